@@ -1,0 +1,55 @@
+#include "support/test_support.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "framework/app/run_state.h"
+#include "platform/files/drive_map.h"
+
+namespace fs = std::filesystem;
+
+namespace testing_support {
+
+std::string autotestsDir() { return VEMTRA_AUTOTESTS_DIR; }
+
+TempDrives::TempDrives() {
+  vemtra::resetRunState();
+  char tmpl[] = "/tmp/vemtra-test-XXXXXX";
+  if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
+  root_ = tmpl;
+  auto& map = plat::DriveMap::instance();
+  map.setRoot(root_);
+  map.setCurrentDirectory("C:\\");
+  map.ensureDrive('C');
+  plat::Backend::setCurrent(&backend);
+}
+
+TempDrives::~TempDrives() {
+  plat::Backend::setCurrent(nullptr);
+  vemtra::resetRunState();
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+std::string TempDrives::hostPath(char drive, const std::string& relative) const {
+  return (fs::path(root_) / std::string(1, static_cast<char>(std::tolower(drive))) / relative).string();
+}
+
+void TempDrives::writeBytes(char drive, const std::string& relative, const std::string& bytes) const {
+  fs::path p = hostPath(drive, relative);
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+}
+
+void TempDrives::copyDrive(char drive, const std::string& fixture) const {
+  fs::path to = hostPath(drive, "");
+  fs::create_directories(to);
+  fs::copy(fs::path(autotestsDir()) / fixture, to,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,36 @@
+#pragma once
+// Helpers for the unit tests: a temporary drive map with a headless backend,
+// and fixture paths.
+#include <string>
+
+#include "platform/headless/headless_backend.h"
+
+namespace testing_support {
+
+// The folder of the autotests sources (fixtures are below it).
+std::string autotestsDir();
+
+// A fresh temporary drive map (C: with C:\Windows) and a headless backend,
+// current for the lifetime of the object; run state is reset on both ends.
+class TempDrives {
+public:
+  TempDrives();
+  ~TempDrives();
+  TempDrives(const TempDrives&) = delete;
+  TempDrives& operator=(const TempDrives&) = delete;
+
+  const std::string& root() const { return root_; }
+  // Host path of a file on a drive: hostPath('D', "Brenhol/x.txt").
+  std::string hostPath(char drive, const std::string& relative) const;
+  // Writes raw bytes to a host file below a drive, creating folders.
+  void writeBytes(char drive, const std::string& relative, const std::string& bytes) const;
+  // Copies a fixture folder (relative to autotests/) as drive X.
+  void copyDrive(char drive, const std::string& fixture) const;
+
+  plat::HeadlessBackend backend;
+
+private:
+  std::string root_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,21 @@
+#include "framework/app/about_dlg.h"
+
+#include "framework/app/program_table.h"
+
+namespace vemtra {
+
+void CAboutDlg::create() {
+  using plat::ControlKind;
+  std::string id(info_.id);
+  caption = id + "のﾊﾞｰｼﾞｮﾝ情報";
+  rect = {0, 0, 300, 120};
+  createControls({
+      {ControlKind::Picture, -1, "", 12, 12, 32, 32},
+      {ControlKind::Static, -1, id + " Version1 R000", 56, 12, 230, 18},
+      {ControlKind::Static, -1, "Vemtra" + std::to_string(info_.edition), 56, 34, 230, 18},
+      {ControlKind::Static, -1, "Vemtra data-sheet programs", 56, 56, 230, 18},
+      {ControlKind::Button, plat::IDOK, "OK", 220, 84, 68, 24, plat::style::DefaultButton},
+  });
+}
+
+}  // namespace vemtra

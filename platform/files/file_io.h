@@ -1,0 +1,37 @@
+#pragma once
+// Files of the suite, addressed by Windows paths through the drive map.
+// Content crosses the boundary as code page 932; the functions here hand out
+// UTF-8 (decoded losslessly, see text/cp932.h).
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+bool fileExists(const std::string& windowsPath);
+bool deleteFile(const std::string& windowsPath);   // true when a file was removed
+
+// Whole file as raw bytes; nullopt when it cannot be opened.
+std::optional<std::string> readFileBytes(const std::string& windowsPath);
+
+// Binary line reads: each line keeps its line end ("\r\n" or "\n") as the
+// file has it. A line longer than maxBytes (code page 932 bytes) is split
+// into pieces of maxBytes, as a fixed-buffer reader would return it.
+// nullopt when the file cannot be opened.
+std::optional<std::vector<std::string>> readBinaryLines(const std::string& windowsPath,
+                                                        size_t maxBytes);
+
+// Text reads: line ends (CR LF or LF) dropped; same splitting of long lines.
+std::optional<std::vector<std::string>> readTextLines(const std::string& windowsPath,
+                                                      size_t maxBytes);
+
+// Creates the file anew with this UTF-8 text encoded as code page 932,
+// atomically: a temporary file beside it, then a rename. The previous file
+// is untouched when anything fails. Returns false on failure.
+bool writeFileAtomic(const std::string& windowsPath, const std::string& utf8Text);
+bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& bytes);
+
+// The folder part of a Windows path (without the trailing backslash).
+std::string parentFolder(const std::string& windowsPath);
+
+}  // namespace plat

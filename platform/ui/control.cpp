@@ -1,0 +1,123 @@
+#include "platform/ui/control.h"
+
+#include <algorithm>
+
+namespace plat {
+
+std::string Control::cell(int row, int col) const {
+  if (row < 0 || row >= rowCount() || col < 0) return {};
+  const auto& r = rows[row];
+  return col < static_cast<int>(r.size()) ? r[col] : std::string();
+}
+
+void Control::setCell(int row, int col, const std::string& value) {
+  if (row < 0 || row >= rowCount() || col < 0) return;
+  auto& r = rows[row];
+  if (col >= static_cast<int>(r.size())) r.resize(col + 1);
+  r[col] = value;
+}
+
+void Control::insertRow(int row) {
+  row = std::clamp(row, 0, rowCount());
+  rows.insert(rows.begin() + row, std::vector<std::string>(columns.size()));
+  selected.insert(selected.begin() + row, false);
+}
+
+void Control::deleteRow(int row) {
+  if (row < 0 || row >= rowCount()) return;
+  rows.erase(rows.begin() + row);
+  selected.erase(selected.begin() + row);
+  if (focusedRow >= rowCount()) focusedRow = rowCount() - 1;
+}
+
+void Control::deleteAllRows() {
+  rows.clear();
+  selected.clear();
+  focusedRow = -1;
+  geometry.topIndex = 0;
+}
+
+int Control::usedRowCount() const {
+  if (usedRows >= 0) return usedRows;
+  int n = 0;
+  for (const auto& r : rows)
+    for (const auto& c : r)
+      if (!c.empty()) {
+        n++;
+        break;
+      }
+  return n;
+}
+
+int Control::selectedRow() const {
+  for (int i = 0; i < static_cast<int>(selected.size()); ++i)
+    if (selected[i]) return i;
+  return -1;
+}
+
+void Control::selectRow(int row, bool only) {
+  selected.resize(rows.size(), false);
+  if (only) std::fill(selected.begin(), selected.end(), false);
+  if (row >= 0 && row < rowCount()) {
+    selected[row] = true;
+    focusedRow = row;
+  }
+}
+
+int Control::rowsPerPage() const {
+  int h = rect.height() - geometry.headerHeight;
+  return std::max(1, h / std::max(1, geometry.rowHeight));
+}
+
+Rect Control::rowRect(int row) const {
+  Rect r;
+  r.left = rect.left;
+  r.right = rect.right;
+  r.top = rect.top + geometry.headerHeight + (row - geometry.topIndex) * geometry.rowHeight;
+  r.bottom = r.top + geometry.rowHeight;
+  return r;
+}
+
+Rect Control::cellRect(int row, int col) const {
+  Rect r = rowRect(row);
+  int x = rect.left - geometry.scrollX;
+  for (int c = 0; c < col && c < columnCount(); ++c) x += columns[c].width;
+  r.left = x;
+  r.right = x + (col < columnCount() ? columns[col].width : 0);
+  return r;
+}
+
+void Control::hitTest(Point p, int& row, int& col) const {
+  row = col = -1;
+  if (!rect.contains(p) || p.y < rect.top + geometry.headerHeight) return;
+  int r = geometry.topIndex + (p.y - rect.top - geometry.headerHeight) / std::max(1, geometry.rowHeight);
+  if (r < 0 || r >= rowCount()) return;
+  int x = rect.left - geometry.scrollX;
+  for (int c = 0; c < columnCount(); ++c) {
+    if (p.x >= x && p.x < x + columns[c].width) {
+      row = r;
+      col = c;
+      return;
+    }
+    x += columns[c].width;
+  }
+  row = r;  // beyond the last column: the row, no column
+}
+
+void Control::ensureVisible(int row) {
+  if (row < 0 || row >= rowCount()) return;
+  int page = rowsPerPage();
+  if (row < geometry.topIndex) geometry.topIndex = row;
+  else if (row >= geometry.topIndex + page) geometry.topIndex = row - page + 1;
+}
+
+void Control::scrollBy(int dx, int dyPixels) {
+  int total = 0;
+  for (auto& c : columns) total += c.width;
+  geometry.scrollX = std::clamp(geometry.scrollX + dx, 0, std::max(0, total - rect.width()));
+  int rowsDelta = dyPixels / std::max(1, geometry.rowHeight);
+  int maxTop = std::max(0, rowCount() - rowsPerPage());
+  geometry.topIndex = std::clamp(geometry.topIndex + rowsDelta, 0, maxTop);
+}
+
+}  // namespace plat

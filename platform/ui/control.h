@@ -1,0 +1,115 @@
+#pragma once
+// Controls of a window or dialog, owned by id, each keeping its own state.
+// This is the model both backends share: the headless one drives it directly,
+// the Qt one projects it onto widgets and feeds user input back into it.
+#include <string>
+#include <vector>
+
+namespace plat {
+
+enum class ControlKind {
+  Edit,         // single- or multi-line edit (read-only is a flag)
+  Combo,        // combo box: drop-down, drop-down list or simple
+  ListBox,
+  ListView,     // report-style list with columns
+  Button,       // push button
+  CheckBox,     // two or three states
+  RadioButton,
+  Static,       // label
+  GroupBox,     // frame with a caption
+  Picture,      // placeholder
+};
+
+enum class ComboStyle { DropDown, DropDownList, Simple };
+
+struct Point {
+  int x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int width() const { return right - left; }
+  int height() const { return bottom - top; }
+  bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+  Point center() const { return {(left + right) / 2, (top + bottom) / 2}; }
+  bool operator==(const Rect&) const = default;
+};
+
+struct ListColumn {
+  std::string heading;
+  int width = 60;
+};
+
+// Geometry of a report list: header on top, rows of fixed height, a top
+// index for vertical scrolling and a horizontal pixel offset.
+struct ListGeometry {
+  int headerHeight = 20;
+  int rowHeight = 17;
+  int topIndex = 0;
+  int scrollX = 0;
+};
+
+class Control {
+public:
+  Control(ControlKind k, int id) : kind(k), id(id) {}
+
+  ControlKind kind;
+  int id;
+
+  // Text of an edit, caption of a button / static / group box, edit part of
+  // a combo box.
+  std::string text;
+  Rect rect;                 // in the window's client coordinates
+  bool enabled = true;
+  bool visible = true;
+  bool readOnly = false;
+  bool multiline = false;
+  bool wantReturn = false;   // multi-line edit takes Enter as a new line
+  bool tabStop = true;
+  bool defaultButton = false;
+  bool group = false;        // first radio button of a group
+  int limitText = 0;         // 0: no limit (code page 932 bytes)
+
+  // combo box / list box
+  ComboStyle comboStyle = ComboStyle::DropDown;
+  std::vector<std::string> items;
+  int curSel = -1;
+
+  // check box / radio button: 0 unchecked, 1 checked, 2 indeterminate
+  int check = 0;
+  bool threeState = false;
+
+  // report list
+  std::vector<ListColumn> columns;
+  std::vector<std::vector<std::string>> rows;  // rows x columns
+  std::vector<bool> selected;                  // one per row
+  int focusedRow = -1;
+  bool gridLines = false;
+  bool fullRowSelect = false;
+  ListGeometry geometry;
+  // Rows holding a record, as the list's owner counts them; -1 when the
+  // owner keeps no count (then a row with any non-empty cell is used).
+  int usedRows = -1;
+
+  // ---- report list helpers -------------------------------------------
+  int rowCount() const { return static_cast<int>(rows.size()); }
+  int columnCount() const { return static_cast<int>(columns.size()); }
+  std::string cell(int row, int col) const;
+  void setCell(int row, int col, const std::string& value);
+  void insertRow(int row);                 // empty cells, clamps to the end
+  void deleteRow(int row);
+  void deleteAllRows();
+  int usedRowCount() const;
+  int selectedRow() const;                 // first selected row, -1 when none
+  void selectRow(int row, bool only = true);
+  int rowsPerPage() const;                 // whole rows visible below the header
+  Rect cellRect(int row, int col) const;   // client coordinates of the list's window
+  Rect rowRect(int row) const;
+  // Row and column under a point (client coordinates); -1 when none.
+  void hitTest(Point p, int& row, int& col) const;
+  void ensureVisible(int row);
+  void scrollBy(int dx, int dyPixels);     // vertical pixels move whole rows
+};
+
+}  // namespace plat

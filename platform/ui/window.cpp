@@ -1,0 +1,304 @@
+#include "platform/ui/window.h"
+
+#include <stdexcept>
+
+#include "platform/ui/backend.h"
+
+namespace plat {
+
+Window::Window(int resourceId) : resourceId_(resourceId) {}
+
+Window::~Window() = default;
+
+Control& Window::addControl(ControlKind kind, int id) {
+  controls_.push_back(std::make_unique<Control>(kind, id));
+  return *controls_.back();
+}
+
+void Window::createControls(const Layout& layout) {
+  for (const auto& spec : layout) {
+    Control& c = addControl(spec.kind, spec.id);
+    c.text = spec.text;
+    c.rect = {spec.x, spec.y, spec.x + spec.w, spec.y + spec.h};
+    c.readOnly = spec.flags & style::ReadOnly;
+    c.multiline = spec.flags & style::Multiline;
+    c.wantReturn = spec.flags & style::WantReturn;
+    c.defaultButton = spec.flags & style::DefaultButton;
+    c.group = spec.flags & style::Group;
+    c.threeState = spec.flags & style::ThreeState;
+    c.visible = !(spec.flags & style::Hidden);
+    c.enabled = !(spec.flags & style::Disabled);
+    if (spec.flags & style::DropDownList) c.comboStyle = ComboStyle::DropDownList;
+    if (spec.flags & style::Simple) c.comboStyle = ComboStyle::Simple;
+    bool focusable = spec.kind != ControlKind::Static && spec.kind != ControlKind::GroupBox &&
+                     spec.kind != ControlKind::Picture;
+    c.tabStop = focusable && !(spec.flags & style::NoTabStop);
+  }
+}
+
+Control* Window::find(int id) {
+  for (auto& c : controls_)
+    if (c->id == id) return c.get();
+  return nullptr;
+}
+
+const Control* Window::find(int id) const {
+  for (auto& c : controls_)
+    if (c->id == id) return c.get();
+  return nullptr;
+}
+
+Control& Window::item(int id) {
+  Control* c = find(id);
+  if (!c) throw std::out_of_range("no control " + std::to_string(id));
+  return *c;
+}
+
+std::string Window::getText(int id) const {
+  const Control* c = find(id);
+  return c ? c->text : std::string();
+}
+
+void Window::setTextSilently(int id, const std::string& text) {
+  Control* c = find(id);
+  if (!c) return;
+  c->text = text;
+  if (c->kind == ControlKind::Combo && c->comboStyle == ComboStyle::DropDownList) {
+    // A drop-down list shows only its items.
+    c->curSel = -1;
+    for (int i = 0; i < static_cast<int>(c->items.size()); ++i)
+      if (c->items[i] == text) c->curSel = i;
+    if (c->curSel < 0) c->text.clear();
+  }
+  backend().controlChanged(*this, *c);
+}
+
+void Window::setText(int id, const std::string& text) {
+  Control* c = find(id);
+  if (!c) return;
+  setTextSilently(id, text);
+  if (c->kind == ControlKind::Edit) notify(id, Notify::Change);
+}
+
+void Window::enable(int id, bool on) {
+  if (Control* c = find(id)) {
+    c->enabled = on;
+    backend().controlChanged(*this, *c);
+  }
+}
+
+void Window::show(int id, bool on) {
+  if (Control* c = find(id)) {
+    c->visible = on;
+    backend().controlChanged(*this, *c);
+  }
+}
+
+int Window::getCheck(int id) const {
+  const Control* c = find(id);
+  return c ? c->check : 0;
+}
+
+void Window::setCheck(int id, int state) {
+  if (Control* c = find(id)) {
+    c->check = state;
+    backend().controlChanged(*this, *c);
+  }
+}
+
+void Window::resetContent(int id) {
+  if (Control* c = find(id)) {
+    c->items.clear();
+    c->curSel = -1;
+    backend().controlChanged(*this, *c);
+  }
+}
+
+int Window::addString(int id, const std::string& s) {
+  Control* c = find(id);
+  if (!c) return -1;
+  c->items.push_back(s);
+  backend().controlChanged(*this, *c);
+  return static_cast<int>(c->items.size()) - 1;
+}
+
+int Window::findStringExact(int id, const std::string& s) const {
+  const Control* c = find(id);
+  if (!c) return -1;
+  for (int i = 0; i < static_cast<int>(c->items.size()); ++i)
+    if (c->items[i] == s) return i;
+  return -1;
+}
+
+int Window::getCurSel(int id) const {
+  const Control* c = find(id);
+  return c ? c->curSel : -1;
+}
+
+void Window::setCurSel(int id, int index) {
+  Control* c = find(id);
+  if (!c) return;
+  c->curSel = (index >= 0 && index < static_cast<int>(c->items.size())) ? index : -1;
+  if (c->kind == ControlKind::Combo) c->text = c->curSel >= 0 ? c->items[c->curSel] : std::string();
+  backend().controlChanged(*this, *c);
+}
+
+void Window::bind(int id, Notify n, Handler h) { handlers_[{id, n}] = std::move(h); }
+
+void Window::bind(int id, Notify n, std::function<void()> h) {
+  handlers_[{id, n}] = [h = std::move(h)](const NotifyInfo&) { h(); };
+}
+
+void Window::bindCommand(int command, std::function<void()> h) { commands_[command] = std::move(h); }
+
+bool Window::notify(int id, Notify n, const NotifyInfo& info) {
+  auto it = handlers_.find({id, n});
+  if (it != handlers_.end()) {
+    Handler h = it->second;  // the handler may rebind itself
+    h(info);
+    return true;
+  }
+  if (isDialog_ && n == Notify::Click && (id == IDOK || id == IDCANCEL)) {
+    auto* dlg = static_cast<Dialog*>(this);
+    if (id == IDOK) dlg->onOK();
+    else dlg->onCancel();
+    return true;
+  }
+  return false;
+}
+
+bool Window::command(int command) {
+  auto it = commands_.find(command);
+  if (it == commands_.end()) return false;
+  auto h = it->second;
+  h();
+  return true;
+}
+
+void Window::setFocus(int id) {
+  if (id == focus_) return;
+  int old = focus_;
+  focus_ = id;
+  if (old) notify(old, Notify::KillFocus);
+  // A kill-focus handler may have moved the focus elsewhere already.
+  if (focus_ == id && id) notify(id, Notify::SetFocus);
+  if (Control* c = find(focus_)) backend().controlChanged(*this, *c);
+}
+
+int Window::nextTabStop(int from, bool backwards) const {
+  int n = static_cast<int>(controls_.size());
+  if (n == 0) return 0;
+  int start = -1;
+  for (int i = 0; i < n; ++i)
+    if (controls_[i]->id == from) start = i;
+  for (int step = 1; step <= n; ++step) {
+    int i = start < 0 ? (backwards ? n - step : step - 1)
+                      : ((start + (backwards ? -step : step)) % n + n) % n;
+    const Control& c = *controls_[i];
+    if (c.tabStop && c.enabled && c.visible && c.id > 0) return c.id;
+  }
+  return from;
+}
+
+void Window::defaultKey(const KeyEvent& key) {
+  Control* focused = find(focus_);
+  if (key.key == vk::Tab) {
+    setFocus(nextTabStop(focus_, key.shift));
+    return;
+  }
+  if (key.key == vk::Return) {
+    if (focused && focused->kind == ControlKind::Edit && focused->multiline && focused->wantReturn) {
+      setText(focused->id, focused->text + "\r\n");
+      return;
+    }
+    if (focused && focused->kind == ControlKind::Button) {
+      notify(focused->id, Notify::Click);
+      return;
+    }
+    // The default push button, else IDOK in a dialog.
+    for (auto& c : controls_)
+      if (c->kind == ControlKind::Button && c->defaultButton && c->enabled) {
+        notify(c->id, Notify::Click);
+        return;
+      }
+    if (isDialog_) notify(IDOK, Notify::Click);
+    return;
+  }
+  if (key.key == vk::Escape) {
+    if (isDialog_) notify(IDCANCEL, Notify::Click);
+    return;
+  }
+  if (!focused) return;
+  if (focused->kind == ControlKind::ListView) {
+    NotifyInfo info;
+    info.key = key.key;
+    notify(focused->id, Notify::KeyDown, info);
+    int row = focused->focusedRow;
+    if (key.key == vk::Up && row > 0) row--;
+    else if (key.key == vk::Down && row + 1 < focused->rowCount()) row++;
+    else return;
+    focused->selectRow(row);
+    focused->ensureVisible(row);
+    notify(focused->id, Notify::ItemChanged, NotifyInfo{row, -1, 0, {}});
+    backend().controlChanged(*this, *focused);
+    return;
+  }
+  if ((focused->kind == ControlKind::Combo || focused->kind == ControlKind::ListBox) &&
+      (key.key == vk::Up || key.key == vk::Down)) {
+    int n = static_cast<int>(focused->items.size());
+    int sel = focused->curSel + (key.key == vk::Down ? 1 : -1);
+    if (n == 0 || sel < 0 || sel >= n) return;
+    setCurSel(focused->id, sel);
+    notify(focused->id, Notify::SelChange);
+    return;
+  }
+  if (key.key == 0 && !key.chars.empty()) {
+    bool editable = (focused->kind == ControlKind::Edit && !focused->readOnly) ||
+                    (focused->kind == ControlKind::Combo && focused->comboStyle != ComboStyle::DropDownList);
+    if (editable) {
+      focused->text += key.chars;
+      backend().controlChanged(*this, *focused);
+      notify(focused->id, Notify::Change);
+    }
+    return;
+  }
+  if (key.key == vk::Back && focused->kind == ControlKind::Edit && !focused->readOnly &&
+      !focused->text.empty()) {
+    // Remove the last UTF-8 character.
+    size_t n = focused->text.size() - 1;
+    while (n > 0 && (static_cast<unsigned char>(focused->text[n]) & 0xC0) == 0x80) n--;
+    focused->text.erase(n);
+    backend().controlChanged(*this, *focused);
+    notify(focused->id, Notify::Change);
+  }
+}
+
+void Window::pressKey(const KeyEvent& keyIn) {
+  KeyEvent key = keyIn;
+  key.targetId = focus_;
+  if (preTranslateKey(key)) return;
+  defaultKey(key);
+}
+
+void Window::endDialog(int result) {
+  ended_ = true;
+  result_ = result;
+}
+
+Backend& Window::backend() const { return Backend::current(); }
+
+Dialog::Dialog(int resourceId) : Window(resourceId) { isDialog_ = true; }
+
+int Dialog::doModal() {
+  ended_ = false;
+  result_ = 0;
+  create();
+  backend().windowOpened(*this);
+  bool setFocusItself = !onInitDialog();
+  if (!setFocusItself && !ended_ && focusId() == 0) setFocus(nextTabStop(0));
+  if (!ended_) backend().runModal(*this);
+  backend().windowClosed(*this);
+  return result_;
+}
+
+}  // namespace plat

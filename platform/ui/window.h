@@ -1,0 +1,154 @@
+#pragma once
+// A window (the form view) or a modal dialog: controls owned by id, handlers
+// bound to (control id, notification) the way a message map binds them,
+// focus with kill-focus / set-focus, a pre-translate key hook and menu
+// commands.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/control.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/resource.h"
+
+namespace plat {
+
+enum class Notify {
+  Change,      // edit text changed (typed or set), combo edit text typed
+  SetFocus,
+  KillFocus,
+  Click,       // button, check box, radio; list: a click on a cell
+  DblClick,
+  SelChange,   // combo / list box selection chosen
+  KeyDown,     // list view key (after the pre-translate hook let it through)
+  ItemChanged, // list view selection moved
+  Scroll,      // list view scrolled
+};
+
+// What came with a notification: the cell of a list click, the key of a
+// key-down, the pointer position.
+struct NotifyInfo {
+  int row = -1;
+  int col = -1;
+  int key = 0;
+  Point point;
+};
+
+using Handler = std::function<void(const NotifyInfo&)>;
+
+// Standard command ids.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+class Backend;
+
+class Window {
+public:
+  explicit Window(int resourceId = 0);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  int resourceId() const { return resourceId_; }
+
+  // Creates the controls of a layout table (order = tab order).
+  void createControls(const Layout& layout);
+  Control& addControl(ControlKind kind, int id);
+
+  std::string caption;
+  Rect rect;  // position and size (screen coordinates)
+
+  Control* find(int id);
+  const Control* find(int id) const;
+  Control& item(int id);  // throws std::out_of_range when there is no such control
+  bool has(int id) const { return find(id) != nullptr; }
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+  // ---- control state, as the window functions offer it ----------------
+  std::string getText(int id) const;
+  // Sets a control's text. For an edit this notifies Change, as a typed
+  // change would; other kinds are set silently.
+  void setText(int id, const std::string& text);
+  void setTextSilently(int id, const std::string& text);
+  void enable(int id, bool on);
+  void show(int id, bool on);
+  int getCheck(int id) const;
+  void setCheck(int id, int state);
+  // combo / list box
+  void resetContent(int id);
+  int addString(int id, const std::string& s);
+  int findStringExact(int id, const std::string& s) const;
+  int getCurSel(int id) const;
+  void setCurSel(int id, int index);  // a combo's text follows the selection
+
+  // ---- message map ------------------------------------------------------
+  void bind(int id, Notify n, Handler h);
+  void bind(int id, Notify n, std::function<void()> h);
+  void bindCommand(int command, std::function<void()> h);
+  // Runs the handler bound to (id, n); returns false when none is bound.
+  bool notify(int id, Notify n, const NotifyInfo& info = {});
+  bool command(int command);
+  bool hasCommand(int command) const { return commands_.count(command) != 0; }
+
+  // ---- focus and keys -----------------------------------------------------
+  int focusId() const { return focus_; }
+  // Moves the focus: KillFocus to the old control, then SetFocus to the new.
+  void setFocus(int id);
+  // The next / previous enabled, visible tab stop after `from`.
+  int nextTabStop(int from, bool backwards = false) const;
+  // The hook that sees every key before the focused control does; return
+  // true to swallow the key.
+  virtual bool preTranslateKey(const KeyEvent& key) { return false; }
+  // What the window does with a key nobody swallowed (the dialog manager's
+  // part: Tab moves, Enter presses the default button, Esc cancels).
+  virtual void defaultKey(const KeyEvent& key);
+  // The full path of a key press in the focused control.
+  void pressKey(const KeyEvent& key);
+
+  // ---- modal dialogs and closing -----------------------------------------
+  bool isDialog() const { return isDialog_; }
+  bool ended() const { return ended_; }
+  int result() const { return result_; }
+  void endDialog(int result);
+
+  Backend& backend() const;
+
+  // Point in client coordinates -> screen, and back.
+  Point clientToScreen(Point p) const { return {p.x + rect.left, p.y + rect.top}; }
+  Point screenToClient(Point p) const { return {p.x - rect.left, p.y - rect.top}; }
+
+protected:
+  bool isDialog_ = false;
+  bool ended_ = false;
+  int result_ = 0;
+
+private:
+  int resourceId_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::map<std::pair<int, Notify>, Handler> handlers_;
+  std::map<int, std::function<void()>> commands_;
+  int focus_ = 0;
+};
+
+// A modal dialog. Override onInitDialog / onOK / onCancel; clicks of IDOK and
+// IDCANCEL call them unless a handler is bound to those ids.
+class Dialog : public Window {
+public:
+  explicit Dialog(int resourceId);
+  // Creates the controls (create()), runs onInitDialog, then the backend's
+  // modal loop until endDialog; returns the result.
+  int doModal();
+
+protected:
+  virtual void create() {}
+  virtual bool onInitDialog() { return true; }
+  virtual void onOK() { endDialog(IDOK); }
+  virtual void onCancel() { endDialog(IDCANCEL); }
+  friend class Window;
+};
+
+}  // namespace plat

@@ -1,0 +1,24 @@
+// The entry point of every program's executable: the module linked in
+// registers itself; the Qt backend shows it to a person.
+#include <cstdio>
+
+#include "framework/app/program_registry.h"
+
+#ifdef VEMTRA_WITH_QT
+#include "platform/qt/qt_main.h"
+#endif
+
+int main(int argc, char** argv) {
+  const vemtra::ProgramModule* module = vemtra::findModule(VEMTRA_PROGRAM_ID);
+  if (!module) {
+    std::fprintf(stderr, "%s: the program's module is missing\n", VEMTRA_PROGRAM_ID);
+    return 1;
+  }
+#ifdef VEMTRA_WITH_QT
+  return vemtra::runWithQt(*module, argc, argv);
+#else
+  std::fprintf(stderr, "%s: this build has no window backend yet; the program runs in the tests only.\n",
+               VEMTRA_PROGRAM_ID);
+  return 1;
+#endif
+}

@@ -17,6 +17,9 @@ public:
   // The process-wide map (tests and the scenario runner point it elsewhere).
   static DriveMap& instance();
 
+  // The root a new map starts with, from the environment as described above.
+  static std::string defaultRoot();
+
   void setRoot(const std::string& hostFolder);
   const std::string& root() const { return root_; }
 

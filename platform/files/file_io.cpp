@@ -1,0 +1,173 @@
+#include "platform/files/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+#include "platform/files/drive_map.h"
+#include "platform/text/cp932.h"
+
+namespace plat {
+
+namespace {
+
+std::optional<std::string> hostPath(const std::string& windowsPath) {
+  return DriveMap::instance().toHost(windowsPath);
+}
+
+bool isRegularFile(const std::string& host) {
+  struct stat st;
+  return stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The pieces a fixed-buffer line reader hands out: each piece ends after a
+// "\n" or when it holds maxBytes bytes, whichever comes first; a last line
+// without a line end is the last piece. maxBytes 0 means no limit.
+std::vector<std::string> splitPieces(std::string_view bytes, size_t maxBytes) {
+  const size_t limit = maxBytes == 0 ? std::numeric_limits<size_t>::max() : maxBytes;
+  std::vector<std::string> pieces;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const size_t room = std::min(limit, bytes.size() - i);
+    const size_t nl = bytes.substr(i, room).find('\n');
+    const size_t len = nl == std::string_view::npos ? room : nl + 1;
+    pieces.emplace_back(bytes.substr(i, len));
+    i += len;
+  }
+  return pieces;
+}
+
+}  // namespace
+
+bool fileExists(const std::string& windowsPath) {
+  const auto host = hostPath(windowsPath);
+  return host && isRegularFile(*host);
+}
+
+bool deleteFile(const std::string& windowsPath) {
+  const auto host = hostPath(windowsPath);
+  if (!host || !isRegularFile(*host)) return false;
+  return ::unlink(host->c_str()) == 0;
+}
+
+std::optional<std::string> readFileBytes(const std::string& windowsPath) {
+  const auto host = hostPath(windowsPath);
+  if (!host) return std::nullopt;
+  const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string data;
+  if (st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    data.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return data;
+}
+
+std::optional<std::vector<std::string>> readBinaryLines(const std::string& windowsPath, size_t maxBytes) {
+  const auto bytes = readFileBytes(windowsPath);
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> lines = splitPieces(*bytes, maxBytes);
+  for (std::string& line : lines) line = decodeCp932(line);
+  return lines;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::string& windowsPath, size_t maxBytes) {
+  const auto bytes = readFileBytes(windowsPath);
+  if (!bytes) return std::nullopt;
+  // A text-mode reader sees CR LF as a single "\n" before it fills its buffer.
+  std::string text;
+  text.reserve(bytes->size());
+  for (size_t i = 0; i < bytes->size(); ++i) {
+    if ((*bytes)[i] == '\r' && i + 1 < bytes->size() && (*bytes)[i + 1] == '\n') continue;
+    text += (*bytes)[i];
+  }
+  std::vector<std::string> lines = splitPieces(text, maxBytes);
+  for (std::string& line : lines) {
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    line = decodeCp932(line);
+  }
+  return lines;
+}
+
+bool writeFileAtomic(const std::string& windowsPath, const std::string& utf8Text) {
+  return writeFileBytesAtomic(windowsPath, encodeCp932(utf8Text));
+}
+
+bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& bytes) {
+  const auto host = hostPath(windowsPath);
+  if (!host) return false;
+  const size_t slash = host->rfind('/');
+  if (slash == std::string::npos || slash + 1 == host->size()) return false;
+  const std::string dir = slash == 0 ? "/" : host->substr(0, slash);
+  const std::string name = host->substr(slash + 1);
+
+  // As on Windows, a file is never written into a folder that is not there.
+  struct stat st;
+  if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+
+  static std::atomic<unsigned> counter{0};
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = dir + "/." + name + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+
+  bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(temp.c_str(), host->c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // Make the rename itself durable.
+  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+std::string parentFolder(const std::string& windowsPath) {
+  const size_t pos = windowsPath.find_last_of("\\/");
+  if (pos == std::string::npos) return {};
+  return windowsPath.substr(0, pos);
+}
+
+}  // namespace plat

@@ -1,0 +1,32 @@
+#pragma once
+// The base and work folders of the suite. A location file on the root of a
+// drive ("\Brenhol\Kesta2017.whr" or "\Brenhol\Kesta2026.whr") names the base
+// folder in its first line: the drive letter, ":", then the folder. It is
+// looked up on the Windows directory's drive, then on the current
+// directory's drive; without one the base folder is the default folder on
+// the Windows drive. The work folder is the base folder plus the edition
+// folder. The folders are found once per run.
+#include <string>
+
+namespace vemtra {
+
+extern std::string g_strEditionFolder;      // "\A2017" or "\A2026"
+extern std::string g_strDefaultBaseFolder;  // "\Brenhol\Vemtra2017" or "\Brenhol\Vemtra2026"
+extern std::string g_strLocationFile;       // "\Brenhol\Kesta2017.whr" or "\Brenhol\Kesta2026.whr"
+extern std::string g_strBaseFolder;         // "D:\Brenhol\Vemtra2017"
+extern std::string g_strWorkFolder;         // "D:\Brenhol\Vemtra2017\A2017"
+extern std::string g_strSoilMasterPath;     // base folder + "\Mst\Zbn.mst"
+
+// Finds the folders for the program's edition (2017 or 2026) on the first
+// call of the run and sets the globals above; every later call leaves them
+// as they are. Shows no message and checks no folder for existence.
+void SetUpPaths(int edition);
+
+// How often SetUpPaths was called in this run.
+int SetUpPathsCallCount();
+
+// Back to the state at program start (no folders, counter 0); registered
+// with the run-state reset.
+void ResetFolders();
+
+}  // namespace vemtra

@@ -1,0 +1,130 @@
+#include "framework/settings/settings_store.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "framework/app/run_state.h"
+#include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
+
+namespace vemtra {
+
+int g_nEnterKeyAction = 1;
+int g_nGridEnterDirection = 1;
+int g_nGridAtLastRow = 0;
+int g_nGridAtLastColumn = 0;
+std::string g_strSettingsText;
+
+namespace {
+
+// A reader stops looking for the key after this many lines.
+constexpr int kMaxLinesSearched = 122;
+
+const RunStateReset resetSettings([] {
+  g_nEnterKeyAction = 1;
+  g_nGridEnterDirection = 1;
+  g_nGridAtLastRow = 0;
+  g_nGridAtLastColumn = 0;
+  g_strSettingsText.clear();
+});
+
+std::string withoutLineEnd(std::string line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
+// The key of a record line: its text before the first comma.
+bool isRecordOf(const std::string& line, const std::string& key) {
+  return line.compare(0, line.find(','), key) == 0;
+}
+
+int fieldValue(const std::string& line, int n) {
+  std::string field;
+  GetCommaField(field, line, n);
+  return std::atoi(field.c_str());
+}
+
+}  // namespace
+
+std::string SettingsRecord::format() const {
+  return key + "," + std::to_string(enterKeyAction) + "," + std::to_string(gridEnterDirection) + "," +
+         std::to_string(gridAtLastRow) + "," + std::to_string(gridAtLastColumn) + ",$" + text;
+}
+
+SettingsRecord SettingsRecord::parse(const std::string& line) {
+  SettingsRecord r;
+  if (plat::cp932Length(line) < 4) return r;
+  GetCommaField(r.key, line, 1);
+  const int a = fieldValue(line, 2);
+  r.enterKeyAction = a == 1 || a == 2 ? a : 0;
+  r.gridEnterDirection = fieldValue(line, 3) == 1 ? 1 : 0;
+  r.gridAtLastRow = fieldValue(line, 4) == 1 ? 1 : 0;
+  r.gridAtLastColumn = fieldValue(line, 5) == 1 ? 1 : 0;
+  const size_t dollar = line.find('$');
+  r.text = dollar == std::string::npos ? std::string() : line.substr(dollar + 1);
+  return r;
+}
+
+std::string FindSettingsRecord(const std::string& path, const std::string& key) {
+  const auto lines = plat::readBinaryLines(path, kMaxSettingsLineBytes);
+  if (!lines) return {};
+  int counted = 0;
+  for (const std::string& raw : *lines) {
+    if (plat::cp932Length(raw) < 2) continue;
+    const std::string line = withoutLineEnd(raw);
+    if (isRecordOf(line, key)) return line;
+    if (++counted >= kMaxLinesSearched) break;
+  }
+  return {};
+}
+
+bool UpdateSettingsRecord(const std::string& path, const std::string& key, const std::string& record) {
+  std::vector<std::string> table;
+  bool found = false;
+  const auto lines = plat::readBinaryLines(path, kMaxSettingsLineBytes);
+  if (!lines) {
+    // A file that is there but cannot be read is not replaced by this
+    // record alone: the other programs' records would be lost.
+    if (plat::fileExists(path)) return false;
+  } else {
+    for (const std::string& raw : *lines) {
+      if (static_cast<int>(table.size()) >= kMaxSettingsRecords) break;
+      if (plat::cp932Length(raw) < 4) continue;
+      std::string line = withoutLineEnd(raw);
+      if (isRecordOf(line, key)) {
+        line = record;
+        found = true;
+      }
+      table.push_back(std::move(line));
+    }
+  }
+  if (!found && static_cast<int>(table.size()) < kMaxSettingsRecords) table.push_back(record);
+
+  std::string content;
+  for (const std::string& line : table) content += line + "\r\n";
+  content += "_\r\n";
+  return plat::writeFileAtomic(path, content);
+}
+
+void LoadSettings(const std::string& path, const std::string& key) {
+  const SettingsRecord r = SettingsRecord::parse(FindSettingsRecord(path, key));
+  g_nEnterKeyAction = r.enterKeyAction;
+  g_nGridEnterDirection = r.gridEnterDirection;
+  g_nGridAtLastRow = r.gridAtLastRow;
+  g_nGridAtLastColumn = r.gridAtLastColumn;
+  g_strSettingsText = r.text;
+}
+
+bool SaveSettings(const std::string& path, const std::string& key) {
+  SettingsRecord r;
+  r.key = key;
+  r.enterKeyAction = g_nEnterKeyAction;
+  r.gridEnterDirection = g_nGridEnterDirection;
+  r.gridAtLastRow = g_nGridAtLastRow;
+  r.gridAtLastColumn = g_nGridAtLastColumn;
+  r.text = g_strSettingsText;
+  return UpdateSettingsRecord(path, key, r.format());
+}
+
+}  // namespace vemtra

@@ -1,0 +1,60 @@
+#pragma once
+// The settings file "\Vav.ndx" in the work folder, shared by all programs of
+// an edition: one record per key, each line
+//   key,a,b,c,d,$text   (CR LF)
+// at most 120 records, then a closing line "_". The four flags say what the
+// Enter key does (in the form and in the grids); the text after "$" holds a
+// few remembered values of the program.
+#include <string>
+
+namespace vemtra {
+
+// Enter in the form: 0 the class library's handling, 1 next control, 2 swallowed.
+extern int g_nEnterKeyAction;
+// Enter in a grid: 0 across, 1 down.
+extern int g_nGridEnterDirection;
+// At a grid's bottom row: 0 go to the next column, 1 back to row 1.
+extern int g_nGridAtLastRow;
+// At a grid's last column: 0 go to the next row, 1 back to column 1.
+extern int g_nGridAtLastColumn;
+// The program's remembered values (everything after the first "$").
+extern std::string g_strSettingsText;
+
+struct SettingsRecord {
+  std::string key;
+  int enterKeyAction = 1;
+  int gridEnterDirection = 1;
+  int gridAtLastRow = 0;
+  int gridAtLastColumn = 0;
+  std::string text;
+
+  // "%s,%d,%d,%d,%d,$%s"
+  std::string format() const;
+  // The flags and text of a record line (without its line end); a line
+  // shorter than 4 bytes gives the defaults 1, 1, 0, 0 and an empty text.
+  static SettingsRecord parse(const std::string& line);
+};
+
+constexpr int kMaxSettingsRecords = 120;
+constexpr size_t kMaxSettingsLineBytes = 249;
+
+// The line (without its line end) of the record whose first field is the
+// key; empty when the file cannot be read or holds no such record.
+std::string FindSettingsRecord(const std::string& path, const std::string& key);
+
+// Puts `record` in place of every record of the key, or adds it after the
+// others when the key has none and fewer than 120 records are stored, and
+// rewrites the file whole (atomically) with the closing "_" line. Returns
+// false when the file was not written; its previous contents then stay.
+bool UpdateSettingsRecord(const std::string& path, const std::string& key, const std::string& record);
+
+// Sets the four flags and the text from the key's record (defaults when the
+// file or the record is missing).
+void LoadSettings(const std::string& path, const std::string& key);
+
+// Writes the key's record from the four flags and the text. False when the
+// file could not be written; the caller reports it (ReportFileNotWritten,
+// framework/text/text_helpers.h) and stays open.
+bool SaveSettings(const std::string& path, const std::string& key);
+
+}  // namespace vemtra

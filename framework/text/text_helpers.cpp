@@ -1,0 +1,184 @@
+#include "framework/text/text_helpers.h"
+
+#include <cstdlib>
+
+#include "framework/app/run_state.h"
+#include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/window.h"
+
+namespace vemtra {
+
+namespace {
+
+constexpr size_t kMaxFieldBytes = 1999;     // a comma field's buffer less its terminator
+constexpr size_t kMaxFirstLineBytes = 499;  // the first-line buffer less its terminator
+
+bool isSpaceByte(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+bool isTrailingBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+int toInt(size_t index) { return static_cast<int>(index); }
+
+}  // namespace
+
+int g_bKeepOnAdd = 0;
+
+namespace {
+const RunStateReset resetKeepOnAdd([] { g_bKeepOnAdd = 0; });
+}  // namespace
+
+int IsNumberText(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && isSpaceByte(text[i])) ++i;
+  if (i == text.size()) return -1;
+  static constexpr std::string_view kNumberStart = "1234567890.+-";
+  return kNumberStart.find(text[i]) != std::string_view::npos ? 1 : 0;
+}
+
+int ReadCsvField(std::string& out, std::string_view text) {
+  out.clear();
+  bool outsideQuotes = true;
+  int quotes = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') break;
+    if (c == '"') {
+      ++quotes;
+      outsideQuotes = quotes % 2 == 0;
+      continue;
+    }
+    if (c == ',' && outsideQuotes) return toInt(i + 1);
+    out += c;
+  }
+  return 0;
+}
+
+int GetCommaField(std::string& out, std::string_view text, int n) {
+  out.clear();
+  if (text.empty()) return -1;
+  std::string_view rest = text;
+  std::string field;
+  for (int number = 1;; ++number) {
+    const int next = ReadCsvField(field, rest);
+    if (number == n) {
+      out = plat::cp932Prefix(field, kMaxFieldBytes);
+      return 1;
+    }
+    if (next <= 0) return 0;
+    rest.remove_prefix(static_cast<size_t>(next));
+    if (rest.empty()) return 0;
+  }
+}
+
+int GetTextBefore(std::string& out, std::string_view text, std::string_view delimiter) {
+  out.clear();
+  const size_t at = text.find(delimiter);
+  if (at == std::string_view::npos) return -1;
+  if (at > 0) out = std::string(text.substr(0, at));
+  return toInt(at);
+}
+
+int GetTextAfter(std::string& out, std::string_view text, std::string_view delimiter) {
+  out.clear();
+  const size_t at = text.find(delimiter);
+  if (at == std::string_view::npos) return 0;
+  out = std::string(text.substr(at + delimiter.size()));
+  return toInt(at + 1);
+}
+
+std::string GetTextBetween(std::string_view text, std::string_view open, std::string_view close) {
+  const size_t start = text.find(open);
+  if (start == std::string_view::npos) return {};
+  const size_t from = start + open.size();
+  const size_t end = text.find(close, from);
+  if (end == std::string_view::npos) return {};
+  std::string_view between = text.substr(from, end - from);
+  while (!between.empty() && isTrailingBlank(between.back())) between.remove_suffix(1);
+  return std::string(between);
+}
+
+int GetTextBeforeOrAll(std::string& out, std::string_view text, std::string_view delimiter) {
+  const size_t at = text.find(delimiter);
+  if (at == std::string_view::npos || at == 0) {
+    out = std::string(text);
+    return at == std::string_view::npos ? 0 : 1;
+  }
+  out = std::string(text.substr(0, at));
+  return toInt(at + 1);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view search, std::string_view replacement) {
+  if (search.empty()) return std::string(text);
+  std::string result;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const size_t at = rest.find(search);
+    if (at == std::string_view::npos) {
+      result += rest;
+      break;
+    }
+    result += rest.substr(0, at);
+    result += replacement;
+    rest.remove_prefix(at + search.size());
+  }
+  return result;
+}
+
+std::string ReadFirstLine(const std::string& windowsPath) {
+  const auto lines = plat::readTextLines(windowsPath, kMaxFirstLineBytes);
+  if (!lines || lines->empty()) return {};
+  return lines->front();
+}
+
+int IsButtonChecked(const plat::Window& window, int id) { return window.getCheck(id) != 0 ? 1 : 0; }
+
+int IsCheckBoxOn(const plat::Window& window, int id) { return window.getCheck(id) == 1 ? 1 : 0; }
+
+int GetButtonCheck(const plat::Window& window, int id) { return window.getCheck(id); }
+
+void SetButtonCheck(plat::Window& window, int state, int id) { window.setCheck(id, state); }
+
+void OnClickedKeepOnAdd(const plat::Window& window, int id) { g_bKeepOnAdd = window.getCheck(id); }
+
+std::string GetDateFieldText(std::string_view text, int part) {
+  if (text.empty()) {
+    plat::messageBox(4013);
+    return {};
+  }
+  const std::string bytes = plat::encodeCp932(text);
+  if (bytes.size() < 10) {
+    plat::messageBox(4010, "年月日 yyyy-mm-dd");
+    return {};
+  }
+  switch (part) {
+    case 1: return plat::decodeCp932(bytes.substr(0, 4));
+    case 2: return plat::decodeCp932(bytes.substr(5, 2));
+    case 3: return plat::decodeCp932(bytes.substr(8, 2));
+    default: return {};
+  }
+}
+
+int GetDateFieldValue(std::string_view text, int part) {
+  const std::string s = GetDateFieldText(text, part);
+  if (s.empty()) return -1;
+  if (IsNumberText(s) != 1) return 0;
+  const long value = std::strtol(s.c_str(), nullptr, 10);
+  long low = 0, high = 0;
+  switch (part) {
+    case 1: low = 1900; high = 3000; break;
+    case 2: low = 1; high = 12; break;
+    case 3: low = 1; high = 31; break;
+    default: return static_cast<int>(value);
+  }
+  return value < low || value > high ? 0 : static_cast<int>(value);
+}
+
+void ReportFileNotWritten(const std::string& windowsPath) {
+  plat::messageBoxText("ファイルに書き込めません\n（" + windowsPath + "）");
+}
+
+}  // namespace vemtra

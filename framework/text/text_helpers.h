@@ -1,0 +1,101 @@
+#pragma once
+// The helper block every program compiles in with its form view: cutting
+// values out of the lines of the suite's text files (XML lines of the data
+// sheet, comma-separated lines of the settings file and the soil-name list),
+// the number test, the first line of a file, button states and the parts of
+// a "yyyy-mm-dd" date.
+//
+// Texts are UTF-8. The indexes these functions return are byte offsets into
+// the text as given, so a caller can cut the same string with them; the
+// delimiters are ASCII, so whether and where a delimiter is found is the
+// same as in the code page 932 bytes of the file. Byte limits (the 1,999
+// byte field, the 499 byte first line, the 10 byte date) count code page
+// 932 bytes.
+#include <string>
+#include <string_view>
+
+namespace plat {
+class Window;
+}
+
+namespace vemtra {
+
+// ---- text -----------------------------------------------------------------
+
+// -1 when the text is empty after its leading white space; 1 when it then
+// starts with one of "1234567890.+-"; else 0.
+int IsNumberText(std::string_view text);
+
+// One field of a comma-separated text, read up to a line feed or the end.
+// A double quote switches quoting on and off and is not copied; a comma
+// inside quotes belongs to the field; a carriage return is copied like any
+// other byte. Returns the index just after the comma that ended the field,
+// or 0 when the field ended at a line feed or at the end of the text.
+int ReadCsvField(std::string& out, std::string_view text);
+
+// The n-th comma-separated field (1-based) in `out`, cut to 1,999 bytes:
+// 1 when the text has it; 0 when it has fewer fields; -1 when the text is
+// empty (out empty in both cases). A text that ends with a comma has no
+// empty field after it.
+int GetCommaField(std::string& out, std::string_view text, int n);
+
+// Index of the first delimiter, -1 when absent; out := the text before it
+// when that index is above 0, else empty.
+int GetTextBefore(std::string& out, std::string_view text, std::string_view delimiter);
+
+// Index of the first delimiter + 1, 0 when absent; out := the text after the
+// delimiter (empty when absent).
+int GetTextAfter(std::string& out, std::string_view text, std::string_view delimiter);
+
+// The text after the first opening delimiter and before the next closing
+// delimiter, trailing blanks, tabs and line ends removed; empty when either
+// delimiter is missing. ("<", ">") gives an XML line's element name,
+// (">", "<") its value, ("<", "/>") the name of an empty element.
+std::string GetTextBetween(std::string_view text, std::string_view open, std::string_view close);
+
+// Index of the first delimiter + 1, 0 when absent; out := the text before the
+// delimiter, or the whole text when the delimiter is absent or stands first.
+int GetTextBeforeOrAll(std::string& out, std::string_view text, std::string_view delimiter);
+
+// Every occurrence of `search` replaced by `replacement`, left to right,
+// without overlap. An empty search text gives the text unchanged.
+std::string ReplaceAll(std::string_view text, std::string_view search, std::string_view replacement);
+
+// The first line of a file (read as text), at most 499 bytes, without its
+// line end; empty when the file is missing or cannot be opened.
+std::string ReadFirstLine(const std::string& windowsPath);
+
+// ---- buttons ----------------------------------------------------------------
+
+// 1 when the button is checked or indeterminate, else 0.
+int IsButtonChecked(const plat::Window& window, int id);
+// 1 when the button is exactly checked, else 0.
+int IsCheckBoxOn(const plat::Window& window, int id);
+// The raw check state (0, 1 or 2).
+int GetButtonCheck(const plat::Window& window, int id);
+void SetButtonCheck(plat::Window& window, int state, int id);
+
+// The keep-on-add flag that the grid's clear-fields operation reads; 0 at start.
+extern int g_bKeepOnAdd;
+// BN_CLICKED of a keep-on-add check box: the flag := the box's check state.
+void OnClickedKeepOnAdd(const plat::Window& window, int id);
+
+// ---- dates ------------------------------------------------------------------
+
+// Part of a "yyyy-mm-dd" text: 1 year (bytes 1-4), 2 month (bytes 6-7),
+// 3 day (bytes 9-10); any other part gives the empty string. An empty text
+// shows message 4013 and a text shorter than 10 bytes message 4010 (with
+// "年月日 yyyy-mm-dd"); both give the empty string.
+std::string GetDateFieldText(std::string_view text, int part);
+
+// -1 when GetDateFieldText gives the empty string; the part's integer value
+// when it starts like a number and lies in range (year 1900-3000, month 1-12,
+// day 1-31); else 0.
+int GetDateFieldValue(std::string_view text, int part);
+
+// ---- write failures -----------------------------------------------------------
+
+// Tells the user that a file could not be written, naming its path.
+void ReportFileNotWritten(const std::string& windowsPath);
+
+}  // namespace vemtra

@@ -1,0 +1,83 @@
+#include "framework/times/clock_time.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/window.h"
+
+namespace vemtra {
+
+namespace {
+
+constexpr long long kMinutesPerDay = 24 * 60;
+
+}  // namespace
+
+HourMinute ParseHourMinute(std::string_view text) {
+  HourMinute hm;
+  hm.hour = TextToInt(text);
+  const double minutes = (TextToReal(text) + 0.001 - hm.hour) * 100 + 0.01;
+  // Truncation toward zero, as an integer conversion does; values far out of
+  // range are simply not a time of day.
+  hm.minute = std::isfinite(minutes) && std::fabs(minutes) < 1e9 ? static_cast<int>(minutes) : -1;
+  return hm;
+}
+
+std::string FormatClockTime(long long minutesOfDay) {
+  long long t = minutesOfDay % kMinutesPerDay;
+  if (t < 0) t += kMinutesPerDay;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%d.%02d", static_cast<int>(t / 60), static_cast<int>(t % 60));
+  return buf;
+}
+
+ClockTime ComputeClockTime(std::string_view start, std::string_view elapsed) {
+  ClockTime out;
+  if (IsNumberText(start) != 1) {
+    out.result = kClockTimeNoStart;
+    return out;
+  }
+  const HourMinute hm = ParseHourMinute(start);
+  if (!hm.valid()) {
+    out.result = kClockTimeBadStart;
+    return out;
+  }
+  const long long e = TextToInt(elapsed);
+  out.result = kClockTimeComputed;
+  out.time = FormatClockTime(hm.hour * 60LL + hm.minute + e);
+  out.dateWarning = e > 1439 || (e > 719 && TextToReal(start) > 12);
+  return out;
+}
+
+std::optional<std::string> StartTimeFromReading(std::string_view clockTime, std::string_view elapsed) {
+  if (IsNumberText(clockTime) != 1) return std::nullopt;
+  const HourMinute hm = ParseHourMinute(clockTime);
+  if (!hm.valid()) return std::nullopt;
+  return FormatClockTime(hm.hour * 60LL + hm.minute - TextToInt(elapsed));
+}
+
+bool IsBadStartTime(std::string_view start) {
+  return IsNumberText(start) == 1 && !ParseHourMinute(start).valid();
+}
+
+int ComputeClockTime(plat::Window& window, int startId, int elapsedId, int targetId, int warningId,
+                     bool report) {
+  window.setText(warningId, "");
+  const ClockTime ct = ComputeClockTime(window.getText(startId), window.getText(elapsedId));
+  if (ct.result == kClockTimeNoStart) {
+    if (report) plat::messageBox(4010);
+    return ct.result;
+  }
+  if (ct.result == kClockTimeBadStart) {
+    if (report) plat::messageBox(4009);
+    return ct.result;
+  }
+  window.setText(targetId, ct.time);
+  if (ct.dateWarning) window.setText(warningId, kDateWarning);
+  return ct.result;
+}
+
+}  // namespace vemtra

@@ -1,0 +1,112 @@
+#pragma once
+// Readings texts: the repeating groups that belong to one grid row (timed
+// readings of a stage, loading stages of a specimen, cycles, penetration
+// steps), kept as one comma-separated text owned by the row. Every field is
+// followed by ","; a reading is its fields in order, readings follow one
+// another without a separator. The reading dialogs load such a text into
+// their grid and, on OK, store it again in ascending order of their key.
+//
+// Fields are cut apart the way GetCommaField reads them: a double quote
+// switches quoting on and off and is dropped, a line feed ends the text. Two
+// part texts put "$," between their parts. So a typed comma, double quote
+// or "$" (or a line break) inside a value would shift the fields of every
+// reading after it: the dialogs refuse such a value at entry
+// (validateReadingValue).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vemtra {
+
+// The fields of one reading, field 1 first.
+using Reading = std::vector<std::string>;
+
+enum class KeyNumber {
+  Real,     // atof of the key field
+  Integer,  // atoi of the key field
+};
+
+// What storing does with a reading whose key field is not a number
+// (IsNumberText is not 1; an empty key among them).
+enum class UnkeyedReadings {
+  SortAsZero,  // its key reads as 0 and it takes its place among the others
+  Last,        // it does not compete: after the keyed readings, in grid order
+  LeftOut,     // it is not stored
+};
+
+// The shape of one dialog's readings text.
+struct ReadingsLayout {
+  int fieldsPerGroup = 4;
+  int keyField = 1;  // 1-based
+  KeyNumber keyNumber = KeyNumber::Real;
+  UnkeyedReadings unkeyed = UnkeyedReadings::SortAsZero;
+  // Clock times are stored "hh:mm" and shown "hh.mm": on loading ":" becomes
+  // "." in these fields, on storing "." becomes ":" in those.
+  std::vector<int> colonFieldsOnLoad;
+  std::vector<int> colonFieldsOnStore;
+  // Loading: whether a complete group whose fields are all empty still
+  // becomes a (blank) grid row.
+  bool loadBlankGroups = true;
+  // Loading: at most this many readings (the dialog's rows); 0 for no limit.
+  int maxReadings = 0;
+};
+
+// All fields of a comma text, as GetCommaField numbers them (1, 2, ...):
+// a text ending in "," has no empty field after it; an empty text has none.
+std::vector<std::string> SplitCommaFields(std::string_view text);
+
+// Each field followed by ",".
+std::string JoinCommaFields(const std::vector<std::string>& fields);
+
+struct LoadedReadings {
+  std::vector<Reading> readings;
+  // Readings of the text that did not fit (beyond maxReadings): the caller
+  // must not let them get lost silently.
+  int notLoaded = 0;
+};
+
+// A readings text into the rows of a dialog's grid: complete groups only (a
+// trailing incomplete group is not a reading), the load conversions done.
+LoadedReadings LoadReadings(std::string_view text, const ReadingsLayout& layout);
+
+// The rows of a grid in the order they are stored: blank rows (every field
+// empty) left out, then ascending by key; equal keys keep their order.
+std::vector<Reading> SortReadings(const std::vector<Reading>& rows, const ReadingsLayout& layout);
+
+// The readings text of a grid's rows: SortReadings, the store conversions
+// done, each reading's fieldsPerGroup fields each followed by ",".
+std::string StoreReadings(const std::vector<Reading>& rows, const ReadingsLayout& layout);
+
+// The groups a data-sheet writer takes from a readings text: every group of
+// which at least one field exists (missing fields of the last one read as
+// ""); the first group with none ends them.
+std::vector<Reading> ReadingGroups(std::string_view text, int fieldsPerGroup);
+
+// The first `count` readings of a text (a preview cell), each field
+// followed by ",".
+std::string FirstReadingsText(std::string_view text, int fieldsPerGroup, int count);
+
+// Texts of two parts (consolidation readings, then shear or axial readings).
+struct ReadingsParts {
+  std::string first;   // the text before "$"
+  std::string second;  // the text after "$," (after "$" when no "," follows)
+};
+ReadingsParts SplitReadingsParts(std::string_view text);
+// first + "$," + second
+std::string JoinReadingsParts(std::string_view first, std::string_view second);
+
+// ---- entry of values --------------------------------------------------------
+
+// The message shown when a value cannot go into a readings text.
+inline constexpr const char* kReadingValueMessage =
+    "入力データに使えない文字があります.\n , (カンマ)  \" (引用符)  $ は入力できません.";
+
+// True when a typed value can be stored in a readings text as it is: it
+// holds no comma, double quote, "$", carriage return or line feed.
+bool validateReadingValue(std::string_view text);
+
+// validateReadingValue, and when it fails shows kReadingValueMessage (OK
+// button, the program's caption). Returns the check's result.
+bool ConfirmReadingValue(std::string_view text);
+
+}  // namespace vemtra

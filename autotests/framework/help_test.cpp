@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/app/program_table.h"
+#include "framework/folders/folders.h"
+#include "framework/help/help_dlg.h"
+#include "platform/desktop/open_document.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/messages.h"
+#include "support/test_support.h"
+
+using namespace vemtra;
+using Items = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+namespace {
+
+const plat::StringTable kStrings = {
+    {4001, "これ以上データを扱えません"},
+    {4006, "ファイルが見つかりません\n（%1）"},
+    {4032, "実行できませんでした"},
+};
+
+class HelpDialog : public testing::Test {
+protected:
+  void SetUp() override {
+    plat::installStringTable(&kStrings, "Test");
+    g_strWorkFolder = "D:\\Base\\A2017";
+    fs::create_directories(drives.hostPath('D', "Base/A2017"));
+  }
+
+  // Opens the program's help dialog, lets `steps` act on it, then presses OK.
+  void run(const char* id, const std::function<void(CHelpDlg&)>& steps = {}) {
+    drives.backend.setPump([&](const std::function<bool()>&) {
+      auto* dlg = dynamic_cast<CHelpDlg*>(drives.backend.top());
+      ASSERT_NE(dlg, nullptr);
+      shown = *dlg->find(dlg->variant().listCombo);
+      caption = dlg->caption;
+      if (steps) steps(*dlg);
+      dlg->notify(plat::IDOK, plat::Notify::Click);
+    });
+    ShowHelpDialog(*findProgram(id));
+  }
+
+  testing_support::TempDrives drives;
+  plat::Control shown{plat::ControlKind::Combo, 0};
+  std::string caption;
+};
+
+TEST_F(HelpDialog, ShowsTheHelpTextLineByLine) {
+  const std::string longLine(170, 'x');
+  const std::string text = "Ｘ操作の手順\r\n末尾に空白   \r\n\r\n\t字下げ\t\r\n" + longLine + "\r\n最後";
+  struct Case {
+    const char* id;
+    const char* caption;
+    int combo;
+    Items lines;
+  } cases[] = {
+      {"Cnsil", "Cnsil > 操作＆ヘルプ", 1022,
+       {"Ｘ操作の手順", "末尾に空白   ", "", "\t字下げ\t", longLine.substr(0, 159), longLine.substr(159), "最後"}},
+      {"Trxun", "Trxun > 操作＆ヘルプ", 1010,
+       {"Ｘ操作の手順", "末尾に空白", "", "\t字下げ", longLine.substr(0, 159), longLine.substr(159), "最後"}},
+      {"Smpec", "Smpec(02) > 操作＆ヘルプ", 1026,
+       {"Ｘ操作の手順", "末尾に空白   ", "", "\t字下げ\t", longLine.substr(0, 159), longLine.substr(159), "最後"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    drives.writeBytes('D', std::string("Base/A2017/") + c.id + "Help.txt", plat::encodeCp932(text));
+    run(c.id);
+    EXPECT_EQ(caption, c.caption);
+    EXPECT_EQ(shown.id, c.combo);
+    EXPECT_EQ(shown.comboStyle, plat::ComboStyle::Simple);
+    EXPECT_EQ(shown.items, c.lines);
+  }
+  EXPECT_TRUE(drives.backend.messages.empty());
+  EXPECT_TRUE(drives.backend.opened.empty());
+}
+
+TEST_F(HelpDialog, MissingHelpFileIsReportedWithItsPath) {
+  run("Wsolc");
+  EXPECT_EQ(caption, "Wsolc > 操作＆ヘルプ");
+  EXPECT_TRUE(shown.items.empty());
+  ASSERT_EQ(drives.backend.messages.size(), 1u);
+  EXPECT_EQ(drives.backend.messages[0].number, 4006);
+  EXPECT_EQ(drives.backend.messages[0].text, "ファイルが見つかりません\n（D:\\Base\\A2017\\WsolcHelp.txt）");
+}
+
+TEST_F(HelpDialog, OpenButtonAsksTheDesktopWithTheAbsoluteHostPath) {
+  drives.writeBytes('D', "Base/A2017/MmdenHelp.txt", "help\r\n");
+  const std::string host = drives.hostPath('D', "Base/A2017/MmdenHelp.txt");
+  ASSERT_TRUE(fs::path(host).is_absolute());
+
+  run("Mmden", [](CHelpDlg& dlg) { dlg.notify(1000, plat::Notify::Click); });
+  EXPECT_EQ(drives.backend.opened, Items{host});
+  EXPECT_TRUE(drives.backend.messages.empty());
+
+  // Nothing could be started: message 4032, and the dialog stays usable.
+  drives.backend.openSucceeds = false;
+  bool stillOpen = false;
+  run("Mmden", [&](CHelpDlg& dlg) {
+    dlg.notify(1000, plat::Notify::Click);
+    stillOpen = !dlg.ended();
+  });
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(drives.backend.messages.size(), 1u);
+  EXPECT_EQ(drives.backend.messages[0].number, 4032);
+  EXPECT_EQ(drives.backend.messages[0].text, "実行できませんでした");
+  EXPECT_EQ(drives.backend.opened.size(), 2u);
+}
+
+TEST_F(HelpDialog, ShrnkOpenButtonDoesNothing) {
+  drives.writeBytes('D', "Base/A2017/ShrnkHelp.txt", "help\r\n");
+  run("Shrnk", [](CHelpDlg& dlg) { dlg.notify(1000, plat::Notify::Click); });
+  EXPECT_TRUE(drives.backend.opened.empty());
+  EXPECT_TRUE(drives.backend.messages.empty());
+}
+
+TEST(HelpDialogTable, EveryProgramHasItsVariantWithTheProgramsDialogNumber) {
+  for (const ProgramInfo& p : allPrograms()) {
+    SCOPED_TRACE(p.id);
+    const HelpDialogVariant* v = FindHelpVariant(p.id);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->dialog, p.helpDialog);
+  }
+}
+
+// ---- opening a file on the desktop ------------------------------------------------
+
+// A folder of fake programs put alone on PATH; each records its arguments.
+class OpenWithDesktop : public testing::Test {
+protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/vemtra-open-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    fs::create_directories(dir_ + "/bin");
+    const char* old = getenv("PATH");
+    oldPath_ = old ? old : "";
+    setenv("PATH", (dir_ + "/bin").c_str(), 1);
+  }
+  void TearDown() override {
+    setenv("PATH", oldPath_.c_str(), 1);
+    fs::remove_all(dir_);
+  }
+
+  // A fake program that writes its arguments, one a line, to <dir>/<name>.args.
+  void fake(const std::string& name, const std::string& tail) {
+    const std::string path = dir_ + "/bin/" + name;
+    std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << dir_ << "/" << name
+                        << ".args'\n" << tail << "\n";
+    chmod(path.c_str(), 0755);
+  }
+  std::string args(const std::string& name) const {
+    std::ifstream in(dir_ + "/" + name + ".args");
+    if (!in) return "(not run)";
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string file(const std::string& name) const {
+    const std::string path = dir_ + "/" + name;
+    std::ofstream(path) << "help\n";
+    return path;
+  }
+
+  std::string dir_;
+  std::string oldPath_;
+};
+
+TEST_F(OpenWithDesktop, XdgOpenGetsTheAbsolutePathAsOneArgumentWithoutAShell) {
+  fake("xdg-open", "exit 0");
+  const std::string name = "a b'; touch pwned; $(touch pwned2) \"`touch pwned3`\".txt";
+  const std::string path = file(name);
+  EXPECT_TRUE(plat::openWithDesktop(path));
+  EXPECT_EQ(args("xdg-open"), path + "\n");
+  for (const char* p : {"pwned", "pwned2", "pwned3"}) EXPECT_FALSE(fs::exists(dir_ + "/" + p)) << p;
+  EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
+
+  // A relative path reaches the program as an absolute one.
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir_);
+  EXPECT_TRUE(plat::openWithDesktop("./" + name));
+  fs::current_path(cwd);
+  EXPECT_EQ(args("xdg-open"), path + "\n");
+}
+
+TEST_F(OpenWithDesktop, FallsBackToAnEditorFoundOnPath) {
+  const std::string path = file("FncntHelp.txt");
+  fake("xdg-open", "exit 4");
+  fake("mousepad", "exit 0");
+  fake("pluma", "exit 0");
+  EXPECT_TRUE(plat::openWithDesktop(path));
+  EXPECT_EQ(args("xdg-open"), path + "\n");
+  EXPECT_EQ(args("mousepad"), path + "\n");
+  EXPECT_EQ(args("pluma"), "(not run)");
+
+  // An editor still showing the file when the wait ends has started.
+  const std::string sleeper = fs::exists("/bin/sleep") ? "/bin/sleep" : "/usr/bin/sleep";
+  fs::remove(dir_ + "/bin/mousepad");
+  fake("gedit", "exec " + sleeper + " 2 >/dev/null 2>&1");
+  EXPECT_TRUE(plat::openWithDesktop(path));
+  EXPECT_EQ(args("gedit"), path + "\n");
+}
+
+TEST_F(OpenWithDesktop, NothingToStartOrNoFile) {
+  const std::string path = file("IgolsHelp.txt");
+  EXPECT_FALSE(plat::openWithDesktop(path));  // nothing on PATH
+
+  fake("xdg-open", "exit 3");
+  fake("kate", "exit 1");
+  EXPECT_FALSE(plat::openWithDesktop(path));
+  EXPECT_EQ(args("kate"), path + "\n");
+
+  fake("xdg-open", "exit 0");
+  EXPECT_FALSE(plat::openWithDesktop(dir_ + "/missing.txt"));
+  EXPECT_FALSE(plat::openWithDesktop(dir_));  // a folder is no file
+  EXPECT_EQ(args("xdg-open"), path + "\n");   // not started again
+}
+
+}  // namespace

@@ -307,3 +307,24 @@ TEST_F(WordLists, CodedCombosKeepTheirCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo base folder offers a word in every section the demo programs use.
+TEST_F(WordLists, DemoBaseFolderFillsEverySection) {
+  std::filesystem::create_directories(drives.hostPath('D', ""));
+  std::filesystem::copy(testing_support::autotestsDir() + "/../demo/base", drives.hostPath('D', "Base"),
+                        std::filesystem::copy_options::recursive);
+  int id = 1100;
+  for (const char* section : {"試料の状態", "供試体の作成方法", "体積測定方法", "フィルター", "締固め試験方法"}) {
+    SCOPED_TRACE(section);
+    combo(++id);
+    FillComboLists(form, {0, {{id, section}}, {}});
+    EXPECT_FALSE(items(id).empty());
+  }
+  FillSoilNameCombo(form, g_strSoilMasterPath, combo(1013).id);
+  EXPECT_EQ(items(1013).front(), "埋土");
+  EXPECT_TRUE(drives.backend.messages.empty());
+}
+
+}  // namespace

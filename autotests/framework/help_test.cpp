@@ -124,6 +124,19 @@ TEST_F(HelpDialog, ShrnkOpenButtonDoesNothing) {
   EXPECT_TRUE(drives.backend.messages.empty());
 }
 
+TEST_F(HelpDialog, DemoHelpTextsOfTheDemoPrograms) {
+  fs::create_directories(drives.hostPath('D', ""));
+  fs::copy(testing_support::autotestsDir() + "/../demo/base", drives.hostPath('D', "Demo"), fs::copy_options::recursive);
+  for (const char* id : {"Wsolc", "Phelc", "Fncnt", "Igols", "Mmden", "Cnscr", "Cmpct", "Trxun", "Cnsil"}) {
+    SCOPED_TRACE(id);
+    g_strWorkFolder = "D:\\Demo\\A" + std::to_string(findProgram(id)->edition);
+    run(id);
+    EXPECT_GE(shown.items.size(), 3u);
+    EXPECT_NE(shown.items.front().find(id), std::string::npos);
+  }
+  EXPECT_TRUE(drives.backend.messages.empty());
+}
+
 TEST(HelpDialogTable, EveryProgramHasItsVariantWithTheProgramsDialogNumber) {
   for (const ProgramInfo& p : allPrograms()) {
     SCOPED_TRACE(p.id);

@@ -1,11 +1,334 @@
 #include "framework/view/data_sheet_view.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
 #include "framework/app/data_sheet_app.h"
+#include "framework/app/program_table.h"
+#include "framework/app/run_state.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/folders/folders.h"
+#include "framework/keys/enter_key.h"
+#include "framework/keys/key_setting_dlg.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
+#include "platform/ui/messages.h"
 
 namespace vemtra {
 
+std::string g_strProgramId;
+std::string g_strDataSheetFileName;
+std::string g_strDataSheetPath;
+std::string g_strScratchFileName0 = "\\B0000.tmp";
+std::string g_strScratchFileName1 = "\\B0001.tmp";
+std::string g_strScratchPath0;
+std::string g_strSiteInfoPath;
+std::string g_strRunMarkerPath;
+std::string g_strSettingsFileName = "\\Vav.ndx";
+std::string g_strSettingsPath;
+const std::string g_strLineEnd = "\r\n";
+
+namespace {
+
+const RunStateReset resetPaths([] {
+  g_strProgramId.clear();
+  g_strDataSheetFileName.clear();
+  g_strDataSheetPath.clear();
+  g_strScratchPath0.clear();
+  g_strSiteInfoPath.clear();
+  g_strRunMarkerPath.clear();
+  g_strSettingsPath.clear();
+});
+
+constexpr int kSampleNumberId = 1089;
+constexpr int kDepthFromId = 1090;
+constexpr int kDepthToId = 1091;
+constexpr size_t kSiteLineBytes = 799;
+constexpr int kSortCheckBoxId = 1079;
+
+// Which scratch files each program uses, and which its close deletes.
+const std::map<std::string_view, std::vector<ScratchFile>>& scratchTable() {
+  static const std::vector<ScratchFile> b0 = {{"\\B0000.tmp", true}};
+  static const std::vector<ScratchFile> b0Kept = {{"\\B0000.tmp", false}};
+  static const std::vector<ScratchFile> b01 = {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}};
+  static const std::vector<ScratchFile> b1 = {{"\\B0001.tmp", true}};
+  static const std::vector<ScratchFile> a0 = {{"\\A0000.tmp", true}};
+  static const std::map<std::string_view, std::vector<ScratchFile>> table = {
+      {"Dbshr", b01},
+      {"Grdtn", {{"\\A0001.tmp", true}, {"\\A0002.tmp", true}, {"\\A0003.tmp", true}}},
+      {"Wrtnt", {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}, {"\\B0002.tmp", true}}},
+      {"Cydef", b01},
+      {"Trxcp", b01},
+      {"Smpec", {{"\\B0001.tmp", true}, {"\\B0002.tmp", false}, {"\\B0003.tmp", false}, {"\\B0004.tmp", false}}},
+      {"Shprm", b1},
+      {"Cbrlb", {{"\\A0000.tmp", true}, {"\\A0001.tmp", true}, {"\\A0002.tmp", true}, {"\\A0003.tmp", true}}},
+      {"Cbrfd", {{"\\A0000.tmp", true}, {"\\A0001.tmp", true}, {"\\A0002.tmp", true}}},
+      {"Cnsil", {{"\\A0000.tmp", false}}},
+      {"Trxun", b0},
+      {"Gwlvl", b0},
+      {"Slpsg", b0},
+      {"Rkprm", b0},
+      {"Pzmtr", b0},
+      {"Stplt", b0},
+      {"Xarms", b0},
+      {"Extns", b0},
+      {"Torsh", b0},
+      {"Cyliq", b0Kept},
+      {"Pltld", b0Kept},
+      {"Trclg", {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}}},
+      {"Swsnd", {{"\\A0001.tmp", true}}},
+      {"Cmpct", a0},
+      {"Lgtst", a0},
+      {"Cnscr", a0},
+      {"Vnshr", {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}, {"\\B0003.tmp", true}}},
+      {"Sndrp", {{"\\A0001.tmp", true}, {"\\A0002.tmp", true}}},
+      {"Wtrrp", b1},
+      {"Tpsnd", b1},
+  };
+  return table;
+}
+
+// Programs whose OK takes a form other than the one their shape suggests.
+const std::map<std::string_view, OkForm>& okFormTable() {
+  static const std::map<std::string_view, OkForm> table = {
+      {"Rkprm", OkForm::Grid},           {"Cgprm", OkForm::Grid},           {"Wtcnt", OkForm::Grid},
+      {"Slpsg", OkForm::Monitoring},     {"Stplt", OkForm::Monitoring},     {"Xarms", OkForm::Monitoring},
+      {"Extns", OkForm::Monitoring},     {"Crctr", OkForm::Monitoring},     {"Rigau", OkForm::Monitoring},
+      {"Wsolc", OkForm::TableDriven},    {"Phelc", OkForm::TableDriven},    {"Fncnt", OkForm::TableDriven},
+      {"Igols", OkForm::TableDrivenNoSettings}, {"Cnscr", OkForm::TableDrivenNoSettings},
+  };
+  return table;
+}
+
+std::string withoutLineEnd(std::string line) {
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+const std::vector<ScratchFile>& ScratchFilesOf(std::string_view programId) {
+  static const std::vector<ScratchFile> none;
+  auto it = scratchTable().find(programId);
+  return it == scratchTable().end() ? none : it->second;
+}
+
+OkForm DefaultOkForm(std::string_view programId, bool hasGrid) {
+  auto it = okFormTable().find(programId);
+  if (it != okFormTable().end()) return it->second;
+  return hasGrid ? OkForm::GridWithPendingQuestion : OkForm::TableDriven;
+}
+
+const ProgramInfo& CDataSheetView::programInfo() const { return app_->info(); }
+
 void CDataSheetView::SendFrameCommand(int command) {
   if (app_) app_->OnCommand(command);
+}
+
+void CDataSheetView::SetUpPaths() { ::vemtra::SetUpPaths(programInfo().edition); }
+
+std::string CDataSheetView::SettingsKey() const { return programInfo().id; }
+
+OkForm CDataSheetView::GetOkForm() const { return DefaultOkForm(programInfo().id, HasGrid()); }
+
+// ---- start-up -----------------------------------------------------------------
+
+void CDataSheetView::OnInitialUpdate() {
+  BindFrameworkHandlers();
+  // 1. The frame no larger than the form.
+  ShrinkFrameToForm();
+  // 2. The grid's styles and flags.
+  if (HasGrid()) {
+    SetGridChangedFlag(0);
+    SetGridEditingFlag(0);
+    m_nPendingEntry = 0;
+  }
+  OnInitGrid();
+  // 3, 4. Folders and the paths of the work files.
+  SetUpPaths();
+  BuildPaths();
+  // Scratch files left by an earlier run belong to another sheet.
+  DeleteScratchFiles(false);
+  // 5. The run marker.
+  WriteRunMarker();
+  // 6. The settings record.
+  LoadSettings(g_strSettingsPath, SettingsKey());
+  OnSettingsLoaded();
+  // 7. The template maps.
+  BuildTemplateMaps();
+  // 8. Sample number and depths from the launcher.
+  ReadSiteFile();
+  // 9. The sheet, grids and combo boxes.
+  OnLoadDataSheet();
+}
+
+void CDataSheetView::BindFrameworkHandlers() {
+  const ProgramInfo& info = programInfo();
+  if (int ok = OkButtonId(); ok > 0) bind(ok, plat::Notify::Click, [this] { OnButtonOk(); });
+  if (int cancel = CancelButtonId(); cancel > 0) bind(cancel, plat::Notify::Click, [this] { OnButtonCancel(); });
+  bindCommand(info.keySettingsCommand, [this] { OnKeySettings(); });
+  bindCommand(info.helpCommand(), [this] { OnOperationHelp(); });
+}
+
+void CDataSheetView::ShrinkFrameToForm() {
+  int right = 0, bottom = 0;
+  for (const auto& c : controls()) {
+    right = std::max(right, c->rect.right);
+    bottom = std::max(bottom, c->rect.bottom);
+  }
+  if (right == 0 || bottom == 0 || !app_) return;
+  constexpr int kFormMargin = 8;
+  app_->frame().shrinkToFit(right + kFormMargin, bottom + kFormMargin);
+}
+
+void CDataSheetView::BuildPaths() {
+  g_strProgramId = programInfo().id;
+  g_strDataSheetFileName = "\\" + g_strProgramId + ".tmp";
+  g_strDataSheetPath = g_strWorkFolder + g_strDataSheetFileName;
+  g_strScratchPath0 = g_strWorkFolder + g_strScratchFileName0;
+  g_strSiteInfoPath = g_strWorkFolder + "\\VeskSiti.tmp";
+  g_strRunMarkerPath = g_strWorkFolder + "\\VeskRun.tmp";
+  g_strSettingsPath = g_strWorkFolder + g_strSettingsFileName;
+}
+
+void CDataSheetView::DeleteScratchFiles(bool atClose) {
+  for (const auto& f : ScratchFilesOf(programInfo().id))
+    if (!atClose || f.deleteAtClose) plat::deleteFile(g_strWorkFolder + f.name);
+}
+
+void CDataSheetView::WriteRunMarker() {
+  // The launcher only looks for the marker; a marker that cannot be written
+  // costs no data, so the start-up goes on without a word.
+  plat::writeFileAtomic(g_strRunMarkerPath, g_strDataSheetPath + g_strLineEnd);
+}
+
+void CDataSheetView::ReadSiteFile() {
+  auto lines = plat::readBinaryLines(g_strSiteInfoPath, kSiteLineBytes);
+  if (!lines) return;
+  const int ids[] = {kSampleNumberId, kDepthFromId, kDepthToId};
+  for (size_t i = 0; i < 3 && i + 1 < lines->size(); ++i) setText(ids[i], withoutLineEnd((*lines)[i + 1]));
+}
+
+// ---- OK, Cancel, close ------------------------------------------------------------
+
+void CDataSheetView::OnButtonOk() {
+  const OkForm form = GetOkForm();
+  const bool grid = form == OkForm::GridWithPendingQuestion || form == OkForm::Grid || form == OkForm::Monitoring;
+  if (grid) {
+    // 1. Where the pointer was when OK was pressed.
+    SetGridMouseZone(GridMouseZone() == 1 ? 8 : 4);
+    if (form == OkForm::GridWithPendingQuestion) {
+      if (m_nPendingEntry > 0 &&
+          plat::messageBox(132, PendingEntryWord(), plat::MsgButtons::YesNo) == plat::IDYES) {
+        m_nPendingEntry = 0;
+        return;
+      }
+      m_nPendingEntry = 0;
+    }
+    // 2. While a cell is edited OK only ends the editing.
+    if (GridEditingFlag() == 1) {
+      if (GridMouseZone() == 4) SetGridEditingFlag(0);
+      return;
+    }
+  }
+  // 3. The sheet, then the program's word lists.
+  if (!WriteDataSheet()) return;
+  if (!SaveProgramLists()) return;
+  // 4. The settings record.
+  if (form != OkForm::TableDrivenNoSettings) {
+    if (form == OkForm::GridWithPendingQuestion || form == OkForm::Grid) {
+      g_strSettingsText.clear();
+    } else if (form == OkForm::Monitoring) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%d,%d,%d", IsCheckBoxOn(*this, kSortCheckBoxId), 0, 0);
+      g_strSettingsText = text;
+    }
+    UpdateSettingsText();
+    if (!SaveSettingsOrReport()) return;
+  }
+  // 5. Close.
+  SendFrameCommand(ID_APP_EXIT);
+}
+
+void CDataSheetView::OnButtonCancel() {
+  if (HasGrid()) {
+    if ((GridChangedFlag() || m_nPendingEntry) && GridUsedRows() >= 1 &&
+        plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES)
+      return;
+    SetGridChangedFlag(0);
+    m_nPendingEntry = 0;
+  } else if (m_bChanged && plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) {
+    return;
+  }
+  SendFrameCommand(ID_APP_EXIT);
+}
+
+void CDataSheetView::OnDestroy() {
+  DeleteScratchFiles(true);
+  plat::deleteFile(g_strRunMarkerPath);
+}
+
+bool CDataSheetView::SaveSettingsOrReport() {
+  if (SaveSettings(g_strSettingsPath, SettingsKey())) return true;
+  ReportFileNotWritten(g_strSettingsPath);
+  return false;
+}
+
+bool CDataSheetView::WriteSheet(const DataSheetWriter& writer) {
+  switch (writer.Write(g_strDataSheetPath)) {
+    case DataSheetWriter::Result::Written:
+      return true;
+    case DataSheetWriter::Result::Overlong: {
+      const auto& line = writer.overlongLines().front();
+      const int id = line.table->controlOfField(line.field);
+      ReportOverlongValue(id, DataSheetTemplateTable::ElementName(line.table->templateAt(line.templateIndex)),
+                          line.excessBytes);
+      if (id > 0 && has(id)) setFocus(id);
+      return false;
+    }
+    case DataSheetWriter::Result::NotWritten:
+      break;
+  }
+  ReportFileNotWritten(g_strDataSheetPath);
+  return false;
+}
+
+void CDataSheetView::ReportOverlongValue(int controlId, const std::string& elementName, size_t excessBytes) {
+  plat::messageBoxText("「" + elementName + "」の入力が長すぎます。\nデータシートの1行は" +
+                       std::to_string(kMaxSheetLineBytes) + "バイトまでです。あと" + std::to_string(excessBytes) +
+                       "バイト短くしてください。");
+}
+
+// ---- menu commands and keys -------------------------------------------------------
+
+void CDataSheetView::OnKeySettings() {
+  CKeySettingDlg dlg(programInfo(), HasGrid());
+  dlg.m_nEnterKeyAction = g_nEnterKeyAction;
+  dlg.m_nGridEnterDirection = g_nGridEnterDirection;
+  dlg.m_nGridAtLastRow = g_nGridAtLastRow;
+  dlg.m_nGridAtLastColumn = g_nGridAtLastColumn;
+  if (dlg.doModal() == plat::IDOK) {
+    g_nEnterKeyAction = dlg.m_nEnterKeyAction;
+    g_nGridEnterDirection = dlg.m_nGridEnterDirection;
+    g_nGridAtLastRow = dlg.m_nGridAtLastRow;
+    g_nGridAtLastColumn = dlg.m_nGridAtLastColumn;
+    UpdateSettingsText();
+    SaveSettingsOrReport();
+  }
+}
+
+void CDataSheetView::OnOperationHelp() {}
+
+bool CDataSheetView::preTranslateKey(const plat::KeyEvent& key) {
+  if (HasGrid()) {
+    if (PreTranslateGridKey(key)) return true;
+    // The form's rule applies while no cell is edited, in a control with an id.
+    if (GridEditingFlag() == 1 || focusId() <= 0) return false;
+  }
+  return HandleFormEnterKey(*this, key, g_nEnterKeyAction);
 }
 
 }  // namespace vemtra

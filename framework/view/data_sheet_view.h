@@ -1,14 +1,64 @@
 #pragma once
-// The form view base (form 101). Each program derives its view from it,
-// creates its form's controls and fills in the start-up, the writer and its
-// own handlers.
+// CDataSheetView: the form view base (form 101). Each program derives its
+// view from it, creates its form's controls (CreateForm) and fills in the
+// hooks below; the base fixes everything around them:
+//
+// Start-up (OnInitialUpdate, a template method; run again by Ctrl+N):
+//   1 frame shrunk to the form           6 settings record loaded
+//   2 grid set-up            [OnInitGrid]  + program's values [OnSettingsLoaded]
+//   3 folders (SetUpPaths)               7 template maps     [BuildTemplateMaps]
+//   4 paths of the work files            8 site file into 1089, 1090, 1091
+//   5 stale scratch files deleted,       9 data sheet, grids, combos
+//     run marker written                                     [OnLoadDataSheet]
+// OK (OnButtonOk) in one of the forms of OkForm, the writer being
+// [WriteDataSheet]; Cancel (OnButtonCancel); the close (OnDestroy) deletes
+// the program's scratch files and the run marker. The key-settings and help
+// commands of the menu are bound here.
+//
+// A data sheet or settings record that cannot be written is reported, and
+// the view stays open with nothing lost.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/ui/window.h"
 
 namespace vemtra {
 
 class CDataSheetApp;
+struct ProgramInfo;
+
+// ---- paths of the work files (set by the start-up) ----------------------
+extern std::string g_strProgramId;          // "Wsolc"
+extern std::string g_strDataSheetFileName;  // "\Wsolc.tmp"
+extern std::string g_strDataSheetPath;      // work folder + "\Wsolc.tmp"
+extern std::string g_strScratchFileName0;   // "\B0000.tmp"
+extern std::string g_strScratchFileName1;   // "\B0001.tmp"
+extern std::string g_strScratchPath0;       // work folder + "\B0000.tmp"
+extern std::string g_strSiteInfoPath;       // work folder + "\VeskSiti.tmp"
+extern std::string g_strRunMarkerPath;      // work folder + "\VeskRun.tmp"
+extern std::string g_strSettingsFileName;   // "\Vav.ndx"
+extern std::string g_strSettingsPath;       // work folder + "\Vav.ndx"
+extern const std::string g_strLineEnd;      // "\r\n"
+
+// A scratch section file of a program and whether the close deletes it.
+struct ScratchFile {
+  const char* name;  // "\B0000.tmp"
+  bool deleteAtClose;
+};
+// The scratch files a program uses (empty for most).
+const std::vector<ScratchFile>& ScratchFilesOf(std::string_view programId);
+
+// The forms of OK.
+enum class OkForm {
+  GridWithPendingQuestion,  // zone, question 132, editing guard, writer, settings text "", save
+  Grid,                     // zone, editing guard, writer, settings text "", save
+  Monitoring,               // as Grid, settings text "%d,%d,%d" of check box 1079, 0, 0
+  TableDriven,              // writer, settings text as the program keeps it, save
+  TableDrivenNoSettings,    // writer only
+};
+// The form a program's OK takes by default.
+OkForm DefaultOkForm(std::string_view programId, bool hasGrid);
 
 class CDataSheetView : public plat::Window {
 public:
@@ -17,17 +67,87 @@ public:
 
   // Creates the form's controls (called once, before the first start-up).
   virtual void CreateForm() {}
-  // The program's start-up; run again by the new and open commands.
-  virtual void OnInitialUpdate() {}
+  // The start-up, steps 1 to 9 above.
+  void OnInitialUpdate();
   // The view is going away (the frame closes).
-  virtual void OnDestroy() {}
+  virtual void OnDestroy();
+
+  void OnButtonOk();
+  void OnButtonCancel();
+  void OnKeySettings();
+  virtual void OnOperationHelp();
+
+  // The Enter key (flag a) and the grid's keys.
+  bool preTranslateKey(const plat::KeyEvent& key) override;
 
   void attach(CDataSheetApp* app) { app_ = app; }
   CDataSheetApp& app() const { return *app_; }
+  const ProgramInfo& programInfo() const;
   // Sends a command to the parent frame (57665 closes the program).
   void SendFrameCommand(int command);
 
+  // The folders (first call of the run only).
+  void SetUpPaths();
+
+  // Above 0 when a record's entry fields were changed but neither added nor
+  // overwritten (grid programs).
+  int m_nPendingEntry = 0;
+  // The form's own changed flag (form programs without a grid).
+  int m_bChanged = 0;
+
+protected:
+  // ---- the program's parts of the start-up ------------------------------
+  virtual void OnInitGrid() {}
+  virtual void OnSettingsLoaded() {}
+  virtual void BuildTemplateMaps() {}
+  virtual void OnLoadDataSheet() {}
+
+  // ---- OK, Cancel ----------------------------------------------------------
+  virtual int OkButtonId() const { return 0; }
+  virtual int CancelButtonId() const { return 0; }
+  virtual OkForm GetOkForm() const;
+  // Writes g_strDataSheetPath; false when it was not written (the writer
+  // has told the user why). WriteSheet below does the usual work.
+  virtual bool WriteDataSheet() { return true; }
+  // The dictionary and combo histories after the sheet; false stops OK.
+  virtual bool SaveProgramLists() { return true; }
+  // Sets g_strSettingsText as the program keeps it, before OK and the
+  // key-settings command save the record.
+  virtual void UpdateSettingsText() {}
+  // %1 of question 132 (Trxun: "圧密過程").
+  virtual std::string PendingEntryWord() const { return {}; }
+  // The key of the settings record (the program id, as a rule).
+  virtual std::string SettingsKey() const;
+
+  // ---- the grid, for programs that have one ---------------------------------
+  virtual bool HasGrid() const { return false; }
+  virtual int GridChangedFlag() const { return 0; }
+  virtual void SetGridChangedFlag(int) {}
+  virtual int GridEditingFlag() const { return 0; }
+  virtual void SetGridEditingFlag(int) {}
+  virtual int GridMouseZone() const { return 2; }
+  virtual void SetGridMouseZone(int) {}
+  virtual int GridUsedRows() const { return 0; }
+  // The grid's own keys, before the Enter-key rule; true: handled.
+  virtual bool PreTranslateGridKey(const plat::KeyEvent&) { return false; }
+
+  // ---- writing ----------------------------------------------------------------
+  // Writes a sheet built by a DataSheetWriter (sheet_writer.h) atomically to
+  // g_strDataSheetPath. Refuses a line the reader could not read back
+  // (message, focus on its field) and reports a file that cannot be written.
+  bool WriteSheet(const class DataSheetWriter& writer);
+  // Tells the user that a value is too long for its line of the sheet.
+  void ReportOverlongValue(int controlId, const std::string& elementName, size_t excessBytes);
+
 private:
+  void BindFrameworkHandlers();
+  void ShrinkFrameToForm();
+  void BuildPaths();
+  void DeleteScratchFiles(bool atClose);
+  void WriteRunMarker();
+  void ReadSiteFile();
+  bool SaveSettingsOrReport();
+
   CDataSheetApp* app_ = nullptr;
 };
 

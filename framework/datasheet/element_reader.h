@@ -1,0 +1,70 @@
+#pragma once
+// The element-name reader: refills a form from a data sheet, line by line.
+//
+// Section lines ("<試験情報>", "</試験情報>", or whatever names a program
+// registers) switch the reader into a state: a template table to search and
+// where to start. Within a state each line's element name is looked up in
+// the table from the template after the last match onward, so elements are
+// matched in template order and a name that occurs several times ("<容器No>"
+// in three blocks) is matched each time by its next template. A line whose
+// name is not found after the last match changes nothing. An empty-element
+// line ("<w/>") gives the empty value. Values are decoded (xml_text.h) after
+// their trailing white space is removed.
+//
+// An accumulating state appends each value to its field and stays on the
+// same template, so repeated lines of one element collect in one control.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/datasheet/template_table.h"
+
+namespace plat {
+class Window;
+}
+
+namespace vemtra {
+
+// Receives the value of field k (1-based); append: add to the current text
+// instead of replacing it.
+using FieldSink = std::function<void(int field, const std::string& value, bool append)>;
+
+// A sink that sets the text of the field's control (nothing when the field
+// has no control or lies outside the table's fields).
+FieldSink ControlSink(plat::Window& window, const DataSheetTemplateTable& table);
+
+class ElementNameReader {
+public:
+  // A state searching `table`; returns its number (1, 2, ...).
+  int AddState(const DataSheetTemplateTable& table, FieldSink sink, bool accumulating = false);
+  // A line named `name` switches to `state` with the match position set to
+  // `matchPosition` (the search then starts at the template after it).
+  void AddSectionLine(const std::string& name, int state, int matchPosition = 0);
+
+  // Reads a data sheet (binary, lines of up to 799 bytes with their line
+  // ends); false when the file does not open, and nothing changes then.
+  bool ReadFile(const std::string& windowsPath);
+  // One line, with or without its line end.
+  void FeedLine(const std::string& line);
+
+  int state() const { return state_; }
+  int matchPosition() const { return match_; }
+
+private:
+  struct State {
+    const DataSheetTemplateTable* table;
+    FieldSink sink;
+    bool accumulating;
+  };
+  struct Section {
+    int state;
+    int matchPosition;
+  };
+  std::vector<State> states_;
+  std::map<std::string, Section> sections_;
+  int state_ = 0;
+  int match_ = 0;
+};
+
+}  // namespace vemtra

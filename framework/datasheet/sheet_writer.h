@@ -1,0 +1,67 @@
+#pragma once
+// The generic data-sheet writer. A program's writer lists what goes into the
+// sheet, in order: the templates of its tables (filled from controls or grid
+// cells), scratch sections copied in whole, single lines. Nothing touches the
+// file until Write, which refuses a sheet with an over-long line and replaces
+// the file atomically, so a failed write leaves the previous sheet as it was.
+//
+//   DataSheetWriter w;
+//   w.AddTable(table, ControlValues(view, table));
+//   if (!w.Write(g_strDataSheetPath)) ...   // nothing written
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/datasheet/template_table.h"
+
+namespace plat {
+class Window;
+}
+
+namespace vemtra {
+
+// The value of field k (1-based) of a table.
+using FieldValues = std::function<std::string(int field)>;
+
+// Field values from the controls of a window: the text of the field's
+// control, empty when it has none.
+FieldValues ControlValues(const plat::Window& window, const DataSheetTemplateTable& table);
+
+class DataSheetWriter {
+public:
+  // A line that would not fit the reader's line buffer.
+  struct OverlongLine {
+    const DataSheetTemplateTable* table = nullptr;
+    int templateIndex = -1;
+    int field = 0;
+    size_t excessBytes = 0;
+  };
+
+  // Templates from..to (inclusive) of a table; `omit` may leave single
+  // templates out.
+  void AddTemplates(const DataSheetTemplateTable& table, int from, int to, const FieldValues& values,
+                    const std::function<bool(int index)>& omit = {});
+  void AddTable(const DataSheetTemplateTable& table, const FieldValues& values,
+                const std::function<bool(int index)>& omit = {}) {
+    AddTemplates(table, 0, table.lastIndex(), values, omit);
+  }
+  // A literal line (UTF-8, without its line end).
+  void AddLine(const std::string& line);
+  // The lines of a scratch section file, copied byte for byte; nothing when
+  // the file does not open. Returns whether it opened.
+  bool AddScratchSection(const std::string& windowsPath);
+
+  // The sheet's bytes so far (code page 932, CR LF).
+  const std::string& bytes() const { return bytes_; }
+  const std::vector<OverlongLine>& overlongLines() const { return overlong_; }
+
+  enum class Result { Written, Overlong, NotWritten };
+  // Replaces the file atomically. Writes nothing when a line is over-long.
+  Result Write(const std::string& windowsPath) const;
+
+private:
+  std::string bytes_;
+  std::vector<OverlongLine> overlong_;
+};
+
+}  // namespace vemtra

@@ -1,0 +1,76 @@
+#include "framework/datasheet/template_table.h"
+
+#include "framework/datasheet/xml_text.h"
+#include "framework/text/text_helpers.h"
+#include "platform/text/cp932.h"
+
+namespace vemtra {
+
+namespace {
+
+// Whether the text between the first ">" and the next "<" holds "%s".
+bool holdsValue(std::string_view templ) {
+  const size_t gt = templ.find('>');
+  if (gt == std::string_view::npos) return false;
+  const size_t lt = templ.find('<', gt + 1);
+  if (lt == std::string_view::npos) return false;
+  return templ.substr(gt + 1, lt - gt - 1).find("%s") != std::string_view::npos;
+}
+
+}  // namespace
+
+DataSheetTemplateTable::DataSheetTemplateTable(std::vector<std::string> templates, std::vector<int> fieldControls)
+    : templates_(std::move(templates)) {
+  controls_.insert(controls_.end(), fieldControls.begin(), fieldControls.end());
+  BuildIndexMap();
+}
+
+int DataSheetTemplateTable::controlOfField(int k) const {
+  if (k < 1 || k > fieldCount()) return 0;
+  return controls_[k];
+}
+
+std::vector<int> DataSheetTemplateTable::templatesOfControl(int controlId) const {
+  std::vector<int> found;
+  if (controlId <= 0) return found;
+  for (int i = 0; i <= lastIndex(); ++i)
+    if (fieldIndex_[i] > 0 && controlOfField(fieldIndex_[i]) == controlId) found.push_back(i);
+  return found;
+}
+
+int DataSheetTemplateTable::valueTemplateCount() const {
+  int n = 0;
+  for (int k : fieldIndex_) n += k > 0;
+  return n;
+}
+
+void DataSheetTemplateTable::BuildIndexMap() {
+  fieldIndex_.assign(templates_.size(), 0);
+  int k = 0;
+  for (size_t i = 0; i < templates_.size(); ++i)
+    if (holdsValue(templates_[i])) fieldIndex_[i] = ++k;
+}
+
+std::string DataSheetTemplateTable::ElementName(std::string_view line) { return GetTextBetween(line, "<", ">"); }
+
+std::string DataSheetTemplateTable::Fill(std::string_view templ, std::string_view value) {
+  std::string line(templ);
+  const size_t at = line.find("%s");
+  if (at != std::string::npos) line.replace(at, 2, EscapeXmlValue(value));
+  return line;
+}
+
+std::string ValueTemplate(std::string_view name) {
+  std::string n(name);
+  return "<" + n + ">%s</" + n + ">";
+}
+
+std::string OpenTag(std::string_view name) { return "<" + std::string(name) + ">"; }
+std::string CloseTag(std::string_view name) { return "</" + std::string(name) + ">"; }
+
+size_t ExcessLineBytes(const DataSheetTemplateTable& table, int index, std::string_view value) {
+  const size_t bytes = plat::cp932Length(DataSheetTemplateTable::Fill(table.templateAt(index), value)) + 2;
+  return bytes > kMaxSheetLineBytes ? bytes - kMaxSheetLineBytes : 0;
+}
+
+}  // namespace vemtra

@@ -1,0 +1,73 @@
+#pragma once
+// DataSheetTemplateTable: one section of a data sheet as XML line templates.
+//
+// A template is either a literal line ("<試料情報>", "</試験情報>") or a value
+// line holding "%s" between its tags ("<土質名称>%s</土質名称>"). Walking the
+// templates in order, the k-th value line is field k (1-based); field k is
+// filled from the control given for it (or, in a section that repeats per
+// grid row, from grid column k). A control id of 0 or below stands for no
+// control: the writer writes an empty value and the reader drops the value.
+//
+// The same table drives the writer (framework/datasheet/sheet_writer.h) and
+// the element-name reader (framework/datasheet/element_reader.h); a program
+// only declares its tables.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vemtra {
+
+class DataSheetTemplateTable {
+public:
+  DataSheetTemplateTable() = default;
+  // templates: index 0 to the last index; fieldControls: the control of
+  // field 1, field 2, ... in order.
+  DataSheetTemplateTable(std::vector<std::string> templates, std::vector<int> fieldControls);
+
+  int lastIndex() const { return static_cast<int>(templates_.size()) - 1; }
+  int fieldCount() const { return static_cast<int>(controls_.size()) - 1; }
+  const std::string& templateAt(int index) const { return templates_.at(index); }
+  const std::vector<std::string>& templates() const { return templates_; }
+
+  // The control of field k (1-based); 0 when k is out of range.
+  int controlOfField(int k) const;
+  // The field of template `index` (0 for a literal line).
+  int fieldIndex(int index) const { return fieldIndex_.at(index); }
+  // The templates whose field is filled from this control.
+  std::vector<int> templatesOfControl(int controlId) const;
+  // How many templates hold a value ("%s" between the tags).
+  int valueTemplateCount() const;
+
+  // The template index map: walking the templates in order, the k-th
+  // template whose text between its first ">" and the next "<" contains
+  // "%s" gets field index k, every other one 0. Run at start-up; running it
+  // again gives the same map.
+  void BuildIndexMap();
+
+  // The element name of a template (the text between "<" and ">").
+  static std::string ElementName(std::string_view line);
+  // The template filled with a value (escaped) in place of "%s".
+  static std::string Fill(std::string_view templ, std::string_view value);
+
+private:
+  std::vector<std::string> templates_;
+  std::vector<int> controls_{0};  // slot 0 unused
+  std::vector<int> fieldIndex_;
+};
+
+// Helpers for declaring tables.
+// "<name>%s</name>"
+std::string ValueTemplate(std::string_view name);
+// "<name>" and "</name>"
+std::string OpenTag(std::string_view name);
+std::string CloseTag(std::string_view name);
+
+// Bytes a line may have with its CR LF: the longest line the reader takes
+// whole.
+constexpr size_t kMaxSheetLineBytes = 799;
+
+// Code page 932 bytes by which template `index` filled with `value` (and
+// its CR LF) exceeds kMaxSheetLineBytes; 0 when it fits.
+size_t ExcessLineBytes(const DataSheetTemplateTable& table, int index, std::string_view value);
+
+}  // namespace vemtra

@@ -1,0 +1,131 @@
+#include "framework/keys/key_setting_dlg.h"
+
+#include <array>
+#include <vector>
+
+#include "framework/app/program_table.h"
+
+namespace vemtra {
+
+namespace {
+
+struct CaptionVariant {
+  const char* caption;
+  std::vector<std::string_view> programs;
+};
+
+// Every caption other than the usual one, by program.
+const std::vector<CaptionVariant>& captionVariants() {
+  static const std::vector<CaptionVariant> variants = {
+      {"設定  入力キーに対する動作応答", {"Dbshr", "Smpec", "Vnshr", "Ptcon"}},
+      {"設定 入力キーに対する動作応答", {"Gwlvl", "Pzmtr", "Mccpt", "Smpss", "Tltmt", "Smpmt", "Smpgw"}},
+      {"入力キーに対する動作応答", {"Trclg", "Cgprm"}},
+      {"設定　入力キーに対する]動作応答", {"Cbrfd", "Cnscr", "Mmden", "Flcon", "Wsolc", "Fncnt"}},
+      {"Cbrlb > 設定　入力キーに対する応答", {"Cbrlb"}},
+  };
+  return variants;
+}
+
+constexpr const char* kUsualCaption = "設定　入力キーに対する動作応答";
+
+// The radios of one group in the dialog's order.
+std::array<int, 3> group(int a, int b, int c = 0) { return {a, b, c}; }
+
+int checkedIndex(const plat::Window& w, const std::array<int, 3>& ids) {
+  for (int i = 0; i < 3; ++i)
+    if (ids[i] > 0 && w.getCheck(ids[i]) == 1) return i;
+  return -1;
+}
+
+void checkIndex(plat::Window& w, const std::array<int, 3>& ids, int index) {
+  for (int i = 0; i < 3; ++i)
+    if (ids[i] > 0) w.setCheck(ids[i], i == index ? 1 : 0);
+}
+
+}  // namespace
+
+std::string KeySettingCaption(std::string_view programId) {
+  for (const auto& v : captionVariants())
+    for (auto p : v.programs)
+      if (p == programId) return v.caption;
+  return kUsualCaption;
+}
+
+bool KeySettingHasStageNote(std::string_view programId) { return programId == "Trxun" || programId == "Cydef"; }
+
+CKeySettingDlg::CKeySettingDlg(const ProgramInfo& info, bool hasGrid, KeySettingIds ids)
+    : plat::Dialog(info.keyDialog), info_(info), hasGrid_(hasGrid), ids_(ids) {}
+
+void CKeySettingDlg::create() {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  caption = KeySettingCaption(info_.id);
+  const unsigned gridFlags = hasGrid_ ? 0u : st::Hidden;
+  const bool note = KeySettingHasStageNote(info_.id);
+  const int gridBottom = note ? 326 : 302;
+  const int buttonsY = hasGrid_ ? gridBottom + 12 : 184;
+  rect = {0, 0, 440, buttonsY + 64};
+
+  plat::Layout layout = {
+      {ControlKind::Static, -1, "Enterキー (Returnキー) ", 12, 8, 416, 18},
+      {ControlKind::GroupBox, -1, "データ入力画面での動作", 12, 30, 416, 144},
+      {ControlKind::RadioButton, ids_.enterDefault, "Windows標準", 24, 50, 130, 20, st::Group},
+      {ControlKind::RadioButton, ids_.enterNext, "次に移動", 24, 74, 130, 20},
+      {ControlKind::RadioButton, ids_.enterConfirm, "確定のみ", 24, 98, 130, 20},
+      {ControlKind::Static, -1, "OKボタンクリックと同じ", 170, 52, 240, 18},
+      {ControlKind::Static, -1, "次の入力欄に移動", 170, 76, 240, 18},
+      {ControlKind::Static, -1, "OKボタンや次に移動しない", 170, 100, 240, 18},
+      {ControlKind::Static, -1, "漢字変換やドロップダウン選択等では常にWindowsの", 24, 126, 390, 18},
+      {ControlKind::Static, -1, "標準動作になります", 24, 146, 390, 18},
+
+      {ControlKind::GroupBox, -1, "データ一覧リストボックス内での動作", 12, 184, 416, gridBottom - 184,
+       gridFlags},
+      {ControlKind::Static, -1, "基本進行方向", 24, 206, 150, 18, gridFlags},
+      {ControlKind::RadioButton, ids_.gridAcross, "→", 180, 204, 40, 20, st::Group | gridFlags},
+      {ControlKind::RadioButton, ids_.gridDown, "↓", 300, 204, 40, 20, gridFlags},
+      {ControlKind::Static, -1, "右列に進む", 220, 206, 76, 18, gridFlags},
+      {ControlKind::Static, -1, "下行に進む", 340, 206, 76, 18, gridFlags},
+      {ControlKind::Static, -1, "最下行での動作", 24, 238, 150, 18, gridFlags},
+      {ControlKind::RadioButton, ids_.lastRowNextColumn, "次列に進む", 180, 236, 110, 20, st::Group | gridFlags},
+      {ControlKind::RadioButton, ids_.lastRowFirstRow, "第1行に戻る", 300, 236, 110, 20, gridFlags},
+      {ControlKind::Static, -1, "最終列（右端）での動作", 24, 270, 150, 18, gridFlags},
+      {ControlKind::RadioButton, ids_.lastColumnNextRow, "下行に進む", 180, 268, 110, 20, st::Group | gridFlags},
+      {ControlKind::RadioButton, ids_.lastColumnFirstColumn, "第1列に戻る", 300, 268, 110, 20, gridFlags},
+  };
+  if (note)
+    layout.push_back({ControlKind::Static, -1, "載荷段階毎のデータ入力画面の列単位リストボックス", 24, 298, 390,
+                      18, gridFlags});
+  layout.push_back({ControlKind::Button, plat::IDOK, "OK", 244, buttonsY, 88, 26, st::DefaultButton});
+  layout.push_back({ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", 340, buttonsY, 88, 26});
+  createControls(layout);
+}
+
+void CKeySettingDlg::DoDataExchange(bool toControls) {
+  const auto a = group(ids_.enterDefault, ids_.enterNext, ids_.enterConfirm);
+  const auto b = group(ids_.gridAcross, ids_.gridDown);
+  const auto c = group(ids_.lastRowNextColumn, ids_.lastRowFirstRow);
+  const auto d = group(ids_.lastColumnNextRow, ids_.lastColumnFirstColumn);
+  if (toControls) {
+    checkIndex(*this, a, m_nEnterKeyAction);
+    checkIndex(*this, b, m_nGridEnterDirection);
+    checkIndex(*this, c, m_nGridAtLastRow);
+    checkIndex(*this, d, m_nGridAtLastColumn);
+  } else {
+    m_nEnterKeyAction = checkedIndex(*this, a);
+    m_nGridEnterDirection = checkedIndex(*this, b);
+    m_nGridAtLastRow = checkedIndex(*this, c);
+    m_nGridAtLastColumn = checkedIndex(*this, d);
+  }
+}
+
+bool CKeySettingDlg::onInitDialog() {
+  DoDataExchange(true);
+  return true;
+}
+
+void CKeySettingDlg::onOK() {
+  DoDataExchange(false);
+  endDialog(plat::IDOK);
+}
+
+}  // namespace vemtra

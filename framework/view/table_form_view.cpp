@@ -1,0 +1,214 @@
+#include "framework/view/table_form_view.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "platform/text/cp932.h"
+
+namespace vemtra {
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kRowHeight = 24;
+constexpr int kControlHeight = 21;
+constexpr int kGap = 4;
+
+// Rough pixel width of a label in the form's proportional font.
+int textWidth(const std::string& s) {
+  int w = 0;
+  for (size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    // Half-width katakana (U+FF61..U+FF9F) is as narrow as ASCII.
+    bool narrow = b < 0x80 || (len == 3 && b == 0xEF && i + 1 < s.size() &&
+                                ((static_cast<unsigned char>(s[i + 1]) == 0xBD &&
+                                  static_cast<unsigned char>(s[i + 2]) >= 0xA1) ||
+                                 static_cast<unsigned char>(s[i + 1]) == 0xBE));
+    w += narrow ? 7 : 13;
+    i += len;
+  }
+  return w;
+}
+
+void addCell(plat::Layout& out, const FormCell& cell, int x, int y, int w) {
+  if (cell.id == 0) return;
+  int h = cell.kind == plat::ControlKind::Combo ? 160 : kControlHeight;
+  out.push_back({cell.kind, cell.id, cell.text, x, y, w, h, cell.flags});
+}
+
+}  // namespace
+
+std::string MeanOfNumberTexts(const plat::Window& window, const std::vector<int>& ids) {
+  double sum = 0;
+  int count = 0;
+  for (int id : ids) {
+    const std::string text = window.getText(id);
+    if (IsNumberText(text) != 1) continue;
+    sum += std::strtod(text.c_str(), nullptr);
+    ++count;
+  }
+  if (count == 0) return {};
+  char out[64];
+  std::snprintf(out, sizeof out, "%g", sum / count);
+  return out;
+}
+
+plat::Layout BuildTableForm(const TableFormLayout& form) {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  plat::Layout out;
+
+  // The launcher's sample number and depths, then the header cells.
+  int x = kMargin, y = kMargin;
+  out.push_back({ControlKind::Static, -1, "試料番号", x, y + 3, 56, 17});
+  out.push_back({ControlKind::Edit, 1089, "", x + 58, y, 150, kControlHeight, st::ReadOnly});
+  x += 58 + 150 + 12;
+  out.push_back({ControlKind::Static, -1, "深度", x, y + 3, 30, 17});
+  out.push_back({ControlKind::Edit, 1090, "", x + 32, y, 70, kControlHeight, st::ReadOnly});
+  x += 32 + 70 + 4;
+  out.push_back({ControlKind::Static, -1, "～", x, y + 3, 16, 17});
+  out.push_back({ControlKind::Edit, 1091, "", x + 18, y, 70, kControlHeight, st::ReadOnly});
+  x += 18 + 70 + 20;
+  for (const auto& cell : form.headerCells) {
+    int w = std::max(80, textWidth(cell.text) + 24);
+    addCell(out, cell, x, y, w);
+    x += w + 12;
+  }
+  y += kRowHeight + 8;
+
+  // The groups, flowing left to right.
+  x = kMargin;
+  int rowBottom = y;
+  for (const auto& g : form.groups) {
+    int labelWidth = 0;
+    for (const auto& l : g.rowLabels) labelWidth = std::max(labelWidth, textWidth(l) + 8);
+    const bool heads = !g.columnHeads.empty();
+    const int cols = static_cast<int>(g.columns.size());
+    const int rows = static_cast<int>(g.rowLabels.size()) + (heads ? 1 : 0);
+    const int w = 8 + labelWidth + cols * (g.cellWidth + kGap) + 8;
+    const int h = 20 + rows * kRowHeight + 6;
+    if (x > kMargin && x + w > form.width - kMargin) {
+      x = kMargin;
+      y = rowBottom + kGap;
+    }
+    out.push_back({ControlKind::GroupBox, -1, g.caption, x, y, w, h});
+    int top = y + 20;
+    const int cellsX = x + 8 + labelWidth;
+    if (heads)
+      for (int c = 0; c < cols && c < static_cast<int>(g.columnHeads.size()); ++c)
+        out.push_back({ControlKind::Static, -1, g.columnHeads[c], cellsX + c * (g.cellWidth + kGap), top + 3,
+                       g.cellWidth, 17});
+    if (heads) top += kRowHeight;
+    for (size_t r = 0; r < g.rowLabels.size(); ++r)
+      out.push_back({ControlKind::Static, -1, g.rowLabels[r], x + 8, top + static_cast<int>(r) * kRowHeight + 3,
+                     labelWidth - 4, 17});
+    for (int c = 0; c < cols; ++c)
+      for (size_t r = 0; r < g.columns[c].size(); ++r)
+        addCell(out, g.columns[c][r], cellsX + c * (g.cellWidth + kGap), top + static_cast<int>(r) * kRowHeight,
+                g.cellWidth);
+    x += w + kGap;
+    rowBottom = std::max(rowBottom, y + h);
+  }
+  y = rowBottom + 8;
+
+  // The comment and the buttons.
+  if (form.commentId > 0) {
+    const int lw = textWidth(form.commentLabel) + 8;
+    out.push_back({ControlKind::Static, -1, form.commentLabel, kMargin, y + 3, lw, 17});
+    out.push_back({ControlKind::Edit, form.commentId, "", kMargin + lw, y, form.width - 2 * kMargin - lw,
+                   kControlHeight});
+    y += kRowHeight + 8;
+  }
+  const int bw = 88;
+  out.push_back({ControlKind::Button, form.okId, "OK", form.width - kMargin - 2 * bw - 8, y, bw, 25,
+                 st::DefaultButton});
+  out.push_back({ControlKind::Button, form.cancelId, "ｷｬﾝｾﾙ", form.width - kMargin - bw, y, bw, 25});
+  return out;
+}
+
+// ---- the view -----------------------------------------------------------------------
+
+void CTableFormView::CreateForm() {
+  createControls(spec_.layout);
+  // Every edit that fills a line of the sheet is checked when it is left.
+  std::set<int> fields;
+  for (int k = 1; k <= spec_.table->fieldCount(); ++k)
+    if (int id = spec_.table->controlOfField(k); id > 0 && has(id)) fields.insert(id);
+  for (const auto& m : spec_.means) fields.insert(m.trigger);
+  for (int id : fields) bind(id, plat::Notify::KillFocus, [this, id] { OnEditKillFocus(id); });
+  if (spec_.flagCheckBox > 0)
+    bind(spec_.flagCheckBox, plat::Notify::Click, [this] { flag_ = IsButtonChecked(*this, spec_.flagCheckBox); });
+}
+
+void CTableFormView::OnSettingsLoaded() {
+  if (spec_.flagCheckBox <= 0) return;
+  std::string first;
+  GetCommaField(first, g_strSettingsText, 1);
+  flag_ = std::atoi(first.c_str());
+  SetButtonCheck(*this, flag_ != 0 ? 1 : 0, spec_.flagCheckBox);
+}
+
+void CTableFormView::BuildTemplateMaps() {
+  spec_.table->BuildIndexMap();
+}
+
+void CTableFormView::OnLoadDataSheet() {
+  ElementNameReader reader;
+  const int body = reader.AddState(*spec_.table, ControlSink(*this, *spec_.table));
+  const int trailer = reader.AddState(*spec_.table, ControlSink(*this, *spec_.table));
+  reader.AddSectionLine("試験情報", body, 0);
+  reader.AddSectionLine("/試験情報", trailer, 0);
+  reader.ReadFile(g_strDataSheetPath);
+  OnSheetLoaded();
+}
+
+bool CTableFormView::WriteDataSheet() {
+  DataSheetWriter writer;
+  writer.AddTable(*spec_.table, ControlValues(*this, *spec_.table), [this](int i) { return OmitTemplate(i); });
+  return WriteSheet(writer);
+}
+
+void CTableFormView::UpdateSettingsText() {
+  if (spec_.flagCheckBox > 0) g_strSettingsText = std::to_string(flag_);
+}
+
+bool CTableFormView::CheckEntryLength(int controlId, bool report) {
+  const std::string value = getText(controlId);
+  for (int i : spec_.table->templatesOfControl(controlId)) {
+    if (size_t excess = ExcessLineBytes(*spec_.table, i, value)) {
+      if (report)
+        ReportOverlongValue(controlId, DataSheetTemplateTable::ElementName(spec_.table->templateAt(i)), excess);
+      return false;
+    }
+  }
+  return true;
+}
+
+void CTableFormView::OnEditKillFocus(int controlId) {
+  // Leaving for OK or Cancel: OK refuses the value itself, Cancel drops it.
+  const int to = focusId();
+  const bool toButton = to == spec_.okId || to == spec_.cancelId;
+  if (!CheckEntryLength(controlId, !toButton)) {
+    if (!toButton) setFocus(controlId);
+    return;
+  }
+  for (const auto& m : spec_.means)
+    if (m.trigger == controlId) RunMean(m);
+  OnFieldKillFocus(controlId);
+}
+
+void CTableFormView::RunMean(const MeanRule& rule) {
+  if (rule.gateCheckBox > 0 && !IsButtonChecked(*this, rule.gateCheckBox)) return;
+  if (rule.onlyWhenOutputEmpty && !getText(rule.output).empty()) return;
+  const std::string mean = MeanOfNumberTexts(*this, rule.inputs);
+  if (!mean.empty()) setText(rule.output, mean);
+}
+
+}  // namespace vemtra

@@ -1,0 +1,134 @@
+#pragma once
+// CTableFormView: the base of the table-driven form programs (one form of
+// edit fields, no grid, no data-entry dialog, no graph section). A program
+// on this base declares data only:
+//
+//   TableFormSpec spec;
+//   spec.table  = &MyTable();          // the one DataSheetTemplateTable, from
+//                                      //  "<試験情報>" to the root close tag
+//   spec.layout = BuildTableForm(...); // form 101 (matrix groups, see below)
+//   spec.means  = {{trigger, {inputs...}, output, gateCheckBox, onlyWhenEmpty}};
+//   spec.flagCheckBox = 1066;          // a check box remembered in the
+//                                      //  settings text as "%d" (0: none)
+//
+// and derives its view (class CXxxxView : public CTableFormView) only for
+// what the data cannot say: OnFieldKillFocus for its own calculations,
+// OmitTemplate for templates its writer leaves out, OnSheetLoaded for what
+// follows the reload. Everything else comes from here:
+//   start-up  the framework's steps; the flag from the settings text; the
+//             reader with two section states, "試験情報" and "/試験情報",
+//             both searching the one table from its start
+//   OK 1000   the writer (every template of the table), the settings record
+//             (see DefaultOkForm for which programs save it), exit
+//   Cancel    exit at once (the changed flag is never set)
+//   leaving a field: a value too long for its line of the sheet is refused
+//             (message, the focus stays); then the means it triggers.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/datasheet/template_table.h"
+#include "framework/view/data_sheet_view.h"
+#include "platform/ui/resource.h"
+
+namespace vemtra {
+
+// The mean of the inputs that start like a number (IsNumberText gives 1),
+// formatted "%g" into the output when at least one counts; run when the
+// trigger field loses the focus.
+struct MeanRule {
+  int trigger = 0;
+  std::vector<int> inputs;
+  int output = 0;
+  int gateCheckBox = 0;              // only while this check box is checked (0: always)
+  bool onlyWhenOutputEmpty = false;  // only while the output is empty
+};
+
+// The mean of the controls' texts that pass IsNumberText with 1, formatted
+// "%g"; empty when none counts.
+std::string MeanOfNumberTexts(const plat::Window& window, const std::vector<int>& ids);
+
+struct TableFormSpec {
+  DataSheetTemplateTable* table = nullptr;
+  plat::Layout layout;
+  std::vector<MeanRule> means;
+  int flagCheckBox = 0;
+  int okId = 1000;
+  int cancelId = 1001;
+};
+
+// ---- form layout ----------------------------------------------------------------
+
+// One cell of a matrix: an edit by default, or any control.
+struct FormCell {
+  FormCell(int id = 0) : id(id) {}
+  FormCell(int id, plat::ControlKind kind, std::string text = {}, unsigned flags = 0)
+      : id(id), kind(kind), text(std::move(text)), flags(flags) {}
+  int id;  // 0: the cell stays empty
+  plat::ControlKind kind = plat::ControlKind::Edit;
+  std::string text;
+  unsigned flags = 0;
+};
+
+// A captioned frame of cells: labelled rows, one column per sample. The
+// cells are added column by column (the tab order runs down a column).
+struct FormMatrix {
+  std::string caption;
+  std::vector<std::string> rowLabels;
+  std::vector<std::string> columnHeads;   // empty: no heading row
+  std::vector<std::vector<FormCell>> columns;
+  int cellWidth = 72;
+};
+
+struct TableFormLayout {
+  int width = 880;
+  std::vector<FormCell> headerCells;  // after the sample number and depths (check boxes)
+  std::vector<FormMatrix> groups;     // flow left to right, wrapping
+  int commentId = 1095;
+  std::string commentLabel = "コメント";
+  int okId = 1000;
+  int cancelId = 1001;
+};
+
+// Form 101: sample number 1089 and depths 1090, 1091 (read-only), the header
+// cells, the groups, the comment and the OK (default) and Cancel buttons.
+plat::Layout BuildTableForm(const TableFormLayout& form);
+
+// ---- the view ------------------------------------------------------------------------
+
+class CTableFormView : public CDataSheetView {
+public:
+  explicit CTableFormView(TableFormSpec spec) : spec_(std::move(spec)) {}
+
+  void CreateForm() override;
+
+  const TableFormSpec& spec() const { return spec_; }
+  int flag() const { return flag_; }
+
+  // The entry check of a field: false (after telling the user) when its
+  // value would make a line of the sheet longer than the reader takes.
+  bool CheckEntryLength(int controlId, bool report = true);
+
+protected:
+  int OkButtonId() const override { return spec_.okId; }
+  int CancelButtonId() const override { return spec_.cancelId; }
+  void OnSettingsLoaded() override;
+  void BuildTemplateMaps() override;
+  void OnLoadDataSheet() override;
+  bool WriteDataSheet() override;
+  void UpdateSettingsText() override;
+
+  // Hooks for a program's own rules.
+  virtual void OnFieldKillFocus(int controlId) {}
+  virtual bool OmitTemplate(int index) const { return false; }
+  virtual void OnSheetLoaded() {}
+
+private:
+  void OnEditKillFocus(int controlId);
+  void RunMean(const MeanRule& rule);
+
+  TableFormSpec spec_;
+  int flag_ = 0;
+};
+
+}  // namespace vemtra

@@ -1,0 +1,186 @@
+#include "framework/graph/graph_section.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "framework/datasheet/xml_text.h"
+#include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
+#include "platform/files/file_io.h"
+
+namespace vemtra {
+
+namespace {
+
+const std::string kNoField;
+
+constexpr const char* kEntryOpen = "グラフ基本情報";
+constexpr const char* kEntryClose = "/グラフ";
+constexpr int kTitleField = 3;
+
+}  // namespace
+
+const std::string& GraphEntry::field(int k) const {
+  switch (k) {
+    case 1: return graphNo;
+    case 2: return repetitionNo;
+    case 3: return title;
+    case 4: return orientation;
+    case 5: return imageFile;
+    default: return kNoField;
+  }
+}
+
+void GraphEntry::setField(int k, std::string value) {
+  switch (k) {
+    case 1: graphNo = std::move(value); break;
+    case 2: repetitionNo = std::move(value); break;
+    case 3: title = std::move(value); break;
+    case 4: orientation = std::move(value); break;
+    case 5: imageFile = std::move(value); break;
+    default: break;
+  }
+}
+
+bool GraphEntry::isBlank() const {
+  return graphNo.empty() && repetitionNo.empty() && title.empty() && orientation.empty() && imageFile.empty();
+}
+
+std::vector<GraphTitle> ListedGraphTitles(const GraphTitleTable& table) {
+  std::vector<GraphTitle> listed;
+  for (const auto& t : table) {
+    if (t.graphNo.empty()) break;
+    listed.push_back(t);
+  }
+  return listed;
+}
+
+DataSheetTemplateTable GraphSectionTemplates(const GraphSectionFormat& format) {
+  DataSheetTemplateTable table(
+      {
+          "<グラフ DTD_version=\"" + format.dtdVersion + "\">",
+          "<グラフ基本情報>",
+          "<グラフ番号>%s</グラフ番号>",
+          "<繰返し番号>%s</繰返し番号>",
+          "<グラフタイトル>%s</グラフタイトル>",
+          "<グラフの向き>%s</グラフの向き>",
+          "</グラフ基本情報>",
+          "<イメージファイル名>%s</イメージファイル名>",
+          "</グラフ>",
+      },
+      {1, 2, 3, 4, 5});
+  table.BuildIndexMap();
+  return table;
+}
+
+std::string GraphImageFileName(std::string_view graphNo, std::string_view repetitionNo, GraphImageKind kind) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "GR%02d%02d.%s", TextToInt(graphNo), TextToInt(repetitionNo),
+                kind == GraphImageKind::Tif ? "TIF" : "JPG");
+  return buf;
+}
+
+std::vector<GraphEntry> SortGraphEntries(std::vector<GraphEntry> entries) {
+  std::erase_if(entries, [](const GraphEntry& e) { return e.isBlank(); });
+  std::stable_sort(entries.begin(), entries.end(), [](const GraphEntry& a, const GraphEntry& b) {
+    const int an = TextToInt(a.graphNo), bn = TextToInt(b.graphNo);
+    if (an != bn) return an < bn;
+    return TextToInt(a.repetitionNo) < TextToInt(b.repetitionNo);
+  });
+  return entries;
+}
+
+std::string FormatGraphSection(const std::vector<GraphEntry>& sorted, const GraphSectionFormat& format) {
+  const DataSheetTemplateTable templates = GraphSectionTemplates(format);
+  std::string text;
+  for (const GraphEntry& entry : sorted) {
+    for (int i = 0; i <= templates.lastIndex(); ++i) {
+      const std::string& templ = templates.templateAt(i);
+      const int k = templates.fieldIndex(i);
+      if (k == 0) {
+        text += templ;
+      } else {
+        std::string value = EscapeXmlValue(entry.field(k));
+        if (k == kTitleField && format.escapeApostropheInTitle) value = ReplaceAll(value, "'", "&apos;");
+        std::string line = templ;
+        line.replace(line.find("%s"), 2, value);
+        text += line;
+      }
+      text += "\r\n";
+    }
+  }
+  return text;
+}
+
+std::string GraphSummary(const std::vector<GraphEntry>& sorted) {
+  if (sorted.empty()) return {};
+  const GraphEntry& first = sorted.front();
+  return first.graphNo + first.repetitionNo + first.title + first.orientation + first.imageFile;
+}
+
+std::string GraphEntryCommaText(const GraphEntry& entry) {
+  std::string text;
+  for (int k = 1; k <= GraphEntry::kFieldCount; ++k) text += entry.field(k) + ",";
+  return text;
+}
+
+GraphSectionWriteResult WriteGraphSection(const std::string& windowsPath, const std::vector<GraphEntry>& rows,
+                                          const GraphSectionFormat& format) {
+  GraphSectionWriteResult result;
+  result.entries = SortGraphEntries(rows);
+  result.summary = GraphSummary(result.entries);
+  result.written = plat::writeFileAtomic(windowsPath, FormatGraphSection(result.entries, format));
+  return result;
+}
+
+std::vector<GraphEntry> ParseGraphSection(const std::vector<std::string>& lines, const GraphSectionFormat& format) {
+  const DataSheetTemplateTable templates = GraphSectionTemplates(format);
+  std::vector<GraphEntry> entries;
+  bool inside = false;
+  int cursor = 0;
+  GraphEntry staged;
+  for (const std::string& line : lines) {
+    if (line == "\r\n") continue;
+    const std::string name = GetTextBetween(line, "<", ">");
+    const std::string emptyName = GetTextBetween(line, "<", "/>");
+    if (name == kEntryOpen) {
+      inside = true;
+      cursor = 0;
+      staged = {};
+      continue;
+    }
+    if (name == kEntryClose) {
+      inside = false;
+      cursor = 0;
+      if (!staged.isBlank()) entries.push_back(staged);
+      staged = {};
+      continue;
+    }
+    if (!inside) continue;
+    for (int i = cursor + 1; i <= templates.lastIndex(); ++i) {
+      const int k = templates.fieldIndex(i);
+      if (k <= 0) continue;
+      const std::string element = DataSheetTemplateTable::ElementName(templates.templateAt(i));
+      if (element.empty()) continue;
+      if (element == name) {
+        staged.setField(k, DecodeXmlValue(GetTextBetween(line, ">", "<")));
+        cursor = i;
+        break;
+      }
+      if (element == emptyName) {
+        staged.setField(k, "");
+        cursor = i;
+        break;
+      }
+    }
+  }
+  return entries;
+}
+
+std::vector<GraphEntry> ReadGraphSection(const std::string& windowsPath, const GraphSectionFormat& format) {
+  const auto lines = plat::readBinaryLines(windowsPath, kGraphLineBytes);
+  if (!lines) return {};
+  return ParseGraphSection(*lines, format);
+}
+
+}  // namespace vemtra

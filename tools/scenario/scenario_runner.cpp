@@ -245,6 +245,7 @@ private:
     } else if (c.kind != ControlKind::Button) {
       fail("control " + std::to_string(id) + " is not a button");
     }
+    backend_.setCursorPos(w.clientToScreen(c.rect.center()));  // the pointer is on what it clicks
     w.notify(id, plat::Notify::Click);
   }
 

@@ -1,0 +1,161 @@
+#pragma once
+// The constants a grid holder gives its CListGrid (GridProfile), the column
+// table entries (GridColumnDef) and the per-holder grid state (GridState).
+// See list_grid.h for how a holder uses them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace vemtra {
+
+enum class GridShape {
+  RowRecords,     // one record per list row, fields in the columns
+  ColumnRecords,  // one record per list column, fields in the rows, label list beside
+};
+
+// One field of a record.
+struct GridColumnDef {
+  // 0: not edited in place (Enter passes over it; a double-click is refused
+  // where the holder asks for that); positive: edited in place (1, and 2 on
+  // the last entry of most tables); negative (column-records): editing of
+  // that field row starts without showing the editor.
+  int editKind = 0;
+  // The entry field bound to this field; 0 or negative: none (row-records:
+  // the field gets no list column; it is never filled, read or cleared).
+  int controlId = 0;
+  // Column width in pixels (row-records).
+  int width = 60;
+  // Column heading (row-records) or row label (column-records).
+  std::string header;
+};
+
+// How the key of a record is compared with a grid cell.
+enum class KeyKind {
+  None,         // no key: overwrite and field sync work on the current record
+  Text,         // equal text; an empty key cell never matches
+  Integer,      // atoi of both sides equal
+  IntegerPair,  // atoi equal in both key fields
+  Real,         // the cell is a number and |atof(cell) - atof(key)| < tolerance;
+                // a search stops at the first row whose key cell is not a number
+};
+
+// One check of ValidateFields on a staged key field.
+struct KeyRule {
+  int field = 1;              // 1-based
+  bool number = true;         // must be a number (IsNumberText); false: only non-empty
+  bool real = false;          // compare atof (else atoi) with the range
+  double min = -1e300;
+  double max = 1e300;
+};
+
+struct GridProfile {
+  GridShape shape = GridShape::RowRecords;
+  int listId = 1087;
+  int editorId = 1180;
+  int frameId = 1181;        // hidden group box bounding the grid area (may be absent)
+  int labelListId = 1182;    // column-records only
+  int records = 0;           // rows (row-records) or record columns (column-records)
+  int fields = 0;            // fields per record
+  std::vector<GridColumnDef> columns;  // field k is columns[k - 1]
+
+  // ---- key and validation ----------------------------------------------
+  KeyKind keyKind = KeyKind::None;
+  int keyField = 1;
+  int keyField2 = 2;         // second field of an IntegerPair key
+  double keyTolerance = 0.000001;
+  std::vector<KeyRule> keyRules;   // checked in order after "some field is non-empty"
+  int keyRangeMessage = 4012;      // 4012, or 4010 with the key label as %1
+  std::string keyLabel;            // %1 of 907, 4002, 4010
+  int addLimit = 0;                // add refused from this many used records (0: records)
+
+  // ---- buttons and focus -------------------------------------------------
+  int addButton = 0;
+  int overwriteButton = 0;
+  int deleteButton = 0;
+  int movePrevButton = 0;
+  int moveNextButton = 0;
+  int firstField = 0;        // focus after add, overwrite, delete; 0: the first bound field
+  // The add button runs the reading-grid add (clear but keep the carried
+  // fields, focus readingFocusIfFlag / readingFocusOtherwise).
+  bool readingAdd = false;
+  int readingFocusIfFlag = 1016;
+  int readingFocusOtherwise = 1015;
+
+  // ---- in-place editing ----------------------------------------------------
+  std::vector<int> defaultTextFields;  // fields whose empty cell asks the default-text hook
+  bool dblClickNeedsEditKind = false;  // form views: only fields with a positive edit kind open
+  int messageField = 0;                // a kind-0 field that answers a double-click with a message
+  int messageFieldNumber = 134;
+
+  // ---- entry fields --------------------------------------------------------
+  std::vector<int> keepOnClear;        // bound fields ClearFields leaves alone
+  std::vector<int> alsoClear;          // further controls ClearFields empties
+  std::vector<int> alsoEmptyOnCopy;    // display fields emptied before a record is shown
+  bool copyOnlyGivenColumn = false;    // CopyRecordToFields copies only the given field when in range
+  bool bindFieldSync = true;           // bind kill-focus of the fields to OnKillFocusField
+  std::vector<int> syncFields;         // the fields whose leaving syncs (empty: every bound field)
+  int addToggleField = 0;              // leaving it disables add while a record is current
+  std::vector<int> codeCharFields;     // coded combos cut to their first character when left
+  int itemDataField = 0;               // field whose text is the row's item data, not its cell
+  bool insertFailShows4001 = false;    // SetCell reports a refused insert with 4001 (not 901)
+
+  // ---- column-records ------------------------------------------------------
+  std::vector<std::string> recordHeadings;  // heading of each record column
+  int recordWidth = 60;
+  std::string labelHeading = "項目";
+  int labelWidth = 72;
+  int deleteQuestion = 1093;     // asked once before the first column delete
+  int movePrevQuestion = 1015;   // asked once before the first move (shared with next)
+  int moveNextQuestion = 1014;
+  int noColumnMessage = 4018;
+
+  // ---- helpers -------------------------------------------------------------
+  const GridColumnDef& column(int field) const;  // 1-based; an empty entry outside
+  int capacity() const { return addLimit > 0 && addLimit < records ? addLimit : records; }
+};
+
+// Mouse zone values.
+namespace zone {
+constexpr int Editor = 1;
+constexpr int Initial = 2;
+constexpr int Outside = 4;
+constexpr int List = 8;
+}  // namespace zone
+
+// Results of BeginCellEdit.
+namespace begin_edit {
+constexpr int Shown = 0;
+constexpr int NotVisible = 2;
+constexpr int TooNarrow = 4;
+constexpr int OutsideGrid = 8;
+}  // namespace begin_edit
+
+// Colour of the current record column of a column-records grid (0x00BBGGRR).
+constexpr unsigned kCurrentColumnColour = 0xFFC090;
+constexpr unsigned kWindowColour = 0xFFFFFF;
+
+struct GridState {
+  int editing = 0;        // 1 while an in-place edit is open or being navigated
+  int editClosed = 1;     // 1 after the editor lost the focus, else the last BeginCellEdit result
+  int mouseZone = zone::Initial;
+  int currentRow = 0;     // 1-based, 0 none
+  int currentColumn = 0;  // 1-based, 0 none
+  plat::Rect listRect;    // holder client coordinates
+  plat::Rect frameRect;
+  plat::Rect editorRect;
+  int listWidth = 0;
+  int rowHeight = 0;
+  int rememberedTop = 0;
+  std::vector<std::string> staged;  // slot k: field k (slot 0 unused)
+  int askDelete = 1;      // column-records: ask before the first delete
+  int askMove = 1;        // column-records: ask before the first move
+  int downKey = 0;        // row-records: Down pressed in the list outside editing
+  int changed = 0;
+  int fieldsCleared = 0;
+  // What the last load could not show (records beyond the capacity).
+  int droppedOnLoad = 0;
+};
+
+}  // namespace vemtra

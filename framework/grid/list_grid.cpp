@@ -1,0 +1,420 @@
+// CListGrid: model, start-up, cell primitives, records by number, OK and Cancel.
+#include "framework/grid/list_grid.h"
+
+#include <algorithm>
+
+#include "platform/ui/backend.h"
+#include "platform/ui/messages.h"
+
+namespace vemtra {
+
+const GridColumnDef& GridProfile::column(int field) const {
+  static const GridColumnDef empty{};
+  if (field < 1 || field > static_cast<int>(columns.size())) return empty;
+  return columns[field - 1];
+}
+
+CListGrid::CListGrid(plat::Window& holder, const GridProfile& profile) : window_(holder), profile_(profile) {
+  state_.staged.assign(profile_.fields + 1, std::string());
+  bindHandlers();
+}
+
+plat::Control& CListGrid::list() const { return window_.item(profile_.listId); }
+
+plat::Control* CListGrid::labelList() const {
+  return rowShape() ? nullptr : window_.find(profile_.labelListId);
+}
+
+plat::Control* CListGrid::editor() const { return window_.find(profile_.editorId); }
+
+int CListGrid::listRows() const { return rowShape() ? profile_.records : profile_.fields; }
+int CListGrid::listColumns() const { return rowShape() ? profile_.fields : profile_.records; }
+
+int CListGrid::fieldOfCell(int row, int column) const { return rowShape() ? column : row; }
+
+int CListGrid::firstFieldId() const {
+  if (profile_.firstField) return profile_.firstField;
+  for (const auto& c : profile_.columns)
+    if (c.controlId > 0) return c.controlId;
+  return 0;
+}
+
+void CListGrid::changedControl(plat::Control& c) const { window_.backend().controlChanged(window_, c); }
+
+void CListGrid::bindHandlers() {
+  using plat::Notify;
+  using plat::NotifyInfo;
+  plat::Window& w = window_;
+  w.bind(profile_.listId, Notify::Click, [this](const NotifyInfo& i) { OnClickGrid(i); });
+  w.bind(profile_.listId, Notify::DblClick, [this](const NotifyInfo& i) { OnDblClkGrid(i); });
+  w.bind(profile_.listId, Notify::KeyDown, [this](const NotifyInfo&) { OnKeyDownGrid(); });
+  w.bind(profile_.listId, Notify::SetFocus, [this](const NotifyInfo&) { OnSetFocusGrid(); });
+  w.bind(profile_.editorId, Notify::SetFocus, [this](const NotifyInfo&) { OnSetFocusCellEdit(); });
+  w.bind(profile_.editorId, Notify::KillFocus, [this](const NotifyInfo&) { OnKillFocusCellEdit(); });
+  auto button = [&](int id, void (CListGrid::*fn)()) {
+    if (id > 0) w.bind(id, Notify::Click, [this, fn](const NotifyInfo&) { (this->*fn)(); });
+  };
+  button(profile_.addButton, profile_.readingAdd ? &CListGrid::OnButtonAddReading : &CListGrid::OnButtonAdd);
+  button(profile_.overwriteButton, &CListGrid::OnButtonOverwrite);
+  button(profile_.deleteButton, &CListGrid::OnButtonDelete);
+  button(profile_.movePrevButton, &CListGrid::OnButtonMovePrev);
+  button(profile_.moveNextButton, &CListGrid::OnButtonMoveNext);
+  if (profile_.bindFieldSync) {
+    std::vector<int> ids = profile_.syncFields;
+    if (ids.empty())
+      for (const auto& c : profile_.columns)
+        if (c.controlId > 0) ids.push_back(c.controlId);
+    for (int id : ids) w.bind(id, Notify::KillFocus, [this, id](const NotifyInfo&) { OnKillFocusField(id); });
+  }
+}
+
+// ---- start-up -------------------------------------------------------------
+
+void CListGrid::StartUp(const GridRecords& records) {
+  CreateGrid();
+  LoadRecords(records);
+  FinishStartUp();
+}
+
+void CListGrid::CreateGrid() {
+  plat::Control& l = list();
+  l.gridLines = true;
+  l.fullRowSelect = true;
+  l.columns.clear();
+  l.deleteAllRows();
+  l.geometry.scrollX = 0;
+  itemData_.clear();
+  if (rowShape()) {
+    int index = 0;
+    for (const auto& c : profile_.columns)
+      if (c.controlId > 0) InsertColumn(index++, c.width, c.header);
+  } else {
+    for (int k = 0; k < profile_.records; ++k) {
+      std::string heading = k < static_cast<int>(profile_.recordHeadings.size()) ? profile_.recordHeadings[k] : "";
+      InsertColumn(k, profile_.recordWidth, heading);
+    }
+    if (plat::Control* labels = labelList()) {
+      labels->gridLines = true;
+      labels->fullRowSelect = true;
+      labels->columns = {{profile_.labelHeading, profile_.labelWidth}};
+      labels->deleteAllRows();
+      for (int f = 1; f <= profile_.fields; ++f) {
+        labels->insertRow(f - 1);
+        labels->setCell(f - 1, 0, profile_.column(f).header);
+      }
+      changedControl(*labels);
+    }
+  }
+  // Column-records: the field rows exist from the start, all blank. Row-records:
+  // the holder fills rows from the top (LoadRecords, SetCell), FinishStartUp pads.
+  if (!rowShape())
+    while (l.rowCount() < listRows()) {
+      l.insertRow(l.rowCount());
+      itemData_.emplace_back();
+    }
+  state_ = GridState{};
+  state_.staged.assign(profile_.fields + 1, std::string());
+  loading_ = true;
+  refusedInserts_ = 0;
+  changedControl(l);
+}
+
+void CListGrid::reportOverflow(int total, int shown) {
+  state_.droppedOnLoad = total - shown;
+  std::string text = "データが表に入りきりません. (" + std::to_string(total) + " 件中 " + std::to_string(shown) +
+                     " 件を表示)\n表示されていない " + std::to_string(total - shown) +
+                     " 件は、OK で保存すると失われます. 保存しない場合はキャンセルしてください.";
+  plat::messageBoxText(text);
+}
+
+bool CListGrid::LoadRecords(const GridRecords& records) {
+  int total = static_cast<int>(records.size());
+  int shown = std::min(total, profile_.records);
+  plat::Control& l = list();
+  if (rowShape())
+    while (l.rowCount() < shown) {
+      l.insertRow(l.rowCount());
+      itemData_.emplace_back();
+    }
+  for (int r = 1; r <= shown; ++r) {
+    const auto& rec = records[r - 1];
+    // A record may be given with slot 0 unused (fields + 1 texts) or from field 1.
+    int offset = static_cast<int>(rec.size()) == profile_.fields + 1 ? 1 : 0;
+    for (int f = 1; f <= profile_.fields; ++f) {
+      int i = f - 1 + offset;
+      if (i < static_cast<int>(rec.size())) SetField(r, f, rec[i]);
+    }
+  }
+  if (total > shown) reportOverflow(total, shown);
+  RefreshUsedCount();
+  return total == shown;
+}
+
+void CListGrid::FinishStartUp() {
+  plat::Control& l = list();
+  // Rows a holder inserted beyond the fixed size: never cut silently.
+  if (rowShape() && l.rowCount() > profile_.records) {
+    int extra = 0;
+    for (int r = profile_.records; r < l.rowCount(); ++r)
+      for (const auto& cell : l.rows[r])
+        if (!cell.empty()) {
+          extra++;
+          break;
+        }
+    refusedInserts_ += extra;
+    while (l.rowCount() > profile_.records) {
+      l.deleteRow(l.rowCount() - 1);
+      if (!itemData_.empty()) itemData_.pop_back();
+    }
+  }
+  while (l.rowCount() < listRows()) {
+    l.insertRow(l.rowCount());
+    itemData_.emplace_back();
+  }
+  itemData_.resize(l.rowCount());
+  if (refusedInserts_ > 0 && state_.droppedOnLoad == 0) {
+    int used = UsedRecordCount();
+    reportOverflow(used + refusedInserts_, used);
+  }
+  loading_ = false;
+
+  state_.listRect = l.rect;
+  state_.listWidth = l.rect.width();
+  if (const plat::Control* frame = window_.find(profile_.frameId)) state_.frameRect = frame->rect;
+  if (const plat::Control* ed = editor()) state_.editorRect = ed->rect;
+  state_.rowHeight = l.geometry.rowHeight;
+  state_.rememberedTop = l.geometry.topIndex;
+  state_.mouseZone = zone::Initial;
+  state_.editClosed = 1;
+  state_.editing = 0;
+  state_.askDelete = 1;
+  state_.askMove = 1;
+  state_.changed = 0;
+  state_.downKey = 0;
+  state_.fieldsCleared = 0;
+  if (rowShape()) {
+    state_.currentColumn = 1;
+    int n = GetLastUsedRow();
+    if (n > profile_.records - 1) {
+      state_.currentRow = 0;
+    } else {
+      state_.currentRow = n + 1;
+      l.selectRow(n);
+    }
+  } else {
+    state_.currentRow = 1;
+    state_.currentColumn = GetLastUsedColumn() == 0 ? 1 : 0;
+  }
+  RefreshUsedCount();
+  changedControl(l);
+}
+
+// ---- cell primitives ------------------------------------------------------
+
+int CListGrid::SetCell(int row, int column, const std::string& text) {
+  plat::Control& l = list();
+  if (column == 0) {
+    // The grid has a fixed size: an insert beyond it is refused.
+    bool refused = row < 0 || row > l.rowCount() || l.rowCount() >= listRows();
+    if (refused) {
+      if (loading_) {
+        refusedInserts_++;
+        return 0;
+      }
+      if (profile_.insertFailShows4001) {
+        plat::messageBox(4001);
+        return 1;
+      }
+      plat::messageBox(901);
+      return 0;
+    }
+    l.insertRow(row);
+    itemData_.insert(itemData_.begin() + std::min<size_t>(row, itemData_.size()), std::string());
+    l.setCell(row, 0, text);
+    changedControl(l);
+    return 1;
+  }
+  return SetCellText(row, column, text);
+}
+
+int CListGrid::SetCellText(int row, int column, const std::string& text) {
+  plat::Control& l = list();
+  if (row < 0 || row >= l.rowCount() || column < 0 || column >= l.columnCount()) return 0;
+  l.setCell(row, column, text);
+  changedControl(l);
+  return 1;
+}
+
+std::string CListGrid::CellText(int row, int column) const { return list().cell(row, column); }
+
+int CListGrid::InsertColumn(int index, int width, const std::string& header) {
+  plat::Control& l = list();
+  index = std::clamp(index, 0, l.columnCount());
+  l.columns.insert(l.columns.begin() + index, plat::ListColumn{header, width});
+  for (auto& r : l.rows)
+    if (static_cast<int>(r.size()) >= index) r.insert(r.begin() + index, std::string());
+  changedControl(l);
+  return 1;
+}
+
+int CListGrid::GetSelectedRow() const { return list().selectedRow(); }
+
+int CListGrid::GetLastUsedRow() const {
+  const plat::Control& l = list();
+  for (int r = l.rowCount(); r >= 1; --r)
+    for (int c = 0; c < l.columnCount(); ++c)
+      if (!l.cell(r - 1, c).empty()) return r;
+  return 0;
+}
+
+int CListGrid::GetLastUsedColumn() const {
+  const plat::Control& l = list();
+  for (int k = std::min(profile_.records, l.columnCount()); k >= 1; --k)
+    for (int f = 1; f <= profile_.fields; ++f)
+      if (!l.cell(f - 1, k - 1).empty()) return k;
+  return 0;
+}
+
+int CListGrid::DeleteSelectedRow() {
+  plat::Control& l = list();
+  int sel = GetSelectedRow();
+  if (sel < 0 || !rowShape()) {
+    state_.currentRow = 0;
+    return 0;
+  }
+  l.deleteRow(sel);
+  if (sel < static_cast<int>(itemData_.size())) itemData_.erase(itemData_.begin() + sel);
+  if (sel < l.rowCount()) {
+    l.selected[sel] = false;
+    if (l.focusedRow == sel) l.focusedRow = -1;
+  }
+  int at = std::min(profile_.records - 1, l.rowCount());
+  l.insertRow(at);
+  itemData_.insert(itemData_.begin() + std::min<size_t>(at, itemData_.size()), std::string());
+  state_.currentRow = 0;
+  changedControl(l);
+  RefreshUsedCount();
+  return 1;
+}
+
+std::string CListGrid::ItemData(int row) const {
+  return row >= 0 && row < static_cast<int>(itemData_.size()) ? itemData_[row] : std::string();
+}
+
+void CListGrid::SetItemData(int row, const std::string& text) {
+  if (row < 0) return;
+  if (row >= static_cast<int>(itemData_.size())) {
+    if (row >= list().rowCount()) return;
+    itemData_.resize(list().rowCount());
+  }
+  itemData_[row] = text;
+}
+
+void CListGrid::deselectRow(int row0) {
+  plat::Control& l = list();
+  if (row0 < 0 || row0 >= l.rowCount()) return;
+  if (row0 < static_cast<int>(l.selected.size())) l.selected[row0] = false;
+  if (l.focusedRow == row0) l.focusedRow = -1;
+  changedControl(l);
+}
+
+// ---- records by number --------------------------------------------------------
+
+int CListGrid::ListColumnOf(int field) const {
+  if (field < 1 || field > profile_.fields) return -1;
+  if (!rowShape()) return -1;
+  if (profile_.column(field).controlId <= 0) return -1;
+  int col = 0;
+  for (int k = 1; k < field; ++k)
+    if (profile_.column(k).controlId > 0) col++;
+  return col;
+}
+
+std::string CListGrid::Field(int record, int field) const {
+  if (record < 1 || record > profile_.records || field < 1 || field > profile_.fields) return {};
+  if (rowShape()) {
+    int col = ListColumnOf(field);
+    return col < 0 ? std::string() : CellText(record - 1, col);
+  }
+  return CellText(field - 1, record - 1);
+}
+
+int CListGrid::SetField(int record, int field, const std::string& text) {
+  if (record < 1 || record > profile_.records || field < 1 || field > profile_.fields) return 0;
+  int row, col;
+  if (rowShape()) {
+    row = record - 1;
+    col = ListColumnOf(field);
+    if (col < 0) return 0;
+    plat::Control& l = list();
+    while (loading_ && l.rowCount() < record) {  // filled from the top at start-up
+      l.insertRow(l.rowCount());
+      itemData_.emplace_back();
+    }
+  } else {
+    row = field - 1;
+    col = record - 1;
+  }
+  return hooks.setCellText ? hooks.setCellText(row, col, text) : SetCellText(row, col, text);
+}
+
+std::vector<std::string> CListGrid::Record(int record) const {
+  std::vector<std::string> r(profile_.fields + 1);
+  for (int f = 1; f <= profile_.fields; ++f) r[f] = Field(record, f);
+  return r;
+}
+
+bool CListGrid::IsRecordUsed(int record) const {
+  for (int f = 1; f <= profile_.fields; ++f)
+    if (!Field(record, f).empty()) return true;
+  return false;
+}
+
+int CListGrid::UsedRecordCount() const {
+  int n = 0;
+  for (int r = 1; r <= profile_.records; ++r)
+    if (IsRecordUsed(r)) n++;
+  return n;
+}
+
+void CListGrid::RefreshUsedCount() {
+  if (rowShape()) return;  // the list counts its used rows itself
+  list().usedRows = UsedRecordCount();
+}
+
+// ---- OK and Cancel -------------------------------------------------------------
+
+void CListGrid::UpdateZoneForOk() {
+  // The zone follows the pointer on every move; take its place now, so a
+  // click on OK (the pointer over the button) is seen as outside the grid.
+  OnSetCursor(window_.screenToClient(window_.backend().cursorPos()));
+  state_.mouseZone = state_.mouseZone == zone::Editor ? zone::List : zone::Outside;
+}
+
+bool CListGrid::EditingHoldsOk() {
+  if (state_.editing != 1) return false;
+  if (state_.mouseZone == zone::Outside) state_.editing = 0;
+  return true;
+}
+
+bool CListGrid::OnOK() {
+  UpdateZoneForOk();
+  return !EditingHoldsOk();
+}
+
+bool CListGrid::CancelNeedsQuestion() const {
+  if (state_.changed != 1) return false;
+  return (rowShape() ? GetLastUsedRow() : GetLastUsedColumn()) >= 1;
+}
+
+bool CListGrid::OnCancel() {
+  if (CancelNeedsQuestion() && plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) return false;
+  state_.changed = 0;
+  return true;
+}
+
+void BindSelChangeFocusNext(plat::Window& window, int comboId, int nextId) {
+  window.bind(comboId, plat::Notify::SelChange, [&window, nextId](const plat::NotifyInfo&) { window.setFocus(nextId); });
+}
+
+}  // namespace vemtra

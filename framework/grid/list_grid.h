@@ -1,0 +1,258 @@
+#pragma once
+// CListGrid: the data grid of every table of the suite.
+//
+// A report list (control 1087) whose cells are always text, edited in place
+// through a hidden one-line edit (1180) laid over the cell, or through the
+// holder's entry fields (one edit or combo per field) with add, overwrite,
+// delete and move buttons. Two shapes: one record per row, or one record
+// per column with a label list (1182) naming the field rows beside it.
+// One class serves every holder; a holder only declares its GridProfile.
+//
+// ---------------------------------------------------------------------------
+// How a holder uses it
+// ---------------------------------------------------------------------------
+// 1. Declare the profile once, as constant data of the holder's source file:
+//
+//      const GridProfile kStageGrid = [] {
+//        GridProfile p;
+//        p.shape = GridShape::RowRecords;
+//        p.records = 50;  p.fields = 4;
+//        p.columns = {{1, 1040, 60, "載荷段階"}, {1, 1041, 80, "日付"},
+//                     {1, 1042, 60, "時刻"},     {2, 1043, 200, "読み"}};
+//        p.keyKind = KeyKind::Text;  p.keyField = 1;  p.keyLabel = "載荷段階";
+//        p.keyRules = {{1, true, false, -10}};  p.keyRangeMessage = 4010;
+//        p.addButton = 1064;  p.overwriteButton = 1065;  p.deleteButton = 1068;
+//        p.firstField = 1040;
+//        return p;
+//      }();
+//
+//    The window must hold the list (listId), the hidden editor (editorId,
+//    an Edit created with style::Hidden), the frame group box (frameId,
+//    optional), the label list (labelListId, column-records only), the
+//    entry fields and the buttons the profile names.
+//
+// 2. Own a grid member constructed with the window and the profile:
+//      CListGrid grid_{*this, kStageGrid};
+//    The constructor binds the grid's handlers on the window: list clicks,
+//    double-clicks, key-downs and set-focus, the editor's set/kill-focus,
+//    the add / overwrite / delete / move buttons and the kill-focus of the
+//    bound entry fields (bindFieldSync; a holder that needs its own
+//    kill-focus handler on a field sets bindFieldSync = false, or binds
+//    after the grid and calls grid_.OnKillFocusField(id) from it).
+//    Extra behaviour goes into grid_.hooks (default cell text, after-clear
+//    step, a program's own validation or add, the cell setter, ...).
+//
+// 3. Keys: the holder's preTranslateKey calls the grid first:
+//      bool preTranslateKey(const plat::KeyEvent& k) override {
+//        return grid_.PreTranslateKey(k);
+//      }
+//    It applies the Enter action of the settings record outside editing and
+//    the grid navigation (Enter, Tab, Esc, Up, Down) while a cell is edited.
+//
+// 4. Start-up (OnInitDialog / OnInitialUpdate), after the controls exist:
+//      grid_.StartUp(records);   // records: one vector of field texts each
+//    or, for holders that fill cell by cell:
+//      grid_.CreateGrid();  ...grid_.SetField(r, f, text) / SetCell...;  grid_.FinishStartUp();
+//    StartUp / LoadRecords never cut silently: records beyond the grid's
+//    capacity are reported in one message box and counted in
+//    state().droppedOnLoad. The grid is padded with empty records, so it
+//    always has exactly `records` rows (row-records) or columns.
+//
+// 5. Reading and writing records (writers, summaries): Field(record, field),
+//    SetField, Record(record), IsRecordUsed, GetLastUsedRow (row-records) /
+//    GetLastUsedColumn (column-records), UsedRecordCount, ItemData(row).
+//    Empty rows are filled by StartUp / FinishStartUp; DeleteSelectedRow
+//    keeps the row count. The list's usedRows (what a scenario's
+//    expect-rows counts) is kept up to date by the grid's operations.
+//
+// 6. OK and Cancel:
+//    - a grid dialog: onOK() { if (grid_.OnOK()) { WriteSection(); endDialog(IDOK); } }
+//                     onCancel() { if (grid_.OnCancel()) endDialog(IDCANCEL); }
+//    - a form view reads the flags itself: UpdateZoneForOk() (zone 1 -> 8,
+//      else 4), then EditingHoldsOk() (true while a cell is edited: OK
+//      writes nothing; it also ends the editing when the pointer is outside)
+//      and, for Cancel, CancelNeedsQuestion() (changed and a used record).
+//      The flags are state().changed, state().editing and state().mouseZone;
+//      hooks.afterRecordStored runs after every successful add / overwrite
+//      (where a view clears its pending-entry flag).
+//
+// Rows and columns: the cell primitives (SetCell, SetCellText, CellText,
+// GetSelectedRow) take 0-based list indexes; everything else is 1-based.
+// In the column-records shape the current row is the field row and the
+// current column the record.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/grid/grid_profile.h"
+#include "platform/ui/window.h"
+
+namespace vemtra {
+
+using GridRecords = std::vector<std::vector<std::string>>;
+
+struct GridHooks {
+  // Text proposed when editing starts on an empty cell of a default-text field (1-based).
+  std::function<std::string(int row, int column)> defaultCellText;
+  // After the standard ClearFields emptied the fields.
+  std::function<void()> afterClear;
+  // In place of the standard ClearFields (should set state().fieldsCleared).
+  std::function<void()> clearFields;
+  // In place of the standard ValidateFields (count, report) -> 1 valid.
+  std::function<int(int count, int report)> validate;
+  // After GetFieldTexts staged the fields (a recalculation).
+  std::function<void()> afterGetFieldTexts;
+  // After CopyRecordToFields showed a record (row, column as passed).
+  std::function<void(int row, int column)> afterCopy;
+  // The cell setter used for every record write (0-based list indexes);
+  // 1 when written.
+  std::function<int(int row, int column, const std::string& text)> setCellText;
+  // In place of the standard AddRecord / OverwriteRecord / UpdateSelectedFromFields.
+  std::function<int(int report)> addRecord;
+  std::function<int(int row, int column, int report)> overwriteRecord;
+  std::function<void()> updateSelectedFromFields;
+  // The reading grid's focus flag (1: focus readingFocusIfFlag after an add).
+  std::function<int()> readingFlag;
+  // After a successful add or overwrite by a button.
+  std::function<void()> afterRecordStored;
+};
+
+class CListGrid {
+public:
+  CListGrid(plat::Window& holder, const GridProfile& profile);
+  CListGrid(const CListGrid&) = delete;
+  CListGrid& operator=(const CListGrid&) = delete;
+
+  GridHooks hooks;
+
+  const GridProfile& profile() const { return profile_; }
+  GridState& state() { return state_; }
+  const GridState& state() const { return state_; }
+  plat::Window& holder() const { return window_; }
+  plat::Control& list() const;
+  plat::Control* labelList() const;
+  plat::Control* editor() const;
+  bool rowShape() const { return profile_.shape == GridShape::RowRecords; }
+
+  // ---- start-up ----------------------------------------------------------
+  void StartUp(const GridRecords& records = {});
+  // Styles, columns (and label list), every cell blank; state reset.
+  void CreateGrid();
+  // Writes records 1.. from the first; true when all fitted. Records beyond
+  // the capacity are reported once (a clear message) and not shown.
+  bool LoadRecords(const GridRecords& records);
+  // Pads to the fixed size, takes the rectangles and sets the start state.
+  void FinishStartUp();
+
+  // ---- cell primitives (0-based list row and column) ----------------------
+  int SetCell(int row, int column, const std::string& text);
+  int SetCellText(int row, int column, const std::string& text);
+  std::string CellText(int row, int column) const;
+  int InsertColumn(int index, int width, const std::string& header);
+  int GetSelectedRow() const;
+  int GetLastUsedRow() const;     // row-records: 1-based position of the last used row, 0 none
+  int GetLastUsedColumn() const;  // column-records twin
+  int DeleteSelectedRow();
+  std::string ItemData(int row) const;  // 0-based list row; the row's own text
+  void SetItemData(int row, const std::string& text);
+
+  // ---- records by number (1-based record and field) -----------------------
+  std::string Field(int record, int field) const;
+  int SetField(int record, int field, const std::string& text);  // through the cell setter
+  std::vector<std::string> Record(int record) const;              // slot k = field k, slot 0 ""
+  bool IsRecordUsed(int record) const;
+  int UsedRecordCount() const;
+  int ListColumnOf(int field) const;  // row-records: list column of a field, -1 none
+
+  // ---- in-place editing and mouse ------------------------------------------
+  // Row and column 1-based in the list's order (row-records: record, field;
+  // column-records: field row, record). Result 0, 2, 4 or 8, stored in
+  // state().editClosed.
+  int BeginCellEdit(int row, int column);
+  void CommitCellEdit();
+  void OnSetFocusCellEdit();
+  void OnKillFocusCellEdit();
+  void OnLButtonDown();
+  void OnSetCursor(plat::Point client);
+  void OnMouseMove(plat::Point client);
+  void OnClickGrid(const plat::NotifyInfo& info);
+  void OnDblClkGrid(const plat::NotifyInfo& info);
+  unsigned OnCustomDrawGrid(int subitem) const;  // background colour of a subitem
+  std::string GetDefaultCellText(int row, int column);
+
+  // ---- keys -------------------------------------------------------------------
+  bool PreTranslateKey(const plat::KeyEvent& key);
+  void OnKeyDownGrid();
+  void OnSetFocusGrid();
+
+  // ---- entry fields and records ------------------------------------------------
+  void GetFieldTexts();
+  void CopyRecordToFields(int row, int column);
+  void ClearFields();
+  int ValidateFields(int count, int report);
+  int AddRecord(int report);
+  int OverwriteRecord(int row, int column, int report);
+  void UpdateSelectedFromFields();
+  void OnButtonAdd();
+  void OnButtonOverwrite();
+  void OnButtonDelete();
+  void OnButtonMovePrev();
+  void OnButtonMoveNext();
+  void OnKillFocusField(int controlId);
+  void OnButtonAddReading();
+
+  // The standard operations, for hooks that extend them.
+  void StandardClearFields();
+  int StandardValidateFields(int count, int report);
+  int StandardAddRecord(int report);
+  int StandardOverwriteRecord(int row, int column, int report);
+  void StandardUpdateSelectedFromFields();
+
+  // ---- column-records --------------------------------------------------------------
+  void AlignLabelList();
+  void EnsureColumnVisible(int column);
+
+  // ---- OK and Cancel ---------------------------------------------------------------
+  bool OnOK();      // true: run the save step and close with OK
+  bool OnCancel();  // true: close with Cancel (after question 130 where due)
+  void UpdateZoneForOk();
+  bool EditingHoldsOk();
+  bool CancelNeedsQuestion() const;
+
+  // Keeps list().usedRows equal to the used records (column-records).
+  void RefreshUsedCount();
+
+private:
+  int listRows() const;
+  int listColumns() const;
+  int fieldOfCell(int row, int column) const;  // 1-based cell -> field number
+  int firstFieldId() const;
+  void bindHandlers();
+  void changedControl(plat::Control& c) const;
+  void deselectRow(int row0);
+  bool keyMatches(int record) const;  // record's key equals the staged key
+  bool keyCellIsNumber(int record) const;
+  void writeStagedInto(int record);
+  int findKeyRecord(int last) const;  // first matching record in 1..last, 0 none
+  void scrollRowIntoView(int row0);
+  void editRowEnter(bool& consumed);
+  bool columnShapeKey(int key);
+  int columnAddRecord(int report);
+  int columnOverwriteRecord(int column, int report);
+  void columnUpdateSelected();
+  void columnDelete();
+  void columnMove(int direction);
+  void reportOverflow(int total, int shown);
+
+  plat::Window& window_;
+  GridProfile profile_;
+  GridState state_;
+  std::vector<std::string> itemData_;
+  bool loading_ = false;
+  int refusedInserts_ = 0;
+};
+
+// CBN_SELCHANGE of a coded combo that moves the focus on to the next field.
+void BindSelChangeFocusNext(plat::Window& window, int comboId, int nextId);
+
+}  // namespace vemtra

@@ -1,0 +1,216 @@
+// CListGrid: in-place cell editing, the pointer and the list's mouse notifications.
+#include <algorithm>
+
+#include "framework/grid/cursor_display.h"
+#include "framework/grid/list_grid.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/messages.h"
+
+namespace vemtra {
+
+namespace {
+bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+}  // namespace
+
+std::string CListGrid::GetDefaultCellText(int row, int column) {
+  return hooks.defaultCellText ? hooks.defaultCellText(row, column) : std::string();
+}
+
+int CListGrid::BeginCellEdit(int row, int column) {
+  auto done = [this](int result) {
+    state_.editClosed = result;
+    return result;
+  };
+  if (row < 1 || row > listRows() || column < 1 || column > listColumns()) return done(begin_edit::OutsideGrid);
+  plat::Control& l = list();
+  int count = l.rowCount();
+  int top = l.geometry.topIndex;
+  int perPage = l.rowsPerPage();
+  int r = row - 1;
+  if (r >= count || r > top + perPage || r < top - 1) return done(begin_edit::NotVisible);
+  int rowHeight = state_.rowHeight > 0 ? state_.rowHeight : l.geometry.rowHeight;
+  if (r == top + perPage) l.scrollBy(0, rowHeight);
+  else if (r == top - 1) l.scrollBy(0, -rowHeight);
+
+  int field = fieldOfCell(row, column);
+  int listCol = rowShape() ? ListColumnOf(column) : column - 1;
+  plat::Control* ed = editor();
+  if (listCol < 0 || listCol >= l.columnCount() || !ed) return done(begin_edit::TooNarrow);
+
+  std::string text = l.cell(r, listCol);
+  if (text.empty() && contains(profile_.defaultTextFields, field)) text = GetDefaultCellText(row, column);
+
+  // The cell's bounds relative to the list, and the column's width.
+  plat::Rect cell = l.cellRect(r, listCol);
+  int left = cell.left - l.rect.left;
+  int cellTop = cell.top - l.rect.top;
+  int w = l.columns[listCol].width;
+  int listWidth = state_.listWidth > 0 ? state_.listWidth : l.rect.width();
+  // Never under the vertical scroll bar, never past the column's right edge.
+  int limit = count >= perPage ? listWidth - 20 - 3 : listWidth - 3;
+  limit = std::min(limit, left + w);
+  if (left < 0) left = 0;
+  if (left + w > limit) w = limit - left;
+  if (w < 5) return done(begin_edit::TooNarrow);
+  if (!rowShape() && profile_.column(field).editKind < 0) return done(begin_edit::Shown);
+
+  plat::Rect listRect = state_.listRect.width() > 0 ? state_.listRect : l.rect;
+  int x = listRect.left + 3 + left;
+  int y = listRect.top + cellTop;
+  ed->rect = {x, y, x + w, y + cell.height()};
+  window_.backend().setCursorPos(window_.clientToScreen({x + 1, y + 1}));
+  window_.setTextSilently(profile_.editorId, text);
+  state_.editorRect = ed->rect;
+  ed->visible = true;
+  changedControl(*ed);
+  changedControl(l);
+  window_.setFocus(profile_.editorId);
+  state_.mouseZone = zone::Editor;
+  state_.changed = 1;
+  return done(begin_edit::Shown);
+}
+
+void CListGrid::CommitCellEdit() {
+  if (state_.editing == 0) return;
+  // Only an editor that is shown holds a typed text: after a refused begin
+  // the editor is hidden and empty, and committing it would blank the cell.
+  // Hiding it first also keeps the commit from running twice when the focus
+  // change below reports the editor's loss of focus again.
+  plat::Control* ed = editor();
+  if (!ed || !ed->visible) return;
+  SetCursorVisible(1);
+  std::string text = ed->text;
+  ed->text.clear();
+  ed->visible = false;
+  changedControl(*ed);
+  int row = state_.currentRow, column = state_.currentColumn;
+  if (row >= 1 && row <= listRows() && column >= 1 && column <= listColumns()) {
+    if (rowShape()) SetField(row, column, text);
+    else SetField(column, row, text);
+    CopyRecordToFields(row, column);
+    RefreshUsedCount();
+  }
+  window_.setFocus(profile_.listId);
+}
+
+void CListGrid::OnSetFocusCellEdit() {
+  state_.mouseZone = zone::Editor;
+  SetCursorVisible(0);
+}
+
+void CListGrid::OnKillFocusCellEdit() {
+  CommitCellEdit();
+  state_.editClosed = 1;
+}
+
+void CListGrid::OnLButtonDown() {
+  if (state_.editing == 1) {
+    CommitCellEdit();
+    state_.editClosed = 1;
+    state_.editing = 0;
+  }
+}
+
+void CListGrid::OnSetCursor(plat::Point p) {
+  plat::Control& l = list();
+  if (state_.editClosed != 0) {
+    if (!state_.listRect.contains(p)) {
+      state_.editing = 0;
+      SetCursorVisible(1);
+    }
+    return;
+  }
+  auto closeEditor = [&] {
+    window_.setFocus(profile_.listId);  // the editor's loss of focus commits
+    CommitCellEdit();                   // (nothing left to do when it already did)
+    state_.editing = 0;
+  };
+  if (state_.editorRect.contains(p)) {
+    state_.mouseZone = zone::Editor;
+    state_.rememberedTop = l.geometry.topIndex;
+  } else if (state_.listRect.contains(p)) {
+    SetCursorVisible(1);
+    state_.mouseZone = zone::List;
+    if (l.geometry.topIndex != state_.rememberedTop) {  // scrolled by wheel or scroll bar
+      state_.rememberedTop = l.geometry.topIndex;
+      closeEditor();
+    }
+  } else if (state_.frameRect.contains(p)) {
+    SetCursorVisible(1);
+    state_.mouseZone = zone::Outside;
+  } else {
+    SetCursorVisible(1);
+    state_.mouseZone = zone::Outside;
+    state_.editClosed = 1;
+    closeEditor();
+  }
+}
+
+void CListGrid::OnMouseMove(plat::Point) {
+  if (!rowShape()) AlignLabelList();
+}
+
+void CListGrid::OnClickGrid(const plat::NotifyInfo& info) {
+  plat::Control& l = list();
+  if (rowShape()) {
+    int sel = GetSelectedRow();
+    bool wasEditing = state_.editing == 1;
+    if (wasEditing) state_.editClosed = 1;
+    if (sel >= 0) {
+      if (profile_.addButton > 0) window_.enable(profile_.addButton, false);
+      state_.currentRow = sel + 1;
+      CopyRecordToFields(state_.currentRow, 0);
+    } else if (wasEditing && state_.currentRow >= 1 && state_.currentRow <= profile_.records) {
+      l.selectRow(state_.currentRow - 1);
+      changedControl(l);
+    }
+    state_.editing = 0;
+    return;
+  }
+  AlignLabelList();
+  int hitRow = -1, hitCol = -1;
+  l.hitTest(info.point, hitRow, hitCol);
+  if (hitCol < 0 && info.point == plat::Point{}) hitCol = info.col;
+  state_.currentColumn = hitCol + 1;
+  ClearFields();
+  int sel = GetSelectedRow();
+  if (sel < 0) {
+    state_.currentRow = 0;
+  } else {
+    state_.currentRow = sel + 1;
+    deselectRow(sel);  // the column grid never shows a row selection
+  }
+  CopyRecordToFields(0, state_.currentColumn);
+  changedControl(l);  // the column highlight moves
+  state_.editing = 0;
+}
+
+void CListGrid::OnDblClkGrid(const plat::NotifyInfo& info) {
+  if (info.row < 0) {
+    ClearFields();
+    return;
+  }
+  int field;
+  if (rowShape()) {
+    field = 0;
+    for (int f = 1; f <= profile_.fields; ++f)
+      if (ListColumnOf(f) == info.col) field = f;
+  } else {
+    field = info.row + 1;
+  }
+  if (profile_.dblClickNeedsEditKind && profile_.column(field).editKind <= 0) {
+    if (profile_.messageField > 0 && field == profile_.messageField) plat::messageBox(profile_.messageFieldNumber);
+    return;
+  }
+  deselectRow(info.row);
+  state_.currentColumn = rowShape() ? field : info.col + 1;
+  state_.editing = 1;
+  state_.currentRow = info.row + 1;
+  BeginCellEdit(state_.currentRow, state_.currentColumn);
+}
+
+unsigned CListGrid::OnCustomDrawGrid(int subitem) const {
+  return subitem + 1 == state_.currentColumn ? kCurrentColumnColour : kWindowColour;
+}
+
+}  // namespace vemtra

@@ -1,0 +1,253 @@
+// CListGrid: keyboard navigation (the holder's pre-translate hook).
+#include <algorithm>
+
+#include "framework/grid/list_grid.h"
+#include "framework/settings/settings_store.h"
+
+namespace vemtra {
+
+namespace vk = plat::vk;
+
+bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
+  if (key.key == 0) return false;  // typed characters are not key-downs
+  if (state_.editing != 1) {
+    if (key.key == vk::Return && g_nEnterKeyAction != 0) {
+      int focus = window_.focusId();
+      if (focus == 0) return false;
+      // A multi-line entry field takes Enter as a new line.
+      const plat::Control* f = window_.find(focus);
+      if (f && f->kind == plat::ControlKind::Edit && f->multiline) return false;
+      if (g_nEnterKeyAction == 1) window_.setFocus(window_.nextTabStop(focus));
+      return true;
+    }
+    if (key.key == vk::Down) state_.downKey = 1;
+    return false;
+  }
+
+  int k = key.key;
+  if (k != vk::Tab && k != vk::Return && k != vk::Escape && k != vk::Up && k != vk::Down) return false;
+  CommitCellEdit();
+  state_.editClosed = 1;
+  state_.mouseZone = zone::List;
+  if (k == vk::Tab || k == vk::Escape) return false;
+  if (!rowShape()) return columnShapeKey(k);
+
+  const int records = profile_.records, fields = profile_.fields;
+  int& row = state_.currentRow;
+  int& col = state_.currentColumn;
+  auto showRow = [this] {
+    ClearFields();
+    CopyRecordToFields(state_.currentRow, 0);
+  };
+
+  if (k == vk::Return) {
+    int c = col;
+    while (c < fields && profile_.column(c + 1).editKind == 0) c++;
+    col = c;
+    if (c < fields) {
+      if (BeginCellEdit(row, c + 1) == begin_edit::Shown) col = c + 1;
+      else state_.mouseZone = zone::Outside;
+      return false;
+    }
+    if (row == records) {
+      state_.mouseZone = zone::List;
+      state_.editing = 0;
+      return true;
+    }
+    ClearFields();
+    switch (BeginCellEdit(row + 1, 1)) {
+      case begin_edit::Shown:
+        row = row + 1;
+        col = 1;
+        showRow();
+        return false;
+      case begin_edit::NotVisible:
+        state_.mouseZone = zone::List;
+        return false;
+      case begin_edit::TooNarrow:
+        list().selectRow(row);  // the next row (0-based index = current row)
+        changedControl(list());
+        state_.mouseZone = zone::List;
+        return true;
+      default:
+        state_.mouseZone = zone::Outside;
+        state_.editing = 0;
+        return false;
+    }
+  }
+
+  if (k == vk::Up) {
+    if (row < 2) {
+      state_.mouseZone = zone::Outside;
+      state_.editing = 0;
+    } else {
+      int result = BeginCellEdit(row - 1, col);
+      if (result == begin_edit::Shown) row = row - 1;
+      else if (result == begin_edit::NotVisible) state_.mouseZone = zone::List;
+      else {
+        state_.mouseZone = zone::Outside;
+        state_.editing = 0;
+      }
+    }
+    showRow();
+    return true;
+  }
+
+  // Down
+  if (row == records) {
+    state_.mouseZone = zone::Outside;
+    state_.editing = 0;
+  } else {
+    int result = BeginCellEdit(row + 1, col);
+    if (result == begin_edit::Shown) row = row + 1;
+    else if (result == begin_edit::NotVisible) state_.mouseZone = zone::List;
+    else {
+      state_.mouseZone = zone::Outside;
+      state_.editing = 0;
+    }
+  }
+  showRow();
+  // The key was meant for the editor, which has nothing to do with it.
+  return true;
+}
+
+bool CListGrid::columnShapeKey(int k) {
+  const int records = profile_.records, fields = profile_.fields;
+  int& row = state_.currentRow;
+  int& col = state_.currentColumn;
+  auto showColumn = [this] {
+    ClearFields();
+    CopyRecordToFields(0, state_.currentColumn);
+  };
+  if (k == vk::Return && g_nGridEnterDirection == 1) k = vk::Down;
+
+  if (k == vk::Return) {
+    if (row < fields)
+      while (row < fields && profile_.column(row + 1).editKind == 0) row++;
+    if (col < records) {
+      EnsureColumnVisible(col + 1);
+      if (BeginCellEdit(row, col + 1) == begin_edit::Shown) {
+        col = col + 1;
+        showColumn();
+      } else {
+        state_.mouseZone = zone::Outside;
+      }
+      return false;
+    }
+    if (row == fields) {
+      state_.mouseZone = zone::List;
+      state_.editing = 0;
+      return true;
+    }
+    int targetRow = row + 1;
+    int targetCol = col;
+    if (g_nGridAtLastColumn == 1) {
+      targetCol = 1;
+      col = 1;
+      EnsureColumnVisible(1);
+    }
+    bool consumed = false;
+    switch (BeginCellEdit(targetRow, targetCol)) {
+      case begin_edit::Shown:
+        row = targetRow;
+        col = targetCol;
+        break;
+      case begin_edit::NotVisible:
+        state_.mouseZone = zone::List;
+        break;
+      case begin_edit::TooNarrow:
+        list().selectRow(targetRow - 1);
+        changedControl(list());
+        state_.mouseZone = zone::List;
+        consumed = true;
+        break;
+      default:
+        state_.mouseZone = zone::Outside;
+        state_.editing = 0;
+        break;
+    }
+    AlignLabelList();
+    return consumed;
+  }
+
+  if (k == vk::Up) {
+    if (row < 2) {
+      state_.mouseZone = zone::Outside;
+      state_.editing = 0;
+    } else {
+      int result = BeginCellEdit(row - 1, col);
+      if (result == begin_edit::Shown) row = row - 1;
+      else if (result == begin_edit::NotVisible) state_.mouseZone = zone::List;
+      else {
+        state_.mouseZone = zone::Outside;
+        state_.editing = 0;
+      }
+    }
+    AlignLabelList();
+    return true;
+  }
+
+  // Down, and Enter going down
+  AlignLabelList();
+  if (row < fields) {
+    int result = BeginCellEdit(row + 1, col);
+    if (result == begin_edit::Shown) row = row + 1;
+    else if (result == begin_edit::NotVisible) state_.mouseZone = zone::List;
+    else {
+      state_.mouseZone = zone::Outside;
+      state_.editing = 0;
+    }
+  } else if (col >= records) {
+    state_.mouseZone = zone::Outside;  // the last cell: no wrap
+    state_.editing = 0;
+  } else {
+    int targetCol = col + 1;
+    int targetRow = fields;
+    if (g_nGridAtLastRow == 1) {
+      targetRow = 1;
+      row = 1;
+      plat::Control& l = list();
+      l.scrollBy(0, -l.geometry.topIndex * std::max(1, l.geometry.rowHeight));
+    }
+    EnsureColumnVisible(targetCol);
+    switch (BeginCellEdit(targetRow, targetCol)) {
+      case begin_edit::Shown:
+        row = targetRow;
+        col = targetCol;
+        showColumn();
+        break;
+      case begin_edit::NotVisible:
+        state_.mouseZone = zone::List;
+        break;
+      case begin_edit::TooNarrow:
+        list().selectRow(targetRow - 1);
+        changedControl(list());
+        state_.mouseZone = zone::List;
+        return true;
+      default:
+        state_.mouseZone = zone::Outside;
+        state_.editing = 0;
+        break;
+    }
+  }
+  AlignLabelList();
+  return true;
+}
+
+void CListGrid::OnKeyDownGrid() {
+  if (!rowShape()) {
+    AlignLabelList();
+    return;
+  }
+  if (state_.downKey == 1) {
+    ClearFields();
+    state_.currentRow = 0;
+    state_.downKey = 0;
+  }
+}
+
+void CListGrid::OnSetFocusGrid() {
+  if (!rowShape()) AlignLabelList();
+}
+
+}  // namespace vemtra

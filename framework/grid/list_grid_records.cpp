@@ -1,0 +1,572 @@
+// CListGrid: entry fields and record operations (both shapes).
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "framework/grid/list_grid.h"
+#include "framework/text/text_helpers.h"
+#include "platform/ui/messages.h"
+
+namespace vemtra {
+
+namespace {
+bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+bool isNumber(const std::string& s) { return IsNumberText(s) == 1; }
+
+// The first character of a UTF-8 text.
+std::string firstCharacter(const std::string& s) {
+  if (s.empty()) return s;
+  size_t n = 1;
+  while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) n++;
+  return s.substr(0, n);
+}
+}  // namespace
+
+// ---- entry fields ----------------------------------------------------------
+
+void CListGrid::GetFieldTexts() {
+  if (static_cast<int>(state_.staged.size()) < profile_.fields + 1) state_.staged.resize(profile_.fields + 1);
+  for (int f = 1; f <= profile_.fields; ++f) {
+    int id = profile_.column(f).controlId;
+    if (id > 0) state_.staged[f] = window_.getText(id);
+  }
+  if (hooks.afterGetFieldTexts) hooks.afterGetFieldTexts();
+}
+
+void CListGrid::CopyRecordToFields(int row, int column) {
+  if (static_cast<int>(state_.staged.size()) < profile_.fields + 1) state_.staged.resize(profile_.fields + 1);
+  if (rowShape()) {
+    if (row < 1 || row > profile_.records) return;
+    for (int id : profile_.alsoEmptyOnCopy) window_.setText(id, "");
+    bool one = profile_.copyOnlyGivenColumn && column >= 1 && column <= profile_.fields;
+    for (int f = 1; f <= profile_.fields; ++f) {
+      int id = profile_.column(f).controlId;
+      if (id <= 0 || (one && f != column)) continue;
+      std::string text = f == profile_.itemDataField ? ItemData(row - 1) : Field(row, f);
+      window_.setText(id, text);
+      state_.staged[f] = text;
+    }
+    plat::Control& l = list();
+    l.selectRow(row - 1, true);
+    changedControl(l);
+  } else {
+    // Column-records: `row` is the field row, `column` the record.
+    if (column < 1 || column > profile_.records) return;
+    for (int id : profile_.alsoEmptyOnCopy) window_.setText(id, "");
+    bool one = row >= 1 && row <= profile_.fields;
+    for (int f = 1; f <= profile_.fields; ++f) {
+      int id = profile_.column(f).controlId;
+      if (id <= 0 || (one && f != row)) continue;
+      std::string text = Field(column, f);
+      window_.setText(id, text);
+      state_.staged[f] = text;
+    }
+  }
+  if (hooks.afterCopy) hooks.afterCopy(row, column);
+}
+
+void CListGrid::ClearFields() {
+  if (hooks.clearFields) {
+    hooks.clearFields();
+    return;
+  }
+  StandardClearFields();
+}
+
+void CListGrid::StandardClearFields() {
+  for (const auto& c : profile_.columns)
+    if (c.controlId > 0 && !contains(profile_.keepOnClear, c.controlId)) window_.setText(c.controlId, "");
+  for (int id : profile_.alsoClear) window_.setText(id, "");
+  state_.fieldsCleared = 1;
+  if (hooks.afterClear) hooks.afterClear();
+}
+
+int CListGrid::ValidateFields(int count, int report) {
+  return hooks.validate ? hooks.validate(count, report) : StandardValidateFields(count, report);
+}
+
+int CListGrid::StandardValidateFields(int count, int report) {
+  const auto& staged = state_.staged;
+  bool any = false;
+  for (int f = 1; f <= std::min(count, profile_.fields); ++f)
+    if (f < static_cast<int>(staged.size()) && !staged[f].empty()) any = true;
+  if (!any) {
+    if (report > 0) plat::messageBox(903);
+    return 0;
+  }
+  for (const KeyRule& rule : profile_.keyRules) {
+    std::string s = rule.field < static_cast<int>(staged.size()) ? staged[rule.field] : std::string();
+    if (rule.number ? !isNumber(s) : s.empty()) {
+      if (report > 0) plat::messageBox(903);
+      return 0;
+    }
+    if (!rule.number) continue;
+    double value = rule.real ? std::atof(s.c_str()) : static_cast<double>(std::atoi(s.c_str()));
+    if (value < rule.min || value > rule.max) {
+      if (report > 0) plat::messageBox(profile_.keyRangeMessage, profile_.keyLabel);
+      return 0;
+    }
+  }
+  return 1;
+}
+
+// ---- keys --------------------------------------------------------------------
+
+bool CListGrid::keyCellIsNumber(int record) const {
+  if (!isNumber(Field(record, profile_.keyField))) return false;
+  if (profile_.keyKind == KeyKind::IntegerPair) return isNumber(Field(record, profile_.keyField2));
+  return true;
+}
+
+bool CListGrid::keyMatches(int record) const {
+  auto staged = [this](int f) {
+    return f < static_cast<int>(state_.staged.size()) ? state_.staged[f] : std::string();
+  };
+  std::string cell = Field(record, profile_.keyField);
+  std::string key = staged(profile_.keyField);
+  switch (profile_.keyKind) {
+    case KeyKind::None:
+      return false;
+    case KeyKind::Text:
+      return !cell.empty() && cell == key;
+    case KeyKind::Integer:
+      return std::atoi(cell.c_str()) == std::atoi(key.c_str());
+    case KeyKind::IntegerPair:
+      return std::atoi(cell.c_str()) == std::atoi(key.c_str()) &&
+             std::atoi(Field(record, profile_.keyField2).c_str()) == std::atoi(staged(profile_.keyField2).c_str());
+    case KeyKind::Real:
+      return isNumber(cell) && std::fabs(std::atof(cell.c_str()) - std::atof(key.c_str())) < profile_.keyTolerance;
+  }
+  return false;
+}
+
+int CListGrid::findKeyRecord(int last) const {
+  if (profile_.keyKind == KeyKind::None) return 0;
+  for (int r = 1; r <= last; ++r) {
+    // A real key's search ends at the first key cell that is not a number.
+    if (profile_.keyKind == KeyKind::Real && !isNumber(Field(r, profile_.keyField))) return 0;
+    if (keyMatches(r)) return r;
+  }
+  return 0;
+}
+
+void CListGrid::writeStagedInto(int record) {
+  for (int f = 1; f <= profile_.fields; ++f)
+    if (profile_.column(f).controlId > 0) SetField(record, f, state_.staged[f]);
+  if (rowShape() && profile_.itemDataField > 0) SetItemData(record - 1, state_.staged[profile_.itemDataField]);
+  RefreshUsedCount();
+}
+
+void CListGrid::scrollRowIntoView(int row0) {
+  plat::Control& l = list();
+  int top = l.geometry.topIndex, per = l.rowsPerPage(), h = std::max(1, l.geometry.rowHeight);
+  if (row0 >= top + per) l.scrollBy(0, (row0 - per + 1 - top) * h);
+  else if (row0 < top) l.scrollBy(0, (row0 - top) * h);
+  changedControl(l);
+}
+
+// ---- add, overwrite, field sync -----------------------------------------------
+
+int CListGrid::AddRecord(int report) {
+  return hooks.addRecord ? hooks.addRecord(report) : StandardAddRecord(report);
+}
+
+int CListGrid::StandardAddRecord(int report) {
+  if (!rowShape()) return columnAddRecord(report);
+  int added = 0;
+  GetFieldTexts();
+  if (ValidateFields(profile_.fields, report)) {
+    int n = GetLastUsedRow();
+    if (n >= profile_.capacity()) {
+      if (report > 0) plat::messageBox(902);
+    } else {
+      bool refuse = false;
+      if (findKeyRecord(n) > 0)
+        refuse = report <= 0 ||
+                 plat::messageBox(4002, profile_.keyLabel, plat::MsgButtons::YesNo) == plat::IDYES;
+      if (!refuse) {
+        writeStagedInto(n + 1);
+        plat::Control& l = list();
+        int per = l.rowsPerPage();
+        if (n + 1 >= per) {
+          int down = n + 1 - per - l.geometry.topIndex;
+          if (down > 0) l.scrollBy(0, down * std::max(1, l.geometry.rowHeight));
+        }
+        state_.currentRow = n + 1;
+        changedControl(l);
+        added = 1;
+      }
+    }
+  }
+  state_.changed = 1;
+  return added;
+}
+
+int CListGrid::OverwriteRecord(int row, int column, int report) {
+  return hooks.overwriteRecord ? hooks.overwriteRecord(row, column, report)
+                               : StandardOverwriteRecord(row, column, report);
+}
+
+int CListGrid::StandardOverwriteRecord(int row, int column, int report) {
+  if (!rowShape()) return columnOverwriteRecord(column, report);
+  state_.editing = 0;
+  GetFieldTexts();
+  if (!ValidateFields(profile_.fields, report)) return 0;
+  bool inside = row >= 1 && row <= profile_.records;
+  if (!inside && !(row == 0 && report == 2)) {
+    if (report >= 1) plat::messageBox(905);
+    return 0;
+  }
+  int n = GetLastUsedRow();
+  if (n == 0) {
+    if (report == 2) plat::messageBox(904);
+    return 0;
+  }
+  int target;
+  if (profile_.keyKind == KeyKind::None) {
+    // Without a key the selected record is the one overwritten.
+    if (!inside) {
+      if (report >= 1) plat::messageBox(905);
+      return 0;
+    }
+    target = row;
+  } else {
+    target = findKeyRecord(n);
+    if (target == 0) {
+      if (report > 0) plat::messageBox(907, profile_.keyLabel);
+      return 0;
+    }
+  }
+  writeStagedInto(target);
+  scrollRowIntoView(target - 1);
+  state_.changed = 1;
+  return 1;
+}
+
+void CListGrid::UpdateSelectedFromFields() {
+  if (hooks.updateSelectedFromFields) hooks.updateSelectedFromFields();
+  else StandardUpdateSelectedFromFields();
+}
+
+void CListGrid::StandardUpdateSelectedFromFields() {
+  if (!rowShape()) {
+    columnUpdateSelected();
+    return;
+  }
+  GetFieldTexts();
+  if (!ValidateFields(profile_.fields, 0)) return;
+  int row = state_.currentRow;
+  if (row < 1 || row > profile_.records || GetLastUsedRow() > profile_.records) return;
+  bool take;
+  switch (profile_.keyKind) {
+    case KeyKind::None:
+      take = true;
+      break;
+    case KeyKind::Text:
+      take = Field(row, profile_.keyField).empty() || keyMatches(row);
+      break;
+    default:
+      take = !keyCellIsNumber(row) || keyMatches(row);
+      break;
+  }
+  if (!take) return;  // a changed key is taken over only by add or overwrite
+  bool differs = false;
+  for (int f = 1; f <= profile_.fields; ++f)
+    if (profile_.column(f).controlId > 0 && Field(row, f) != state_.staged[f]) differs = true;
+  if (profile_.itemDataField > 0 && ItemData(row - 1) != state_.staged[profile_.itemDataField]) differs = true;
+  if (!differs) return;
+  writeStagedInto(row);
+  state_.changed = 1;
+}
+
+void CListGrid::OnKillFocusField(int controlId) {
+  if (contains(profile_.codeCharFields, controlId)) {
+    std::string text = window_.getText(controlId);
+    if (!text.empty()) window_.setTextSilently(controlId, firstCharacter(text));
+  }
+  int rows = listRows(), cols = listColumns();
+  bool current = state_.currentRow >= 1 && state_.currentRow <= rows && state_.currentColumn >= 1 &&
+                 state_.currentColumn <= cols;
+  if (current) UpdateSelectedFromFields();
+  if (controlId == profile_.addToggleField && profile_.addButton > 0) window_.enable(profile_.addButton, !current);
+}
+
+// ---- buttons -------------------------------------------------------------------
+
+void CListGrid::OnButtonAdd() {
+  state_.editing = 0;
+  bool added = AddRecord(1) == 1;
+  if (added) {
+    ClearFields();
+    if (hooks.afterRecordStored) hooks.afterRecordStored();
+  }
+  if (rowShape()) {
+    if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
+    state_.currentRow = 0;
+  }
+  if (int id = firstFieldId()) window_.setFocus(id);
+}
+
+void CListGrid::OnButtonAddReading() {
+  state_.editing = 0;
+  if (AddRecord(1) == 1) {
+    ClearFields();
+    if (hooks.afterRecordStored) hooks.afterRecordStored();
+  }
+  if (state_.currentRow >= 1) {
+    deselectRow(state_.currentRow - 1);
+    state_.currentRow = 0;
+  }
+  int flag = hooks.readingFlag ? hooks.readingFlag() : 0;
+  window_.setFocus(flag == 1 ? profile_.readingFocusIfFlag : profile_.readingFocusOtherwise);
+}
+
+void CListGrid::OnButtonOverwrite() {
+  if (rowShape()) {
+    if (OverwriteRecord(state_.currentRow, state_.currentColumn, 2) == 1) {
+      ClearFields();
+      if (hooks.afterRecordStored) hooks.afterRecordStored();
+    }
+    if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
+    state_.currentRow = 0;
+  } else {
+    if (OverwriteRecord(state_.currentRow, state_.currentColumn, 1) == 1) {
+      ClearFields();
+      if (hooks.afterRecordStored) hooks.afterRecordStored();
+    }
+    if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
+    state_.currentRow = 0;
+    state_.currentColumn = 0;
+  }
+  if (profile_.addButton > 0) window_.enable(profile_.addButton, true);
+  if (int id = firstFieldId()) window_.setFocus(id);
+}
+
+void CListGrid::OnButtonDelete() {
+  if (!rowShape()) {
+    columnDelete();
+    return;
+  }
+  if (DeleteSelectedRow()) {
+    ClearFields();
+    state_.changed = 1;
+  }
+  bool cellCurrent = state_.currentRow >= 1 && state_.currentRow <= profile_.records &&
+                     state_.currentColumn >= 1 && state_.currentColumn <= profile_.fields;
+  if (profile_.addButton > 0) window_.enable(profile_.addButton, !cellCurrent);
+  if (int id = firstFieldId()) window_.setFocus(id);
+}
+
+void CListGrid::OnButtonMovePrev() {
+  if (!rowShape()) {
+    columnMove(-1);
+    return;
+  }
+  plat::Control& l = list();
+  int sel = GetSelectedRow();
+  if (sel <= 0) return;
+  for (int f = 1; f <= profile_.fields; ++f) state_.staged[f] = Field(sel + 1, f);
+  std::string data = ItemData(sel);
+  l.deleteRow(sel);
+  itemData_.erase(itemData_.begin() + sel);
+  l.insertRow(sel - 1);
+  itemData_.insert(itemData_.begin() + (sel - 1), data);
+  for (int f = 1; f <= profile_.fields; ++f) SetField(sel, f, state_.staged[f]);
+  if (sel - 1 < l.geometry.topIndex) l.scrollBy(0, -std::max(1, l.geometry.rowHeight));
+  l.selectRow(sel - 1);
+  // The record shown in the fields stays the current one where it went.
+  if (state_.currentRow == sel + 1) state_.currentRow = sel;
+  else if (state_.currentRow == sel) state_.currentRow = sel + 1;
+  state_.changed = 1;
+  changedControl(l);
+}
+
+void CListGrid::OnButtonMoveNext() {
+  if (!rowShape()) {
+    columnMove(1);
+    return;
+  }
+  plat::Control& l = list();
+  int sel = GetSelectedRow();
+  int n = GetLastUsedRow();
+  if (sel < 0 || sel >= n - 1) return;
+  for (int f = 1; f <= profile_.fields; ++f) state_.staged[f] = Field(sel + 1, f);
+  std::string data = ItemData(sel);
+  l.deleteRow(sel);
+  itemData_.erase(itemData_.begin() + sel);
+  l.insertRow(sel + 1);
+  itemData_.insert(itemData_.begin() + (sel + 1), data);
+  for (int f = 1; f <= profile_.fields; ++f) SetField(sel + 2, f, state_.staged[f]);
+  if (sel + 2 >= l.geometry.topIndex + l.rowsPerPage()) l.scrollBy(0, std::max(1, l.geometry.rowHeight));
+  l.selectRow(sel + 1);
+  if (state_.currentRow == sel + 1) state_.currentRow = sel + 2;
+  else if (state_.currentRow == sel + 2) state_.currentRow = sel + 1;
+  state_.changed = 1;
+  changedControl(l);
+}
+
+// ---- column-records ---------------------------------------------------------------
+
+void CListGrid::AlignLabelList() {
+  plat::Control* labels = labelList();
+  if (!labels) return;
+  plat::Control& l = list();
+  int delta = l.geometry.topIndex - labels->geometry.topIndex;
+  if (delta == 0) return;
+  labels->scrollBy(0, delta * std::max(1, labels->geometry.rowHeight));
+  changedControl(*labels);
+}
+
+void CListGrid::EnsureColumnVisible(int column) {
+  plat::Control& l = list();
+  int width = state_.listWidth > 0 ? state_.listWidth : l.rect.width();
+  int x0 = -l.geometry.scrollX;
+  int right = x0;
+  for (int c = 0; c < column && c < l.columnCount(); ++c) right += l.columns[c].width;
+  int limit = std::min(profile_.records, l.columnCount());
+  if (right > 0) {
+    if (right > width) {
+      int acc = 0;
+      for (int c = 0; c < limit; ++c) {
+        acc += l.columns[c].width;
+        if (right - acc <= width) break;
+      }
+      l.scrollBy(acc, 0);
+    }
+  } else if (column == 1) {
+    l.scrollBy(x0, 0);
+  } else {
+    int acc = 0;
+    for (int c = 0; c < limit; ++c) {
+      acc += l.columns[c].width;
+      if (acc + right > 0) break;
+    }
+    l.scrollBy(-acc, 0);
+  }
+  changedControl(l);
+}
+
+int CListGrid::columnAddRecord(int report) {
+  int added = 0;
+  GetFieldTexts();
+  if (ValidateFields(profile_.fields, report)) {
+    int n = GetLastUsedColumn();
+    if (n >= profile_.capacity()) {
+      if (report > 0) plat::messageBox(902);
+    } else {
+      const std::string& key = state_.staged[profile_.keyField];
+      bool duplicate = false;
+      for (int c = 1; c <= n && !duplicate; ++c) duplicate = Field(c, profile_.keyField) == key;
+      bool refuse = duplicate && (report <= 0 || plat::messageBox(4002, profile_.keyLabel,
+                                                                  plat::MsgButtons::YesNo) == plat::IDYES);
+      if (!refuse) {
+        state_.currentColumn = n + 1;
+        writeStagedInto(n + 1);
+        EnsureColumnVisible(n + 1);
+        plat::Control& l = list();
+        l.scrollBy(0, -l.geometry.topIndex * std::max(1, l.geometry.rowHeight));
+        AlignLabelList();
+        changedControl(l);
+        added = 1;
+      }
+    }
+  }
+  state_.changed = 1;
+  return added;
+}
+
+int CListGrid::columnOverwriteRecord(int column, int report) {
+  state_.editing = 0;
+  GetFieldTexts();
+  if (!ValidateFields(profile_.fields, report)) return 0;
+  if (column < 1 || column > profile_.records) {
+    if (report >= 1) plat::messageBox(905);
+    return 0;
+  }
+  int n = GetLastUsedColumn();
+  if (n > 0) {
+    const std::string& key = state_.staged[profile_.keyField];
+    int found = 0;
+    for (int c = 1; c <= n && !found; ++c)
+      if (Field(c, profile_.keyField) == key) found = c;
+    if (!found) {
+      if (report > 0) plat::messageBox(907, profile_.keyLabel);
+      return 0;
+    }
+    column = found;
+  } else if (report == 2) {
+    plat::messageBox(904);
+  }
+  state_.currentColumn = column;
+  writeStagedInto(column);
+  plat::Control& l = list();
+  l.scrollBy(0, -l.geometry.topIndex * std::max(1, l.geometry.rowHeight));
+  AlignLabelList();
+  changedControl(l);
+  state_.changed = 1;
+  return 1;
+}
+
+void CListGrid::columnUpdateSelected() {
+  GetFieldTexts();
+  if (!ValidateFields(profile_.fields, 0)) return;
+  int col = state_.currentColumn;
+  if (col < 1 || col > profile_.records) return;
+  std::string key = Field(col, profile_.keyField);
+  if (!key.empty() && key != state_.staged[profile_.keyField]) return;
+  bool wrote = false;
+  for (int f = 1; f <= profile_.fields; ++f)
+    if (profile_.column(f).controlId > 0 && Field(col, f) != state_.staged[f]) {
+      SetField(col, f, state_.staged[f]);
+      wrote = true;
+    }
+  if (wrote) {
+    state_.changed = 1;
+    RefreshUsedCount();
+  }
+}
+
+void CListGrid::columnDelete() {
+  if (state_.askDelete) {
+    if (plat::messageBox(profile_.deleteQuestion, {}, plat::MsgButtons::YesNoCancel) != plat::IDYES) return;
+    state_.askDelete = 0;
+  }
+  int col = state_.currentColumn;
+  if (col < 1 || col > profile_.records) {
+    plat::messageBox(profile_.noColumnMessage, profile_.keyLabel);
+    return;
+  }
+  for (int f = 1; f <= profile_.fields; ++f) SetField(col, f, "");
+  RefreshUsedCount();
+  ClearFields();
+  bool cellCurrent = state_.currentRow >= 1 && state_.currentRow <= profile_.fields && col >= 1 &&
+                     col <= profile_.records;
+  if (profile_.addButton > 0) window_.enable(profile_.addButton, !cellCurrent);
+  if (int id = firstFieldId()) window_.setFocus(id);
+  state_.changed = 1;
+}
+
+void CListGrid::columnMove(int direction) {
+  int col = state_.currentColumn;
+  const int records = profile_.records;
+  if (state_.askMove) {
+    bool due = direction < 0 ? col >= 2 : col < records;
+    if (!due) return;
+    int question = direction < 0 ? profile_.movePrevQuestion : profile_.moveNextQuestion;
+    if (plat::messageBox(question, {}, plat::MsgButtons::YesNo) != plat::IDYES) return;
+    state_.askMove = 0;
+  }
+  bool possible = direction < 0 ? (col >= 2 && col <= records) : (col >= 1 && col <= records - 1);
+  if (!possible) return;
+  int other = col + direction;
+  // The staged record holds one column while the two change places.
+  for (int f = 1; f <= profile_.fields; ++f) state_.staged[f] = Field(col, f);
+  for (int f = 1; f <= profile_.fields; ++f) SetField(col, f, Field(other, f));
+  for (int f = 1; f <= profile_.fields; ++f) SetField(other, f, state_.staged[f]);
+  state_.currentColumn = other;
+  EnsureColumnVisible(other);
+  RefreshUsedCount();
+  state_.changed = 1;
+}
+
+}  // namespace vemtra

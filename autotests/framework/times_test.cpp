@@ -136,6 +136,18 @@ TEST(ClockTime, DialogCalculationFillsTargetAndWarningOrReports) {
   EXPECT_EQ(ComputeClockTime(w, 1082, 1005, 1003, 1085, true), kClockTimeNoStart);
   ASSERT_EQ(drives.backend.messages.size(), 2u);
   EXPECT_EQ(drives.backend.messages[1].number, 4010);
+
+  // Leaving the start-time field: only a number that is no time of day is reported.
+  EXPECT_FALSE(ReportBadStartTime(w, 1082));
+  w.setText(1082, "23.60");
+  EXPECT_TRUE(ReportBadStartTime(w, 1082));
+  EXPECT_EQ(drives.backend.messages.back().number, 4009);
+  EnableStartTime(w, true, 1082, 1003);
+  EXPECT_TRUE(w.item(1082).enabled);
+  EXPECT_FALSE(w.item(1003).enabled);
+  EnableStartTime(w, false, 1082, 1003);
+  EXPECT_FALSE(w.item(1082).enabled);
+  EXPECT_TRUE(w.item(1003).enabled);
   plat::installStringTable(nullptr, "");
 }
 

@@ -80,4 +80,15 @@ int ComputeClockTime(plat::Window& window, int startId, int elapsedId, int targe
   return ct.result;
 }
 
+bool ReportBadStartTime(plat::Window& window, int startId) {
+  if (!IsBadStartTime(window.getText(startId))) return false;
+  plat::messageBox(4009);
+  return true;
+}
+
+void EnableStartTime(plat::Window& window, bool autoCalc, int startId, int clockId) {
+  window.enable(startId, autoCalc);
+  window.enable(clockId, !autoCalc);
+}
+
 }  // namespace vemtra

@@ -64,4 +64,13 @@ bool IsBadStartTime(std::string_view start);
 int ComputeClockTime(plat::Window& window, int startId, int elapsedId, int targetId, int warningId,
                      bool report);
 
+// The start-time field's kill-focus check (with automatic calculation on):
+// a start time that is a number but not a time of day shows 4009. Returns
+// true when the message was shown.
+bool ReportBadStartTime(plat::Window& window, int startId);
+
+// Automatic calculation on: the start time is enabled and the clock time
+// disabled (it is computed); off: the reverse.
+void EnableStartTime(plat::Window& window, bool autoCalc, int startId, int clockId);
+
 }  // namespace vemtra

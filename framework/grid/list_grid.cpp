@@ -384,10 +384,12 @@ void CListGrid::RefreshUsedCount() {
 
 // ---- OK and Cancel -------------------------------------------------------------
 
+void CListGrid::TrackPointer() { OnSetCursor(window_.screenToClient(window_.backend().cursorPos())); }
+
 void CListGrid::UpdateZoneForOk() {
   // The zone follows the pointer on every move; take its place now, so a
   // click on OK (the pointer over the button) is seen as outside the grid.
-  OnSetCursor(window_.screenToClient(window_.backend().cursorPos()));
+  TrackPointer();
   state_.mouseZone = state_.mouseZone == zone::Editor ? zone::List : zone::Outside;
 }
 

@@ -72,6 +72,11 @@
 //      else 4), then EditingHoldsOk() (true while a cell is edited: OK
 //      writes nothing; it also ends the editing when the pointer is outside)
 //      and, for Cancel, CancelNeedsQuestion() (changed and a used record).
+//      A view that does the zone step itself (CDataSheetView::OnButtonOk
+//      through GridMouseZone / SetGridMouseZone) calls TrackPointer() before
+//      it reads the zone: there are no pointer-move events in the model, and
+//      a click on OK must see the pointer over the button, outside the grid
+//      (which ends the editing), as a pointer move there would have.
 //      The flags are state().changed, state().editing and state().mouseZone;
 //      hooks.afterRecordStored runs after every successful add / overwrite
 //      (where a view clears its pending-entry flag).
@@ -175,6 +180,9 @@ public:
   void OnLButtonDown();
   void OnSetCursor(plat::Point client);
   void OnMouseMove(plat::Point client);
+  // OnSetCursor at the pointer's present place (Backend::cursorPos): the
+  // zone as the last pointer move left it. UpdateZoneForOk runs it first.
+  void TrackPointer();
   void OnClickGrid(const plat::NotifyInfo& info);
   void OnDblClkGrid(const plat::NotifyInfo& info);
   unsigned OnCustomDrawGrid(int subitem) const;  // background colour of a subitem

@@ -9,6 +9,7 @@
 #include "framework/app/run_state.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
+#include "framework/help/help_dlg.h"
 #include "framework/keys/enter_key.h"
 #include "framework/keys/key_setting_dlg.h"
 #include "framework/settings/settings_store.h"
@@ -320,7 +321,7 @@ void CDataSheetView::OnKeySettings() {
   }
 }
 
-void CDataSheetView::OnOperationHelp() {}
+void CDataSheetView::OnOperationHelp() { ShowHelpDialog(programInfo()); }
 
 bool CDataSheetView::preTranslateKey(const plat::KeyEvent& key) {
   if (HasGrid()) {

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_table.h"
+#include "framework/datasheet/xml_text.h"
+#include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/window.h"
+#include "support/test_support.h"
+
+using namespace vemtra;
+
+TEST(XmlValue, AnyTypedTextSurvivesEscapingAndDecoding) {
+  const char* texts[] = {
+      "<a & b>", "&amp; typed as such", "&#60;", "AT&T", "a\r\nb", "x > y < z", "😀 粘土", "&", "'\"",
+      "ｶﾀｶﾅ～①", "",
+  };
+  for (const char* t : texts) {
+    const std::string escaped = EscapeXmlValue(t);
+    EXPECT_EQ(escaped.find_first_of("<>\r\n"), std::string::npos) << t;
+    EXPECT_TRUE(plat::isCp932Representable(escaped)) << t;
+    EXPECT_EQ(DecodeXmlValue(escaped), t) << t;
+  }
+  EXPECT_EQ(EscapeXmlValue("<a & b>"), "&lt;a &amp; b&gt;");
+}
+
+TEST(XmlValue, DecodesEntitiesAndReferencesAndLeavesOtherTextAlone) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"&lt;&gt;&amp;&quot;&apos;", "<>&\"'"},
+      {"&#65;&#x42;&#X43;", "ABC"},
+      {"&#x7C97;&#22303;", "粗土"},
+      {"AT&T & co", "AT&T & co"},          // written unescaped by an older program
+      {"&foo; &#; &#x; &#0; &#xD800;", "&foo; &#; &#x; &#0; &#xD800;"},
+      {"&amp;lt;", "&lt;"},                // decoded once, not twice
+      {"&amp", "&amp"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecodeXmlValue(c.in), c.out) << c.in;
+}
+
+TEST(TemplateTable, NumbersValueTemplatesInOrder) {
+  DataSheetTemplateTable t({"<試験情報>", "<a>%s</a>", "<グラフ DTD_version=\"04\">", "<b>%s</b>", "%s",
+                            "<c>x%sy</c>", "</試験情報>"},
+                           {1001, 0, 1003});
+  EXPECT_EQ(t.lastIndex(), 6);
+  EXPECT_EQ(t.fieldCount(), 3);
+  const int want[] = {0, 1, 0, 2, 0, 3, 0};
+  for (int i = 0; i <= 6; ++i) EXPECT_EQ(t.fieldIndex(i), want[i]) << i;
+  EXPECT_EQ(t.controlOfField(2), 0);
+  EXPECT_EQ(t.controlOfField(4), 0);
+  EXPECT_EQ(t.templatesOfControl(1003), std::vector<int>{5});
+}
+
+TEST(TemplateTable, LineLimitCountsCp932BytesOfTheEscapedLine) {
+  DataSheetTemplateTable t({"<コメント>%s</コメント>"}, {1095});
+  // 10 + 11 bytes of tags and 2 of CR LF leave 776 bytes for the value.
+  EXPECT_EQ(ExcessLineBytes(t, 0, std::string(776, 'x')), 0u);
+  EXPECT_EQ(ExcessLineBytes(t, 0, std::string(777, 'x')), 1u);
+  EXPECT_EQ(ExcessLineBytes(t, 0, std::string(388, 'x') + std::string(194, 'x') + "粘土"), 0u);  // 582 + 4
+  EXPECT_EQ(ExcessLineBytes(t, 0, std::string(771, 'x') + "&"), 0u);   // "&amp;" is 5 bytes
+  EXPECT_EQ(ExcessLineBytes(t, 0, std::string(772, 'x') + "&"), 1u);
+}
+
+namespace {
+
+struct Form : plat::Window {
+  Form() {
+    for (int id : {1001, 1002, 1003}) addControl(plat::ControlKind::Edit, id);
+  }
+};
+
+std::string readDecoded(const std::string& path) {
+  auto bytes = plat::readFileBytes(path);
+  return bytes ? plat::decodeCp932(*bytes) : std::string("<missing>");
+}
+
+}  // namespace
+
+TEST(DataSheetWriter, FillsTemplatesCopiesScratchSectionsAndReplacesAtomically) {
+  testing_support::TempDrives drives;
+  // A scratch section holding a byte that is not code page 932 comes over unchanged.
+  const std::string section = plat::encodeCp932("<グラフ>\r\n") + "\x80\xFF\r\n" + plat::encodeCp932("</グラフ>\r\n");
+  drives.writeBytes('C', "w/B0000.tmp", section);
+  drives.writeBytes('C', "w/S.tmp", "old sheet");
+  Form form;
+  form.setText(1001, "粘土 & 砂");
+  DataSheetTemplateTable t({"<試験情報>", "<a>%s</a>", "<b>%s</b>", "</試験情報>"}, {1001, 1002});
+  DataSheetWriter w;
+  w.AddTemplates(t, 0, 2, ControlValues(form, t));
+  EXPECT_TRUE(w.AddScratchSection("C:\\w\\B0000.tmp"));
+  EXPECT_FALSE(w.AddScratchSection("C:\\w\\B0009.tmp"));
+  w.AddTemplates(t, 3, 3, ControlValues(form, t));
+  ASSERT_EQ(w.Write("C:\\w\\S.tmp"), DataSheetWriter::Result::Written);
+  auto bytes = plat::readFileBytes("C:\\w\\S.tmp");
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(*bytes, plat::encodeCp932("<試験情報>\r\n<a>粘土 &amp; 砂</a>\r\n<b></b>\r\n") + section +
+                        plat::encodeCp932("</試験情報>\r\n"));
+
+  // A file that cannot be replaced keeps what it had; an over-long value writes nothing.
+  EXPECT_EQ(w.Write("C:\\missing\\S.tmp"), DataSheetWriter::Result::NotWritten);
+  form.setText(1002, std::string(800, 'y'));
+  DataSheetWriter longOne;
+  longOne.AddTable(t, ControlValues(form, t));
+  ASSERT_EQ(longOne.overlongLines().size(), 1u);
+  EXPECT_EQ(longOne.overlongLines()[0].field, 2);
+  EXPECT_EQ(longOne.Write("C:\\w\\S.tmp"), DataSheetWriter::Result::Overlong);
+  EXPECT_EQ(readDecoded("C:\\w\\S.tmp").rfind("<試験情報>\r\n<a>粘土", 0), 0u);
+}
+
+TEST(ElementNameReader, AccumulatingStateCollectsRepeatedLines) {
+  testing_support::TempDrives drives;
+  Form form;
+  form.setText(1003, "old");
+  DataSheetTemplateTable head({"<試験情報>", "<a>%s</a>", "</試験情報>"}, {1001});
+  DataSheetTemplateTable trailer({"<付記>", "<行>%s</行>", "<末>%s</末>", "</付記>"}, {1002, 1003});
+  ElementNameReader r;
+  const int h = r.AddState(head, ControlSink(form, head));
+  const int t = r.AddState(trailer, ControlSink(form, trailer), true);
+  r.AddSectionLine("試験情報", h);
+  r.AddSectionLine("付記", t);
+  for (const char* line : {"<試験情報>\r\n", "<a>1</a>\r\n", "<付記>\r\n", "<行>one </行>\r\n", "\r\n",
+                           "<行>two</行>\r\n", "<末/>\r\n", "<行>three</行>\r\n"})
+    r.FeedLine(line);
+  EXPECT_EQ(form.getText(1001), "1");
+  EXPECT_EQ(form.getText(1002), "onetwo");  // trailing blank trimmed per line
+  EXPECT_EQ(form.getText(1003), "old");     // an empty element appends nothing
+  EXPECT_EQ(r.matchPosition(), 2);          // ...and moves past "<行>": "three" is not found
+}
+
+TEST(ElementNameReader, MissingFileAndOverlongLinesChangeNothing) {
+  testing_support::TempDrives drives;
+  Form form;
+  DataSheetTemplateTable t({"<試験情報>", "<a>%s</a>", "<b>%s</b>", "</試験情報>"}, {1001, 1002});
+  ElementNameReader r;
+  r.AddSectionLine("試験情報", r.AddState(t, ControlSink(form, t)));
+  EXPECT_FALSE(r.ReadFile("C:\\w\\none.tmp"));
+  // A line longer than the reader's buffer arrives in pieces; none of them
+  // is mistaken for a value, and the next line is read as usual.
+  drives.writeBytes('C', "w/S.tmp",
+                    plat::encodeCp932("<試験情報>\r\n<a>" + std::string(900, 'z') + "</a>\r\n<b>2</b>\r\n"));
+  EXPECT_TRUE(r.ReadFile("C:\\w\\S.tmp"));
+  EXPECT_EQ(form.getText(1001), "");
+  EXPECT_EQ(form.getText(1002), "2");
+}

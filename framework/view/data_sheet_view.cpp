@@ -48,6 +48,7 @@ constexpr int kDepthFromId = 1090;
 constexpr int kDepthToId = 1091;
 constexpr size_t kSiteLineBytes = 799;
 constexpr int kSortCheckBoxId = 1079;
+constexpr int kGridListId = 1087;
 
 // Which scratch files each program uses, and which its close deletes.
 const std::map<std::string_view, std::vector<ScratchFile>>& scratchTable() {
@@ -142,7 +143,12 @@ void CDataSheetView::OnInitialUpdate() {
   // 1. The frame no larger than the form.
   ShrinkFrameToForm();
   // 2. The grid's styles and flags.
+  m_bChanged = 0;
   if (HasGrid()) {
+    if (plat::Control* list = find(kGridListId)) {
+      list->gridLines = true;
+      list->fullRowSelect = true;
+    }
     SetGridChangedFlag(0);
     SetGridEditingFlag(0);
     m_nPendingEntry = 0;

@@ -272,3 +272,8 @@ echo "a folder where the sheet should be" > fixtures/blocked/d/$W/Wsolc.tmp/READ
 # ---- a work folder with neither a sheet nor a site file -------------------------------
 mkdir -p fixtures/bare/d/$W
 echo "the work folder holds nothing of the sample yet" > fixtures/bare/d/$W/README
+
+# ---- a settings file that cannot be written: its place is taken by a folder ------------
+site fixtures/nosettings/d
+mkdir -p fixtures/nosettings/d/$W/Vav.ndx
+echo "a folder where the settings file should be" > fixtures/nosettings/d/$W/Vav.ndx/README

@@ -226,6 +226,7 @@ void CDataSheetView::OnButtonOk() {
   const bool grid = form == OkForm::GridWithPendingQuestion || form == OkForm::Grid || form == OkForm::Monitoring;
   if (grid) {
     // 1. Where the pointer was when OK was pressed.
+    TrackGridPointer();
     SetGridMouseZone(GridMouseZone() == 1 ? 8 : 4);
     if (form == OkForm::GridWithPendingQuestion) {
       if (m_nPendingEntry > 0 &&

@@ -128,6 +128,10 @@ protected:
   virtual int GridMouseZone() const { return 2; }
   virtual void SetGridMouseZone(int) {}
   virtual int GridUsedRows() const { return 0; }
+  // Brings the mouse zone up to the pointer's place before OK reads it (the
+  // model has no pointer-move events): a grid program calls its grid's
+  // TrackPointer() here.
+  virtual void TrackGridPointer() {}
   // The grid's own keys, before the Enter-key rule; true: handled.
   virtual bool PreTranslateGridKey(const plat::KeyEvent&) { return false; }
 

@@ -14,7 +14,11 @@
 // and derives its view (class CXxxxView : public CTableFormView) only for
 // what the data cannot say: OnFieldKillFocus for its own calculations,
 // OmitTemplate for templates its writer leaves out, OnSheetLoaded for what
-// follows the reload. Everything else comes from here:
+// follows the reload. The base binds the kill-focus of every field control
+// and of every mean trigger: a program puts its own kill-focus work into
+// OnFieldKillFocus instead of binding those controls again (a second bind
+// would replace the entry check). Its own buttons it binds in CreateForm,
+// after calling the base. Everything else comes from here:
 //   start-up  the framework's steps; the flag from the settings text; the
 //             reader with two section states, "試験情報" and "/試験情報",
 //             both searching the one table from its start

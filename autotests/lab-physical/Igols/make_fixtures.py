@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+# Writes the fixture drives and expected sheets of the scenarios beside this
+# script: UTF-8 text here, saved in code page 932 (iconv) with CR LF line ends.
+import os
+import shutil
+import subprocess
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SITE = ["LAUNCHER 現場B", "Ｔ－１２", "1.50", "2.30"]
+
+
+def put(rel, lines):
+    """Writes the lines (UTF-8) to HERE/rel in code page 932 with CR LF."""
+    path = os.path.join(HERE, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = "".join(line + "\r\n" for line in lines)
+    data = subprocess.run(["iconv", "-f", "UTF-8", "-t", "CP932"], input=text.encode("utf-8"),
+                          capture_output=True, check=True).stdout
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def el(name, control):
+    return ("<%s>%%s</%s>" % (name, name), control)
+
+
+def tag(text):
+    return (text, None)
+
+
+def esc(value):
+    return value.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def render(templates, values):
+    return [t.replace("%s", esc(values.get(c, ""))) if c else t for t, c in templates]
+
+
+def work(fixture, edition):
+    """The work folder of a fixture drive C (the default base folder)."""
+    return "fixtures/%s/c/Brenhol/Vemtra%d/A%d" % (fixture, edition, edition)
+
+
+def reset():
+    for d in ("fixtures", "expected"):
+        shutil.rmtree(os.path.join(HERE, d), ignore_errors=True)
+
+
+def blocked(edition, program):
+    """A drive whose sheet cannot be written: a folder stands in its place."""
+    put(work("blocked", edition) + "/VeskSiti.tmp", SITE)
+    put(work("blocked", edition) + "/%s.tmp/README" % program, ["A folder in place of the sheet."])
+
+# ---- Igols ---------------------------------------------------------------------
+ED = 2026
+
+
+def sheet(values):
+    t = [tag("<試験情報>")]
+    for first in (1002, 1011, 1020):
+        t += [tag("<サンプル>")] + [el(n, first + i) for i, n in enumerate(
+            ["容器No", "ma", "mb1h", "mb2h", "mb3h", "mb4h", "mc", "mb", "Li"])] + [tag("</サンプル>")]
+    t += [el("平均値Li", 1029), el("強熱時間", 1030), tag("</試験情報>"), el("コメント", 1095),
+          tag("</土の強熱減量試験データシート情報>")]
+    assert len(t) == 39
+    return render(t, values)
+
+
+# Li and the mean are what the calculation gives: 10, 12.5, 10.75 and 11.0833.
+FULL = {
+    1002: "るつぼ１", 1003: "50", 1004: "48.30", 1005: "48.12", 1006: "48.05", 1007: "48.01", 1008: "30", 1009: "48",
+    1010: "10",
+    1011: "るつぼ２", 1012: "52.40", 1013: "50.11", 1014: "49.98", 1015: "49.93", 1016: "49.91", 1017: "32.40",
+    1018: "49.90", 1019: "12.5",
+    1020: "No.3", 1021: "49.75", 1022: "47.80", 1023: "47.66", 1024: "47.61", 1025: "47.60", 1026: "29.75",
+    1027: "47.60", 1028: "10.75",
+    1029: "11.0833", 1030: "4",
+    1095: "泥炭質土。強熱温度 750±50℃ <電気炉 & るつぼ>",
+}
+
+reset()
+for f in ("full", "new"):
+    put(work(f, ED) + "/VeskSiti.tmp", SITE)
+put(work("full", ED) + "/Igols.tmp", sheet(FULL))
+blocked(ED, "Igols")
+put("expected/empty.tmp", sheet({}))

@@ -1,0 +1,16 @@
+#pragma once
+// CFncntView: the form view of Fncnt, a table-driven form program that
+// proposes the two standard sieve openings on a new sheet.
+#include "framework/view/table_form_view.h"
+
+namespace vemtra {
+
+class CFncntView : public CTableFormView {
+public:
+  CFncntView();
+
+protected:
+  void OnSheetLoaded() override;
+};
+
+}  // namespace vemtra

@@ -1,0 +1,180 @@
+#include "framework/graph/graph_info_dlg.h"
+
+#include "framework/folders/folders.h"
+#include "framework/text/text_helpers.h"
+#include "platform/ui/backend.h"
+
+namespace vemtra {
+
+GraphInfoDlgProfile FrameworkGraphInfoProfile() { return GraphInfoDlgProfile{}; }
+
+CGraphInfoDlg::CGraphInfoDlg(GraphInfoDlgProfile profile, GraphTitleTable titles)
+    : plat::Dialog(profile.resourceId), profile_(std::move(profile)), titles_(std::move(titles)) {
+  gridProfile_ = gridProfile();
+  grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
+  bind(profile_.tifId, plat::Notify::Click, [this] { OnButtonTifName(); });
+  bind(profile_.jpgId, plat::Notify::Click, [this] { OnButtonJpgName(); });
+  bind(profile_.titleListId, plat::Notify::Click, [this] { OnClickTitleList(); });
+}
+
+CGraphInfoDlg::~CGraphInfoDlg() = default;
+
+GridProfile CGraphInfoDlg::gridProfile() const {
+  const GraphInfoDlgProfile& p = profile_;
+  GridProfile g;
+  g.shape = GridShape::RowRecords;
+  g.records = p.rows;
+  g.fields = GraphEntry::kFieldCount;
+  g.columns = {
+      {1, p.graphNoId, 72, "グラフ番号"},
+      {1, p.repetitionNoId, 72, "繰返し番号"},
+      {1, p.titleId, 200, "グラフタイトル"},
+      {1, p.orientationId, 55, "向き"},
+      {2, p.imageFileId, 108, "イメ-ジファイル名"},
+  };
+  g.keyKind = KeyKind::IntegerPair;
+  g.keyField = 1;
+  g.keyField2 = 2;
+  g.keyRules = {{1, true, false, 0, 9000}, {2, true, false, 0, 9999}};
+  g.keyRangeMessage = 4012;
+  g.keyLabel = "番号n,m";
+  g.addButton = p.addId;
+  g.overwriteButton = p.overwriteId;
+  g.deleteButton = p.deleteId;
+  g.firstField = p.graphNoId;
+  g.addToggleField = p.graphNoId;
+  g.codeCharFields = {p.orientationId};
+  return g;
+}
+
+std::string CGraphInfoDlg::ScratchPath() const { return g_strWorkFolder + profile_.scratchFile; }
+
+void CGraphInfoDlg::create() {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  const GraphInfoDlgProfile& p = profile_;
+  caption = p.caption;
+  const int refWidth = p.titleListWidths[0] + p.titleListWidths[1] + p.titleListWidths[2] + 20;
+  const int refLeft = 548;
+  const int width = refLeft + refWidth + 12;
+  rect = {0, 0, width, 430};
+  const int y = 322;
+  createControls({
+      {ControlKind::Static, -1, "グラフ番号", 12, y + 2, 70, 18},
+      {ControlKind::Edit, p.graphNoId, "", 84, y, 56, 21},
+      {ControlKind::Static, -1, "n", 144, y + 2, 12, 18},
+      {ControlKind::Static, -1, "繰返し番号", 164, y + 2, 70, 18},
+      {ControlKind::Edit, p.repetitionNoId, "", 236, y, 56, 21},
+      {ControlKind::Static, -1, "m", 296, y + 2, 12, 18},
+      {ControlKind::Static, -1, "グラフタイトル", 12, y + 30, 70, 18},
+      {ControlKind::Edit, p.titleId, "", 84, y + 28, 300, 21},
+      {ControlKind::Static, -1, "向き", 396, y + 30, 30, 18},
+      {ControlKind::Combo, p.orientationId, "", 428, y + 28, 110, 80},
+      {ControlKind::Static, -1, "イメージファイル名 ", 12, y + 58, 110, 18},
+      {ControlKind::Edit, p.imageFileId, "", 124, y + 56, 110, 21},
+      {ControlKind::Static, -1, "GRnnmm.eee", 238, y + 58, 80, 18},
+      {ControlKind::Button, p.tifId, "TIF", 320, y + 54, 44, 24},
+      {ControlKind::Button, p.jpgId, "JPG", 368, y + 54, 44, 24},
+      {ControlKind::Button, p.addId, "追加", 320, y, 60, 24},
+      {ControlKind::Button, p.overwriteId, "上書き", 384, y, 60, 24},
+      {ControlKind::Button, p.deleteId, "削除", 448, y, 60, 24},
+      {ControlKind::ListView, gridProfile_.listId, "", 12, 12, 524, 300},
+      {ControlKind::Edit, gridProfile_.editorId, "", 12, 12, 72, 17, st::Hidden},
+      {ControlKind::GroupBox, gridProfile_.frameId, "", 8, 4, 532, 312, st::Hidden},
+      {ControlKind::Static, -1, "基本情報", refLeft, 12, 120, 18},
+      {ControlKind::ListView, p.titleListId, "", refLeft, 32, refWidth, 160},
+      {ControlKind::Button, plat::IDOK, "OK", width - 164, 388, 70, 26, st::DefaultButton},
+      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 86, 388, 70, 26},
+  });
+}
+
+bool CGraphInfoDlg::onInitDialog() {
+  const GraphInfoDlgProfile& p = profile_;
+  addString(p.orientationId, kOrientationLandscape);
+  addString(p.orientationId, kOrientationPortrait);
+  addString(p.orientationId, "");
+
+  GridRecords records;
+  for (const GraphEntry& e : ReadGraphSection(ScratchPath(), p.format))
+    records.push_back({e.graphNo, e.repetitionNo, e.title, e.orientation, e.imageFile});
+  grid_->StartUp(records);
+
+  plat::Control& ref = item(p.titleListId);
+  ref.fullRowSelect = true;
+  ref.columns = {{"グラフ番号", p.titleListWidths[0]},
+                 {"グラフタイトル", p.titleListWidths[1]},
+                 {"向き", p.titleListWidths[2]}};
+  ref.deleteAllRows();
+  for (const GraphTitle& t : ListedGraphTitles(titles_)) {
+    const int row = ref.rowCount();
+    ref.insertRow(row);
+    ref.setCell(row, 0, t.graphNo);
+    ref.setCell(row, 1, t.title);
+    ref.setCell(row, 2, t.orientation);
+  }
+  backend().controlChanged(*this, ref);
+  return true;
+}
+
+bool CGraphInfoDlg::WriteGraphSection() {
+  std::vector<GraphEntry> rows;
+  const int n = grid_->GetLastUsedRow();
+  for (int r = 1; r <= n; ++r) {
+    GraphEntry e;
+    for (int k = 1; k <= GraphEntry::kFieldCount; ++k) e.setField(k, grid_->Field(r, k));
+    rows.push_back(std::move(e));
+  }
+  const std::string path = ScratchPath();
+  const GraphSectionWriteResult result = vemtra::WriteGraphSection(path, rows, profile_.format);
+  if (!result.written) {
+    ReportFileNotWritten(path);
+    return false;
+  }
+  setTextSilently(profile_.summaryId, result.summary);
+  return true;
+}
+
+void CGraphInfoDlg::onOK() {
+  if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
+  if (!WriteGraphSection()) return;
+  m_strSummary = getText(profile_.summaryId);
+  endDialog(plat::IDOK);
+}
+
+void CGraphInfoDlg::onCancel() {
+  if (grid_->OnCancel()) endDialog(plat::IDCANCEL);
+}
+
+bool CGraphInfoDlg::preTranslateKey(const plat::KeyEvent& key) { return grid_->PreTranslateKey(key); }
+
+void CGraphInfoDlg::setImageName(GraphImageKind kind) {
+  const GraphInfoDlgProfile& p = profile_;
+  setText(p.imageFileId, GraphImageFileName(getText(p.graphNoId), getText(p.repetitionNoId), kind));
+  grid_->OnKillFocusField(p.imageFileId);  // the selected row takes the name
+}
+
+void CGraphInfoDlg::OnButtonTifName() { setImageName(GraphImageKind::Tif); }
+
+void CGraphInfoDlg::OnButtonJpgName() { setImageName(GraphImageKind::Jpg); }
+
+void CGraphInfoDlg::OnClickTitleList() {
+  const GraphInfoDlgProfile& p = profile_;
+  const plat::Control& ref = item(p.titleListId);
+  const int row = ref.selectedRow();
+  if (row < 0) return;
+  setText(p.graphNoId, ref.cell(row, 0));
+  setText(p.titleId, ref.cell(row, 1));
+  setText(p.orientationId, ref.cell(row, 2));
+  setFocus(p.repetitionNoId);
+  if (grid_->state().currentRow >= 1) grid_->UpdateSelectedFromFields();
+}
+
+bool RunGraphInfoDialog(plat::Window& form, int summaryControlId, const GraphInfoDlgProfile& profile,
+                        const GraphTitleTable& titles) {
+  CGraphInfoDlg dlg(profile, titles);
+  if (dlg.doModal() != plat::IDOK) return false;
+  form.setText(summaryControlId, dlg.m_strSummary);
+  return true;
+}
+
+}  // namespace vemtra

@@ -450,6 +450,12 @@ private:
       need(s, 1);
       auto host = hostPath(s.args[0]);
       if (fs::exists(*host)) fail("file " + s.args[0] + " exists");
+    } else if (v == "delete-file") {
+      // Someone outside the program (the launcher) removes a file.
+      need(s, 1);
+      auto host = hostPath(s.args[0]);
+      std::error_code ec;
+      fs::remove(*host, ec);
     } else if (v == "expect-open") {
       if (!app().running()) fail("the program has ended");
     } else if (v == "expect-closed") {

@@ -18,5 +18,14 @@ run: build
 	@test -n "$(P)" || { echo "usage: make run P=<program id>"; exit 2; }
 	@bash scripts/run-program.sh "$(BUILD)" "$(P)"
 
+# One picture per built program's main window (and each dialog its push
+# buttons and menu open) under $(BUILD)/screenshots, on Qt's offscreen
+# platform and a fresh demo drive map. P=<id> limits it to one program.
+screenshots: build
+	@rm -rf $(BUILD)/screenshot-drives
+	@bash scripts/run-program.sh --prepare $(BUILD)/screenshot-drives
+	@QT_QPA_PLATFORM=offscreen VEMTRA_DRIVES="$(abspath $(BUILD))/screenshot-drives" \
+	  $(BUILD)/bin/vemtra-screenshots $(BUILD)/screenshots $(P)
+
 clean:
 	rm -rf $(BUILD)

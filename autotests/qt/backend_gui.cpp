@@ -1,0 +1,442 @@
+// The projection of each control kind and the way a person's Qt input comes
+// back into the model: the same state changes and notifications, in the
+// same order, as the headless driver gives.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+
+#include "gui_support.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/ui/layout_builder.h"
+
+using namespace gui_test;
+using plat::ControlKind;
+using Log = std::vector<std::string>;
+
+namespace {
+
+class BackendGui : public ::testing::Test {
+protected:
+  void SetUp() override { plat::Backend::setCurrent(&backend); }
+  void TearDown() override {
+    if (opened) backend.windowClosed(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    plat::Backend::setCurrent(nullptr);
+  }
+
+  void open(const plat::Layout& layout, std::function<void()> before = {}) {
+    window.createControls(layout);
+    for (auto& c : window.controls())
+      if (c->id > 0) window.logAll(c->id);
+    if (before) before();
+    backend.windowOpened(window);
+    opened = true;
+    host = backend.clientWidget(window);
+    host->resize(420, 320);
+    host->show();
+    host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host));
+    QCoreApplication::processEvents();
+  }
+
+  template <class T = QWidget>
+  T* w(int id) {
+    T* widget = qobject_cast<T*>(backend.controlWidget(window, id));
+    EXPECT_NE(widget, nullptr) << id;
+    return widget;
+  }
+  void click(int id) { QTest::mouseClick(w(id), Qt::LeftButton, {}, centreOf(w(id))); }
+
+  plat::QtBackend backend;
+  LoggedWindow window;
+  QWidget* host = nullptr;
+  bool opened = false;
+};
+
+plat::ControlSpec edit(int id, int y, unsigned flags = 0) { return {ControlKind::Edit, id, "", 10, y, 120, 21, flags}; }
+
+TEST_F(BackendGui, TypedKeysBecomeTheModelTextWithChangeAndModelChangesDoNotEcho) {
+  open({edit(1001, 10), edit(1002, 40), edit(1003, 70, plat::style::ReadOnly), edit(1004, 100)},
+       [&] { window.item(1004).limitText = 4; });
+  click(1001);
+  EXPECT_EQ(window.take(), (Log{"1001 SetFocus"}));
+  EXPECT_EQ(QApplication::focusWidget(), w(1001));
+  QTest::keyClicks(QApplication::focusWidget(), "12.5");
+  EXPECT_EQ(window.getText(1001), "12.5");
+  EXPECT_EQ(window.take(), Log(4, "1001 Change"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  EXPECT_EQ(window.getText(1001), "2.");
+  EXPECT_EQ(window.take(), (Log{"1001 Change", "1001 Change"}));
+
+  click(1002);
+  EXPECT_EQ(window.take(), (Log{"1001 KillFocus", "1002 SetFocus"}));
+  // The model sets texts: the widgets follow and report nothing back.
+  window.setText(1002, "abc");
+  window.setTextSilently(1001, "x");
+  EXPECT_EQ(w<QLineEdit>(1002)->text(), "abc");
+  EXPECT_EQ(w<QLineEdit>(1001)->text(), "x");
+  EXPECT_EQ(window.take(), (Log{"1002 Change"}));  // the model's own notification only
+
+  // A read-only edit takes no typing.
+  click(1003);
+  QTest::keyClicks(QApplication::focusWidget(), "z");
+  EXPECT_EQ(window.getText(1003), "");
+  // The text limit counts code page 932 bytes.
+  click(1004);
+  window.take();
+  QTest::keyClicks(QApplication::focusWidget(), "abc");
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("あい"));
+  QApplication::sendEvent(QApplication::focusWidget(), &commit);
+  EXPECT_EQ(window.getText(1004), "abc");
+  EXPECT_EQ(w<QLineEdit>(1004)->text(), "abc");
+  window.setTextSilently(1004, "ab");
+  QApplication::sendEvent(QApplication::focusWidget(), &commit);
+  EXPECT_EQ(window.getText(1004), "abあ");
+}
+
+TEST_F(BackendGui, TabAndThePreTranslateHookGoThroughTheModel) {
+  open({edit(1001, 10), edit(1002, 40), {ControlKind::Button, 1003, "B", 10, 70, 80, 24}});
+  std::vector<int> seen;
+  window.preTranslate = [&](const plat::KeyEvent& k) {
+    seen.push_back(k.key ? k.key : k.chars[0]);
+    return k.chars == "x";  // swallowed: never typed
+  };
+  click(1001);
+  window.take();
+  QTest::keyClicks(QApplication::focusWidget(), "yxy");
+  EXPECT_EQ(window.getText(1001), "yy");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(window.focusId(), 1002);
+  EXPECT_EQ(QApplication::focusWidget(), w(1002));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w(1003));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(window.focusId(), 1002);
+  EXPECT_EQ(QApplication::focusWidget(), w(1002));
+  EXPECT_EQ(seen, (std::vector<int>{'y', 'x', 'y', plat::vk::Tab, plat::vk::Tab, plat::vk::Tab}));
+  EXPECT_EQ(window.take(), (Log{"1001 Change", "1001 Change", "1001 KillFocus", "1002 SetFocus", "1002 KillFocus",
+                                "1003 SetFocus", "1003 KillFocus", "1002 SetFocus"}));
+}
+
+TEST_F(BackendGui, ClicksOnCheckBoxesAndRadioButtonsChangeTheModelFirst) {
+  open({{ControlKind::CheckBox, 1010, "二状態", 10, 10, 120, 20},
+        {ControlKind::CheckBox, 1011, "三状態", 10, 35, 120, 20, plat::style::ThreeState},
+        {ControlKind::RadioButton, 1012, "甲", 10, 60, 60, 20, plat::style::Group},
+        {ControlKind::RadioButton, 1013, "乙", 80, 60, 60, 20},
+        {ControlKind::RadioButton, 1014, "丙", 150, 60, 60, 20},
+        {ControlKind::RadioButton, 1015, "別の組", 10, 85, 90, 20, plat::style::Group}});
+  // Each handler sees the new state already.
+  std::vector<int> states;
+  window.bind(1011, plat::Notify::Click, [&] { states.push_back(window.getCheck(1011)); });
+  click(1010);
+  EXPECT_EQ(window.getCheck(1010), 1);
+  EXPECT_TRUE(w<QCheckBox>(1010)->isChecked());
+  QTest::keyClick(w(1010), Qt::Key_Space);  // the focused check box toggles by Space
+  EXPECT_EQ(window.getCheck(1010), 0);
+  EXPECT_EQ(window.take(), (Log{"1010 SetFocus", "1010 Click", "1010 Click"}));
+  for (int i = 0; i < 3; ++i) click(1011);
+  EXPECT_EQ(states, (std::vector<int>{1, 2, 0}));
+  window.setCheck(1011, 2);
+  EXPECT_EQ(w<QCheckBox>(1011)->checkState(), Qt::PartiallyChecked);
+
+  window.setCheck(1015, 1);
+  click(1013);
+  click(1014);
+  EXPECT_EQ(window.getCheck(1012), 0);
+  EXPECT_EQ(window.getCheck(1013), 0);
+  EXPECT_EQ(window.getCheck(1014), 1);
+  EXPECT_EQ(window.getCheck(1015), 1);  // another group
+  EXPECT_FALSE(w<QRadioButton>(1013)->isChecked());
+  EXPECT_TRUE(w<QRadioButton>(1014)->isChecked());
+}
+
+TEST_F(BackendGui, ComboAndListSelectionsSetTheSelectionAndNotify) {
+  open({{ControlKind::Combo, 1020, "", 10, 10, 120, 120, plat::style::DropDownList},
+        {ControlKind::Combo, 1021, "", 10, 40, 120, 120},
+        {ControlKind::ListBox, 1022, "", 150, 10, 120, 100}},
+       [&] {
+         for (int id : {1020, 1021, 1022})
+           for (const char* s : {"砂", "粘土", "礫"}) window.addString(id, s);
+       });
+  // Chosen in the dropped-down list (its keys are the list's own).
+  auto* combo = w<QComboBox>(1020);
+  click(1020);
+  ASSERT_TRUE(QApplication::activePopupWidget() != nullptr);
+  QAbstractItemView* view = combo->view();
+  QTest::keyClick(view, Qt::Key_Down);
+  QTest::keyClick(view, Qt::Key_Down);
+  QTest::keyClick(view, Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(window.getCurSel(1020), 2);
+  EXPECT_EQ(window.getText(1020), "礫");
+  EXPECT_EQ(window.take(), (Log{"1020 SetFocus", "1020 SelChange"}));
+  // Up and Down go through the model.
+  QTest::keyClick(combo, Qt::Key_Up);
+  EXPECT_EQ(window.getCurSel(1020), 1);
+  EXPECT_EQ(combo->currentIndex(), 1);
+  EXPECT_EQ(window.take(), (Log{"1020 SelChange"}));
+
+  // The edit part of a drop-down combo takes typing.
+  click(1021);
+  QTest::keyClicks(QApplication::focusWidget(), "ab");
+  EXPECT_EQ(window.getText(1021), "ab");
+  EXPECT_EQ(window.take(), (Log{"1020 KillFocus", "1021 SetFocus", "1021 Change", "1021 Change"}));
+
+  auto* list = w<QListWidget>(1022);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(window.getCurSel(1022), 1);
+  EXPECT_EQ(window.take(), (Log{"1021 KillFocus", "1022 SetFocus", "1022 SelChange"}));
+  window.setCurSel(1022, 2);
+  EXPECT_EQ(list->currentRow(), 2);
+  window.resetContent(1022);
+  window.addString(1022, "一");
+  EXPECT_EQ(list->count(), 1);
+  EXPECT_EQ(window.take(), Log{});
+}
+
+plat::Layout listLayout() {
+  return {{ControlKind::ListView, 1030, "", 10, 10, 250, 20 + 17 * 5},
+          {ControlKind::Edit, 1180, "", 0, 0, 10, 17, plat::style::Hidden}};
+}
+
+void fillList(plat::Control& c, int rows) {
+  c.columns = {{"No.", 60}, {"深さ", 90}, {"備考", 120}};
+  for (int r = 0; r < rows; ++r) {
+    c.insertRow(r);
+    for (int col = 0; col < 3; ++col) c.setCell(r, col, std::to_string(r + 1) + "-" + std::to_string(col + 1));
+  }
+  c.gridLines = true;
+  c.fullRowSelect = true;
+}
+
+TEST_F(BackendGui, AReportListLiesWhereTheModelSaysItsCellsAre) {
+  open(listLayout(), [&] { fillList(window.item(1030), 12); });
+  auto* table = w<QTableView>(1030);
+  plat::Control& c = window.item(1030);
+  QWidget* canvas = table->parentWidget();
+  auto cellOnCanvas = [&](int row, int col) {
+    QRect r = table->visualRect(table->model()->index(row, col));
+    return QRect(table->viewport()->mapTo(canvas, r.topLeft()), r.size());
+  };
+  auto cellOfModel = [&](int row, int col) {
+    plat::Rect m = c.cellRect(row, col);
+    return QRect(m.left, m.top, m.width() - 1, m.height() - 1);  // inside the grid lines
+  };
+  for (auto [row, col] : {std::pair{0, 0}, {2, 1}, {4, 2}})
+    EXPECT_EQ(cellOnCanvas(row, col), cellOfModel(row, col)) << row << "," << col;
+  EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("深さ"));
+  EXPECT_EQ(table->model()->data(table->model()->index(3, 2)).toString(), "4-3");
+
+  // Scrolled by the model: the list follows; the cells are still where the model has them.
+  c.ensureVisible(8);
+  backend.controlChanged(window, c);
+  EXPECT_EQ(table->verticalScrollBar()->value(), 4);
+  EXPECT_EQ(cellOnCanvas(6, 1), cellOfModel(6, 1));
+  plat::Rect m = c.cellRect(6, 1);
+
+  // A cell editor moved over a cell and shown lies on top of it.
+  plat::Control& e = window.item(1180);
+  e.rect = {m.left + 3, m.top, m.right, m.bottom};
+  e.text = "6-2";
+  window.show(1180, true);
+  window.setFocus(1180);
+  QWidget* editor = w(1180);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->geometry(), QRect(m.left + 3, m.top, m.width() - 3, m.height()));
+  EXPECT_EQ(canvas->childAt(editor->geometry().center()), editor);
+  EXPECT_EQ(QApplication::focusWidget(), editor);
+  EXPECT_EQ(w<QLineEdit>(1180)->text(), "6-2");
+}
+
+TEST_F(BackendGui, ClicksOnAListSelectAndReportTheCellScrollingReportsTheTopRow) {
+  open(listLayout(), [&] { fillList(window.item(1030), 12); });
+  auto* table = w<QTableView>(1030);
+  plat::Control& c = window.item(1030);
+  auto at = [&](int row, int col) {
+    return table->visualRect(table->model()->index(row, col)).center();
+  };
+  windowClick(table->viewport(), at(2, 1));
+  EXPECT_EQ(c.selectedRow(), 2);
+  EXPECT_EQ(window.take(), (Log{"1030 SetFocus", "1030 ItemChanged 2,1", "1030 Click 2,1"}));
+  windowDoubleClick(table->viewport(), at(3, 2));
+  EXPECT_EQ(window.take(), (Log{"1030 ItemChanged 3,2", "1030 Click 3,2", "1030 DblClick 3,2"}));
+  // The pointer position the handlers read is the click's, in screen terms.
+  plat::Rect cell = c.cellRect(3, 2);
+  plat::Point p = window.screenToClient(backend.cursorPos());
+  EXPECT_TRUE(cell.contains(p)) << p.x << "," << p.y;
+
+  // Keys in the list go to the model: Down moves the selection.
+  QTest::keyClick(table, Qt::Key_Down);
+  EXPECT_EQ(c.selectedRow(), 4);
+  EXPECT_EQ(window.take(), (Log{"1030 KeyDown", "1030 ItemChanged 4,-1"}));
+
+  // The scroll bar moved by the person: the model's top row and Scroll.
+  table->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  table->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(c.geometry.topIndex, 2);
+  EXPECT_EQ(window.take(), (Log{"1030 Scroll", "1030 Scroll"}));
+  windowClick(table->viewport(), at(2, 0));
+  EXPECT_EQ(c.selectedRow(), 2);
+  EXPECT_EQ(window.take(), (Log{"1030 ItemChanged 2,0", "1030 Click 2,0"}));
+  // Below the last row: the selection goes, the click has no row.
+  while (c.rowCount() > 3) c.deleteRow(c.rowCount() - 1);
+  c.geometry.topIndex = 0;
+  backend.controlChanged(window, c);
+  windowClick(table->viewport(), QPoint(20, table->viewport()->height() - 3));
+  EXPECT_EQ(c.selectedRow(), -1);
+  EXPECT_EQ(window.take(), (Log{"1030 ItemChanged", "1030 Click"}));
+}
+
+TEST_F(BackendGui, AnInputMethodsKeysNeverReachTheModel) {
+  open({edit(1001, 10), edit(1002, 40)});
+  std::vector<int> keys;
+  window.preTranslate = [&](const plat::KeyEvent& k) {
+    keys.push_back(k.key);
+    return false;
+  };
+  click(1001);
+  window.take();
+  QWidget* fw = QApplication::focusWidget();
+  QInputMethodEvent compose(QString::fromUtf8("かんじ"), {});
+  QApplication::sendEvent(fw, &compose);
+  QTest::keyClick(fw, Qt::Key_Return);  // confirming the conversion
+  QTest::keyClick(fw, Qt::Key_Tab);
+  EXPECT_EQ(keys, std::vector<int>{});
+  EXPECT_EQ(window.focusId(), 1001);
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("漢字"));
+  QApplication::sendEvent(fw, &commit);
+  EXPECT_EQ(window.getText(1001), "漢字");
+  EXPECT_EQ(window.take(), (Log{"1001 Change"}));
+  // After the conversion Enter is the form's again.
+  QTest::keyClick(fw, Qt::Key_Return);
+  EXPECT_EQ(keys, std::vector<int>{plat::vk::Return});
+}
+
+TEST_F(BackendGui, ClipboardAndUndoKeysWorkInAnEdit) {
+  open({edit(1001, 10), edit(1002, 40)});
+  click(1001);
+  QWidget* fw = QApplication::focusWidget();
+  QTest::keyClicks(fw, "12");
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* want;
+  } steps[] = {
+      {Qt::Key_A, Qt::ControlModifier, "12"},          {Qt::Key_Insert, Qt::ControlModifier, "12"},  // copy
+      {Qt::Key_End, Qt::NoModifier, "12"},             {Qt::Key_Insert, Qt::ShiftModifier, "1212"},  // paste
+      {Qt::Key_V, Qt::ControlModifier, "121212"},      {Qt::Key_Z, Qt::ControlModifier, "1212"},     // undo
+      {Qt::Key_A, Qt::ControlModifier, "1212"},        {Qt::Key_Delete, Qt::ShiftModifier, ""},      // cut
+      {Qt::Key_V, Qt::ControlModifier, "1212"},        {Qt::Key_A, Qt::ControlModifier, "1212"},
+      {Qt::Key_X, Qt::ControlModifier, ""},            {Qt::Key_Backspace, Qt::AltModifier, "1212"},  // undo
+  };
+  for (const auto& s : steps) {
+    QTest::keyClick(fw, s.key, s.mods);
+    EXPECT_EQ(window.getText(1001), s.want) << s.key;
+  }
+  // A copy in one edit pastes into another.
+  click(1002);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(window.getText(1002), "1212");
+}
+
+TEST_F(BackendGui, MessageBoxesShowTheProgramsCaptionAndJapaneseButtons) {
+  struct Case {
+    plat::MsgButtons buttons;
+    std::vector<std::string> shown;
+    const char* answer;
+    bool escapeFirst;
+    int want;
+    bool escapeKeepsOpen;
+  } cases[] = {
+      {plat::MsgButtons::OK, {"OK"}, "OK", true, plat::IDOK, false},
+      {plat::MsgButtons::OKCancel, {"OK", "キャンセル"}, "OK", true, plat::IDCANCEL, false},
+      {plat::MsgButtons::YesNo, {"はい", "いいえ"}, "いいえ", true, plat::IDNO, true},
+      {plat::MsgButtons::YesNo, {"はい", "いいえ"}, "はい", false, plat::IDYES, false},
+      {plat::MsgButtons::YesNoCancel, {"はい", "いいえ", "キャンセル"}, "いいえ", false, plat::IDNO, false},
+  };
+  for (const auto& c : cases) {
+    BoxAnswerer answer(c.answer, c.escapeFirst);
+    int got = backend.messageBox("Wsolc", "データが変更されましたが、\n<キャンセル>してよいのですか？", c.buttons, 130);
+    EXPECT_EQ(got, c.want);
+    ASSERT_EQ(answer.shown.size(), 1u);
+    EXPECT_EQ(answer.shown[0].caption, "Wsolc");
+    EXPECT_EQ(answer.shown[0].text, "データが変更されましたが、\n<キャンセル>してよいのですか？");
+    EXPECT_EQ(answer.shown[0].buttons, c.shown);
+    EXPECT_EQ(answer.escapeKeptItOpen, c.escapeKeepsOpen);
+  }
+}
+
+// A modal dialog of the model with one edit, OK (default) and Cancel.
+class SmallDialog : public plat::Dialog {
+public:
+  SmallDialog() : plat::Dialog(140) {}
+  int oks = 0;
+
+protected:
+  void create() override {
+    caption = "Wsolc > 入力";
+    rect = {0, 0, 260, 120};
+    createControls({{ControlKind::Static, -1, "値", 10, 13, 40, 17},
+                    {ControlKind::Edit, 1001, "", 50, 10, 120, 21},
+                    {ControlKind::Button, plat::IDOK, "OK", 40, 60, 80, 24, plat::style::DefaultButton},
+                    {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", 130, 60, 80, 24}});
+  }
+  void onOK() override {
+    oks++;
+    if (getText(1001).empty()) return;  // stays open until a value is typed
+    endDialog(plat::IDOK);
+  }
+};
+
+TEST_F(BackendGui, AModalDialogRunsUntilTheModelEndsIt) {
+  SmallDialog dlg;
+  QDialog* shown = nullptr;
+  QString title;
+  later([&] {
+    shown = backend.dialogWidget(dlg);
+    ASSERT_NE(shown, nullptr);
+    title = shown->windowTitle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    QWidget* e = backend.controlWidget(dlg, 1001);
+    EXPECT_EQ(QApplication::focusWidget(), e);  // the first tab stop
+    QTest::keyClick(e, Qt::Key_Return);          // the default button: refused while empty
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(dlg.oks, 1);
+    QTest::keyClicks(e, "42");
+    QTest::keyClick(e, Qt::Key_Return);
+  });
+  EXPECT_EQ(dlg.doModal(), plat::IDOK);
+  EXPECT_EQ(title, QString::fromUtf8("Wsolc > 入力"));
+  EXPECT_EQ(dlg.getText(1001), "42");
+  EXPECT_EQ(dlg.oks, 2);
+  EXPECT_EQ(backend.top(), nullptr);
+
+  // The close box is the dialog's Cancel; so is Esc.
+  SmallDialog again;
+  later([&] { backend.dialogWidget(again)->close(); });
+  EXPECT_EQ(again.doModal(), plat::IDCANCEL);
+  SmallDialog third;
+  later([&] { QTest::keyClick(backend.controlWidget(third, 1001), Qt::Key_Escape); });
+  EXPECT_EQ(third.doModal(), plat::IDCANCEL);
+}
+
+TEST_F(BackendGui, TheFormsFontsAreTheIpaFonts) {
+  EXPECT_EQ(QFontInfo(QApplication::font()).family(), "IPAPGothic");
+  EXPECT_EQ(QFontInfo(plat::namedFont(plat::kFixedFontName, 10)).family(), "IPAGothic");
+  EXPECT_EQ(QApplication::font().pixelSize(), 12);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#pragma once
+// The Qt 6 Widgets backend: projects each window of the model onto real
+// widgets (one projection per control kind, placed at the control's
+// rectangle) and turns a person's input into the same model changes and
+// notifications the headless backend's driver gives. Model changes come back
+// through controlChanged and update the widgets without echoing anything.
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/backend.h"
+#include "platform/ui/keys.h"
+
+class QWidget;
+class QDialog;
+class QMessageBox;
+class QKeyEvent;
+class QMouseEvent;
+
+namespace plat {
+
+class Window;
+struct ControlView;
+struct WindowView;
+
+class QtBackend : public QObject, public Backend {
+public:
+  QtBackend();
+  ~QtBackend() override;
+
+  // ---- Backend ------------------------------------------------------------
+  void runModal(Dialog& dialog) override;
+  int messageBox(const std::string& caption, const std::string& text, MsgButtons buttons,
+                 int number) override;
+  bool openDocument(const std::string& hostPath) override;
+  void controlChanged(Window& window, Control& control) override;
+  void windowOpened(Window& window) override;
+  void windowClosed(Window& window) override;
+  void setCursorPos(Point p) override;
+
+  // ---- wiring ---------------------------------------------------------------
+  // The widget that shows a window's client area (a scroll area holding the
+  // controls at their model coordinates). A dialog's lives in its QDialog;
+  // the main form's is put into the frame by whoever shows it.
+  QWidget* clientWidget(const Window& window) const;
+  // The QDialog of an open modal dialog.
+  QDialog* dialogWidget(const Window& window) const;
+  // The widget projecting control `id` of a window (nullptr when none).
+  QWidget* controlWidget(const Window& window, int id) const;
+  // The size a window's client area needs to show every control.
+  Point clientExtent(const Window& window) const;
+
+  // Key routing. A key press in a projected window becomes a KeyEvent;
+  // `widgetKey` says whether the focused control's widget does the key's
+  // work itself (typing, caret, clipboard). The router returns true when the
+  // key was taken (the widget then never sees it). Without a router, the
+  // window on top gets preTranslateKey, then (for keys that are not the
+  // widget's) defaultKey.
+  using KeyRouter = std::function<bool(const KeyEvent& key, bool widgetKey)>;
+  void setKeyRouter(KeyRouter router) { router_ = std::move(router); }
+  // The standard routing for the window on top (what the router falls back to).
+  bool routeKeyToTop(const KeyEvent& key, bool widgetKey);
+
+  // Runs after every input that reached the model (the entry point keeps the
+  // frame's title and its life in step with the program).
+  void setAfterInput(std::function<void()> hook) { afterInput_ = std::move(hook); }
+
+  // Called when a modal dialog has been shown and is about to wait for input
+  // (the screenshot tool takes its picture here).
+  void setModalShown(std::function<void(Dialog&, QDialog&)> hook) { modalShown_ = std::move(hook); }
+
+  // The parent of dialogs and message boxes when no dialog is open.
+  void setMainWidget(QWidget* w) { mainWidget_ = w; }
+
+  // True while an input method holds a composition (its keys are its own).
+  bool composing() const { return composing_; }
+
+  // Runs `f` as the model's reaction to one input, then brings the widgets
+  // in step (ended dialogs close, the focus follows the model). Nothing runs
+  // while the backend is itself updating widgets.
+  void dispatch(const std::function<void()>& f);
+
+  // Brings widgets and model back in step: closes ended dialogs, creates
+  // widgets of controls added since, moves the Qt focus to the model's.
+  void sync();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  friend struct ControlView;
+  WindowView* viewOf(const Window& window) const;
+  ControlView* controlViewOfWidget(QObject* o) const;
+  WindowView* windowViewOfWidget(QObject* o) const;
+  void createControlView(WindowView& wv, Control& c);
+  void apply(ControlView& cv);
+  void layoutCanvas(WindowView& wv);
+  void syncFocus(WindowView& wv);
+  void syncCaption(WindowView& wv);
+  bool handleKey(QObject* target, QKeyEvent* e);
+  void wire(ControlView& cv);
+
+  // user input on a control
+  void typed(ControlView& cv, const std::string& value);
+  void clicked(ControlView& cv);
+  void selected(ControlView& cv, int index);
+  void listMouse(ControlView& cv, QMouseEvent* e, bool dbl);
+  void listScrolled(ControlView& cv);
+
+  std::vector<std::unique_ptr<WindowView>> views_;
+  std::map<QObject*, ControlView*> widgets_;
+  KeyRouter router_;
+  std::function<void()> afterInput_;
+  std::function<void(Dialog&, QDialog&)> modalShown_;
+  QPointer<QWidget> mainWidget_;
+  bool syncing_ = false;
+  bool composing_ = false;
+  bool tabFocus_ = false;  // the focus moves by Tab (an edit then selects its text)
+  int depth_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,155 @@
+#pragma once
+// The widgets a window of the model is projected onto: one projection per
+// control kind, and the per-window and per-control records of the backend.
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/window.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QScrollArea;
+class QAbstractButton;
+
+namespace plat {
+
+class QtBackend;
+
+// The cells of a report list, read straight from the model's control.
+class ListModel : public QAbstractTableModel {
+public:
+  ListModel(const Control& c, QObject* parent) : QAbstractTableModel(parent), c_(c) {}
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
+  // The control's rows, columns or cells changed.
+  void refresh();
+
+private:
+  const Control& c_;
+  int rows_ = 0, cols_ = 0;
+};
+
+// A header of a fixed height (the list's header height in the model).
+class FixedHeader : public QHeaderView {
+public:
+  explicit FixedHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+  void setFixedHeaderHeight(int h) {
+    h_ = h;
+    setMinimumHeight(h);
+    setMaximumHeight(h);
+    updateGeometry();
+  }
+  QSize sizeHint() const override {
+    QSize s = QHeaderView::sizeHint();
+    s.setHeight(h_);
+    return s;
+  }
+
+private:
+  int h_ = 20;
+};
+
+class ListTable : public QTableView {
+public:
+  using QTableView::QTableView;
+  using QTableView::updateGeometries;
+};
+
+// Check boxes and radio buttons whose state only the model changes.
+// A click anywhere in the button's rectangle is its click.
+class ModelCheckBox : public QCheckBox {
+public:
+  using QCheckBox::QCheckBox;
+
+protected:
+  void nextCheckState() override {}
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class ModelRadioButton : public QRadioButton {
+public:
+  using QRadioButton::QRadioButton;
+
+protected:
+  void nextCheckState() override {}
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// The QDialog of a modal dialog of the model: its close box and Qt's own
+// keys never end it; the model decides (IDCANCEL), and the backend closes it
+// once the model dialog has ended.
+class ModelDialog : public QDialog {
+public:
+  ModelDialog(QtBackend& backend, Window& window, QWidget* parent);
+  void finish(int result);
+  void reject() override;
+  void done(int result) override;
+
+private:
+  QtBackend& backend_;
+  Window& window_;
+  bool finishing_ = false;
+};
+
+// A message box whose close box and Esc do nothing when it has no Cancel
+// (a Yes/No question must be answered).
+class ModelMessageBox : public QMessageBox {
+public:
+  using QMessageBox::QMessageBox;
+  bool mustAnswer = false;
+
+protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+};
+
+// One control's projection. It is the context of the connections of its
+// widgets, so they end with it.
+struct ControlView : QObject {
+  Window* window = nullptr;
+  Control* control = nullptr;
+  QWidget* widget = nullptr;  // placed at the control's rectangle
+  QWidget* border = nullptr;  // a list's frame, drawn outside its rectangle
+  QLineEdit* line = nullptr;
+  QPlainTextEdit* text = nullptr;
+  QComboBox* combo = nullptr;
+  QListWidget* list = nullptr;  // list box, or the list of a simple combo
+  ListTable* table = nullptr;
+  FixedHeader* header = nullptr;
+  ListModel* model = nullptr;
+  QAbstractButton* button = nullptr;
+  QLabel* label = nullptr;
+  QGroupBox* group = nullptr;
+  std::vector<std::string> shownItems;
+  // The widget that takes the keyboard focus for this control.
+  QWidget* focusWidget() const;
+};
+
+struct WindowView {
+  Window* window = nullptr;
+  QPointer<QScrollArea> scroll;  // the client area
+  QPointer<QWidget> canvas;      // the controls' parent: model client coordinates
+  QPointer<ModelDialog> dialog;  // modal dialogs only
+  std::vector<std::unique_ptr<ControlView>> controls;
+  std::map<const Control*, ControlView*> byControl;
+};
+
+}  // namespace plat

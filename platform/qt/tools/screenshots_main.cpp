@@ -1,0 +1,140 @@
+// vemtra-screenshots OUTDIR [ID ...]: starts each program on the Qt backend
+// (meant for the offscreen platform) on the drive map of $VEMTRA_DRIVES and
+// writes a picture of its main window, OUTDIR/<Id>.png, and of each dialog a
+// push button of the form opens, OUTDIR/<Id>-<dialog>.png. Without ids,
+// every program built into the tool; an id of the program table that has no
+// module yet shows the bare shell. Message boxes are answered with their
+// last button (Cancel or No where there is one) and logged.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/app/data_sheet_app.h"
+#include "framework/app/program_registry.h"
+#include "framework/app/program_table.h"
+#include "framework/app/run_state.h"
+#include "framework/view/data_sheet_view.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_main.h"
+#include "platform/ui/messages.h"
+
+namespace {
+
+bool save(QWidget& w, const QString& path) {
+  QPixmap pic = w.grab();
+  if (!pic.save(path, "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+// Answers the message box on top with its last button.
+void answerMessageBoxes() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box) return;
+  auto buttons = box->buttons();
+  if (buttons.isEmpty()) return;
+  std::fprintf(stderr, "  message box: %s\n", qPrintable(box->text()));
+  QAbstractButton* answer = box->escapeButton() ? box->escapeButton() : buttons.back();
+  answer->click();
+}
+
+bool skipButton(const std::string& text) { return text == "OK" || text == "ｷｬﾝｾﾙ" || text == "キャンセル"; }
+
+int shoot(const vemtra::ProgramModule& module, const QString& outDir) {
+  vemtra::resetRunState();
+  vemtra::QtProgram program(module, plat::Point{1024, 768});
+  std::set<int> shot;
+  program.backend().setModalShown([&](plat::Dialog& dlg, QDialog& widget) {
+    if (shot.insert(dlg.resourceId()).second)
+      save(widget, outDir + "/" + QString::fromStdString(module.id) + "-" + QString::number(dlg.resourceId()) +
+                       ".png");
+    program.backend().dispatch([&dlg] { dlg.notify(plat::IDCANCEL, plat::Notify::Click); });
+    if (!dlg.ended()) {
+      dlg.endDialog(plat::IDCANCEL);
+      program.backend().sync();
+    }
+  });
+  if (!program.start()) {
+    std::fprintf(stderr, "%s did not start\n", module.id.c_str());
+    return 1;
+  }
+  QApplication::processEvents();
+  int failures = save(program.frame(), outDir + "/" + QString::fromStdString(module.id) + ".png") ? 0 : 1;
+  // Each push button of the form that opens a dialog.
+  std::vector<int> buttons;
+  for (const auto& c : program.app().view()->controls())
+    if (c->kind == plat::ControlKind::Button && c->id > 0 && !skipButton(c->text)) buttons.push_back(c->id);
+  for (int id : buttons) {
+    if (!program.running()) break;
+    plat::Control* c = program.app().view()->find(id);
+    if (!c || !c->visible || !c->enabled) continue;
+    if (auto* b = qobject_cast<QPushButton*>(program.backend().controlWidget(*program.app().view(), id))) b->click();
+    QApplication::processEvents();
+  }
+  // The dialogs of the menu (about box, key settings, help).
+  for (const auto& item : program.app().frame().menu) {
+    if (!program.running()) break;
+    if (item.command == vemtra::ID_APP_EXIT) continue;
+    int command = item.command;
+    program.backend().dispatch([&program, command] { program.app().OnCommand(command); });
+    QApplication::processEvents();
+  }
+  return failures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  plat::installFonts();
+  QStringList args = app.arguments();
+  if (args.size() < 2) {
+    std::fprintf(stderr, "usage: vemtra-screenshots OUTDIR [ID ...]\n");
+    return 2;
+  }
+  QString outDir = args[1];
+  QDir().mkpath(outDir);
+  std::vector<std::string> ids;
+  for (int i = 2; i < args.size(); ++i) ids.push_back(args[i].toStdString());
+  if (ids.empty()) ids = vemtra::registeredPrograms();
+  if (ids.empty()) {
+    std::printf("no program is built yet: nothing to show\n");
+    return 0;
+  }
+  QTimer answering;
+  QObject::connect(&answering, &QTimer::timeout, &answerMessageBoxes);
+  answering.start(20);
+  plat::StringTable noStrings;
+  int failures = 0;
+  for (const auto& id : ids) {
+    const vemtra::ProgramModule* module = vemtra::findModule(id);
+    vemtra::ProgramModule shell;
+    if (!module) {
+      if (!vemtra::findProgram(id)) {
+        std::fprintf(stderr, "no program %s\n", id.c_str());
+        failures++;
+        continue;
+      }
+      shell.id = id;
+      shell.strings = &noStrings;
+      shell.createView = [] { return std::make_unique<vemtra::CDataSheetView>(); };
+      module = &shell;
+    }
+    failures += shoot(*module, outDir);
+  }
+  return failures ? 1 : 0;
+}

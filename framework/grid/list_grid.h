@@ -76,7 +76,13 @@
 //      through GridMouseZone / SetGridMouseZone) calls TrackPointer() before
 //      it reads the zone: there are no pointer-move events in the model, and
 //      a click on OK must see the pointer over the button, outside the grid
-//      (which ends the editing), as a pointer move there would have.
+//      (which ends the editing), as a pointer move there would have. A grid
+//      program's view maps the base's grid accessors onto the grid:
+//        HasGrid() -> true;  GridChangedFlag() -> grid_.state().changed;
+//        GridEditingFlag() -> state().editing;  GridMouseZone() -> state().mouseZone
+//        (after grid_.TrackPointer());  GridUsedRows() -> GetLastUsedRow()
+//        (GetLastUsedColumn() in the column shape);  PreTranslateGridKey(k) ->
+//        grid_.PreTranslateKey(k);  the setters write the same fields.
 //      The flags are state().changed, state().editing and state().mouseZone;
 //      hooks.afterRecordStored runs after every successful add / overwrite
 //      (where a view clears its pending-entry flag).

@@ -90,6 +90,27 @@ TEST_F(GridModel, CellPrimitives) {
   EXPECT_EQ(h.list().rowCount(), 8);
 }
 
+TEST_F(GridModel, ARefusedInsertCanBeReportedWith4001) {
+  GridProfile p = specimens(3);
+  p.insertFailShows4001 = true;
+  GridHolder h(p);
+  h.open();
+  EXPECT_EQ(h.grid.SetCell(0, 0, "x"), 1);
+  EXPECT_EQ(takeMessages(), std::vector<int>{4001});
+  EXPECT_EQ(h.list().rowCount(), 3);
+}
+
+TEST_F(GridModel, ACodedComboPickMovesOnToTheNextField) {
+  GridHolder h(specimens());
+  h.addControl(plat::ControlKind::Combo, 1078).items = {"1 摩擦試験", "2 乱さない試験"};
+  BindSelChangeFocusNext(h, 1078, 1001);
+  h.open();
+  h.setFocus(1078);
+  h.key(plat::vk::Down);
+  EXPECT_EQ(h.getText(1078), "1 摩擦試験");
+  EXPECT_EQ(h.focusId(), 1001);
+}
+
 TEST_F(GridModel, DeleteSelectedRowKeepsTheRowCount) {
   GridHolder h(specimens(4));
   h.open({{"1"}, {"2"}, {"3"}, {"4"}});

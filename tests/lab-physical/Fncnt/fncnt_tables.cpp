@@ -59,8 +59,9 @@ DataSheetTemplateTable& SheetTable() {
 
 plat::Layout FormLayout() {
   TableFormLayout form;
+  form.width = 760;  // the class library's default frame
 
-  FormMatrix water{"含水比", {"No.", "ma", "mb", "mc", "w"}, {"1", "2", "平均値w"}, {}};
+  FormMatrix water{"含水比", {"No.", "ma", "mb", "mc", "w"}, {"1", "2", "平均値w"}, {}, 64};
   for (int first : {1002, 1007}) water.columns.push_back({first, first + 1, first + 2, first + 3, first + 4});
   water.columns.push_back({0, 0, 0, 0, kMeanWaterContent});
   form.groups.push_back(water);
@@ -71,13 +72,17 @@ plat::Layout FormLayout() {
                          {},
                          {{d, d + 1, d + 2, d + 3, d + 4}}});
 
+  // The mass retained on the set of sieves closes the second column, so that
+  // the tab order follows the sheet.
   FormMatrix retained{"ふるい残留分",
-                      {"ふるい", "容器No.", "（炉乾燥試料+容器）質量", "容器質量", "炉乾燥試料の質量"},
+                      {"ふるい", "容器No.", "（炉乾燥試料+容器）質量", "容器質量", "炉乾燥試料の質量",
+                       "組ふるいに残留した炉乾燥質量m0s"},
                       {"1", "2"},
-                      {}};
-  for (int first : {kSieve1, kSieve2}) retained.columns.push_back({first, first + 1, first + 2, first + 3, first + 4});
+                      {},
+                      64};
+  retained.columns.push_back({kSieve1, kSieve1 + 1, kSieve1 + 2, kSieve1 + 3, kSieve1 + 4, 0});
+  retained.columns.push_back({kSieve2, kSieve2 + 1, kSieve2 + 2, kSieve2 + 3, kSieve2 + 4, kRetainedOnSet});
   form.groups.push_back(retained);
-  form.groups.push_back({"", {"組ふるいに残留した炉乾燥質量m0s"}, {}, {{kRetainedOnSet}}});
 
   const int r = kResultsFirst;
   form.groups.push_back({"試験結果", {"細粒分含有率Fc", "試料の最大粒径", "石分の質量百分率"}, {}, {{r, r + 1, r + 2}}});

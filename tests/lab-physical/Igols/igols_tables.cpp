@@ -63,6 +63,7 @@ plat::Layout FormLayout() {
   using plat::ControlKind;
   namespace st = plat::style;
   TableFormLayout form;
+  form.width = 760;  // the class library's default frame
 
   FormMatrix samples{"強熱減量",
                      {"容器No.", "ma (g)", "mb1h (g)", "mb2h (g)", "mb3h (g)", "mb4h (g)", "mc (g)", "mb (g)",

@@ -48,7 +48,7 @@ FormMatrix densityMatrix(const char* caption, const char* mass, const char* net,
                          const DensityBlock& b, int meansButton) {
   using plat::ControlKind;
   namespace st = plat::style;
-  FormMatrix m{caption, {mass, net, rho}, {"1", "2", "3", "4", "5", "", mean}, {}, 72};
+  FormMatrix m{caption, {mass, net, rho}, {"1", "2", "3", "4", "5", "", mean}, {}, 80};
   for (int k = 1; k <= kTrials; ++k) m.columns.push_back({TrialControl(b, k, 0), TrialControl(b, k, 1), TrialControl(b, k, 2)});
   m.columns.push_back({FormCell(meansButton, ControlKind::Button, "平均値計算"), 0, 0});
   m.columns.push_back({FormCell(b.computedMean, ControlKind::Edit, "", st::ReadOnly | st::NoTabStop),

@@ -15,7 +15,7 @@ const GridColumnDef& GridProfile::column(int field) const {
 }
 
 CListGrid::CListGrid(plat::Window& holder, const GridProfile& profile) : window_(holder), profile_(profile) {
-  state_.staged.assign(profile_.fields + 1, std::string());
+  state_.staged.assign(stagedSize(), std::string());
   bindHandlers();
 }
 
@@ -26,6 +26,13 @@ plat::Control* CListGrid::labelList() const {
 }
 
 plat::Control* CListGrid::editor() const { return window_.find(profile_.editorId); }
+
+// Slots 0..fields, and room for every field number the profile names.
+size_t CListGrid::stagedSize() const {
+  int n = std::max({profile_.fields, profile_.keyField, profile_.keyField2, profile_.itemDataField});
+  for (const auto& rule : profile_.keyRules) n = std::max(n, rule.field);
+  return static_cast<size_t>(std::max(n, 0)) + 1;
+}
 
 int CListGrid::listRows() const { return rowShape() ? profile_.records : profile_.fields; }
 int CListGrid::listColumns() const { return rowShape() ? profile_.fields : profile_.records; }
@@ -113,7 +120,7 @@ void CListGrid::CreateGrid() {
       itemData_.emplace_back();
     }
   state_ = GridState{};
-  state_.staged.assign(profile_.fields + 1, std::string());
+  state_.staged.assign(stagedSize(), std::string());
   loading_ = true;
   refusedInserts_ = 0;
   changedControl(l);

@@ -150,7 +150,9 @@ public:
   // Styles, columns (and label list), every cell blank; state reset.
   void CreateGrid();
   // Writes records 1.. from the first; true when all fitted. Records beyond
-  // the capacity are reported once (a clear message) and not shown.
+  // the capacity are reported once (a clear message) and not shown. A
+  // record holds its fields from field 1, or fields + 1 texts with slot 0
+  // unused (as Record() gives them).
   bool LoadRecords(const GridRecords& records);
   // Pads to the fixed size, takes the rectangles and sets the start state.
   void FinishStartUp();
@@ -237,6 +239,7 @@ public:
   void RefreshUsedCount();
 
 private:
+  size_t stagedSize() const;
   int listRows() const;
   int listColumns() const;
   int fieldOfCell(int row, int column) const;  // 1-based cell -> field number

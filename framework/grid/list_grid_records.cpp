@@ -25,7 +25,6 @@ std::string firstCharacter(const std::string& s) {
 // ---- entry fields ----------------------------------------------------------
 
 void CListGrid::GetFieldTexts() {
-  if (static_cast<int>(state_.staged.size()) < profile_.fields + 1) state_.staged.resize(profile_.fields + 1);
   for (int f = 1; f <= profile_.fields; ++f) {
     int id = profile_.column(f).controlId;
     if (id > 0) state_.staged[f] = window_.getText(id);
@@ -34,7 +33,6 @@ void CListGrid::GetFieldTexts() {
 }
 
 void CListGrid::CopyRecordToFields(int row, int column) {
-  if (static_cast<int>(state_.staged.size()) < profile_.fields + 1) state_.staged.resize(profile_.fields + 1);
   if (rowShape()) {
     if (row < 1 || row > profile_.records) return;
     for (int id : profile_.alsoEmptyOnCopy) window_.setText(id, "");

@@ -362,7 +362,9 @@ int CListGrid::SetField(int record, int field, const std::string& text) {
     row = field - 1;
     col = record - 1;
   }
-  return hooks.setCellText ? hooks.setCellText(row, col, text) : SetCellText(row, col, text);
+  int written = hooks.setCellText ? hooks.setCellText(row, col, text) : SetCellText(row, col, text);
+  RefreshUsedCount();
+  return written;
 }
 
 std::vector<std::string> CListGrid::Record(int record) const {

@@ -2,54 +2,13 @@
 # Writes the fixture drives and expected sheets of the scenarios beside this
 # script: UTF-8 text here, saved in code page 932 (iconv) with CR LF line ends.
 import os
-import shutil
-import subprocess
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SITE = ["LAUNCHER 現場B", "Ｔ－１２", "1.50", "2.30"]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from sheet_fixtures import *  # noqa: E402,F401,F403
 
+init(__file__)
 
-def put(rel, lines):
-    """Writes the lines (UTF-8) to HERE/rel in code page 932 with CR LF."""
-    path = os.path.join(HERE, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = "".join(line + "\r\n" for line in lines)
-    data = subprocess.run(["iconv", "-f", "UTF-8", "-t", "CP932"], input=text.encode("utf-8"),
-                          capture_output=True, check=True).stdout
-    with open(path, "wb") as f:
-        f.write(data)
-
-
-def el(name, control):
-    return ("<%s>%%s</%s>" % (name, name), control)
-
-
-def tag(text):
-    return (text, None)
-
-
-def esc(value):
-    return value.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-
-
-def render(templates, values):
-    return [t.replace("%s", esc(values.get(c, ""))) if c else t for t, c in templates]
-
-
-def work(fixture, edition):
-    """The work folder of a fixture drive C (the default base folder)."""
-    return "fixtures/%s/c/Brenhol/Vemtra%d/A%d" % (fixture, edition, edition)
-
-
-def reset():
-    for d in ("fixtures", "expected"):
-        shutil.rmtree(os.path.join(HERE, d), ignore_errors=True)
-
-
-def blocked(edition, program):
-    """A drive whose sheet cannot be written: a folder stands in its place."""
-    put(work("blocked", edition) + "/VeskSiti.tmp", SITE)
-    put(work("blocked", edition) + "/%s.tmp/README" % program, ["A folder in place of the sheet."])
 
 # ---- Phelc ---------------------------------------------------------------------
 ED = 2026

@@ -3,44 +3,11 @@
 #include <cstdio>
 
 #include "platform/text/cp932.h"
+#include "platform/text/utf8.h"
 
 namespace vemtra {
 
 namespace {
-
-// Length of the UTF-8 sequence starting with byte b (1 for a stray byte).
-size_t sequenceLength(unsigned char b) {
-  if (b >= 0xF0 && b <= 0xF4) return 4;
-  if (b >= 0xE0) return b <= 0xEF ? 3 : 1;
-  if (b >= 0xC2) return 2;
-  return 1;
-}
-
-char32_t codePointOf(std::string_view s) {
-  const auto b0 = static_cast<unsigned char>(s[0]);
-  if (s.size() == 1) return b0;
-  char32_t c = s.size() == 2 ? (b0 & 0x1F) : s.size() == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-  for (size_t i = 1; i < s.size(); ++i) c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-  return c;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 bool isCharacter(unsigned long c) {
   return c != 0 && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
@@ -67,7 +34,7 @@ bool decodeReference(std::string_view name, std::string& out) {
     c = c * (hex ? 16 : 10) + v;
   }
   if (!isCharacter(c)) return false;
-  appendUtf8(out, static_cast<char32_t>(c));
+  plat::appendUtf8(out, static_cast<char32_t>(c));
   return true;
 }
 
@@ -86,17 +53,17 @@ std::string EscapeXmlValue(std::string_view text) {
       case '\n': out += "&#10;"; ++i; continue;
       default: break;
     }
-    size_t len = sequenceLength(static_cast<unsigned char>(c));
-    if (i + len > text.size()) len = 1;
-    std::string_view ch = text.substr(i, len);
-    if (len > 1 && !plat::isCp932Representable(ch)) {
+    size_t next = i;
+    const char32_t code = plat::nextCodePoint(text, next);
+    std::string_view ch = text.substr(i, next - i);
+    if (code != plat::kInvalidCodePoint && code >= 0x80 && !plat::isCp932Representable(ch)) {
       char ref[16];
-      std::snprintf(ref, sizeof ref, "&#x%X;", static_cast<unsigned>(codePointOf(ch)));
+      std::snprintf(ref, sizeof ref, "&#x%X;", static_cast<unsigned>(code));
       out += ref;
     } else {
       out += ch;
     }
-    i += len;
+    i = next;
   }
   return out;
 }

@@ -1,0 +1,43 @@
+#pragma once
+// Trxun's data-sheet reader and writer.
+//
+// The sheet holds one "<供試体>" block per specimen row of the grid, and
+// inside it one "<圧密過程>" block per loading stage. In the form the stages
+// of a specimen are kept as one comma text in grid column 30: twelve fields
+// per stage, every field followed by ",". A stage value that holds a comma
+// is carried in double quotes (CarryStageField), so that GetCommaField and
+// the readings codec give it back whole.
+#include <string>
+#include <string_view>
+
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/grid/list_grid.h"
+#include "platform/ui/window.h"
+
+namespace vemtra::trxun {
+
+// A value as one field of a stage text: a value with a comma is put in
+// double quotes; a double quote or a line feed, which no comma text can
+// carry, is left out.
+std::string CarryStageField(std::string_view value);
+// Stage fields (12 per stage) as a stage text: each carried and followed by ",".
+std::string JoinStageFields(const std::vector<std::string>& fields);
+
+struct SheetRead {
+  bool opened = false;
+  GridRecords specimens;   // 36 fields each, in the order of the sheet
+  bool graphSection = false;
+};
+
+// Reads the sheet at `path`: the header and trailer values into the form's
+// controls, the specimens into `specimens`, the graph section into the
+// scratch file `graphScratchPath` (only when the sheet has one) and its
+// short summary into 1076.
+SheetRead ReadSheet(plat::Window& form, const std::string& path, const std::string& graphScratchPath);
+
+// The whole sheet: the header from the form, one block per used grid row
+// (rows 1 to the last used one), the trailer with the graph section copied
+// in from `graphScratchPath` when that file exists.
+DataSheetWriter BuildSheet(const plat::Window& form, const CListGrid& grid, const std::string& graphScratchPath);
+
+}  // namespace vemtra::trxun

@@ -172,8 +172,8 @@ edge = [x for line in edge for x in ([line, "<コメント>続き</コメント>
 edge = [line.replace("<コメント></コメント>", "<コメント>前半</コメント>") for line in edge]
 drive("edge", edge)
 put("expected/edge_after_ok.tmp",
-    [line.replace("<コメント>前半</コメント>", "<コメント>前半続き</コメント>") for line in
-     sheet({"排水条件": "2"}, [{"no": "5", "stages": [stage(1, "1,5"), stage(2, "2,5")], "sketch": "SK05.TIF"}])])
+    sheet({"排水条件": "2"}, [{"no": "5", "stages": [stage(1, "1,5"), stage(2, "2,5")], "sketch": "SK05.TIF"}],
+          comment="前半続き"))
 
 # No sheet yet: everything typed.
 drive("new")
@@ -187,3 +187,10 @@ put("expected/typed.tmp", TYPED)
 put("expected/typed_dictionary.txt",
     ["// 共通辞書", "[試料の状態]", "締固めた試料", "乱さない試料", "[供試体の作成方法]", "締固め", "トリミング",
      "[体積測定方法]", "二重セル", "内セル水位", "[フィルター]", "ペーパー", "ポーラスストーン", "[END]"])
+
+# The full sheet after a third stage (only its number) was given to specimen 1.
+CHARS = [dict(s) for s in SPECIMENS]
+CHARS[0]["stages"] = SPECIMENS[0]["stages"] + [stage(3)]
+put("expected/chars_after_ok.tmp", sheet(HEADER_FULL, CHARS, total=["15.2", "28.5", "0.543", "18.1", "26.2", "0.492"],
+                                       effective=["10.1", "31.2", "12.5", "29.8"], suction="0.35", graphs=GRAPHS,
+                                       comment="三軸 <JIS A 0000> & 補足 ｶﾅ"))

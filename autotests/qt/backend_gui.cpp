@@ -44,7 +44,7 @@ protected:
     host->resize(420, 320);
     host->show();
     host->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(host));
+    ASSERT_TRUE(waitActive(host));
     QCoreApplication::processEvents();
   }
 
@@ -409,7 +409,7 @@ TEST_F(BackendGui, AModalDialogRunsUntilTheModelEndsIt) {
     shown = backend.dialogWidget(dlg);
     ASSERT_NE(shown, nullptr);
     title = shown->windowTitle();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    ASSERT_TRUE(waitActive(shown));
     QWidget* e = backend.controlWidget(dlg, 1001);
     EXPECT_EQ(QApplication::focusWidget(), e);  // the first tab stop
     QTest::keyClick(e, Qt::Key_Return);          // the default button: refused while empty
@@ -440,3 +440,4 @@ TEST_F(BackendGui, TheFormsFontsAreTheIpaFonts) {
 }
 
 }  // namespace
+

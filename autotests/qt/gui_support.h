@@ -102,6 +102,12 @@ private:
 // Runs `f` once the event loop (a modal dialog's) is running.
 inline void later(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
 
+// Waits until `w`'s window is the active window (QTest's own wait takes a
+// dialog for active while its owner is).
+inline bool waitActive(QWidget* w) {
+  return QTest::qWaitFor([w] { return QApplication::activeWindow() == w->window(); }, 5000);
+}
+
 // The centre of a widget, for QTest's mouse functions.
 inline QPoint centreOf(QWidget* w) { return w->rect().center(); }
 

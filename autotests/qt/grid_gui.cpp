@@ -1,0 +1,87 @@
+// A list grid on the Qt backend: a cell edited in place with a real
+// double-click, typing and Enter; the editor lies over the cell it edits.
+#include <QLineEdit>
+#include <QTableView>
+
+#include "framework/grid/grid_holder.h"
+#include "gui_support.h"
+
+using namespace gui_test;
+
+namespace {
+
+class GridGui : public ::testing::Test {
+protected:
+  void SetUp() override {
+    vemtra::resetRunState();
+    plat::Backend::setCurrent(&backend);
+    plat::installStringTable(&grid_test::gridStrings(), "Test");
+    vemtra::g_nEnterKeyAction = 1;
+  }
+  void TearDown() override {
+    plat::installStringTable(nullptr, {});
+    plat::Backend::setCurrent(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    vemtra::resetRunState();
+  }
+  plat::QtBackend backend;
+};
+
+vemtra::GridProfile fourFields() {
+  vemtra::GridProfile p;
+  p.records = 12;
+  p.fields = 4;
+  p.columns = {{1, 1000, 60, "No."}, {1, 1001, 60, "A"}, {0, 1002, 60, "B"}, {2, 1003, 60, "C"}};
+  p.keyKind = vemtra::KeyKind::Text;
+  p.keyRules = {{1, true, false, -10}};
+  p.addButton = grid_test::kAdd;
+  p.overwriteButton = grid_test::kOverwrite;
+  p.deleteButton = grid_test::kDelete;
+  p.firstField = 1000;
+  return p;
+}
+
+TEST_F(GridGui, ACellIsEditedInPlaceWithADoubleClickTypingAndEnter) {
+  grid_test::GridHolder h(fourFields());
+  h.open({{"1", "a1", "b", "c1"}, {"2", "a2", "b", "c2"}, {"3", "a3", "b", "c3"}});
+  BoxAnswerer answer("はい");
+  struct Seen {
+    QRect editor, cellBelow;
+    bool onTop = false, focused = false;
+  } first, second;
+  auto look = [&](Seen& s, int row, int col) {
+    QWidget* editor = backend.controlWidget(h, grid_test::kEditor);
+    plat::Rect cell = h.list().cellRect(row - 1, col - 1);
+    s.editor = editor->isVisible() ? editor->geometry() : QRect();
+    // 3 pixels in from the cell's left edge, the column's width wide.
+    s.cellBelow = QRect(cell.left + 3, cell.top, cell.width(), cell.height());
+    s.onTop = editor->parentWidget()->childAt(s.editor.center()) == editor;
+    s.focused = QApplication::focusWidget() == editor;
+  };
+  later([&] {
+    ASSERT_TRUE(waitActive(backend.dialogWidget(h)));
+    auto* table = qobject_cast<QTableView*>(backend.controlWidget(h, grid_test::kList));
+    QRect cell = table->visualRect(table->model()->index(1, 1));
+    windowDoubleClick(table->viewport(), cell.center());
+    look(first, 2, 2);
+    QTest::keyClicks(QApplication::focusWidget(), "xyz");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // on to field 4 (field 3 is not edited)
+    look(second, 2, 4);
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // ends editing, then the dialog's Cancel
+  });
+  EXPECT_EQ(h.doModal(), plat::IDCANCEL);
+  EXPECT_EQ(first.editor, first.cellBelow);
+  EXPECT_TRUE(first.onTop);
+  EXPECT_TRUE(first.focused);
+  EXPECT_EQ(second.editor, second.cellBelow);
+  EXPECT_TRUE(second.focused);
+  EXPECT_EQ(h.cell(2, 2), "a2xyz");
+  EXPECT_EQ(h.cell(2, 4), "c29");
+  EXPECT_EQ(h.cell(2, 3), "b");
+  // Cancel after a change asks first (answered Yes here).
+  ASSERT_EQ(answer.shown.size(), 1u);
+  EXPECT_EQ(answer.shown[0].text, "データが変更されましたが、キャンセルしてよいのですか？");
+}
+
+}  // namespace

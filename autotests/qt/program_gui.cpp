@@ -1,0 +1,200 @@
+// Programs on the Qt backend driven by real Qt input: the shell (title,
+// frame, menu, about box, close box) and Wsolc from a fixture drive to the
+// sheet OK writes, byte for byte the sheet its headless scenario expects.
+#include <QDialog>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "framework/app/data_sheet_app.h"
+#include "framework/app/program_registry.h"
+#include "framework/app/program_table.h"
+#include "framework/view/data_sheet_view.h"
+#include "gui_support.h"
+#include "platform/qt/qt_main.h"
+#include "platform/text/cp932.h"
+#include "support/test_support.h"
+
+using namespace gui_test;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// A program id of the table whose module is not built: the bare shell.
+vemtra::ProgramModule shellOf(const char* id) {
+  static const plat::StringTable none;
+  vemtra::ProgramModule m;
+  m.id = id;
+  m.strings = &none;
+  m.createView = [] { return std::make_unique<vemtra::CDataSheetView>(); };
+  return m;
+}
+
+void showAndActivate(vemtra::QtProgram& program) {
+  program.frame().activateWindow();
+  ASSERT_TRUE(waitActive(&program.frame()));
+  QCoreApplication::processEvents();
+}
+
+TEST(ProgramGui, TheShellShowsItsTitleFrameAndMenuAndTheAboutBox) {
+  testing_support::TempDrives drives;
+  vemtra::ProgramModule shell = shellOf("Trxun");
+  vemtra::QtProgram program(shell, plat::Point{1024, 768});
+  bool ended = false;
+  program.setOnEnded([&] { ended = true; });
+  ASSERT_TRUE(program.start());
+  showAndActivate(program);
+  QMainWindow& frame = program.frame();
+  EXPECT_EQ(frame.windowTitle(), QString::fromUtf8("Trxun 不飽和土の三軸圧縮試験 Vemtra2026"));
+  // The size rule on a 1024 x 768 screen: 921 x 691 at (20, 20), outer size.
+  EXPECT_EQ(frame.frameGeometry(), QRect(20, 20, 921, 691));
+
+  std::vector<std::string> menus, items;
+  QAction* about = nullptr;
+  for (QAction* popup : frame.menuBar()->actions()) {
+    menus.push_back(popup->text().toStdString());
+    for (QAction* a : popup->menu()->actions()) {
+      items.push_back(a->text().toStdString());
+      if (a->text() == QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報(&A)")) about = a;
+    }
+  }
+  EXPECT_EQ(menus, (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "設定(&S)", "ﾍﾙﾌﾟ(&H)"}));
+  EXPECT_EQ(items, (std::vector<std::string>{"ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "キーの動作(&E)", "ﾊﾞｰｼﾞｮﾝ情報(&A)",
+                                             "操作＆ヘルプ(&H)"}));
+  ASSERT_NE(about, nullptr);
+  QString caption;
+  bool okFocused = false;
+  later([&] {
+    auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(waitActive(dlg));
+    caption = dlg->windowTitle();
+    okFocused = QApplication::focusWidget() &&
+                QApplication::focusWidget() == program.backend().controlWidget(*program.backend().top(), plat::IDOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  about->trigger();
+  EXPECT_EQ(caption, QString::fromUtf8("Trxunのﾊﾞｰｼﾞｮﾝ情報"));
+  EXPECT_TRUE(okFocused);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(program.running());
+
+  // The close box ends the program.
+  frame.close();
+  EXPECT_FALSE(program.running());
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(frame.isVisible());
+}
+
+class WsolcGui : public ::testing::Test {
+protected:
+  void SetUp() override {
+    module = vemtra::findModule("Wsolc");
+    if (!module) GTEST_SKIP() << "Wsolc is not built";
+    drives.copyDrive('C', "lab-physical/Wsolc/fixtures/loc/c");
+  }
+  void start(const char* fixtureD) {
+    drives.copyDrive('D', fixtureD);
+    program = std::make_unique<vemtra::QtProgram>(*module, plat::Point{1024, 768});
+    ASSERT_TRUE(program->start());
+    showAndActivate(*program);
+  }
+  void TearDown() override {
+    program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  QWidget* widget(int id) { return program->backend().controlWidget(*program->app().view(), id); }
+  // Clicks a field and types into it: ASCII by keys, other text as an input
+  // method's committed conversion.
+  void type(int id, const QString& text) {
+    windowClick(widget(id), centreOf(widget(id)));
+    ASSERT_EQ(program->app().view()->focusId(), id);
+    QWidget* fw = QApplication::focusWidget();
+    bool ascii = true;
+    for (QChar ch : text) ascii = ascii && ch.unicode() < 0x80;
+    if (ascii) {
+      QTest::keyClicks(fw, text);
+    } else {
+      QInputMethodEvent compose(text, {});
+      QApplication::sendEvent(fw, &compose);
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(fw, &commit);
+    }
+  }
+  std::string sheet() { return readFile(drives.hostPath('D', "Brenhol/Vemtra2017/A2017/Wsolc.tmp")); }
+  std::string expected(const char* name) {
+    return readFile(testing_support::autotestsDir() + "/lab-physical/Wsolc/expected/" + name);
+  }
+
+  testing_support::TempDrives drives;
+  const vemtra::ProgramModule* module = nullptr;
+  std::unique_ptr<vemtra::QtProgram> program;
+};
+
+TEST_F(WsolcGui, TypedByKeysAndOkWritesTheSheetOfTheHeadlessScenario) {
+  start("lab-physical/Wsolc/fixtures/new/d");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(widget(1089))->text(), QString::fromUtf8("No.1 試料ア"));
+  const std::pair<int, const char*> steps[] = {
+      {1002, "No.5"}, {1006, "10"},   {1011, "12"},   {1018, "瓶Ａ"},    {1024, "1.5"},
+      {1044, "0.7"},  {1059, "0.2"},  {1065, "0.25"}, {1095, "<a & b>"},
+  };
+  for (auto [id, text] : steps) type(id, QString::fromUtf8(text));
+  EXPECT_EQ(program->app().view()->getText(1018), "瓶Ａ");
+  windowClick(widget(1000), centreOf(widget(1000)));
+  EXPECT_FALSE(program->running());
+  EXPECT_FALSE(program->frame().isVisible());
+  EXPECT_EQ(sheet(), expected("typed.tmp"));
+}
+
+TEST_F(WsolcGui, EnterMovesToTheNextFieldButNotWhileAConversionIsOpen) {
+  start("lab-physical/Wsolc/fixtures/enter1/d");
+  windowClick(widget(1002), centreOf(widget(1002)));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(program->app().view()->focusId(), 1003);
+  EXPECT_EQ(QApplication::focusWidget(), widget(1003));
+  QInputMethodEvent compose(QString::fromUtf8("しけん"), {});
+  QApplication::sendEvent(QApplication::focusWidget(), &compose);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(program->app().view()->focusId(), 1003);
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("試験"));
+  QApplication::sendEvent(QApplication::focusWidget(), &commit);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(program->app().view()->getText(1003), "試験");
+  EXPECT_EQ(program->app().view()->focusId(), 1004);
+}
+
+TEST_F(WsolcGui, EnterPressesOkWhenSetSoAndAcceleratorsLeaveTheClipboardKeys) {
+  start("lab-physical/Wsolc/fixtures/enter0/d");
+  type(1002, "K-1");
+  QWidget* fw = QApplication::focusWidget();
+  // Ctrl+A, Ctrl+C, End, Shift+Insert: the edit's own; Ctrl+S: nothing.
+  QTest::keyClick(fw, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(fw, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(fw, Qt::Key_End);
+  QTest::keyClick(fw, Qt::Key_Insert, Qt::ShiftModifier);
+  QTest::keyClick(fw, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(program->app().view()->getText(1002), "K-1K-1");
+  QTest::keyClick(fw, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(program->app().view()->getText(1002), "K-1");
+  EXPECT_TRUE(program->running());
+  QTest::keyClick(fw, Qt::Key_Return);
+  EXPECT_FALSE(program->running());
+  EXPECT_NE(sheet().find(plat::encodeCp932("<容器No>K-1</容器No>")), std::string::npos);
+}
+
+}  // namespace
+

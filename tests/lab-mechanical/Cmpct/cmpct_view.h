@@ -1,0 +1,59 @@
+#pragma once
+// CCmpctView: the form view of Cmpct. Sample, preparation, rammer and mould
+// fields, the measurement grid (16 rows, one compacted specimen a row,
+// edited in place or through the entry fields below it), the results, the
+// graph list of the graph-information dialog and the comment.
+#include <string>
+#include <vector>
+
+#include "framework/grid/list_grid.h"
+#include "framework/view/data_sheet_view.h"
+
+namespace vemtra {
+
+class CCmpctView : public CDataSheetView {
+public:
+  CCmpctView();
+
+  void CreateForm() override;
+
+  // The add button's operation: the entries as a new last row.
+  int AddRecord(int report);
+  void OnSelectSoilName();
+  void FillSoilNameList();
+  void OnButtonGraphInfo();
+
+  CListGrid& grid() { return grid_; }
+
+protected:
+  int OkButtonId() const override;
+  int CancelButtonId() const override;
+  OkForm GetOkForm() const override { return OkForm::Grid; }
+  void OnLoadDataSheet() override;
+  bool WriteDataSheet() override;
+  bool SaveProgramLists() override;
+
+  bool HasGrid() const override { return true; }
+  int GridChangedFlag() const override { return grid_.state().changed; }
+  void SetGridChangedFlag(int f) override { grid_.state().changed = f; }
+  int GridEditingFlag() const override { return grid_.state().editing; }
+  void SetGridEditingFlag(int f) override { grid_.state().editing = f; }
+  int GridMouseZone() const override { return grid_.state().mouseZone; }
+  void SetGridMouseZone(int z) override { grid_.state().mouseZone = z; }
+  int GridUsedRows() const override { return grid_.GetLastUsedRow(); }
+  void TrackGridPointer() override { grid_.TrackPointer(); }
+  bool PreTranslateGridKey(const plat::KeyEvent& k) override { return grid_.PreTranslateKey(k); }
+
+private:
+  std::string GraphScratchPath() const;
+  // Stores the graph section read from the sheet in the scratch file; a
+  // file that cannot be written is reported and the section is kept here,
+  // so that OK still writes it.
+  void StoreGraphSection();
+
+  CListGrid grid_;
+  std::vector<std::string> graphLines_;  // as read, line ends kept
+  bool graphPending_ = false;            // graphLines_ is not in the scratch file
+};
+
+}  // namespace vemtra

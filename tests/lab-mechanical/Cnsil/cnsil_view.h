@@ -1,0 +1,55 @@
+#pragma once
+// CCnsilView: the form view of Cnsil. The sample and specimen information,
+// the results and a comment in the form; one grid row per loading stage,
+// each row owning the readings text of its stage (the row's item data),
+// edited in the elapsed-time reading dialog.
+#include "framework/grid/list_grid.h"
+#include "framework/view/data_sheet_view.h"
+
+namespace vemtra {
+
+class CCnsilView : public CDataSheetView {
+public:
+  CCnsilView();
+
+  void CreateForm() override;
+
+  CListGrid& grid() { return grid_; }
+
+  // "データ" (1078): the readings of the stage in the entry fields.
+  void OnButtonData();
+  // "グラフ情報" (1080).
+  void OnButtonGraphInfo();
+
+  // The remembered flags of the readings dialog.
+  int m_bAutoCopy = 0;
+  int m_bAutoCalc = 0;
+
+protected:
+  int OkButtonId() const override;
+  int CancelButtonId() const override;
+  OkForm GetOkForm() const override { return OkForm::Grid; }
+  void OnSettingsLoaded() override;
+  void BuildTemplateMaps() override;
+  void OnLoadDataSheet() override;
+  bool WriteDataSheet() override;
+  void UpdateSettingsText() override;
+
+  bool HasGrid() const override { return true; }
+  int GridChangedFlag() const override { return grid_.state().changed; }
+  void SetGridChangedFlag(int v) override { grid_.state().changed = v; }
+  int GridEditingFlag() const override { return grid_.state().editing; }
+  void SetGridEditingFlag(int v) override { grid_.state().editing = v; }
+  int GridMouseZone() const override { return grid_.state().mouseZone; }
+  void SetGridMouseZone(int v) override { grid_.state().mouseZone = v; }
+  int GridUsedRows() const override { return grid_.GetLastUsedRow(); }
+  void TrackGridPointer() override { grid_.TrackPointer(); }
+  bool PreTranslateGridKey(const plat::KeyEvent& k) override { return grid_.PreTranslateKey(k); }
+
+private:
+  void ClearStageFields();
+
+  CListGrid grid_;
+};
+
+}  // namespace vemtra

@@ -1,0 +1,119 @@
+#pragma once
+// CTimeReadingDlg: the timed readings of one loading stage (date, clock time,
+// elapsed minutes, dial-gauge reading) in a row-records list grid, with the
+// standard elapsed times in a list box to pick from. "自動コピー" proposes
+// the next standard time after each reading, "自動計算" computes the clock
+// times from the stage's start time.
+//
+// The caller hands the stage's readings in as one readings text
+// (framework/readings/readings_text.h; clock times stored "hh:mm") and, after
+// OK, takes them back sorted by elapsed time:
+//
+//   CTimeReadingDlg dlg(CnsilTimeReadingProfile());
+//   dlg.m_strStage = ...; dlg.m_strDate = ...; dlg.m_strReadings = ...;
+//   dlg.m_bAutoCopy = ...; dlg.m_bAutoCalc = ...;
+//   if (dlg.doModal() == plat::IDOK) { use dlg.m_strReadings and the flags }
+//
+// The mechanical programs compile this source into their own module; what
+// differs between them goes into TimeReadingDlgProfile.
+#include <memory>
+#include <string>
+
+#include "framework/grid/list_grid.h"
+#include "framework/readings/readings_text.h"
+#include "framework/times/standard_times.h"
+#include "platform/ui/window.h"
+
+namespace vemtra {
+
+struct TimeReadingDlgProfile {
+  int resourceId = 131;
+  std::string caption;  // "Cnsil > 圧密量測定"
+  int rows = 50;
+  StandardTimeTable standardTimes = StandardTimeTable::Consolidation;
+  std::string keyLabel = "経過時間";
+};
+
+// The incremental-loading consolidation program's dialog 131.
+TimeReadingDlgProfile CnsilTimeReadingProfile();
+
+// The shape of the dialog's readings text: date, clock time, elapsed time,
+// reading; sorted by the elapsed time as a real number.
+ReadingsLayout TimeReadingsLayout();
+
+class CTimeReadingDlg : public plat::Dialog {
+public:
+  // Controls.
+  static constexpr int kDate = 1002;
+  static constexpr int kClockTime = 1003;
+  static constexpr int kElapsed = 1005;
+  static constexpr int kReading = 1006;
+  static constexpr int kTimeList = 1077;
+  static constexpr int kStartTime = 1082;
+  static constexpr int kAutoCalc = 1083;
+  static constexpr int kAutoCopy = 1079;
+  static constexpr int kWarning = 1085;
+  static constexpr int kStage = 1089;
+  static constexpr int kReadingsText = 1095;
+  static constexpr int kAdd = 1064;
+  static constexpr int kOverwrite = 1065;
+  static constexpr int kDelete = 1068;
+
+  explicit CTimeReadingDlg(TimeReadingDlgProfile profile = CnsilTimeReadingProfile());
+  ~CTimeReadingDlg() override;
+
+  // Exchanged with the caller (text of 1095, 1002, 1089; checks 1079, 1083).
+  std::string m_strReadings;
+  std::string m_strDate;
+  std::string m_strStage;
+  int m_bAutoCopy = 0;
+  int m_bAutoCalc = 0;
+
+  CListGrid& grid() { return *grid_; }
+  const TimeReadingDlgProfile& profile() const { return profile_; }
+
+  // Handlers (bound by the dialog's message map).
+  void OnSelChangeTimeList();
+  void OnKillFocusStartTime();
+  void OnClickedAutoCalc();
+  void OnButtonAdd();
+  // The next standard time after an elapsed time (selected in the list).
+  std::string GetNextStandardTime(const std::string& elapsed);
+  // The clock time of the elapsed time in 1005 from the start time in 1082,
+  // into 1003; the ClockTimeResult.
+  int ComputeClockTime(bool report);
+  void EnableStartTime(bool autoCalc);
+  // The text proposed for an empty cell opened for in-place editing.
+  std::string PrepareNextReading(int row, int field);
+
+protected:
+  void create() override;
+  bool onInitDialog() override;
+  void onOK() override;
+  void onCancel() override;
+  bool preTranslateKey(const plat::KeyEvent& key) override;
+
+private:
+  GridProfile gridProfile() const;
+  void bindFieldHandlers();
+  void OnKillFocusDate();
+  void OnSetFocusElapsed();
+  void OnKillFocusElapsed();
+  void OnKillFocusEntry(int id);
+  // False (after telling the user, the focus back on the field) when the
+  // field's text holds a character a readings text cannot keep.
+  bool CheckTypedValue(int id);
+  bool autoCopy() const;
+  bool autoCalc() const;
+
+  TimeReadingDlgProfile profile_;
+  GridProfile gridProfile_;
+  std::unique_ptr<CListGrid> grid_;
+  bool loading_ = false;
+  // The entry field that last got the focus: a kill-focus is only handled
+  // for the field that had it (a handler that moves the focus on must not
+  // make the field it leaves behind report as if the user had left it).
+  int focusOwner_ = 0;
+};
+
+}  // namespace vemtra

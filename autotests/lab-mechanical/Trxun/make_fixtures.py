@@ -194,3 +194,13 @@ CHARS[0]["stages"] = SPECIMENS[0]["stages"] + [stage(3)]
 put("expected/chars_after_ok.tmp", sheet(HEADER_FULL, CHARS, total=["15.2", "28.5", "0.543", "18.1", "26.2", "0.492"],
                                        effective=["10.1", "31.2", "12.5", "29.8"], suction="0.35", graphs=GRAPHS,
                                        comment="三軸 <JIS A 0000> & 補足 ｶﾅ"))
+
+# The full sheet after graph 3 was added in the graph-information dialog.
+GRAPHS3 = [GRAPHS[0], ("3", "1", "排水量,体積変化量-時間グラフ", "0", "GR0301.TIF"), GRAPHS[1]]
+put("expected/graph_after_ok.tmp", sheet(HEADER_FULL, SPECIMENS, total=["15.2", "28.5", "0.543", "18.1", "26.2", "0.492"],
+                                        effective=["10.1", "31.2", "12.5", "29.8"], suction="0.35", graphs=GRAPHS3,
+                                        comment="三軸 <JIS A 0000> & 補足 ｶﾅ"))
+
+# A sheet that cannot be written: a folder stands in its place.
+drive("blocked")
+put("fixtures/blocked/%s/Trxun.tmp/README" % WORK, ["A folder in place of the sheet."])

@@ -184,6 +184,8 @@ base fixtures/overflow/d
 } | put fixtures/order/d/$W/Cmpct.tmp
 site fixtures/order/d
 base fixtures/order/d
+# a graph scratch file left behind by another sample
+graph 9 9 "別の試料" 0 GR0909.TIF | put fixtures/order/d/$W/A0000.tmp
 
 # ---- no soil-name list, no dictionary ---------------------------------------------------
 site fixtures/nolists/d
@@ -198,3 +200,17 @@ echo "a folder where the sheet should be" > fixtures/blocked/d/$W/Cmpct.tmp/READ
 mkdir -p fixtures/noscratch && cp -r fixtures/full/d fixtures/noscratch/d
 mkdir -p fixtures/noscratch/d/$W/A0000.tmp
 echo "a folder where the graph scratch file should be" > fixtures/noscratch/d/$W/A0000.tmp/README
+
+# ---- the full sheet after one cell was edited in place ---------------------------------
+sed 's/6012\.5/6013.0/' fixtures/full/d/$W/Cmpct.tmp > expected/full_edited.tmp
+
+# ---- what OK writes from the rows out of order --------------------------------------------
+{
+  head_lines "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" ""
+  measure "" 7001 "" "" "" "" "" "" "" "" "" "" "" "" ""
+  measure "x" 7099 "" "" "" "" "" "" "" "" "" "" "" "" ""
+  measure 2 7002 "" "" "" "" "" "" "" "" "" "" "" "" ""
+  measure 5 7005 "" "" "" "" "" "" "" "" "" "" "" "" ""
+  results "" ""
+  closing ""
+} | put expected/order_written.tmp

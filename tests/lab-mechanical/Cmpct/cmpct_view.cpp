@@ -155,6 +155,7 @@ void CCmpctView::OnLoadDataSheet() {
   // are reported, never dropped without a word.
   grid_.StartUp(records);
   FillSoilNameList();
+  resetContent(kTestMethod);  // a second start-up (a new document) fills it again
   FillComboLists(*this, WordLists());
 }
 

@@ -26,13 +26,17 @@ std::string JoinStageFields(const std::vector<std::string>& fields) {
 
 namespace {
 
-// Sets a control's text as the window text is set; a drop-down list (the
-// coded drainage combo) keeps the code as its text.
+// Sets a control's text as the window text is set. A drop-down list (the
+// coded drainage combo) keeps the code as its text and shows the item that
+// the code begins.
 void setControlText(plat::Window& form, int id, const std::string& text) {
   plat::Control* c = form.find(id);
   if (!c) return;
   if (c->kind == plat::ControlKind::Combo && c->comboStyle == plat::ComboStyle::DropDownList) {
     c->text = text;
+    c->curSel = -1;
+    for (int i = 0; i < static_cast<int>(c->items.size()) && !text.empty(); ++i)
+      if (c->items[i] == text || c->items[i].rfind(text + "  ", 0) == 0) c->curSel = i;
     form.backend().controlChanged(form, *c);
     return;
   }

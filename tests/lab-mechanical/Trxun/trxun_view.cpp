@@ -145,7 +145,7 @@ plat::Layout formLayout() {
       .edit("wc", 1041)
       .edit("ec", 1042)
       .edit("Src", 1043);
-  const int half = inner / 2 - 4;
+  const int half = 405;
   frame(out, "炉乾燥", m, 466, half, 1);
   Row(out, m + 8, 484)
       .edit("m", 1044, 40)
@@ -156,11 +156,11 @@ plat::Layout formLayout() {
       .edit("ms", 1049, 40);
   frame(out, "主応力最大時", m + half + 8, 466, inner - half - 8, 1);
   Row(out, m + half + 16, 484)
-      .edit("(σa-σr)max", 1051, 40)
-      .edit("εaf", 1064, 40)
-      .edit("εvf", 1065, 40)
-      .edit("Sr", 1066, 40)
-      .edit("uwf", 1067, 40);
+      .edit("(σa-σr)max", 1051, 36)
+      .edit("εaf", 1064, 36)
+      .edit("εvf", 1065, 36)
+      .edit("Sr", 1066, 36)
+      .edit("uwf", 1067, 36);
   Row(out, m, 522)
       .button(kStageButton, "圧密過程", 72)
       .control(ControlKind::Edit, kStageText, 330, st::ReadOnly)

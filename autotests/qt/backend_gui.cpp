@@ -435,8 +435,38 @@ TEST_F(BackendGui, AModalDialogRunsUntilTheModelEndsIt) {
 
 TEST_F(BackendGui, TheFormsFontsAreTheIpaFonts) {
   EXPECT_EQ(QFontInfo(QApplication::font()).family(), "IPAPGothic");
-  EXPECT_EQ(QFontInfo(plat::namedFont(plat::kFixedFontName, 10)).family(), "IPAGothic");
   EXPECT_EQ(QApplication::font().pixelSize(), 12);
+  // A dialog whose resource names the fixed font at 10 points.
+  window.fontName = "ＭＳ ゴシック";
+  window.fontPoints = 10;
+  open({edit(1001, 10)});
+  QFontInfo shown(w(1001)->font());
+  EXPECT_EQ(shown.family(), "IPAGothic");
+  EXPECT_EQ(shown.pixelSize(), 13);
+}
+
+TEST_F(BackendGui, ThePointerAndClicksOnTheBackgroundReachTheWindow) {
+  plat::ControlSpec list = listLayout()[0];
+  list.y = 40;
+  open({edit(1001, 10), list, {ControlKind::Static, -1, "ラベル", 10, 200, 80, 17}},
+       [&] { fillList(window.item(1030), 3); });
+  QTest::mouseMove(host, QPoint(200, 250));
+  QTest::mouseMove(w(1001), QPoint(5, 5));
+  ASSERT_GE(window.pointer.size(), 2u);
+  EXPECT_EQ(window.pointer.back(), (plat::Point{15, 15}));
+  EXPECT_EQ(window.screenToClient(backend.cursorPos()), (plat::Point{15, 15}));
+  // On the form and on a label: the background; on an edit: the edit's.
+  windowClick(host, QPoint(200, 180));
+  windowClick(host, QPoint(20, 205));
+  windowClick(w(1001), QPoint(5, 5));
+  windowClick(host, QPoint(380, 300));  // beyond the form
+  EXPECT_EQ(window.take(), (Log{"background 200,180", "background 20,205", "1001 SetFocus"}));
+
+  // A column its owner colours (a grid's current record).
+  window.item(1030).columnColour = [](int col) { return col == 1 ? 0xFFC090u : 0xFFFFFFu; };
+  auto* model = w<QTableView>(1030)->model();
+  EXPECT_EQ(model->data(model->index(0, 1), Qt::BackgroundRole).value<QColor>(), QColor(0x90, 0xC0, 0xFF));
+  EXPECT_EQ(model->data(model->index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/text/cp932.h"
@@ -113,6 +114,10 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
   bool sel = r < static_cast<int>(c_.selected.size()) && c_.selected[r] && (c_.fullRowSelect || col == 0);
   if (role == Qt::BackgroundRole && sel) return QApplication::palette().brush(QPalette::Highlight);
   if (role == Qt::ForegroundRole && sel) return QApplication::palette().brush(QPalette::HighlightedText);
+  if (role == Qt::BackgroundRole && c_.columnColour) {
+    unsigned rgb = c_.columnColour(col);  // 0x00BBGGRR
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+  }
   if (role == Qt::TextAlignmentRole) return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
   return {};
 }
@@ -262,6 +267,7 @@ void QtBackend::windowOpened(Window& window) {
   wv->scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   wv->scroll->setFocusPolicy(Qt::NoFocus);
   wv->canvas = new QWidget;
+  wv->canvas->setFont(namedFont(window.fontName.c_str(), window.fontPoints));
   wv->canvas->setMouseTracking(true);
   wv->canvas->setFocusPolicy(Qt::NoFocus);
   wv->scroll->setWidget(wv->canvas);
@@ -274,6 +280,7 @@ void QtBackend::windowOpened(Window& window) {
 
 void QtBackend::windowClosed(Window& window) {
   Backend::windowClosed(window);
+  if (lastPointerWindow_ == &window) lastPointerWindow_ = nullptr;
   auto it = std::find_if(views_.begin(), views_.end(), [&](auto& v) { return v->window == &window; });
   if (it == views_.end()) return;
   std::unique_ptr<WindowView> wv = std::move(*it);
@@ -900,11 +907,36 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
       if (!wv || !wv->canvas) return false;
       auto* me = static_cast<QMouseEvent*>(event);
       QPoint at = wv->canvas->mapFromGlobal(me->globalPosition().toPoint());
-      Backend::setCursorPos(wv->window->clientToScreen({at.x(), at.y()}));
+      Point client{at.x(), at.y()};
+      Backend::setCursorPos(wv->window->clientToScreen(client));
+      // The window hears of each movement once (the event also travels up
+      // through the widgets under the pointer).
+      if (wv->window == top() && !syncing_ && !(wv->window == lastPointerWindow_ && client == lastPointer_)) {
+        lastPointerWindow_ = wv->window;
+        lastPointer_ = client;
+        Window* w = wv->window;
+        dispatch([w, client] { w->onPointerMove(client); });
+      }
       return false;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+      if (event->type() == QEvent::MouseButtonPress && !syncing_) {
+        // A click on the window's own background (labels and frames let
+        // clicks through to it).
+        WindowView* wv = windowViewOfWidget(watched);
+        auto* me = static_cast<QMouseEvent*>(event);
+        QPoint at = me->position().toPoint();
+        // (A press a control ignored travels on to the canvas: not the background's.)
+        if (wv && watched == wv->canvas && wv->window == top() && me->button() == Qt::LeftButton &&
+            !wv->canvas->childAt(at)) {
+          Window* w = wv->window;
+          Point client{at.x(), at.y()};
+          Backend::setCursorPos(w->clientToScreen(client));
+          dispatch([w, client] { w->onBackgroundClick(client); });
+          return false;
+        }
+      }
       auto it = widgets_.find(watched);
       if (it == widgets_.end() || !it->second->table || watched != it->second->table->viewport()) return false;
       auto* me = static_cast<QMouseEvent*>(event);

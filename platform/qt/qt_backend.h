@@ -120,7 +120,9 @@ private:
   QPointer<QWidget> mainWidget_;
   bool syncing_ = false;
   bool composing_ = false;
-  bool tabFocus_ = false;  // the focus moves by Tab (an edit then selects its text)
+  bool tabFocus_ = false;
+  Window* lastPointerWindow_ = nullptr;
+  Point lastPointer_;  // the focus moves by Tab (an edit then selects its text)
   int depth_ = 0;
 };
 

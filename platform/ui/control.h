@@ -2,6 +2,7 @@
 // Controls of a window or dialog, owned by id, each keeping its own state.
 // This is the model both backends share: the headless one drives it directly,
 // the Qt one projects it onto widgets and feeds user input back into it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ public:
   // Rows holding a record, as the list's owner counts them; -1 when the
   // owner keeps no count (then a row with any non-empty cell is used).
   int usedRows = -1;
+  // Drawn by the list's owner: the background colour (0x00BBGGRR) of a
+  // column's cells; unset: the window colour.
+  std::function<unsigned(int col)> columnColour;
 
   // ---- report list helpers -------------------------------------------
   int rowCount() const { return static_cast<int>(rows.size()); }

@@ -109,6 +109,18 @@ public:
   // The full path of a key press in the focused control.
   void pressKey(const KeyEvent& key);
 
+  // ---- the pointer ----------------------------------------------------------
+  // The pointer moved over the window (client coordinates), as the window
+  // system reports each movement. The Qt backend calls it; a grid holder
+  // passes it on to its grid.
+  virtual void onPointerMove(Point client) {}
+  // A left click on the window's own background, not on a control.
+  virtual void onBackgroundClick(Point client) {}
+
+  // The font of the window's controls, as its resource names it.
+  std::string fontName = "ＭＳ Ｐゴシック";
+  int fontPoints = 9;
+
   // ---- modal dialogs and closing -----------------------------------------
   bool isDialog() const { return isDialog_; }
   bool ended() const { return ended_; }

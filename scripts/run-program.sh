@@ -78,8 +78,11 @@ fi
 exe="$build/bin/$id"
 if [ ! -x "$exe" ]; then
   echo "The program $id is not built yet: there is no $exe." >&2
-  built=$(cd "$here/tests" && ls -d */*/ 2>/dev/null | xargs -r -n1 basename | sort | tr '\n' ' ')
-  [ -n "$built" ] && echo "Programs there are so far: $built" >&2
+  built=""
+  for p in $(sed -n 's/^ *{"\([A-Za-z]\{5\}\)", 20[0-9][0-9],.*/\1/p' "$here/framework/app/program_table.cpp" | sort); do
+    [ -x "$build/bin/$p" ] && built="$built $p"
+  done
+  if [ -n "$built" ]; then echo "Programs built so far:$built" >&2; else echo "No program is built yet." >&2; fi
   exit 1
 fi
 drives="${VEMTRA_DRIVES:-$(cd "$build" && pwd)/demo-drives}"

@@ -92,6 +92,10 @@ protected:
   void onOK() override;
   void onCancel() override;
   bool preTranslateKey(const plat::KeyEvent& key) override;
+  // The pointer and clicks beside the controls reach the grid (they close
+  // an open cell editor).
+  void onPointerMove(plat::Point client) override;
+  void onBackgroundClick(plat::Point client) override;
 
 private:
   GridProfile gridProfile() const;

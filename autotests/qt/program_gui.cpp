@@ -147,6 +147,10 @@ protected:
 TEST_F(WsolcGui, TypedByKeysAndOkWritesTheSheetOfTheHeadlessScenario) {
   start("lab-physical/Wsolc/fixtures/new/d");
   EXPECT_EQ(qobject_cast<QLineEdit*>(widget(1089))->text(), QString::fromUtf8("No.1 試料ア"));
+  // Shown, the form has its first tab stop focused, as a form view does.
+  vemtra::CDataSheetView& view = *program->app().view();
+  EXPECT_EQ(view.focusId(), view.nextTabStop(0));
+  EXPECT_EQ(QApplication::focusWidget(), widget(view.nextTabStop(0)));
   const std::pair<int, const char*> steps[] = {
       {1002, "No.5"}, {1006, "10"},   {1011, "12"},   {1018, "瓶Ａ"},    {1024, "1.5"},
       {1044, "0.7"},  {1059, "0.2"},  {1065, "0.25"}, {1095, "<a & b>"},

@@ -309,8 +309,9 @@ void QtBackend::layoutCanvas(WindowView& wv) {
     QSize want = size;
     const Rect& r = wv.window->rect;
     if (r.width() > 0 && r.height() > 0) want = want.expandedTo(QSize(r.width() - 6, r.height() - 26));
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen) want = want.boundedTo(screen->availableGeometry().size() * 95 / 100);
+    // No larger than the screen the program was given (a larger form scrolls).
+    Point screen = screenSize();
+    if (screen.x > 0 && screen.y > 0) want = want.boundedTo(QSize(screen.x, screen.y) * 95 / 100);
     if (!wv.dialog->isVisible()) wv.dialog->resize(want);
   }
 }

@@ -130,6 +130,11 @@ bool QtProgram::start() {
   d_->frame.build();
   d_->frame.show();
   QTimer::singleShot(0, &d_->frame, [this] { d_->frame.fitDecoration(); });
+  // A form view shown for the first time gives the focus to its first tab
+  // stop, unless its start-up placed the focus itself.
+  CDataSheetView* view = d_->app.view();
+  if (view && view->focusId() == 0)
+    d_->backend.dispatch([view] { view->setFocus(view->nextTabStop(0)); });
   d_->backend.sync();
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "framework/app/main_frame.h"
 #include "framework/app/program_table.h"
+#include "tools/scenario/scenario_runner.h"
 
 using namespace vemtra;
 
@@ -70,4 +71,16 @@ TEST(ProgramTable, TitlesMenusAndDocumentStrings) {
     EXPECT_EQ(menu[3].command, c.helpCommand);
   }
   EXPECT_EQ(findProgram("Trxun")->documentString(), "Trxun\n\nTrxun\n\n\nTrxun.Document\nTrxun Document");
+}
+
+// Every program, built or not, shows its table title once started.
+TEST(ProgramTable, EveryProgramStartsWithItsTitle) {
+  for (const auto& p : allPrograms()) {
+    std::string text = std::string("program ") + p.id + "\n";
+    // Programs whose word lists are missing on an empty drive say so first.
+    for (int i = 0; i < 6; ++i) text += "answer ok\n";
+    text += "start\nexpect-title \"" + std::string(p.title) + "\"\nexpect-open\n";
+    scenario::Result r = scenario::runScenario(text, ".");
+    EXPECT_TRUE(r.passed) << p.id << ": line " << r.line << ": " << r.message;
+  }
 }

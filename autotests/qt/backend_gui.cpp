@@ -160,6 +160,17 @@ TEST_F(BackendGui, ClicksOnCheckBoxesAndRadioButtonsChangeTheModelFirst) {
   EXPECT_EQ(window.getCheck(1015), 1);  // another group
   EXPECT_FALSE(w<QRadioButton>(1013)->isChecked());
   EXPECT_TRUE(w<QRadioButton>(1014)->isChecked());
+  // Arrows move through the group (round), checking as they go.
+  window.take();
+  QTest::keyClick(w(1014), Qt::Key_Down);
+  EXPECT_EQ(window.focusId(), 1012);
+  EXPECT_EQ(window.getCheck(1012), 1);
+  EXPECT_EQ(window.getCheck(1014), 0);
+  QTest::keyClick(w(1012), Qt::Key_Left);
+  EXPECT_EQ(window.getCheck(1014), 1);
+  EXPECT_EQ(QApplication::focusWidget(), w(1014));
+  EXPECT_EQ(window.take(), (Log{"1014 KillFocus", "1012 SetFocus", "1012 Click", "1012 KillFocus", "1014 SetFocus",
+                                "1014 Click"}));
 }
 
 TEST_F(BackendGui, ComboAndListSelectionsSetTheSelectionAndNotify) {

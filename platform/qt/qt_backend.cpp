@@ -711,28 +711,58 @@ void QtBackend::typed(ControlView& cv, const std::string& value) {
   });
 }
 
+namespace {
+
+// The radio buttons of the group `c` belongs to, in the window's order.
+std::vector<Control*> radioGroupOf(Window& w, const Control* c) {
+  const auto& all = w.controls();
+  size_t at = 0;
+  while (at < all.size() && all[at].get() != c) at++;
+  size_t first = at;
+  while (first > 0 && !all[first]->group && all[first - 1]->kind == ControlKind::RadioButton) first--;
+  std::vector<Control*> group;
+  for (size_t i = first; i < all.size() && all[i]->kind == ControlKind::RadioButton; ++i) {
+    if (i > first && all[i]->group) break;
+    group.push_back(all[i].get());
+  }
+  return group;
+}
+
+// A click: a check box toggles (three states in turn), a radio button is
+// checked and the others of its group unchecked; then Click.
+void clickInModel(Window* w, Control* c) {
+  if (!c->enabled) return;
+  if (c->kind == ControlKind::CheckBox) {
+    w->setCheck(c->id, c->threeState ? (c->check + 1) % 3 : (c->check ? 0 : 1));
+  } else if (c->kind == ControlKind::RadioButton) {
+    for (Control* other : radioGroupOf(*w, c))
+      if (other != c) w->setCheck(other->id, 0);
+    w->setCheck(c->id, 1);
+  }
+  w->notify(c->id, Notify::Click);
+}
+
+// An arrow key on a radio button: the next (or previous) button of the
+// group that can take the focus gets it and is clicked.
+void moveInRadioGroup(Window* w, Control* c, bool forward) {
+  std::vector<Control*> group = radioGroupOf(*w, c);
+  int n = static_cast<int>(group.size()), at = 0;
+  while (at < n && group[at] != c) at++;
+  for (int step = 1; step < n; ++step) {
+    Control* next = group[((at + (forward ? step : -step)) % n + n) % n];
+    if (!next->enabled || !next->visible) continue;
+    w->setFocus(next->id);
+    if (w->focusId() == next->id) clickInModel(w, next);
+    return;
+  }
+}
+
+}  // namespace
+
 void QtBackend::clicked(ControlView& cv) {
   Window* w = cv.window;
   Control* c = cv.control;
-  dispatch([w, c] {
-    if (!c->enabled) return;
-    if (c->kind == ControlKind::CheckBox) {
-      w->setCheck(c->id, c->threeState ? (c->check + 1) % 3 : (c->check ? 0 : 1));
-    } else if (c->kind == ControlKind::RadioButton) {
-      // The other buttons of the group are unchecked.
-      const auto& all = w->controls();
-      size_t at = 0;
-      while (at < all.size() && all[at].get() != c) at++;
-      size_t first = at;
-      while (first > 0 && !all[first]->group && all[first - 1]->kind == ControlKind::RadioButton) first--;
-      for (size_t i = first; i < all.size() && all[i]->kind == ControlKind::RadioButton; ++i) {
-        if (i > first && all[i]->group) break;
-        if (all[i].get() != c) w->setCheck(all[i]->id, 0);
-      }
-      w->setCheck(c->id, 1);
-    }
-    w->notify(c->id, Notify::Click);
-  });
+  dispatch([w, c] { clickInModel(w, c); });
 }
 
 void QtBackend::selected(ControlView& cv, int index) {
@@ -845,6 +875,11 @@ bool QtBackend::handleKey(QObject* target, QKeyEvent* e) {
   tabFocus_ = false;
   if (!widgetKey) return true;  // the dialog manager's keys never reach a widget
   if (taken) return true;
+  if (focused->kind == ControlKind::RadioButton && k->key != 0) {
+    bool forward = k->key == vk::Down || k->key == vk::Right;
+    dispatch([&w, focused, forward] { moveInRadioGroup(&w, focused, forward); });
+    return true;
+  }
   EditCommand cmd = editCommandOf(*k);
   if (cmd != EditCommand::None && cv) {
     QWidget* fw = QApplication::focusWidget();

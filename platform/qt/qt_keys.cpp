@@ -107,9 +107,13 @@ bool widgetHandlesKey(const Control* c, const KeyEvent& k) {
       return typed || (caretKey(k.key) && !k.alt) || editCommandOf(k) != EditCommand::None;
     case ControlKind::ListBox:
       return typed || k.key == vk::Home || k.key == vk::End || k.key == vk::Prior || k.key == vk::Next;
+    case ControlKind::RadioButton:
+      // The arrows move within the group, as the dialog manager does it.
+      if (!k.ctrl && !k.alt && (k.key == vk::Up || k.key == vk::Down || k.key == vk::Left || k.key == vk::Right))
+        return true;
+      return typed && k.chars == " ";
     case ControlKind::Button:
     case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
       return typed && k.chars == " ";
     default:
       return false;

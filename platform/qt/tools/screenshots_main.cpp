@@ -97,7 +97,17 @@ int shoot(const vemtra::ProgramModule& module, const QString& outDir) {
 
 }  // namespace
 
+// The offscreen platform says what it cannot do (window hints, raising,
+// keyboard grabs) on every window; those notes are dropped.
+static QtMessageHandler previousHandler = nullptr;
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith("This plugin does not support")) return;
+  if (previousHandler) previousHandler(type, context, message);
+  else std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 int main(int argc, char** argv) {
+  previousHandler = qInstallMessageHandler(quietOffscreenNotes);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   plat::installFonts();

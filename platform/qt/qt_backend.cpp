@@ -657,13 +657,11 @@ void QtBackend::controlChanged(Window& window, Control& control) {
 
 void QtBackend::dispatch(const std::function<void()>& f) {
   if (syncing_) return;
-  ++depth_;
   try {
     f();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "unhandled error in an input handler: %s\n", e.what());
   }
-  --depth_;
   sync();
   if (afterInput_) afterInput_();
 }
@@ -881,6 +879,7 @@ bool QtBackend::handleKey(QObject* target, QKeyEvent* e) {
     return true;
   }
   EditCommand cmd = editCommandOf(*k);
+  cv = controlViewOfWidget(target);  // (the hook may have closed the window)
   if (cmd != EditCommand::None && cv) {
     QWidget* fw = QApplication::focusWidget();
     if (!fw || !cv->widget->isAncestorOf(fw)) fw = cv->focusWidget();

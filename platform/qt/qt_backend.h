@@ -123,7 +123,6 @@ private:
   bool tabFocus_ = false;
   Window* lastPointerWindow_ = nullptr;
   Point lastPointer_;  // the focus moves by Tab (an edit then selects its text)
-  int depth_ = 0;
 };
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTableView>
 
 #include <filesystem>
 #include <fstream>
@@ -202,3 +203,45 @@ TEST_F(WsolcGui, EnterPressesOkWhenSetSoAndAcceleratorsLeaveTheClipboardKeys) {
 
 }  // namespace
 
+
+namespace {
+
+// Trxun: a cell of the form's grid edited in place with the mouse and keys;
+// Cancel asks first and writes nothing.
+TEST(TrxunGui, ACellOfTheFormsGridIsEditedInPlaceAndCancelAsks) {
+  const vemtra::ProgramModule* module = vemtra::findModule("Trxun");
+  if (!module) GTEST_SKIP() << "Trxun is not built";
+  testing_support::TempDrives drives;
+  drives.copyDrive('C', "lab-mechanical/Trxun/fixtures/full/c");
+  const std::string sheetPath = drives.hostPath('C', "Brenhol/Vemtra2026/A2026/Trxun.tmp");
+  const std::string before = readFile(sheetPath);
+  vemtra::QtProgram program(*module, plat::Point{1024, 768});
+  ASSERT_TRUE(program.start());
+  showAndActivate(program);
+  plat::Window& view = *program.app().view();
+  auto* table = qobject_cast<QTableView*>(program.backend().controlWidget(view, 1087));
+  ASSERT_NE(table, nullptr);
+  auto cellAt = [&](int row, int col) { return table->visualRect(table->model()->index(row, col)).center(); };
+  windowDoubleClick(table->viewport(), cellAt(1, 1));
+  QWidget* editor = program.backend().controlWidget(view, 1180);
+  ASSERT_TRUE(editor->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), editor);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, "999");
+  windowClick(table->viewport(), cellAt(0, 0));
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(view.item(1087).cell(1, 1), "999");
+  EXPECT_EQ(table->model()->data(table->model()->index(1, 1)).toString(), "999");
+
+  BoxAnswerer answer("はい");
+  QWidget* cancel = program.backend().controlWidget(view, 1017);
+  windowClick(cancel, centreOf(cancel));
+  ASSERT_EQ(answer.shown.size(), 1u);
+  EXPECT_EQ(answer.shown[0].caption, "Trxun");
+  EXPECT_EQ(answer.shown[0].text, "データが変更されましたが、キャンセルしてよいのですか？");
+  EXPECT_EQ(answer.shown[0].buttons, (std::vector<std::string>{"はい", "いいえ"}));
+  EXPECT_FALSE(program.running());
+  EXPECT_EQ(readFile(sheetPath), before);
+}
+
+}  // namespace

@@ -226,10 +226,14 @@ TEST(TrxunGui, ACellOfTheFormsGridIsEditedInPlaceAndCancelAsks) {
   QWidget* editor = program.backend().controlWidget(view, 1180);
   ASSERT_TRUE(editor->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), editor);
+  // The pointer is hidden while the cell is typed in.
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(editor, "999");
   windowClick(table->viewport(), cellAt(0, 0));
   EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(view.item(1087).cell(1, 1), "999");
   EXPECT_EQ(table->model()->data(table->model()->index(1, 1)).toString(), "999");
 

@@ -201,6 +201,7 @@ QtBackend::QtBackend() {
 }
 
 QtBackend::~QtBackend() {
+  setPointerHidden(false);
   if (qApp) qApp->removeEventFilter(this);
   for (auto& v : views_) {
     if (v->dialog) delete v->dialog.data();
@@ -982,6 +983,13 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+void QtBackend::setPointerHidden(bool hidden) {
+  if (hidden == pointerHidden_) return;
+  pointerHidden_ = hidden;
+  if (hidden) QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+  else QGuiApplication::restoreOverrideCursor();
 }
 
 void QtBackend::setCursorPos(Point p) {

@@ -77,6 +77,10 @@ public:
   // The parent of dialogs and message boxes when no dialog is open.
   void setMainWidget(QWidget* w) { mainWidget_ = w; }
 
+  // Hides the mouse pointer over every window (while a grid's cell is typed
+  // in) or shows it again.
+  void setPointerHidden(bool hidden);
+
   // True while an input method holds a composition (its keys are its own).
   bool composing() const { return composing_; }
 
@@ -121,6 +125,7 @@ private:
   bool syncing_ = false;
   bool composing_ = false;
   bool tabFocus_ = false;
+  bool pointerHidden_ = false;
   Window* lastPointerWindow_ = nullptr;
   Point lastPointer_;  // the focus moves by Tab (an edit then selects its text)
 };

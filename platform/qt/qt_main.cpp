@@ -10,6 +10,7 @@
 
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
+#include "framework/grid/cursor_display.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_fonts.h"
 
@@ -115,7 +116,11 @@ QtProgram::QtProgram(const ProgramModule& module, std::optional<plat::Point> scr
     d_->app.PressKey(key);
     return true;
   });
-  d_->backend.setAfterInput([this] { d_->frame.syncWithProgram(); });
+  d_->backend.setAfterInput([this] {
+    // The grids hide the pointer while a cell is typed in.
+    d_->backend.setPointerHidden(!CursorShown());
+    d_->frame.syncWithProgram();
+  });
 }
 
 QtProgram::~QtProgram() {

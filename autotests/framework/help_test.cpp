@@ -45,6 +45,7 @@ protected:
       ASSERT_NE(dlg, nullptr);
       shown = *dlg->find(dlg->variant().listCombo);
       caption = dlg->caption;
+      font = dlg->fontName + " " + std::to_string(dlg->fontPoints);
       if (steps) steps(*dlg);
       dlg->notify(plat::IDOK, plat::Notify::Click);
     });
@@ -54,6 +55,7 @@ protected:
   testing_support::TempDrives drives;
   plat::Control shown{plat::ControlKind::Combo, 0};
   std::string caption;
+  std::string font;
 };
 
 TEST_F(HelpDialog, ShowsTheHelpTextLineByLine) {
@@ -77,6 +79,7 @@ TEST_F(HelpDialog, ShowsTheHelpTextLineByLine) {
     drives.writeBytes('D', std::string("Base/A2017/") + c.id + "Help.txt", plat::encodeCp932(text));
     run(c.id);
     EXPECT_EQ(caption, c.caption);
+    EXPECT_EQ(font, "ＭＳ ゴシック 10");  // fixed pitch, unlike the forms
     EXPECT_EQ(shown.id, c.combo);
     EXPECT_EQ(shown.comboStyle, plat::ComboStyle::Simple);
     EXPECT_EQ(shown.items, c.lines);

@@ -111,6 +111,9 @@ void CHelpDlg::create() {
   using plat::ControlKind;
   namespace style = plat::style;
   caption = variant_.caption ? std::string(variant_.caption) : programId_ + " > 操作＆ヘルプ";
+  // A fixed-pitch font, so that help texts laid out with blanks line up.
+  fontName = "ＭＳ ゴシック";
+  fontPoints = 10;
   rect = {0, 0, 640, 460};
   createControls({
       {ControlKind::Combo, variant_.listCombo, "", 8, 8, 624, 404, style::Simple},

@@ -203,3 +203,10 @@ TEST(FormView, OkFormsOfThePrograms) {
   EXPECT_EQ(DefaultOkForm("Igols", false), OkForm::TableDrivenNoSettings);
   EXPECT_EQ(DefaultOkForm("Cnscr", true), OkForm::TableDrivenNoSettings);
 }
+
+TEST(FormView, SettingsKeysOfThePrograms) {
+  // Two pairs of programs share one settings record.
+  EXPECT_EQ(SettingsKeyOf("Cyliq"), "Trxcs");
+  EXPECT_EQ(SettingsKeyOf("Rkprm"), "Lgtst");
+  for (const char* id : {"Trxcs", "Lgtst", "Wsolc", "Mmden", "Trxun"}) EXPECT_EQ(SettingsKeyOf(id), id);
+}

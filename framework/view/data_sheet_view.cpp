@@ -132,7 +132,13 @@ void CDataSheetView::SendFrameCommand(int command) {
 
 void CDataSheetView::SetUpPaths() { ::vemtra::SetUpPaths(programInfo().edition); }
 
-std::string CDataSheetView::SettingsKey() const { return programInfo().id; }
+std::string SettingsKeyOf(std::string_view programId) {
+  if (programId == "Cyliq") return "Trxcs";
+  if (programId == "Rkprm") return "Lgtst";
+  return std::string(programId);
+}
+
+std::string CDataSheetView::SettingsKey() const { return SettingsKeyOf(programInfo().id); }
 
 OkForm CDataSheetView::GetOkForm() const { return DefaultOkForm(programInfo().id, HasGrid()); }
 

@@ -60,6 +60,10 @@ enum class OkForm {
 // The form a program's OK takes by default.
 OkForm DefaultOkForm(std::string_view programId, bool hasGrid);
 
+// The key of a program's settings record: its id, except where two programs
+// share one record (Cyliq uses Trxcs's, Rkprm uses Lgtst's).
+std::string SettingsKeyOf(std::string_view programId);
+
 class CDataSheetView : public plat::Window {
 public:
   CDataSheetView() : plat::Window(101) {}

@@ -44,9 +44,11 @@ public:
   }
   std::vector<std::string> take() { return std::exchange(log, {}); }
   bool preTranslateKey(const plat::KeyEvent& key) override { return preTranslate && preTranslate(key); }
-  void onPointerMove(plat::Point p) override { pointer.push_back(p); }
-  void onBackgroundClick(plat::Point p) override {
-    log.push_back("background " + std::to_string(p.x) + "," + std::to_string(p.y));
+  LoggedWindow() {
+    addPointerListener({[this](plat::Point p) { pointer.push_back(p); },
+                        [this](plat::Point p) {
+                          log.push_back("background " + std::to_string(p.x) + "," + std::to_string(p.y));
+                        }});
   }
   std::vector<plat::Point> pointer;
 };

@@ -17,7 +17,15 @@ const GridColumnDef& GridProfile::column(int field) const {
 CListGrid::CListGrid(plat::Window& holder, const GridProfile& profile) : window_(holder), profile_(profile) {
   state_.staged.assign(stagedSize(), std::string());
   bindHandlers();
+  // The pointer's moves over the holder and clicks on its background.
+  pointerToken_ = window_.addPointerListener({[this](plat::Point p) {
+                                                OnSetCursor(p);
+                                                OnMouseMove(p);
+                                              },
+                                              [this](plat::Point) { OnLButtonDown(); }});
 }
+
+CListGrid::~CListGrid() { window_.removePointerListener(pointerToken_); }
 
 plat::Control& CListGrid::list() const { return window_.item(profile_.listId); }
 
@@ -96,6 +104,8 @@ void CListGrid::CreateGrid() {
     for (const auto& c : profile_.columns)
       if (c.controlId > 0) InsertColumn(index++, c.width, c.header);
   } else {
+    // The column being worked on is coloured as the grid says.
+    l.columnColour = [this](int column) { return OnCustomDrawGrid(column); };
     for (int k = 0; k < profile_.records; ++k) {
       std::string heading = k < static_cast<int>(profile_.recordHeadings.size()) ? profile_.recordHeadings[k] : "";
       InsertColumn(k, profile_.recordWidth, heading);

@@ -131,6 +131,7 @@ struct GridHooks {
 class CListGrid {
 public:
   CListGrid(plat::Window& holder, const GridProfile& profile);
+  ~CListGrid();
   CListGrid(const CListGrid&) = delete;
   CListGrid& operator=(const CListGrid&) = delete;
 
@@ -264,6 +265,7 @@ private:
   plat::Window& window_;
   GridProfile profile_;
   GridState state_;
+  int pointerToken_ = 0;  // the holder's pointer events reach the grid
   std::vector<std::string> itemData_;
   bool loading_ = false;
   int refusedInserts_ = 0;

@@ -280,6 +280,26 @@ void Window::pressKey(const KeyEvent& keyIn) {
   defaultKey(key);
 }
 
+int Window::addPointerListener(PointerListener listener) {
+  int token = nextPointerToken_++;
+  pointerListeners_[token] = std::move(listener);
+  return token;
+}
+
+void Window::removePointerListener(int token) { pointerListeners_.erase(token); }
+
+void Window::onPointerMove(Point client) {
+  auto listeners = pointerListeners_;  // a listener may remove itself
+  for (auto& [token, l] : listeners)
+    if (l.move) l.move(client);
+}
+
+void Window::onBackgroundClick(Point client) {
+  auto listeners = pointerListeners_;
+  for (auto& [token, l] : listeners)
+    if (l.backgroundClick) l.backgroundClick(client);
+}
+
 void Window::endDialog(int result) {
   ended_ = true;
   result_ = result;

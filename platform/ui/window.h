@@ -111,11 +111,17 @@ public:
 
   // ---- the pointer ----------------------------------------------------------
   // The pointer moved over the window (client coordinates), as the window
-  // system reports each movement. The Qt backend calls it; a grid holder
-  // passes it on to its grid.
-  virtual void onPointerMove(Point client) {}
-  // A left click on the window's own background, not on a control.
-  virtual void onBackgroundClick(Point client) {}
+  // system reports each movement, and a left click on the window's own
+  // background (not on a control). The Qt backend calls these; they reach
+  // every listener a part of the window (a list grid) has registered.
+  struct PointerListener {
+    std::function<void(Point)> move;
+    std::function<void(Point)> backgroundClick;
+  };
+  int addPointerListener(PointerListener listener);  // returns a token
+  void removePointerListener(int token);
+  void onPointerMove(Point client);
+  void onBackgroundClick(Point client);
 
   // The font of the window's controls, as its resource names it.
   std::string fontName = "ＭＳ Ｐゴシック";
@@ -143,6 +149,8 @@ private:
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::pair<int, Notify>, Handler> handlers_;
   std::map<int, std::function<void()>> commands_;
+  std::map<int, PointerListener> pointerListeners_;
+  int nextPointerToken_ = 1;
   int focus_ = 0;
 };
 

@@ -45,11 +45,6 @@ protected:
   int GridUsedRows() const override { return grid_.GetLastUsedRow(); }
   void TrackGridPointer() override { grid_.TrackPointer(); }
   bool PreTranslateGridKey(const plat::KeyEvent& k) override { return grid_.PreTranslateKey(k); }
-  void onPointerMove(plat::Point client) override {
-    grid_.OnSetCursor(client);
-    grid_.OnMouseMove(client);
-  }
-  void onBackgroundClick(plat::Point) override { grid_.OnLButtonDown(); }
 
 private:
   void ClearStageFields();

@@ -208,13 +208,6 @@ void CTimeReadingDlg::onCancel() {
 
 bool CTimeReadingDlg::preTranslateKey(const plat::KeyEvent& key) { return grid_->PreTranslateKey(key); }
 
-void CTimeReadingDlg::onPointerMove(plat::Point client) {
-  grid_->OnSetCursor(client);
-  grid_->OnMouseMove(client);
-}
-
-void CTimeReadingDlg::onBackgroundClick(plat::Point) { grid_->OnLButtonDown(); }
-
 bool CTimeReadingDlg::autoCopy() const { return IsButtonChecked(*this, kAutoCopy) == 1; }
 bool CTimeReadingDlg::autoCalc() const { return IsButtonChecked(*this, kAutoCalc) == 1; }
 

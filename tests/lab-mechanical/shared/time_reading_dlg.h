@@ -94,8 +94,6 @@ protected:
   bool preTranslateKey(const plat::KeyEvent& key) override;
   // The pointer and clicks beside the controls reach the grid (they close
   // an open cell editor).
-  void onPointerMove(plat::Point client) override;
-  void onBackgroundClick(plat::Point client) override;
 
 private:
   GridProfile gridProfile() const;

@@ -46,6 +46,14 @@ std::string JoinCommaFields(const std::vector<std::string>& fields) {
   return text;
 }
 
+std::string CarryCommaField(std::string_view value) {
+  std::string kept;
+  for (char c : value)
+    if (c != '"' && c != '\n') kept += c;
+  if (kept.find(',') != std::string::npos) return "\"" + kept + "\"";
+  return kept;
+}
+
 LoadedReadings LoadReadings(std::string_view text, const ReadingsLayout& layout) {
   LoadedReadings loaded;
   const int per = std::max(1, layout.fieldsPerGroup);
@@ -86,7 +94,7 @@ std::string StoreReadings(const std::vector<Reading>& rows, const ReadingsLayout
     for (int k = 1; k <= layout.fieldsPerGroup; ++k) {
       std::string value = fieldOf(r, k);
       if (contains(layout.colonFieldsOnStore, k)) value = ReplaceAll(value, ".", ":");
-      text += value;
+      text += CarryCommaField(value);
       text += ',';
     }
   }

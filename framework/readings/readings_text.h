@@ -58,6 +58,11 @@ std::vector<std::string> SplitCommaFields(std::string_view text);
 // Each field followed by ",".
 std::string JoinCommaFields(const std::vector<std::string>& fields);
 
+// A value as a field of a comma text: a double quote or line feed (which no
+// comma text can carry) is left out, and a value holding a comma is put in
+// double quotes, so that GetCommaField gives it back whole.
+std::string CarryCommaField(std::string_view value);
+
 struct LoadedReadings {
   std::vector<Reading> readings;
   // Readings of the text that did not fit (beyond maxReadings): the caller
@@ -74,7 +79,8 @@ LoadedReadings LoadReadings(std::string_view text, const ReadingsLayout& layout)
 std::vector<Reading> SortReadings(const std::vector<Reading>& rows, const ReadingsLayout& layout);
 
 // The readings text of a grid's rows: SortReadings, the store conversions
-// done, each reading's fieldsPerGroup fields each followed by ",".
+// done, each reading's fieldsPerGroup fields (CarryCommaField) each
+// followed by ",".
 std::string StoreReadings(const std::vector<Reading>& rows, const ReadingsLayout& layout);
 
 // The groups a data-sheet writer takes from a readings text: every group of

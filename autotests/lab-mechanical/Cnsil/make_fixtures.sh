@@ -208,3 +208,11 @@ base fixtures/many/d
 base fixtures/blocked/d
 mkdir -p fixtures/blocked/d/$W/Cnsil.tmp
 echo "a folder where the sheet should be" > fixtures/blocked/d/$W/Cnsil.tmp/README
+
+# ---- a sheet written by hand whose reading values hold commas -----------------------
+base fixtures/comma/d
+{
+  header 粘土
+  stage 1 2024-03-04 20.1 "2024-03-04|9:30|0|5,000 2024-03-04|9:31|1|4,9,0" 9.8
+  GRAPH="" trailer "" "" ""
+} | put fixtures/comma/d/$W/Cnsil.tmp

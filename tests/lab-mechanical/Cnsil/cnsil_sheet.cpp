@@ -102,9 +102,10 @@ SheetContents ParseSheet(const std::string& bytes) {
       cursor = 0;
     } else if (name == "/圧密量測定") {
       if (state != State::Reading) continue;
+      // A value holding a comma (a sheet written by hand) stays one field.
       for (const auto& v : reading) {
-        readings += v + ",";
-        if (readingCount < 3) staged[kReadingsField] += v + ",";
+        readings += CarryCommaField(v) + ",";
+        if (readingCount < 3) staged[kReadingsField] += CarryCommaField(v) + ",";
       }
       readingCount++;
       state = State::AfterReading;

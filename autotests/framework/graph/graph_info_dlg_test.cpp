@@ -135,6 +135,37 @@ TEST_F(GraphInfoDlgTest, BlankRowsBetweenEntriesAreNotWritten) {
   EXPECT_EQ(scratch(), block("1", "1", "a", "0", "GR0101.TIF") + block("9000", "9999", "c", "1", "GR90009999.TIF"));
 }
 
+// Moving the pointer out of the grid area, or clicking the dialog beside
+// its controls, stores the cell being edited and closes its editor.
+TEST_F(GraphInfoDlgTest, ThePointerLeavingTheGridStoresTheCell) {
+  writeScratch(block("1", "1", "a", "0", "GR0101.TIF"));
+  bool ok = run([](CGraphInfoDlg& dlg) {
+    auto openTitle = [&dlg](const std::string& text) {
+      dlg.setFocus(1087);
+      dlg.item(1087).selectRow(0);
+      const plat::NotifyInfo info{0, 2, 0, {}};
+      dlg.notify(1087, plat::Notify::Click, info);
+      dlg.notify(1087, plat::Notify::DblClick, info);
+      ASSERT_TRUE(dlg.item(1180).visible);
+      dlg.setTextSilently(1180, text);
+      dlg.notify(1180, plat::Notify::Change);
+    };
+    openTitle("moved");
+    dlg.onPointerMove({5000, 5000});
+    EXPECT_FALSE(dlg.item(1180).visible);
+    EXPECT_EQ(dlg.grid().Field(1, 3), "moved");
+    EXPECT_EQ(dlg.grid().state().editing, 0);
+    openTitle("clicked");
+    dlg.onBackgroundClick({5000, 5000});
+    EXPECT_FALSE(dlg.item(1180).visible);
+    EXPECT_EQ(dlg.grid().state().editing, 0);
+    // Editing has ended: one OK writes and closes.
+    click(dlg, plat::IDOK);
+  });
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(scratch(), block("1", "1", "clicked", "0", "GR0101.TIF"));
+}
+
 TEST_F(GraphInfoDlgTest, CancelAsksOnlyAfterAChange) {
   writeScratch(block("1", "1", "a", "0", "GR0101.TIF"));
   EXPECT_FALSE(run([](CGraphInfoDlg& dlg) { click(dlg, plat::IDCANCEL); }));

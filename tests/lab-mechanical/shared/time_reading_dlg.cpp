@@ -39,7 +39,7 @@ CTimeReadingDlg::CTimeReadingDlg(TimeReadingDlgProfile profile)
   grid_->hooks.validate = [this](int count, int report) {
     // A comma, double quote or "$" would shift the fields of the text.
     for (int f = 1; f <= gridProfile_.fields; ++f)
-      if (!validateReadingValue(grid_->state().staged[f])) {
+      if (!valueAllowed(grid_->state().staged[f], f)) {
         if (report > 0) plat::messageBoxText(kReadingValueMessage);
         return 0;
       }
@@ -47,7 +47,7 @@ CTimeReadingDlg::CTimeReadingDlg(TimeReadingDlgProfile profile)
   };
   grid_->hooks.setCellText = [this](int row, int column, const std::string& text) {
     // An in-place edit that would break the readings text keeps the cell.
-    if (!loading_ && !validateReadingValue(text)) {
+    if (!loading_ && !validateReadingValue(text) && text != grid_->CellText(row, column)) {
       plat::messageBoxText(kReadingValueMessage);
       return 0;
     }
@@ -296,8 +296,18 @@ void CTimeReadingDlg::OnButtonAdd() {
   s.currentRow = 0;
 }
 
+bool CTimeReadingDlg::valueAllowed(const std::string& text, int field) const {
+  if (validateReadingValue(text)) return true;
+  // A value read from the sheet that the current reading holds already.
+  const int row = grid_->state().currentRow;
+  return row >= 1 && row <= profile_.rows && text == grid_->Field(row, field);
+}
+
 bool CTimeReadingDlg::CheckTypedValue(int id) {
-  if (validateReadingValue(getText(id))) return true;
+  int field = 0;
+  for (int f = 1; f <= gridProfile_.fields; ++f)
+    if (gridProfile_.column(f).controlId == id) field = f;
+  if (valueAllowed(getText(id), field)) return true;
   plat::messageBoxText(kReadingValueMessage);
   setFocus(id);
   return false;

@@ -105,6 +105,9 @@ private:
   // False (after telling the user, the focus back on the field) when the
   // field's text holds a character a readings text cannot keep.
   bool CheckTypedValue(int id);
+  // A value can go into a readings text, or the current reading holds it
+  // already in that field (a sheet written by hand may hold a comma).
+  bool valueAllowed(const std::string& text, int field) const;
   bool autoCopy() const;
   bool autoCalc() const;
 

@@ -22,12 +22,6 @@ namespace {
 
 using namespace cmpct;
 
-std::string withoutLineEnd(std::string line) {
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
 // The template of `table` after `from` (up to the last one, which is never
 // a value) that the line's element names: by its name, or by its empty-
 // element form (value ""). -1 when none; field and value of the match.
@@ -61,7 +55,7 @@ const ComboLists& WordLists() {
 
 }  // namespace
 
-CCmpctView::CCmpctView() : grid_(*this, MeasurementGrid()) {
+CCmpctView::CCmpctView() : grid_(*this, MeasurementGrid()), graphs_(kGraphScratchFile) {
   grid_.hooks.addRecord = [this](int report) { return AddRecord(report); };
 }
 
@@ -78,16 +72,13 @@ void CCmpctView::CreateForm() {
   bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphInfo(); });
 }
 
-std::string CCmpctView::GraphScratchPath() const { return g_strWorkFolder + kGraphScratchFile; }
-
 // ---- start-up: the reader ---------------------------------------------------------
 
 void CCmpctView::OnLoadDataSheet() {
-  graphLines_.clear();
-  graphPending_ = false;
+  graphs_.Clear();
   GridRecords records;
   std::vector<std::string> staged(kColumns + 1);
-  std::string summary;
+  std::string summary, graphText;
   bool sawGraph = false;
   // States: 1 head, 2 a measurement, 3 after one, 6 results, 7 the graph
   // section, 8 after the results.
@@ -145,26 +136,18 @@ void CCmpctView::OnLoadDataSheet() {
         if (int id = t.controlOfField(field); id > 0) setText(id, value);
         j0 = i;
       } else if (s == 7) {
-        graphLines_.push_back(line);
+        graphText += line;
         AddToLoadedGraphSummary(summary, line);
       }
     }
   }
-  if (sawGraph) StoreGraphSection();
+  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
   // The grid: the rows read, then empty rows up to its 16; rows beyond them
   // are reported, never dropped without a word.
   grid_.StartUp(records);
   FillSoilNameList();
   resetContent(kTestMethod);  // a second start-up (a new document) fills it again
   FillComboLists(*this, WordLists());
-}
-
-void CCmpctView::StoreGraphSection() {
-  std::string text;
-  for (const std::string& line : graphLines_) text += line;
-  const std::string path = GraphScratchPath();
-  graphPending_ = !plat::writeFileAtomic(path, text);
-  if (graphPending_) ReportFileNotWritten(path);
 }
 
 void CCmpctView::FillSoilNameList() {
@@ -245,13 +228,13 @@ int CCmpctView::AddRecord(int report) {
 void CCmpctView::OnButtonGraphInfo() {
   // The dialog works on the scratch file: a section still held here goes
   // there first.
-  if (graphPending_) StoreGraphSection();
+  graphs_.StoreAgain();
   GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
   profile.resourceId = programInfo().graphDialog;
   profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
   profile.scratchFile = kGraphScratchFile;
   if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
-    graphPending_ = false;
+    graphs_.FileRewritten();
     grid_.state().changed = 1;
   }
 }
@@ -272,8 +255,7 @@ bool CCmpctView::WriteDataSheet() {
   const DataSheetTemplateTable& tail = TailTable();
   const FieldValues tailValues = ControlValues(*this, tail);
   writer.AddTemplates(tail, 0, kTailGraphFirst - 1, tailValues);
-  if (!writer.AddScratchSection(GraphScratchPath()) && graphPending_)
-    for (const std::string& line : graphLines_) writer.AddLine(withoutLineEnd(line));
+  graphs_.AddTo(writer);
   writer.AddTemplates(tail, kTailGraphLast + 1, tail.lastIndex(), tailValues);
   return WriteSheet(writer);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/datasheet/scratch_section.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -45,15 +46,8 @@ protected:
   bool PreTranslateGridKey(const plat::KeyEvent& k) override { return grid_.PreTranslateKey(k); }
 
 private:
-  std::string GraphScratchPath() const;
-  // Stores the graph section read from the sheet in the scratch file; a
-  // file that cannot be written is reported and the section is kept here,
-  // so that OK still writes it.
-  void StoreGraphSection();
-
   CListGrid grid_;
-  std::vector<std::string> graphLines_;  // as read, line ends kept
-  bool graphPending_ = false;            // graphLines_ is not in the scratch file
+  ScratchSection graphs_;  // the graph section between start-up and OK
 };
 
 }  // namespace vemtra

@@ -22,23 +22,15 @@ TableFormSpec cnscrSpec() {
   return spec;
 }
 
-std::string withoutLineEnd(std::string line) {
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
 }  // namespace
 
-CCnscrView::CCnscrView() : CTableFormView(cnscrSpec()) {}
+CCnscrView::CCnscrView() : CTableFormView(cnscrSpec()), graphs_(cnscr::kGraphScratchFile) {}
 
 void CCnscrView::CreateForm() {
   CTableFormView::CreateForm();
   bind(cnscr::kGraphButton, plat::Notify::Click, [this] { OnButtonGraphInfo(); });
   bind(cnscr::kComment, plat::Notify::KillFocus, [this] { OnKillFocusComment(); });
 }
-
-std::string CCnscrView::GraphScratchPath() const { return g_strWorkFolder + cnscr::kGraphScratchFile; }
 
 void CCnscrView::BuildTemplateMaps() {
   CTableFormView::BuildTemplateMaps();
@@ -49,8 +41,7 @@ void CCnscrView::BuildTemplateMaps() {
 // starts the graph section (copied line by line into the scratch file) and
 // "/試験情報" starts the trailer, where only the comment is looked for.
 void CCnscrView::OnLoadDataSheet() {
-  graphLines_.clear();
-  graphPending_ = false;
+  graphs_.Clear();
   ElementNameReader reader;
   const int header = reader.AddState(cnscr::HeaderTable(), ControlSink(*this, cnscr::HeaderTable()));
   const int trailer = reader.AddState(cnscr::TrailerTable(), ControlSink(*this, cnscr::TrailerTable()));
@@ -60,6 +51,7 @@ void CCnscrView::OnLoadDataSheet() {
   const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
   if (!lines) return;
   cnscr::GraphSummaryBuilder summary;
+  std::string graphText;
   bool inGraph = false, sawGraph = false;
   for (const std::string& line : *lines) {
     if (line == "\r\n") continue;
@@ -71,29 +63,20 @@ void CCnscrView::OnLoadDataSheet() {
     }
     if (name.find("グラフ DTD_version") != std::string::npos) inGraph = sawGraph = true;
     if (inGraph) {
-      graphLines_.push_back(line);
+      graphText += line;
       summary.AddLine(line);
       continue;
     }
     reader.FeedLine(line);
   }
-  if (sawGraph) StoreGraphSection();
+  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
   setText(cnscr::kGraphSummary, summary.text());
-}
-
-void CCnscrView::StoreGraphSection() {
-  std::string text;
-  for (const std::string& line : graphLines_) text += line;
-  const std::string path = GraphScratchPath();
-  graphPending_ = !plat::writeFileAtomic(path, text);
-  if (graphPending_) ReportFileNotWritten(path);
 }
 
 bool CCnscrView::WriteDataSheet() {
   DataSheetWriter writer;
   writer.AddTable(cnscr::HeaderTable(), ControlValues(*this, cnscr::HeaderTable()));
-  if (!writer.AddScratchSection(GraphScratchPath()) && graphPending_)
-    for (const std::string& line : graphLines_) writer.AddLine(withoutLineEnd(line));
+  graphs_.AddTo(writer);
   writer.AddTable(cnscr::TrailerTable(), ControlValues(*this, cnscr::TrailerTable()));
   return WriteSheet(writer);
 }
@@ -101,12 +84,12 @@ bool CCnscrView::WriteDataSheet() {
 void CCnscrView::OnButtonGraphInfo() {
   // The dialog works on the scratch file: a section still held here goes
   // there first.
-  if (graphPending_) StoreGraphSection();
+  graphs_.StoreAgain();
   GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
   profile.resourceId = programInfo().graphDialog;
   profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
   profile.scratchFile = cnscr::kGraphScratchFile;
-  if (RunGraphInfoDialog(*this, cnscr::kGraphSummary, profile, cnscr::GraphTitles())) graphPending_ = false;
+  if (RunGraphInfoDialog(*this, cnscr::kGraphSummary, profile, cnscr::GraphTitles())) graphs_.FileRewritten();
 }
 
 void CCnscrView::OnKillFocusComment() {

@@ -21,13 +21,7 @@ namespace vemtra {
 
 using namespace cnsil;
 
-namespace {
-
-std::string graphScratchPath() { return g_strWorkFolder + "\\A0000.tmp"; }
-
-}  // namespace
-
-CCnsilView::CCnsilView() : grid_(*this, StageGridProfile()) {
+CCnsilView::CCnsilView() : grid_(*this, StageGridProfile()), graphs_(GraphProfile().scratchFile) {
   grid_.hooks.clearFields = [this] { ClearStageFields(); };
 }
 
@@ -65,6 +59,7 @@ void CCnsilView::BuildTemplateMaps() {
 
 void CCnsilView::OnLoadDataSheet() {
   grid_.CreateGrid();
+  graphs_.Clear();
   if (auto sheet = ReadSheet(g_strDataSheetPath)) {
     for (const auto& [id, value] : sheet->controls) setText(id, value);
     // Stages beyond the grid's rows are reported by the grid.
@@ -72,8 +67,7 @@ void CCnsilView::OnLoadDataSheet() {
     const int shown = std::min<int>(static_cast<int>(sheet->readings.size()), grid_.profile().records);
     for (int i = 0; i < shown; ++i) grid_.SetItemData(i, sheet->readings[i]);
     if (sheet->graphSection) {
-      if (!plat::writeFileBytesAtomic(graphScratchPath(), *sheet->graphSection))
-        ReportFileNotWritten(graphScratchPath());
+      graphs_.StoreBytes(*sheet->graphSection);  // reported; held for OK when not written
       setText(kGraphSummary, sheet->graphSummary);
     }
   }
@@ -110,7 +104,13 @@ void CCnsilView::OnButtonData() {
 }
 
 void CCnsilView::OnButtonGraphInfo() {
-  if (RunGraphInfoDialog(*this, kGraphSummary, GraphProfile(), GraphTitles())) grid_.state().changed = 1;
+  // The dialog works on the scratch file: a section still held here goes
+  // there first.
+  graphs_.StoreAgain();
+  if (RunGraphInfoDialog(*this, kGraphSummary, GraphProfile(), GraphTitles())) {
+    graphs_.FileRewritten();
+    grid_.state().changed = 1;
+  }
 }
 
 // ---- OK --------------------------------------------------------------------------------
@@ -144,7 +144,7 @@ bool CCnsilView::WriteDataSheet() {
 
   const DataSheetTemplateTable& trailer = TrailerTable();
   w.AddTemplates(trailer, 0, kTrailerResultsEnd, ControlValues(*this, trailer));
-  w.AddScratchSection(graphScratchPath());
+  graphs_.AddTo(w);
   w.AddTemplates(trailer, kTrailerSheetEnd, trailer.lastIndex(), ControlValues(*this, trailer));
   return WriteSheet(w);
 }

@@ -3,6 +3,7 @@
 // the results and a comment in the form; one grid row per loading stage,
 // each row owning the readings text of its stage (the row's item data),
 // edited in the elapsed-time reading dialog.
+#include "framework/datasheet/scratch_section.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -50,6 +51,7 @@ private:
   void ClearStageFields();
 
   CListGrid grid_;
+  ScratchSection graphs_;  // the graph section between start-up and OK
 };
 
 }  // namespace vemtra

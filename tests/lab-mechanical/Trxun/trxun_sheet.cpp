@@ -120,8 +120,6 @@ public:
     }
   }
 
-  const std::string& graphText() const { return graph_; }
-
 private:
   void enter(State s, int match) {
     state_ = s;
@@ -130,7 +128,7 @@ private:
   void clearRow() { row_.assign(kSpecimenFields, std::string()); }
 
   void copyGraphLine(const std::string& line) {
-    graph_ += line;
+    out_.graphText += line;
     if (plat::cp932Length(summary_) <= kSummaryBytes)
       summary_ += DecodeXmlValue(GetTextBetween(line, ">", "<")) + " ";
   }
@@ -198,24 +196,22 @@ private:
   std::string stageText_;
   std::vector<std::string> stage_;
   bool stageHasElement_ = false;
-  std::string graph_;
   std::string summary_;
 };
 
 }  // namespace
 
-SheetRead ReadSheet(plat::Window& form, const std::string& path, const std::string& graphScratchPath) {
+SheetRead ReadSheet(plat::Window& form, const std::string& path) {
   SheetRead out;
   auto lines = plat::readBinaryLines(path, kMaxSheetLineBytes);
   if (!lines) return out;
   out.opened = true;
   Reader reader(form, out);
   for (const auto& line : *lines) reader.feed(line);
-  if (out.graphSection) plat::writeFileAtomic(graphScratchPath, reader.graphText());
   return out;
 }
 
-DataSheetWriter BuildSheet(const plat::Window& form, const CListGrid& grid, const std::string& graphScratchPath) {
+DataSheetWriter BuildSheet(const plat::Window& form, const CListGrid& grid, const ScratchSection& graphs) {
   DataSheetWriter w;
   w.AddTable(HeaderTable(), ControlValues(form, HeaderTable()));
 
@@ -243,7 +239,7 @@ DataSheetWriter BuildSheet(const plat::Window& form, const CListGrid& grid, cons
   const DataSheetTemplateTable& trailer = TrailerTable();
   const FieldValues controls = ControlValues(form, trailer);
   w.AddTemplates(trailer, 0, kTrailerGraphOpen - 1, controls);
-  w.AddScratchSection(graphScratchPath);  // nothing when there is no graph section
+  graphs.AddTo(w);
   w.AddTemplates(trailer, kTrailerGraphClose + 1, trailer.lastIndex(), controls);
   return w;
 }

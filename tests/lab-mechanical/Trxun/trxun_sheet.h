@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/datasheet/scratch_section.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/grid/list_grid.h"
 #include "platform/ui/window.h"
@@ -27,17 +28,17 @@ struct SheetRead {
   bool opened = false;
   GridRecords specimens;   // 36 fields each, in the order of the sheet
   bool graphSection = false;
+  std::string graphText;  // the graph section's lines as read, line ends kept
 };
 
 // Reads the sheet at `path`: the header and trailer values into the form's
-// controls, the specimens into `specimens`, the graph section into the
-// scratch file `graphScratchPath` (only when the sheet has one) and its
-// short summary into 1076.
-SheetRead ReadSheet(plat::Window& form, const std::string& path, const std::string& graphScratchPath);
+// controls, the specimens into `specimens`, the graph section into
+// `graphText` and its short summary into 1076.
+SheetRead ReadSheet(plat::Window& form, const std::string& path);
 
 // The whole sheet: the header from the form, one block per used grid row
-// (rows 1 to the last used one), the trailer with the graph section copied
-// in from `graphScratchPath` when that file exists.
-DataSheetWriter BuildSheet(const plat::Window& form, const CListGrid& grid, const std::string& graphScratchPath);
+// (rows 1 to the last used one), the trailer with the graph section in its
+// place (nothing when there is none).
+DataSheetWriter BuildSheet(const plat::Window& form, const CListGrid& grid, const ScratchSection& graphs);
 
 }  // namespace vemtra::trxun

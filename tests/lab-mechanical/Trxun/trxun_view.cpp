@@ -208,7 +208,7 @@ plat::Layout formLayout() {
 
 }  // namespace
 
-CTrxunView::CTrxunView() : grid_(*this, SpecimenGridProfile()) {}
+CTrxunView::CTrxunView() : grid_(*this, SpecimenGridProfile()), graphs_(g_strScratchFileName0) {}
 
 void CTrxunView::CreateForm() {
   createControls(formLayout());
@@ -244,7 +244,9 @@ void CTrxunView::BuildTemplateMaps() {
 
 void CTrxunView::OnLoadDataSheet() {
   grid_.CreateGrid();
-  const SheetRead read = ReadSheet(*this, g_strDataSheetPath, g_strScratchPath0);
+  graphs_.Clear();
+  const SheetRead read = ReadSheet(*this, g_strDataSheetPath);
+  if (read.graphSection) graphs_.StoreText(read.graphText);  // reported; held for OK when not written
   grid_.LoadRecords(read.specimens);
   grid_.FinishStartUp();
   FillComboLists(*this, comboLists());
@@ -252,7 +254,7 @@ void CTrxunView::OnLoadDataSheet() {
 
 // ---- OK -----------------------------------------------------------------------------
 
-bool CTrxunView::WriteDataSheet() { return WriteSheet(BuildSheet(*this, grid_, g_strScratchPath0)); }
+bool CTrxunView::WriteDataSheet() { return WriteSheet(BuildSheet(*this, grid_, graphs_)); }
 
 bool CTrxunView::SaveProgramLists() { return SaveComboLists(*this, comboLists()); }
 
@@ -318,9 +320,16 @@ void CTrxunView::OnButtonStages() {
 }
 
 void CTrxunView::OnButtonGraphInfo() {
+  // The dialog works on the scratch file: a section still held here goes
+  // there first.
+  graphs_.StoreAgain();
   GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
   profile.caption = GraphInfoDlgProfile::CaptionOf("Trxun");
-  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) grid_.state().changed = 1;
+  profile.scratchFile = g_strScratchFileName0;
+  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
+    graphs_.FileRewritten();
+    grid_.state().changed = 1;
+  }
 }
 
 }  // namespace vemtra

@@ -3,6 +3,7 @@
 // per specimen in a row-records grid (8 x 36), the loading stages of each
 // specimen through the consolidation-stage dialog, the strength constants,
 // the graph section and a comment.
+#include "framework/datasheet/scratch_section.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -51,6 +52,7 @@ private:
   void ProposeSketchName();
 
   CListGrid grid_;
+  ScratchSection graphs_;  // the graph section between start-up and OK
 };
 
 }  // namespace vemtra

@@ -161,6 +161,11 @@ full_sheet "$S1_READINGS" | put fixtures/full/d/$W/Cnsil.tmp
 GRAPH_ONLY="$GRAPH"
 printf '%s\n' "$GRAPH_ONLY" | put expected/graph.tmp
 
+# ---- the full sheet with a folder where the graph scratch file should be --------------
+mkdir -p fixtures/noscratch && cp -r fixtures/full/d fixtures/noscratch/d
+mkdir -p fixtures/noscratch/d/$W/A0000.tmp
+echo "a folder where the graph scratch file should be" > fixtures/noscratch/d/$W/A0000.tmp/README
+
 # ---- after the readings of stage 1 were edited in the dialog (readings.scn) -------
 full_sheet "2024-03-04|9:30|0|5.000 2024-03-04|9:30|0.1|4.950 2024-03-04|9:30|0.5|4.930 2024-03-04|9:30|0.7|4.925 2024-03-04|9:31|1|4.900 2024-03-04|9:33|3|4.880 2024-03-04|9:46|16|4.850 2024-03-05|9:30|1440|4.700" \
   | put expected/readings.tmp

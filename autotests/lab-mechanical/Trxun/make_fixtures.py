@@ -204,3 +204,7 @@ put("expected/graph_after_ok.tmp", sheet(HEADER_FULL, SPECIMENS, total=["15.2", 
 # A sheet that cannot be written: a folder stands in its place.
 drive("blocked")
 put("fixtures/blocked/%s/Trxun.tmp/README" % WORK, ["A folder in place of the sheet."])
+
+# The full sheet with a folder where the graph scratch file should be.
+drive("noscratch", FULL)
+put("fixtures/noscratch/%s/B0000.tmp/README" % WORK, ["A folder in place of the graph scratch file."])

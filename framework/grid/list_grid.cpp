@@ -423,10 +423,9 @@ bool CListGrid::OnOK() {
   return !EditingHoldsOk();
 }
 
-bool CListGrid::CancelNeedsQuestion() const {
-  if (state_.changed != 1) return false;
-  return (rowShape() ? GetLastUsedRow() : GetLastUsedColumn()) >= 1;
-}
+int CListGrid::LastUsedRecord() const { return rowShape() ? GetLastUsedRow() : GetLastUsedColumn(); }
+
+bool CListGrid::CancelNeedsQuestion() const { return state_.changed == 1 && LastUsedRecord() >= 1; }
 
 bool CListGrid::OnCancel() {
   if (CancelNeedsQuestion() && plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) return false;

@@ -72,17 +72,11 @@
 //      else 4), then EditingHoldsOk() (true while a cell is edited: OK
 //      writes nothing; it also ends the editing when the pointer is outside)
 //      and, for Cancel, CancelNeedsQuestion() (changed and a used record).
-//      A view that does the zone step itself (CDataSheetView::OnButtonOk
-//      through GridMouseZone / SetGridMouseZone) calls TrackPointer() before
-//      it reads the zone: there are no pointer-move events in the model, and
-//      a click on OK must see the pointer over the button, outside the grid
-//      (which ends the editing), as a pointer move there would have. A grid
-//      program's view maps the base's grid accessors onto the grid:
-//        HasGrid() -> true;  GridChangedFlag() -> grid_.state().changed;
-//        GridEditingFlag() -> state().editing;  GridMouseZone() -> state().mouseZone
-//        (after grid_.TrackPointer());  GridUsedRows() -> GetLastUsedRow()
-//        (GetLastUsedColumn() in the column shape);  PreTranslateGridKey(k) ->
-//        grid_.PreTranslateKey(k);  the setters write the same fields.
+//      CDataSheetView does this for a form view that names its grid with
+//      SetFormGrid(&grid_) in its constructor. UpdateZoneForOk() calls
+//      TrackPointer() first: there are no pointer-move events in the model,
+//      and a click on OK must see the pointer over the button, outside the
+//      grid (which ends the editing), as a pointer move there would have.
 //      The flags are state().changed, state().editing and state().mouseZone;
 //      hooks.afterRecordStored runs after every successful add / overwrite
 //      (where a view clears its pending-entry flag).
@@ -166,6 +160,7 @@ public:
   int GetSelectedRow() const;
   int GetLastUsedRow() const;     // row-records: 1-based position of the last used row, 0 none
   int GetLastUsedColumn() const;  // column-records twin
+  int LastUsedRecord() const;     // whichever of the two the shape has
   int DeleteSelectedRow();
   std::string ItemData(int row) const;  // 0-based list row; the row's own text
   void SetItemData(int row, const std::string& text);

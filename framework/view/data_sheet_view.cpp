@@ -1,5 +1,7 @@
 #include "framework/view/data_sheet_view.h"
 
+#include "framework/grid/list_grid.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -9,6 +11,7 @@
 #include "framework/app/run_state.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
+#include "framework/grid/list_grid.h"
 #include "framework/help/help_dlg.h"
 #include "framework/keys/enter_key.h"
 #include "framework/keys/key_setting_dlg.h"
@@ -332,6 +335,26 @@ void CDataSheetView::OnKeySettings() {
     UpdateSettingsText();
     SaveSettingsOrReport();
   }
+}
+
+int CDataSheetView::GridChangedFlag() const { return formGrid_ ? formGrid_->state().changed : 0; }
+void CDataSheetView::SetGridChangedFlag(int v) {
+  if (formGrid_) formGrid_->state().changed = v;
+}
+int CDataSheetView::GridEditingFlag() const { return formGrid_ ? formGrid_->state().editing : 0; }
+void CDataSheetView::SetGridEditingFlag(int v) {
+  if (formGrid_) formGrid_->state().editing = v;
+}
+int CDataSheetView::GridMouseZone() const { return formGrid_ ? formGrid_->state().mouseZone : 2; }
+void CDataSheetView::SetGridMouseZone(int v) {
+  if (formGrid_) formGrid_->state().mouseZone = v;
+}
+int CDataSheetView::GridUsedRows() const { return formGrid_ ? formGrid_->LastUsedRecord() : 0; }
+void CDataSheetView::TrackGridPointer() {
+  if (formGrid_) formGrid_->TrackPointer();
+}
+bool CDataSheetView::PreTranslateGridKey(const plat::KeyEvent& key) {
+  return formGrid_ && formGrid_->PreTranslateKey(key);
 }
 
 void CDataSheetView::OnOperationHelp() { ShowHelpDialog(programInfo()); }

@@ -26,6 +26,7 @@
 namespace vemtra {
 
 class CDataSheetApp;
+class CListGrid;
 struct ProgramInfo;
 
 // ---- paths of the work files (set by the start-up) ----------------------
@@ -124,20 +125,24 @@ protected:
   virtual std::string SettingsKey() const;
 
   // ---- the grid, for programs that have one ---------------------------------
-  virtual bool HasGrid() const { return false; }
-  virtual int GridChangedFlag() const { return 0; }
-  virtual void SetGridChangedFlag(int) {}
-  virtual int GridEditingFlag() const { return 0; }
-  virtual void SetGridEditingFlag(int) {}
-  virtual int GridMouseZone() const { return 2; }
-  virtual void SetGridMouseZone(int) {}
-  virtual int GridUsedRows() const { return 0; }
+  // A grid program names its form's list grid once, in its constructor
+  // (SetFormGrid(&grid_)); the accessors below then read and write that
+  // grid's flags. (They stay virtual so that a test can stand in flags.)
+  void SetFormGrid(CListGrid* grid) { formGrid_ = grid; }
+  virtual bool HasGrid() const { return formGrid_ != nullptr; }
+  virtual int GridChangedFlag() const;
+  virtual void SetGridChangedFlag(int v);
+  virtual int GridEditingFlag() const;
+  virtual void SetGridEditingFlag(int v);
+  virtual int GridMouseZone() const;
+  virtual void SetGridMouseZone(int v);
+  // The last used record (row, or column in the column shape), 0 none.
+  virtual int GridUsedRows() const;
   // Brings the mouse zone up to the pointer's place before OK reads it (the
-  // model has no pointer-move events): a grid program calls its grid's
-  // TrackPointer() here.
-  virtual void TrackGridPointer() {}
+  // model has no pointer-move events).
+  virtual void TrackGridPointer();
   // The grid's own keys, before the Enter-key rule; true: handled.
-  virtual bool PreTranslateGridKey(const plat::KeyEvent&) { return false; }
+  virtual bool PreTranslateGridKey(const plat::KeyEvent& key);
 
   // ---- writing ----------------------------------------------------------------
   // Writes a sheet built by a DataSheetWriter (sheet_writer.h) atomically to
@@ -148,6 +153,7 @@ protected:
   void ReportOverlongValue(int controlId, const std::string& elementName, size_t excessBytes);
 
 private:
+  CListGrid* formGrid_ = nullptr;
   void BindFrameworkHandlers();
   void ShrinkFrameToForm();
   void BuildPaths();

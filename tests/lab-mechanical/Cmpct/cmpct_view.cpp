@@ -56,6 +56,7 @@ const ComboLists& WordLists() {
 }  // namespace
 
 CCmpctView::CCmpctView() : grid_(*this, MeasurementGrid()), graphs_(kGraphScratchFile) {
+  SetFormGrid(&grid_);
   grid_.hooks.addRecord = [this](int report) { return AddRecord(report); };
 }
 

@@ -34,17 +34,6 @@ protected:
   bool WriteDataSheet() override;
   bool SaveProgramLists() override;
 
-  bool HasGrid() const override { return true; }
-  int GridChangedFlag() const override { return grid_.state().changed; }
-  void SetGridChangedFlag(int f) override { grid_.state().changed = f; }
-  int GridEditingFlag() const override { return grid_.state().editing; }
-  void SetGridEditingFlag(int f) override { grid_.state().editing = f; }
-  int GridMouseZone() const override { return grid_.state().mouseZone; }
-  void SetGridMouseZone(int z) override { grid_.state().mouseZone = z; }
-  int GridUsedRows() const override { return grid_.GetLastUsedRow(); }
-  void TrackGridPointer() override { grid_.TrackPointer(); }
-  bool PreTranslateGridKey(const plat::KeyEvent& k) override { return grid_.PreTranslateKey(k); }
-
 private:
   CListGrid grid_;
   ScratchSection graphs_;  // the graph section between start-up and OK

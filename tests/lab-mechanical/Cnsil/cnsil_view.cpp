@@ -22,6 +22,7 @@ namespace vemtra {
 using namespace cnsil;
 
 CCnsilView::CCnsilView() : grid_(*this, StageGridProfile()), graphs_(GraphProfile().scratchFile) {
+  SetFormGrid(&grid_);
   grid_.hooks.clearFields = [this] { ClearStageFields(); };
 }
 

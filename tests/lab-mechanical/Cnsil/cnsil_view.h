@@ -36,17 +36,6 @@ protected:
   bool WriteDataSheet() override;
   void UpdateSettingsText() override;
 
-  bool HasGrid() const override { return true; }
-  int GridChangedFlag() const override { return grid_.state().changed; }
-  void SetGridChangedFlag(int v) override { grid_.state().changed = v; }
-  int GridEditingFlag() const override { return grid_.state().editing; }
-  void SetGridEditingFlag(int v) override { grid_.state().editing = v; }
-  int GridMouseZone() const override { return grid_.state().mouseZone; }
-  void SetGridMouseZone(int v) override { grid_.state().mouseZone = v; }
-  int GridUsedRows() const override { return grid_.GetLastUsedRow(); }
-  void TrackGridPointer() override { grid_.TrackPointer(); }
-  bool PreTranslateGridKey(const plat::KeyEvent& k) override { return grid_.PreTranslateKey(k); }
-
 private:
   void ClearStageFields();
 

@@ -208,7 +208,9 @@ plat::Layout formLayout() {
 
 }  // namespace
 
-CTrxunView::CTrxunView() : grid_(*this, SpecimenGridProfile()), graphs_(g_strScratchFileName0) {}
+CTrxunView::CTrxunView() : grid_(*this, SpecimenGridProfile()), graphs_(g_strScratchFileName0) {
+  SetFormGrid(&grid_);
+}
 
 void CTrxunView::CreateForm() {
   createControls(formLayout());

@@ -1,8 +1,12 @@
 #include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <optional>
 #include <string>
+
+#include "platform/text/utf8.h"
 
 namespace plat {
 namespace {
@@ -84,6 +88,54 @@ TEST(Cp932, EveryByteAndBytePairRoundTrips) {
     all += static_cast<char>(v & 0xFF);
   }
   EXPECT_EQ(encodeCp932(decodeCp932(all)), all);
+}
+
+// iconv asked about one byte sequence alone: its whole output, or nothing
+// when it refuses any of it.
+std::optional<std::string> iconvAlone(const char* to, const char* from, const std::string& in) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  char buf[16];
+  char* src = const_cast<char*>(in.data());
+  size_t srcLeft = in.size();
+  char* dst = buf;
+  size_t dstLeft = sizeof buf;
+  bool ok = iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1) &&
+            iconv(cd, nullptr, nullptr, &dst, &dstLeft) != static_cast<size_t>(-1) && srcLeft == 0;
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  return std::string(buf, dst);
+}
+
+// The tables, read from the converter in whole rows, agree with iconv asked
+// about each byte and byte pair alone: a sequence reads as its character
+// exactly when it decodes to one BMP character that encodes back to it.
+TEST(Cp932, EachSequenceReadsAsIconvReadsItAlone) {
+  int characters = 0;
+  auto check = [&](const std::string& bytes) {
+    std::string want;
+    for (char b : bytes) want += esc(static_cast<unsigned char>(b));
+    auto u = iconvAlone("UTF-32BE", "CP932", bytes);
+    if (u && u->size() == 4) {
+      const char32_t c = (char32_t(static_cast<unsigned char>((*u)[0])) << 24) |
+                         (char32_t(static_cast<unsigned char>((*u)[1])) << 16) |
+                         (char32_t(static_cast<unsigned char>((*u)[2])) << 8) | static_cast<unsigned char>((*u)[3]);
+      if (c >= 0x80 && c < 0x10000 && iconvAlone("CP932", "UTF-32BE", *u) == bytes) {
+        want.clear();
+        appendUtf8(want, c);
+        characters++;
+      }
+    }
+    ASSERT_EQ(decodeCp932(bytes), want) << std::hex << static_cast<unsigned>(static_cast<unsigned char>(bytes[0]));
+  };
+  for (unsigned b = 0xA1; b <= 0xDF; ++b) check(std::string(1, static_cast<char>(b)));
+  for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+    if (lead > 0x9F && lead < 0xE0) continue;
+    for (unsigned trail = 0x40; trail <= 0xFC; ++trail)
+      if (trail != 0x7F) check({static_cast<char>(lead), static_cast<char>(trail)});
+  }
+  // Half-width katakana, JIS X 0208, NEC and IBM extensions, user-defined area.
+  EXPECT_GT(characters, 9000);
 }
 
 TEST(Cp932, EncodesUnrepresentableAsQuestionMark) {

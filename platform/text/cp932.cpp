@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -57,9 +58,47 @@ struct IconvHandle {
   bool valid() const { return cd != reinterpret_cast<iconv_t>(-1); }
 };
 
+// Converts units of `unitLen` bytes each (`in` holds `count` of them) in as
+// few iconv calls as the converter allows: a pass runs until iconv refuses a
+// unit, which is left out, and the next pass starts after it. `take(i, out)`
+// receives the output of each unit converted. A pass whose output does not
+// come to `outLen` bytes for each of its units is done again one unit at a
+// time, so that no output is ever given to the wrong unit.
+template <class Take>
+void convertUnits(iconv_t cd, const std::string& in, size_t unitLen, size_t outLen, Take take) {
+  const size_t count = in.size() / unitLen;
+  std::string buf((count + 1) * 8, '\0');
+  size_t unit = 0;
+  while (unit < count) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in.data()) + unit * unitLen;
+    size_t srcLeft = (count - unit) * unitLen;
+    char* dst = buf.data();
+    size_t dstLeft = buf.size();
+    const bool whole = iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1) &&
+                       iconv(cd, nullptr, nullptr, &dst, &dstLeft) != static_cast<size_t>(-1);
+    const size_t consumed = static_cast<size_t>(src - in.data()) - unit * unitLen;
+    const size_t done = consumed / unitLen;
+    const size_t produced = static_cast<size_t>(dst - buf.data());
+    if (consumed % unitLen == 0 && produced == done * outLen) {
+      for (size_t i = 0; i < done; ++i) take(unit + i, std::string_view(buf.data() + i * outLen, outLen));
+    } else {
+      std::string out;
+      for (size_t i = 0; i < done; ++i)
+        if (convert(cd, in.data() + (unit + i) * unitLen, unitLen, out)) take(unit + i, out);
+    }
+    unit += done;
+    if (!whole || unit < count) ++unit;  // the unit iconv refused
+  }
+}
+
+char32_t fromUtf32be(std::string_view s) { return fromUtf32be(std::string(s)); }
+
 // Tables taken once from glibc's CP932 converter. Only entries that iconv
 // turns back into the very same bytes are kept; every other byte or byte pair
 // is carried as escapes, so decoding followed by encoding is the identity.
+// A row of byte pairs (one lead byte) is decoded and encoded back in whole
+// passes, which keeps the start-up of a program short.
 struct Tables {
   std::array<char32_t, 256> single{};                 // kInvalid: lead byte or escape
   std::vector<char32_t> pair = std::vector<char32_t>(0x10000, kInvalid);  // lead<<8|trail
@@ -72,31 +111,50 @@ struct Tables {
     for (unsigned b = 0; b < 0x80; ++b) single[b] = b;
     if (!dec.valid() || !enc.valid()) return;
 
-    std::string out;
-    auto roundTrips = [&](char32_t c, const char* bytes, size_t len) {
-      std::string back;
-      return convert(enc.cd, toUtf32be(c).data(), 4, back) && back == std::string(bytes, len);
-    };
-    for (unsigned b = 0xA1; b <= 0xDF; ++b) {
-      const char in[1] = {static_cast<char>(b)};
-      if (!convert(dec.cd, in, 1, out)) continue;
-      const char32_t c = fromUtf32be(out);
-      if (c == kInvalid || c >= 0x10000 || !roundTrips(c, in, 1)) continue;
-      single[b] = c;
-      reverse[c] = static_cast<uint16_t>(b);
-    }
+    // Single bytes A1..DF, then the pairs of each lead byte.
+    std::string row;
+    for (unsigned b = 0xA1; b <= 0xDF; ++b) row += static_cast<char>(b);
+    addRow(dec.cd, enc.cd, row, 1);
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
       if (!isLeadByte(lead)) continue;
+      row.clear();
       for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
         if (!isTrailByte(trail)) continue;
-        const char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-        if (!convert(dec.cd, in, 2, out)) continue;
-        const char32_t c = fromUtf32be(out);
-        if (c == kInvalid || c < 0x80 || c >= 0x10000 || !roundTrips(c, in, 2)) continue;
-        pair[(lead << 8) | trail] = c;
-        reverse[c] = static_cast<uint16_t>((lead << 8) | trail);
+        row += static_cast<char>(lead);
+        row += static_cast<char>(trail);
       }
+      addRow(dec.cd, enc.cd, row, 2);
     }
+  }
+
+  // Enters the units of `bytes` (each `len` bytes long) that decode to one
+  // BMP character that encodes back to the same bytes.
+  void addRow(iconv_t dec, iconv_t enc, const std::string& bytes, size_t len) {
+    const size_t count = bytes.size() / len;
+    std::vector<char32_t> decoded(count, kInvalid);
+    convertUnits(dec, bytes, len, 4, [&](size_t i, std::string_view out) { decoded[i] = fromUtf32be(out); });
+    std::vector<size_t> at;  // the units worth encoding back, and their characters
+    std::string chars;
+    for (size_t i = 0; i < count; ++i) {
+      const char32_t c = decoded[i];
+      if (c == kInvalid || c >= 0x10000 || (len == 2 && c < 0x80)) continue;
+      at.push_back(i);
+      chars += toUtf32be(c);
+    }
+    convertUnits(enc, chars, 4, len, [&](size_t k, std::string_view back) {
+      const size_t i = at[k];
+      if (back != std::string_view(bytes.data() + i * len, len)) return;
+      const char32_t c = decoded[i];
+      const auto b0 = static_cast<unsigned char>(bytes[i * len]);
+      if (len == 1) {
+        single[b0] = c;
+        reverse[c] = b0;
+      } else {
+        const unsigned v = (b0 << 8) | static_cast<unsigned char>(bytes[i * len + 1]);
+        pair[v] = c;
+        reverse[c] = static_cast<uint16_t>(v);
+      }
+    });
   }
 };
 

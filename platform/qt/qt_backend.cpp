@@ -130,15 +130,32 @@ QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const {
 }
 
 void ListModel::refresh() {
-  if (rows_ != c_.rowCount() || cols_ != c_.columnCount()) {
+  // A list is refreshed after every change of one of its cells (a sheet
+  // loads cell by cell): rows come and go at the end, and the header hears
+  // of its headings only when they change, since each time it does it
+  // measures every heading again.
+  const int rows = c_.rowCount(), cols = c_.columnCount();
+  std::vector<std::string> headings;
+  for (int i = 0; i < cols; ++i) headings.push_back(c_.columns[i].heading);
+  if (cols != cols_) {
     beginResetModel();
-    rows_ = c_.rowCount();
-    cols_ = c_.columnCount();
+    rows_ = rows;
+    cols_ = cols;
     endResetModel();
-  } else if (rows_ > 0 && cols_ > 0) {
-    emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+  } else if (rows > rows_) {
+    beginInsertRows({}, rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
+  } else if (rows < rows_) {
+    beginRemoveRows({}, rows, rows_ - 1);
+    rows_ = rows;
+    endRemoveRows();
   }
-  if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+  if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+  if (headings != headings_) {
+    headings_ = std::move(headings);
+    if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+  }
 }
 
 // ---- ModelDialog / ModelMessageBox -----------------------------------------------

@@ -12,8 +12,22 @@ void installFonts() {
   QApplication::setFont(namedFont(kFormFontName, 9));
 }
 
+namespace {
+
+// The system family a form's font name stands for. Asking for it by its own
+// name spares the font database a failed look-up of the Windows name and the
+// search through the system's fallback fonts that follows it.
+QString systemFamily(const char* name) {
+  QString n = QString::fromUtf8(name);
+  if (n == QString::fromUtf8(kFormFontName) || n == "MS PGothic") return "IPAPGothic";
+  if (n == QString::fromUtf8(kFixedFontName) || n == "MS Gothic") return "IPAGothic";
+  return n;
+}
+
+}  // namespace
+
 QFont namedFont(const char* name, int points) {
-  QFont f(QString::fromUtf8(name));
+  QFont f(systemFamily(name));
   // The forms are laid out in pixels at 96 dots per inch.
   f.setPixelSize((points * 96 + 36) / 72);
   f.setStyleHint(QFont::SansSerif);

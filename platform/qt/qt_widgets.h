@@ -45,6 +45,7 @@ public:
 private:
   const Control& c_;
   int rows_ = 0, cols_ = 0;
+  std::vector<std::string> headings_;  // as the header last heard them
 };
 
 // A header of a fixed height (the list's header height in the model).
@@ -57,11 +58,10 @@ public:
     setMaximumHeight(h);
     updateGeometry();
   }
-  QSize sizeHint() const override {
-    QSize s = QHeaderView::sizeHint();
-    s.setHeight(h_);
-    return s;
-  }
+  // The list's header height; no layout asks for a width. (The base hint
+  // measures the text of every heading, and the table asks for it after
+  // every change of its cells.)
+  QSize sizeHint() const override { return QSize(length(), h_); }
 
 private:
   int h_ = 20;

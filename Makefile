@@ -27,5 +27,16 @@ screenshots: build
 	@QT_QPA_PLATFORM=offscreen VEMTRA_DRIVES="$(abspath $(BUILD))/screenshot-drives" \
 	  $(BUILD)/bin/vemtra-screenshots $(BUILD)/screenshots $(P)
 
+# Start to first paint, reload and OK of the largest fixture sheet, and peak
+# memory of every built program against a bare Qt window, on Qt's offscreen
+# platform (a measurement, not a test). RUNS and REPS set the repetitions.
+RUNS ?= 11
+REPS ?= 21
+bench: build
+	@rm -rf $(BUILD)/bench-drives
+	@bash scripts/run-program.sh --prepare $(BUILD)/bench-drives
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/bin/vemtra-bench --drives "$(abspath $(BUILD))/bench-drives" \
+	  --runs $(RUNS) --reps $(REPS) $(P)
+
 clean:
 	rm -rf $(BUILD)

@@ -106,6 +106,18 @@ TEST_F(BackendGui, TypedKeysBecomeTheModelTextWithChangeAndModelChangesDoNotEcho
   EXPECT_EQ(window.getText(1004), "abあ");
 }
 
+TEST_F(BackendGui, AProgramsTextIsSeenFromItsStartAndTypingGoesOnAtItsEnd) {
+  open({edit(1001, 10), {ControlKind::Edit, 1002, "", 10, 40, 30, 21}});
+  // Longer than the field: its first digits show, not its last.
+  window.setText(1002, "123456789");
+  EXPECT_EQ(w<QLineEdit>(1002)->cursorPosition(), 0);
+  // The program moves the focus there: what is typed goes on at the end.
+  backend.dispatch([&] { window.setFocus(1002); });
+  ASSERT_EQ(QApplication::focusWidget(), w(1002));
+  QTest::keyClicks(QApplication::focusWidget(), "0");
+  EXPECT_EQ(window.getText(1002), "1234567890");
+}
+
 TEST_F(BackendGui, TabAndThePreTranslateHookGoThroughTheModel) {
   open({edit(1001, 10), edit(1002, 40), {ControlKind::Button, 1003, "B", 10, 70, 80, 24}});
   std::vector<int> seen;

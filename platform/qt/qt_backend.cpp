@@ -544,7 +544,13 @@ void QtBackend::apply(ControlView& cv) {
         setReadOnlyLook(cv.text, c.readOnly);
       } else {
         QString t = qs(c.text);
-        if (cv.line->text() != t) cv.line->setText(t);
+        if (cv.line->text() != t) {
+          cv.line->setText(t);
+          // A text set while nobody types in the field is seen from its
+          // start, as in an edit control: a number longer than the field
+          // shows its first digits, never only its last ones.
+          if (!cv.line->hasFocus()) cv.line->setCursorPosition(0);
+        }
         cv.line->setReadOnly(c.readOnly);
         setReadOnlyLook(cv.line, c.readOnly);
         // An edit as low as a list row (a grid's cell editor) has no frame.
@@ -714,6 +720,9 @@ void QtBackend::syncFocus(WindowView& wv) {
   bool was = syncing_;
   syncing_ = true;
   target->setFocus(tabFocus_ ? Qt::TabFocusReason : Qt::OtherFocusReason);
+  // Typing in a field the program moved the focus to goes on at its end (a
+  // text it was given unfocused is shown from its start); Tab selects it all.
+  if (auto* line = qobject_cast<QLineEdit*>(target); line && !tabFocus_) line->end(false);
   if (it != wv.byControl.end() && wv.scroll) wv.scroll->ensureWidgetVisible(it->second->widget, 0, 0);
   syncing_ = was;
 }

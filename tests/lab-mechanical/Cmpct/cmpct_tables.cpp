@@ -225,9 +225,10 @@ plat::Layout FormLayout() {
   out.push_back({ControlKind::ListView, grid.listId, "", 12, y, gridWidth, listHeight});
   out.push_back({ControlKind::Edit, grid.editorId, "", 12, y, 40, 17, st::Hidden});
   const int entryY = y + listHeight + 4;
-  int ex = 14;
+  // Each entry field stands under its column, as wide as the column.
+  int ex = 13;
   for (const auto& c : grid.columns) {
-    out.push_back({ControlKind::Edit, c.controlId, "", ex, entryY, c.width - 2, kEditHeight});
+    out.push_back({ControlKind::Edit, c.controlId, "", ex, entryY, c.width, kEditHeight});
     ex += c.width;
   }
   const int sideX = 12 + gridWidth + 12;

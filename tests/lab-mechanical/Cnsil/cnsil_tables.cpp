@@ -208,10 +208,11 @@ plat::Layout FormLayout() {
   label(out, "WP", 246, 36, 24);
   edit(out, 1006, 272, 36, 60);
   out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", 430, 34, 90, 25});
-  edit(out, kGraphSummary, 526, 36, 380, st::ReadOnly);
+  edit(out, kGraphSummary, 526, 36, 369, st::ReadOnly);
 
-  // Apparatus, specimen, initial state.
-  const int gy = 66, gw = 222;
+  // Apparatus, specimen, initial state. The form fits the frame's client
+  // area on a 1024 x 768 screen (903 x 655): nothing lies right of x 895.
+  const int gy = 62, gw = 219;
   int bottom = fieldGroup(out, "【 試験機 】", 8, gy, gw,
                           {{"試験機No.", 1007}, {"圧密リングNo.", 1010}, {"圧密リングの質量", 1011},
                            {"最低室温", 1012}, {"最高室温", 1013}});
@@ -243,15 +244,15 @@ plat::Layout FormLayout() {
   label(out, "pc", 424, wy + 44, 40);
   edit(out, kPc, 470, wy + 44, 90);
   label(out, "コメント", 416, wy + 90, 56);
-  edit(out, kComment, 474, wy + 90, 432);
+  edit(out, kComment, 474, wy + 90, 421);
 
   // The loading stage being entered: labels above the fields.
-  int y = wy + 20 + 6 * 24 + 6 + 6;
+  int y = wy + 20 + 6 * 24 + 6 + 4;
   int x = 8;
   auto cell = [&](int field, int w, int row0) {
     const int id = kStageControls[field - 1];
     label(out, kStageHeaders[field - 1], x, row0, w);
-    edit(out, id, x, row0 + 18, w, field == kReadingsField ? st::ReadOnly : 0);
+    edit(out, id, x, row0 + 20, w, field == kReadingsField ? st::ReadOnly : 0);
     x += w + 3;
   };
   cell(1, 44, y);
@@ -261,23 +262,24 @@ plat::Layout FormLayout() {
   out.push_back({ControlKind::Button, kDataButton, "データ", x, y + 16, 56, 25});
   x += 60;
   for (int f = 5; f <= 9; ++f) cell(f, 52, y);
-  y += 44;
+  y += 43;
   x = 8;
-  for (int f = 10; f <= kStageFields; ++f) cell(f, 47, y);
-  y += 46;
+  for (int f = 10; f <= kStageFields; ++f) cell(f, 46, y);
+  y += 44;
   out.push_back({ControlKind::Button, 1064, "追加", 8, y, 70, 25});
   out.push_back({ControlKind::Button, 1065, "上書き", 84, y, 70, 25});
   out.push_back({ControlKind::Button, 1068, "行削除", 160, y, 70, 25});
   out.push_back({ControlKind::CheckBox, kKeepDate, "データ追加時に試験日を残す", 250, y + 2, 220, 21});
+  // OK and Cancel at the right of the record buttons' row, above the grid.
+  const int buttonsY = y;
   y += 30;
 
-  // The stage grid.
-  out.push_back({ControlKind::ListView, 1087, "", 8, y, 898, 150});
+  // The stage grid, down to the foot of the form.
+  out.push_back({ControlKind::ListView, 1087, "", 8, y, 887, 144});
   out.push_back({ControlKind::Edit, 1180, "", 8, y, 40, 17, st::Hidden});
-  out.push_back({ControlKind::GroupBox, 1181, "", 4, y - 4, 906, 158, st::Hidden});
-  y += 158;
-  out.push_back({ControlKind::Button, kOk, "OK", 726, y, 88, 25, st::DefaultButton});
-  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", 818, y, 88, 25});
+  out.push_back({ControlKind::GroupBox, 1181, "", 4, y - 4, 895, 152, st::Hidden});
+  out.push_back({ControlKind::Button, kOk, "OK", 715, buttonsY, 88, 25, st::DefaultButton});
+  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", 807, buttonsY, 88, 25});
   return out;
 }
 

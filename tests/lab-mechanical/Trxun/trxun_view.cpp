@@ -145,18 +145,18 @@ plat::Layout formLayout() {
       .edit("wc", 1041)
       .edit("ec", 1042)
       .edit("Src", 1043);
-  const int half = 405;
+  const int half = 415;
   frame(out, "炉乾燥", m, 466, half, 1);
   Row(out, m + 8, 484)
-      .edit("m", 1044, 40)
+      .edit("m", 1044, 50)
       .edit("上", 1045, 40)
       .edit("中", 1046, 40)
       .edit("下", 1047, 40)
       .edit("w", 1048, 40)
-      .edit("ms", 1049, 40);
+      .edit("ms", 1049, 44);
   frame(out, "主応力最大時", m + half + 8, 466, inner - half - 8, 1);
   Row(out, m + half + 16, 484)
-      .edit("(σa-σr)max", 1051, 36)
+      .edit("(σa-σr)max", 1051, 42)
       .edit("εaf", 1064, 36)
       .edit("εvf", 1065, 36)
       .edit("Sr", 1066, 36)

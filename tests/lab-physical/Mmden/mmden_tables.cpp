@@ -48,7 +48,9 @@ FormMatrix densityMatrix(const char* caption, const char* mass, const char* net,
                          const DensityBlock& b, int meansButton) {
   using plat::ControlKind;
   namespace st = plat::style;
-  FormMatrix m{caption, {mass, net, rho}, {"1", "2", "3", "4", "5", "", mean}, {}, 80};
+  // The columns are as wide as the mean's heading ("平均値 ρdmax") with room
+  // to spare; the mould frame beside them is narrowed to match.
+  FormMatrix m{caption, {mass, net, rho}, {"1", "2", "3", "4", "5", "", mean}, {}, 87};
   for (int k = 1; k <= kTrials; ++k) m.columns.push_back({TrialControl(b, k, 0), TrialControl(b, k, 1), TrialControl(b, k, 2)});
   m.columns.push_back({FormCell(meansButton, ControlKind::Button, "平均値計算"), 0, 0});
   m.columns.push_back({FormCell(b.computedMean, ControlKind::Edit, "", st::ReadOnly | st::NoTabStop),
@@ -65,7 +67,7 @@ DataSheetTemplateTable& SheetTable() {
 
 plat::Layout FormLayout() {
   TableFormLayout form;
-  form.groups.push_back({"モールド", {"モールドNo", "質量md", "容積V"}, {}, {{1002, 1003, 1004}}});
+  form.groups.push_back({"モールド", {"モールドNo", "質量md", "容積V"}, {}, {{1002, 1003, 1004}}, 64});
   form.groups.push_back(densityMatrix("最小密度", "m1", "m1-md", "ρdmin", "平均値 ρdmin", kBlocks[kMinimum], kMeans1));
   form.groups.push_back(densityMatrix("最大密度", "m2", "m2-md", "ρdmax", "平均値 ρdmax", kBlocks[kMaximum], kMeans2));
   form.groups.push_back({"一般", {"ρs", "ｅ", "ｅmax", "ｅmin", "ρd", "Dr"}, {}, {{1037, 1038, 1039, 1040, 1041, 1042}}});

@@ -107,8 +107,10 @@ plat::Layout BuildTableForm(const TableFormLayout& form) {
                        g.cellWidth, 17});
     if (heads) top += kRowHeight;
     for (size_t r = 0; r < g.rowLabels.size(); ++r)
+      // The label may use the blank before its cells: the width estimate
+      // is rough, and a clipped label is worse than a narrow gap.
       out.push_back({ControlKind::Static, -1, g.rowLabels[r], x + 8, top + static_cast<int>(r) * kRowHeight + 3,
-                     labelWidth - 4, 17});
+                     labelWidth - 1, 17});
     for (int c = 0; c < cols; ++c)
       for (size_t r = 0; r < g.columns[c].size(); ++r)
         addCell(out, g.columns[c][r], cellsX + c * (g.cellWidth + kGap), top + static_cast<int>(r) * kRowHeight,

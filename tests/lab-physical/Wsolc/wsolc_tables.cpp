@@ -1,6 +1,5 @@
 #include "tests/lab-physical/Wsolc/wsolc_tables.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -93,15 +92,7 @@ plat::Layout FormLayout() {
                  {{a, a + 1, a + 2}, {b, b + 1, b + 2}, {0, 0, kMeansFirst + i}}, 76};
     form.groups.push_back(g);
   }
-  plat::Layout layout = BuildTableForm(form);
-  // The components' row labels ("CMg", "CSO4") are wider in the form font
-  // than their column allows: they take the blank before their cells.
-  std::set<std::string> rowLabels;
-  for (const Component& c : kComponents)
-    for (const char* p : {"C", "V", "S"}) rowLabels.insert(p + std::string(c.label));
-  for (auto& c : layout)
-    if (c.kind == plat::ControlKind::Static && rowLabels.count(c.text)) c.w += 3;
-  return layout;
+  return BuildTableForm(form);
 }
 
 std::vector<MeanRule> Means() {

@@ -16,25 +16,6 @@ using namespace vemtra;
 
 namespace {
 
-// Sets TZ for the lifetime of the object and puts the old value back.
-class ScopedTimeZone {
-public:
-  explicit ScopedTimeZone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    had_ = std::getenv("TZ") != nullptr;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (had_) setenv("TZ", old_.c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
-
-private:
-  std::string old_;
-  bool had_ = false;
-};
 
 struct ClockCase {
   const char* start;
@@ -79,7 +60,7 @@ TEST(ClockTime, ComputesReadingTimesWithTheDayWrap) { expectClockCases(); }
 
 TEST(ClockTime, SameResultsInEveryTimeZone) {
   for (const char* tz : {"UTC", "Asia/Tokyo", "America/New_York", "Europe/London"}) {
-    ScopedTimeZone zone(tz);
+    testing_support::ScopedTimeZone zone(tz);
     SCOPED_TRACE(tz);
     expectClockCases();
     EXPECT_EQ(StartTimeFromReading("1.10", "90"), "23.40");

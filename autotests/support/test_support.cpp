@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -50,6 +51,21 @@ void TempDrives::copyDrive(char drive, const std::string& fixture) const {
   fs::create_directories(to);
   fs::copy(fs::path(autotestsDir()) / fixture, to,
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+ScopedTimeZone::ScopedTimeZone(const char* tz) {
+  if (const char* old = std::getenv("TZ")) {
+    old_ = old;
+    had_ = true;
+  }
+  setenv("TZ", tz, 1);
+  tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone() {
+  if (had_) setenv("TZ", old_.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace testing_support

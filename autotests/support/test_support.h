@@ -33,4 +33,17 @@ private:
   std::string root_;
 };
 
+// Sets TZ for the lifetime of the object and puts the old value back.
+class ScopedTimeZone {
+public:
+  explicit ScopedTimeZone(const char* tz);
+  ~ScopedTimeZone();
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+  std::string old_;
+  bool had_ = false;
+};
+
 }  // namespace testing_support

@@ -25,25 +25,6 @@ std::string readText(const std::filesystem::path& p) {
   return ss.str();
 }
 
-// Sets TZ for the lifetime of the object.
-class TimeZone {
-public:
-  explicit TimeZone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    had_ = std::getenv("TZ") != nullptr;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~TimeZone() {
-    if (had_) setenv("TZ", old_.c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
-
-private:
-  std::string old_;
-  bool had_ = false;
-};
 
 std::string sheet(const std::string& utf8Lines) { return plat::encodeCp932(utf8Lines); }
 
@@ -59,7 +40,7 @@ TEST(Cnsil, ScenariosGiveTheSameFilesInEveryTimeZone) {
     if (e.path().extension() == ".scn") files.push_back(e.path());
   ASSERT_GE(files.size(), 5u);
   for (const char* tz : {"UTC", "Asia/Tokyo", "America/New_York"}) {
-    TimeZone zone(tz);
+    testing_support::ScopedTimeZone zone(tz);
     for (const auto& f : files) {
       const scenario::Result r = scenario::runScenario(readText(f), dir.string());
       EXPECT_TRUE(r.passed) << tz << " " << f.filename() << ":" << r.line << " " << r.message;

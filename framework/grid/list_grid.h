@@ -235,6 +235,7 @@ public:
   void RefreshUsedCount();
 
 private:
+  void EditRowAbove(int col);
   size_t stagedSize() const;
   int listRows() const;
   int listColumns() const;

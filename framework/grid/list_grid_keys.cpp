@@ -6,6 +6,26 @@
 
 namespace vemtra {
 
+// Up while editing: the cell of the row above opens in the editor; at the
+// first row, or when the cell cannot open, the editing ends.
+void CListGrid::EditRowAbove(int col) {
+  int& row = state_.currentRow;
+  if (row < 2) {
+    state_.mouseZone = zone::Outside;
+    state_.editing = 0;
+    return;
+  }
+  int result = BeginCellEdit(row - 1, col);
+  if (result == begin_edit::Shown) {
+    row = row - 1;
+  } else if (result == begin_edit::NotVisible) {
+    state_.mouseZone = zone::List;
+  } else {
+    state_.mouseZone = zone::Outside;
+    state_.editing = 0;
+  }
+}
+
 namespace vk = plat::vk;
 
 bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
@@ -77,18 +97,7 @@ bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
   }
 
   if (k == vk::Up) {
-    if (row < 2) {
-      state_.mouseZone = zone::Outside;
-      state_.editing = 0;
-    } else {
-      int result = BeginCellEdit(row - 1, col);
-      if (result == begin_edit::Shown) row = row - 1;
-      else if (result == begin_edit::NotVisible) state_.mouseZone = zone::List;
-      else {
-        state_.mouseZone = zone::Outside;
-        state_.editing = 0;
-      }
-    }
+    EditRowAbove(col);
     showRow();
     return true;
   }
@@ -171,18 +180,7 @@ bool CListGrid::columnShapeKey(int k) {
   }
 
   if (k == vk::Up) {
-    if (row < 2) {
-      state_.mouseZone = zone::Outside;
-      state_.editing = 0;
-    } else {
-      int result = BeginCellEdit(row - 1, col);
-      if (result == begin_edit::Shown) row = row - 1;
-      else if (result == begin_edit::NotVisible) state_.mouseZone = zone::List;
-      else {
-        state_.mouseZone = zone::Outside;
-        state_.editing = 0;
-      }
-    }
+    EditRowAbove(col);
     AlignLabelList();
     return true;
   }

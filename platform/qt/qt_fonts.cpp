@@ -2,7 +2,38 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
+#include <mutex>
+#include <thread>
+
 namespace plat {
+
+namespace {
+
+std::mutex loaderMutex;
+// Joined at the latest when the process ends (a program whose start-up ends
+// before it opens a window never waits for it otherwise).
+struct Loader {
+  std::thread thread;
+  ~Loader() {
+    if (thread.joinable()) thread.join();
+  }
+} loader;
+
+}  // namespace
+
+void startFontConfigLoad() {
+  std::lock_guard<std::mutex> lock(loaderMutex);
+  // FcInit builds fontconfig's process-wide configuration once; Qt's font
+  // database calls it again and then takes the configuration already built.
+  if (!loader.thread.joinable()) loader.thread = std::thread([] { FcInit(); });
+}
+
+void awaitFontConfigLoad() {
+  std::lock_guard<std::mutex> lock(loaderMutex);
+  if (loader.thread.joinable()) loader.thread.join();
+}
 
 void installFonts() {
   QFont::insertSubstitution(QString::fromUtf8(kFormFontName), "IPAPGothic");

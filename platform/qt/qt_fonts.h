@@ -14,6 +14,16 @@ inline constexpr const char* kFixedFontName = "ＭＳ ゴシック";
 // QApplication exists.
 void installFonts();
 
+// Reads the system's font configuration (fontconfig's XML files, the
+// largest single cost of a window's first text) on a thread of its own, so
+// that it overlaps the start of the QApplication and the program's start-up.
+// startFontConfigLoad() is called first thing in main; awaitFontConfigLoad()
+// before the first text is measured (the font database would otherwise read
+// the configuration a second time alongside). Both may be called more than
+// once; without a start, the wait does nothing.
+void startFontConfigLoad();
+void awaitFontConfigLoad();
+
 // A font by the name a form gives, at `points` (96 dots per inch).
 QFont namedFont(const char* name, int points);
 

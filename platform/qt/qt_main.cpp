@@ -216,6 +216,7 @@ private:
 // ---- end of the measurement hook ----------------------------------------------
 
 int runWithQt(const ProgramModule& module, int argc, char** argv) {
+  plat::startFontConfigLoad();
   QApplication qapp(argc, argv);
   plat::installFonts();
   QtProgram program(module);

@@ -672,6 +672,12 @@ void QtBackend::controlChanged(Window& window, Control& control) {
   if (it == wv->byControl.end()) {
     createControlView(*wv, control);
     layoutCanvas(*wv);
+  } else if (!wv->dialog && !wv->canvas->isVisible()) {
+    // Nobody sees the main window yet: its widgets take the control's
+    // final state once, at the next sync (which also places the focus).
+    if (std::find(wv->pending.begin(), wv->pending.end(), it->second) == wv->pending.end())
+      wv->pending.push_back(it->second);
+    return;
   } else {
     apply(*it->second);
   }
@@ -698,6 +704,9 @@ void QtBackend::sync() {
     if (v.dialog && v.window->ended() && v.dialog->isVisible()) v.dialog->finish(v.window->result());
   }
   for (auto& v : views_) {
+    std::vector<ControlView*> pending = std::move(v->pending);
+    v->pending.clear();
+    for (ControlView* cv : pending) apply(*cv);
     // Controls added to the model after the window opened.
     if (v->controls.size() != v->window->controls().size()) {
       for (const auto& c : v->window->controls())

@@ -150,6 +150,9 @@ struct WindowView {
   QPointer<ModelDialog> dialog;  // modal dialogs only
   std::vector<std::unique_ptr<ControlView>> controls;
   std::map<const Control*, ControlView*> byControl;
+  // Controls of a main window changed before it was first shown, projected
+  // once by the next sync (a start-up fills hundreds of texts and cells).
+  std::vector<ControlView*> pending;
 };
 
 }  // namespace plat

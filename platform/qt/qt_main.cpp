@@ -13,6 +13,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 #include "framework/app/data_sheet_app.h"
@@ -20,6 +21,7 @@
 #include "framework/grid/cursor_display.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/text/cp932.h"
 
 namespace vemtra {
 
@@ -216,7 +218,11 @@ private:
 // ---- end of the measurement hook ----------------------------------------------
 
 int runWithQt(const ProgramModule& module, int argc, char** argv) {
+  // Two tables every start needs are built on threads of their own while
+  // the QApplication starts: fontconfig's configuration, and the code page
+  // 932 tables (the first path or file the program reads waits for them).
   plat::startFontConfigLoad();
+  std::jthread codePage([] { plat::decodeCp932({}); });
   QApplication qapp(argc, argv);
   plat::installFonts();
   QtProgram program(module);

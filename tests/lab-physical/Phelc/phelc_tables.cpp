@@ -109,17 +109,6 @@ std::vector<MeanRule> Means() {
   return {{1044, {1034, 1039, 1044}, kMeanWaterContent, 0, true}};
 }
 
-const plat::StringTable& Strings() {
-  static const plat::StringTable strings = {
-      {130, "データが変更されましたが、キャンセルしてよいのですか？"},
-      {4001, "これ以上データを扱えません"},
-      {4006, "ファイルが見つかりません\n（%1）"},
-      {4011, "入力データが不適当です"},
-      {4012, "数値が異常です"},
-      {4013, "データがありません"},
-      {4032, "実行できませんでした"},
-  };
-  return strings;
-}
+const plat::StringTable& Strings() { return TableFormStrings(); }
 
 }  // namespace vemtra::phelc

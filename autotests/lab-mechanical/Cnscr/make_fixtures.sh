@@ -4,19 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# put FILE: stdin (UTF-8, LF) -> FILE (CP932, CR LF)
-put() {
-  mkdir -p "$(dirname "$1")"
-  sed 's/$/\r/' | iconv -f UTF-8 -t CP932 > "$1"
-}
+. ../../support/fixtures.sh
 
 W=Brenhol/Vemtra2017/A2017
 rm -rf fixtures expected
 mkdir -p fixtures expected
 
-# The location file on C names the base folder on D.
-mkdir -p fixtures/loc/c/Brenhol
-printf 'D:\\Brenhol\\Vemtra2017\r\n' > fixtures/loc/c/Brenhol/Kesta2017.whr
+location_file 2017
 
 site() {
   put "$1/$W/VeskSiti.tmp" <<'EOF'

@@ -4,23 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# put FILE: stdin (UTF-8, LF) -> FILE (CP932, CR LF)
-put() {
-  mkdir -p "$(dirname "$1")"
-  sed 's/$/\r/' | iconv -f UTF-8 -t CP932 > "$1"
-}
-put_raw() {
-  mkdir -p "$(dirname "$1")"
-  printf "$2" | iconv -f UTF-8 -t CP932 > "$1"
-}
+. ../../support/fixtures.sh
 
 W=Brenhol/Vemtra2026/A2026
 B=Brenhol/Vemtra2026
 rm -rf fixtures expected
 mkdir -p fixtures expected
 
-# The location file on C names the base folder on D.
-put_raw fixtures/loc/c/Brenhol/Kesta2026.whr 'D:\\Brenhol\\Vemtra2026\r\n'
+location_file 2026
 
 # A drive with the launcher's site file and the soil-name list.
 base() {

@@ -4,23 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# put FILE: stdin (UTF-8, LF) -> FILE (CP932, CR LF)
-put() {
-  mkdir -p "$(dirname "$1")"
-  sed 's/$/\r/' | iconv -f UTF-8 -t CP932 > "$1"
-}
-# put_raw FILE TEXT: TEXT as printf renders it, in CP932 without line-end changes
-put_raw() {
-  mkdir -p "$(dirname "$1")"
-  printf "$2" | iconv -f UTF-8 -t CP932 > "$1"
-}
+. ../../support/fixtures.sh
 
 W=Brenhol/Vemtra2017/A2017
 rm -rf fixtures expected
 mkdir -p fixtures expected
 
-# The location file on C names the base folder on D.
-put_raw fixtures/loc/c/Brenhol/Kesta2017.whr 'D:\\Brenhol\\Vemtra2017\r\n'
+location_file 2017
 
 site() {
   put "$1/$W/VeskSiti.tmp" <<'EOF'

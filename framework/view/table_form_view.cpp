@@ -213,17 +213,4 @@ void CTableFormView::RunMean(const MeanRule& rule) {
   if (!mean.empty()) setText(rule.output, mean);
 }
 
-const plat::StringTable& TableFormStrings() {
-  static const plat::StringTable strings = {
-      {130, "データが変更されましたが、キャンセルしてよいのですか？"},
-      {4001, "これ以上データを扱えません"},
-      {4006, "ファイルが見つかりません\n（%1）"},
-      {4011, "入力データが不適当です"},
-      {4012, "数値が異常です"},
-      {4013, "データがありません"},
-      {4032, "実行できませんでした"},
-  };
-  return strings;
-}
-
 }  // namespace vemtra

@@ -37,10 +37,6 @@
 
 namespace vemtra {
 
-// The framework's messages in the wording the table-driven forms show
-// (130, 4001, 4006, 4011, 4012, 4013, 4032).
-const plat::StringTable& TableFormStrings();
-
 // The mean of the inputs that start like a number (IsNumberText gives 1),
 // formatted "%g" into the output when at least one counts; run when the
 // trigger field loses the focus.

@@ -1,5 +1,6 @@
 #include "tests/lab-mechanical/Cnscr/cnscr_tables.h"
 
+#include "framework/app/framework_strings.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/table_form_view.h"
@@ -129,22 +130,9 @@ plat::Layout FormLayout() {
 }
 
 const plat::StringTable& Strings() {
-  static const plat::StringTable strings = {
-      {130, "データが変更されましたが、キャンセルしてよいのですか？"},
-      {901, "追加できません."},
-      {902, "最大行数または最大列数です. 追加できません."},
-      {903, "データが無い、または不正です."},
-      {904, "上書きできません."},
-      {905, "上書きできません. 指定場所が範囲外です."},
-      {907, "上書きできません、同じ %1 がありません."},
-      {4001, "これ以上データを扱えません"},
+  static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
       {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
-      {4006, "ファイルが見つかりません\n（%1）"},
-      {4011, "入力データが不適当です"},
-      {4012, "数値が異常です"},
-      {4013, "データがありません"},
-      {4032, "実行できませんでした"},
-  };
+  });
   return strings;
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/framework_strings.h"
+
 namespace vemtra::cnsil {
 
 namespace {
@@ -284,24 +286,12 @@ plat::Layout FormLayout() {
 }
 
 const plat::StringTable& Strings() {
-  static const plat::StringTable strings = {
-      {130, "データが変更されましたが、キャンセルしてよいのですか？"},
-      {901, "追加できません."},
-      {902, "最大行数または最大列数です. 追加できません."},
-      {903, "データが無い、または不正です."},
-      {904, "上書きできません."},
-      {905, "上書きできません. 指定場所が範囲外です."},
-      {907, "上書きできません、同じ %1 がありません."},
-      {4001, "これ以上データを扱えません"},
+  static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
       {4002, "%1 が同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
-      {4006, "ファイルが見つかりません\n（%1）"},
       {4009, "小数点形式時刻( hh.mm )が異常です."},
       {4010, "開始時刻データ（hh.mm）を入力して下さい\n　（経過時間＝0分の時の時刻）"},
       {4011, "入力データが不適当です.\n (%1)"},
-      {4012, "数値が異常です"},
-      {4013, "データがありません"},
-      {4032, "実行できませんでした"},
-  };
+  });
   return strings;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "framework/app/framework_strings.h"
+
 namespace vemtra::fncnt {
 
 namespace {
@@ -94,6 +96,6 @@ std::vector<MeanRule> Means() {
   return {{1011, {1006, 1011}, kMeanWaterContent, 0, true}};
 }
 
-const plat::StringTable& Strings() { return TableFormStrings(); }
+const plat::StringTable& Strings() { return FrameworkStrings(); }
 
 }  // namespace vemtra::fncnt

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/app/framework_strings.h"
 #include "framework/text/text_helpers.h"
 
 namespace vemtra::igols {
@@ -90,6 +91,6 @@ plat::Layout FormLayout() {
   return BuildTableForm(form);
 }
 
-const plat::StringTable& Strings() { return TableFormStrings(); }
+const plat::StringTable& Strings() { return FrameworkStrings(); }
 
 }  // namespace vemtra::igols

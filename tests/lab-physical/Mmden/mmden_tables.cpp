@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "framework/app/framework_strings.h"
+
 namespace vemtra::mmden {
 
 const DensityBlock kBlocks[2] = {
@@ -74,6 +76,6 @@ plat::Layout FormLayout() {
   return BuildTableForm(form);
 }
 
-const plat::StringTable& Strings() { return TableFormStrings(); }
+const plat::StringTable& Strings() { return FrameworkStrings(); }
 
 }  // namespace vemtra::mmden

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "framework/app/framework_strings.h"
+
 namespace vemtra::phelc {
 
 const char* const kSolutionItems[kSolutionCount] = {
@@ -109,6 +111,6 @@ std::vector<MeanRule> Means() {
   return {{1044, {1034, 1039, 1044}, kMeanWaterContent, 0, true}};
 }
 
-const plat::StringTable& Strings() { return TableFormStrings(); }
+const plat::StringTable& Strings() { return FrameworkStrings(); }
 
 }  // namespace vemtra::phelc

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/framework_strings.h"
+
 namespace vemtra::wsolc {
 
 namespace {
@@ -104,6 +106,6 @@ std::vector<MeanRule> Means() {
   return means;
 }
 
-const plat::StringTable& Strings() { return TableFormStrings(); }
+const plat::StringTable& Strings() { return FrameworkStrings(); }
 
 }  // namespace vemtra::wsolc

@@ -1,0 +1,36 @@
+#include "framework/app/framework_strings.h"
+
+namespace vemtra {
+
+const plat::StringTable& FrameworkStrings() {
+  static const plat::StringTable strings = {
+      {130, "データが変更されましたが、キャンセルしてよいのですか？"},
+      {4001, "これ以上データを扱えません"},
+      {4006, "ファイルが見つかりません\n（%1）"},
+      {4011, "入力データが不適当です"},
+      {4012, "数値が異常です"},
+      {4013, "データがありません"},
+      {4032, "実行できませんでした"},
+  };
+  return strings;
+}
+
+const plat::StringTable& ListGridStrings() {
+  static const plat::StringTable strings = {
+      {901, "追加できません."},
+      {902, "最大行数または最大列数です. 追加できません."},
+      {903, "データが無い、または不正です."},
+      {904, "上書きできません."},
+      {905, "上書きできません. 指定場所が範囲外です."},
+      {907, "上書きできません、同じ %1 がありません."},
+  };
+  return strings;
+}
+
+plat::StringTable MergeStrings(std::initializer_list<const plat::StringTable*> bases, plat::StringTable own) {
+  for (const plat::StringTable* base : bases)
+    for (const auto& [number, text] : *base) own.emplace(number, text);  // own texts stay
+  return own;
+}
+
+}  // namespace vemtra

@@ -1,0 +1,18 @@
+#pragma once
+// Texts of the framework's own messages, for the programs whose description
+// words them as the framework does. A program builds its string table from
+// these and its own texts; its own text wins where a number is in both.
+#include <initializer_list>
+
+#include "platform/ui/resource.h"
+
+namespace vemtra {
+
+// 130, 4001, 4006, 4011, 4012, 4013, 4032.
+const plat::StringTable& FrameworkStrings();
+// The list grid's record messages 901 to 907.
+const plat::StringTable& ListGridStrings();
+// The bases merged in order, then the program's own texts over them.
+plat::StringTable MergeStrings(std::initializer_list<const plat::StringTable*> bases, plat::StringTable own);
+
+}  // namespace vemtra

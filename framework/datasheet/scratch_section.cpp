@@ -28,7 +28,7 @@ bool ScratchSection::StoreBytes(std::string bytes) {
 bool ScratchSection::StoreAgain() {
   if (!pending_) return true;
   const std::string path = Path();
-  if (!plat::writeFileBytesAtomic(path, bytes_)) {
+  if (!plat::writeFileBytesAtomic(path, bytes_, plat::Durability::Transient)) {
     ReportFileNotWritten(path);
     return false;
   }

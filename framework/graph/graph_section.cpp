@@ -129,7 +129,8 @@ GraphSectionWriteResult WriteGraphSection(const std::string& windowsPath, const 
   GraphSectionWriteResult result;
   result.entries = SortGraphEntries(rows);
   result.summary = GraphSummary(result.entries);
-  result.written = plat::writeFileAtomic(windowsPath, FormatGraphSection(result.entries, format));
+  result.written = plat::writeFileAtomic(windowsPath, FormatGraphSection(result.entries, format),
+                                        plat::Durability::Transient);
   return result;
 }
 

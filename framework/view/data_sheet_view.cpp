@@ -218,7 +218,7 @@ void CDataSheetView::DeleteScratchFiles(bool atClose) {
 void CDataSheetView::WriteRunMarker() {
   // The launcher only looks for the marker; a marker that cannot be written
   // costs no data, so the start-up goes on without a word.
-  plat::writeFileAtomic(g_strRunMarkerPath, g_strDataSheetPath + g_strLineEnd);
+  plat::writeFileAtomic(g_strRunMarkerPath, g_strDataSheetPath + g_strLineEnd, plat::Durability::Transient);
 }
 
 void CDataSheetView::ReadSiteFile() {

@@ -122,11 +122,11 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& windows
   return lines;
 }
 
-bool writeFileAtomic(const std::string& windowsPath, const std::string& utf8Text) {
-  return writeFileBytesAtomic(windowsPath, encodeCp932(utf8Text));
+bool writeFileAtomic(const std::string& windowsPath, const std::string& utf8Text, Durability durability) {
+  return writeFileBytesAtomic(windowsPath, encodeCp932(utf8Text), durability);
 }
 
-bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& bytes) {
+bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& bytes, Durability durability) {
   const auto host = hostPath(windowsPath);
   if (!host) return false;
   const size_t slash = host->rfind('/');
@@ -148,13 +148,15 @@ bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& byt
   }
   if (fd < 0) return false;
 
-  bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  const bool durable = durability == Durability::Durable;
+  bool ok = writeAll(fd, bytes.data(), bytes.size()) && (!durable || ::fsync(fd) == 0);
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(temp.c_str(), host->c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
+  if (!durable) return true;
   // Make the rename itself durable.
   const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {

@@ -25,11 +25,20 @@ std::optional<std::vector<std::string>> readBinaryLines(const std::string& windo
 std::optional<std::vector<std::string>> readTextLines(const std::string& windowsPath,
                                                       size_t maxBytes);
 
+// Whether a written file must survive a crash of the machine: sheets,
+// dictionaries and settings are flushed to the disk before they replace the
+// old file; files that live only while a program runs (its run marker and
+// scratch files, which every start-up deletes) are replaced just as
+// atomically but not flushed.
+enum class Durability { Durable, Transient };
+
 // Creates the file anew with this UTF-8 text encoded as code page 932,
 // atomically: a temporary file beside it, then a rename. The previous file
 // is untouched when anything fails. Returns false on failure.
-bool writeFileAtomic(const std::string& windowsPath, const std::string& utf8Text);
-bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& bytes);
+bool writeFileAtomic(const std::string& windowsPath, const std::string& utf8Text,
+                     Durability durability = Durability::Durable);
+bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& bytes,
+                          Durability durability = Durability::Durable);
 
 // The folder part of a Windows path (without the trailing backslash).
 std::string parentFolder(const std::string& windowsPath);

@@ -80,7 +80,12 @@ std::string fitToLimit(const QString& before, const QString& after, int limit) {
   return head + cp932Prefix(inserted, limit - kept) + tail;
 }
 
-void setReadOnlyLook(QWidget* w, bool readOnly) {
+// A read-only edit shows the window's colour behind its text. A widget is
+// created with the look of a writable one, so only a change is applied
+// (each palette change is sent to the widget and all it holds).
+void setReadOnlyLook(ControlView& cv, QWidget* w, bool readOnly) {
+  if (cv.readOnlyLook == readOnly) return;
+  cv.readOnlyLook = readOnly;
   QPalette p = w->palette();
   QPalette base = QApplication::palette(w);
   p.setBrush(QPalette::Base, readOnly ? base.brush(QPalette::Window) : base.brush(QPalette::Base));
@@ -542,7 +547,7 @@ void QtBackend::apply(ControlView& cv) {
           cv.text->moveCursor(QTextCursor::End);
         }
         cv.text->setReadOnly(c.readOnly);
-        setReadOnlyLook(cv.text, c.readOnly);
+        setReadOnlyLook(cv, cv.text, c.readOnly);
       } else {
         QString t = qs(c.text);
         if (cv.line->text() != t) {
@@ -553,7 +558,7 @@ void QtBackend::apply(ControlView& cv) {
           if (!cv.line->hasFocus()) cv.line->setCursorPosition(0);
         }
         cv.line->setReadOnly(c.readOnly);
-        setReadOnlyLook(cv.line, c.readOnly);
+        setReadOnlyLook(cv, cv.line, c.readOnly);
         // An edit as low as a list row (a grid's cell editor) has no frame.
         bool framed = c.rect.height() >= 19;
         if (cv.line->hasFrame() != framed) {

@@ -62,6 +62,12 @@ QFont namedFont(const char* name, int points) {
   // The forms are laid out in pixels at 96 dots per inch.
   f.setPixelSize((points * 96 + 36) / 72);
   f.setStyleHint(QFont::SansSerif);
+  // The glyphs are drawn as the font designs them, without hinting. The
+  // desktop's usual light hinting runs FreeType's auto-hinter over every
+  // Japanese glyph (a quarter of a form's first paint); its only effect is
+  // to snap horizontal strokes to whole pixels, and the texts keep their
+  // widths either way.
+  f.setHintingPreference(QFont::PreferNoHinting);
   return f;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_main.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -224,6 +226,14 @@ int runWithQt(const ProgramModule& module, int argc, char** argv) {
   plat::startFontConfigLoad();
   std::jthread codePage([] { plat::decodeCp932({}); });
   QApplication qapp(argc, argv);
+  // The menu bar's extension button reads its icon through the image
+  // readers, which load every image-format plug-in first; they load here
+  // while the program starts up.
+  std::jthread imagePlugins([] {
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    QImageReader(&nothing).canRead();
+  });
   plat::installFonts();
   QtProgram program(module);
   program.setOnEnded([] { QCoreApplication::quit(); });

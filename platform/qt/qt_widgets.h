@@ -139,6 +139,7 @@ struct ControlView : QObject {
   QLabel* label = nullptr;
   QGroupBox* group = nullptr;
   std::vector<std::string> shownItems;
+  bool readOnlyLook = false;  // an edit's background is the window's colour
   // The widget that takes the keyboard focus for this control.
   QWidget* focusWidget() const;
 };

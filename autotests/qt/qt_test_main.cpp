@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_style.h"
 
 // The offscreen platform says what it cannot do (window hints, raising,
 // keyboard grabs) on every window; those notes are dropped.
@@ -22,6 +22,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  plat::installFonts();
+  plat::installLook();
   return RUN_ALL_TESTS();
 }

@@ -24,6 +24,7 @@
 
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_style.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/window.h"
@@ -400,6 +401,7 @@ void QtBackend::createControlView(WindowView& wv, Control& c) {
       cv.header = new FixedHeader(cv.table);
       cv.table->setHorizontalHeader(cv.header);
       cv.table->setModel(cv.model);
+      cv.table->setItemDelegate(new ListCellDelegate(cv.table));
       cv.table->setFrameShape(QFrame::NoFrame);
       cv.table->verticalHeader()->hide();
       cv.table->verticalHeader()->setMinimumSectionSize(1);

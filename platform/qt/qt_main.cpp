@@ -23,6 +23,7 @@
 #include "framework/grid/cursor_display.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_style.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra {
@@ -234,7 +235,7 @@ int runWithQt(const ProgramModule& module, int argc, char** argv) {
     nothing.open(QIODevice::ReadOnly);
     QImageReader(&nothing).canRead();
   });
-  plat::installFonts();
+  plat::installLook();
   QtProgram program(module);
   program.setOnEnded([] { QCoreApplication::quit(); });
   std::unique_ptr<FirstPaintProbe> probe;  // the measurement hook

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
 
@@ -28,6 +29,14 @@ void startFontConfigLoad() {
   // FcInit builds fontconfig's process-wide configuration once; Qt's font
   // database calls it again and then takes the configuration already built.
   if (!loader.thread.joinable()) loader.thread = std::thread([] { FcInit(); });
+}
+
+void startFontDatabaseLoad() {
+  std::lock_guard<std::mutex> lock(loaderMutex);
+  loader.thread = std::thread([configuration = std::move(loader.thread)]() mutable {
+    if (configuration.joinable()) configuration.join();
+    QFontDatabase::families();  // thread-safe; the database is the process's
+  });
 }
 
 void awaitFontConfigLoad() {

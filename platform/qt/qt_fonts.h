@@ -21,7 +21,11 @@ void installFonts();
 // before the first text is measured (the font database would otherwise read
 // the configuration a second time alongside). Both may be called more than
 // once; without a start, the wait does nothing.
+// startFontDatabaseLoad(), once the QApplication exists, goes on (on the
+// same thread) to fill Qt's font database from it, which the first text of
+// a window would otherwise do; awaitFontConfigLoad() then waits for both.
 void startFontConfigLoad();
+void startFontDatabaseLoad();
 void awaitFontConfigLoad();
 
 // A font by the name a form gives, at `points` (96 dots per inch).

@@ -226,7 +226,16 @@ int runWithQt(const ProgramModule& module, int argc, char** argv) {
   // 932 tables (the first path or file the program reads waits for them).
   plat::startFontConfigLoad();
   std::jthread codePage([] { plat::decodeCp932({}); });
+  // Events are posted by the hundred while a form is built (one or more per
+  // widget); Qt's own event dispatcher wakes its loop once for all of them,
+  // where GLib's makes a system call for each. Nothing in the programs needs
+  // GLib's loop. The variable is only for this QApplication: programs the
+  // help opens do not inherit it.
+  const bool choseDispatcher = !qEnvironmentVariableIsSet("QT_NO_GLIB");
+  if (choseDispatcher) qputenv("QT_NO_GLIB", "1");
   QApplication qapp(argc, argv);
+  if (choseDispatcher) qunsetenv("QT_NO_GLIB");
+  plat::startFontDatabaseLoad();
   // The menu bar's extension button reads its icon through the image
   // readers, which load every image-format plug-in first; they load here
   // while the program starts up.

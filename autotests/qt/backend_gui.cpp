@@ -216,6 +216,24 @@ TEST_F(BackendGui, ComboAndListSelectionsSetTheSelectionAndNotify) {
   QTest::keyClicks(QApplication::focusWidget(), "ab");
   EXPECT_EQ(window.getText(1021), "ab");
   EXPECT_EQ(window.take(), (Log{"1020 KillFocus", "1021 SetFocus", "1021 Change", "1021 Change"}));
+  // Its list drops down from the arrow; a choice there sets the selection
+  // and the edit part's text.
+  auto* dropDown = w<QComboBox>(1021);
+  QStyleOptionComboBox arrowOption;
+  arrowOption.initFrom(dropDown);
+  arrowOption.editable = true;
+  arrowOption.subControls = QStyle::SC_All;
+  QRect arrow = dropDown->style()->subControlRect(QStyle::CC_ComboBox, &arrowOption, QStyle::SC_ComboBoxArrow, dropDown);
+  QTest::mouseClick(dropDown, Qt::LeftButton, {}, arrow.center());
+  ASSERT_TRUE(QApplication::activePopupWidget() != nullptr);
+  QTest::keyClick(dropDown->view(), Qt::Key_Down);
+  QTest::keyClick(dropDown->view(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_GE(dropDown->currentIndex(), 0);
+  EXPECT_EQ(window.getCurSel(1021), dropDown->currentIndex());
+  EXPECT_EQ(window.getText(1021), dropDown->currentText().toStdString());
+  EXPECT_EQ(dropDown->lineEdit()->text(), dropDown->currentText());
+  EXPECT_EQ(window.take(), (Log{"1021 SelChange"}));
 
   auto* list = w<QListWidget>(1022);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());

@@ -376,7 +376,11 @@ void QtBackend::createControlView(WindowView& wv, Control& c) {
         cv.list->setUniformItemSizes(true);
       } else {
         cv.combo = new QComboBox(canvas);
-        cv.combo->setEditable(c.comboStyle == ComboStyle::DropDown);
+        // A drop-down combo gets its edit part directly: setEditable would
+        // first build the drop-down list's window as a non-editable combo
+        // shows it (a tenth of a large form's start-up); the list is built
+        // when it first drops down, as for the other combos.
+        if (c.comboStyle == ComboStyle::DropDown) cv.combo->setLineEdit(new QLineEdit);
         cv.combo->setInsertPolicy(QComboBox::NoInsert);
         if (cv.combo->isEditable()) {
           cv.combo->setCompleter(nullptr);

@@ -219,6 +219,7 @@ TEST_F(BackendGui, ComboAndListSelectionsSetTheSelectionAndNotify) {
   // Its list drops down from the arrow; a choice there sets the selection
   // and the edit part's text.
   auto* dropDown = w<QComboBox>(1021);
+  EXPECT_EQ(dropDown->completer(), nullptr);  // a typed text is never completed
   QStyleOptionComboBox arrowOption;
   arrowOption.initFrom(dropDown);
   arrowOption.editable = true;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGroupBox>
@@ -84,6 +85,16 @@ std::string fitToLimit(const QString& before, const QString& after, int limit) {
 // A read-only edit shows the window's colour behind its text. A widget is
 // created with the look of a writable one, so only a change is applied
 // (each palette change is sent to the widget and all it holds).
+// A combo box gives an edit part that has no completer one over its items
+// (built anew for each combo, then dropped here: a typed text is never
+// completed). An edit part holding this one when it is given keeps it until
+// the combo's completer is set to none.
+QCompleter* placeholderCompleter() {
+  static QPointer<QCompleter> shared;
+  if (!shared) shared = new QCompleter(qApp);
+  return shared;
+}
+
 void setReadOnlyLook(ControlView& cv, QWidget* w, bool readOnly) {
   if (cv.readOnlyLook == readOnly) return;
   cv.readOnlyLook = readOnly;
@@ -380,7 +391,11 @@ void QtBackend::createControlView(WindowView& wv, Control& c) {
         // first build the drop-down list's window as a non-editable combo
         // shows it (a tenth of a large form's start-up); the list is built
         // when it first drops down, as for the other combos.
-        if (c.comboStyle == ComboStyle::DropDown) cv.combo->setLineEdit(new QLineEdit);
+        if (c.comboStyle == ComboStyle::DropDown) {
+          auto* edit = new QLineEdit;
+          edit->setCompleter(placeholderCompleter());
+          cv.combo->setLineEdit(edit);
+        }
         cv.combo->setInsertPolicy(QComboBox::NoInsert);
         if (cv.combo->isEditable()) {
           cv.combo->setCompleter(nullptr);

@@ -11,8 +11,9 @@
 //    the program starts on without a message box, with
 //    VEMTRA_BENCH_EXIT_ON_PAINT=1 (the Qt entry point's measurement hook
 //    prints the milliseconds from launch to the main window's first paint
-//    and quits); the median, and its ratio to DIR/vemtra-bench-bare-window
-//    started the same way, alternately with the program;
+//    and quits), after one run that warms the caches; the median, and the
+//    ratio to DIR/vemtra-bench-bare-window started the same way just before
+//    each run: the median of the runs' ratios;
 //  - peak memory: the largest resident set of those processes (wait4);
 //  - reload and OK: in this process, on the headless backend, the program's
 //    start-up reading its largest sheet and its OK button writing it (a
@@ -225,6 +226,7 @@ struct Row {
   fs::path sheet;     // the largest fixture sheet (reload and OK)
   fs::path guiSheet;  // the largest one the program starts on without a message box
   double paintMs = -1;
+  double paintRatio = -1;  // median of the runs' ratios to the bare window's run beside each
   double peakMb = 0;
   double reloadMs = -1;
   int messages = 0;
@@ -281,6 +283,7 @@ int main(int argc, char** argv) {
     GuiRun g = runGui(bare, tmpl);
     if (g.paintMs >= 0) barePaint.push_back(g.paintMs);
     barePeak = std::max(barePeak, g.peakMb);
+    return g.paintMs;
   };
 
   std::vector<Row> rows;
@@ -306,15 +309,26 @@ int main(int argc, char** argv) {
         break;
       }
     }
-    std::vector<double> paint;
-    for (int i = 0; i < runs && !row.guiSheet.empty(); ++i) {
+    // Each run is paired with a bare window's run just before it; the ratio
+    // is taken pair by pair, so that the machine's speed drifting between
+    // one program's runs and another's does not count. A first pair warms
+    // the caches and is not counted.
+    std::vector<double> paint, ratios;
+    for (int i = -1; i < runs && !row.guiSheet.empty(); ++i) {
       layOut(tmpl, root, id, info->edition, row.guiSheet);
-      runBare();
+      if (i < 0) {
+        runGui(bare, tmpl);
+        runGui((bin / id).string(), root);
+        continue;
+      }
+      double bareMs = runBare();
       GuiRun g = runGui((bin / id).string(), root);
       if (g.paintMs >= 0) paint.push_back(g.paintMs);
+      if (g.paintMs >= 0 && bareMs > 0) ratios.push_back(g.paintMs / bareMs);
       row.peakMb = std::max(row.peakMb, g.peakMb);
     }
     row.paintMs = median(paint);
+    row.paintRatio = median(ratios);
 
     std::vector<double> reload;
     for (int i = 0; i < reps; ++i) {
@@ -332,7 +346,8 @@ int main(int argc, char** argv) {
   fs::remove_all(scratch, ec);
   double bareMs = median(barePaint);
 
-  std::printf("cores: %ld; start-to-paint: median of %d runs (bare window: of all %zu of its runs); "
+  std::printf("cores: %ld; start-to-paint: median of %d runs (bare window: of all %zu of its runs; ratio: "
+              "median of the ratios of each run to the bare window's run beside it); "
               "reload+OK: median of %d repetitions; peak: largest resident set of the runs\n\n",
               sysconf(_SC_NPROCESSORS_ONLN), runs, barePaint.size(), reps);
   std::printf("| program | start-to-paint ms (median of %d) | ratio to bare | reload+OK ms (median of %d) | peak MB |\n",
@@ -344,7 +359,7 @@ int main(int argc, char** argv) {
     return fs::relative(p, autotests).string() + " (" + std::to_string(fs::file_size(p)) + " bytes)";
   };
   for (const auto& r : rows) {
-    double ratio = (r.paintMs >= 0 && bareMs > 0) ? r.paintMs / bareMs : -1;
+    double ratio = r.paintRatio;
     std::printf("| %s | %s | %s | %s | %s |\n", r.id.c_str(), fmt("%.1f", r.paintMs).c_str(),
                 fmt("%.2f", ratio).c_str(), fmt("%.2f", r.reloadMs).c_str(), fmt("%.1f", r.peakMb).c_str());
     notes.push_back(r.id + ": reload+OK " + describe(r.sheet) +

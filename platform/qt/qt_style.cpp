@@ -5,8 +5,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleOption>
+
+#include <optional>
 
 namespace plat {
 
@@ -20,54 +21,53 @@ namespace {
 
 // Everything Fusion's line-edit panel is drawn from, or nothing when the
 // panel should be drawn directly.
-QString panelKey(const QStyleOption* option, const QPainter* painter) {
+std::optional<FormStyle::PanelKey> panelKey(const QStyleOption* option, const QPainter* painter) {
   const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
   if (!frame || option->rect.isEmpty() || option->rect.width() > 2000 || option->rect.height() > 200) return {};
   // Copying a picture is drawing it only where the painter is plain.
   const QTransform& t = painter->transform();
   if (t.type() > QTransform::TxTranslate || t.dx() != qRound(t.dx()) || t.dy() != qRound(t.dy()) ||
-      painter->opacity() != 1.0 ||
-      painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+      painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
     return {};
   const QPalette& pal = option->palette;
   if (pal.base().style() != Qt::SolidPattern) return {};
   const QStyle::State kept = QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_Sunken |
                              QStyle::State_ReadOnly | QStyle::State_Active;
-  return QStringLiteral("vemtra-edit-panel-%1x%2-%3-%4-%5-%6-%7-%8-%9")
-      .arg(option->rect.width())
-      .arg(option->rect.height())
-      .arg(static_cast<uint>(option->state & kept), 0, 16)
-      .arg(frame->lineWidth)
-      .arg(pal.color(QPalette::Base).rgba(), 0, 16)
-      .arg(pal.color(QPalette::Window).rgba(), 0, 16)
-      .arg(pal.color(QPalette::Highlight).rgba(), 0, 16)
-      .arg(pal.color(QPalette::Shadow).rgba(), 0, 16)
-      .arg(painter->device()->devicePixelRatio());
+  return FormStyle::PanelKey{option->rect.width(),
+                             option->rect.height(),
+                             static_cast<uint>(option->state & kept),
+                             frame->lineWidth,
+                             pal.color(QPalette::Base).rgba(),
+                             pal.color(QPalette::Window).rgba(),
+                             pal.color(QPalette::Highlight).rgba(),
+                             pal.color(QPalette::Shadow).rgba(),
+                             painter->device()->devicePixelRatio()};
 }
 
 }  // namespace
 
 void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
-  const QString key = cachesPanels_ && element == PE_PanelLineEdit ? panelKey(option, painter) : QString();
-  if (key.isEmpty()) {
+  const std::optional<PanelKey> key =
+      cachesPanels_ && element == PE_PanelLineEdit ? panelKey(option, painter) : std::nullopt;
+  if (!key) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
-  QPixmap panel;
-  if (!QPixmapCache::find(key, &panel)) {
-    const qreal ratio = painter->device()->devicePixelRatio();
-    panel = QPixmap(option->rect.size() * ratio);
-    panel.setDevicePixelRatio(ratio);
+  auto it = panels_.find(*key);
+  if (it == panels_.end()) {
+    if (panels_.size() >= kMaxPanels) panels_.clear();
+    QPixmap panel(option->rect.size() * key->ratio);
+    panel.setDevicePixelRatio(key->ratio);
     panel.fill(Qt::transparent);
     QStyleOptionFrame at(*qstyleoption_cast<const QStyleOptionFrame*>(option));
     at.rect = QRect(QPoint(0, 0), option->rect.size());
     QPainter p(&panel);
     QProxyStyle::drawPrimitive(element, &at, &p, widget);
     p.end();
-    QPixmapCache::insert(key, panel);
+    it = panels_.emplace(*key, std::move(panel)).first;
   }
-  painter->drawPixmap(option->rect.topLeft(), panel);
+  painter->drawPixmap(option->rect.topLeft(), it->second);
 }
 
 void installLook() {

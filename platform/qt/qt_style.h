@@ -6,6 +6,9 @@
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 
+#include <compare>
+#include <map>
+
 namespace plat {
 
 // The application's style (the platform's default) with the panel of a
@@ -20,8 +23,20 @@ public:
   // Whether edit panels are drawn once and copied (the base style is Fusion).
   bool cachesPanels() const { return cachesPanels_; }
 
+  // What a panel is drawn from: size, state, frame width, colours, pixel ratio.
+  struct PanelKey {
+    int width, height;
+    uint state;
+    int lineWidth;
+    QRgb base, window, highlight, shadow;
+    qreal ratio;
+    auto operator<=>(const PanelKey&) const = default;
+  };
+
 private:
+  static constexpr size_t kMaxPanels = 256;  // a form has a few dozen
   bool cachesPanels_ = false;
+  mutable std::map<PanelKey, QPixmap> panels_;
 };
 
 // The look of every window of the programs: the form fonts (installFonts)

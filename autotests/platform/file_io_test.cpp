@@ -105,22 +105,30 @@ TEST_F(FileIoTest, WriteFailsWhereWindowsWouldAndLeavesNothingBehind) {
 }
 
 TEST_F(FileIoTest, FailedWriteKeepsThePreviousFile) {
-  makeFile("d/w/Dbshr.tmp", "previous sheet\r\n");
-  // Let the write run out of room half-way (as on a full disk); this stops
-  // writes even for root.
-  rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 8;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = writeFileAtomic("D:\\w\\Dbshr.tmp", std::string(100, 'n'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, oldHandler);
+  // Files flushed to the disk (sheets) and files that are not (scratch
+  // files, the run marker) are replaced just as atomically.
+  for (Durability durability : {Durability::Durable, Durability::Transient}) {
+    makeFile("d/w/Dbshr.tmp", "previous sheet\r\n");
+    // Let the write run out of room half-way (as on a full disk); this stops
+    // writes even for root.
+    rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = writeFileAtomic("D:\\w\\Dbshr.tmp", std::string(100, 'n'), durability);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
 
-  EXPECT_FALSE(written);
-  EXPECT_EQ(hostBytes("d/w/Dbshr.tmp"), "previous sheet\r\n");
-  EXPECT_EQ(folderEntries(host("d/w")), Lines{"Dbshr.tmp"});
+    EXPECT_FALSE(written);
+    EXPECT_EQ(hostBytes("d/w/Dbshr.tmp"), "previous sheet\r\n");
+    EXPECT_EQ(folderEntries(host("d/w")), Lines{"Dbshr.tmp"});
+
+    ASSERT_TRUE(writeFileAtomic("D:\\w\\Dbshr.tmp", "next\r\n", durability));
+    EXPECT_EQ(hostBytes("d/w/Dbshr.tmp"), "next\r\n");
+    EXPECT_EQ(folderEntries(host("d/w")), Lines{"Dbshr.tmp"});
+  }
 }
 
 TEST_F(FileIoTest, DeleteAndExistence) {

@@ -11,7 +11,7 @@
 
 namespace plat {
 
-FormStyle::FormStyle() {
+FormStyle::FormStyle(const QString& key) : QProxyStyle(key) {
   // Fusion's line-edit panel depends on nothing but what the cache key
   // holds; another style's might (animations, the widget itself).
   cachesPanels_ = baseStyle() && baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
@@ -72,7 +72,7 @@ void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
 
 void installLook() {
   installFonts();
-  QApplication::setStyle(new FormStyle);
+  QApplication::setStyle(new FormStyle(QApplication::style()->name()));
 }
 
 void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

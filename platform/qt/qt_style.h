@@ -11,13 +11,15 @@
 
 namespace plat {
 
-// The application's style (the platform's default) with the panel of a
+// The application's style (the one Qt chose: the platform's, or the one
+// asked for with -style or QT_STYLE_OVERRIDE) with the panel of a
 // one-line edit drawn once per size, state and colours and then copied:
 // Fusion draws it as an antialiased rounded outline, the dearest part of a
 // form's first paint. With any other style every call goes straight through.
 class FormStyle : public QProxyStyle {
 public:
-  FormStyle();
+  // `key`: the name of the style to draw with (QStyleFactory).
+  explicit FormStyle(const QString& key);
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
   // Whether edit panels are drawn once and copied (the base style is Fusion).

@@ -12,15 +12,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
-#include <sstream>
 #include <thread>
-#include <unistd.h>
 
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
 #include "framework/grid/cursor_display.h"
+#include "platform/qt/first_paint_probe.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_style.h"
@@ -162,63 +159,6 @@ CDataSheetApp& QtProgram::app() { return d_->app; }
 plat::QtBackend& QtProgram::backend() { return d_->backend; }
 QMainWindow& QtProgram::frame() { return d_->frame; }
 
-// ---- Measurement hook (benchmark only) -------------------------------------
-// With VEMTRA_BENCH_EXIT_ON_PAINT=1 in the environment the program prints
-// "first-paint-ms <ms>" on stdout once its main window has been painted for
-// the first time, then quits (tools/bench measures start-up with it). The
-// time counts from VEMTRA_BENCH_LAUNCH_NS, the monotonic clock's reading (ns)
-// when the launcher started the process; without it, from the process's start
-// time in /proc (10 ms steps). Nothing else in the program reads these
-// variables.
-namespace {
-
-double monotonicMs(clockid_t clock) {
-  timespec ts{};
-  clock_gettime(clock, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-// Milliseconds since the process was started.
-double msSinceLaunch() {
-  if (const char* launched = std::getenv("VEMTRA_BENCH_LAUNCH_NS"))
-    return monotonicMs(CLOCK_MONOTONIC) - std::strtod(launched, nullptr) / 1e6;
-  std::ifstream stat("/proc/self/stat");
-  std::string line;
-  std::getline(stat, line);
-  // Field 22 (start time in clock ticks since boot) follows the command name in brackets.
-  std::istringstream rest(line.substr(line.rfind(')') + 2));
-  std::string field;
-  for (int i = 3; i <= 22 && rest >> field; ++i) {
-  }
-  return monotonicMs(CLOCK_BOOTTIME) - std::strtod(field.c_str(), nullptr) * 1e3 / sysconf(_SC_CLK_TCK);
-}
-
-class FirstPaintProbe : public QObject {
-public:
-  explicit FirstPaintProbe(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!fired_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == &window_) {
-      fired_ = true;
-      // The rest of this paint pass (the form's controls) finishes first.
-      QTimer::singleShot(0, this, [this] {
-        std::printf("first-paint-ms %.3f\n", msSinceLaunch());
-        std::fflush(stdout);
-        QCoreApplication::quit();
-      });
-    }
-    return false;
-  }
-
-private:
-  QWidget& window_;
-  bool fired_ = false;
-};
-
-}  // namespace
-// ---- end of the measurement hook ----------------------------------------------
 
 int runWithQt(const ProgramModule& module, int argc, char** argv) {
   // Two tables every start needs are built on threads of their own while
@@ -247,9 +187,8 @@ int runWithQt(const ProgramModule& module, int argc, char** argv) {
   plat::installLook();
   QtProgram program(module);
   program.setOnEnded([] { QCoreApplication::quit(); });
-  std::unique_ptr<FirstPaintProbe> probe;  // the measurement hook
-  if (qEnvironmentVariable("VEMTRA_BENCH_EXIT_ON_PAINT") == "1")
-    probe = std::make_unique<FirstPaintProbe>(program.frame());
+  std::unique_ptr<plat::bench::FirstPaintProbe> probe;  // the benchmark's measurement hook
+  if (plat::bench::exitOnFirstPaint()) probe = std::make_unique<plat::bench::FirstPaintProbe>(program.frame());
   // A start-up that fails ends the program without a message of its own.
   if (!program.start()) return 1;
   if (!program.running()) return 0;

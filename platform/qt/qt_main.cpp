@@ -159,7 +159,6 @@ CDataSheetApp& QtProgram::app() { return d_->app; }
 plat::QtBackend& QtProgram::backend() { return d_->backend; }
 QMainWindow& QtProgram::frame() { return d_->frame; }
 
-
 int runWithQt(const ProgramModule& module, int argc, char** argv) {
   // Two tables every start needs are built on threads of their own while
   // the QApplication starts: fontconfig's configuration, and the code page

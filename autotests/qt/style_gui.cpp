@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStandardItemModel>
@@ -15,6 +16,7 @@
 
 #include <memory>
 
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_style.h"
 
 namespace {
@@ -120,4 +122,25 @@ TEST(StyleGui, BlankListCellsAreLeftAsTheItemDelegateLeavesThem) {
   table.setItemDelegate(new QStyledItemDelegate(&table));
   const QImage full = table.grab().toImage();
   EXPECT_EQ(differingPixels(skipping, full, 0), 0);
+}
+
+TEST(StyleGui, FormTextsLookTheSameWithoutTheShapingEngine) {
+  // The form fonts skip the shaping engine; with the fonts the forms use,
+  // their texts come out as the engine would draw them.
+  const char* texts[] = {"試料番号", "含水比 w0 (%)", "ρs", "σ'a - σ'r", "Δε", "tanφ", "ωL  ωP",
+                         "ｷｬﾝｾﾙ", "ﾌｨﾙﾀｰ", "AVATAR fi ffl", "1.762 / 52.10", "【 試験機 】", "T-1 ～ 1.50"};
+  for (const char* name : {plat::kFormFontName, plat::kFixedFontName}) {
+    QFont plain = plat::namedFont(name, 9);
+    QFont shaped = plain;
+    shaped.setStyleStrategy(QFont::PreferDefault);
+    ASSERT_TRUE(plain.styleStrategy() & QFont::PreferNoShaping);
+    for (const char* text : texts) {
+      QLabel a(QString::fromUtf8(text)), b(QString::fromUtf8(text));
+      a.setFont(plain);
+      b.setFont(shaped);
+      a.resize(200, 20);
+      b.resize(200, 20);
+      EXPECT_EQ(differingPixels(a.grab().toImage(), b.grab().toImage(), 0), 0) << name << " " << text;
+    }
+  }
 }

@@ -77,6 +77,11 @@ QFont namedFont(const char* name, int points) {
   // to snap horizontal strokes to whole pixels, and the texts keep their
   // widths either way.
   f.setHintingPreference(QFont::PreferNoHinting);
+  // Texts are laid out glyph by glyph from the font's character map, as
+  // Windows draws them: no kerning, no ligatures, and none of the shaping
+  // engine's work (a tenth of a form's start-up). Scripts that need shaping
+  // still get it.
+  f.setStyleStrategy(QFont::PreferNoShaping);
   return f;
 }
 

@@ -8,10 +8,13 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <latch>
 #include <thread>
 
 #include "framework/app/data_sheet_app.h"
@@ -175,13 +178,21 @@ int runWithQt(const ProgramModule& module, int argc, char** argv) {
   QApplication qapp(argc, argv);
   if (choseDispatcher) qunsetenv("QT_NO_GLIB");
   plat::startFontDatabaseLoad();
-  // The menu bar's extension button reads its icon through the image
-  // readers, which load every image-format plug-in first; they load here
-  // while the program starts up.
-  std::jthread imagePlugins([] {
+  // More that the first window needs is made ready alongside: the menu
+  // bar's extension button reads its icon through the image readers, which
+  // load every image-format plug-in first; Qt fills large areas of a window
+  // on its global thread pool, whose threads would otherwise be started one
+  // by one in the middle of the first paint; and the style's built-in images
+  // are dated by the local time zone, which the C library reads once.
+  std::jthread warmUp([] {
+    tzset();
     QBuffer nothing;
     nothing.open(QIODevice::ReadOnly);
     QImageReader(&nothing).canRead();
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    auto started = std::make_shared<std::latch>(threads);  // each task holds a thread until all have one
+    for (int i = 0; i < threads; ++i) pool->start([started] { started->arrive_and_wait(); });
   });
   plat::installLook();
   QtProgram program(module);

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "platform/qt/qt_style.h"
+#include "platform/qt/qt_main.h"
 
 // The offscreen platform says what it cannot do (window hints, raising,
 // keyboard grabs) on every window; those notes are dropped.
@@ -21,7 +21,6 @@ int main(int argc, char** argv) {
   previousHandler = qInstallMessageHandler(quietOffscreenNotes);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  plat::installLook();
+  vemtra::ProgramApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -162,21 +162,36 @@ CDataSheetApp& QtProgram::app() { return d_->app; }
 plat::QtBackend& QtProgram::backend() { return d_->backend; }
 QMainWindow& QtProgram::frame() { return d_->frame; }
 
+namespace {
+
+// Events are posted by the hundred while a form is built (one or more per
+// widget); Qt's own event dispatcher wakes its loop once for all of them,
+// where GLib's makes a system call for each. Nothing in the programs needs
+// GLib's loop. The choice is made for the QApplication only (a value set by
+// whoever started the program holds): programs the help opens do not
+// inherit it.
+bool choseDispatcher = false;
+
+int& chooseEventDispatcher(int& argc) {
+  choseDispatcher = !qEnvironmentVariableIsSet("QT_NO_GLIB");
+  if (choseDispatcher) qputenv("QT_NO_GLIB", "1");
+  return argc;
+}
+
+}  // namespace
+
+ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(chooseEventDispatcher(argc), argv) {
+  if (choseDispatcher) qunsetenv("QT_NO_GLIB");
+  plat::installLook();
+}
+
 int runWithQt(const ProgramModule& module, int argc, char** argv) {
   // Two tables every start needs are built on threads of their own while
   // the QApplication starts: fontconfig's configuration, and the code page
   // 932 tables (the first path or file the program reads waits for them).
   plat::startFontConfigLoad();
   std::jthread codePage([] { plat::decodeCp932({}); });
-  // Events are posted by the hundred while a form is built (one or more per
-  // widget); Qt's own event dispatcher wakes its loop once for all of them,
-  // where GLib's makes a system call for each. Nothing in the programs needs
-  // GLib's loop. The variable is only for this QApplication: programs the
-  // help opens do not inherit it.
-  const bool choseDispatcher = !qEnvironmentVariableIsSet("QT_NO_GLIB");
-  if (choseDispatcher) qputenv("QT_NO_GLIB", "1");
-  QApplication qapp(argc, argv);
-  if (choseDispatcher) qunsetenv("QT_NO_GLIB");
+  ProgramApplication qapp(argc, argv);
   plat::startFontDatabaseLoad();
   // More that the first window needs is made ready alongside: the menu
   // bar's extension button reads its icon through the image readers, which
@@ -194,7 +209,6 @@ int runWithQt(const ProgramModule& module, int argc, char** argv) {
     auto started = std::make_shared<std::latch>(threads);  // each task holds a thread until all have one
     for (int i = 0; i < threads; ++i) pool->start([started] { started->arrive_and_wait(); });
   });
-  plat::installLook();
   QtProgram program(module);
   program.setOnEnded([] { QCoreApplication::quit(); });
   std::unique_ptr<plat::bench::FirstPaintProbe> probe;  // the benchmark's measurement hook

@@ -3,6 +3,8 @@
 // the Qt backend as the screenshot tool and the GUI tests drive it: the
 // backend made current, the frame sized by the real screen, the shell's
 // start-up, the main window with its title, menu and form.
+#include <QApplication>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +25,14 @@ class CDataSheetApp;
 // Runs the program for a person until its frame closes; the process's exit
 // status.
 int runWithQt(const ProgramModule& module, int argc, char** argv);
+
+// The QApplication the programs run in (the screenshot tool and the GUI
+// tests too): Qt's own event dispatcher and the programs' look. `argc` must
+// outlive it.
+class ProgramApplication : public QApplication {
+public:
+  ProgramApplication(int& argc, char** argv);
+};
 
 // One program on the Qt backend. A QApplication must exist.
 class QtProgram {

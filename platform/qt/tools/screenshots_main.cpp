@@ -24,7 +24,6 @@
 #include "framework/app/run_state.h"
 #include "framework/view/data_sheet_view.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_style.h"
 #include "platform/qt/qt_main.h"
 #include "platform/ui/messages.h"
 
@@ -109,8 +108,7 @@ void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 int main(int argc, char** argv) {
   previousHandler = qInstallMessageHandler(quietOffscreenNotes);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  plat::installLook();
+  vemtra::ProgramApplication app(argc, argv);
   QStringList args = app.arguments();
   if (args.size() < 2) {
     std::fprintf(stderr, "usage: vemtra-screenshots OUTDIR [ID ...]\n");

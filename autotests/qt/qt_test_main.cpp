@@ -1,5 +1,5 @@
 // The GUI tests run in one QApplication on Qt's offscreen platform (unless
-// QT_QPA_PLATFORM names another), with the fonts the programs use.
+// QT_QPA_PLATFORM names another), the QApplication the programs run in.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -235,6 +235,7 @@ public:
   void RefreshUsedCount();
 
 private:
+  int EditCellByKey(int row, int column, bool narrowSelectsRow);
   void EditRowAbove(int col);
   size_t stagedSize() const;
   int listRows() const;

@@ -6,24 +6,37 @@
 
 namespace vemtra {
 
-// Up while editing: the cell of the row above opens in the editor; at the
-// first row, or when the cell cannot open, the editing ends.
-void CListGrid::EditRowAbove(int col) {
-  int& row = state_.currentRow;
-  if (row < 2) {
-    state_.mouseZone = zone::Outside;
-    state_.editing = 0;
-    return;
-  }
-  int result = BeginCellEdit(row - 1, col);
+// A key moves the editor to cell (row, column). Shown: that cell becomes
+// the current one. Out of view: the pointer's zone is the list. Too narrow
+// to edit: with `narrowSelectsRow` its row is selected in the list instead
+// (the zone is the list), else like any other failure the editing ends.
+int CListGrid::EditCellByKey(int row, int column, bool narrowSelectsRow) {
+  const int result = BeginCellEdit(row, column);
   if (result == begin_edit::Shown) {
-    row = row - 1;
+    state_.currentRow = row;
+    state_.currentColumn = column;
   } else if (result == begin_edit::NotVisible) {
+    state_.mouseZone = zone::List;
+  } else if (result == begin_edit::TooNarrow && narrowSelectsRow) {
+    list().selectRow(row - 1);
+    changedControl(list());
     state_.mouseZone = zone::List;
   } else {
     state_.mouseZone = zone::Outside;
     state_.editing = 0;
   }
+  return result;
+}
+
+// Up while editing: the cell of the row above opens in the editor; at the
+// first row, or when the cell cannot open, the editing ends.
+void CListGrid::EditRowAbove(int col) {
+  if (state_.currentRow < 2) {
+    state_.mouseZone = zone::Outside;
+    state_.editing = 0;
+    return;
+  }
+  EditCellByKey(state_.currentRow - 1, col, false);
 }
 
 namespace vk = plat::vk;
@@ -75,25 +88,9 @@ bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
       return true;
     }
     ClearFields();
-    switch (BeginCellEdit(row + 1, 1)) {
-      case begin_edit::Shown:
-        row = row + 1;
-        col = 1;
-        showRow();
-        return false;
-      case begin_edit::NotVisible:
-        state_.mouseZone = zone::List;
-        return false;
-      case begin_edit::TooNarrow:
-        list().selectRow(row);  // the next row (0-based index = current row)
-        changedControl(list());
-        state_.mouseZone = zone::List;
-        return true;
-      default:
-        state_.mouseZone = zone::Outside;
-        state_.editing = 0;
-        return false;
-    }
+    const int result = EditCellByKey(row + 1, 1, true);
+    if (result == begin_edit::Shown) showRow();
+    return result == begin_edit::TooNarrow;
   }
 
   if (k == vk::Up) {
@@ -107,13 +104,7 @@ bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
     state_.mouseZone = zone::Outside;
     state_.editing = 0;
   } else {
-    int result = BeginCellEdit(row + 1, col);
-    if (result == begin_edit::Shown) row = row + 1;
-    else if (result == begin_edit::NotVisible) state_.mouseZone = zone::List;
-    else {
-      state_.mouseZone = zone::Outside;
-      state_.editing = 0;
-    }
+    EditCellByKey(row + 1, col, false);
   }
   showRow();
   // The key was meant for the editor, which has nothing to do with it.
@@ -155,26 +146,7 @@ bool CListGrid::columnShapeKey(int k) {
       col = 1;
       EnsureColumnVisible(1);
     }
-    bool consumed = false;
-    switch (BeginCellEdit(targetRow, targetCol)) {
-      case begin_edit::Shown:
-        row = targetRow;
-        col = targetCol;
-        break;
-      case begin_edit::NotVisible:
-        state_.mouseZone = zone::List;
-        break;
-      case begin_edit::TooNarrow:
-        list().selectRow(targetRow - 1);
-        changedControl(list());
-        state_.mouseZone = zone::List;
-        consumed = true;
-        break;
-      default:
-        state_.mouseZone = zone::Outside;
-        state_.editing = 0;
-        break;
-    }
+    const bool consumed = EditCellByKey(targetRow, targetCol, true) == begin_edit::TooNarrow;
     AlignLabelList();
     return consumed;
   }
@@ -188,13 +160,7 @@ bool CListGrid::columnShapeKey(int k) {
   // Down, and Enter going down
   AlignLabelList();
   if (row < fields) {
-    int result = BeginCellEdit(row + 1, col);
-    if (result == begin_edit::Shown) row = row + 1;
-    else if (result == begin_edit::NotVisible) state_.mouseZone = zone::List;
-    else {
-      state_.mouseZone = zone::Outside;
-      state_.editing = 0;
-    }
+    EditCellByKey(row + 1, col, false);
   } else if (col >= records) {
     state_.mouseZone = zone::Outside;  // the last cell: no wrap
     state_.editing = 0;
@@ -208,25 +174,9 @@ bool CListGrid::columnShapeKey(int k) {
       l.scrollBy(0, -l.geometry.topIndex * std::max(1, l.geometry.rowHeight));
     }
     EnsureColumnVisible(targetCol);
-    switch (BeginCellEdit(targetRow, targetCol)) {
-      case begin_edit::Shown:
-        row = targetRow;
-        col = targetCol;
-        showColumn();
-        break;
-      case begin_edit::NotVisible:
-        state_.mouseZone = zone::List;
-        break;
-      case begin_edit::TooNarrow:
-        list().selectRow(targetRow - 1);
-        changedControl(list());
-        state_.mouseZone = zone::List;
-        return true;
-      default:
-        state_.mouseZone = zone::Outside;
-        state_.editing = 0;
-        break;
-    }
+    const int result = EditCellByKey(targetRow, targetCol, true);
+    if (result == begin_edit::Shown) showColumn();
+    if (result == begin_edit::TooNarrow) return true;
   }
   AlignLabelList();
   return true;

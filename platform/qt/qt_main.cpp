@@ -20,6 +20,7 @@
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
 #include "framework/grid/cursor_display.h"
+#include "platform/memory/startup_memory.h"
 #include "platform/qt/first_paint_probe.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_fonts.h"
@@ -193,6 +194,14 @@ int runWithQt(const ProgramModule& module, int argc, char** argv) {
   std::jthread codePage([] { plat::decodeCp932({}); });
   ProgramApplication qapp(argc, argv);
   plat::startFontDatabaseLoad();
+  // Pages for the window's backing store and the controls' heap are faulted
+  // in alongside; begun after the QApplication, whose own start-up maps its
+  // plug-ins meanwhile.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    std::thread memory = plat::reserveStartupMemory(
+        plat::startupMemoryFor(screen->geometry().width(), screen->geometry().height()));
+    if (memory.joinable()) memory.detach();
+  }
   // More that the first window needs is made ready alongside: the menu
   // bar's extension button reads its icon through the image readers, which
   // load every image-format plug-in first; Qt fills large areas of a window

@@ -1,0 +1,66 @@
+#include "platform/memory/startup_memory.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace plat {
+
+namespace {
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+constexpr std::size_t kHeapGrowth = 2 * kMiB;  // a large form's controls take about half of it
+constexpr std::size_t kLargest = 16 * kMiB;
+// Blocks up to this size come from the heap rather than a mapping of their own.
+constexpr int kMapThreshold = 32 << 20;
+constexpr int kTrimThreshold = 64 << 20;
+// Faulted in step by step: the kernel holds the process's memory map for
+// one step at a time.
+constexpr std::size_t kStep = 256 * 1024;
+
+void faultIn(char* block, std::size_t size) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(block);
+  const auto first = (begin + page - 1) & ~(page - 1);
+  const auto end = (begin + size) & ~(page - 1);
+  for (std::uintptr_t at = first; at < end; at += kStep) {
+    const std::size_t length = std::min<std::uintptr_t>(kStep, end - at);
+    auto* p = reinterpret_cast<volatile char*>(at);
+#ifdef MADV_POPULATE_WRITE
+    // Maps the pages without writing to them; the reads that follow have a
+    // hypervisor back them as well (on a kernel without it, the reads map
+    // the shared zero page only, and the main thread's writes do the rest).
+    madvise(reinterpret_cast<void*>(at), length, MADV_POPULATE_WRITE);
+#endif
+    for (std::size_t offset = 0; offset < length; offset += page) static_cast<void>(p[offset]);
+  }
+}
+
+}  // namespace
+
+std::size_t startupMemoryFor(int screenWidth, int screenHeight) {
+  const std::size_t backingStore = static_cast<std::size_t>(std::max(screenWidth, 0)) *
+                                   static_cast<std::size_t>(std::max(screenHeight, 0)) * 4;
+  return std::min(backingStore + kHeapGrowth, kLargest);
+}
+
+std::thread reserveStartupMemory(std::size_t bytes) {
+  if (std::getenv("VEMTRA_NO_STARTUP_MEMORY") || bytes == 0) return {};
+  // A backing store is a few megabytes: without this it would get a fresh
+  // mapping of its own, and give it back when freed.
+  mallopt(M_MMAP_THRESHOLD, kMapThreshold);
+  mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+  auto* block = static_cast<char*>(std::malloc(bytes));
+  if (!block) return {};
+  // Nothing else touches the block until the thread frees it.
+  return std::thread([block, bytes] {
+    faultIn(block, bytes);
+    std::free(block);
+  });
+}
+
+}  // namespace plat

@@ -18,26 +18,22 @@ constexpr std::size_t kLargest = 16 * kMiB;
 // Blocks up to this size come from the heap rather than a mapping of their own.
 constexpr int kMapThreshold = 32 << 20;
 constexpr int kTrimThreshold = 64 << 20;
-// Faulted in step by step: the kernel holds the process's memory map for
-// one step at a time.
-constexpr std::size_t kStep = 256 * 1024;
+// The block is faulted in and given back piece by piece.
+constexpr std::size_t kPiece = 256 * 1024;
 
-void faultIn(char* block, std::size_t size) {
+void faultIn(char* from, std::size_t size) {
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(block);
+  const auto begin = reinterpret_cast<std::uintptr_t>(from);
   const auto first = (begin + page - 1) & ~(page - 1);
   const auto end = (begin + size) & ~(page - 1);
-  for (std::uintptr_t at = first; at < end; at += kStep) {
-    const std::size_t length = std::min<std::uintptr_t>(kStep, end - at);
-    auto* p = reinterpret_cast<volatile char*>(at);
+  if (first >= end) return;
 #ifdef MADV_POPULATE_WRITE
-    // Maps the pages without writing to them; the reads that follow have a
-    // hypervisor back them as well (on a kernel without it, the reads map
-    // the shared zero page only, and the main thread's writes do the rest).
-    madvise(reinterpret_cast<void*>(at), length, MADV_POPULATE_WRITE);
+  // Maps the pages without writing to them; the reads that follow have a
+  // hypervisor back them as well (on a kernel without it, the reads map
+  // the shared zero page only, and the main thread's writes do the rest).
+  madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 #endif
-    for (std::size_t offset = 0; offset < length; offset += page) static_cast<void>(p[offset]);
-  }
+  for (auto at = first; at < end; at += page) static_cast<void>(*reinterpret_cast<volatile char*>(at));
 }
 
 }  // namespace
@@ -56,9 +52,18 @@ std::thread reserveStartupMemory(std::size_t bytes) {
   mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
   auto* block = static_cast<char*>(std::malloc(bytes));
   if (!block) return {};
-  // Nothing else touches the block until the thread frees it.
-  return std::thread([block, bytes] {
-    faultIn(block, bytes);
+  // The block is the thread's until it gives it back. It does so piece by
+  // piece from its end, shrinking the block in place, so that the main
+  // thread's allocations use the first pieces while the rest are still
+  // being faulted in; the pieces join into one free block again.
+  return std::thread([block, bytes]() mutable {
+    std::size_t kept = bytes;
+    while (kept > kPiece) {
+      kept -= kPiece;
+      faultIn(block + kept, kPiece);
+      block = static_cast<char*>(std::realloc(block, kept));  // shrinking never fails
+    }
+    faultIn(block, kept);
     std::free(block);
   });
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/threads/helper_thread.h"
+
 namespace plat {
 
 namespace {
@@ -56,7 +58,7 @@ std::thread reserveStartupMemory(std::size_t bytes) {
   // piece from its end, shrinking the block in place, so that the main
   // thread's allocations use the first pieces while the rest are still
   // being faulted in; the pieces join into one free block again.
-  return std::thread([block, bytes]() mutable {
+  return std::thread(offThisCpu([block, bytes]() mutable {
     std::size_t kept = bytes;
     while (kept > kPiece) {
       kept -= kPiece;
@@ -65,7 +67,7 @@ std::thread reserveStartupMemory(std::size_t bytes) {
     }
     faultIn(block, kept);
     std::free(block);
-  });
+  }));
 }
 
 }  // namespace plat

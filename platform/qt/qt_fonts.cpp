@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/threads/helper_thread.h"
+
 namespace plat {
 
 namespace {
@@ -28,15 +30,15 @@ void startFontConfigLoad() {
   std::lock_guard<std::mutex> lock(loaderMutex);
   // FcInit builds fontconfig's process-wide configuration once; Qt's font
   // database calls it again and then takes the configuration already built.
-  if (!loader.thread.joinable()) loader.thread = std::thread([] { FcInit(); });
+  if (!loader.thread.joinable()) loader.thread = std::thread(offThisCpu([] { FcInit(); }));
 }
 
 void startFontDatabaseLoad() {
   std::lock_guard<std::mutex> lock(loaderMutex);
-  loader.thread = std::thread([configuration = std::move(loader.thread)]() mutable {
+  loader.thread = std::thread(offThisCpu([configuration = std::move(loader.thread)]() mutable {
     if (configuration.joinable()) configuration.join();
     QFontDatabase::families();  // thread-safe; the database is the process's
-  });
+  }));
 }
 
 void awaitFontConfigLoad() {

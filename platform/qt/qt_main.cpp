@@ -26,6 +26,7 @@
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_style.h"
 #include "platform/text/cp932.h"
+#include "platform/threads/helper_thread.h"
 
 namespace vemtra {
 
@@ -191,7 +192,7 @@ int runWithQt(const ProgramModule& module, int argc, char** argv) {
   // the QApplication starts: fontconfig's configuration, and the code page
   // 932 tables (the first path or file the program reads waits for them).
   plat::startFontConfigLoad();
-  std::jthread codePage([] { plat::decodeCp932({}); });
+  std::jthread codePage(plat::offThisCpu([] { plat::decodeCp932({}); }));
   ProgramApplication qapp(argc, argv);
   plat::startFontDatabaseLoad();
   // Pages for the window's backing store and the controls' heap are faulted
@@ -208,7 +209,7 @@ int runWithQt(const ProgramModule& module, int argc, char** argv) {
   // on its global thread pool, whose threads would otherwise be started one
   // by one in the middle of the first paint; and the style's built-in images
   // are dated by the local time zone, which the C library reads once.
-  std::jthread warmUp([] {
+  std::jthread warmUp(plat::offThisCpu([] {
     tzset();
     QBuffer nothing;
     nothing.open(QIODevice::ReadOnly);
@@ -217,7 +218,7 @@ int runWithQt(const ProgramModule& module, int argc, char** argv) {
     const int threads = pool->maxThreadCount();
     auto started = std::make_shared<std::latch>(threads);  // each task holds a thread until all have one
     for (int i = 0; i < threads; ++i) pool->start([started] { started->arrive_and_wait(); });
-  });
+  }));
   QtProgram program(module);
   program.setOnEnded([] { QCoreApplication::quit(); });
   std::unique_ptr<plat::bench::FirstPaintProbe> probe;  // the benchmark's measurement hook

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <latch>
 #include <thread>
 
 #include "framework/app/data_sheet_app.h"
@@ -185,6 +184,14 @@ int& chooseEventDispatcher(int& argc) {
 ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(chooseEventDispatcher(argc), argv) {
   if (choseDispatcher) qunsetenv("QT_NO_GLIB");
   plat::installLook();
+  // Qt's raster painting hands every fill or line taller than about a
+  // hundred pixel rows (a frame's side, a scroll bar, a list's grid line) to
+  // the global thread pool, split over as many threads as the pool may
+  // have, and waits for them all. The work is a few microseconds; waking a
+  // thread for each piece is more (a tenth of a millisecond and more on a
+  // virtual machine), dozens of times in a form's first paint. One thread
+  // takes the pieces in turn.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 int runWithQt(const ProgramModule& module, int argc, char** argv) {
@@ -206,18 +213,15 @@ int runWithQt(const ProgramModule& module, int argc, char** argv) {
   // More that the first window needs is made ready alongside: the menu
   // bar's extension button reads its icon through the image readers, which
   // load every image-format plug-in first; Qt fills large areas of a window
-  // on its global thread pool, whose threads would otherwise be started one
-  // by one in the middle of the first paint; and the style's built-in images
-  // are dated by the local time zone, which the C library reads once.
+  // on its global thread pool, whose thread would otherwise be started in
+  // the middle of the first paint; and the style's built-in images are
+  // dated by the local time zone, which the C library reads once.
   std::jthread warmUp(plat::offThisCpu([] {
     tzset();
     QBuffer nothing;
     nothing.open(QIODevice::ReadOnly);
     QImageReader(&nothing).canRead();
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int threads = pool->maxThreadCount();
-    auto started = std::make_shared<std::latch>(threads);  // each task holds a thread until all have one
-    for (int i = 0; i < threads; ++i) pool->start([started] { started->arrive_and_wait(); });
+    QThreadPool::globalInstance()->start([] {});
   }));
   QtProgram program(module);
   program.setOnEnded([] { QCoreApplication::quit(); });

@@ -3,7 +3,7 @@
 //
 //   vemtra-bench --drives TEMPLATE [--bin DIR] [--runs N] [--reps M] [ID ...]
 //
-// For each program:
+// For each program (the start-ups in rounds: every program once a round):
 //  - its fixture sheets: the "<Id>.tmp" files below autotests/*/<Id>/fixtures,
 //    each copied in turn into the program's work folder of a copy of the
 //    drive map TEMPLATE (as `scripts/run-program.sh --prepare` lays it out);
@@ -11,7 +11,7 @@
 //    the program starts on without a message box, with
 //    VEMTRA_BENCH_EXIT_ON_PAINT=1 (the Qt entry point's measurement hook
 //    prints the milliseconds from launch to the main window's first paint
-//    and quits), after one run that warms the caches; the median, and the
+//    and quits), after a round that warms the caches; the median, and the
 //    ratio to DIR/vemtra-bench-bare-window started the same way just before
 //    each run: the median of the runs' ratios;
 //  - peak memory: the largest resident set of those processes (wait4);
@@ -274,8 +274,7 @@ int main(int argc, char** argv) {
   if (!mkdtemp(dirTmpl)) return 1;
   fs::path scratch = dirTmpl;
 
-  // The yardstick: started alternately with each program's runs, so that a
-  // machine busy for a while weighs on both alike.
+  // The yardstick: started alternately with the programs' runs.
   std::vector<double> barePaint;
   double barePeak = 0;
   std::string bare = (bin / "vemtra-bench-bare-window").string();
@@ -286,7 +285,14 @@ int main(int argc, char** argv) {
     return g.paintMs;
   };
 
-  std::vector<Row> rows;
+  struct Program {
+    Row row;
+    const vemtra::ProgramModule* module = nullptr;
+    int edition = 0;
+    fs::path root;
+    std::vector<double> paint, ratios;
+  };
+  std::vector<Program> programs;
   for (const auto& id : ids) {
     const vemtra::ProgramModule* module = vemtra::findModule(id);
     const vemtra::ProgramInfo* info = vemtra::findProgram(id);
@@ -295,52 +301,62 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\n", id.c_str(), !module ? "not built into the benchmark" : "no fixture sheet");
       continue;
     }
-    Row row;
-    row.id = id;
-    row.sheet = sheets.front();
-    fs::path root = scratch / id;
-
+    Program p;
+    p.row.id = id;
+    p.row.sheet = sheets.front();
+    p.module = module;
+    p.edition = info->edition;
+    p.root = scratch / id;
     // A window started by a person waits on a message box before it is
     // painted: the start-up is timed on the largest sheet that shows none.
     for (const auto& s : sheets) {
-      layOut(tmpl, root, id, info->edition, s);
-      if (reloadAndOk(*module, root, info->edition, false).messages == 0) {
-        row.guiSheet = s;
+      layOut(tmpl, p.root, id, p.edition, s);
+      if (reloadAndOk(*module, p.root, p.edition, false).messages == 0) {
+        p.row.guiSheet = s;
         break;
       }
     }
-    // Each run is paired with a bare window's run just before it; the ratio
-    // is taken pair by pair, so that the machine's speed drifting between
-    // one program's runs and another's does not count. A first pair warms
-    // the caches and is not counted.
-    std::vector<double> paint, ratios;
-    for (int i = -1; i < runs && !row.guiSheet.empty(); ++i) {
-      layOut(tmpl, root, id, info->edition, row.guiSheet);
-      if (i < 0) {
+    programs.push_back(std::move(p));
+  }
+
+  // The start-ups are timed in rounds, every program once a round, each run
+  // paired with a bare window's run just before it; the ratio is taken pair
+  // by pair. The machine's speed drifts by more than the differences
+  // measured, and a slow stretch of it weighs more on a program than on the
+  // bare window: in rounds, every program meets the same stretches. A first
+  // round warms the caches and is not counted.
+  for (int round = -1; round < runs; ++round) {
+    for (Program& p : programs) {
+      if (p.row.guiSheet.empty()) continue;
+      layOut(tmpl, p.root, p.row.id, p.edition, p.row.guiSheet);
+      if (round < 0) {
         runGui(bare, tmpl);
-        runGui((bin / id).string(), root);
+        runGui((bin / p.row.id).string(), p.root);
         continue;
       }
       double bareMs = runBare();
-      GuiRun g = runGui((bin / id).string(), root);
-      if (g.paintMs >= 0) paint.push_back(g.paintMs);
-      if (g.paintMs >= 0 && bareMs > 0) ratios.push_back(g.paintMs / bareMs);
-      row.peakMb = std::max(row.peakMb, g.peakMb);
+      GuiRun g = runGui((bin / p.row.id).string(), p.root);
+      if (g.paintMs >= 0) p.paint.push_back(g.paintMs);
+      if (g.paintMs >= 0 && bareMs > 0) p.ratios.push_back(g.paintMs / bareMs);
+      p.row.peakMb = std::max(p.row.peakMb, g.peakMb);
     }
-    row.paintMs = median(paint);
-    row.paintRatio = median(ratios);
+  }
 
+  std::vector<Row> rows;
+  for (Program& p : programs) {
+    p.row.paintMs = median(p.paint);
+    p.row.paintRatio = median(p.ratios);
     std::vector<double> reload;
     for (int i = 0; i < reps; ++i) {
-      layOut(tmpl, root, id, info->edition, row.sheet);
-      ReloadResult r = reloadAndOk(*module, root, info->edition);
+      layOut(tmpl, p.root, p.row.id, p.edition, p.row.sheet);
+      ReloadResult r = reloadAndOk(*p.module, p.root, p.edition);
       if (r.ms >= 0) reload.push_back(r.ms);
-      row.messages = std::max(row.messages, r.messages);
-      row.closed = row.closed && r.closed && r.written > 0;
+      p.row.messages = std::max(p.row.messages, r.messages);
+      p.row.closed = p.row.closed && r.closed && r.written > 0;
     }
-    row.reloadMs = median(reload);
-    rows.push_back(row);
-    std::fprintf(stderr, "%s done\n", id.c_str());
+    p.row.reloadMs = median(reload);
+    rows.push_back(p.row);
+    std::fprintf(stderr, "%s done\n", p.row.id.c_str());
   }
   std::error_code ec;
   fs::remove_all(scratch, ec);

@@ -63,7 +63,9 @@ std::thread reserveStartupMemory(std::size_t bytes) {
     while (kept > kPiece) {
       kept -= kPiece;
       faultIn(block + kept, kPiece);
-      block = static_cast<char*>(std::realloc(block, kept));  // shrinking never fails
+      auto* shrunk = static_cast<char*>(std::realloc(block, kept));
+      if (!shrunk) break;  // the block stays as it was, and is freed whole below
+      block = shrunk;
     }
     faultIn(block, kept);
     std::free(block);

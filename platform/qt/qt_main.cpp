@@ -24,7 +24,6 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_style.h"
-#include "platform/text/cp932.h"
 #include "platform/threads/helper_thread.h"
 
 namespace vemtra {
@@ -195,11 +194,9 @@ ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(ch
 }
 
 int runWithQt(const ProgramModule& module, int argc, char** argv) {
-  // Two tables every start needs are built on threads of their own while
-  // the QApplication starts: fontconfig's configuration, and the code page
-  // 932 tables (the first path or file the program reads waits for them).
+  // Fontconfig's configuration, which the first text measured needs, is
+  // read on a thread of its own while the QApplication starts.
   plat::startFontConfigLoad();
-  std::jthread codePage(plat::offThisCpu([] { plat::decodeCp932({}); }));
   ProgramApplication qapp(argc, argv);
   plat::startFontDatabaseLoad();
   // Pages for the window's backing store and the controls' heap are faulted

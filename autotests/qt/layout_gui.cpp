@@ -34,6 +34,7 @@
 #include "framework/view/data_sheet_view.h"
 #include "gui_support.h"
 #include "platform/qt/qt_main.h"
+#include "platform/qt/tools/dialog_tour.h"
 #include "platform/text/cp932.h"
 #include "support/test_support.h"
 
@@ -160,10 +161,7 @@ TEST(LayoutGui, EveryFormAndDialogShowsItsTextsWholeAndNothingOverlaps) {
   if (ids.empty()) GTEST_SKIP() << "no program is built";
   // Message boxes a button raises (a missing entry, say) are answered.
   QTimer answering;
-  QObject::connect(&answering, &QTimer::timeout, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-      (box->escapeButton() ? box->escapeButton() : box->buttons().back())->click();
-  });
+  QObject::connect(&answering, &QTimer::timeout, [] { vemtra::answerMessageBox(); });
   answering.start(10);
   std::vector<std::string> faults;
   for (const std::string& id : ids) {
@@ -171,40 +169,16 @@ TEST(LayoutGui, EveryFormAndDialogShowsItsTextsWholeAndNothingOverlaps) {
     layOutDemo(drives);
     const vemtra::ProgramModule* module = vemtra::findModule(id);
     vemtra::QtProgram program(*module, plat::Point{1024, 768});
-    std::set<int> seen;
-    program.backend().setModalShown([&](plat::Dialog& dlg, QDialog& widget) {
-      if (seen.insert(dlg.resourceId()).second) {
-        auto more = windowFaults(QString::fromStdString(id) + " dialog " + QString::number(dlg.resourceId()), &widget);
-        faults.insert(faults.end(), more.begin(), more.end());
-      }
-      program.backend().dispatch([&dlg] { dlg.notify(plat::IDCANCEL, plat::Notify::Click); });
-      if (!dlg.ended()) {
-        dlg.endDialog(plat::IDCANCEL);
-        program.backend().sync();
-      }
+    vemtra::cancelEachDialog(program, [&](plat::Dialog& dlg, QDialog& widget) {
+      auto more = windowFaults(QString::fromStdString(id) + " dialog " + QString::number(dlg.resourceId()), &widget);
+      faults.insert(faults.end(), more.begin(), more.end());
     });
     ASSERT_TRUE(program.start()) << id;
     QApplication::processEvents();
     auto more = windowFaults(QString::fromStdString(id) + " form", &program.frame());
     faults.insert(faults.end(), more.begin(), more.end());
     // The dialogs of the form's push buttons, then of the menu.
-    std::vector<int> buttons;
-    for (const auto& c : program.app().view()->controls())
-      if (c->kind == plat::ControlKind::Button && c->id > 0 && c->text != "OK" && c->text != "ｷｬﾝｾﾙ")
-        buttons.push_back(c->id);
-    for (int b : buttons) {
-      plat::Control* c = program.app().view()->find(b);
-      if (!program.running() || !c || !c->visible || !c->enabled) continue;
-      if (auto* w = qobject_cast<QPushButton*>(program.backend().controlWidget(*program.app().view(), b))) w->click();
-      QApplication::processEvents();
-    }
-    for (const auto& item : program.app().frame().menu) {
-      if (!program.running()) break;
-      if (item.command == vemtra::ID_APP_EXIT) continue;
-      int command = item.command;
-      program.backend().dispatch([&program, command] { program.app().OnCommand(command); });
-      QApplication::processEvents();
-    }
+    vemtra::openEachDialog(program);
   }
   std::string all;
   for (const auto& f : faults) all += "\n  " + f;
@@ -257,10 +231,7 @@ TEST(LayoutGui, TheNumbersOfTheFixtureSheetsFitTheirFields) {
   int answered = 0;
   QTimer answering;
   QObject::connect(&answering, &QTimer::timeout, [&answered] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      answered++;
-      (box->escapeButton() ? box->escapeButton() : box->buttons().back())->click();
-    }
+    if (vemtra::answerMessageBox()) answered++;
   });
   answering.start(10);
   std::vector<std::string> faults;

@@ -82,9 +82,6 @@ std::string fitToLimit(const QString& before, const QString& after, int limit) {
   return head + cp932Prefix(inserted, limit - kept) + tail;
 }
 
-// A read-only edit shows the window's colour behind its text. A widget is
-// created with the look of a writable one, so only a change is applied
-// (each palette change is sent to the widget and all it holds).
 // A combo box gives an edit part that has no completer one over its items
 // (built anew for each combo, then dropped here: a typed text is never
 // completed). An edit part holding this one when it is given keeps it until
@@ -95,6 +92,9 @@ QCompleter* placeholderCompleter() {
   return shared;
 }
 
+// A read-only edit shows the window's colour behind its text. A widget is
+// created with the look of a writable one, so only a change is applied
+// (each palette change is sent to the widget and all it holds).
 void setReadOnlyLook(ControlView& cv, QWidget* w, bool readOnly) {
   if (cv.readOnlyLook == readOnly) return;
   cv.readOnlyLook = readOnly;
@@ -774,39 +774,15 @@ void QtBackend::typed(ControlView& cv, const std::string& value) {
 
 namespace {
 
-// The radio buttons of the group `c` belongs to, in the window's order.
-std::vector<Control*> radioGroupOf(Window& w, const Control* c) {
-  const auto& all = w.controls();
-  size_t at = 0;
-  while (at < all.size() && all[at].get() != c) at++;
-  size_t first = at;
-  while (first > 0 && !all[first]->group && all[first - 1]->kind == ControlKind::RadioButton) first--;
-  std::vector<Control*> group;
-  for (size_t i = first; i < all.size() && all[i]->kind == ControlKind::RadioButton; ++i) {
-    if (i > first && all[i]->group) break;
-    group.push_back(all[i].get());
-  }
-  return group;
-}
-
-// A click: a check box toggles (three states in turn), a radio button is
-// checked and the others of its group unchecked; then Click.
+// A person's click on an enabled button.
 void clickInModel(Window* w, Control* c) {
-  if (!c->enabled) return;
-  if (c->kind == ControlKind::CheckBox) {
-    w->setCheck(c->id, c->threeState ? (c->check + 1) % 3 : (c->check ? 0 : 1));
-  } else if (c->kind == ControlKind::RadioButton) {
-    for (Control* other : radioGroupOf(*w, c))
-      if (other != c) w->setCheck(other->id, 0);
-    w->setCheck(c->id, 1);
-  }
-  w->notify(c->id, Notify::Click);
+  if (c->enabled) w->clickButton(c->id);
 }
 
 // An arrow key on a radio button: the next (or previous) button of the
 // group that can take the focus gets it and is clicked.
 void moveInRadioGroup(Window* w, Control* c, bool forward) {
-  std::vector<Control*> group = radioGroupOf(*w, c);
+  std::vector<Control*> group = w->radioGroup(c->id);
   int n = static_cast<int>(group.size()), at = 0;
   while (at < n && group[at] != c) at++;
   for (int step = 1; step < n; ++step) {

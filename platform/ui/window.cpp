@@ -106,6 +106,34 @@ void Window::setCheck(int id, int state) {
   }
 }
 
+std::vector<Control*> Window::radioGroup(int id) {
+  const Control* c = find(id);
+  size_t at = 0;
+  while (at < controls_.size() && controls_[at].get() != c) at++;
+  if (at == controls_.size()) return {};
+  size_t first = at;
+  while (first > 0 && !controls_[first]->group && controls_[first - 1]->kind == ControlKind::RadioButton) first--;
+  std::vector<Control*> group;
+  for (size_t i = first; i < controls_.size() && controls_[i]->kind == ControlKind::RadioButton; ++i) {
+    if (i > first && controls_[i]->group) break;
+    group.push_back(controls_[i].get());
+  }
+  return group;
+}
+
+void Window::clickButton(int id) {
+  Control* c = find(id);
+  if (!c) return;
+  if (c->kind == ControlKind::CheckBox) {
+    setCheck(id, c->threeState ? (c->check + 1) % 3 : (c->check ? 0 : 1));
+  } else if (c->kind == ControlKind::RadioButton) {
+    for (Control* other : radioGroup(id))
+      if (other != c) setCheck(other->id, 0);
+    setCheck(id, 1);
+  }
+  notify(id, Notify::Click);
+}
+
 void Window::resetContent(int id) {
   if (Control* c = find(id)) {
     c->items.clear();

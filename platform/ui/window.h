@@ -78,6 +78,13 @@ public:
   void show(int id, bool on);
   int getCheck(int id) const;
   void setCheck(int id, int state);
+  // The radio buttons of the group the radio button `id` belongs to (from
+  // one with the group style to the next), in the window's order.
+  std::vector<Control*> radioGroup(int id);
+  // What a click does to a button: a check box takes its next state (three
+  // in turn when it has three), a radio button is checked and the others of
+  // its group unchecked; then the window hears Click.
+  void clickButton(int id);
   // combo / list box
   void resetContent(int id);
   int addString(int id, const std::string& s);

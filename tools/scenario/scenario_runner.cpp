@@ -228,25 +228,10 @@ private:
     plat::Window& w = top();
     plat::Control& c = control(id);
     using plat::ControlKind;
-    if (c.kind == ControlKind::CheckBox) {
-      w.setCheck(id, c.threeState ? (c.check + 1) % 3 : (c.check ? 0 : 1));
-    } else if (c.kind == ControlKind::RadioButton) {
-      // Uncheck the other buttons of the group.
-      const auto& all = w.controls();
-      size_t at = 0;
-      while (at < all.size() && all[at].get() != &c) at++;
-      size_t first = at;
-      while (first > 0 && !all[first]->group && all[first - 1]->kind == ControlKind::RadioButton) first--;
-      for (size_t i = first; i < all.size() && all[i]->kind == ControlKind::RadioButton; ++i) {
-        if (i > first && all[i]->group) break;
-        if (all[i].get() != &c) w.setCheck(all[i]->id, 0);
-      }
-      w.setCheck(id, 1);
-    } else if (c.kind != ControlKind::Button) {
+    if (c.kind != ControlKind::Button && c.kind != ControlKind::CheckBox && c.kind != ControlKind::RadioButton)
       fail("control " + std::to_string(id) + " is not a button");
-    }
     backend_.setCursorPos(w.clientToScreen(c.rect.center()));  // the pointer is on what it clicks
-    w.notify(id, plat::Notify::Click);
+    w.clickButton(id);
   }
 
   void clickCell(int id, int row, int col, bool dbl) {

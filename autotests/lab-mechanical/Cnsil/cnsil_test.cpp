@@ -77,8 +77,11 @@ TEST(Cnsil, TemplateTables) {
 
   // Every control a table or the grid names is on the form, each id once.
   std::set<int> ids;
-  for (const auto& spec : FormLayout())
-    if (spec.id > 0) EXPECT_TRUE(ids.insert(spec.id).second) << spec.id;
+  for (const auto& spec : FormLayout()) {
+    if (spec.id > 0) {
+      EXPECT_TRUE(ids.insert(spec.id).second) << spec.id;
+    }
+  }
   for (int k = 1; k <= h.fieldCount(); ++k) EXPECT_TRUE(ids.count(h.controlOfField(k))) << k;
   for (const auto& c : StageGridProfile().columns) EXPECT_TRUE(ids.count(c.controlId)) << c.controlId;
   for (int id : {1062, 1063, 1064, 1065, 1068, 1074, 1075, 1078, 1079, 1080, 1081, 1087, 1089, 1090, 1091, 1095, 1180})

@@ -46,7 +46,9 @@ TEST(Trxun, EveryBoundFieldHasItsControl) {
     view.CreateForm();
     std::set<int> ids;
     for (const auto& c : view.controls()) {
-      if (c->id > 0) EXPECT_TRUE(ids.insert(c->id).second) << c->id;
+      if (c->id > 0) {
+        EXPECT_TRUE(ids.insert(c->id).second) << c->id;
+      }
     }
     for (const auto& col : trxun::SpecimenGridProfile().columns) EXPECT_TRUE(ids.count(col.controlId)) << col.header;
     for (const DataSheetTemplateTable* t : {&trxun::HeaderTable(), &trxun::TrailerTable()})

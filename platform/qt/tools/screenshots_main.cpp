@@ -25,6 +25,7 @@
 #include "framework/view/data_sheet_view.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
+#include "platform/qt/tools/dialog_tour.h"
 #include "platform/ui/messages.h"
 
 namespace {
@@ -39,32 +40,11 @@ bool save(QWidget& w, const QString& path) {
   return true;
 }
 
-// Answers the message box on top with its last button.
-void answerMessageBoxes() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (!box) return;
-  auto buttons = box->buttons();
-  if (buttons.isEmpty()) return;
-  std::fprintf(stderr, "  message box: %s\n", qPrintable(box->text()));
-  QAbstractButton* answer = box->escapeButton() ? box->escapeButton() : buttons.back();
-  answer->click();
-}
-
-bool skipButton(const std::string& text) { return text == "OK" || text == "ｷｬﾝｾﾙ" || text == "キャンセル"; }
-
 int shoot(const vemtra::ProgramModule& module, const QString& outDir) {
   vemtra::resetRunState();
   vemtra::QtProgram program(module, plat::Point{1024, 768});
-  std::set<int> shot;
-  program.backend().setModalShown([&](plat::Dialog& dlg, QDialog& widget) {
-    if (shot.insert(dlg.resourceId()).second)
-      save(widget, outDir + "/" + QString::fromStdString(module.id) + "-" + QString::number(dlg.resourceId()) +
-                       ".png");
-    program.backend().dispatch([&dlg] { dlg.notify(plat::IDCANCEL, plat::Notify::Click); });
-    if (!dlg.ended()) {
-      dlg.endDialog(plat::IDCANCEL);
-      program.backend().sync();
-    }
+  vemtra::cancelEachDialog(program, [&](plat::Dialog& dlg, QDialog& widget) {
+    save(widget, outDir + "/" + QString::fromStdString(module.id) + "-" + QString::number(dlg.resourceId()) + ".png");
   });
   if (!program.start()) {
     std::fprintf(stderr, "%s did not start\n", module.id.c_str());
@@ -72,25 +52,9 @@ int shoot(const vemtra::ProgramModule& module, const QString& outDir) {
   }
   QApplication::processEvents();
   int failures = save(program.frame(), outDir + "/" + QString::fromStdString(module.id) + ".png") ? 0 : 1;
-  // Each push button of the form that opens a dialog.
-  std::vector<int> buttons;
-  for (const auto& c : program.app().view()->controls())
-    if (c->kind == plat::ControlKind::Button && c->id > 0 && !skipButton(c->text)) buttons.push_back(c->id);
-  for (int id : buttons) {
-    if (!program.running()) break;
-    plat::Control* c = program.app().view()->find(id);
-    if (!c || !c->visible || !c->enabled) continue;
-    if (auto* b = qobject_cast<QPushButton*>(program.backend().controlWidget(*program.app().view(), id))) b->click();
-    QApplication::processEvents();
-  }
-  // The dialogs of the menu (about box, key settings, help).
-  for (const auto& item : program.app().frame().menu) {
-    if (!program.running()) break;
-    if (item.command == vemtra::ID_APP_EXIT) continue;
-    int command = item.command;
-    program.backend().dispatch([&program, command] { program.app().OnCommand(command); });
-    QApplication::processEvents();
-  }
+  // The dialogs of the form's push buttons and of the menu (about box, key
+  // settings, help).
+  vemtra::openEachDialog(program);
   return failures;
 }
 
@@ -124,7 +88,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   QTimer answering;
-  QObject::connect(&answering, &QTimer::timeout, &answerMessageBoxes);
+  QObject::connect(&answering, &QTimer::timeout, [] {
+    QString text;
+    if (vemtra::answerMessageBox(&text)) std::fprintf(stderr, "  message box: %s\n", qPrintable(text));
+  });
   answering.start(20);
   plat::StringTable noStrings;
   int failures = 0;

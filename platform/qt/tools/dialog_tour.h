@@ -1,0 +1,32 @@
+#pragma once
+// A tour of the dialogs a person can open from a program's form, for the
+// screenshot tool and the layout test: each dialog is shown, looked at once
+// (the first time its resource is shown), and cancelled.
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+
+namespace plat {
+class Dialog;
+}
+
+namespace vemtra {
+
+class QtProgram;
+
+// Before the program starts: every modal dialog it shows is handed to
+// `look` the first time a dialog of its resource is shown, then cancelled.
+void cancelEachDialog(QtProgram& program, std::function<void(plat::Dialog&, QDialog&)> look);
+
+// Once the program runs: presses each push button of the form that is shown
+// and enabled (but OK and Cancel), then gives each command of the menu (but
+// Exit), as long as the program runs.
+void openEachDialog(QtProgram& program);
+
+// Answers the message box on top, if there is one, with its Esc button (else
+// its last one); `text` gets its text.
+bool answerMessageBox(QString* text = nullptr);
+
+}  // namespace vemtra

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/framework_strings.h"
 #include "framework/app/run_state.h"
 #include "framework/grid/list_grid.h"
 #include "framework/settings/settings_store.h"
@@ -20,24 +21,15 @@ namespace grid_test {
 using namespace vemtra;
 
 inline const plat::StringTable& gridStrings() {
-  static const plat::StringTable table = {
-      {130, "データが変更されましたが、キャンセルしてよいのですか？"},
+  static const plat::StringTable table = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
       {134, "エディットボックス内で編集してください\nリスト表内では編集できません."},
-      {901, "追加できません."},
-      {902, "最大行数または最大列数です. 追加できません."},
-      {903, "データが無い、または不正です."},
-      {904, "上書きできません."},
-      {905, "上書きできません. 指定場所が範囲外です."},
-      {907, "上書きできません、同じ %1 がありません."},
       {1014, "列全体を入れ替えて 右に移動します.　"},
       {1015, "列全体を入れ替えて 左に移動します.　"},
       {1093, "この列のデータをすべて消します.　\n （空白で上書きします.）"},
-      {4001, "これ以上データを扱えません"},
       {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
       {4010, "入力データが不適当です.\n (%1)"},
-      {4012, "数値が異常です"},
       {4018, "列を指定してください. （列をクリック）　"},
-  };
+  });
   return table;
 }
 

@@ -1,7 +1,5 @@
 #include "framework/view/data_sheet_view.h"
 
-#include "framework/grid/list_grid.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "tests/lab-mechanical/Cmpct/cmpct_tables.h"
+#include "programs/lab-mechanical/Cmpct/cmpct_tables.h"
 
 using namespace vemtra;
 

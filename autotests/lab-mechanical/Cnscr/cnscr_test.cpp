@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "tests/lab-mechanical/Cnscr/cnscr_tables.h"
+#include "programs/lab-mechanical/Cnscr/cnscr_tables.h"
 
 using namespace vemtra;
 

@@ -9,8 +9,8 @@
 
 #include "autotests/support/test_support.h"
 #include "platform/text/cp932.h"
-#include "tests/lab-mechanical/Cnsil/cnsil_sheet.h"
-#include "tests/lab-mechanical/Cnsil/cnsil_tables.h"
+#include "programs/lab-mechanical/Cnsil/cnsil_sheet.h"
+#include "programs/lab-mechanical/Cnsil/cnsil_tables.h"
 #include "tools/scenario/scenario_runner.h"
 
 using namespace vemtra;

@@ -5,8 +5,8 @@
 #include "autotests/support/test_support.h"
 #include "framework/times/clock_time.h"
 #include "platform/ui/messages.h"
-#include "tests/lab-mechanical/Cnsil/cnsil_tables.h"
-#include "tests/lab-mechanical/shared/time_reading_dlg.h"
+#include "programs/lab-mechanical/Cnsil/cnsil_tables.h"
+#include "programs/lab-mechanical/shared/time_reading_dlg.h"
 
 using namespace vemtra;
 

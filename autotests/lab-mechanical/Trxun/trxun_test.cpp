@@ -5,9 +5,9 @@
 #include "framework/app/run_state.h"
 #include "framework/readings/readings_text.h"
 #include "platform/headless/headless_backend.h"
-#include "tests/lab-mechanical/Trxun/trxun_sheet.h"
-#include "tests/lab-mechanical/Trxun/trxun_tables.h"
-#include "tests/lab-mechanical/Trxun/trxun_view.h"
+#include "programs/lab-mechanical/Trxun/trxun_sheet.h"
+#include "programs/lab-mechanical/Trxun/trxun_tables.h"
+#include "programs/lab-mechanical/Trxun/trxun_view.h"
 
 using namespace vemtra;
 

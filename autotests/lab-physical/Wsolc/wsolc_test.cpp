@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "tests/lab-physical/Wsolc/wsolc_tables.h"
+#include "programs/lab-physical/Wsolc/wsolc_tables.h"
 
 using namespace vemtra;
 

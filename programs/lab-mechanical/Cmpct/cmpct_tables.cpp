@@ -1,0 +1,263 @@
+#include "programs/lab-mechanical/Cmpct/cmpct_tables.h"
+
+#include <cstdlib>
+
+#include "framework/app/framework_strings.h"
+#include "framework/datasheet/xml_text.h"
+#include "framework/text/text_helpers.h"
+#include "platform/text/cp932.h"
+
+namespace vemtra::cmpct {
+
+DataSheetTemplateTable& HeadTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("試験情報"),                       // 0
+          OpenTag("試料情報"),                       // 1
+          ValueTemplate("土質名称"),                 // 2
+          ValueTemplate("土粒子の密度"),             // 3
+          ValueTemplate("試料調製前の最大粒径"),     // 4
+          CloseTag("試料情報"),                      // 5
+          OpenTag("試料準備"),                       // 6
+          ValueTemplate("試験方法"),                 // 7
+          ValueTemplate("試料の準備方法"),           // 8
+          ValueTemplate("試料の使用方法"),           // 9
+          ValueTemplate("試料分取後の含水比"),       // 10
+          ValueTemplate("乾燥処理後の含水比"),       // 11
+          CloseTag("試料準備"),                      // 12
+          OpenTag("ランマー"),                       // 13
+          ValueTemplate("ランマーの質量"),           // 14
+          ValueTemplate("落下高さ"),                 // 15
+          ValueTemplate("突固め回数"),               // 16
+          ValueTemplate("突固め層数"),               // 17
+          CloseTag("ランマー"),                      // 18
+          OpenTag("モールド"),                       // 19
+          ValueTemplate("モールド内径"),             // 20
+          ValueTemplate("モールド高さ"),             // 21
+          ValueTemplate("モールド容量"),             // 22
+          ValueTemplate("モールド質量"),             // 23
+          CloseTag("モールド"),                      // 24
+      },
+      {kSoilName, 1003, 1005, kTestMethod, kPreparation, kUse, 1011, 1012, 1013, 1014, 1015, 1000, 1001, 1004, 1008,
+       1009});
+  return table;
+}
+
+DataSheetTemplateTable& MeasurementTable() {
+  static DataSheetTemplateTable table = [] {
+    std::vector<std::string> t = {OpenTag("測定"),
+                                  ValueTemplate("測定No"),
+                                  ValueTemplate("試料_モールド質量"),
+                                  ValueTemplate("湿潤密度"),
+                                  ValueTemplate("平均含水比"),
+                                  ValueTemplate("乾燥密度")};
+    for (int block = 0; block < 2; ++block) {
+      t.push_back(OpenTag("含水比"));
+      for (const char* e : {"容器No", "ma", "mb", "mc", "w"}) t.push_back(ValueTemplate(e));
+      t.push_back(CloseTag("含水比"));
+    }
+    t.push_back(CloseTag("測定"));
+    // Field k is grid column k; its entry field names it in messages.
+    std::vector<int> entries;
+    for (int k = 0; k < kColumns; ++k) entries.push_back(kFirstEntry + k);
+    return DataSheetTemplateTable(std::move(t), std::move(entries));
+  }();
+  return table;
+}
+
+DataSheetTemplateTable& TailTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("試験結果"),                                   // 0
+          ValueTemplate("最大乾燥密度"),                         // 1
+          ValueTemplate("最適含水比"),                           // 2
+          "<グラフ DTD_version=\"04\">",                         // 3
+          OpenTag("グラフ基本情報"),                             // 4
+          ValueTemplate("グラフ番号"),                           // 5
+          ValueTemplate("繰返し番号"),                           // 6
+          ValueTemplate("グラフタイトル"),                       // 7
+          ValueTemplate("グラフの向き"),                         // 8
+          CloseTag("グラフ基本情報"),                            // 9
+          ValueTemplate("イメージファイル名"),                   // 10
+          CloseTag("グラフ"),                                    // 11
+          CloseTag("試験結果"),                                  // 12
+          CloseTag("試験情報"),                                  // 13
+          ValueTemplate("コメント"),                             // 14
+          CloseTag("突固めによる土の締固め試験データシート情報"),  // 15
+      },
+      {1031, 1032, 0, 0, 0, 0, 0, kComment});
+  return table;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {{"1", "乾燥密度-含水比曲線", "0"}, {"", "", ""}};
+  return titles;
+}
+
+const GridProfile& MeasurementGrid() {
+  static const GridProfile profile = [] {
+    GridProfile p;
+    p.shape = GridShape::RowRecords;
+    p.records = kRows;
+    p.fields = kColumns;
+    p.columns = {
+        {1, 1016, 36, "No"},     {1, 1017, 44, "m2"}, {1, 1018, 40, "ρt"}, {1, 1019, 40, "ｗ"},
+        {1, 1020, 40, "ρd"},    {1, 1021, 50, "容器No"}, {1, 1022, 40, "ma"}, {1, 1023, 40, "mb"},
+        {1, 1024, 40, "mc"},     {1, 1025, 40, "ｗ"}, {1, 1026, 50, "容器No"}, {1, 1027, 40, "ma"},
+        {1, 1028, 40, "mb"},     {1, 1029, 40, "mc"}, {2, 1030, 40, "ｗ"},
+    };
+    p.keyKind = KeyKind::Integer;
+    p.keyField = 1;
+    p.keyLabel = kRecordKeyLabel;
+    p.addButton = kAdd;
+    p.overwriteButton = kOverwrite;
+    p.deleteButton = kDelete;
+    p.firstField = kFirstEntry;
+    p.dblClickNeedsEditKind = true;
+    return p;
+  }();
+  return profile;
+}
+
+std::vector<int> MeasurementWriteOrder(const std::vector<std::string>& numbers) {
+  std::vector<int> remaining, order;
+  for (int i = 0; i < static_cast<int>(numbers.size()); ++i) remaining.push_back(i);
+  while (!remaining.empty()) {
+    size_t best = 0;
+    int bestValue = std::atoi(numbers[remaining[0]].c_str());
+    for (size_t i = 1; i < remaining.size(); ++i) {
+      const std::string& n = numbers[remaining[i]];
+      if (!n.empty() && std::atoi(n.c_str()) < bestValue) {
+        best = i;
+        bestValue = std::atoi(n.c_str());
+      }
+    }
+    order.push_back(remaining[best]);
+    remaining.erase(remaining.begin() + static_cast<long>(best));
+  }
+  return order;
+}
+
+void AddToLoadedGraphSummary(std::string& summary, const std::string& line) {
+  if (plat::cp932Length(summary) > 5) return;
+  const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+  if (!value.empty()) summary += value + " ";
+}
+
+// ---- form 101 -------------------------------------------------------------------
+
+namespace {
+
+using plat::ControlKind;
+namespace st = plat::style;
+
+constexpr int kRowStep = 26;
+constexpr int kEditHeight = 21;
+
+void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
+  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
+}
+
+// A captioned group of labelled fields, one a row.
+struct Field {
+  std::string label;
+  int id;
+  ControlKind kind = ControlKind::Edit;
+};
+int group(plat::Layout& out, const std::string& caption, int x, int y, int w, int labelWidth,
+          const std::vector<Field>& fields) {
+  const int h = 22 + static_cast<int>(fields.size()) * kRowStep + 4;
+  out.push_back({ControlKind::GroupBox, -1, caption, x, y, w, h});
+  int fy = y + 20;
+  for (const Field& f : fields) {
+    label(out, f.label, x + 8, fy, labelWidth);
+    const int fx = x + 8 + labelWidth;
+    const int fw = w - 16 - labelWidth;
+    out.push_back({f.kind, f.id, "", fx, fy, fw, f.kind == ControlKind::Combo ? 120 : kEditHeight});
+    fy += kRowStep;
+  }
+  return y + h;
+}
+
+}  // namespace
+
+plat::Layout FormLayout() {
+  plat::Layout out;
+  const int width = 872;
+
+  // The launcher's sample number and depths.
+  int x = 8, y = 8;
+  label(out, "試料番号", x, y, 56);
+  out.push_back({ControlKind::Edit, 1089, "", x + 58, y, 150, kEditHeight, st::ReadOnly});
+  label(out, "深度", x + 220, y, 30);
+  out.push_back({ControlKind::Edit, 1090, "", x + 252, y, 70, kEditHeight, st::ReadOnly});
+  label(out, "～", x + 326, y, 16);
+  out.push_back({ControlKind::Edit, 1091, "", x + 344, y, 70, kEditHeight, st::ReadOnly});
+
+  // Sample, preparation, rammer and mould.
+  y = 36;
+  out.push_back({ControlKind::GroupBox, -1, "試料情報", 8, y, 300, 186});
+  label(out, "土質名称", 16, y + 20, 60);
+  out.push_back({ControlKind::Edit, kSoilName, "", 78, y + 20, 222, kEditHeight});
+  out.push_back({ControlKind::ListBox, kSoilNameList, "", 78, y + 44, 222, 78});
+  label(out, "土粒子の密度 ρs", 16, y + 128, 140);
+  out.push_back({ControlKind::Edit, 1003, "", 160, y + 128, 140, kEditHeight});
+  label(out, "試料調製前の最大粒径", 16, y + 154, 140);
+  out.push_back({ControlKind::Edit, 1005, "", 160, y + 154, 140, kEditHeight});
+
+  int bottom = group(out, "試料準備", 316, y, 268, 104,
+                     {{"試験方法", kTestMethod, ControlKind::Combo},
+                      {"準備方法", kPreparation, ControlKind::Combo},
+                      {"使用方法", kUse, ControlKind::Combo},
+                      {"含水比 試料分取後", 1011},
+                      {"含水比 乾燥処理後", 1012}});
+  bottom = std::max(bottom, group(out, "ランマー", 592, y, 136, 72,
+                                  {{"質量", 1013}, {"落下高さ", 1014}, {"突固め回数", 1015}, {"突固め層数", 1000}}));
+  bottom = std::max(bottom, group(out, "モールド", 732, y, 140, 64,
+                                  {{"内径", 1001}, {"高さ", 1004}, {"容量 V", 1008}, {"質量 m1", 1009}}));
+  y = std::max(bottom, y + 186) + 8;
+
+  // The measurement grid, its entry fields below it and its buttons.
+  const GridProfile& grid = MeasurementGrid();
+  int gridWidth = 24;  // borders and the vertical scroll bar
+  for (const auto& c : grid.columns) gridWidth += c.width;
+  const int listHeight = 20 + 12 * 17 + 4;
+  out.push_back({ControlKind::GroupBox, grid.frameId, "", 8, y - 4, gridWidth + 8, listHeight + 44, st::Hidden});
+  out.push_back({ControlKind::ListView, grid.listId, "", 12, y, gridWidth, listHeight});
+  out.push_back({ControlKind::Edit, grid.editorId, "", 12, y, 40, 17, st::Hidden});
+  const int entryY = y + listHeight + 4;
+  // Each entry field stands under its column, as wide as the column.
+  int ex = 13;
+  for (const auto& c : grid.columns) {
+    out.push_back({ControlKind::Edit, c.controlId, "", ex, entryY, c.width, kEditHeight});
+    ex += c.width;
+  }
+  const int sideX = 12 + gridWidth + 12;
+  const int sideW = width - sideX;
+  out.push_back({ControlKind::Button, kAdd, "追加", sideX, entryY - 2, 60, 25});
+  out.push_back({ControlKind::Button, kOverwrite, "上書き", sideX + 66, entryY - 2, 60, 25});
+  out.push_back({ControlKind::Button, kDelete, "行削除", sideX + 132, entryY - 2, 60, 25});
+
+  // Results and graphs beside the grid.
+  group(out, "試験結果", sideX, y - 4, sideW, 120, {{"最大乾燥密度 ρdmax", 1031}, {"最適含水比 wopt", 1032}});
+  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", sideX, y + 86, 100, 25});
+  out.push_back({ControlKind::Edit, kGraphSummary, "", sideX, y + 116, sideW, kEditHeight, st::ReadOnly | st::NoTabStop});
+  y = entryY + kEditHeight + 12;
+
+  // The comment and the buttons.
+  label(out, "コメント", 8, y, 60);
+  out.push_back({ControlKind::Edit, kComment, "", 70, y, width - 70, kEditHeight});
+  y += kRowStep + 6;
+  out.push_back({ControlKind::Button, kOk, "OK", width - 184, y, 88, 25, st::DefaultButton});
+  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", width - 88, y, 88, 25});
+  return out;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
+      {4002, "同じ %1データがあります.\n修正なら上書きしてください.\n[いいえ］はデータ追加強行. あとで どれか削除して下さい"},
+  });
+  return strings;
+}
+
+}  // namespace vemtra::cmpct

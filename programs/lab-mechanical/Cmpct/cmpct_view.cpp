@@ -1,0 +1,268 @@
+#include "programs/lab-mechanical/Cmpct/cmpct_view.h"
+
+#include <cstdlib>
+
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/xml_text.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/dictionary/text_lines.h"
+#include "framework/folders/folders.h"
+#include "framework/graph/graph_info_dlg.h"
+#include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/messages.h"
+#include "programs/lab-mechanical/Cmpct/cmpct_tables.h"
+
+namespace vemtra {
+
+namespace {
+
+using namespace cmpct;
+
+// The template of `table` after `from` (up to the last one, which is never
+// a value) that the line's element names: by its name, or by its empty-
+// element form (value ""). -1 when none; field and value of the match.
+int MatchTemplate(const DataSheetTemplateTable& table, int from, const std::string& line, int& field,
+                  std::string& value) {
+  const std::string name = GetTextBetween(line, "<", ">");
+  const std::string emptyName = GetTextBetween(line, "<", "/>");
+  for (int i = from + 1; i < table.lastIndex(); ++i) {
+    const int k = table.fieldIndex(i);
+    if (k <= 0) continue;
+    const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
+    if (templName.empty()) continue;
+    if (templName == name) {
+      field = k;
+      value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+      return i;
+    }
+    if (templName == emptyName) {
+      field = k;
+      value.clear();
+      return i;
+    }
+  }
+  return -1;
+}
+
+const ComboLists& WordLists() {
+  static const ComboLists lists{0, {{kTestMethod, kDictionarySection}}, {}};
+  return lists;
+}
+
+}  // namespace
+
+CCmpctView::CCmpctView() : grid_(*this, MeasurementGrid()), graphs_(kGraphScratchFile) {
+  SetFormGrid(&grid_);
+  grid_.hooks.addRecord = [this](int report) { return AddRecord(report); };
+}
+
+int CCmpctView::OkButtonId() const { return kOk; }
+int CCmpctView::CancelButtonId() const { return kCancel; }
+
+void CCmpctView::CreateForm() {
+  createControls(FormLayout());
+  for (const char* item : {"1  乾燥法", "2  湿潤法", ""}) addString(kPreparation, item);
+  for (const char* item : {"1  繰返し法", "2  非繰返し法", ""}) addString(kUse, item);
+  BindCodeCharCombo(*this, kPreparation);
+  BindCodeCharCombo(*this, kUse);
+  bind(kSoilNameList, plat::Notify::SelChange, [this] { OnSelectSoilName(); });
+  bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphInfo(); });
+}
+
+// ---- start-up: the reader ---------------------------------------------------------
+
+void CCmpctView::OnLoadDataSheet() {
+  graphs_.Clear();
+  GridRecords records;
+  std::vector<std::string> staged(kColumns + 1);
+  std::string summary, graphText;
+  bool sawGraph = false;
+  // States: 1 head, 2 a measurement, 3 after one, 6 results, 7 the graph
+  // section, 8 after the results.
+  int s = 0, j0 = 0;
+  const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
+  if (lines) {
+    for (const std::string& line : *lines) {
+      if (line == "\r\n") continue;
+      const std::string name = GetTextBetween(line, "<", ">");
+      if (name == "試験情報") {
+        s = 1, j0 = 0;
+        continue;
+      }
+      if (name == "測定") {
+        s = 2, j0 = 0;
+        continue;
+      }
+      if (name == "/測定" && s == 2) {
+        records.push_back(staged);
+        staged.assign(kColumns + 1, std::string());
+        s = 3, j0 = 0;
+        continue;
+      }
+      if (name == "試験結果") {
+        s = 6, j0 = 0;
+        continue;
+      }
+      if (line.find("グラフ DTD_version") != std::string::npos) {
+        if (!sawGraph) summary.clear();
+        sawGraph = true;
+        s = 7;
+      }
+      if (name == "/試験結果") {
+        s = 8, j0 = 0;
+        setText(kGraphSummary, summary);
+        continue;
+      }
+      int field = 0;
+      std::string value;
+      if (s == 1) {
+        const DataSheetTemplateTable& t = HeadTable();
+        const int i = MatchTemplate(t, j0, line, field, value);
+        if (i < 0) continue;
+        setText(t.controlOfField(field), value);
+        j0 = i;
+      } else if (s == 2) {
+        const int i = MatchTemplate(MeasurementTable(), j0, line, field, value);
+        if (i < 0) continue;
+        if (field <= kColumns && MeasurementGrid().column(field).editKind >= 1) staged[field] = value;
+        j0 = i;
+      } else if (s == 6 || s == 8) {
+        const DataSheetTemplateTable& t = TailTable();
+        const int i = MatchTemplate(t, j0, line, field, value);
+        if (i < 0) continue;
+        if (int id = t.controlOfField(field); id > 0) setText(id, value);
+        j0 = i;
+      } else if (s == 7) {
+        graphText += line;
+        AddToLoadedGraphSummary(summary, line);
+      }
+    }
+  }
+  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
+  // The grid: the rows read, then empty rows up to its 16; rows beyond them
+  // are reported, never dropped without a word.
+  grid_.StartUp(records);
+  FillSoilNameList();
+  resetContent(kTestMethod);  // a second start-up (a new document) fills it again
+  FillComboLists(*this, WordLists());
+}
+
+void CCmpctView::FillSoilNameList() {
+  resetContent(kSoilNameList);
+  const auto lines = ReadTextFileLines(g_strSoilMasterPath);
+  if (!lines) {
+    plat::messageBox(4006, g_strSoilMasterPath);
+    return;
+  }
+  int count = 0;
+  bool started = false;
+  for (const TextLine& line : *lines) {
+    const std::vector<std::string> pieces = SplitLineIntoPieces(line.text, cmpct::kSoilLineBytes);
+    for (size_t p = 0; p < pieces.size(); ++p) {
+      // A piece of fewer than 2 bytes, its line end counted, is passed over.
+      const bool lineEnd = p + 1 == pieces.size() && line.hadLineEnd;
+      if (plat::cp932Length(pieces[p]) + (lineEnd ? 1 : 0) < 2) continue;
+      std::string name;
+      GetCommaField(name, pieces[p], 1);
+      if (!started && name.find("埋土") == std::string::npos) continue;
+      started = true;
+      if (count >= cmpct::kMaxSoilNames || addString(kSoilNameList, name) < 0) return;
+      ++count;
+    }
+  }
+}
+
+void CCmpctView::OnSelectSoilName() {
+  const int sel = getCurSel(kSoilNameList);
+  const plat::Control& list = item(kSoilNameList);
+  if (sel >= 0 && sel < static_cast<int>(list.items.size())) setText(kSoilName, list.items[sel]);
+}
+
+// ---- the grid's add ----------------------------------------------------------------
+
+int CCmpctView::AddRecord(int report) {
+  int added = 0;
+  grid_.GetFieldTexts();
+  if (grid_.ValidateFields(kColumns, report)) {
+    const int n = grid_.GetLastUsedRow();
+    if (n >= kRows) {
+      if (report > 0) plat::messageBox(902);
+    } else if (n < 0) {
+      if (report > 0) plat::messageBox(901);
+    } else {
+      // The rows are compared in order while their number starts like a
+      // number; the first one that does not ends the comparison.
+      const std::vector<std::string>& staged = grid_.state().staged;
+      const int key = std::atoi(staged[1].c_str());
+      bool duplicate = false;
+      for (int r = 1; r <= n && !duplicate; ++r) {
+        const std::string cell = grid_.Field(r, 1);
+        if (IsNumberText(cell) != 1) break;
+        duplicate = std::atoi(cell.c_str()) == key;
+      }
+      const bool refuse = duplicate && (report <= 0 || plat::messageBox(4002, kRecordKeyLabel,
+                                                                        plat::MsgButtons::YesNo) == plat::IDYES);
+      if (!refuse) {
+        for (int k = 1; k <= kColumns; ++k) grid_.SetField(n + 1, k, staged[k]);
+        plat::Control& list = grid_.list();
+        const int perPage = list.rowsPerPage();
+        if (n + 1 >= perPage) {
+          const int down = n + 1 - perPage - list.geometry.topIndex;
+          if (down > 0) list.scrollBy(0, down * std::max(1, list.geometry.rowHeight));
+        }
+        grid_.state().currentRow = n + 1;
+        backend().controlChanged(*this, list);
+        added = 1;
+      }
+    }
+  }
+  grid_.state().changed = 1;
+  return added;
+}
+
+// ---- graphs ------------------------------------------------------------------------
+
+void CCmpctView::OnButtonGraphInfo() {
+  // The dialog works on the scratch file: a section still held here goes
+  // there first.
+  graphs_.StoreAgain();
+  GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
+  profile.resourceId = programInfo().graphDialog;
+  profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
+  profile.scratchFile = kGraphScratchFile;
+  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
+    graphs_.FileRewritten();
+    grid_.state().changed = 1;
+  }
+}
+
+// ---- OK: the writer ------------------------------------------------------------------
+
+bool CCmpctView::WriteDataSheet() {
+  DataSheetWriter writer;
+  writer.AddTable(HeadTable(), ControlValues(*this, HeadTable()));
+  // The measurements in ascending order of their numbers.
+  const int n = grid_.GetLastUsedRow();
+  std::vector<std::string> numbers;
+  for (int r = 1; r <= n; ++r) numbers.push_back(grid_.Field(r, 1));
+  for (int index : MeasurementWriteOrder(numbers)) {
+    const int row = index + 1;
+    writer.AddTable(MeasurementTable(), [this, row](int k) { return grid_.Field(row, k); });
+  }
+  const DataSheetTemplateTable& tail = TailTable();
+  const FieldValues tailValues = ControlValues(*this, tail);
+  writer.AddTemplates(tail, 0, kTailGraphFirst - 1, tailValues);
+  graphs_.AddTo(writer);
+  writer.AddTemplates(tail, kTailGraphLast + 1, tail.lastIndex(), tailValues);
+  return WriteSheet(writer);
+}
+
+bool CCmpctView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Cmpct, vemtra::cmpct::Strings(), [] { return std::make_unique<vemtra::CCmpctView>(); });

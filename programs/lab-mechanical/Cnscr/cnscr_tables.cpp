@@ -1,0 +1,139 @@
+#include "programs/lab-mechanical/Cnscr/cnscr_tables.h"
+
+#include "framework/app/framework_strings.h"
+#include "framework/datasheet/xml_text.h"
+#include "framework/text/text_helpers.h"
+#include "framework/view/table_form_view.h"
+
+namespace vemtra::cnscr {
+
+namespace {
+
+struct Line {
+  std::string templ;
+  int control;  // 0: a structure line
+};
+
+DataSheetTemplateTable tableOf(const std::vector<Line>& lines) {
+  std::vector<std::string> templates;
+  std::vector<int> controls;
+  for (const Line& l : lines) {
+    templates.push_back(l.templ);
+    if (l.control > 0) controls.push_back(l.control);
+  }
+  return DataSheetTemplateTable(std::move(templates), std::move(controls));
+}
+
+Line value(const char* element, int control) { return {ValueTemplate(element), control}; }
+Line open(const char* element) { return {OpenTag(element), 0}; }
+Line close(const char* element) { return {CloseTag(element), 0}; }
+
+}  // namespace
+
+DataSheetTemplateTable& HeaderTable() {
+  static DataSheetTemplateTable table = tableOf({
+      open("試験情報"),
+      open("試料情報"),
+      value("土粒子の密度", 1002),
+      value("液性限界", 1003),
+      value("塑性限界", 1004),
+      close("試料情報"),
+      open("試験機"),
+      value("試験機No", 1005),
+      value("最低室温", 1006),
+      value("最高室温", 1007),
+      value("圧密に要した時間", 1008),
+      close("試験機"),
+      open("供試体"),
+      value("直径", 1009),
+      value("断面積", 1010),
+      value("高さ", 1011),
+      value("供試体質量", 1012),
+      value("炉乾燥質量", 1013),
+      value("実質高さ", 1014),
+      close("供試体"),
+      open("初期状態"),
+      value("含水比", 1015),
+      value("間隙比", 1016),
+      value("体積比", 1017),
+      value("湿潤密度", 1018),
+      value("飽和度", 1019),
+      close("初期状態"),
+      open("試験条件"),
+      value("ひずみ速度", 1020),
+      value("背圧", 1021),
+      close("試験条件"),
+      open("試験結果"),
+      value("圧縮指数", 1022),
+      value("圧密降伏応力", 1023),
+      close("試験結果"),
+  });
+  return table;
+}
+
+DataSheetTemplateTable& TrailerTable() {
+  static DataSheetTemplateTable table = tableOf({
+      close("試験情報"),
+      value("コメント", kComment),
+      close("土の定ひずみ速度載荷による圧密試験データシート情報"),
+  });
+  return table;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {
+      {"1", "圧密量-時間", "0"},      {"2", "軸圧縮圧力-時間", "0"}, {"3", "間隙水圧-時間", "0"},
+      {"4", "圧縮曲線", "0"},         {"5", "Cv,mv,-p関係", "0"},    {"", "", ""},
+  };
+  return titles;
+}
+
+void GraphSummaryBuilder::AddLine(const std::string& line) {
+  if (values_ >= 4) return;
+  const std::string v = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+  if (v.empty()) return;
+  text_ += v + ",";
+  ++values_;
+}
+
+plat::Layout FormLayout() {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  TableFormLayout form;
+  form.width = 760;  // the class library's default frame
+  form.okId = kOk;
+  form.cancelId = kCancel;
+  auto column = [](std::initializer_list<int> ids) {
+    std::vector<FormCell> cells;
+    for (int id : ids) cells.emplace_back(id);
+    return std::vector<std::vector<FormCell>>{cells};
+  };
+  form.groups = {
+      {"試験機", {"試験機No", "最低室温", "最高室温"}, {}, column({1005, 1006, 1007}), 90},
+      {"試料情報", {"圧密lﾆ要した時間", "土粒子の密度", "液性限界", "塑性限界"}, {}, column({1008, 1002, 1003, 1004}), 90},
+      {"供試体",
+       {"直径", "断面積", "高さ", "供試体質量", "炉乾燥質量", "実質高さ"},
+       {},
+       column({1009, 1010, 1011, 1012, 1013, 1014}),
+       90},
+      {"初期状態", {"含水比", "間隙比", "体積比", "湿潤密度", "飽和度"}, {}, column({1015, 1016, 1017, 1018, 1019}), 90},
+      {"試験条件", {"ひずみ速度", "背圧"}, {}, column({1020, 1021}), 90},
+      {"試験結果", {"圧縮指数", "圧密降伏応力"}, {}, column({1022, 1023}), 90},
+      {"グラフ",
+       {""},
+       {},
+       {{FormCell(kGraphButton, ControlKind::Button, "グラフ情報")},
+        {FormCell(kGraphSummary, ControlKind::Edit, "", st::ReadOnly | st::NoTabStop)}},
+       150},
+  };
+  return BuildTableForm(form);
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
+      {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+  });
+  return strings;
+}
+
+}  // namespace vemtra::cnscr

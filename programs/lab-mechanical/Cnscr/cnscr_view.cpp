@@ -1,0 +1,109 @@
+#include "programs/lab-mechanical/Cnscr/cnscr_view.h"
+
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/folders/folders.h"
+#include "framework/graph/graph_info_dlg.h"
+#include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
+#include "programs/lab-mechanical/Cnscr/cnscr_tables.h"
+
+namespace vemtra {
+
+namespace {
+
+TableFormSpec cnscrSpec() {
+  TableFormSpec spec;
+  spec.table = &cnscr::HeaderTable();
+  spec.layout = cnscr::FormLayout();
+  spec.okId = cnscr::kOk;
+  spec.cancelId = cnscr::kCancel;
+  return spec;
+}
+
+}  // namespace
+
+CCnscrView::CCnscrView() : CTableFormView(cnscrSpec()), graphs_(cnscr::kGraphScratchFile) {}
+
+void CCnscrView::CreateForm() {
+  CTableFormView::CreateForm();
+  bind(cnscr::kGraphButton, plat::Notify::Click, [this] { OnButtonGraphInfo(); });
+  bind(cnscr::kComment, plat::Notify::KillFocus, [this] { OnKillFocusComment(); });
+}
+
+void CCnscrView::BuildTemplateMaps() {
+  CTableFormView::BuildTemplateMaps();
+  cnscr::TrailerTable().BuildIndexMap();
+}
+
+// Three states: "試験情報" starts the header, the line of the graph element
+// starts the graph section (copied line by line into the scratch file) and
+// "/試験情報" starts the trailer, where only the comment is looked for.
+void CCnscrView::OnLoadDataSheet() {
+  graphs_.Clear();
+  ElementNameReader reader;
+  const int header = reader.AddState(cnscr::HeaderTable(), ControlSink(*this, cnscr::HeaderTable()));
+  const int trailer = reader.AddState(cnscr::TrailerTable(), ControlSink(*this, cnscr::TrailerTable()));
+  reader.AddSectionLine("試験情報", header, 0);
+  reader.AddSectionLine("/試験情報", trailer, 0);
+
+  const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
+  if (!lines) return;
+  cnscr::GraphSummaryBuilder summary;
+  std::string graphText;
+  bool inGraph = false, sawGraph = false;
+  for (const std::string& line : *lines) {
+    if (line == "\r\n") continue;
+    const std::string name = GetTextBetween(line, "<", ">");
+    if (name == "試験情報" || name == "/試験情報") {
+      inGraph = false;
+      reader.FeedLine(line);
+      continue;
+    }
+    if (name.find("グラフ DTD_version") != std::string::npos) inGraph = sawGraph = true;
+    if (inGraph) {
+      graphText += line;
+      summary.AddLine(line);
+      continue;
+    }
+    reader.FeedLine(line);
+  }
+  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
+  setText(cnscr::kGraphSummary, summary.text());
+}
+
+bool CCnscrView::WriteDataSheet() {
+  DataSheetWriter writer;
+  writer.AddTable(cnscr::HeaderTable(), ControlValues(*this, cnscr::HeaderTable()));
+  graphs_.AddTo(writer);
+  writer.AddTable(cnscr::TrailerTable(), ControlValues(*this, cnscr::TrailerTable()));
+  return WriteSheet(writer);
+}
+
+void CCnscrView::OnButtonGraphInfo() {
+  // The dialog works on the scratch file: a section still held here goes
+  // there first.
+  graphs_.StoreAgain();
+  GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
+  profile.resourceId = programInfo().graphDialog;
+  profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
+  profile.scratchFile = cnscr::kGraphScratchFile;
+  if (RunGraphInfoDialog(*this, cnscr::kGraphSummary, profile, cnscr::GraphTitles())) graphs_.FileRewritten();
+}
+
+void CCnscrView::OnKillFocusComment() {
+  // Leaving for OK or Cancel: OK refuses the value itself, Cancel drops it.
+  const int to = focusId();
+  if (to == cnscr::kOk || to == cnscr::kCancel) return;
+  const DataSheetTemplateTable& t = cnscr::TrailerTable();
+  const int index = t.templatesOfControl(cnscr::kComment).front();
+  if (size_t excess = ExcessLineBytes(t, index, getText(cnscr::kComment))) {
+    ReportOverlongValue(cnscr::kComment, DataSheetTemplateTable::ElementName(t.templateAt(index)), excess);
+    setFocus(cnscr::kComment);
+  }
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Cnscr, vemtra::cnscr::Strings(), [] { return std::make_unique<vemtra::CCnscrView>(); });

@@ -1,0 +1,298 @@
+#include "programs/lab-mechanical/Cnsil/cnsil_tables.h"
+
+#include <string>
+#include <vector>
+
+#include "framework/app/framework_strings.h"
+
+namespace vemtra::cnsil {
+
+namespace {
+
+using plat::ControlKind;
+namespace st = plat::style;
+
+std::vector<std::string> headerTemplates() {
+  std::vector<std::string> t = {OpenTag("試験情報"), OpenTag("試料情報")};
+  for (const char* e : {"土質名称", "土粒子の密度", "液性限界", "塑性限界"}) t.push_back(ValueTemplate(e));
+  t.push_back(CloseTag("試料情報"));
+  t.push_back(OpenTag("試験機"));
+  for (const char* e : {"試験機No", "圧密リングNo", "圧密リングの質量", "最低室温", "最高室温"})
+    t.push_back(ValueTemplate(e));
+  t.push_back(CloseTag("試験機"));
+  t.push_back(OpenTag("供試体"));
+  t.push_back(OpenTag("試験前"));
+  for (const char* e : {"直径", "断面積", "高さ", "供試体_圧密リング質量", "供試体質量"}) t.push_back(ValueTemplate(e));
+  t.push_back(CloseTag("試験前"));
+  t.push_back(OpenTag("炉乾燥後"));
+  for (const char* e : {"容器No", "供試体_容器質量", "容器質量", "炉乾燥質量"}) t.push_back(ValueTemplate(e));
+  t.push_back(CloseTag("炉乾燥後"));
+  t.push_back(ValueTemplate("実質高さ"));
+  t.push_back(CloseTag("供試体"));
+  t.push_back(OpenTag("初期状態"));
+  for (const char* e : {"初期状態_含水比", "初期状態_間隙比", "初期状態_体積比", "初期状態_湿潤密度", "初期状態_飽和度"})
+    t.push_back(ValueTemplate(e));
+  t.push_back(CloseTag("初期状態"));
+  t.push_back(OpenTag("初期含水比"));
+  for (int i = 0; i < 3; ++i) {
+    t.push_back(OpenTag("初期含水比_含水比"));
+    for (const char* e : {"含水比_容器No", "ma", "mb", "mc", "w"}) t.push_back(ValueTemplate(e));
+    t.push_back(CloseTag("初期含水比_含水比"));
+  }
+  t.push_back(ValueTemplate("初期含水比_平均含水比"));
+  t.push_back(CloseTag("初期含水比"));
+  return t;
+}
+
+std::vector<int> headerControls() {
+  std::vector<int> ids = {kSoilName, 1003, 1005, 1006,         // sample
+                          1007,      1010, 1011, 1012, 1013,   // apparatus
+                          1014,      1015, 1000, 1001, 1004,   // specimen before the test
+                          1008,      1009, 1016, 1017, 1018,   // after oven-drying, height of solids
+                          1019,      1020, 1021, 1022, 1023};  // initial state
+  for (int id = 1024; id <= 1039; ++id) ids.push_back(id);     // initial water contents and their mean
+  return ids;
+}
+
+// The stage block's elements of grid fields 1 to 27 (field 4: the readings).
+const char* const kStageElements[kStageFields] = {
+    "載荷段階",     "試験日",     "室温",         "圧密量測定",     "圧密圧力",         "圧密増分",
+    "圧密量",       "供試体高さ", "平均供試体高さ", "圧縮ひずみ",     "体積圧縮係数",     "間隙比",
+    "体積比",       "平均圧密圧力", "t90",          "t50",            "圧密係数",         "透水係数k",
+    "一次圧密量",   "一次圧密比", "補正圧密係数", "透水係数k_dash", "載荷直前読み",     "圧密度0読み",
+    "最終読み",     "圧密度90読み", "圧密度100読み",
+};
+
+// The entry field of each grid field.
+const int kStageControls[kStageFields] = {1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048,
+                                          1049, 1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057,
+                                          1058, 1059, 1060, 1061, 1069, 1070, 1071, 1072, 1073};
+
+// Column headings and widths of the stage grid.
+const char* const kStageHeaders[kStageFields] = {
+    "段階", "試験日", "室温", "圧密量", "P圧", "ΔP", "ΔH",  "H",   "H平均", "Δε",  "mv",  "e",   "f",   "p",
+    "t90",  "t50",    "Cv",   "k",      "ΔH1", "r",  "Cv'", "k'",  "di",    "d0",  "df",  "d90", "d100",
+};
+const int kStageWidths[kStageFields] = {38, 72, 38, 48, 40, 40, 40, 40, 45, 40, 42, 40, 40, 40,
+                                        40, 40, 40, 40, 38, 38, 38, 38, 40, 40, 40, 40, 40};
+
+void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
+  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
+}
+
+void edit(plat::Layout& out, int id, int x, int y, int w, unsigned flags = 0) {
+  out.push_back({ControlKind::Edit, id, "", x, y, w, 21, flags});
+}
+
+// A captioned frame of labelled edits, one a row.
+int fieldGroup(plat::Layout& out, const std::string& caption, int x, int y, int w,
+               const std::vector<std::pair<std::string, int>>& fields) {
+  const int h = 20 + static_cast<int>(fields.size()) * 24 + 6;
+  out.push_back({ControlKind::GroupBox, -1, caption, x, y, w, h});
+  int row = y + 20;
+  for (const auto& [text, id] : fields) {
+    label(out, text, x + 8, row, w - 96);
+    edit(out, id, x + w - 86, row, 78);
+    row += 24;
+  }
+  return y + h;
+}
+
+}  // namespace
+
+DataSheetTemplateTable& HeaderTable() {
+  static DataSheetTemplateTable table(headerTemplates(), headerControls());
+  return table;
+}
+
+DataSheetTemplateTable& StageTable() {
+  static DataSheetTemplateTable table = [] {
+    std::vector<std::string> t = {OpenTag("載荷")};
+    for (const char* e : kStageElements) t.push_back(ValueTemplate(e));
+    t.push_back(CloseTag("載荷"));
+    return DataSheetTemplateTable(t, std::vector<int>(kStageControls, kStageControls + kStageFields));
+  }();
+  return table;
+}
+
+DataSheetTemplateTable& ReadingTable() {
+  static DataSheetTemplateTable table(
+      {OpenTag("圧密量測定"), ValueTemplate("測定年月日"), ValueTemplate("測定時刻"), ValueTemplate("経過時間"),
+       ValueTemplate("変位計の読み"), CloseTag("圧密量測定")},
+      {0, 0, 0, 0});
+  return table;
+}
+
+DataSheetTemplateTable& TrailerTable() {
+  static DataSheetTemplateTable table(
+      {OpenTag("試験結果"), ValueTemplate("圧縮指数"), ValueTemplate("圧密降伏応力"), CloseTag("試験結果"),
+       CloseTag("試験情報"), ValueTemplate("コメント"), CloseTag("土の段階載荷による圧密試験データシート情報")},
+      {kCc, kPc, kComment});
+  return table;
+}
+
+const GridProfile& StageGridProfile() {
+  static const GridProfile profile = [] {
+    GridProfile p;
+    p.shape = GridShape::RowRecords;
+    p.records = 50;
+    p.fields = kStageFields;
+    for (int k = 0; k < kStageFields; ++k) {
+      const int kind = k + 1 == kReadingsField ? 0 : k + 1 == kStageFields ? 2 : 1;
+      p.columns.push_back({kind, kStageControls[k], kStageWidths[k], kStageHeaders[k]});
+    }
+    p.keyKind = KeyKind::Text;
+    p.keyField = 1;
+    p.keyRules = {{1, true, false, -10}};
+    // The stage number's own message: 4010 is the start-time message of
+    // the readings dialog in this program.
+    p.keyRangeMessage = 4011;
+    p.keyLabel = "載荷段階";
+    p.addButton = 1064;
+    p.overwriteButton = 1065;
+    p.deleteButton = 1068;
+    p.firstField = kStageNo;
+    p.dblClickNeedsEditKind = true;
+    p.addToggleField = kStageNo;
+    p.itemDataField = kReadingsField;
+    return p;
+  }();
+  return profile;
+}
+
+GraphInfoDlgProfile GraphProfile() {
+  GraphInfoDlgProfile p;
+  p.resourceId = 138;
+  p.caption = GraphInfoDlgProfile::CaptionOf("Cnsil");
+  p.scratchFile = "\\A0000.tmp";
+  p.rows = 16;
+  p.titleListId = 1082;
+  p.graphNoId = 1002;
+  p.repetitionNoId = 1003;
+  p.titleId = 1006;
+  p.orientationId = 1046;
+  p.imageFileId = 1005;
+  p.addId = 1064;
+  p.overwriteId = 1065;
+  p.deleteId = 1068;
+  p.tifId = 1062;
+  p.jpgId = 1063;
+  p.summaryId = 1002;
+  return p;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {
+      {"1", "d-√t曲線", "1"},
+      {"2", "d-log(t)曲線", "1"},
+      {"3", "圧縮曲線", "0"},
+      {"4", "Cv,mv,-p関係", "0"},
+      {"", "", ""},
+  };
+  return titles;
+}
+
+plat::Layout FormLayout() {
+  plat::Layout out;
+  // The launcher's sample number and depths, the sample.
+  label(out, "試料番号", 8, 8, 56);
+  edit(out, 1089, 66, 8, 140, st::ReadOnly);
+  label(out, "深度", 218, 8, 30);
+  edit(out, 1090, 250, 8, 70, st::ReadOnly);
+  label(out, "～", 324, 8, 16);
+  edit(out, 1091, 342, 8, 70, st::ReadOnly);
+  label(out, "土質名称", 430, 8, 56);
+  out.push_back({ControlKind::Combo, kSoilName, "", 488, 8, 220, 200});
+  label(out, "密度ρs", 8, 36, 56);
+  edit(out, 1003, 66, 36, 70);
+  label(out, "WL", 148, 36, 24);
+  edit(out, 1005, 174, 36, 60);
+  label(out, "WP", 246, 36, 24);
+  edit(out, 1006, 272, 36, 60);
+  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", 430, 34, 90, 25});
+  edit(out, kGraphSummary, 526, 36, 369, st::ReadOnly);
+
+  // Apparatus, specimen, initial state. The form fits the frame's client
+  // area on a 1024 x 768 screen (903 x 655): nothing lies right of x 895.
+  const int gy = 62, gw = 219;
+  int bottom = fieldGroup(out, "【 試験機 】", 8, gy, gw,
+                          {{"試験機No.", 1007}, {"圧密リングNo.", 1010}, {"圧密リングの質量", 1011},
+                           {"最低室温", 1012}, {"最高室温", 1013}});
+  fieldGroup(out, "【供試体試験前】", 8 + (gw + 4), gy, gw,
+             {{"直径 D", 1014}, {"断面積 A", 1015}, {"高さ H0", 1000}, {"供試体+リング質量", 1001},
+              {"供試体質量 m0", 1004}});
+  fieldGroup(out, "【供試体炉乾燥後】", 8 + 2 * (gw + 4), gy, gw,
+             {{"容器No.", 1008}, {"供試体+容器質量", 1009}, {"容器質量", 1016}, {"炉乾燥質量 ms", 1017},
+              {"実質高さ Hs", 1018}});
+  fieldGroup(out, "【 初期状態 】", 8 + 3 * (gw + 4), gy, gw,
+             {{"含水比 w0", 1019}, {"間隙比 e0", 1020}, {"体積比 f0", 1021}, {"湿潤密度 ρt", 1022},
+              {"飽和度 Sr0", 1023}});
+
+  // Initial water contents: three samples and their mean.
+  const int wy = bottom + 4;
+  out.push_back({ControlKind::GroupBox, -1, "【 初期含水比 】", 8, wy, 400, 20 + 6 * 24 + 6});
+  const char* rows[] = {"容器No.", "ma", "mb", "mc", "w"};
+  for (int c = 0; c < 3; ++c) label(out, std::to_string(c + 1), 70 + c * 74, wy + 20, 70);
+  for (int r = 0; r < 5; ++r) label(out, rows[r], 16, wy + 44 + r * 24, 50);
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 5; ++r) edit(out, 1024 + 5 * c + r, 70 + c * 74, wy + 44 + r * 24, 70);
+  label(out, "平均値 w", 296, wy + 20, 70);
+  edit(out, 1039, 296, wy + 44 + 4 * 24, 70);
+
+  // Results and the comment.
+  out.push_back({ControlKind::GroupBox, -1, "【 試験結果 】", 416, wy, 240, 20 + 2 * 24 + 6});
+  label(out, "Cc", 424, wy + 20, 40);
+  edit(out, kCc, 470, wy + 20, 90);
+  label(out, "pc", 424, wy + 44, 40);
+  edit(out, kPc, 470, wy + 44, 90);
+  label(out, "コメント", 416, wy + 90, 56);
+  edit(out, kComment, 474, wy + 90, 421);
+
+  // The loading stage being entered: labels above the fields.
+  int y = wy + 20 + 6 * 24 + 6 + 4;
+  int x = 8;
+  auto cell = [&](int field, int w, int row0) {
+    const int id = kStageControls[field - 1];
+    label(out, kStageHeaders[field - 1], x, row0, w);
+    edit(out, id, x, row0 + 20, w, field == kReadingsField ? st::ReadOnly : 0);
+    x += w + 3;
+  };
+  cell(1, 44, y);
+  cell(2, 84, y);
+  cell(3, 44, y);
+  cell(4, 220, y);
+  out.push_back({ControlKind::Button, kDataButton, "データ", x, y + 16, 56, 25});
+  x += 60;
+  for (int f = 5; f <= 9; ++f) cell(f, 52, y);
+  y += 43;
+  x = 8;
+  for (int f = 10; f <= kStageFields; ++f) cell(f, 46, y);
+  y += 44;
+  out.push_back({ControlKind::Button, 1064, "追加", 8, y, 70, 25});
+  out.push_back({ControlKind::Button, 1065, "上書き", 84, y, 70, 25});
+  out.push_back({ControlKind::Button, 1068, "行削除", 160, y, 70, 25});
+  out.push_back({ControlKind::CheckBox, kKeepDate, "データ追加時に試験日を残す", 250, y + 2, 220, 21});
+  // OK and Cancel at the right of the record buttons' row, above the grid.
+  const int buttonsY = y;
+  y += 30;
+
+  // The stage grid, down to the foot of the form.
+  out.push_back({ControlKind::ListView, 1087, "", 8, y, 887, 144});
+  out.push_back({ControlKind::Edit, 1180, "", 8, y, 40, 17, st::Hidden});
+  out.push_back({ControlKind::GroupBox, 1181, "", 4, y - 4, 895, 152, st::Hidden});
+  out.push_back({ControlKind::Button, kOk, "OK", 715, buttonsY, 88, 25, st::DefaultButton});
+  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", 807, buttonsY, 88, 25});
+  return out;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
+      {4002, "%1 が同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+      {4009, "小数点形式時刻( hh.mm )が異常です."},
+      {4010, "開始時刻データ（hh.mm）を入力して下さい\n　（経過時間＝0分の時の時刻）"},
+      {4011, "入力データが不適当です.\n (%1)"},
+  });
+  return strings;
+}
+
+}  // namespace vemtra::cnsil

@@ -1,0 +1,161 @@
+#include "programs/lab-mechanical/Cnsil/cnsil_view.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/folders/folders.h"
+#include "framework/graph/graph_info_dlg.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
+#include "platform/files/file_io.h"
+#include "programs/lab-mechanical/Cnsil/cnsil_sheet.h"
+#include "programs/lab-mechanical/Cnsil/cnsil_tables.h"
+#include "programs/lab-mechanical/shared/time_reading_dlg.h"
+
+namespace vemtra {
+
+using namespace cnsil;
+
+CCnsilView::CCnsilView() : grid_(*this, StageGridProfile()), graphs_(GraphProfile().scratchFile) {
+  SetFormGrid(&grid_);
+  grid_.hooks.clearFields = [this] { ClearStageFields(); };
+}
+
+void CCnsilView::CreateForm() {
+  createControls(FormLayout());
+  bind(kDataButton, plat::Notify::Click, [this] { OnButtonData(); });
+  bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphInfo(); });
+  bind(kKeepDate, plat::Notify::Click, [this] { OnClickedKeepOnAdd(*this, kKeepDate); });
+}
+
+int CCnsilView::OkButtonId() const { return kOk; }
+int CCnsilView::CancelButtonId() const { return kCancel; }
+
+// ---- start-up --------------------------------------------------------------------
+
+void CCnsilView::OnSettingsLoaded() {
+  std::string field;
+  GetCommaField(field, g_strSettingsText, 1);
+  m_bAutoCopy = TextToInt(field);
+  field.clear();
+  GetCommaField(field, g_strSettingsText, 2);
+  m_bAutoCalc = TextToInt(field);
+  field.clear();
+  GetCommaField(field, g_strSettingsText, 3);
+  g_bKeepOnAdd = TextToInt(field);
+  SetButtonCheck(*this, g_bKeepOnAdd != 0 ? 1 : 0, kKeepDate);
+}
+
+void CCnsilView::BuildTemplateMaps() {
+  HeaderTable().BuildIndexMap();
+  StageTable().BuildIndexMap();
+  ReadingTable().BuildIndexMap();
+  TrailerTable().BuildIndexMap();
+}
+
+void CCnsilView::OnLoadDataSheet() {
+  grid_.CreateGrid();
+  graphs_.Clear();
+  if (auto sheet = ReadSheet(g_strDataSheetPath)) {
+    for (const auto& [id, value] : sheet->controls) setText(id, value);
+    // Stages beyond the grid's rows are reported by the grid.
+    grid_.LoadRecords(sheet->stages);
+    const int shown = std::min<int>(static_cast<int>(sheet->readings.size()), grid_.profile().records);
+    for (int i = 0; i < shown; ++i) grid_.SetItemData(i, sheet->readings[i]);
+    if (sheet->graphSection) {
+      graphs_.StoreBytes(*sheet->graphSection);  // reported; held for OK when not written
+      setText(kGraphSummary, sheet->graphSummary);
+    }
+  }
+  grid_.FinishStartUp();
+  FillSoilNameCombo(*this, g_strSoilMasterPath, kSoilName);
+}
+
+// ---- the stage grid ------------------------------------------------------------------
+
+void CCnsilView::ClearStageFields() {
+  for (const auto& c : grid_.profile().columns) {
+    if (c.controlId <= 0) continue;
+    if (c.controlId == kTestDate && g_bKeepOnAdd == 1) continue;  // the next stage's test date
+    setText(c.controlId, "");
+  }
+  grid_.state().fieldsCleared = 1;
+}
+
+void CCnsilView::OnButtonData() {
+  CTimeReadingDlg dlg(CnsilTimeReadingProfile());
+  dlg.m_strStage = getText(kStageNo);
+  dlg.m_strDate = getText(kTestDate);
+  dlg.m_strReadings = getText(kReadings);
+  dlg.m_bAutoCopy = m_bAutoCopy;
+  dlg.m_bAutoCalc = m_bAutoCalc;
+  if (dlg.doModal() != plat::IDOK) return;
+  setText(kReadings, dlg.m_strReadings);
+  m_bAutoCopy = dlg.m_bAutoCopy;
+  m_bAutoCalc = dlg.m_bAutoCalc;
+  UpdateSettingsText();
+  if (!SaveSettings(g_strSettingsPath, SettingsKey())) ReportFileNotWritten(g_strSettingsPath);
+  // A selected stage takes its new readings at once.
+  grid_.OnKillFocusField(kReadings);
+}
+
+void CCnsilView::OnButtonGraphInfo() {
+  // The dialog works on the scratch file: a section still held here goes
+  // there first.
+  graphs_.StoreAgain();
+  if (RunGraphInfoDialog(*this, kGraphSummary, GraphProfile(), GraphTitles())) {
+    graphs_.FileRewritten();
+    grid_.state().changed = 1;
+  }
+}
+
+// ---- OK --------------------------------------------------------------------------------
+
+bool CCnsilView::WriteDataSheet() {
+  DataSheetWriter w;
+  w.AddTable(HeaderTable(), ControlValues(*this, HeaderTable()));
+
+  // The stages in ascending order of their number; equal numbers keep their
+  // order in the grid.
+  const int n = grid_.GetLastUsedRow();
+  std::vector<int> order(n);
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+    return TextToInt(grid_.Field(a, 1)) < TextToInt(grid_.Field(b, 1));
+  });
+  const DataSheetTemplateTable& stage = StageTable();
+  const DataSheetTemplateTable& reading = ReadingTable();
+  for (int row : order) {
+    const FieldValues cells = [this, row](int k) { return grid_.Field(row, k); };
+    w.AddTemplates(stage, 0, kStageReadingsTemplate - 1, cells);
+    const std::vector<Reading> groups = StageReadingGroups(grid_.ItemData(row - 1));
+    if (groups.empty()) {
+      w.AddLine(reading.templateAt(0));
+      w.AddLine(reading.templateAt(reading.lastIndex()));
+    }
+    for (const Reading& g : groups)
+      w.AddTable(reading, [&g](int k) { return k >= 1 && k <= static_cast<int>(g.size()) ? g[k - 1] : std::string(); });
+    w.AddTemplates(stage, kStageReadingsTemplate + 1, stage.lastIndex(), cells);
+  }
+
+  const DataSheetTemplateTable& trailer = TrailerTable();
+  w.AddTemplates(trailer, 0, kTrailerResultsEnd, ControlValues(*this, trailer));
+  graphs_.AddTo(w);
+  w.AddTemplates(trailer, kTrailerSheetEnd, trailer.lastIndex(), ControlValues(*this, trailer));
+  return WriteSheet(w);
+}
+
+void CCnsilView::UpdateSettingsText() {
+  char text[48];
+  std::snprintf(text, sizeof text, "%d,%d,%d", m_bAutoCopy, m_bAutoCalc, g_bKeepOnAdd);
+  g_strSettingsText = text;
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Cnsil, vemtra::cnsil::Strings(), [] { return std::make_unique<vemtra::CCnsilView>(); });

@@ -1,0 +1,339 @@
+#include "programs/lab-mechanical/Trxun/trxun_view.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/app/program_registry.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/graph/graph_info_dlg.h"
+#include "framework/text/text_helpers.h"
+#include "platform/ui/messages.h"
+#include "programs/lab-mechanical/Trxun/stage_dialog.h"
+#include "programs/lab-mechanical/Trxun/trxun_sheet.h"
+#include "programs/lab-mechanical/Trxun/trxun_tables.h"
+
+namespace vemtra {
+
+using namespace trxun;
+
+namespace {
+
+const ComboLists& comboLists() {
+  static const ComboLists lists = {
+      kSoilName,
+      {{kSampleState, "試料の状態"}, {kPreparation, "供試体の作成方法"}, {kVolumeMethod, "体積測定方法"},
+       {kFilter, "フィルター"}},
+      {},
+  };
+  return lists;
+}
+
+// Rough pixel width of a label in the form's proportional font.
+int textWidth(const std::string& s) {
+  int w = 0;
+  for (size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    const bool halfWidthKana = len == 3 && b == 0xEF && i + 2 < s.size() &&
+                               ((static_cast<unsigned char>(s[i + 1]) == 0xBD &&
+                                 static_cast<unsigned char>(s[i + 2]) >= 0xA1) ||
+                                static_cast<unsigned char>(s[i + 1]) == 0xBE);
+    w += b < 0x80 || halfWidthKana ? 7 : 13;
+    i += len;
+  }
+  return w;
+}
+
+// Places labelled controls left to right along one row.
+class Row {
+public:
+  Row(plat::Layout& out, int x, int y) : out_(out), x_(x), y_(y) {}
+
+  Row& label(const std::string& text) {
+    const int w = textWidth(text) + 6;
+    out_.push_back({plat::ControlKind::Static, -1, text, x_, y_ + 3, w, 17});
+    x_ += w;
+    return *this;
+  }
+  Row& control(plat::ControlKind kind, int id, int w, unsigned flags = 0, const std::string& text = {}) {
+    const int h = kind == plat::ControlKind::Combo ? 160 : kind == plat::ControlKind::Button ? 23 : 21;
+    out_.push_back({kind, id, text, x_, kind == plat::ControlKind::Button ? y_ - 1 : y_, w, h, flags});
+    x_ += w + 8;
+    return *this;
+  }
+  Row& edit(const std::string& text, int id, int w = 48, unsigned flags = 0) {
+    return label(text).control(plat::ControlKind::Edit, id, w, flags);
+  }
+  Row& combo(const std::string& text, int id, int w, unsigned flags = 0) {
+    return label(text).control(plat::ControlKind::Combo, id, w, flags);
+  }
+  Row& button(int id, const std::string& text, int w) { return control(plat::ControlKind::Button, id, w, 0, text); }
+  Row& gap(int w) {
+    x_ += w;
+    return *this;
+  }
+  int x() const { return x_; }
+
+private:
+  plat::Layout& out_;
+  int x_, y_;
+};
+
+constexpr int kFormWidth = 880;
+
+void frame(plat::Layout& out, const std::string& caption, int x, int y, int w, int rows) {
+  out.push_back({plat::ControlKind::GroupBox, -1, caption, x, y, w, 18 + rows * 24 + 6});
+}
+
+plat::Layout formLayout() {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  plat::Layout out;
+  const int m = 8, inner = kFormWidth - 2 * m;
+
+  Row(out, m, 8)
+      .edit("試料番号", 1089, 130, st::ReadOnly)
+      .edit("深度", 1090, 60, st::ReadOnly)
+      .edit("～", 1091, 60, st::ReadOnly)
+      .gap(16)
+      .combo("排水条件", kDrainage, 100, st::DropDownList);
+
+  frame(out, "試料情報", m, 34, inner, 2);
+  Row(out, m + 8, 52)
+      .combo("試料の状態", kSampleState, 150)
+      .combo("供試体の作成方法", kPreparation, 160)
+      .combo("土質名称", kSoilName, 200);
+  Row(out, m + 8, 76)
+      .edit("ρs", 1004, 56)
+      .edit("ωL", 1005, 56)
+      .edit("ωp", 1006, 56)
+      .edit("ρtmax", 1007, 56)
+      .edit("ρtmin", 1008, 56);
+
+  // The specimen grid, its hidden cell editor and the frame of its area.
+  out.push_back({ControlKind::GroupBox, kFrame, "", m, 110, inner, 168, st::Hidden});
+  out.push_back({ControlKind::ListView, kList, "", m + 4, 114, inner - 8, 160});
+  out.push_back({ControlKind::Edit, kEditor, "", m + 4, 114, 40, 17, st::Hidden});
+
+  // Entry fields of one specimen, in the order of the grid's columns.
+  Row(out, m, 284).edit("供試体No", kSpecimenNo, 50);
+  frame(out, "試験条件", m, 310, inner, 1);
+  Row(out, m + 8, 328)
+      .edit("σr", 1022)
+      .edit("Ua", 1023)
+      .edit("σrnet", 1024)
+      .edit("進入圧", 1025)
+      .combo("体積測定", kVolumeMethod, 100)
+      .combo("フｨルター", kFilter, 100)
+      .edit("ひずみ", 1028);
+  frame(out, "試験前", m, 362, inner, 1);
+  Row(out, m + 8, 380)
+      .edit("D0", 1029)
+      .edit("H0", 1030)
+      .edit("V0", 1031)
+      .edit("m0", 1032)
+      .edit("w0", 1033)
+      .edit("e0", 1034)
+      .edit("Sr0", 1035)
+      .edit("S0", 1036);
+  frame(out, "圧密後", m, 414, inner, 1);
+  Row(out, m + 8, 432)
+      .edit("ΔVwc", 1037)
+      .edit("Vc", 1038)
+      .edit("Hc", 1039)
+      .edit("Ac", 1040)
+      .edit("wc", 1041)
+      .edit("ec", 1042)
+      .edit("Src", 1043);
+  const int half = 415;
+  frame(out, "炉乾燥", m, 466, half, 1);
+  Row(out, m + 8, 484)
+      .edit("m", 1044, 50)
+      .edit("上", 1045, 40)
+      .edit("中", 1046, 40)
+      .edit("下", 1047, 40)
+      .edit("w", 1048, 40)
+      .edit("ms", 1049, 44);
+  frame(out, "主応力最大時", m + half + 8, 466, inner - half - 8, 1);
+  Row(out, m + half + 16, 484)
+      .edit("(σa-σr)max", 1051, 42)
+      .edit("εaf", 1064, 36)
+      .edit("εvf", 1065, 36)
+      .edit("Sr", 1066, 36)
+      .edit("uwf", 1067, 36);
+  Row(out, m, 522)
+      .button(kStageButton, "圧密過程", 72)
+      .control(ControlKind::Edit, kStageText, 330, st::ReadOnly)
+      .gap(8)
+      .edit("供試体スケッチ", kSketchProposal, 70, st::ReadOnly)
+      .button(kSketchDown, "↓", 28)
+      .control(ControlKind::Edit, kSketch, 100);
+  Row(out, 120, 283)
+      .button(kAdd, "↑追加", 64)
+      .button(kOverwrite, "↑上書き", 72)
+      .button(kDelete, "削除", 52)
+      .button(kMoveUp, "↑", 30)
+      .button(kMoveDown, "↓", 30);
+
+  frame(out, "強度定数", m, 550, inner, 2);
+  Row(out, m + 8, 568)
+      .label("正規圧密")
+      .edit("c", 1053)
+      .edit("φ", 1054)
+      .edit("tanφ", 1055)
+      .gap(16)
+      .label("過圧密")
+      .edit("c", 1056)
+      .edit("φ", 1057)
+      .edit("tanφ", 1058);
+  Row(out, m + 8, 592)
+      .label("正規圧密")
+      .edit("c'", 1059)
+      .edit("φ'", 1060)
+      .gap(16)
+      .label("過圧密")
+      .edit("c'", 1061)
+      .edit("φ'", 1062)
+      .gap(16)
+      .edit("サクション", 1063);
+
+  Row(out, m, 630)
+      .button(kGraphButton, "グラフ情報", 80)
+      .control(ControlKind::Edit, kGraphSummary, 150, st::ReadOnly)
+      .edit("コメント", kComment, 330)
+      .control(ControlKind::Button, kOk, 72, st::DefaultButton, "OK")
+      .button(kCancel, "ｷｬﾝｾﾙ", 72);
+  return out;
+}
+
+}  // namespace
+
+CTrxunView::CTrxunView() : grid_(*this, SpecimenGridProfile()), graphs_(g_strScratchFileName0) {
+  SetFormGrid(&grid_);
+}
+
+void CTrxunView::CreateForm() {
+  createControls(formLayout());
+  for (const char* item : {"1  排水", "2  非排水", ""}) addString(kDrainage, item);
+  BindHandlers();
+}
+
+void CTrxunView::BindHandlers() {
+  using plat::Notify;
+  bind(kOk, Notify::Click, [this] {
+    m_nPendingEntry = EntryPending() ? 1 : 0;
+    OnButtonOk();
+  });
+  bind(kCancel, Notify::Click, [this] {
+    m_nPendingEntry = EntryPending() ? 1 : 0;
+    OnButtonCancel();
+  });
+  bind(kSpecimenNo, Notify::KillFocus, [this] { OnKillFocusSpecimenNo(); });
+  bind(kSketchProposal, Notify::SetFocus, [this] { OnSetFocusSketchNo(); });
+  bind(kSketchDown, Notify::Click, [this] { OnButtonSketchDown(); });
+  bind(kStageButton, Notify::Click, [this] { OnButtonStages(); });
+  bind(kGraphButton, Notify::Click, [this] { OnButtonGraphInfo(); });
+  BindCodeCharCombo(*this, kDrainage);
+}
+
+// ---- start-up -------------------------------------------------------------------
+
+void CTrxunView::BuildTemplateMaps() {
+  HeaderTable().BuildIndexMap();
+  SpecimenTable().BuildIndexMap();
+  TrailerTable().BuildIndexMap();
+}
+
+void CTrxunView::OnLoadDataSheet() {
+  grid_.CreateGrid();
+  graphs_.Clear();
+  const SheetRead read = ReadSheet(*this, g_strDataSheetPath);
+  if (read.graphSection) graphs_.StoreText(read.graphText);  // reported; held for OK when not written
+  grid_.LoadRecords(read.specimens);
+  grid_.FinishStartUp();
+  FillComboLists(*this, comboLists());
+}
+
+// ---- OK -----------------------------------------------------------------------------
+
+bool CTrxunView::WriteDataSheet() { return WriteSheet(BuildSheet(*this, grid_, graphs_)); }
+
+bool CTrxunView::SaveProgramLists() { return SaveComboLists(*this, comboLists()); }
+
+bool CTrxunView::EntryPending() {
+  const GridProfile& p = grid_.profile();
+  const int row = grid_.state().currentRow;
+  const bool current = row >= 1 && row <= p.records;
+  for (int k = 1; k <= p.fields; ++k) {
+    const int id = p.column(k).controlId;
+    if (id <= 0) continue;
+    const std::string text = getText(id);
+    if (current) {
+      if (text != grid_.Field(row, k)) return true;
+    } else if (!text.empty() && id != kVolumeMethod && id != kFilter) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- own handlers ---------------------------------------------------------------------
+
+void CTrxunView::ProposeSketchName() {
+  const std::string no = getText(kSpecimenNo);
+  if (IsNumberText(no) != 1) {
+    setText(kSketchProposal, "");
+    return;
+  }
+  char name[32];
+  std::snprintf(name, sizeof name, "%02d.TIF", std::atoi(no.c_str()));
+  setText(kSketchProposal, name);
+}
+
+void CTrxunView::OnKillFocusSpecimenNo() {
+  if (IsNumberText(getText(kSpecimenNo)) == 0) plat::messageBox(4011);
+  ProposeSketchName();
+  // With a row selected the add button is disabled and the row takes the
+  // fields; else the add button is enabled.
+  const int row = grid_.state().currentRow;
+  const bool current = row >= 1 && row <= kSpecimenRows;
+  enable(kAdd, !current);
+  if (current) grid_.UpdateSelectedFromFields();
+}
+
+void CTrxunView::OnSetFocusSketchNo() {
+  if (IsNumberText(getText(kSpecimenNo)) == 1) ProposeSketchName();
+}
+
+void CTrxunView::OnButtonSketchDown() {
+  OnKillFocusSpecimenNo();
+  setText(kSketch, "SK" + getText(kSketchProposal));
+  grid_.OnKillFocusField(kSketch);
+}
+
+void CTrxunView::OnButtonStages() {
+  CConsolidationStageDlg dlg;
+  dlg.m_strSpecimenNo = getText(kSpecimenNo);
+  dlg.m_strStageText = getText(kStageText);
+  if (dlg.doModal() == plat::IDOK) {
+    setText(kStageText, dlg.m_strStageText);
+    grid_.OnKillFocusField(kStageText);
+  }
+}
+
+void CTrxunView::OnButtonGraphInfo() {
+  // The dialog works on the scratch file: a section still held here goes
+  // there first.
+  graphs_.StoreAgain();
+  GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
+  profile.caption = GraphInfoDlgProfile::CaptionOf("Trxun");
+  profile.scratchFile = g_strScratchFileName0;
+  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
+    graphs_.FileRewritten();
+    grid_.state().changed = 1;
+  }
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Trxun, vemtra::trxun::Strings(), [] { return std::make_unique<vemtra::CTrxunView>(); });

@@ -1,0 +1,48 @@
+#include "programs/lab-physical/Igols/igols_view.h"
+
+#include "framework/app/program_registry.h"
+#include "programs/lab-physical/Igols/igols_tables.h"
+
+namespace vemtra {
+
+namespace {
+
+TableFormSpec igolsSpec() {
+  TableFormSpec spec;
+  spec.table = &igols::SheetTable();
+  spec.layout = igols::FormLayout();
+  return spec;
+}
+
+}  // namespace
+
+CIgolsView::CIgolsView() : CTableFormView(igolsSpec()) {}
+
+void CIgolsView::CreateForm() {
+  CTableFormView::CreateForm();
+  bind(igols::kComputeLi, plat::Notify::Click, [this] { OnButtonComputeLi(); });
+  bind(igols::kComputeMean, plat::Notify::Click, [this] { OnButtonComputeMean(); });
+  for (const auto& s : igols::kSamples)
+    bind(s.copyLi, plat::Notify::Click, [this, s] { setText(s.li, getText(s.computedLi)); });
+  bind(igols::kCopyMean, plat::Notify::Click, [this] { setText(igols::kMeanLi, getText(igols::kComputedMean)); });
+}
+
+void CIgolsView::OnButtonComputeLi() {
+  for (const auto& s : igols::kSamples)
+    setText(s.computedLi, igols::IgnitionLoss(getText(s.ma), getText(s.mb), getText(s.mc)));
+}
+
+void CIgolsView::OnButtonComputeMean() {
+  const std::string mean = MeanOfNumberTexts(*this, {igols::kSamples[0].li, igols::kSamples[1].li,
+                                                     igols::kSamples[2].li});
+  if (!mean.empty()) setText(igols::kComputedMean, mean);
+}
+
+void CIgolsView::OnFieldKillFocus(int controlId) {
+  // Leaving Li of the third sample computes a mean not yet computed.
+  if (controlId == igols::kSamples[2].li && getText(igols::kComputedMean).empty()) OnButtonComputeMean();
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Igols, vemtra::igols::Strings(), [] { return std::make_unique<vemtra::CIgolsView>(); });

@@ -163,6 +163,7 @@ plat::Layout FormLayout() {
   int gridWidth = 24;  // borders and the vertical scroll bar
   for (const auto& c : grid.columns) gridWidth += c.width;
   label(out, "測定", 8, y, 40);
+  y += 18;
   int ex = 13;
   for (const auto& c : grid.columns) {
     label(out, c.header, ex, y, c.width);

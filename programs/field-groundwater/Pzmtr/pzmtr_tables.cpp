@@ -202,7 +202,7 @@ plat::Layout FormLayout() {
   out.push_back({ControlKind::RadioButton, kModeAuto, "自動", 606, y + 12, 54, 20, st::Group});
   out.push_back({ControlKind::RadioButton, kModeOne, "1", 662, y + 12, 36, 20});
   out.push_back({ControlKind::RadioButton, kModeTwo, "2", 700, y + 12, 36, 20});
-  out.push_back({ControlKind::Static, kOnOkLabel, "保存(OK)時に", 740, y + 6, 100, 17});
+  out.push_back({ControlKind::Static, kOnOkLabel, "保存(OK)時に", 740, y + 2, 100, 17});
   out.push_back({ControlKind::Static, kFormulaLabel, "Pw=A･(D-D0)\nを計算", 740, y + 22, 140, 32});
   y += 64;
 

@@ -121,15 +121,17 @@ base fixtures/new/d
   header "" 0.50 "" "" "" "" "" "" ""
   reading "2017/05/01" "9:00" "" "8.88" "水位なし"
   reading "2017/05/01" "10:00" "-3.2" "1.00" ""
+  reading "2017/05/01" "11:00" "3.2" "" "符号なし"
   closing ""
 } | put fixtures/mend/d/$W/Gwlvl.tmp
 site fixtures/mend/d
 base fixtures/mend/d
-put_raw "fixtures/mend/d/$W/Vav.ndx" 'Gwlvl,1,1,0,0,$0,1,\r\n_\r\n'
+put_raw "fixtures/mend/d/$W/Vav.ndx" 'Gwlvl,1,1,0,0,$1,1,\r\n_\r\n'
 {
   header "" 0.50 "" "" "" "" "" "" ""
   reading "2017/05/01" "9:00" "" "8.88" "水位なし"
   reading "2017/05/01" "10:00" "-3.2" "9.30" ""
+  reading "2017/05/01" "11:00" "3.2" "15.70" "符号なし"
   closing ""
 } | put expected/mend.tmp
 

@@ -62,6 +62,7 @@ int CGwlvlView::CancelButtonId() const { return kCancel; }
 
 void CGwlvlView::CreateForm() {
   createControls(FormLayout());
+  item(kDate).limitText = 10;  // yyyy/mm/dd
   bind(kMinus, plat::Notify::Click, [this] { minusFlag_ = IsButtonChecked(*this, kMinus); });
   bind(kAutoCalc, plat::Notify::Click, [this] { OnClickedAutoCalc(); });
   bind(kDate, plat::Notify::KillFocus, [this] { grid_.OnKillFocusField(kDate); });

@@ -81,7 +81,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
     if (k <= table.fieldCount()) st.sink(k, value, st.accumulating);
   };
 
-  for (int i = match_ + 1; i < table.lastIndex(); ++i) {
+  for (int i = match_ + 1; i <= table.lastIndex(); ++i) {
     const int k = table.fieldIndex(i);
     if (k <= 0) continue;
     const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));

@@ -130,9 +130,13 @@ TEST_F(GridViewColumns, OverwriteRules) {
     EXPECT_EQ(h.grid.OverwriteRecord(h.grid.state().currentRow, h.grid.state().currentColumn, 1), c.result)
         << c.what;
     EXPECT_EQ(takeMessages(), c.messages) << c.what;
-    for (int col = 1; col <= 3; ++col)
-      if (col == c.written) EXPECT_EQ(column(h, col), c.staged) << c.what;
-      else EXPECT_NE(column(h, col)[1], "x") << c.what;
+    for (int col = 1; col <= 3; ++col) {
+      if (col == c.written) {
+        EXPECT_EQ(column(h, col), c.staged) << c.what;
+      } else {
+        EXPECT_NE(column(h, col)[1], "x") << c.what;
+      }
+    }
     EXPECT_EQ(h.grid.state().currentColumn, c.currentAfter) << c.what;
   }
   // Column out of range: 905; an empty grid takes the entries into the

@@ -9,6 +9,7 @@
 // SampleColumnSpec.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/datasheet/template_table.h"
 #include "framework/grid/list_grid.h"

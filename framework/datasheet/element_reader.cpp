@@ -24,6 +24,10 @@ void ElementNameReader::AddSectionLine(const std::string& name, int state, int m
   sections_[name] = {state, matchPosition};
 }
 
+void ElementNameReader::AddSectionLineContaining(const std::string& part, int state, int matchPosition) {
+  containing_.push_back({part, {state, matchPosition}});
+}
+
 bool ElementNameReader::ReadFile(const std::string& windowsPath) {
   auto lines = plat::readBinaryLines(windowsPath, kMaxSheetLineBytes);
   if (!lines) return false;
@@ -41,11 +45,17 @@ void ElementNameReader::FeedLine(const std::string& line) {
     match_ = it->second.matchPosition;
     return;
   }
+  for (const auto& [part, section] : containing_) {
+    if (name.find(part) == std::string::npos) continue;
+    state_ = section.state;
+    match_ = section.matchPosition;
+    return;
+  }
   if (state_ < 1 || state_ > static_cast<int>(states_.size())) return;
   const State& st = states_[state_ - 1];
   const DataSheetTemplateTable& table = *st.table;
 
-  for (int i = match_ + 1; i < table.lastIndex(); ++i) {
+  for (int i = match_ + 1; i <= table.lastIndex(); ++i) {
     const int k = table.fieldIndex(i);
     if (k <= 0) continue;
     const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));

@@ -167,3 +167,7 @@ put(work("noscratch", ED) + "/VeskSiti.tmp", SITE)
 put(BASE % "noscratch" + "/CommonDic.txt", DICTIONARY)
 put(work("noscratch", ED) + "/Grdtn.tmp", SIEVE + PASSING + CURVE + trailer(COMMENT))
 put(work("noscratch", ED) + "/A0003.tmp/README", ["A folder in place of the scratch file."])
+
+# Remembered check states of the section dialogs in the settings record.
+put(work("settings", ED) + "/VeskSiti.tmp", SITE)
+put(work("settings", ED) + "/Vav.ndx", ["Wsolc,1,1,0,0,$1", "Grdtn,1,1,0,0,$1,1,7", "_"])

@@ -56,3 +56,8 @@ put(work("full", ED) + "/Vav.ndx", ["Gmcls,1,1,0,0,$1,", "_"])
 blocked(ED, "Gmcls")
 class_list("blocked")
 put("expected/typed.tmp", sheet(TYPED))
+
+# A legend mark that is none of the list's items.
+put(work("othermark", ED) + "/VeskSiti.tmp", SITE)
+class_list("othermark")
+put(work("othermark", ED) + "/Gmcls.tmp", sheet({**FULL, 1019: "☆"}))

@@ -4,7 +4,9 @@
 #include "framework/dictionary/text_lines.h"
 #include "framework/folders/folders.h"
 #include "framework/graph/graph_section.h"
+#include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-physical/Gmcls/gmcls_tables.h"
@@ -41,7 +43,25 @@ void CGmclsView::CreateForm() {
   bind(kJpgButton, plat::Notify::Click, [this] { OnButtonJpg(); });
 }
 
-void CGmclsView::OnSheetLoaded() { FillClassList(); }
+void CGmclsView::OnSheetLoaded() {
+  KeepUnlistedLegendMark();
+  FillClassList();
+}
+
+// A legend mark that is none of the list's items (a sheet from elsewhere)
+// would be dropped by the drop-down list and lost on OK: it becomes an item.
+void CGmclsView::KeepUnlistedLegendMark() {
+  const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
+  if (!lines) return;
+  for (const std::string& line : *lines) {
+    if (GetTextBetween(line, "<", ">") != "凡例記号") continue;
+    const std::string mark = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+    if (mark.empty() || findStringExact(kLegendMark, mark) >= 0) return;
+    addString(kLegendMark, mark);
+    setText(kLegendMark, mark);
+    return;
+  }
+}
 
 // Every line of the soil-name list is a row: comma field 1 the class name,
 // field 2 its symbol. Lines are read as text (their line ends dropped) in

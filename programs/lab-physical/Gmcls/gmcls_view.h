@@ -20,6 +20,7 @@ protected:
 
 private:
   void FillClassList();
+  void KeepUnlistedLegendMark();
 };
 
 }  // namespace vemtra

@@ -21,8 +21,7 @@ test: build
 # Every test again, built into $(SANITIZE_BUILD) with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any finding fails the test that made it.
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions=$(abspath scripts/lsan-suppressions.txt):print_suppressions=0
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) $(CONFIGURE) -DVEMTRA_SANITIZE=ON >/dev/null
 	@$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)

@@ -177,6 +177,14 @@ TEST_F(WordLists, DictionaryThatCannotBeWrittenIsReportedAndKept) {
   // The program stays open; the next OK writes the word.
   ASSERT_TRUE(SaveCommonDictionary(form, "D:\\Base\\CommonDic.txt", {{1004, "天候"}}));
   EXPECT_EQ(readHost(dicHost()), cp932File({"[天候]", "雨", "[END]"}));
+
+  // A read-only dictionary (no write bit in its mode; root could write it).
+  std::filesystem::permissions(dicHost(), std::filesystem::perms(0444));
+  combo(1004).text = "曇";
+  EXPECT_FALSE(SaveCommonDictionary(form, "D:\\Base\\CommonDic.txt", {{1004, "天候"}}));
+  std::filesystem::permissions(dicHost(), std::filesystem::perms(0644));
+  EXPECT_EQ(readHost(dicHost()), cp932File({"[天候]", "雨", "[END]"}));
+  EXPECT_EQ(drives.backend.messages.size(), 2u);
 }
 
 TEST_F(WordLists, TwoSavesFromOneReadKeepBothWords) {

@@ -28,6 +28,9 @@ double residentShare(void* p, std::size_t size) {
 // are there before anything writes to it (without the reserve it would be a
 // fresh mapping, none of it in memory yet).
 TEST(StartupMemory, ABackingStoreAllocatedAfterTheReserveNeedsNoPageFaults) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer has its own allocator: the C library's heap settings do not reach it";
+#endif
   const int width = 800, height = 600;
   std::thread faulting = plat::reserveStartupMemory(plat::startupMemoryFor(width, height));
   ASSERT_TRUE(faulting.joinable());

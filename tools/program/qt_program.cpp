@@ -1,4 +1,4 @@
-#include "platform/qt/qt_main.h"
+#include "tools/program/qt_program.h"
 
 #include <QApplication>
 #include <QBuffer>

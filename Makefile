@@ -50,8 +50,10 @@ screenshots: build
 	  $(BUILD)/bin/vemtra-screenshots $(BUILD)/screenshots $(P)
 
 # Start to first paint, reload and OK of the largest fixture sheet, and peak
-# memory of every built program against a bare Qt window, on Qt's offscreen
-# platform (a measurement, not a test). RUNS and REPS set the repetitions.
+# memory of every built program against two yardsticks (a window holding one
+# Japanese label and one line edit; an empty window), on Qt's offscreen
+# platform (a measurement, not a test; docs/BENCHMARKS.md). RUNS and REPS set
+# the repetitions, P=<id ...> limits it to some programs.
 RUNS ?= 11
 REPS ?= 21
 bench: build

@@ -1,4 +1,4 @@
-#include "platform/qt/tools/dialog_tour.h"
+#include "tools/screenshots/dialog_tour.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,7 +15,7 @@
 #include "framework/app/program_table.h"
 #include "framework/view/data_sheet_view.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_main.h"
+#include "tools/program/qt_program.h"
 
 namespace vemtra {
 

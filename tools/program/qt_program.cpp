@@ -1,30 +1,19 @@
-#include "platform/qt/qt_main.h"
+#include "tools/program/qt_program.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImageReader>
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
-#include <QThreadPool>
 #include <QTimer>
-
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <thread>
 
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
 #include "framework/grid/cursor_display.h"
-#include "platform/memory/startup_memory.h"
 #include "platform/qt/first_paint_probe.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_fonts.h"
-#include "platform/qt/qt_style.h"
-#include "platform/threads/helper_thread.h"
 
 namespace vemtra {
 
@@ -162,64 +151,18 @@ CDataSheetApp& QtProgram::app() { return d_->app; }
 plat::QtBackend& QtProgram::backend() { return d_->backend; }
 QMainWindow& QtProgram::frame() { return d_->frame; }
 
-namespace {
-
-// Events are posted by the hundred while a form is built (one or more per
-// widget); Qt's own event dispatcher wakes its loop once for all of them,
-// where GLib's makes a system call for each. Nothing in the programs needs
-// GLib's loop. The choice is made for the QApplication only (a value set by
-// whoever started the program holds): programs the help opens do not
-// inherit it.
-bool choseDispatcher = false;
-
-int& chooseEventDispatcher(int& argc) {
-  choseDispatcher = !qEnvironmentVariableIsSet("QT_NO_GLIB");
-  if (choseDispatcher) qputenv("QT_NO_GLIB", "1");
-  return argc;
-}
-
-}  // namespace
-
-ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(chooseEventDispatcher(argc), argv) {
-  if (choseDispatcher) qunsetenv("QT_NO_GLIB");
-  plat::installLook();
-  // Qt's raster painting hands every fill or line taller than about a
-  // hundred pixel rows (a frame's side, a scroll bar, a list's grid line) to
-  // the global thread pool, split over as many threads as the pool may
-  // have, and waits for them all. The work is a few microseconds; waking a
-  // thread for each piece is more (a tenth of a millisecond and more on a
-  // virtual machine), dozens of times in a form's first paint. One thread
-  // takes the pieces in turn.
-  QThreadPool::globalInstance()->setMaxThreadCount(1);
-}
+ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) { plat::installFonts(); }
 
 int runWithQt(const ProgramModule& module, int argc, char** argv) {
-  // Fontconfig's configuration, which the first text measured needs, is
-  // read on a thread of its own while the QApplication starts.
-  plat::startFontConfigLoad();
   ProgramApplication qapp(argc, argv);
-  plat::startFontDatabaseLoad();
-  // Pages for the window's backing store and the controls' heap are faulted
-  // in alongside; begun after the QApplication, whose own start-up maps its
-  // plug-ins meanwhile.
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    std::thread memory = plat::reserveStartupMemory(
-        plat::startupMemoryFor(screen->geometry().width(), screen->geometry().height()));
-    if (memory.joinable()) memory.detach();
-  }
-  // More that the first window needs is made ready alongside: the menu
-  // bar's extension button reads its icon through the image readers, which
-  // load every image-format plug-in first; Qt fills large areas of a window
-  // on its global thread pool, whose thread would otherwise be started in
-  // the middle of the first paint; and the style's built-in images are
-  // dated by the local time zone, which the C library reads once.
-  std::jthread warmUp(plat::offThisCpu([] {
-    tzset();
-    QBuffer nothing;
-    nothing.open(QIODevice::ReadOnly);
-    QImageReader(&nothing).canRead();
-    QThreadPool::globalInstance()->start([] {});
-  }));
+  // fontconfig's configuration, which the first text measured needs, is
+  // read on a thread of its own while the program starts. The thread fills
+  // the application's font database: it ends before the application does,
+  // however the program ends.
+  plat::startFontLoad();
+  struct FontLoadJoined {
+    ~FontLoadJoined() { plat::awaitFontLoad(); }
+  } fontLoadJoined;
   QtProgram program(module);
   program.setOnEnded([] { QCoreApplication::quit(); });
   std::unique_ptr<plat::bench::FirstPaintProbe> probe;  // the benchmark's measurement hook

@@ -24,9 +24,9 @@
 #include "framework/app/run_state.h"
 #include "framework/view/data_sheet_view.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_main.h"
-#include "platform/qt/tools/dialog_tour.h"
 #include "platform/ui/messages.h"
+#include "tools/program/qt_program.h"
+#include "tools/screenshots/dialog_tour.h"
 
 namespace {
 

@@ -27,8 +27,7 @@ class CDataSheetApp;
 int runWithQt(const ProgramModule& module, int argc, char** argv);
 
 // The QApplication the programs run in (the screenshot tool and the GUI
-// tests too): Qt's own event dispatcher, the programs' look, and one thread
-// in Qt's global thread pool. `argc` must outlive it.
+// tests too), with the programs' fonts. `argc` must outlive it.
 class ProgramApplication : public QApplication {
 public:
   ProgramApplication(int& argc, char** argv);

@@ -64,7 +64,11 @@ struct GridProfile {
   KeyKind keyKind = KeyKind::None;
   int keyField = 1;
   int keyField2 = 2;         // second field of an IntegerPair key
-  double keyTolerance = 0.000001;
+  double keyTolerance = 0.000001;  // add and overwrite (KeyKind::Real)
+  // Field sync (UpdateSelectedFromFields) of a real key: the current row
+  // takes the fields when its key lies within this of the entered one;
+  // 0: the same comparison as add and overwrite (keyTolerance).
+  double fieldSyncTolerance = 0;
   std::vector<KeyRule> keyRules;   // checked in order after "some field is non-empty"
   int keyRangeMessage = 4012;      // 4012, or 4010 with the key label as %1
   std::string keyLabel;            // %1 of 907, 4002, 4010

@@ -212,6 +212,9 @@ public:
   void OnButtonMoveNext();
   void OnKillFocusField(int controlId);
   void OnButtonAddReading();
+  // No row is current any more and the one that was is deselected (the end
+  // of a holder's own add).
+  void ClearCurrentRow();
 
   // The standard operations, for hooks that extend them.
   void StandardClearFields();
@@ -245,7 +248,8 @@ private:
   void bindHandlers();
   void changedControl(plat::Control& c) const;
   void deselectRow(int row0);
-  bool keyMatches(int record) const;  // record's key equals the staged key
+  // record's key equals the staged key (real keys: within `tolerance`, 0: keyTolerance)
+  bool keyMatches(int record, double tolerance = 0) const;
   bool keyCellIsNumber(int record) const;
   void writeStagedInto(int record);
   int findKeyRecord(int last) const;  // first matching record in 1..last, 0 none

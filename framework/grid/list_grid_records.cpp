@@ -116,7 +116,7 @@ bool CListGrid::keyCellIsNumber(int record) const {
   return true;
 }
 
-bool CListGrid::keyMatches(int record) const {
+bool CListGrid::keyMatches(int record, double tolerance) const {
   auto staged = [this](int f) {
     return f < static_cast<int>(state_.staged.size()) ? state_.staged[f] : std::string();
   };
@@ -133,7 +133,8 @@ bool CListGrid::keyMatches(int record) const {
       return std::atoi(cell.c_str()) == std::atoi(key.c_str()) &&
              std::atoi(Field(record, profile_.keyField2).c_str()) == std::atoi(staged(profile_.keyField2).c_str());
     case KeyKind::Real:
-      return isNumber(cell) && std::fabs(std::atof(cell.c_str()) - std::atof(key.c_str())) < profile_.keyTolerance;
+      return isNumber(cell) && std::fabs(std::atof(cell.c_str()) - std::atof(key.c_str())) <
+                                   (tolerance > 0 ? tolerance : profile_.keyTolerance);
   }
   return false;
 }
@@ -264,7 +265,7 @@ void CListGrid::StandardUpdateSelectedFromFields() {
       take = Field(row, profile_.keyField).empty() || keyMatches(row);
       break;
     default:
-      take = !keyCellIsNumber(row) || keyMatches(row);
+      take = !keyCellIsNumber(row) || keyMatches(row, profile_.fieldSyncTolerance);
       break;
   }
   if (!take) return;  // a changed key is taken over only by add or overwrite
@@ -303,6 +304,11 @@ void CListGrid::OnButtonAdd() {
     state_.currentRow = 0;
   }
   if (int id = firstFieldId()) window_.setFocus(id);
+}
+
+void CListGrid::ClearCurrentRow() {
+  if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
+  state_.currentRow = 0;
 }
 
 void CListGrid::OnButtonAddReading() {

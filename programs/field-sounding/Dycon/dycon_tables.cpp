@@ -85,7 +85,7 @@ plat::Layout FormLayout() {
   y += 34;
   const GridProfile& grid = MeasurementGrid();
   const int gw = sounding::FormBuilder::gridWidth(grid);
-  const char* labels[] = {"打撃回数 N", "貫入長さ ㎜", "貫入量 ㎜", "Nd", "記事"};
+  const char* labels[] = {"N", "長さ ㎜", "貫入量 ㎜", "Nd", "記事"};
   int lx = 9;
   for (int k = 0; k < kColumns; ++k) {
     f.label(labels[k], lx, y, grid.columns[k].width);

@@ -75,7 +75,7 @@ plat::Layout FormLayout() {
   y += 34;
   const GridProfile& grid = MeasurementGrid();
   const int gw = sounding::FormBuilder::gridWidth(grid);
-  const char* labels[] = {"荷重Wsw N", "半回転数Na", "貫入深さD m", "貫入量L cm", "Nsw", "記事"};
+  const char* labels[] = {"Wsw N", "Na", "D m", "L cm", "Nsw", "記事"};
   int lx = 9;
   for (int k = 0; k < kColumns; ++k) {
     f.label(labels[k], lx, y, grid.columns[k].width);

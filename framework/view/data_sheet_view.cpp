@@ -320,7 +320,7 @@ void CDataSheetView::ReportOverlongValue(int controlId, const std::string& eleme
 // ---- menu commands and keys -------------------------------------------------------
 
 void CDataSheetView::OnKeySettings() {
-  CKeySettingDlg dlg(programInfo(), HasGrid());
+  CKeySettingDlg dlg(programInfo(), KeySettingDialogShowsGrid(), KeySettingDialogIds());
   dlg.m_nEnterKeyAction = g_nEnterKeyAction;
   dlg.m_nGridEnterDirection = g_nGridEnterDirection;
   dlg.m_nGridAtLastRow = g_nGridAtLastRow;

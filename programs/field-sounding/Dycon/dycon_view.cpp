@@ -268,6 +268,8 @@ void CDyconView::UpdateSettingsText() {
   g_strSettingsText = text;
 }
 
+KeySettingIds CDyconView::KeySettingDialogIds() const { return sounding::kKeySettingIds; }
+
 }  // namespace vemtra
 
 VEMTRA_REGISTER_PROGRAM(Dycon, vemtra::dycon::Strings(), [] { return std::make_unique<vemtra::CDyconView>(); });

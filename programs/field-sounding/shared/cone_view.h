@@ -32,6 +32,7 @@ struct ConeProgram {
   // computed; Ptcon leaves 1014 enabled.
   bool autoCalcDisablesQrd = true;
   GraphTitleTable graphTitles;
+  KeySettingIds keySettingIds;
 };
 
 namespace cone {
@@ -90,6 +91,8 @@ protected:
   bool WriteDataSheet() override;
   bool SaveProgramLists() override;
   void UpdateSettingsText() override;
+  KeySettingIds KeySettingDialogIds() const override { return program_.keySettingIds; }
+  bool KeySettingDialogShowsGrid() const override { return false; }
 
 private:
   plat::Layout FormLayout() const;

@@ -95,7 +95,9 @@ std::string CDyconView::ComputePenetration(const std::string& length) const {
 
 std::string CDyconView::ComputeNd(const std::string& blows, double penetration) {
   if (!(penetration > 0.0001) || IsNumberText(blows) != 1) return {};
-  return std::to_string(static_cast<int>(std::floor(number(blows) * 100 / penetration + 0.5)));
+  // Whole blows, written without an integer conversion that a large N over
+  // a small penetration would overflow.
+  return format("%.0f", std::floor(number(blows) * 100 / penetration + 0.5));
 }
 
 // ---- handlers --------------------------------------------------------------------------

@@ -285,24 +285,18 @@ bool CSwsndView::WriteDataSheet() {
   DataSheetWriter writer;
   const FieldValues controls = ControlValues(*this, table);
   writer.AddTemplates(table, 0, kBlockOpen - 1, controls);
-  const int last = grid_.GetLastUsedRow();
-  std::vector<std::string> depths;
-  std::vector<bool> blank;
-  for (int r = 1; r <= last; ++r) {
-    depths.push_back(grid_.Field(r, 3));
-    blank.push_back(!grid_.IsRecordUsed(r));
-  }
-  // A row without any text between used rows is passed over: written, it
+  // A row without any text between used rows is left out: written, it
   // would give an empty block and a negative penetration after it.
-  const std::vector<int> order = sounding::RowWriteOrder(depths, blank, true);
+  const std::vector<size_t> order =
+      OrderRecordIndices(sounding::UsedRows(grid_), sounding::WriterRowOrder(3, BlankRecords::LeftOut));
   if (order.empty()) {
     writer.AddTemplates(table, kBlockOpen, kBlockOpen, controls);
     writer.AddTemplates(table, kBlockClose, kBlockClose, controls);
   }
   const bool autoCalc = IsCheckBoxOn(*this, kAutoCalc) == 1;
   double previous = 0;
-  for (int r : order) {
-    std::vector<std::string> v = grid_.Record(r);
+  for (size_t i : order) {
+    std::vector<std::string> v = grid_.Record(static_cast<int>(i) + 1);
     const double depth = number(v[3]);
     const double d = depth - previous;
     previous = depth;

@@ -274,13 +274,12 @@ bool CConeView::WriteDataSheet() {
   DataSheetWriter writer;
   writer.AddTable(header_, ControlValues(*this, header_));
   // The rows in ascending order of depth; the grid keeps its rows.
-  const int last = grid_.GetLastUsedRow();
-  std::vector<std::string> depths;
-  for (int r = 1; r <= last; ++r) depths.push_back(grid_.Field(r, 1));
+  const std::vector<Reading> rows = sounding::UsedRows(grid_);
   std::string deepestRemark;
-  for (int row : sounding::RowWriteOrder(depths, {}, false)) {
-    writer.AddTable(measurement_, [this, row](int k) { return grid_.Field(row, k); });
-    if (!grid_.Field(row, kColumns).empty()) deepestRemark = grid_.Field(row, kColumns);
+  for (size_t i : OrderRecordIndices(rows, sounding::WriterRowOrder(1, BlankRecords::Keyed))) {
+    const Reading& row = rows[i];
+    writer.AddTable(measurement_, [&row](int k) { return row[k - 1]; });
+    if (!row[kColumns - 1].empty()) deepestRemark = row[kColumns - 1];
   }
   writer.AddTable(trailer_, [this](int k) {
     return k <= GraphEntry::kFieldCount ? graph_.field(k) : getText(kComment);

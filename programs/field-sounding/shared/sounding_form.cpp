@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/grid/list_grid.h"
+
 namespace vemtra::sounding {
 
 using plat::ControlKind;
@@ -84,24 +86,25 @@ GraphOneDlgProfile GraphOneProfile(int resourceId, const std::string& programId)
   return profile;
 }
 
-std::vector<int> RowWriteOrder(const std::vector<std::string>& keys, const std::vector<bool>& blank, bool skipBlankRows) {
-  std::vector<int> remaining, order;
-  for (int i = 0; i < static_cast<int>(keys.size()); ++i)
-    if (!(skipBlankRows && i < static_cast<int>(blank.size()) && blank[i])) remaining.push_back(i);
-  while (!remaining.empty()) {
-    size_t best = 0;
-    double bestValue = std::atof(keys[remaining[0]].c_str());
-    for (size_t i = 1; i < remaining.size(); ++i) {
-      const std::string& k = keys[remaining[i]];
-      if (!k.empty() && std::atof(k.c_str()) < bestValue) {
-        best = i;
-        bestValue = std::atof(k.c_str());
-      }
-    }
-    order.push_back(remaining[best] + 1);
-    remaining.erase(remaining.begin() + static_cast<long>(best));
-  }
+RecordOrder WriterRowOrder(int keyField, BlankRecords blank) {
+  RecordOrder order;
+  order.keys = {RecordKey{keyField, KeyNumber::Real, {}}};
+  order.unkeyed = UnkeyedReadings::ZeroWhenFirst;
+  order.blank = blank;
+  order.hasKey = [keyField](const Reading& r) {
+    return keyField - 1 < static_cast<int>(r.size()) && !r[keyField - 1].empty();
+  };
   return order;
+}
+
+std::vector<Reading> UsedRows(const CListGrid& grid) {
+  std::vector<Reading> rows;
+  const int last = grid.GetLastUsedRow();
+  for (int r = 1; r <= last; ++r) {
+    std::vector<std::string> record = grid.Record(r);
+    rows.emplace_back(record.begin() + 1, record.end());
+  }
+  return rows;
 }
 
 }  // namespace vemtra::sounding

@@ -8,7 +8,12 @@
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/grid/grid_profile.h"
 #include "framework/keys/key_setting_dlg.h"
+#include "framework/readings/record_order.h"
 #include "platform/ui/resource.h"
+
+namespace vemtra {
+class CListGrid;
+}
 
 namespace vemtra::sounding {
 
@@ -46,11 +51,13 @@ inline constexpr KeySettingIds kKeySettingIds{1029, 1034, 1035, 1172, 1171, 1033
 // same controls in each, the dialog number and caption of the program.
 GraphOneDlgProfile GraphOneProfile(int resourceId, const std::string& programId);
 
-// The order in which a writer lists the used rows (1 to `last`) of a grid,
-// by a repeated minimum search over their keys: each time the first
-// remaining row is taken (an empty key reads 0) unless a later one holds a
-// non-empty key whose number is smaller; the first smallest wins. With
-// `skipBlankRows`, a row whose cells are all empty is left out.
-std::vector<int> RowWriteOrder(const std::vector<std::string>& keys, const std::vector<bool>& blank, bool skipBlankRows);
+// The order in which the sounding writers list the used rows of their grid:
+// the repeated search for the smallest key (field `keyField` read as a
+// number) from the first row left, where an empty key counts as 0 once its
+// row is the first left and is passed over before; equal keys keep grid
+// order. `blank`: whether a row without any text is left out.
+RecordOrder WriterRowOrder(int keyField, BlankRecords blank);
+// Rows 1 to the last used one of a grid, each as its fields (field 1 first).
+std::vector<Reading> UsedRows(const CListGrid& grid);
 
 }  // namespace vemtra::sounding

@@ -21,7 +21,6 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/keys/key_setting_dlg.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -124,10 +123,6 @@ protected:
   virtual std::string PendingEntryWord() const { return {}; }
   // The key of the settings record (the program id, as a rule).
   virtual std::string SettingsKey() const;
-  // The key-settings dialog: its radio buttons' ids, and whether it shows
-  // the grid's groups (programs whose dialog hides them say so).
-  virtual KeySettingIds KeySettingDialogIds() const { return {}; }
-  virtual bool KeySettingDialogShowsGrid() const { return HasGrid(); }
 
   // ---- the grid, for programs that have one ---------------------------------
   // A grid program names its form's list grid once, in its constructor

@@ -264,8 +264,6 @@ void CDyconView::UpdateSettingsText() {
   g_strSettingsText = text;
 }
 
-KeySettingIds CDyconView::KeySettingDialogIds() const { return sounding::kKeySettingIds; }
-
 }  // namespace vemtra
 
 VEMTRA_REGISTER_PROGRAM(Dycon, vemtra::dycon::Strings(), [] { return std::make_unique<vemtra::CDyconView>(); });

@@ -42,8 +42,6 @@ protected:
   bool WriteDataSheet() override;
   bool SaveProgramLists() override;
   void UpdateSettingsText() override;
-  KeySettingIds KeySettingDialogIds() const override;
-  bool KeySettingDialogShowsGrid() const override { return false; }
 
 private:
   bool ImportExportFile(const std::vector<std::string>& lines, GridRecords& records);

@@ -4,7 +4,6 @@
 #include "framework/app/framework_strings.h"
 #include "framework/app/program_registry.h"
 #include "programs/field-sounding/shared/cone_view.h"
-#include "programs/field-sounding/shared/sounding_form.h"
 
 namespace vemtra::mccpt {
 
@@ -22,7 +21,6 @@ const ConeProgram& Program() {
     p.machineItems = {"1  20kN", "2  100kN", ""};
     p.autoCalcDisablesQrd = true;
     p.graphTitles = {{"1", "コーン貫入抵抗の深さ分布図", "0"}, {"", "", ""}};
-    p.keySettingIds = sounding::kKeySettingIds;
     return p;
   }();
   return program;

@@ -22,7 +22,6 @@ const ConeProgram& Program() {
     p.machineItems = {"1  単管式", "2  二十管式", ""};
     p.autoCalcDisablesQrd = false;
     p.graphTitles = {{"1", "コーン貫入抵抗の深さ分布図", "0"}, {"", "", ""}};
-    p.keySettingIds = {1059, 1060, 1031, 1172, 1171, 1032, 1033, 1034, 1012};
     return p;
   }();
   return program;

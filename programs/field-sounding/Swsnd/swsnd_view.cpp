@@ -327,8 +327,6 @@ void CSwsndView::UpdateSettingsText() {
   g_strSettingsText = text;
 }
 
-KeySettingIds CSwsndView::KeySettingDialogIds() const { return sounding::kKeySettingIds; }
-
 }  // namespace vemtra
 
 VEMTRA_REGISTER_PROGRAM(Swsnd, vemtra::swsnd::Strings(), [] { return std::make_unique<vemtra::CSwsndView>(); });

@@ -41,8 +41,6 @@ protected:
   bool WriteDataSheet() override;
   bool SaveProgramLists() override;
   void UpdateSettingsText() override;
-  KeySettingIds KeySettingDialogIds() const override;
-  bool KeySettingDialogShowsGrid() const override { return false; }
 
 private:
   int ValidateFields(int count, int report);

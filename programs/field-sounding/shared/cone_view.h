@@ -32,7 +32,6 @@ struct ConeProgram {
   // computed; Ptcon leaves 1014 enabled.
   bool autoCalcDisablesQrd = true;
   GraphTitleTable graphTitles;
-  KeySettingIds keySettingIds;
 };
 
 namespace cone {
@@ -91,8 +90,6 @@ protected:
   bool WriteDataSheet() override;
   bool SaveProgramLists() override;
   void UpdateSettingsText() override;
-  KeySettingIds KeySettingDialogIds() const override { return program_.keySettingIds; }
-  bool KeySettingDialogShowsGrid() const override { return false; }
 
 private:
   plat::Layout FormLayout() const;

@@ -7,7 +7,6 @@
 
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/grid/grid_profile.h"
-#include "framework/keys/key_setting_dlg.h"
 #include "framework/readings/record_order.h"
 #include "platform/ui/resource.h"
 
@@ -42,10 +41,6 @@ struct FormBuilder {
   // Width of the grid's list for a profile.
   static int gridWidth(const GridProfile& profile);
 };
-
-// The key-settings dialog of Swsnd, Mccpt and Dycon (Ptcon numbers its
-// buttons apart); in all four only the data-entry group shows.
-inline constexpr KeySettingIds kKeySettingIds{1029, 1034, 1035, 1172, 1171, 1033, 1036, 1011, 1012};
 
 // The single-graph dialog of the cone programs (Mccpt, Ptcon, Dycon): the
 // same controls in each, the dialog number and caption of the program.

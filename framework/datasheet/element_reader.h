@@ -82,6 +82,12 @@ public:
   // One line, with or without its line end.
   void FeedLine(const std::string& line);
 
+  // Switches to `state` for a section line the program recognises itself
+  // (one that only contains a name, say).
+  void SetState(int state, int matchPosition = 0) {
+    state_ = state;
+    match_ = matchPosition;
+  }
   int state() const { return state_; }
   int matchPosition() const { return match_; }
 

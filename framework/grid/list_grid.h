@@ -244,6 +244,9 @@ public:
   void OnButtonMoveNext();
   void OnKillFocusField(int controlId);
   void OnButtonAddReading();
+  // No row is current any more and the one that was is deselected (the end
+  // of a holder's own add).
+  void ClearCurrentRow();
 
   // The standard operations, for hooks that extend them.
   void StandardClearFields();

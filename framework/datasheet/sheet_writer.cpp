@@ -2,6 +2,7 @@
 
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -11,6 +12,12 @@ FieldValues ControlValues(const plat::Window& window, const DataSheetTemplateTab
     const int id = table.controlOfField(field);
     return id > 0 ? window.getText(id) : std::string();
   };
+}
+
+void ReportOverlongSheetValue(const std::string& elementName, size_t excessBytes) {
+  plat::messageBoxText("「" + elementName + "」の入力が長すぎます。\nデータシートの1行は" +
+                       std::to_string(kMaxSheetLineBytes) + "バイトまでです。あと" + std::to_string(excessBytes) +
+                       "バイト短くしてください。");
 }
 
 void DataSheetWriter::AddTemplates(const DataSheetTemplateTable& table, int from, int to, const FieldValues& values,

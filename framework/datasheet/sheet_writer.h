@@ -27,6 +27,9 @@ using FieldValues = std::function<std::string(int field)>;
 // control, empty when it has none.
 FieldValues ControlValues(const plat::Window& window, const DataSheetTemplateTable& table);
 
+// Tells the user that a value is too long for its line of the sheet.
+void ReportOverlongSheetValue(const std::string& elementName, size_t excessBytes);
+
 class DataSheetWriter {
 public:
   // A line that would not fit the reader's line buffer.

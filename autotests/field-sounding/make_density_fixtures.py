@@ -261,3 +261,7 @@ expected("Sndrp", "comment.tmp", ["<試験情報>"] + sndrp_closing("一行目�
 expected("Sndrp", "typed.tmp",
          sndrp_calibration(numbered([["2800"]] + [[]] * 4), numbered([[]] * 5), numbered([[]] * 5), ["", "", ""]) +
          sndrp_measurement(["M-1", "", "粘土"], [["0"], ["999"]], ["", "", "1.3"]) + sndrp_closing(""))
+
+# A folder stands where the scratch files go: the sections cannot be stored.
+drive("Wtrrp", "blocked", 2026, WTRRP_FULL, extra={"B0001.tmp/README": ["A folder in place of the scratch file."]})
+drive("Sndrp", "blocked", 2017, SNDRP_FULL, extra={"A0001.tmp/README": ["A folder in place of the scratch file."]})

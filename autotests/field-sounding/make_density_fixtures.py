@@ -265,3 +265,12 @@ expected("Sndrp", "typed.tmp",
 # A folder stands where the scratch files go: the sections cannot be stored.
 drive("Wtrrp", "blocked", 2026, WTRRP_FULL, extra={"B0001.tmp/README": ["A folder in place of the scratch file."]})
 drive("Sndrp", "blocked", 2017, SNDRP_FULL, extra={"A0001.tmp/README": ["A folder in place of the scratch file."]})
+
+# Tpsnd: holes 1 and 3 with hole 2 empty, a self-closing element.
+T_GAP = tpsnd_sheet(T_CAL, "1.40", "T-5", "埋土", [], ["", "", ""], "")
+t_short = block(TPSND_HOLE, ["1", "", "C"])
+t_short[5] = "<容器質量/>"
+drive("Tpsnd", "gap", 2026, T_GAP[:32] + t_short + block(TPSND_HOLE, []) + block(TPSND_HOLE, ["3"]) + T_GAP[32:])
+expected("Tpsnd", "gap_after_ok.tmp",
+         tpsnd_sheet(T_CAL, "1.40", "T-5", "埋土", [["1", "", "C"], [], ["3"], ["abc"], ["abc"], ["12000"]],
+                     ["", "", ""], ""))

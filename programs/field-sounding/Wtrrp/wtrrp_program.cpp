@@ -126,6 +126,7 @@ const DensityDialogProfile& dialogProfile() {
     first.insert(first.end(), {54, 55});
     p.entryColumns = {{"", first}, {"75mm通過 土質材料 ", DensityItemRange(17, 34)},
                       {"75mm残留", DensityItemRange(35, 53)}};
+    p.listWidth = 440;  // three entry columns beside it: the dialog fits a 1024 screen
     p.notes = {"質量mx：試験孔掘削土(全湿潤土+容器)質量", "掘削土m：掘削土質量"};
     return p;
   }();

@@ -29,7 +29,6 @@ constexpr int kRowHeight = 24;
 constexpr int kEditHeight = 21;
 constexpr int kEditWidth = 60;
 constexpr int kLabelListWidth = 80;
-constexpr int kListWidth = 440;
 
 bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
@@ -167,7 +166,7 @@ void CDensityMeasurementDlg::create() {
 
   // The entry columns beside the grid.
   const int listLeft = kMargin + kLabelListWidth;
-  int x = listLeft + kListWidth + 16;
+  int x = listLeft + d.listWidth + 16;
   int entryBottom = y;
   for (const auto& column : d.entryColumns) {
     int lw = 0;
@@ -191,10 +190,10 @@ void CDensityMeasurementDlg::create() {
 
   // The label list, the grid, its hidden editor and the frame of its area.
   const int listHeight = std::max(entryBottom - y - 4, 20 + 10 * 17 + 4);
-  out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", kMargin - 2, y - 2, kLabelListWidth + kListWidth + 4,
+  out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", kMargin - 2, y - 2, kLabelListWidth + d.listWidth + 4,
                  listHeight + 4, st::Hidden});
   out.push_back({ControlKind::ListView, gridProfile_.labelListId, "", kMargin, y, kLabelListWidth, listHeight});
-  out.push_back({ControlKind::ListView, gridProfile_.listId, "", listLeft, y, kListWidth, listHeight});
+  out.push_back({ControlKind::ListView, gridProfile_.listId, "", listLeft, y, d.listWidth, listHeight});
   out.push_back({ControlKind::Edit, gridProfile_.editorId, "", listLeft, y, 60, 17, st::Hidden});
   y = std::max(entryBottom, y + listHeight) + 8;
 

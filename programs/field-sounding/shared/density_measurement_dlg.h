@@ -75,6 +75,7 @@ struct DensityDialogProfile {
   HoleNumberCheck check = HoleNumberCheck::Notice;
   std::vector<DensityEntryColumn> entryColumns;
   std::vector<std::string> notes;           // explanatory texts under the buttons
+  int listWidth = 8 * 60 + 24;              // all eight holes in view, with the scroll bar
 
   // Sndrp's earlier form: the general table ("<測定情報>" .. "</一般情報>")
   // and the average table ("<平均値>" .. "</測定情報>") written around the

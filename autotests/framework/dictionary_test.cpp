@@ -328,3 +328,17 @@ TEST_F(WordLists, DemoBaseFolderFillsEverySection) {
 }
 
 }  // namespace
+
+// A sorted combo places every word it is given in the order of its code page
+// 932 bytes, whatever the dictionary's order; the index returned is where
+// the word went.
+TEST_F(WordLists, SortedComboKeepsItsWordsInOrder) {
+  plat::Control& c = combo(1056);
+  c.sorted = true;
+  EXPECT_EQ(form.addString(1056, "雨"), 0);
+  EXPECT_EQ(form.addString(1056, "くもり"), 0);  // kana sort before kanji in code page 932
+  EXPECT_EQ(form.addString(1056, "晴れ"), 2);
+  EXPECT_EQ(form.addString(1056, "雨"), 2);      // after its equal
+  EXPECT_EQ(form.addString(1056, ""), 0);
+  EXPECT_EQ(items(1056), (Items{"", "くもり", "雨", "雨", "晴れ"}));
+}

@@ -172,7 +172,7 @@ const DensityDialogProfile& MeasurementDialogProfile() {
     p.averageTable = &averageTable();
     p.generalFields = {{1002, "測定器No"},
                        {1003, "乾燥密度ρds"},
-                       {1064, "土質名称", ControlKind::Combo, plat::style::DropDownList}};
+                       {1064, "土質名称", ControlKind::Combo, plat::style::DropDownList | plat::style::Sorted}};
     p.averageFields = {{1032, "w"}, {1033, "ρt"}, {1034, "ρd"}};
     p.soilCombo = 1064;
     return p;

@@ -3,10 +3,7 @@
 #include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
-#include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
-#include "platform/text/cp932.h"
 #include "programs/field-sounding/Sndrp/calibration_dlg.h"
 #include "programs/field-sounding/Sndrp/sndrp_tables.h"
 #include "programs/field-sounding/shared/density_measurement_dlg.h"
@@ -17,27 +14,19 @@ using namespace sndrp;
 
 namespace {
 
-constexpr int kSummaryValues = 4;
-
-// One section being cut from the sheet: its lines and its summary, the
-// first four non-empty values, each followed by ",".
-struct SectionCut {
-  std::string text;
-  std::string summary;
-  int values = 0;
-  void add(const std::string& line) {
-    text += line;
-    if (values >= kSummaryValues) return;
-    const std::string v = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-    if (v.empty()) return;
-    summary += v + ",";
-    ++values;
-  }
-};
+// Each section with the summary of its first four non-empty values; the
+// opening line comes with the calibration section, and the join writes it
+// where the sheet had none.
+std::vector<SectionFileSpec> sections() {
+  return {
+      {kCalibrationFile, {"試験情報", "/較正情報"}, {}, OpenTag("試験情報")},
+      {kMeasurementFile, {"測定情報", "/測定情報"}},
+  };
+}
 
 }  // namespace
 
-CSndrpView::CSndrpView() : calibration_(kCalibrationFile), measurement_(kMeasurementFile) {}
+CSndrpView::CSndrpView() : sections_(sections()) {}
 
 int CSndrpView::OkButtonId() const { return kOk; }
 int CSndrpView::CancelButtonId() const { return kCancel; }
@@ -54,8 +43,6 @@ void CSndrpView::BuildTemplateMaps() { ClosingTable().BuildIndexMap(); }
 // "</測定情報>" to the measurement file; lines after a section's end line
 // belong to neither. From "</試験情報>" on the comment is looked for.
 void CSndrpView::OnLoadDataSheet() {
-  calibration_.Clear();
-  measurement_.Clear();
   ElementNameReader closing;
   FieldSink controls = ControlSink(*this, ClosingTable());
   closing.AddSectionLine("/試験情報",
@@ -63,53 +50,15 @@ void CSndrpView::OnLoadDataSheet() {
                            controls(field, value, true);  // the comment is added to what it holds
                          }),
                          0);
-
-  enum { None, Calibration, Measurement, Between, Closing } state = None;
-  SectionCut cut;
-  auto finish = [&] {
-    if (state == Calibration) {
-      calibration_.StoreBytes(plat::encodeCp932(cut.text));  // reported; held for OK when not written
-      setText(kCalibrationSummary, cut.summary);
-    } else if (state == Measurement) {
-      measurement_.StoreBytes(plat::encodeCp932(cut.text));
-      setText(kMeasurementSummary, cut.summary);
-    }
-    cut = SectionCut{};
-  };
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      if (line == "\r\n") continue;
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "試験情報") {
-        finish();
-        state = Calibration;
-      } else if (name == "測定情報") {
-        finish();
-        state = Measurement;
-      } else if (name == "/試験情報") {
-        finish();
-        state = Closing;
-      }
-      if (state == Calibration || state == Measurement) {
-        cut.add(line);
-        if ((state == Calibration && name == "/較正情報") || (state == Measurement && name == "/測定情報")) {
-          finish();
-          state = Between;
-        }
-      } else if (state == Closing) {
-        closing.FeedLine(line);
-      }
-    }
-  }
-  finish();  // a section the sheet did not end
+  // Reported and held for OK where a file cannot be written.
+  sections_.SplitSheet(g_strDataSheetPath, [&closing](const std::string& line) { closing.FeedLine(line); });
+  setText(kCalibrationSummary, sections_.Summary(0));
+  setText(kMeasurementSummary, sections_.Summary(1));
 }
 
 bool CSndrpView::WriteDataSheet() {
   DataSheetWriter writer;
-  // The opening line comes with the calibration section; without one the
-  // sheet still opens with it.
-  if (!calibration_.AddTo(writer)) writer.AddLine(OpenTag("試験情報"));
-  measurement_.AddTo(writer);
+  sections_.AddAllTo(writer);
   const DataSheetTemplateTable& closing = ClosingTable();
   writer.AddTable(closing, [this, &closing](int field) {
     // A comment of several lines is written as one line.
@@ -119,22 +68,22 @@ bool CSndrpView::WriteDataSheet() {
 }
 
 void CSndrpView::OnButtonCalibration() {
-  calibration_.StoreAgain();
+  sections_[0].StoreAgain();
   CCalibrationDlg dlg;
   dlg.m_strSummary = getText(1089);
   if (dlg.doModal() == plat::IDOK) {
-    calibration_.FileRewritten();
+    sections_[0].FileRewritten();
     setText(kCalibrationSummary, dlg.m_strSummary);
     m_bChanged = 1;
   }
 }
 
 void CSndrpView::OnButtonMeasurement() {
-  measurement_.StoreAgain();
+  sections_[1].StoreAgain();
   CDensityMeasurementDlg dlg(MeasurementDialogProfile());
   dlg.m_strSummary = getText(1089);
   if (dlg.doModal() == plat::IDOK) {
-    measurement_.FileRewritten();
+    sections_[1].FileRewritten();
     setText(kMeasurementSummary, dlg.m_strSummary);
     m_bChanged = 1;
   }

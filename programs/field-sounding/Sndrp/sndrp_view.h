@@ -25,8 +25,8 @@ protected:
   bool WriteDataSheet() override;
 
 private:
-  ScratchSection calibration_;
-  ScratchSection measurement_;
+  // The calibration section (0) and the measurement section (1).
+  SectionFiles sections_;
 };
 
 }  // namespace vemtra

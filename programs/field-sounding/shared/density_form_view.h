@@ -31,19 +31,6 @@ struct DensityFormSpec {
   const DensityDialogProfile* dialog = nullptr;
 };
 
-// The start-up summary of a holes' section: the non-empty values of its
-// lines, each followed by ",", taken while those taken total at most 12
-// bytes (code page 932).
-class HoleSummaryBuilder {
-public:
-  void AddLine(const std::string& line);
-  const std::string& text() const { return text_; }
-
-private:
-  std::string text_;
-  size_t bytes_ = 0;
-};
-
 class CDensityFormView : public CDataSheetView {
 public:
   explicit CDensityFormView(DensityFormSpec spec);
@@ -62,7 +49,7 @@ protected:
 
 private:
   DensityFormSpec spec_;
-  ScratchSection holes_;
+  SectionFiles holes_;  // the holes' section between start-up and OK
 };
 
 }  // namespace vemtra

@@ -18,7 +18,6 @@ namespace vemtra {
 namespace {
 
 constexpr int kHoles = 8;
-constexpr int kSampleNumberId = 1089;
 constexpr int kMovePrev = 1104;
 constexpr int kMoveNext = 1105;
 constexpr int kDialogSummaryValues = 7;

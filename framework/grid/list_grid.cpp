@@ -146,7 +146,7 @@ void CListGrid::reportOverflow(int total, int shown) {
 
 bool CListGrid::LoadRecords(const GridRecords& records) {
   int total = static_cast<int>(records.size());
-  int shown = std::min(total, profile_.records);
+  int shown = profile_.keepExtraRecords && rowShape() ? total : std::min(total, profile_.records);
   plat::Control& l = list();
   if (rowShape())
     while (l.rowCount() < shown) {
@@ -170,7 +170,7 @@ bool CListGrid::LoadRecords(const GridRecords& records) {
 void CListGrid::FinishStartUp() {
   plat::Control& l = list();
   // Rows a holder inserted beyond the fixed size: never cut silently.
-  if (rowShape() && l.rowCount() > profile_.records) {
+  if (rowShape() && l.rowCount() > profile_.records && !profile_.keepExtraRecords) {
     int extra = 0;
     for (int r = profile_.records; r < l.rowCount(); ++r)
       for (const auto& cell : l.rows[r])
@@ -305,9 +305,12 @@ int CListGrid::DeleteSelectedRow() {
     l.selected[sel] = false;
     if (l.focusedRow == sel) l.focusedRow = -1;
   }
-  int at = std::min(profile_.records - 1, l.rowCount());
-  l.insertRow(at);
-  itemData_.insert(itemData_.begin() + std::min<size_t>(at, itemData_.size()), std::string());
+  // The grid keeps its row count (rows loaded beyond it shrink back to it).
+  if (!profile_.keepExtraRecords || l.rowCount() < profile_.records) {
+    int at = std::min(profile_.records - 1, l.rowCount());
+    l.insertRow(at);
+    itemData_.insert(itemData_.begin() + std::min<size_t>(at, itemData_.size()), std::string());
+  }
   state_.currentRow = 0;
   changedControl(l);
   RefreshUsedCount();
@@ -347,8 +350,13 @@ int CListGrid::ListColumnOf(int field) const {
   return col;
 }
 
+int CListGrid::RecordCount() const {
+  if (!rowShape() || !profile_.keepExtraRecords) return profile_.records;
+  return std::max(profile_.records, list().rowCount());
+}
+
 std::string CListGrid::Field(int record, int field) const {
-  if (record < 1 || record > profile_.records || field < 1 || field > profile_.fields) return {};
+  if (record < 1 || record > RecordCount() || field < 1 || field > profile_.fields) return {};
   if (rowShape()) {
     int col = ListColumnOf(field);
     return col < 0 ? std::string() : CellText(record - 1, col);
@@ -357,7 +365,8 @@ std::string CListGrid::Field(int record, int field) const {
 }
 
 int CListGrid::SetField(int record, int field, const std::string& text) {
-  if (record < 1 || record > profile_.records || field < 1 || field > profile_.fields) return 0;
+  const int limit = loading_ && rowShape() && profile_.keepExtraRecords ? record : RecordCount();
+  if (record < 1 || record > limit || field < 1 || field > profile_.fields) return 0;
   int row, col;
   if (rowShape()) {
     row = record - 1;
@@ -372,7 +381,9 @@ int CListGrid::SetField(int record, int field, const std::string& text) {
     row = field - 1;
     col = record - 1;
   }
-  int written = hooks.setCellText ? hooks.setCellText(row, col, text) : SetCellText(row, col, text);
+  // The reload puts the sheet's texts into the cells as they stand: the
+  // holder's cell setter (a sign rule, a check) is for entries.
+  int written = hooks.setCellText && !loading_ ? hooks.setCellText(row, col, text) : SetCellText(row, col, text);
   RefreshUsedCount();
   return written;
 }
@@ -391,7 +402,7 @@ bool CListGrid::IsRecordUsed(int record) const {
 
 int CListGrid::UsedRecordCount() const {
   int n = 0;
-  for (int r = 1; r <= profile_.records; ++r)
+  for (int r = 1; r <= RecordCount(); ++r)
     if (IsRecordUsed(r)) n++;
   return n;
 }

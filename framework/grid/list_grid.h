@@ -172,6 +172,9 @@ public:
   bool IsRecordUsed(int record) const;
   int UsedRecordCount() const;
   int ListColumnOf(int field) const;  // row-records: list column of a field, -1 none
+  // The records Field and SetField reach: `records`, and with
+  // keepExtraRecords every row of the list beyond them.
+  int RecordCount() const;
 
   // ---- in-place editing and mouse ------------------------------------------
   // Row and column 1-based in the list's order (row-records: record, field;
@@ -245,7 +248,7 @@ private:
   void bindHandlers();
   void changedControl(plat::Control& c) const;
   void deselectRow(int row0);
-  bool keyMatches(int record) const;  // record's key equals the staged key
+  bool keyMatches(int record, double tolerance = 0) const;  // record's key equals the staged key
   bool keyCellIsNumber(int record) const;
   void writeStagedInto(int record);
   int findKeyRecord(int last) const;  // first matching record in 1..last, 0 none

@@ -29,7 +29,6 @@ constexpr int kEditHeight = 21;
 constexpr int kEditWidth = 60;
 constexpr int kLabelListWidth = 80;
 
-bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
 int labelWidth(const std::string& text) { return FormTextWidth(text) + 6; }
 
@@ -135,7 +134,6 @@ CDensityMeasurementDlg::CDensityMeasurementDlg(const DensityDialogProfile& profi
   using plat::Notify;
   if (profile_.check == HoleNumberCheck::Notice)
     grid_.hooks.validate = [this](int count, int report) { return ValidateHoleRecord(count, report); };
-  grid_.hooks.clearFields = [this] { ClearHoleFields(); };
   // The grid syncs every entry field when it is left; these fields do more,
   // or nothing at all.
   for (const auto& rule : profile_.scrollRules)
@@ -319,12 +317,6 @@ int CDensityMeasurementDlg::ValidateHoleRecord(int count, int report) {
   const int number = std::atoi(staged[1].c_str());
   if ((number < -999 || number > 9999) && report > 0) plat::messageBox(4012);
   return 1;
-}
-
-void CDensityMeasurementDlg::ClearHoleFields() {
-  for (const auto& f : profile_.items)
-    if (!contains(profile_.keepOnClear, f.id)) setText(f.id, "");
-  grid_.state().fieldsCleared = 1;
 }
 
 void CDensityMeasurementDlg::scrollGridBy(int rows) {

@@ -71,7 +71,7 @@ struct DensityDialogProfile {
   int addGuardField = 0;
   std::vector<DensityScrollRule> scrollRules;
   std::vector<int> quietFields;             // leaving them does nothing
-  std::vector<int> keepOnClear;
+  std::vector<int> keepOnClear;             // clearing the entry fields leaves them (Tpsnd's test method)
   HoleNumberCheck check = HoleNumberCheck::Notice;
   std::vector<DensityEntryColumn> entryColumns;
   std::vector<std::string> notes;           // explanatory texts under the buttons
@@ -123,8 +123,6 @@ public:
   // The record check (Wtrrp, Tpsnd): a hole number is required; a whole
   // number outside -999..9999 is only noticed (4012).
   int ValidateHoleRecord(int count, int report);
-  // Empties the entry fields except those kept (Tpsnd's test method).
-  void ClearHoleFields();
   void OnKillFocusField(int controlId);
   // Rewrites the scratch file and puts the summary into the carrier; false
   // (after telling the user) when the file could not be written.

@@ -93,8 +93,12 @@ void SectionFiles::Take(size_t i, const std::string& line) {
   const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
   if (value.empty()) return;
   if (rule.maxValues > 0 && p.values >= rule.maxValues) return;
-  if (rule.maxBytes >= 0 && plat::encodeCp932(p.summary).size() > static_cast<size_t>(rule.maxBytes)) return;
+  if (rule.maxBytes >= 0) {
+    const size_t bytes = rule.maxBytesOfValues ? p.valueBytes : plat::encodeCp932(p.summary).size();
+    if (bytes > static_cast<size_t>(rule.maxBytes)) return;
+  }
   p.summary += value + rule.separator;
+  p.valueBytes += plat::encodeCp932(value).size();
   ++p.values;
 }
 
@@ -105,6 +109,10 @@ bool SectionFiles::FeedLine(const std::string& line) {
   const int ends = EndingSection(name);
   if (open_ >= 0) {
     const auto i = static_cast<size_t>(open_);
+    if (!name.empty() && name == specs_[i].bounds.fallbackEndName) {
+      open_ = -1;
+      return false;
+    }
     if (ends == open_) {
       open_ = -1;
       if (!specs_[i].bounds.endLineIncluded) return false;

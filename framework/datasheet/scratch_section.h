@@ -99,6 +99,9 @@ struct SectionBounds {
   // The ending line is the section's last line; false: it only ends the
   // section and stays with the program's own lines.
   bool endLineIncluded = true;
+  // A further line that ends the section where the end line is missing
+  // (never part of the section; empty: none).
+  std::string fallbackEndName = {};
 };
 
 // The summary of a section built while it is split: the non-empty values
@@ -109,6 +112,8 @@ struct SectionSummaryRule {
   int maxBytes = -1;  // a value only while the summary is at most this many
                       // code page 932 bytes long (-1: no such limit)
   std::string separator = ",";
+  // maxBytes counts the values taken, without their separators.
+  bool maxBytesOfValues = false;
 };
 
 struct SectionFileSpec {
@@ -167,6 +172,7 @@ private:
     std::string text;  // the section's lines (UTF-8, line ends kept)
     std::string summary;
     int values = 0;
+    size_t valueBytes = 0;
   };
   int StartingSection(const std::string& name) const;
   int EndingSection(const std::string& name) const;

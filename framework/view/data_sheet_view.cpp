@@ -104,6 +104,8 @@ const std::map<std::string_view, OkForm>& okFormTable() {
       {"Wsolc", OkForm::TableDriven},    {"Phelc", OkForm::TableDriven},    {"Fncnt", OkForm::TableDriven},
       {"Igols", OkForm::TableDrivenNoSettings}, {"Cnscr", OkForm::TableDrivenNoSettings},
       {"Grdtn", OkForm::TableDrivenNoSettings}, {"Flcon", OkForm::TableDrivenNoSettings},
+      {"Wtrrp", OkForm::TableDrivenNoSettings}, {"Tpsnd", OkForm::TableDrivenNoSettings},
+      {"Sndrp", OkForm::TableDrivenNoSettings},
   };
   return table;
 }

@@ -21,8 +21,9 @@ constexpr int kRowHeight = 24;
 constexpr int kControlHeight = 21;
 constexpr int kGap = 4;
 
-// Rough pixel width of a label in the form's proportional font.
-int textWidth(const std::string& s) {
+}  // namespace
+
+int FormTextWidth(const std::string& s) {
   int w = 0;
   for (size_t i = 0; i < s.size();) {
     const auto b = static_cast<unsigned char>(s[i]);
@@ -37,6 +38,10 @@ int textWidth(const std::string& s) {
   }
   return w;
 }
+
+namespace {
+
+int textWidth(const std::string& s) { return FormTextWidth(s); }
 
 void addCell(plat::Layout& out, const FormCell& cell, int x, int y, int w) {
   if (cell.id == 0) return;

@@ -88,6 +88,9 @@ struct TableFormSpec {
 
 // ---- form layout ----------------------------------------------------------------
 
+// Rough pixel width of a label in the form's proportional font.
+int FormTextWidth(const std::string& s);
+
 // One cell of a matrix: an edit by default, or any control.
 struct FormCell {
   FormCell(int id = 0) : id(id) {}

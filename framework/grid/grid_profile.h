@@ -69,6 +69,9 @@ struct GridProfile {
   int keyRangeMessage = 4012;      // 4012, or 4010 with the key label as %1
   std::string keyLabel;            // %1 of 907, 4002, 4010
   int addLimit = 0;                // add refused from this many used records (0: records)
+  // Row-records: a load shows every record of the sheet, the grid growing
+  // past `records` rows; adds still stop at the capacity.
+  bool loadWhole = false;
 
   // ---- buttons and focus -------------------------------------------------
   int addButton = 0;

@@ -42,7 +42,12 @@ size_t CListGrid::stagedSize() const {
   return static_cast<size_t>(std::max(n, 0)) + 1;
 }
 
-int CListGrid::listRows() const { return rowShape() ? profile_.records : profile_.fields; }
+int CListGrid::listRows() const { return rowShape() ? rowLimit() : profile_.fields; }
+
+int CListGrid::rowLimit() const {
+  if (!profile_.loadWhole || !rowShape()) return profile_.records;
+  return std::max(profile_.records, list().rowCount());
+}
 int CListGrid::listColumns() const { return rowShape() ? profile_.fields : profile_.records; }
 
 int CListGrid::fieldOfCell(int row, int column) const { return rowShape() ? column : row; }
@@ -146,7 +151,7 @@ void CListGrid::reportOverflow(int total, int shown) {
 
 bool CListGrid::LoadRecords(const GridRecords& records) {
   int total = static_cast<int>(records.size());
-  int shown = std::min(total, profile_.records);
+  int shown = profile_.loadWhole && rowShape() ? total : std::min(total, profile_.records);
   plat::Control& l = list();
   if (rowShape())
     while (l.rowCount() < shown) {
@@ -170,7 +175,7 @@ bool CListGrid::LoadRecords(const GridRecords& records) {
 void CListGrid::FinishStartUp() {
   plat::Control& l = list();
   // Rows a holder inserted beyond the fixed size: never cut silently.
-  if (rowShape() && l.rowCount() > profile_.records) {
+  if (rowShape() && !profile_.loadWhole && l.rowCount() > profile_.records) {
     int extra = 0;
     for (int r = profile_.records; r < l.rowCount(); ++r)
       for (const auto& cell : l.rows[r])
@@ -305,7 +310,7 @@ int CListGrid::DeleteSelectedRow() {
     l.selected[sel] = false;
     if (l.focusedRow == sel) l.focusedRow = -1;
   }
-  int at = std::min(profile_.records - 1, l.rowCount());
+  int at = profile_.loadWhole ? l.rowCount() : std::min(profile_.records - 1, l.rowCount());
   l.insertRow(at);
   itemData_.insert(itemData_.begin() + std::min<size_t>(at, itemData_.size()), std::string());
   state_.currentRow = 0;
@@ -348,7 +353,7 @@ int CListGrid::ListColumnOf(int field) const {
 }
 
 std::string CListGrid::Field(int record, int field) const {
-  if (record < 1 || record > profile_.records || field < 1 || field > profile_.fields) return {};
+  if (record < 1 || record > rowLimit() || field < 1 || field > profile_.fields) return {};
   if (rowShape()) {
     int col = ListColumnOf(field);
     return col < 0 ? std::string() : CellText(record - 1, col);
@@ -357,7 +362,9 @@ std::string CListGrid::Field(int record, int field) const {
 }
 
 int CListGrid::SetField(int record, int field, const std::string& text) {
-  if (record < 1 || record > profile_.records || field < 1 || field > profile_.fields) return 0;
+  // A whole load (loadWhole) fills rows past the fixed size.
+  const int limit = loading_ && profile_.loadWhole ? record : rowLimit();
+  if (record < 1 || record > limit || field < 1 || field > profile_.fields) return 0;
   int row, col;
   if (rowShape()) {
     row = record - 1;
@@ -391,7 +398,7 @@ bool CListGrid::IsRecordUsed(int record) const {
 
 int CListGrid::UsedRecordCount() const {
   int n = 0;
-  for (int r = 1; r <= profile_.records; ++r)
+  for (int r = 1; r <= rowLimit(); ++r)
     if (IsRecordUsed(r)) n++;
   return n;
 }

@@ -55,7 +55,8 @@
 //      grid_.CreateGrid();  ...grid_.SetField(r, f, text) / SetCell...;  grid_.FinishStartUp();
 //    StartUp / LoadRecords never cut silently: records beyond the grid's
 //    capacity are reported in one message box and counted in
-//    state().droppedOnLoad. The grid is padded with empty records, so it
+//    state().droppedOnLoad (with profile.loadWhole the grid grows to hold
+//    them all instead; adds still stop at the capacity). The grid is padded with empty records, so it
 //    always has exactly `records` rows (row-records) or columns.
 //
 // 5. Reading and writing records (writers, summaries): Field(record, field),
@@ -239,6 +240,9 @@ private:
   void EditRowAbove(int col);
   size_t stagedSize() const;
   int listRows() const;
+  // Row-records: the rows a record number may name (`records`, or more
+  // after a whole load).
+  int rowLimit() const;
   int listColumns() const;
   int fieldOfCell(int row, int column) const;  // 1-based cell -> field number
   int firstFieldId() const;

@@ -34,7 +34,7 @@ void CListGrid::GetFieldTexts() {
 
 void CListGrid::CopyRecordToFields(int row, int column) {
   if (rowShape()) {
-    if (row < 1 || row > profile_.records) return;
+    if (row < 1 || row > rowLimit()) return;
     for (int id : profile_.alsoEmptyOnCopy) window_.setText(id, "");
     bool one = profile_.copyOnlyGivenColumn && column >= 1 && column <= profile_.fields;
     for (int f = 1; f <= profile_.fields; ++f) {
@@ -210,7 +210,7 @@ int CListGrid::StandardOverwriteRecord(int row, int column, int report) {
   state_.editing = 0;
   GetFieldTexts();
   if (!ValidateFields(profile_.fields, report)) return 0;
-  bool inside = row >= 1 && row <= profile_.records;
+  bool inside = row >= 1 && row <= rowLimit();
   if (!inside && !(row == 0 && report == 2)) {
     if (report >= 1) plat::messageBox(905);
     return 0;
@@ -254,7 +254,7 @@ void CListGrid::StandardUpdateSelectedFromFields() {
   GetFieldTexts();
   if (!ValidateFields(profile_.fields, 0)) return;
   int row = state_.currentRow;
-  if (row < 1 || row > profile_.records || GetLastUsedRow() > profile_.records) return;
+  if (row < 1 || row > rowLimit() || GetLastUsedRow() > rowLimit()) return;
   bool take;
   switch (profile_.keyKind) {
     case KeyKind::None:

@@ -205,3 +205,18 @@ site fixtures/four/d
 site fixtures/blocked/d
 mkdir -p fixtures/blocked/d/$W/B0001.tmp
 echo "a folder where the scratch file should be" > fixtures/blocked/d/$W/B0001.tmp/README
+
+# ---- a measurement of 73 readings, one more than the dialog's rows -----------------
+{
+  header "" "" ""
+  echo "<測定>"
+  echo "<測定_測定の種類>1</測定_測定の種類>"
+  for n in $(seq 1 73); do reading "$n" "$n" "" ""; done
+  echo "</測定>"
+  strength "" "" "" "" ""
+  strength "" "" "" "" ""
+  strength "" "" "" "" ""
+  graph "" "" "" "" ""
+  closing ""
+} | put fixtures/many/d/$W/Vnshr.tmp
+site fixtures/many/d

@@ -99,6 +99,10 @@ struct SectionBounds {
   // The ending line is the section's last line; false: it only ends the
   // section and stays with the program's own lines.
   bool endLineIncluded = true;
+  // Sections of one start name that take its occurrences in turn, each one
+  // (the measurements of a test numbered by their order in the sheet); an
+  // occurrence after the last of them is no section's: the program's line.
+  bool inTurn = false;
 };
 
 // The summary of a section built while it is split: the non-empty values
@@ -152,6 +156,8 @@ public:
   // The summary of section i, and whether the split met it.
   const std::string& Summary(size_t i) const { return parts_.at(i).summary; }
   bool Met(size_t i) const { return parts_.at(i).met; }
+  // The lines the split gave section i (UTF-8, line ends kept).
+  const std::string& Text(size_t i) const { return parts_.at(i).text; }
 
   // ---- the join -----------------------------------------------------------------
   // Section i into the sheet (ScratchSection::AddTo), or its replacement

@@ -1,5 +1,6 @@
 #include "programs/field-sounding/Vnshr/vnshr_view.h"
 
+#include <array>
 #include <cstdio>
 
 #include "framework/app/program_registry.h"
@@ -22,16 +23,25 @@ namespace {
 
 using namespace vnshr;
 
-constexpr size_t kSheetLineBytes = 799;
 constexpr size_t kMeasurementSummaryLimit = 12;
 constexpr size_t kGraphSummaryLimit = 256;
 
+// Measurements 1 to 3: the "<測定>" sections of the sheet in their order.
+std::vector<SectionFileSpec> MeasurementSections() {
+  std::vector<SectionFileSpec> specs;
+  for (int n = 1; n <= 3; ++n) {
+    SectionFileSpec spec{CVaneMeasurementDlg::ScratchFileName(n), {"測定", "/測定"}};
+    spec.bounds.inTurn = true;
+    // Values while the summary is at most 12 characters long.
+    spec.summary = {0, static_cast<int>(kMeasurementSummaryLimit), ","};
+    specs.push_back(spec);
+  }
+  return specs;
+}
+
 }  // namespace
 
-CVnshrView::CVnshrView()
-    : measurements_{ScratchSection(CVaneMeasurementDlg::ScratchFileName(1)),
-                    ScratchSection(CVaneMeasurementDlg::ScratchFileName(2)),
-                    ScratchSection(CVaneMeasurementDlg::ScratchFileName(3))} {}
+CVnshrView::CVnshrView() : measurements_(MeasurementSections()) {}
 
 int CVnshrView::OkButtonId() const { return kOk; }
 int CVnshrView::CancelButtonId() const { return kCancel; }
@@ -97,135 +107,109 @@ int FindTemplate(const DataSheetTemplateTable& t, int from, int to, const std::s
 void CVnshrView::OnLoadDataSheet() {
   m_bChanged = 0;
   m_astrGraphValues = GraphEntry{};
-  for (auto& m : measurements_) m.Clear();
-  std::array<std::string, 3> sections, summaries;
-  std::array<bool, 3> created{};
   std::string graphSummary;
-  enum State { kNone, kHeader, kResults, kGraph, kTrailer, kMeasurement, kMeasurementEnd };
+  enum State { kNone, kHeader, kResults, kGraph, kTrailer };
   State s = kNone;
-  int start = 0;       // 0-based template index where the next search starts
-  int counter = 1;     // the measurement the next section goes to
-  int open = 0;        // the measurement whose file is open, 0 none
+  int start = 0;  // 0-based template index where the next search starts
   bool dropped = false;
   std::array<bool, 3> columnTaken{};
   const DataSheetTemplateTable& header = HeaderTable();
   const DataSheetTemplateTable& results = ResultsTable();
   const int lastResults = results.lastIndex() - 1;  // up to the comment
 
-  const auto lines = plat::readBinaryLines(g_strDataSheetPath, kSheetLineBytes);
-  if (lines) {
-    for (const std::string& line : *lines) {
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "試験情報") {
-        s = kHeader, start = 1;
-        continue;
-      }
-      if (name == "せん断強さの算出") {
-        s = kResults, start = 1;
-        continue;
-      }
-      if (name.find("グラフ DTD_version") != std::string::npos) {
-        s = kGraph, start = 1;
-        graphSummary.clear();
-        continue;
-      }
-      if (name == "/試験情報") {
-        s = kTrailer, start = 1;
-        continue;
-      }
-      if (name == "測定") {
-        if (open == 0) {
-          if (counter <= 3) {
-            open = counter;
-            created[open - 1] = true;
-          } else if (!dropped) {
-            // A fourth section has no scratch file: say so now, not at OK.
-            dropped = true;
-            plat::messageBoxText("このデータシートには<測定>が4つ以上あります.\n4つ目以降は読み込めません"
-                                 "（OK で保存すると失われます）.");
-          }
-        }
-        s = kMeasurement;
-      } else if (name == "/測定") {
-        s = kMeasurementEnd;
-      }
-      std::string value;
-      bool empty = false;
-      switch (s) {
-        case kHeader: {
-          const int i = FindTemplate(header, start, header.lastIndex(), line, value, empty);
-          if (i < 0) break;
-          setText(header.controlOfField(header.fieldIndex(i)), value);
-          start = i + 1;
-          break;
-        }
-        case kMeasurement: {
-          if (open == 0) break;
-          sections[open - 1] += line;
-          std::string& summary = summaries[open - 1];
-          if (plat::cp932Length(summary) > kMeasurementSummaryLimit) break;
-          const std::string v = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-          if (!v.empty()) summary += v + ",";
-          if (line.find("測定の種類") != std::string::npos) setText(kTypeNames[open - 1], v);
-          break;
-        }
-        case kMeasurementEnd: {
-          if (open == 0) break;
-          sections[open - 1] += line;
-          counter = open + 1;
-          open = 0;
-          break;
-        }
-        case kResults:
-        case kTrailer: {
-          const int i = FindTemplate(results, start, lastResults, line, value, empty);
-          if (i < 0) break;
-          int target = i;
-          for (int c = 0; c < 3; ++c) {
-            if (i != kTypeTemplates[c]) continue;
-            // The type chooses the column; a column takes one block: a
-            // second block of a type goes to the first column still free.
-            const int number = TextToInt(value);
-            int column = number == 1 ? 0 : number == 2 ? 1 : 2;
-            if (columnTaken[column])
-              for (int k = 0; k < 3; ++k)
-                if (!columnTaken[k]) {
-                  column = k;
-                  break;
-                }
-            columnTaken[column] = true;
-            target = kTypeTemplates[column];
-          }
-          const int id = results.controlOfField(results.fieldIndex(target));
-          setText(id, getText(id) + value);
-          const bool typeLine = target == kTypeTemplates[0] || target == kTypeTemplates[1] ||
-                                target == kTypeTemplates[2];
-          start = typeLine || empty ? target + 1 : target;
-          break;
-        }
-        case kGraph: {
-          const int i = FindTemplate(results, start, lastResults, line, value, empty);
-          if (i < 0) break;
-          const int field = results.fieldIndex(i);
-          if (int id = results.controlOfField(field); id > 0) setText(id, value);
-          if (field >= kFirstGraphField && field < kFirstGraphField + GraphEntry::kFieldCount) {
-            m_astrGraphValues.setField(field - kFirstGraphField + 1, value);
-            if (plat::cp932Length(graphSummary) <= kGraphSummaryLimit) graphSummary += value + ",";
-          }
-          start = i + 1;
-          break;
-        }
-        default:
-          break;
-      }
+  // The measurement sections go into their scratch files; the other lines
+  // come here.
+  measurements_.SplitSheet(g_strDataSheetPath, [&](const std::string& line) {
+    const std::string name = GetTextBetween(line, "<", ">");
+    if (name == "試験情報") {
+      s = kHeader, start = 1;
+      return;
     }
-  }
-  // Each section found goes into its scratch file (held for OK when the
-  // file cannot be written).
-  for (int m = 0; m < 3; ++m)
-    if (created[m]) measurements_[m].StoreText(sections[m]);
-  for (int m = 0; m < 3; ++m) {
-    setText(kSummaries[m], summaries[m]);
+    if (name == "せん断強さの算出") {
+      s = kResults, start = 1;
+      return;
+    }
+    if (name.find("グラフ DTD_version") != std::string::npos) {
+      s = kGraph, start = 1;
+      graphSummary.clear();
+      return;
+    }
+    if (name == "/試験情報") {
+      s = kTrailer, start = 1;
+      return;
+    }
+    if (name == "測定") {
+      // A fourth measurement has no scratch file: say so now, not at OK.
+      if (!dropped)
+        plat::messageBoxText("このデータシートには<測定>が4つ以上あります.\n4つ目以降は読み込めません"
+                             "（OK で保存すると失われます）.");
+      dropped = true;
+      s = kNone;
+      return;
+    }
+    std::string value;
+    bool empty = false;
+    switch (s) {
+      case kHeader: {
+        const int i = FindTemplate(header, start, header.lastIndex(), line, value, empty);
+        if (i < 0) break;
+        setText(header.controlOfField(header.fieldIndex(i)), value);
+        start = i + 1;
+        break;
+      }
+      case kResults:
+      case kTrailer: {
+        const int i = FindTemplate(results, start, lastResults, line, value, empty);
+        if (i < 0) break;
+        int target = i;
+        for (int c = 0; c < 3; ++c) {
+          if (i != kTypeTemplates[c]) continue;
+          // The type chooses the column; a column takes one block: a
+          // second block of a type goes to the first column still free.
+          const int number = TextToInt(value);
+          int column = number == 1 ? 0 : number == 2 ? 1 : 2;
+          if (columnTaken[column])
+            for (int k = 0; k < 3; ++k)
+              if (!columnTaken[k]) {
+                column = k;
+                break;
+              }
+          columnTaken[column] = true;
+          target = kTypeTemplates[column];
+        }
+        const int id = results.controlOfField(results.fieldIndex(target));
+        setText(id, getText(id) + value);
+        const bool typeLine =
+            target == kTypeTemplates[0] || target == kTypeTemplates[1] || target == kTypeTemplates[2];
+        start = typeLine || empty ? target + 1 : target;
+        break;
+      }
+      case kGraph: {
+        const int i = FindTemplate(results, start, lastResults, line, value, empty);
+        if (i < 0) break;
+        const int field = results.fieldIndex(i);
+        if (int id = results.controlOfField(field); id > 0) setText(id, value);
+        if (field >= kFirstGraphField && field < kFirstGraphField + GraphEntry::kFieldCount) {
+          m_astrGraphValues.setField(field - kFirstGraphField + 1, value);
+          if (plat::cp932Length(graphSummary) <= kGraphSummaryLimit) graphSummary += value + ",";
+        }
+        start = i + 1;
+        break;
+      }
+      default:
+        break;
+    }
+  });
+  for (size_t m = 0; m < 3; ++m) {
+    setText(kSummaries[m], measurements_.Summary(m));
+    // The type: the value of the section's type line.
+    std::string type;
+    const std::string& text = measurements_.Text(m);
+    if (size_t at = text.find("測定の種類"); at != std::string::npos) {
+      const size_t lineStart = text.rfind('\n', at);
+      type = DecodeXmlValue(GetTextBetween(text.substr(lineStart == std::string::npos ? 0 : lineStart + 1), ">", "<"));
+    }
+    setText(kTypeNames[m], type);
     ShowMeasureTypeName(kTypeNames[m]);
   }
   setText(kGraphSummary, graphSummary);
@@ -234,7 +218,7 @@ void CVnshrView::OnLoadDataSheet() {
 // ---- the dialogs ----------------------------------------------------------------------
 
 void CVnshrView::OnButtonMeasurement(int n) {
-  ScratchSection& section = measurements_[n - 1];
+  ScratchSection& section = measurements_[static_cast<size_t>(n - 1)];
   section.StoreAgain();
   CVaneMeasurementDlg dlg;
   dlg.m_nMeasurementNo = n;
@@ -262,7 +246,7 @@ bool CVnshrView::WriteDataSheet() {
   for (int id : kTypeCombos) KeepComboCodeNumber(*this, id);
   DataSheetWriter writer;
   writer.AddTable(HeaderTable(), ControlValues(*this, HeaderTable()));
-  for (const ScratchSection& m : measurements_) m.AddTo(writer);
+  measurements_.AddAllTo(writer);
   const DataSheetTemplateTable& results = ResultsTable();
   const FieldValues controls = ControlValues(*this, results);
   writer.AddTable(results, [&](int field) {

@@ -3,7 +3,6 @@
 // rotation speed, three buttons that open the measurement-record dialog for
 // measurements 1 to 3 (each kept in its scratch file while the program
 // runs), three typed shear-strength columns, one graph entry and a comment.
-#include <array>
 #include <string>
 
 #include "framework/datasheet/scratch_section.h"
@@ -37,7 +36,7 @@ protected:
 
 private:
   // The measurement sections between start-up and OK.
-  std::array<ScratchSection, 3> measurements_;
+  SectionFiles measurements_;
 };
 
 }  // namespace vemtra

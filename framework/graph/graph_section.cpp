@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "framework/datasheet/xml_text.h"
+#include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
 #include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
 
 namespace vemtra {
 
@@ -81,13 +83,18 @@ std::string GraphImageFileName(std::string_view graphNo, std::string_view repeti
 }
 
 std::vector<GraphEntry> SortGraphEntries(std::vector<GraphEntry> entries) {
-  std::erase_if(entries, [](const GraphEntry& e) { return e.isBlank(); });
-  std::stable_sort(entries.begin(), entries.end(), [](const GraphEntry& a, const GraphEntry& b) {
-    const int an = TextToInt(a.graphNo), bn = TextToInt(b.graphNo);
-    if (an != bn) return an < bn;
-    return TextToInt(a.repetitionNo) < TextToInt(b.repetitionNo);
-  });
-  return entries;
+  std::vector<Reading> records;
+  for (const GraphEntry& e : entries) {
+    Reading r;
+    for (int k = 1; k <= GraphEntry::kFieldCount; ++k) r.push_back(e.field(k));
+    records.push_back(std::move(r));
+  }
+  RecordOrder order;
+  order.keys = {RecordKey{1, KeyNumber::Integer, {}}, RecordKey{2, KeyNumber::Integer, {}}};
+  order.hasKey = [](const Reading&) { return true; };
+  std::vector<GraphEntry> sorted;
+  for (size_t i : OrderRecordIndices(records, order)) sorted.push_back(std::move(entries[i]));
+  return sorted;
 }
 
 std::string FormatGraphSection(const std::vector<GraphEntry>& sorted, const GraphSectionFormat& format) {
@@ -116,6 +123,12 @@ std::string GraphSummary(const std::vector<GraphEntry>& sorted) {
   if (sorted.empty()) return {};
   const GraphEntry& first = sorted.front();
   return first.graphNo + first.repetitionNo + first.title + first.orientation + first.imageFile;
+}
+
+void AddToLoadedGraphSummary(std::string& summary, const std::string& line, size_t maxBytes) {
+  if (plat::cp932Length(summary) > maxBytes) return;
+  const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+  if (!value.empty()) summary += value + " ";
 }
 
 std::string GraphEntryCommaText(const GraphEntry& entry) {

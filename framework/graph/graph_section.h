@@ -76,6 +76,11 @@ std::string FormatGraphSection(const std::vector<GraphEntry>& sorted, const Grap
 // written, without separators ("" when there is none).
 std::string GraphSummary(const std::vector<GraphEntry>& sorted);
 
+// The summary a form's reload builds from the lines of its graph section:
+// each line's value (decoded), when not empty, followed by a blank, while
+// the summary holds at most `maxBytes` code page 932 bytes.
+void AddToLoadedGraphSummary(std::string& summary, const std::string& line, size_t maxBytes);
+
 // The display text of a single graph: each field followed by ",".
 std::string GraphEntryCommaText(const GraphEntry& entry);
 

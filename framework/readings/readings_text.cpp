@@ -18,10 +18,6 @@ bool contains(const std::vector<int>& fields, int k) { return std::find(fields.b
 
 std::string fieldOf(const Reading& r, int k) { return k >= 1 && k <= static_cast<int>(r.size()) ? r[k - 1] : std::string(); }
 
-double keyValue(const std::string& key, KeyNumber kind) {
-  return kind == KeyNumber::Integer ? static_cast<double>(TextToInt(key)) : TextToReal(key);
-}
-
 }  // namespace
 
 std::vector<std::string> SplitCommaFields(std::string_view text) {
@@ -73,19 +69,10 @@ LoadedReadings LoadReadings(std::string_view text, const ReadingsLayout& layout)
 }
 
 std::vector<Reading> SortReadings(const std::vector<Reading>& rows, const ReadingsLayout& layout) {
-  std::vector<Reading> keyed, unkeyed;
-  for (const Reading& r : rows) {
-    if (isBlank(r)) continue;
-    const bool isNumber = IsNumberText(fieldOf(r, layout.keyField)) == 1;
-    if (isNumber || layout.unkeyed == UnkeyedReadings::SortAsZero) keyed.push_back(r);
-    else if (layout.unkeyed == UnkeyedReadings::Last) unkeyed.push_back(r);
-  }
-  std::stable_sort(keyed.begin(), keyed.end(), [&](const Reading& a, const Reading& b) {
-    return keyValue(fieldOf(a, layout.keyField), layout.keyNumber) <
-           keyValue(fieldOf(b, layout.keyField), layout.keyNumber);
-  });
-  keyed.insert(keyed.end(), unkeyed.begin(), unkeyed.end());
-  return keyed;
+  RecordOrder order;
+  order.keys = {RecordKey{layout.keyField, layout.keyNumber, {}}};
+  order.unkeyed = layout.unkeyed;
+  return OrderRecords(rows, order);
 }
 
 std::string StoreReadings(const std::vector<Reading>& rows, const ReadingsLayout& layout) {

@@ -16,23 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/readings/record_order.h"
+
 namespace vemtra {
-
-// The fields of one reading, field 1 first.
-using Reading = std::vector<std::string>;
-
-enum class KeyNumber {
-  Real,     // atof of the key field
-  Integer,  // atoi of the key field
-};
-
-// What storing does with a reading whose key field is not a number
-// (IsNumberText is not 1; an empty key among them).
-enum class UnkeyedReadings {
-  SortAsZero,  // its key reads as 0 and it takes its place among the others
-  Last,        // it does not compete: after the keyed readings, in grid order
-  LeftOut,     // it is not stored
-};
 
 // The shape of one dialog's readings text.
 struct ReadingsLayout {
@@ -75,7 +61,8 @@ struct LoadedReadings {
 LoadedReadings LoadReadings(std::string_view text, const ReadingsLayout& layout);
 
 // The rows of a grid in the order they are stored: blank rows (every field
-// empty) left out, then ascending by key; equal keys keep their order.
+// empty) left out, then ascending by key; equal keys keep their order
+// (OrderRecords with the layout's key field, number and unkeyed rule).
 std::vector<Reading> SortReadings(const std::vector<Reading>& rows, const ReadingsLayout& layout);
 
 // The readings text of a grid's rows: SortReadings, the store conversions

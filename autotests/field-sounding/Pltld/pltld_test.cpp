@@ -94,7 +94,9 @@ TEST(Pltld, TablesGridAndForm) {
   for (int k = 1; k < kColumns; ++k) EXPECT_EQ(grid.column(k).controlId, cycle.controlOfField(k)) << k;
   std::set<int> ids;
   for (const auto& spec : FormLayout())
-    if (spec.id > 0) EXPECT_TRUE(ids.insert(spec.id).second) << spec.id;
+    if (spec.id > 0) {
+      EXPECT_TRUE(ids.insert(spec.id).second) << spec.id;
+    }
   for (const auto& c : grid.columns) EXPECT_TRUE(ids.count(c.controlId)) << c.controlId;
   for (int id : {1000, 1063, 1039, 1040, 1041, 1043, 1044, 1064, 1065, 1068, 1081, 1087, 1095, 1104, 1105, 1180})
     EXPECT_TRUE(ids.count(id)) << id;

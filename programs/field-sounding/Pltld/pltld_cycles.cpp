@@ -1,8 +1,8 @@
 #include "programs/field-sounding/Pltld/pltld_cycles.h"
 
-#include <algorithm>
 #include <cstdio>
 
+#include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/clock_time.h"
 #include "framework/times/number_text.h"
@@ -39,12 +39,21 @@ std::string ComputeStartTime(std::string_view time, std::string_view elapsed) {
 
 std::vector<ReadingStep> ReadingWriteSteps(const std::vector<ReadingRow>& rows, bool sort) {
   std::vector<ReadingRow> order = rows;
-  if (sort)
-    std::stable_sort(order.begin(), order.end(), [](const ReadingRow& a, const ReadingRow& b) {
-      const int ca = TextToInt(a.cycleNumber), cb = TextToInt(b.cycleNumber);
-      if (ca != cb) return ca < cb;
-      return TextToReal(a.time) < TextToReal(b.time);
-    });
+  if (sort) {
+    // Ascending cycle number, then time; equal ones in grid order.
+    std::vector<Reading> records;
+    for (const ReadingRow& r : rows) records.push_back({r.cycleNumber, r.time});
+    RecordOrder byCycleAndTime;
+    RecordKey cycle, time;
+    cycle.field = 1;
+    cycle.number = KeyNumber::Integer;
+    time.field = 2;
+    time.number = KeyNumber::Real;
+    byCycleAndTime.keys = {cycle, time};
+    byCycleAndTime.blank = BlankRecords::Keyed;
+    order.clear();
+    for (size_t i : OrderRecordIndices(records, byCycleAndTime)) order.push_back(rows[i]);
+  }
   std::vector<ReadingStep> steps;
   for (size_t i = 0; i < order.size(); ++i) {
     const int cycle = TextToInt(order[i].cycleNumber);

@@ -1,11 +1,11 @@
 #include "programs/field-sounding/Vnshr/vane_measurement_dlg.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
+#include "framework/readings/record_order.h"
 #include "framework/folders/folders.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
@@ -296,12 +296,17 @@ bool CVaneMeasurementDlg::WriteMeasurementSection() {
     // Ascending angle (a cell that is not a number counts as its leading
     // number or 0); equal angles keep grid order; empty rows among the used
     // ones are written as empty blocks.
-    std::vector<int> order;
-    for (int r = 1; r <= n; ++r) order.push_back(r);
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-      return TextToReal(grid_->Field(a, 2)) < TextToReal(grid_->Field(b, 2));
-    });
-    for (int row : order) {
+    std::vector<Reading> records;
+    for (int r = 1; r <= n; ++r) records.push_back({grid_->Field(r, 1), grid_->Field(r, 2)});
+    RecordOrder byAngle;
+    RecordKey angle;
+    angle.field = 2;
+    angle.number = KeyNumber::Real;
+    byAngle.keys = {angle};
+    byAngle.unkeyed = UnkeyedReadings::SortAsZero;
+    byAngle.blank = BlankRecords::Keyed;
+    for (size_t index : OrderRecordIndices(records, byAngle)) {
+      const int row = static_cast<int>(index) + 1;
       writer.AddTemplates(t, kBlockFirst, kBlockLast, [&](int k) { return grid_->Field(row, k - 1); });
       for (int c = 1; c <= 4; ++c) {
         const std::string cell = grid_->Field(row, c);

@@ -45,7 +45,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
   const State& st = states_[state_ - 1];
   const DataSheetTemplateTable& table = *st.table;
 
-  for (int i = match_ + 1; i < table.lastIndex(); ++i) {
+  for (int i = match_ + 1; i <= table.lastIndex(); ++i) {
     const int k = table.fieldIndex(i);
     if (k <= 0) continue;
     const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));

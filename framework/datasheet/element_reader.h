@@ -42,6 +42,13 @@ public:
   // `matchPosition` (the search then starts at the template after it).
   void AddSectionLine(const std::string& name, int state, int matchPosition = 0);
 
+  // Switches to `state` as a section line would (for section lines whose
+  // name varies, such as the graph element's with its attribute).
+  void EnterState(int state, int matchPosition = 0) {
+    state_ = state;
+    match_ = matchPosition;
+  }
+
   // Reads a data sheet (binary, lines of up to 799 bytes with their line
   // ends); false when the file does not open, and nothing changes then.
   bool ReadFile(const std::string& windowsPath);

@@ -57,6 +57,7 @@ void CGraphOneDlg::create() {
   bind(p.titleListId, plat::Notify::Click, [this] { OnClickTitleList(); });
   bind(p.tifId, plat::Notify::Click, [this] { OnButtonTifName(); });
   bind(p.jpgId, plat::Notify::Click, [this] { OnButtonJpgName(); });
+  if (p.cutOrientationOnLeave) BindCodeCharCombo(*this, p.orientationId);
 }
 
 bool CGraphOneDlg::onInitDialog() {
@@ -101,7 +102,10 @@ void CGraphOneDlg::OnClickTitleList() {
   const GraphOneDlgProfile& p = profile_;
   const plat::Control& list = item(p.titleListId);
   const int row = list.selectedRow();
-  if (row < 0) return;
+  if (row < 0) {
+    if (p.focusRepetitionOnAnyClick) setFocus(p.repetitionNoId);
+    return;
+  }
   setText(p.graphNoId, list.cell(row, 0));
   setText(p.titleId, list.cell(row, 1));
   setText(p.orientationId, list.cell(row, 2));

@@ -24,6 +24,12 @@ struct GraphOneDlgProfile {
   int tifId = 1062;
   int jpgId = 1063;
   int columnWidths[3] = {72, 240, 70};  // "番号n", "タイトル", "向き"
+  // Leaving the orientation combo keeps only its first character (as OK
+  // does in every variant).
+  bool cutOrientationOnLeave = false;
+  // A click on the title list moves the focus to the repetition number also
+  // when it hit no row.
+  bool focusRepetitionOnAnyClick = false;
 
   // The caption "<id> > グラフ情報".
   static std::string CaptionOf(const std::string& programId) { return programId + " > グラフ情報"; }

@@ -39,7 +39,13 @@ enum class KeyKind {
   IntegerPair,  // atoi equal in both key fields
   Real,         // the cell is a number and |atof(cell) - atof(key)| < tolerance;
                 // a search stops at the first row whose key cell is not a number
+  Computed,     // the profile's keyOf of both records within the tolerance; a
+                // search stops at the first record without a key (hasKey)
 };
+
+// A record's texts, slot k = field k (slot 0 unused), as Record() and the
+// staged record hold them.
+using GridRecordTexts = std::vector<std::string>;
 
 // One check of ValidateFields on a staged key field.
 struct KeyRule {
@@ -65,13 +71,22 @@ struct GridProfile {
   int keyField = 1;
   int keyField2 = 2;         // second field of an IntegerPair key
   double keyTolerance = 0.000001;
+  // UpdateSelectedFromFields: the tolerance within which the current
+  // record's key still counts as the staged one (0: keyTolerance).
+  double fieldSyncTolerance = 0;
+  // KeyKind::Computed: the key of a record, and whether it has one at all
+  // (unset: always).
+  std::function<double(const GridRecordTexts& record)> keyOf;
+  std::function<bool(const GridRecordTexts& record)> hasKey;
   std::vector<KeyRule> keyRules;   // checked in order after "some field is non-empty"
   int keyRangeMessage = 4012;      // 4012, or 4010 with the key label as %1
   std::string keyLabel;            // %1 of 907, 4002, 4010
   int addLimit = 0;                // add refused from this many used records (0: records)
-  // Row-records: a load shows every record of the sheet, the grid growing
-  // past `records` rows; adds still stop at the capacity.
-  bool loadWhole = false;
+  // Row-records: a sheet with more records than rows loads whole (the list
+  // grows beyond `records`) instead of being reported and cut; the rows
+  // beyond are shown and written but never current or edited, and an add
+  // is refused (902) while they are used.
+  bool keepExtraRecords = false;
 
   // ---- buttons and focus -------------------------------------------------
   int addButton = 0;

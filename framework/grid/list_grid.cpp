@@ -42,12 +42,7 @@ size_t CListGrid::stagedSize() const {
   return static_cast<size_t>(std::max(n, 0)) + 1;
 }
 
-int CListGrid::listRows() const { return rowShape() ? rowLimit() : profile_.fields; }
-
-int CListGrid::rowLimit() const {
-  if (!profile_.loadWhole || !rowShape()) return profile_.records;
-  return std::max(profile_.records, list().rowCount());
-}
+int CListGrid::listRows() const { return rowShape() ? profile_.records : profile_.fields; }
 int CListGrid::listColumns() const { return rowShape() ? profile_.fields : profile_.records; }
 
 int CListGrid::fieldOfCell(int row, int column) const { return rowShape() ? column : row; }
@@ -151,7 +146,7 @@ void CListGrid::reportOverflow(int total, int shown) {
 
 bool CListGrid::LoadRecords(const GridRecords& records) {
   int total = static_cast<int>(records.size());
-  int shown = profile_.loadWhole && rowShape() ? total : std::min(total, profile_.records);
+  int shown = profile_.keepExtraRecords && rowShape() ? total : std::min(total, profile_.records);
   plat::Control& l = list();
   if (rowShape())
     while (l.rowCount() < shown) {
@@ -175,7 +170,7 @@ bool CListGrid::LoadRecords(const GridRecords& records) {
 void CListGrid::FinishStartUp() {
   plat::Control& l = list();
   // Rows a holder inserted beyond the fixed size: never cut silently.
-  if (rowShape() && !profile_.loadWhole && l.rowCount() > profile_.records) {
+  if (rowShape() && l.rowCount() > profile_.records && !profile_.keepExtraRecords) {
     int extra = 0;
     for (int r = profile_.records; r < l.rowCount(); ++r)
       for (const auto& cell : l.rows[r])
@@ -310,9 +305,12 @@ int CListGrid::DeleteSelectedRow() {
     l.selected[sel] = false;
     if (l.focusedRow == sel) l.focusedRow = -1;
   }
-  int at = profile_.loadWhole ? l.rowCount() : std::min(profile_.records - 1, l.rowCount());
-  l.insertRow(at);
-  itemData_.insert(itemData_.begin() + std::min<size_t>(at, itemData_.size()), std::string());
+  // The grid keeps its row count (rows loaded beyond it shrink back to it).
+  if (!profile_.keepExtraRecords || l.rowCount() < profile_.records) {
+    int at = std::min(profile_.records - 1, l.rowCount());
+    l.insertRow(at);
+    itemData_.insert(itemData_.begin() + std::min<size_t>(at, itemData_.size()), std::string());
+  }
   state_.currentRow = 0;
   changedControl(l);
   RefreshUsedCount();
@@ -352,8 +350,13 @@ int CListGrid::ListColumnOf(int field) const {
   return col;
 }
 
+int CListGrid::RecordCount() const {
+  if (!rowShape() || !profile_.keepExtraRecords) return profile_.records;
+  return std::max(profile_.records, list().rowCount());
+}
+
 std::string CListGrid::Field(int record, int field) const {
-  if (record < 1 || record > rowLimit() || field < 1 || field > profile_.fields) return {};
+  if (record < 1 || record > RecordCount() || field < 1 || field > profile_.fields) return {};
   if (rowShape()) {
     int col = ListColumnOf(field);
     return col < 0 ? std::string() : CellText(record - 1, col);
@@ -362,8 +365,7 @@ std::string CListGrid::Field(int record, int field) const {
 }
 
 int CListGrid::SetField(int record, int field, const std::string& text) {
-  // A whole load (loadWhole) fills rows past the fixed size.
-  const int limit = loading_ && profile_.loadWhole ? record : rowLimit();
+  const int limit = loading_ && rowShape() && profile_.keepExtraRecords ? record : RecordCount();
   if (record < 1 || record > limit || field < 1 || field > profile_.fields) return 0;
   int row, col;
   if (rowShape()) {
@@ -379,7 +381,9 @@ int CListGrid::SetField(int record, int field, const std::string& text) {
     row = field - 1;
     col = record - 1;
   }
-  int written = hooks.setCellText ? hooks.setCellText(row, col, text) : SetCellText(row, col, text);
+  // The reload puts the sheet's texts into the cells as they stand: the
+  // holder's cell setter (a sign rule, a check) is for entries.
+  int written = hooks.setCellText && !loading_ ? hooks.setCellText(row, col, text) : SetCellText(row, col, text);
   RefreshUsedCount();
   return written;
 }
@@ -398,7 +402,7 @@ bool CListGrid::IsRecordUsed(int record) const {
 
 int CListGrid::UsedRecordCount() const {
   int n = 0;
-  for (int r = 1; r <= rowLimit(); ++r)
+  for (int r = 1; r <= RecordCount(); ++r)
     if (IsRecordUsed(r)) n++;
   return n;
 }

@@ -55,8 +55,7 @@
 //      grid_.CreateGrid();  ...grid_.SetField(r, f, text) / SetCell...;  grid_.FinishStartUp();
 //    StartUp / LoadRecords never cut silently: records beyond the grid's
 //    capacity are reported in one message box and counted in
-//    state().droppedOnLoad (with profile.loadWhole the grid grows to hold
-//    them all instead; adds still stop at the capacity). The grid is padded with empty records, so it
+//    state().droppedOnLoad. The grid is padded with empty records, so it
 //    always has exactly `records` rows (row-records) or columns.
 //
 // 5. Reading and writing records (writers, summaries): Field(record, field),
@@ -173,6 +172,9 @@ public:
   bool IsRecordUsed(int record) const;
   int UsedRecordCount() const;
   int ListColumnOf(int field) const;  // row-records: list column of a field, -1 none
+  // The records Field and SetField reach: `records`, and with
+  // keepExtraRecords every row of the list beyond them.
+  int RecordCount() const;
 
   // ---- in-place editing and mouse ------------------------------------------
   // Row and column 1-based in the list's order (row-records: record, field;
@@ -240,16 +242,13 @@ private:
   void EditRowAbove(int col);
   size_t stagedSize() const;
   int listRows() const;
-  // Row-records: the rows a record number may name (`records`, or more
-  // after a whole load).
-  int rowLimit() const;
   int listColumns() const;
   int fieldOfCell(int row, int column) const;  // 1-based cell -> field number
   int firstFieldId() const;
   void bindHandlers();
   void changedControl(plat::Control& c) const;
   void deselectRow(int row0);
-  bool keyMatches(int record) const;  // record's key equals the staged key
+  bool keyMatches(int record, double tolerance = 0) const;  // record's key equals the staged key
   bool keyCellIsNumber(int record) const;
   void writeStagedInto(int record);
   int findKeyRecord(int last) const;  // first matching record in 1..last, 0 none

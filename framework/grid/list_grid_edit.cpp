@@ -156,7 +156,11 @@ void CListGrid::OnClickGrid(const plat::NotifyInfo& info) {
     int sel = GetSelectedRow();
     bool wasEditing = state_.editing == 1;
     if (wasEditing) state_.editClosed = 1;
-    if (sel >= 0) {
+    if (sel >= profile_.records) {
+      // A row loaded beyond the grid's rows is shown and written, never worked on.
+      deselectRow(sel);
+      state_.currentRow = 0;
+    } else if (sel >= 0) {
       if (profile_.addButton > 0) window_.enable(profile_.addButton, false);
       state_.currentRow = sel + 1;
       CopyRecordToFields(state_.currentRow, 0);
@@ -190,6 +194,7 @@ void CListGrid::OnDblClkGrid(const plat::NotifyInfo& info) {
     ClearFields();
     return;
   }
+  if (rowShape() && info.row >= profile_.records) return;  // a row beyond the grid's rows
   int field;
   if (rowShape()) {
     field = 0;

@@ -34,7 +34,7 @@ void CListGrid::GetFieldTexts() {
 
 void CListGrid::CopyRecordToFields(int row, int column) {
   if (rowShape()) {
-    if (row < 1 || row > rowLimit()) return;
+    if (row < 1 || row > profile_.records) return;
     for (int id : profile_.alsoEmptyOnCopy) window_.setText(id, "");
     bool one = profile_.copyOnlyGivenColumn && column >= 1 && column <= profile_.fields;
     for (int f = 1; f <= profile_.fields; ++f) {
@@ -111,12 +111,14 @@ int CListGrid::StandardValidateFields(int count, int report) {
 // ---- keys --------------------------------------------------------------------
 
 bool CListGrid::keyCellIsNumber(int record) const {
+  if (profile_.keyKind == KeyKind::Computed) return !profile_.hasKey || profile_.hasKey(Record(record));
   if (!isNumber(Field(record, profile_.keyField))) return false;
   if (profile_.keyKind == KeyKind::IntegerPair) return isNumber(Field(record, profile_.keyField2));
   return true;
 }
 
-bool CListGrid::keyMatches(int record) const {
+bool CListGrid::keyMatches(int record, double tolerance) const {
+  if (tolerance <= 0) tolerance = profile_.keyTolerance;
   auto staged = [this](int f) {
     return f < static_cast<int>(state_.staged.size()) ? state_.staged[f] : std::string();
   };
@@ -133,7 +135,13 @@ bool CListGrid::keyMatches(int record) const {
       return std::atoi(cell.c_str()) == std::atoi(key.c_str()) &&
              std::atoi(Field(record, profile_.keyField2).c_str()) == std::atoi(staged(profile_.keyField2).c_str());
     case KeyKind::Real:
-      return isNumber(cell) && std::fabs(std::atof(cell.c_str()) - std::atof(key.c_str())) < profile_.keyTolerance;
+      return isNumber(cell) && std::fabs(std::atof(cell.c_str()) - std::atof(key.c_str())) < tolerance;
+    case KeyKind::Computed: {
+      if (!profile_.keyOf) return false;
+      GridRecordTexts staged(state_.staged);
+      staged.resize(static_cast<size_t>(profile_.fields) + 1);
+      return std::fabs(profile_.keyOf(Record(record)) - profile_.keyOf(staged)) < tolerance;
+    }
   }
   return false;
 }
@@ -141,8 +149,10 @@ bool CListGrid::keyMatches(int record) const {
 int CListGrid::findKeyRecord(int last) const {
   if (profile_.keyKind == KeyKind::None) return 0;
   for (int r = 1; r <= last; ++r) {
-    // A real key's search ends at the first key cell that is not a number.
+    // A real key's search ends at the first key cell that is not a number,
+    // a computed key's at the first record without a key.
     if (profile_.keyKind == KeyKind::Real && !isNumber(Field(r, profile_.keyField))) return 0;
+    if (profile_.keyKind == KeyKind::Computed && !keyCellIsNumber(r)) return 0;
     if (keyMatches(r)) return r;
   }
   return 0;
@@ -210,7 +220,7 @@ int CListGrid::StandardOverwriteRecord(int row, int column, int report) {
   state_.editing = 0;
   GetFieldTexts();
   if (!ValidateFields(profile_.fields, report)) return 0;
-  bool inside = row >= 1 && row <= rowLimit();
+  bool inside = row >= 1 && row <= profile_.records;
   if (!inside && !(row == 0 && report == 2)) {
     if (report >= 1) plat::messageBox(905);
     return 0;
@@ -254,7 +264,7 @@ void CListGrid::StandardUpdateSelectedFromFields() {
   GetFieldTexts();
   if (!ValidateFields(profile_.fields, 0)) return;
   int row = state_.currentRow;
-  if (row < 1 || row > rowLimit() || GetLastUsedRow() > rowLimit()) return;
+  if (row < 1 || row > profile_.records || GetLastUsedRow() > profile_.records) return;
   bool take;
   switch (profile_.keyKind) {
     case KeyKind::None:
@@ -264,7 +274,7 @@ void CListGrid::StandardUpdateSelectedFromFields() {
       take = Field(row, profile_.keyField).empty() || keyMatches(row);
       break;
     default:
-      take = !keyCellIsNumber(row) || keyMatches(row);
+      take = !keyCellIsNumber(row) || keyMatches(row, profile_.fieldSyncTolerance);
       break;
   }
   if (!take) return;  // a changed key is taken over only by add or overwrite

@@ -51,6 +51,19 @@ std::string KeySettingCaption(std::string_view programId) {
   return kUsualCaption;
 }
 
+KeySettingIds KeySettingIdsOf(std::string_view programId) {
+  KeySettingIds ids;
+  if (programId == "Gwlvl" || programId == "Pzmtr") {
+    if (programId == "Gwlvl") ids.enterDefault = 1029, ids.enterNext = 1034, ids.enterConfirm = 1035;
+    else ids.enterDefault = 1037, ids.enterNext = 1038, ids.enterConfirm = 1039;
+    ids.lastRowNextColumn = 1033, ids.lastRowFirstRow = 1036;
+    ids.lastColumnNextRow = 1011, ids.lastColumnFirstColumn = 1012;
+  }
+  return ids;
+}
+
+bool KeySettingShowsGridGroups(std::string_view programId) { return programId != "Gwlvl" && programId != "Pzmtr"; }
+
 bool KeySettingHasStageNote(std::string_view programId) { return programId == "Trxun" || programId == "Cydef"; }
 
 CKeySettingDlg::CKeySettingDlg(const ProgramInfo& info, bool hasGrid, KeySettingIds ids)

@@ -28,6 +28,11 @@ struct KeySettingIds {
 
 // The dialog caption of a program.
 std::string KeySettingCaption(std::string_view programId);
+// The radio ids of a program's dialog (most programs: the defaults above).
+KeySettingIds KeySettingIdsOf(std::string_view programId);
+// Whether a grid program's dialog shows the grid groups (a few show only
+// the first group).
+bool KeySettingShowsGridGroups(std::string_view programId);
 // Whether the program's dialog carries the note on the loading-stage grid.
 bool KeySettingHasStageNote(std::string_view programId);
 

@@ -162,8 +162,10 @@ std::string GetDateFieldText(std::string_view text, int part) {
   }
 }
 
-int GetDateFieldValue(std::string_view text, int part) {
-  const std::string s = GetDateFieldText(text, part);
+int GetDateFieldValue(std::string_view text, int part) { return DatePartValue(GetDateFieldText(text, part), part); }
+
+int DatePartValue(std::string_view partText, int part) {
+  const std::string s(partText);
   if (s.empty()) return -1;
   if (IsNumberText(s) != 1) return 0;
   const long value = std::strtol(s.c_str(), nullptr, 10);

@@ -93,6 +93,11 @@ std::string GetDateFieldText(std::string_view text, int part);
 // day 1-31); else 0.
 int GetDateFieldValue(std::string_view text, int part);
 
+// The value of a date part's text, as GetDateFieldValue gives it: -1 for an
+// empty text, the integer when the text starts like a number and lies in
+// the part's range, else 0.
+int DatePartValue(std::string_view partText, int part);
+
 // ---- write failures -----------------------------------------------------------
 
 // Tells the user that a file could not be written, naming its path.

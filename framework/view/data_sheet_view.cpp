@@ -73,7 +73,6 @@ const std::map<std::string_view, std::vector<ScratchFile>>& scratchTable() {
       {"Gwlvl", b0},
       {"Slpsg", b0},
       {"Rkprm", b0},
-      {"Pzmtr", b0},
       {"Stplt", b0},
       {"Xarms", b0},
       {"Extns", b0},
@@ -97,6 +96,7 @@ const std::map<std::string_view, std::vector<ScratchFile>>& scratchTable() {
 const std::map<std::string_view, OkForm>& okFormTable() {
   static const std::map<std::string_view, OkForm> table = {
       {"Rkprm", OkForm::Grid},           {"Cgprm", OkForm::Grid},           {"Wtcnt", OkForm::Grid},
+      {"Gwlvl", OkForm::Grid},           {"Pzmtr", OkForm::Grid},
       {"Slpsg", OkForm::Monitoring},     {"Stplt", OkForm::Monitoring},     {"Xarms", OkForm::Monitoring},
       {"Extns", OkForm::Monitoring},     {"Crctr", OkForm::Monitoring},     {"Rigau", OkForm::Monitoring},
       {"Wsolc", OkForm::TableDriven},    {"Phelc", OkForm::TableDriven},    {"Fncnt", OkForm::TableDriven},
@@ -320,7 +320,8 @@ void CDataSheetView::ReportOverlongValue(int controlId, const std::string& eleme
 // ---- menu commands and keys -------------------------------------------------------
 
 void CDataSheetView::OnKeySettings() {
-  CKeySettingDlg dlg(programInfo(), HasGrid());
+  CKeySettingDlg dlg(programInfo(), HasGrid() && KeySettingShowsGridGroups(programInfo().id),
+                     KeySettingIdsOf(programInfo().id));
   dlg.m_nEnterKeyAction = g_nEnterKeyAction;
   dlg.m_nGridEnterDirection = g_nGridEnterDirection;
   dlg.m_nGridAtLastRow = g_nGridAtLastRow;

@@ -109,7 +109,7 @@ const GridProfile& ReadingGrid() {
     p.syncFields = {kCycle, 1013, 1014, 1018, 1020, 1022, 1024, 1025, 1026};
     p.addToggleField = kElapsed;
     // A sheet of more readings than rows loads whole; adds stop at 200.
-    p.loadWhole = true;
+    p.keepExtraRecords = true;
     return p;
   }();
   return profile;

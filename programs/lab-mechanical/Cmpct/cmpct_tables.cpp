@@ -139,9 +139,7 @@ std::vector<int> MeasurementWriteOrder(const std::vector<std::string>& numbers) 
 }
 
 void AddToLoadedGraphSummary(std::string& summary, const std::string& line) {
-  if (plat::cp932Length(summary) > 5) return;
-  const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-  if (!value.empty()) summary += value + " ";
+  vemtra::AddToLoadedGraphSummary(summary, line, 5);
 }
 
 // ---- form 101 -------------------------------------------------------------------

@@ -1,0 +1,212 @@
+#include "programs/field-groundwater/Gwlvl/gwlvl_tables.h"
+
+#include <algorithm>
+
+#include "framework/app/framework_strings.h"
+#include "framework/text/text_helpers.h"
+#include "programs/field-groundwater/Gwlvl/gwlvl_rules.h"
+
+namespace vemtra::gwlvl {
+
+DataSheetTemplateTable& HeaderTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("試験情報"),                    // 0
+          OpenTag("一般情報"),                    // 1
+          ValueTemplate("観測井の深さ"),          // 2
+          ValueTemplate("観測井立上り"),          // 3
+          ValueTemplate("測定の基準標高"),        // 4
+          OpenTag("測定区間"),                    // 5
+          ValueTemplate("測定区間_上端深度"),     // 6
+          ValueTemplate("測定区間_下端深度"),     // 7
+          CloseTag("測定区間"),                   // 8
+          ValueTemplate("観測井の内径"),          // 9
+          ValueTemplate("水位測定器の種類"),      // 10
+          ValueTemplate("測定対象土層"),          // 11
+          ValueTemplate("遮水方法"),              // 12
+          CloseTag("一般情報"),                   // 13
+      },
+      {1002, kRiser, 1004, 1005, 1006, 1007, kInstrument, kSoilLayer, kSealing});
+  return table;
+}
+
+DataSheetTemplateTable& MeasurementTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("測定"),
+          ValueTemplate("年月日"),
+          ValueTemplate("時刻"),
+          ValueTemplate("水位"),
+          ValueTemplate("地下水位"),
+          ValueTemplate("備考"),
+          CloseTag("測定"),
+      },
+      {kDate, kTime, kWater, kLevel, kNote});
+  return table;
+}
+
+DataSheetTemplateTable& TrailerTable() {
+  static DataSheetTemplateTable table(
+      {
+          "<グラフ DTD_version=\"04\">",
+          CloseTag("グラフ"),
+          CloseTag("試験情報"),
+          ValueTemplate("コメント"),
+          CloseTag("観測井による砂質_礫質地盤の地下水位測定データシート情報"),
+      },
+      {kComment});
+  return table;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {{"1", "地下水位の経時変化曲線", "0"}, {"", "", ""}};
+  return titles;
+}
+
+const GridProfile& MeasurementGrid() {
+  static const GridProfile profile = [] {
+    GridProfile p;
+    p.shape = GridShape::RowRecords;
+    p.records = kRows;
+    p.fields = kColumns;
+    p.columns = {
+        {1, kDate, 84, "年月日"}, {1, kTime, 54, "時刻"},      {1, kWater, 54, "水位"},
+        {1, kLevel, 64, "地下水位"}, {2, kNote, 120, "備考"},
+    };
+    // Readings are keyed by their date-time; a row whose date and time both
+    // do not start like a number ends a search.
+    p.keyKind = KeyKind::Computed;
+    p.keyOf = [](const GridRecordTexts& r) { return static_cast<double>(ReadingKey(r[1], r[2])); };
+    p.hasKey = [](const GridRecordTexts& r) { return IsNumberText(r[1]) == 1 || IsNumberText(r[2]) == 1; };
+    p.keyLabel = kRecordKeyLabel;
+    p.addButton = kAdd;
+    p.overwriteButton = kOverwrite;
+    p.deleteButton = kDelete;
+    p.firstField = kDate;
+    p.addToggleField = kDate;
+    p.copyOnlyGivenColumn = true;
+    p.bindFieldSync = false;  // the view binds the fields (time and water level have their own steps)
+    p.keepExtraRecords = true;
+    return p;
+  }();
+  return profile;
+}
+
+const ComboLists& WordLists() {
+  static const ComboLists lists{kSoilLayer, {{kSealing, "遮水"}}, {{kInstrument, kHistoryFile}}};
+  return lists;
+}
+
+// ---- form 101 -------------------------------------------------------------------
+
+namespace {
+
+using plat::ControlKind;
+namespace st = plat::style;
+
+constexpr int kRowStep = 26;
+constexpr int kEditHeight = 21;
+
+void label(plat::Layout& out, const std::string& text, int x, int y, int w, int h = 17) {
+  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, h});
+}
+
+}  // namespace
+
+plat::Layout FormLayout() {
+  plat::Layout out;
+  const int width = 860;
+
+  // The launcher's sample number and depths.
+  label(out, "試料番号", 8, 8, 56);
+  out.push_back({ControlKind::Edit, 1089, "", 66, 8, 150, kEditHeight, st::ReadOnly});
+  label(out, "深度", 228, 8, 30);
+  out.push_back({ControlKind::Edit, 1090, "", 260, 8, 70, kEditHeight, st::ReadOnly});
+  label(out, "～", 334, 8, 16);
+  out.push_back({ControlKind::Edit, 1091, "", 352, 8, 70, kEditHeight, st::ReadOnly});
+
+  // The well.
+  int y = 36;
+  out.push_back({ControlKind::GroupBox, -1, "観測井", 8, y, 412, 214});
+  struct Row {
+    const char* text;
+    int id;
+    ControlKind kind;
+  };
+  const Row rows[] = {
+      {"観測井の深さ", 1002, ControlKind::Edit},      {"観測井立上り", kRiser, ControlKind::Edit},
+      {"測定の基準標高", 1004, ControlKind::Edit},    {"測定区間 上端深度", 1005, ControlKind::Edit},
+      {"下端深度", 1006, ControlKind::Edit},          {"観測井の内径", 1007, ControlKind::Edit},
+      {"水位.測定器", kInstrument, ControlKind::Combo},
+  };
+  int fy = y + 20;
+  for (const Row& r : rows) {
+    label(out, r.text, 16, fy, 130);
+    out.push_back({r.kind, r.id, "", 150, fy, 262, r.kind == ControlKind::Combo ? 160 : kEditHeight});
+    fy += kRowStep;
+  }
+  out.push_back({ControlKind::GroupBox, -1, "地盤", 428, y, 424, 214});
+  label(out, "対象土層", 436, y + 20, 80);
+  out.push_back({ControlKind::Combo, kSoilLayer, "", 520, y + 20, 324, 200});
+  label(out, "遮水方法", 436, y + 46, 80);
+  out.push_back({ControlKind::Combo, kSealing, "", 520, y + 46, 324, 160});
+  out.push_back({ControlKind::CheckBox, kMinus, "-を付ける", 436, y + 80, 120, 20});
+  out.push_back({ControlKind::CheckBox, kAutoCalc, "自動計算", 436, y + 106, 120, 20});
+  label(out, "自動計算用地盤高", 436, y + 134, 120);
+  out.push_back({ControlKind::Edit, kGround, "", 560, y + 134, 100, kEditHeight});
+  out.push_back({ControlKind::Static, kLevelLabel, "", 436, y + 164, 80, 18});
+  out.push_back({ControlKind::Static, kRuleLabel, "", 520, y + 164, 200, 36});
+  y += 222;
+
+  // The readings grid, its entry row above it and the buttons beside it.
+  const GridProfile& grid = MeasurementGrid();
+  int gridWidth = 24;  // borders and the vertical scroll bar
+  for (const auto& c : grid.columns) gridWidth += c.width;
+  label(out, "測定", 8, y, 40);
+  y += 18;
+  int ex = 13;
+  for (const auto& c : grid.columns) {
+    label(out, c.header, ex, y, c.width);
+    ex += c.width;
+  }
+  y += 20;
+  ex = 13;
+  for (const auto& c : grid.columns) {
+    out.push_back({ControlKind::Edit, c.controlId, "", ex, y, c.width, kEditHeight});
+    ex += c.width;
+  }
+  const int sideX = 12 + gridWidth + 12;
+  out.push_back({ControlKind::Button, kAdd, " 追加  →", sideX, y - 2, 80, 25});
+  out.push_back({ControlKind::Button, kOverwrite, " 上書き →", sideX + 86, y - 2, 80, 25});
+  out.push_back({ControlKind::Button, kDelete, "削除", sideX + 172, y - 2, 60, 25});
+  y += kEditHeight + 6;
+  const int listHeight = 20 + 14 * 17 + 4;
+  out.push_back({ControlKind::GroupBox, grid.frameId, "", 8, y - 4, gridWidth + 8, listHeight + 8, st::Hidden});
+  out.push_back({ControlKind::ListView, grid.listId, "", 12, y, gridWidth, listHeight});
+  out.push_back({ControlKind::Edit, grid.editorId, "", 12, y, 40, 17, st::Hidden});
+
+  // Graphs beside the grid.
+  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", sideX, y, 100, 25});
+  out.push_back({ControlKind::Edit, kGraphSummary, "", sideX, y + 30, width - sideX, kEditHeight,
+                 st::ReadOnly | st::NoTabStop});
+  y += listHeight + 10;
+
+  // The comment and the buttons.
+  label(out, "コメント", 8, y, 60);
+  out.push_back({ControlKind::Edit, kComment, "", 70, y, width - 70, kEditHeight});
+  y += kRowStep + 6;
+  out.push_back({ControlKind::Button, kOk, "OK", width - 184, y, 88, 25, st::DefaultButton});
+  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", width - 88, y, 88, 25});
+  return out;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
+      {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+      {4010, "入力データが不適当です\n( %1 )"},
+      {4015, "データがありません\n( %1 )"},
+  });
+  return strings;
+}
+
+}  // namespace vemtra::gwlvl

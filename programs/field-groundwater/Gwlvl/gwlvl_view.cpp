@@ -1,0 +1,305 @@
+#include "programs/field-groundwater/Gwlvl/gwlvl_view.h"
+
+#include <cstdio>
+
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/folders/folders.h"
+#include "framework/graph/graph_info_dlg.h"
+#include "framework/readings/record_order.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
+#include "platform/files/file_io.h"
+#include "platform/ui/messages.h"
+#include "programs/field-groundwater/Gwlvl/gwlvl_rules.h"
+#include "programs/field-groundwater/Gwlvl/gwlvl_tables.h"
+#include "programs/field-groundwater/shared/date_time_readers.h"
+
+namespace vemtra {
+
+using namespace gwlvl;
+
+namespace {
+
+constexpr int kWaterColumn = 2;  // the water level's list column (0-based)
+constexpr size_t kLoadedSummaryBytes = 6;
+
+}  // namespace
+
+CGwlvlView::CGwlvlView() : grid_(*this, MeasurementGrid()), graphs_(kGraphScratchFile) {
+  SetFormGrid(&grid_);
+  grid_.hooks.setCellText = [this](int row, int column, const std::string& text) {
+    return SetMeasurementCell(row, column, text);
+  };
+  grid_.hooks.validate = [this](int count, int report) { return ValidateMeasurementFields(count, report); };
+  // An add or overwrite that stored the entries keeps the date for the next
+  // reading; every other clear empties all five fields.
+  grid_.hooks.addRecord = [this](int report) {
+    const int added = grid_.StandardAddRecord(report);
+    keepDateOnClear_ = added == 1;
+    return added;
+  };
+  grid_.hooks.overwriteRecord = [this](int row, int column, int report) {
+    const int written = grid_.StandardOverwriteRecord(row, column, report);
+    keepDateOnClear_ = written == 1;
+    return written;
+  };
+  grid_.hooks.clearFields = [this] {
+    ClearMeasurementFields(keepDateOnClear_);
+    keepDateOnClear_ = false;
+  };
+  grid_.hooks.afterCopy = [this](int row, int column) {
+    minusFlag_ = IsButtonChecked(*this, kMinus);
+    autoFlag_ = IsButtonChecked(*this, kAutoCalc);
+    if ((column < 1 || column > kColumns || column == 3) && autoFlag_ == 1) RecomputeShownLevel(row);
+  };
+}
+
+int CGwlvlView::OkButtonId() const { return kOk; }
+int CGwlvlView::CancelButtonId() const { return kCancel; }
+
+void CGwlvlView::CreateForm() {
+  createControls(FormLayout());
+  item(kDate).limitText = 10;  // yyyy/mm/dd
+  bind(kMinus, plat::Notify::Click, [this] { minusFlag_ = IsButtonChecked(*this, kMinus); });
+  bind(kAutoCalc, plat::Notify::Click, [this] { OnClickedAutoCalc(); });
+  bind(kDate, plat::Notify::KillFocus, [this] { grid_.OnKillFocusField(kDate); });
+  bind(kTime, plat::Notify::KillFocus, [this] { OnKillFocusTime(); });
+  bind(kWater, plat::Notify::KillFocus, [this] { OnKillFocusWaterLevel(); });
+  bind(kLevel, plat::Notify::KillFocus, [this] { grid_.OnKillFocusField(kLevel); });
+  bind(kNote, plat::Notify::KillFocus, [this] { grid_.OnKillFocusField(kNote); });
+  bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphInfo(); });
+}
+
+// ---- start-up -------------------------------------------------------------------
+
+void CGwlvlView::OnSettingsLoaded() {
+  std::string field;
+  GetCommaField(field, g_strSettingsText, 1);
+  minusFlag_ = TextToInt(field);
+  GetCommaField(field, g_strSettingsText, 2);
+  autoFlag_ = TextToInt(field);
+  SetButtonCheck(*this, minusFlag_, kMinus);
+  SetButtonCheck(*this, autoFlag_, kAutoCalc);
+}
+
+void CGwlvlView::BuildTemplateMaps() {
+  HeaderTable().BuildIndexMap();
+  MeasurementTable().BuildIndexMap();
+  TrailerTable().BuildIndexMap();
+}
+
+// States: "試験情報" the well's data, "測定" a reading (its "/測定" puts it
+// into the next row), the line of the graph element the graph section
+// (copied line by line into the scratch file), "/試験情報" the trailer,
+// where comment lines are joined.
+void CGwlvlView::OnLoadDataSheet() {
+  graphs_.Clear();
+  GridRecords records;
+  std::vector<std::string> staged(kColumns + 1);
+  ElementNameReader reader;
+  const int header = reader.AddState(HeaderTable(), ControlSink(*this, HeaderTable()));
+  const int measurement = reader.AddState(MeasurementTable(), [&staged](int field, const std::string& value, bool) {
+    if (field >= 1 && field <= kColumns) staged[field] = value;
+  });
+  const int trailer = reader.AddState(TrailerTable(), ControlSink(*this, TrailerTable()), true);
+  reader.AddSectionLine("試験情報", header, 0);
+  reader.AddSectionLine("測定", measurement, 0);
+  reader.AddSectionLine("/測定", measurement, 0);
+  reader.AddSectionLine("/試験情報", trailer, kTrailerAfterGraph - 1);
+
+  std::string summary, graphText;
+  bool inGraph = false, sawGraph = false;
+  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+    for (const std::string& line : *lines) {
+      if (line == "\r\n") continue;
+      const std::string name = GetTextBetween(line, "<", ">");
+      if (name == "/測定") {
+        if (reader.state() != measurement) continue;
+        records.push_back(staged);
+        staged.assign(kColumns + 1, std::string());
+      } else if (name.find("グラフ DTD_version") != std::string::npos) {
+        inGraph = sawGraph = true;
+      } else if (name == "/試験情報") {
+        inGraph = false;
+        setText(kGraphSummary, summary);
+      } else if (name == "試験情報" || name == "測定") {
+        inGraph = false;
+      }
+      if (inGraph) {
+        graphText += line;
+        AddToLoadedGraphSummary(summary, line, kLoadedSummaryBytes);
+        continue;
+      }
+      reader.FeedLine(line);
+    }
+  }
+  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
+  // Every reading of the sheet, then empty rows up to 100.
+  grid_.StartUp(records);
+  resetContent(kSoilLayer);
+  resetContent(kSealing);
+  resetContent(kInstrument);
+  FillComboLists(*this, WordLists());
+  OnClickedAutoCalc();
+}
+
+// ---- the grid's rules ---------------------------------------------------------------
+
+int CGwlvlView::SetMeasurementCell(int row, int column, const std::string& text) {
+  if (column == kWaterColumn && !text.empty() && minusFlag_ == 1)
+    return grid_.SetCellText(row, column, PrefixMinusSign(text));
+  return grid_.SetCellText(row, column, text);
+}
+
+int CGwlvlView::ValidateMeasurementFields(int count, int report) {
+  const std::vector<std::string>& staged = grid_.state().staged;
+  bool any = false;
+  for (int k = 1; k <= count && k < static_cast<int>(staged.size()); ++k)
+    if (!staged[k].empty()) any = true;
+  const std::string& date = staged[1];
+  const std::string& time = staged[2];
+  if (!any || IsNumberText(date) != 1 || IsNumberText(time) != 1) {
+    if (report == 1) plat::messageBox(903);
+    return 0;
+  }
+  const int leading = TextToInt(date);
+  if (leading < 0 || leading > 3000 || !groundwater::IsValidDateText(date)) {
+    if (report == 1) plat::messageBox(4010, kDateLabel);
+    return 0;
+  }
+  return 1;
+}
+
+void CGwlvlView::ClearMeasurementFields(bool keepDate) {
+  for (int id : {kDate, kTime, kWater, kLevel, kNote})
+    if (id != kDate || !keepDate) setText(id, "");
+  grid_.state().fieldsCleared = 1;
+}
+
+bool CGwlvlView::RowIsCurrent() const {
+  const GridState& s = grid_.state();
+  return s.currentRow >= 1 && s.currentRow <= kRows && s.currentColumn >= 1 && s.currentColumn <= kColumns;
+}
+
+// With automatic calculation on: the groundwater level of the shown water
+// level goes into its field and into the row.
+void CGwlvlView::RecomputeShownLevel(int row) {
+  const std::string level = ComputeGroundwaterLevel(getText(kRiser), getText(kGround), getText(kWater));
+  if (level.empty()) return;
+  setText(kLevel, level);
+  grid_.SetField(row, 4, level);
+}
+
+// ---- the entry fields --------------------------------------------------------------
+
+void CGwlvlView::OnClickedAutoCalc() {
+  autoFlag_ = IsButtonChecked(*this, kAutoCalc);
+  enable(kGround, autoFlag_ == 1);
+  setText(kLevelLabel, autoFlag_ == 1 ? kLevelLabelText : "");
+  setText(kRuleLabel, autoFlag_ == 1 ? kRuleLabelText : "");
+}
+
+void CGwlvlView::OnKillFocusTime() {
+  const std::string time = ReplaceAll(getText(kTime), ".", ":");
+  setTextSilently(kTime, time);
+  groundwater::GetTimeFieldValue(time, 2, 1);
+  if (RowIsCurrent()) grid_.UpdateSelectedFromFields();
+}
+
+void CGwlvlView::OnKillFocusWaterLevel() {
+  std::string water = getText(kWater);
+  if (minusFlag_ == 1) {
+    water = PrefixMinusSign(water);
+    setTextSilently(kWater, water);
+  }
+  if (autoFlag_ == 1) {
+    const std::string ground = getText(kGround), riser = getText(kRiser);
+    if (IsNumberText(ground) != 1) {
+      plat::messageBox(4015, "地盤高");
+      setFocus(kGround);
+    } else if (IsNumberText(riser) != 1) {
+      plat::messageBox(4015, "立上がり");
+      setFocus(kRiser);
+    } else if (const std::string level = ComputeGroundwaterLevel(riser, ground, water); !level.empty()) {
+      setText(kLevel, level);
+    }
+  }
+  if (RowIsCurrent()) grid_.UpdateSelectedFromFields();
+}
+
+void CGwlvlView::OnButtonGraphInfo() {
+  // The dialog works on the scratch file: a section still held here goes
+  // there first.
+  graphs_.StoreAgain();
+  GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
+  profile.resourceId = programInfo().graphDialog;
+  profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
+  profile.scratchFile = kGraphScratchFile;
+  profile.titleListId = 1082;
+  profile.graphNoId = 1002;
+  profile.repetitionNoId = 1003;
+  profile.imageFileId = 1004;
+  profile.titleId = 1005;
+  profile.orientationId = 1029;
+  profile.tifId = 1000;
+  profile.jpgId = 1001;
+  profile.addId = 1064;
+  profile.overwriteId = 1065;
+  profile.deleteId = 1068;
+  profile.summaryId = 1002;
+  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
+    graphs_.FileRewritten();
+    grid_.state().changed = 1;
+  }
+}
+
+// ---- OK: the writer ------------------------------------------------------------------
+
+bool CGwlvlView::WriteDataSheet() {
+  const std::string riser = getText(kRiser), ground = getText(kGround);
+  const bool ready = autoFlag_ == 1 && IsNumberText(riser) == 1 && IsNumberText(ground) == 1;
+  DataSheetWriter writer;
+  writer.AddTable(HeaderTable(), ControlValues(*this, HeaderTable()));
+  // The readings by date-time (rows with an invalid date carry the 1980
+  // key); equal keys keep grid order. The grid stays as it is.
+  std::vector<Reading> rows;
+  for (int r = 1; r <= grid_.GetLastUsedRow(); ++r) {
+    std::vector<std::string> record = grid_.Record(r);
+    rows.emplace_back(record.begin() + 1, record.end());
+  }
+  RecordOrder order;
+  order.keys = {RecordKey{1, KeyNumber::Real, [](const Reading& r) { return static_cast<double>(ReadingKey(r[0], r[1])); }}};
+  order.blank = BlankRecords::Keyed;
+  for (const Reading& row : OrderRecords(rows, order)) {
+    writer.AddTable(MeasurementTable(), [&](int k) -> std::string {
+      if (k == 2) return ReplaceAll(row[1], ".", ":");
+      if (k == 4 && ready) {
+        // A level that cannot be worked out never replaces the stored one.
+        const std::string level = ComputeGroundwaterLevel(riser, ground, row[2]);
+        return level.empty() ? row[3] : level;
+      }
+      return row[static_cast<size_t>(k - 1)];
+    });
+  }
+  graphs_.AddTo(writer);
+  writer.AddTemplates(TrailerTable(), kTrailerAfterGraph, TrailerTable().lastIndex(),
+                      ControlValues(*this, TrailerTable()));
+  return WriteSheet(writer);
+}
+
+bool CGwlvlView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
+
+void CGwlvlView::UpdateSettingsText() {
+  minusFlag_ = IsButtonChecked(*this, kMinus);
+  autoFlag_ = IsButtonChecked(*this, kAutoCalc);
+  char text[32];
+  std::snprintf(text, sizeof text, "%d,%d,%s", minusFlag_, autoFlag_, "");
+  g_strSettingsText = text;
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Gwlvl, vemtra::gwlvl::Strings(), [] { return std::make_unique<vemtra::CGwlvlView>(); });

@@ -1,0 +1,261 @@
+#include "programs/field-groundwater/Pzmtr/pzmtr_tables.h"
+
+#include "framework/app/framework_strings.h"
+
+namespace vemtra::pzmtr {
+
+DataSheetTemplateTable& HeaderTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("試験情報"),                      // 0
+          OpenTag("一般情報"),                      // 1
+          OpenTag("測定孔の諸元"),                  // 2
+          ValueTemplate("掘削径"),                  // 3
+          ValueTemplate("掘削方法"),                // 4
+          ValueTemplate("水圧計設置深さ"),          // 5
+          OpenTag("測定区間"),                      // 6
+          ValueTemplate("測定区間_上端深度"),       // 7
+          ValueTemplate("測定区間_下端深度"),       // 8
+          CloseTag("測定区間"),                     // 9
+          CloseTag("測定孔の諸元"),                 // 10
+          OpenTag("電気式間隙水圧計の仕様"),        // 11
+          ValueTemplate("型式"),                    // 12
+          ValueTemplate("メーカー"),                // 13
+          ValueTemplate("定格容量"),                // 14
+          ValueTemplate("精度"),                    // 15
+          ValueTemplate("較正係数"),                // 16
+          ValueTemplate("無負荷状態読み値"),        // 17
+          CloseTag("電気式間隙水圧計の仕様"),       // 18
+          OpenTag("電気式間隙水圧計の設置"),        // 19
+          ValueTemplate("設置方法"),                // 20
+          ValueTemplate("フィルター脱気方法"),      // 21
+          ValueTemplate("遮水方法"),                // 22
+          ValueTemplate("遮水材料"),                // 23
+          ValueTemplate("遮水厚さ"),                // 24
+          CloseTag("電気式間隙水圧計の設置"),       // 25
+          CloseTag("一般情報"),                     // 26
+          ValueTemplate("試験方法スケッチ"),        // 27
+      },
+      {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, kCoefficientA, kReadingD0, kInstallation, kFilter,
+       kSealing, kSealMaterial, 1019, kSketch});
+  return table;
+}
+
+DataSheetTemplateTable& MeasurementTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("測定"),
+          ValueTemplate("年月日"),
+          ValueTemplate("時刻"),
+          ValueTemplate("経過時間"),
+          ValueTemplate("読み値"),
+          ValueTemplate("間隙水圧"),
+          ValueTemplate("地下水位"),
+          CloseTag("測定"),
+      },
+      {kDate, kTime, kElapsed, kReadingD, kPw, kLevel});
+  return table;
+}
+
+DataSheetTemplateTable& TrailerTable() {
+  static DataSheetTemplateTable table(
+      {
+          "<グラフ DTD_version=\"04\">",                 // 0
+          OpenTag("グラフ基本情報"),                     // 1
+          ValueTemplate("グラフ番号"),                   // 2
+          ValueTemplate("繰返し番号"),                   // 3
+          ValueTemplate("グラフタイトル"),               // 4
+          ValueTemplate("グラフの向き"),                 // 5
+          CloseTag("グラフ基本情報"),                    // 6
+          ValueTemplate("イメージファイル名"),           // 7
+          CloseTag("グラフ"),                            // 8
+          CloseTag("試験情報"),                          // 9
+          ValueTemplate("コメント"),                     // 10
+          CloseTag("ボーリング孔内に設置した電気式間隙水圧計による間隙水圧の測定データシート情報"),  // 11
+      },
+      {0, 0, 0, 0, 0, kComment});
+  return table;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {{"1", "間隙水圧の経時変化曲線", "0"}, {"", "", ""}};
+  return titles;
+}
+
+const GridProfile& MeasurementGrid() {
+  static const GridProfile profile = [] {
+    GridProfile p;
+    p.shape = GridShape::RowRecords;
+    p.records = kRows;
+    p.fields = kColumns;
+    p.columns = {
+        {1, kDate, 86, "年月日"},   {1, kTime, 66, "時刻"}, {1, kElapsed, 66, "経過 s"},
+        {1, kReadingD, 66, "読み値D"}, {1, kPw, 66, "間隙 Pw"}, {2, kLevel, 66, "地下水位"},
+    };
+    // Readings are keyed by their elapsed seconds: 0 or more; the same
+    // reading within 0.000001 at add and overwrite, 0.0001 when a field of
+    // the current row is left.
+    p.keyKind = KeyKind::Real;
+    p.keyField = 3;
+    p.keyTolerance = 0.000001;
+    p.fieldSyncTolerance = 0.0001;
+    p.keyRules = {{3, true, true, 0, 1e300}};
+    p.keyRangeMessage = 4012;
+    p.keyLabel = kRecordKeyLabel;
+    p.addButton = kAdd;
+    p.overwriteButton = kOverwrite;
+    p.deleteButton = kDelete;
+    p.firstField = kElapsed;
+    p.addToggleField = kDate;
+    p.readingAdd = true;
+    p.readingFocusIfFlag = kElapsed;
+    p.readingFocusOtherwise = kTime;
+    p.keepOnClear = {kDate};
+    p.bindFieldSync = false;  // the view binds the fields (time, elapsed and D have their own steps)
+    p.keepExtraRecords = true;
+    return p;
+  }();
+  return profile;
+}
+
+const ComboLists& WordLists() {
+  static const ComboLists lists{0, {{kFilter, "フィルター"}, {kSealing, "遮水"}, {kSealMaterial, "遮水"}}, {}};
+  return lists;
+}
+
+// ---- form 101 -------------------------------------------------------------------
+
+namespace {
+
+using plat::ControlKind;
+namespace st = plat::style;
+
+constexpr int kRowStep = 26;
+constexpr int kEditHeight = 21;
+
+void label(plat::Layout& out, const std::string& text, int x, int y, int w, int h = 17) {
+  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, h});
+}
+
+struct Row {
+  const char* text;
+  int id;
+  ControlKind kind = ControlKind::Edit;
+};
+
+// A captioned group of labelled fields, one a row; returns its bottom.
+int group(plat::Layout& out, const char* caption, int x, int y, int w, int labelWidth, const std::vector<Row>& rows) {
+  const int h = 22 + static_cast<int>(rows.size()) * kRowStep + 4;
+  out.push_back({ControlKind::GroupBox, -1, caption, x, y, w, h});
+  int fy = y + 20;
+  for (const Row& r : rows) {
+    label(out, r.text, x + 8, fy, labelWidth);
+    out.push_back({r.kind, r.id, "", x + 8 + labelWidth, fy, w - 16 - labelWidth,
+                   r.kind == ControlKind::Combo ? 160 : kEditHeight});
+    fy += kRowStep;
+  }
+  return y + h;
+}
+
+}  // namespace
+
+plat::Layout FormLayout() {
+  plat::Layout out;
+  const int width = 900;
+
+  // The launcher's sample number and depths.
+  label(out, "試料番号", 8, 8, 56);
+  out.push_back({ControlKind::Edit, 1089, "", 66, 8, 150, kEditHeight, st::ReadOnly});
+  label(out, "深度", 228, 8, 30);
+  out.push_back({ControlKind::Edit, 1090, "", 260, 8, 70, kEditHeight, st::ReadOnly});
+  label(out, "～", 334, 8, 16);
+  out.push_back({ControlKind::Edit, 1091, "", 352, 8, 70, kEditHeight, st::ReadOnly});
+
+  // The borehole, the piezometer and its installation.
+  int y = 36;
+  int bottom = group(out, "測定孔の諸元", 8, y, 292, 118,
+                     {{"掘削径", 1002}, {"掘削方法", 1003}, {"水圧計.設置深さ GL.", 1004},
+                      {"測定区間上端深度 GL.", 1005}, {"下端深度 GL.", 1006}});
+  bottom = std::max(bottom, group(out, "電気式間隙水圧計の仕様", 304, y, 280, 90,
+                                  {{"型式", 1007}, {"メーカー", 1008}, {"定格容量", 1009}, {"精度", 1010},
+                                   {"較正係数A", kCoefficientA}, {"読み値 D0", kReadingD0}}));
+  bottom = std::max(bottom, group(out, "電気式間隙水圧計の設置", 588, y, 304, 130,
+                                  {{"間隙水圧計設置方法", kInstallation, ControlKind::Combo},
+                                   {"フィルター脱気方法", kFilter, ControlKind::Combo},
+                                   {"遮水方法", kSealing, ControlKind::Combo},
+                                   {"遮水材料", kSealMaterial, ControlKind::Combo},
+                                   {"遮水厚さ", 1019},
+                                   {"試験方法スケッチ", kSketch}}));
+  y = bottom + 8;
+
+  // The options.
+  out.push_back({ControlKind::CheckBox, kClockAuto, "時刻自動計算", 8, y, 120, 20});
+  label(out, "開始", 132, y, 30);
+  label(out, "年月日", 164, y, 44);
+  out.push_back({ControlKind::Edit, kStartDate, "", 210, y, 90, kEditHeight});
+  label(out, "yyyy-mm-dd", 304, y, 80);
+  out.push_back({ControlKind::Edit, kStartTime, "", 388, y, 60, kEditHeight});
+  label(out, "hh.mm", 452, y, 50);
+  out.push_back({ControlKind::CheckBox, kPwAuto, "Pw自動計算", 8, y + 28, 120, 20});
+  out.push_back({ControlKind::GroupBox, kPwGroup, "Pw自動計算", 512, y - 6, 380, 62});
+  out.push_back({ControlKind::Static, kDecimalsLabel, "小数以下桁数", 520, y + 14, 84, 17});
+  out.push_back({ControlKind::RadioButton, kModeAuto, "自動", 606, y + 12, 54, 20, st::Group});
+  out.push_back({ControlKind::RadioButton, kModeOne, "1", 662, y + 12, 36, 20});
+  out.push_back({ControlKind::RadioButton, kModeTwo, "2", 700, y + 12, 36, 20});
+  out.push_back({ControlKind::Static, kOnOkLabel, "保存(OK)時に", 740, y + 2, 100, 17});
+  out.push_back({ControlKind::Static, kFormulaLabel, "Pw=A･(D-D0)\nを計算", 740, y + 22, 140, 32});
+  y += 64;
+
+  // The readings grid, its entry row above it and the buttons beside it.
+  const GridProfile& grid = MeasurementGrid();
+  int gridWidth = 24;  // borders and the vertical scroll bar
+  for (const auto& c : grid.columns) gridWidth += c.width;
+  label(out, "測定", 8, y, 40);
+  int ex = 13;
+  y += 18;
+  for (const auto& c : grid.columns) {
+    label(out, c.header, ex, y, c.width);
+    ex += c.width;
+  }
+  y += 20;
+  ex = 13;
+  for (const auto& c : grid.columns) {
+    out.push_back({ControlKind::Edit, c.controlId, "", ex, y, c.width, kEditHeight});
+    ex += c.width;
+  }
+  const int sideX = 12 + gridWidth + 12;
+  out.push_back({ControlKind::Button, kAdd, "↓ 追加", sideX, y - 2, 70, 25});
+  out.push_back({ControlKind::Button, kOverwrite, "↓上書き", sideX + 76, y - 2, 70, 25});
+  out.push_back({ControlKind::Button, kDelete, "削除", sideX + 152, y - 2, 60, 25});
+  y += kEditHeight + 6;
+  const int listHeight = 20 + 12 * 17 + 4;
+  out.push_back({ControlKind::GroupBox, grid.frameId, "", 8, y - 4, gridWidth + 8, listHeight + 8, st::Hidden});
+  out.push_back({ControlKind::ListView, grid.listId, "", 12, y, gridWidth, listHeight});
+  out.push_back({ControlKind::Edit, grid.editorId, "", 12, y, 40, 17, st::Hidden});
+
+  // The graph beside the grid.
+  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", sideX, y, 100, 25});
+  out.push_back({ControlKind::Edit, kGraphSummary, "", sideX, y + 30, width - sideX, kEditHeight,
+                 st::ReadOnly | st::NoTabStop});
+  y += listHeight + 10;
+
+  // The comment and the buttons.
+  label(out, "コメント", 8, y, 60);
+  out.push_back({ControlKind::Edit, kComment, "", 70, y, width - 70, kEditHeight});
+  y += kRowStep + 6;
+  out.push_back({ControlKind::Button, kOk, "OK", width - 184, y, 88, 25, st::DefaultButton});
+  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", width - 88, y, 88, 25});
+  return out;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
+      {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+      {4008, "開始時刻データ（hh.mm）を入力して下さい\n　（経過時間＝0分の時の時刻）"},
+      {4009, "小数点形式時刻( hh.mm )が異常です."},
+      {4014, "%1 データが不適当です."},
+  });
+  return strings;
+}
+
+}  // namespace vemtra::pzmtr

@@ -1,0 +1,288 @@
+#include "programs/field-groundwater/Pzmtr/pzmtr_view.h"
+
+#include <cstdio>
+
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/graph/graph_one_dlg.h"
+#include "framework/readings/record_order.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "framework/times/clock_time.h"
+#include "framework/times/number_text.h"
+#include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/messages.h"
+#include "programs/field-groundwater/Pzmtr/pzmtr_rules.h"
+#include "programs/field-groundwater/Pzmtr/pzmtr_tables.h"
+#include "programs/field-groundwater/shared/date_time_readers.h"
+#include "programs/field-groundwater/shared/graph_one_profile.h"
+
+namespace vemtra {
+
+using namespace pzmtr;
+
+namespace {
+
+constexpr size_t kLoadedSummaryBytes = 128;
+
+}  // namespace
+
+CPzmtrView::CPzmtrView() : grid_(*this, MeasurementGrid()) {
+  SetFormGrid(&grid_);
+  grid_.hooks.readingFlag = [this] { return clockAuto_; };
+  grid_.hooks.afterCopy = [this](int row, int column) { ApplyColumnRules(row, column); };
+}
+
+int CPzmtrView::OkButtonId() const { return kOk; }
+int CPzmtrView::CancelButtonId() const { return kCancel; }
+
+void CPzmtrView::CreateForm() {
+  createControls(FormLayout());
+  for (const char* item : {"1  押込み式", "2  埋込み式", ""}) addString(kInstallation, item);
+  BindCodeCharCombo(*this, kInstallation);
+  bind(kClockAuto, plat::Notify::Click, [this] { OnClickedClockAuto(); });
+  bind(kPwAuto, plat::Notify::Click, [this] { OnClickedPwAuto(); });
+  bind(kModeAuto, plat::Notify::Click, [this] { decimalsMode_ = 0; });
+  bind(kModeOne, plat::Notify::Click, [this] { decimalsMode_ = 1; });
+  bind(kModeTwo, plat::Notify::Click, [this] { decimalsMode_ = 2; });
+  bind(kStartDate, plat::Notify::KillFocus, [this] { OnKillFocusStartDate(); });
+  bind(kDate, plat::Notify::KillFocus, [this] { grid_.OnKillFocusField(kDate); });
+  bind(kTime, plat::Notify::KillFocus, [this] { OnKillFocusTime(); });
+  bind(kElapsed, plat::Notify::KillFocus, [this] { OnKillFocusElapsed(); });
+  bind(kReadingD, plat::Notify::KillFocus, [this] { OnKillFocusReading(); });
+  bind(kPw, plat::Notify::KillFocus, [this] { grid_.OnKillFocusField(kPw); });
+  bind(kLevel, plat::Notify::KillFocus, [this] { grid_.OnKillFocusField(kLevel); });
+  bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphOne(); });
+}
+
+// ---- start-up -------------------------------------------------------------------
+
+void CPzmtrView::OnSettingsLoaded() {
+  std::string field;
+  int values[3];
+  for (int k = 0; k < 3; ++k) {
+    GetCommaField(field, g_strSettingsText, k + 1);
+    values[k] = TextToInt(field);
+  }
+  SetOptionChecks(values[0], values[1], values[2]);
+}
+
+void CPzmtrView::SetOptionChecks(int clockAuto, int pwAuto, int decimalsMode) {
+  clockAuto_ = clockAuto;
+  pwAuto_ = pwAuto;
+  decimalsMode_ = decimalsMode;
+  SetButtonCheck(*this, clockAuto, kClockAuto);
+  SetButtonCheck(*this, pwAuto, kPwAuto);
+  SetButtonCheck(*this, decimalsMode == 1 ? 1 : 0, kModeOne);
+  SetButtonCheck(*this, decimalsMode == 2 ? 1 : 0, kModeTwo);
+  SetButtonCheck(*this, decimalsMode != 1 && decimalsMode != 2 ? 1 : 0, kModeAuto);
+}
+
+void CPzmtrView::BuildTemplateMaps() {
+  HeaderTable().BuildIndexMap();
+  MeasurementTable().BuildIndexMap();
+  TrailerTable().BuildIndexMap();
+}
+
+// States as Gwlvl's: "試験情報" the header, "測定" a reading (its "/測定"
+// puts it into the next row), the line of the graph element the graph entry
+// (its five values, and the summary), "/試験情報" the trailer, where comment
+// lines are joined.
+void CPzmtrView::OnLoadDataSheet() {
+  graph_ = GraphEntry{};
+  std::string summary;
+  setText(kGraphSummary, "");
+  setText(kSketch, kSketchPreset);
+  GridRecords records;
+  std::vector<std::string> staged(kColumns + 1);
+  ElementNameReader reader;
+  const int header = reader.AddState(HeaderTable(), ControlSink(*this, HeaderTable()));
+  const int measurement = reader.AddState(MeasurementTable(), [&staged](int field, const std::string& value, bool) {
+    if (field >= 1 && field <= kColumns) staged[field] = value;
+  });
+  const FieldSink comment = ControlSink(*this, TrailerTable());
+  const int graph = reader.AddState(TrailerTable(), [&](int field, const std::string& value, bool append) {
+    if (field <= kTrailerGraphFields) {
+      graph_.setField(field, value);
+      if (plat::cp932Length(summary) <= kLoadedSummaryBytes) summary += value + ",";
+    } else {
+      comment(field, value, append);
+    }
+  });
+  const int trailer = reader.AddState(TrailerTable(), comment, true);
+  reader.AddSectionLine("試験情報", header, 0);
+  reader.AddSectionLine("測定", measurement, 0);
+  reader.AddSectionLine("/測定", measurement, 0);
+  reader.AddSectionLine("/試験情報", trailer, 8);
+
+  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+    for (const std::string& line : *lines) {
+      if (line == "\r\n") continue;
+      const std::string name = GetTextBetween(line, "<", ">");
+      if (name == "/測定") {
+        if (reader.state() != measurement) continue;
+        staged[2] = ReplaceAll(staged[2], ":", ".");
+        // The reading at elapsed time 0 gives the start date and time.
+        if (IsNumberText(staged[3]) == 1 && TextToInt(staged[3]) == 0) {
+          setText(kStartDate, staged[1]);
+          setText(kStartTime, staged[2]);
+        }
+        records.push_back(staged);
+        staged.assign(kColumns + 1, std::string());
+      } else if (name.find("グラフ DTD_version") != std::string::npos) {
+        summary.clear();
+        graph_ = GraphEntry{};
+        reader.EnterState(graph, 0);
+        continue;
+      } else if (name == "/試験情報") {
+        setText(kGraphSummary, summary);
+      }
+      reader.FeedLine(line);
+    }
+  }
+  grid_.StartUp(records);
+  resetContent(kFilter);
+  resetContent(kSealing);
+  resetContent(kSealMaterial);
+  FillComboLists(*this, WordLists());
+  OnClickedClockAuto();
+  OnClickedPwAuto();
+}
+
+// ---- options and entry fields ------------------------------------------------------
+
+void CPzmtrView::OnClickedClockAuto() {
+  clockAuto_ = IsButtonChecked(*this, kClockAuto);
+  enable(kStartDate, clockAuto_ == 1);
+  enable(kStartTime, clockAuto_ == 1);
+  enable(kDate, clockAuto_ != 1);
+  enable(kTime, clockAuto_ != 1);
+}
+
+void CPzmtrView::OnClickedPwAuto() {
+  pwAuto_ = IsButtonChecked(*this, kPwAuto);
+  for (int id : {kOnOkLabel, kFormulaLabel, kDecimalsLabel, kPwGroup, kModeAuto, kModeOne, kModeTwo})
+    enable(id, pwAuto_ == 1);
+}
+
+bool CPzmtrView::RowIsCurrent() const {
+  const GridState& s = grid_.state();
+  return s.currentRow >= 1 && s.currentRow <= kRows && s.currentColumn >= 1 && s.currentColumn <= kColumns;
+}
+
+bool CPzmtrView::StartTimePasses() { return !ReportBadStartTime(*this, kStartTime); }
+
+void CPzmtrView::ComputeReadingClockTime() {
+  const ReadingClock clock = ComputeReadingClock(getText(kStartDate), getText(kStartTime), getText(kElapsed));
+  switch (clock.result) {
+    case ReadingClock::BadStartDate:
+      plat::messageBox(4014, kStartDateLabel);
+      return;
+    case ReadingClock::NoStartTime:
+      plat::messageBox(4008);
+      return;
+    case ReadingClock::NoElapsed:
+      return;
+    case ReadingClock::Computed:
+      setText(kDate, clock.date);
+      setText(kTime, clock.time);
+      return;
+  }
+}
+
+void CPzmtrView::OnKillFocusStartDate() {
+  if (clockAuto_ == 1 && !groundwater::IsValidDateText(getText(kStartDate)))
+    plat::messageBox(4014, kStartDateFieldLabel);
+}
+
+void CPzmtrView::OnKillFocusTime() {
+  setTextSilently(kTime, ReplaceAll(getText(kTime), ".", ":"));
+  if (RowIsCurrent()) grid_.UpdateSelectedFromFields();
+}
+
+void CPzmtrView::OnKillFocusElapsed() {
+  if (StartTimePasses() && clockAuto_ == 1) ComputeReadingClockTime();
+  if (RowIsCurrent()) grid_.UpdateSelectedFromFields();
+}
+
+void CPzmtrView::OnKillFocusReading() {
+  if (pwAuto_ == 1) setText(kPw, ComputePorePressure(getText(kCoefficientA), getText(kReadingD), getText(kReadingD0),
+                                                     decimalsMode_));
+  if (RowIsCurrent()) grid_.UpdateSelectedFromFields();
+}
+
+// After a row was shown in the fields: the clock time of its elapsed time
+// and its Pw, as the options say, into the fields and the row.
+void CPzmtrView::ApplyColumnRules(int row, int column) {
+  clockAuto_ = IsButtonChecked(*this, kClockAuto);
+  pwAuto_ = IsButtonChecked(*this, kPwAuto);
+  const bool every = column < 1 || column > kColumns;
+  if ((every || column == 3) && clockAuto_ == 1) {
+    if (StartTimePasses()) ComputeReadingClockTime();
+    grid_.SetField(row, 1, getText(kDate));
+    grid_.SetField(row, 2, getText(kTime));
+  }
+  if ((every || column == 4) && pwAuto_ == 1) {
+    const std::string pw =
+        ComputePorePressure(getText(kCoefficientA), getText(kReadingD), getText(kReadingD0), decimalsMode_);
+    setText(kPw, pw);
+    grid_.SetField(row, 5, pw);
+  }
+}
+
+void CPzmtrView::OnButtonGraphOne() {
+  if (RunGraphOneDialog(groundwater::GroundwaterGraphOneProfile(programInfo().id), GraphTitles(), graph_)) {
+    setText(kGraphSummary, GraphEntryCommaText(graph_));
+    grid_.state().changed = 1;
+  }
+}
+
+// ---- OK: the writer ------------------------------------------------------------------
+
+bool CPzmtrView::WriteDataSheet() {
+  const std::string a = getText(kCoefficientA), d0 = getText(kReadingD0);
+  const bool ready = pwAuto_ == 1 && IsNumberText(a) == 1 && IsNumberText(d0) == 1;
+  DataSheetWriter writer;
+  writer.AddTable(HeaderTable(), ControlValues(*this, HeaderTable()));
+  // The readings by the integer value of their elapsed times (so 59.9 and
+  // 59.2 keep grid order); the grid stays as it is.
+  std::vector<Reading> rows;
+  for (int r = 1; r <= grid_.GetLastUsedRow(); ++r) {
+    std::vector<std::string> record = grid_.Record(r);
+    rows.emplace_back(record.begin() + 1, record.end());
+  }
+  RecordOrder order;
+  order.keys = {RecordKey{3, KeyNumber::Integer, {}}};
+  order.blank = BlankRecords::Keyed;
+  for (const Reading& row : OrderRecords(rows, order)) {
+    writer.AddTable(MeasurementTable(), [&](int k) -> std::string {
+      if (k == 2) return ReplaceAll(row[1], ".", ":");
+      if (k == 5 && ready) {
+        // A Pw that cannot be worked out never replaces the stored one.
+        const std::string pw = ComputePorePressure(a, row[3], d0, decimalsMode_);
+        return pw.empty() ? row[4] : pw;
+      }
+      return row[static_cast<size_t>(k - 1)];
+    });
+  }
+  const FieldValues comment = ControlValues(*this, TrailerTable());
+  writer.AddTable(TrailerTable(), [&](int k) { return k <= kTrailerGraphFields ? graph_.field(k) : comment(k); });
+  return WriteSheet(writer);
+}
+
+bool CPzmtrView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
+
+void CPzmtrView::UpdateSettingsText() {
+  clockAuto_ = IsButtonChecked(*this, kClockAuto);
+  pwAuto_ = IsButtonChecked(*this, kPwAuto);
+  char text[48];
+  std::snprintf(text, sizeof text, "%d,%d,%d", clockAuto_, pwAuto_, decimalsMode_);
+  g_strSettingsText = text;
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Pzmtr, vemtra::pzmtr::Strings(), [] { return std::make_unique<vemtra::CPzmtrView>(); });

@@ -1,0 +1,57 @@
+#include "programs/field-groundwater/shared/date_time_readers.h"
+
+#include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/messages.h"
+
+namespace vemtra::groundwater {
+
+std::string GetDatePartText(std::string_view text, int part) {
+  if (text.empty() || part < 1 || part > 3) return {};
+  const std::string bytes = plat::encodeCp932(text);
+  if (bytes.size() < 9) return " ";
+  switch (part) {
+    case 1: return plat::decodeCp932(bytes.substr(0, 4));
+    case 2: return plat::decodeCp932(bytes.substr(5, 2));
+    default: return plat::decodeCp932(bytes.substr(8, 2));
+  }
+}
+
+int GetDatePartValue(std::string_view text, int part) { return DatePartValue(GetDatePartText(text, part), part); }
+
+bool IsValidDateText(std::string_view text) {
+  return GetDatePartValue(text, 1) > 0 && GetDatePartValue(text, 2) > 0 && GetDatePartValue(text, 3) > 0;
+}
+
+int GetTimeFieldValue(std::string_view text, int part, int report) {
+  if (text.empty()) {
+    if (report == 1) plat::messageBox(4013);
+    return 0;
+  }
+  auto fail = [report] {
+    if (report == 1) plat::messageBox(4010, kTimeLabel);
+    return 0;
+  };
+  static constexpr std::string_view kNumberStart = "1234567890.+-";
+  auto startsLikeNumber = [](std::string_view s) { return !s.empty() && kNumberStart.find(s[0]) != std::string_view::npos; };
+  if (plat::encodeCp932(text).size() < 2 || !startsLikeNumber(text)) return fail();
+  if (part == 1) {
+    std::string hour;
+    GetTextBeforeOrAll(hour, text, ":");
+    const int value = TextToInt(hour);
+    return value >= 0 && value <= 24 ? value : fail();
+  }
+  if (part == 2) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return fail();
+    const std::string_view minute = text.substr(colon + 1);
+    if (!startsLikeNumber(minute)) return fail();
+    const int value = TextToInt(minute);
+    if (value < 0) return 0;
+    return value <= 60 ? value : fail();
+  }
+  return 0;
+}
+
+}  // namespace vemtra::groundwater

@@ -220,3 +220,36 @@ echo "a folder where the scratch file should be" > fixtures/blocked/d/$W/B0001.t
   closing ""
 } | put fixtures/many/d/$W/Vnshr.tmp
 site fixtures/many/d
+
+# ---- a whole sheet typed on a first start -------------------------------------------
+# The header, three measurements through the dialog (each written by angle),
+# three strength columns, the graph picked from its title list, the comment.
+{
+  header 50 100 "0.1"
+  echo "<測定>"
+  echo "<測定_測定の種類>1</測定_測定の種類>"
+  reading 0 0 1.5 2.25
+  reading 5 5 1.9 2.85
+  reading 10 10 2.1 3.15
+  echo "</測定>"
+  echo "<測定>"
+  echo "<測定_測定の種類>2</測定_測定の種類>"
+  reading 3 0 0.5 0.75
+  reading 10.5 7.5 2 3
+  reading 18 15 3.2 4.8
+  echo "</測定>"
+  echo "<測定>"
+  echo "<測定_測定の種類>3</測定_測定の種類>"
+  reading 2 0 "a&lt;b&amp;c" 0.3
+  reading 4 2 0.9 1.35
+  echo "</測定>"
+  strength 1 "3.15" "0.62" "12.5" "12.0"
+  strength 2 "4.8" "0.95" "19.1" "18.3"
+  strength 3 "1.35" "" "" "1.2"
+  graph 1 2 "荷重,トルク-回転角グラフ" 0 GR0102.TIF
+  closing "ベーン &lt;粘土&gt; &amp; 試験"
+} | put expected/typed.tmp
+# ... and the same sheet to reload
+mkdir -p fixtures/typed/d/$W
+cp expected/typed.tmp fixtures/typed/d/$W/Vnshr.tmp
+site fixtures/typed/d

@@ -73,6 +73,7 @@ int SectionFiles::StartingSection(const std::string& name) const {
   for (size_t i = 0; i < specs_.size(); ++i) {
     const SectionBounds& b = specs_[i].bounds;
     if (b.startName.empty()) continue;
+    if (b.inTurn && parts_[i].met) continue;  // its turn is over
     if (b.startNameContained ? name.find(b.startName) != std::string::npos : name == b.startName)
       return static_cast<int>(i);
   }
@@ -81,6 +82,8 @@ int SectionFiles::StartingSection(const std::string& name) const {
 
 int SectionFiles::EndingSection(const std::string& name) const {
   if (name.empty()) return -1;
+  // Sections may share an end name: the open one ends first.
+  if (open_ >= 0 && specs_[static_cast<size_t>(open_)].bounds.endName == name) return open_;
   for (size_t i = 0; i < specs_.size(); ++i)
     if (specs_[i].bounds.endName == name) return static_cast<int>(i);
   return -1;

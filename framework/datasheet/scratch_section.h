@@ -102,6 +102,10 @@ struct SectionBounds {
   // A further line that ends the section where the end line is missing
   // (never part of the section; empty: none).
   std::string fallbackEndName = {};
+  // Sections of one start name that take its occurrences in turn, each one
+  // (the measurements of a test numbered by their order in the sheet); an
+  // occurrence after the last of them is no section's: the program's line.
+  bool inTurn = false;
 };
 
 // The summary of a section built while it is split: the non-empty values
@@ -157,6 +161,8 @@ public:
   // The summary of section i, and whether the split met it.
   const std::string& Summary(size_t i) const { return parts_.at(i).summary; }
   bool Met(size_t i) const { return parts_.at(i).met; }
+  // The lines the split gave section i (UTF-8, line ends kept).
+  const std::string& Text(size_t i) const { return parts_.at(i).text; }
 
   // ---- the join -----------------------------------------------------------------
   // Section i into the sheet (ScratchSection::AddTo), or its replacement

@@ -166,3 +166,26 @@ TEST_F(SectionFilesFixture, SectionThatCannotBeStoredIsReportedHeldAndJoinedTheS
   EXPECT_TRUE(s[0].Pending());
   EXPECT_EQ(Joined(s), joined(sieve) + "</試験情報>\r\n<コメント></コメント>\r\n");
 }
+
+TEST_F(SectionFilesFixture, SectionsOfOneNameTakeItsOccurrencesInTurn) {
+  auto spec = [](const char* file) {
+    SectionFileSpec s{file, {"測定", "/測定"}, {0, 12}};
+    s.bounds.inTurn = true;
+    return s;
+  };
+  SectionFiles s({spec("\\B0001.tmp"), spec("\\B0002.tmp")});
+  const auto first = linesOf({"<測定>", "<種類>1</種類>", "<a>0</a>", "<b>1.5</b>", "<c>2.25</c>", "<d>7</d>", "</測定>"});
+  const auto second = linesOf({"<測定>", "<種類>2</種類>", "</測定>"});
+  const auto third = linesOf({"<測定>", "<種類>3</種類>", "</測定>"});
+  std::vector<std::string> sheet = linesOf({"<試験情報>"});
+  for (const auto* part : {&first, &second, &third}) sheet.insert(sheet.end(), part->begin(), part->end());
+  const auto other = Split(s, sheet);
+  // The third has no section left: its lines are the program's.
+  EXPECT_EQ(other, linesOf({"<試験情報>", "<測定>", "<種類>3</種類>", "</測定>"}));
+  EXPECT_EQ(File("\\B0001.tmp"), plat::encodeCp932(joined(first)));
+  EXPECT_EQ(File("\\B0002.tmp"), plat::encodeCp932(joined(second)));
+  EXPECT_EQ(s.Text(1), joined(second));
+  // Values while the summary is at most 12 bytes long.
+  EXPECT_EQ(s.Summary(0), "1,0,1.5,2.25,");
+  EXPECT_EQ(s.Summary(1), "2,");
+}

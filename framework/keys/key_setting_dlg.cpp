@@ -53,16 +53,25 @@ std::string KeySettingCaption(std::string_view programId) {
 
 KeySettingIds KeySettingIdsOf(std::string_view programId) {
   KeySettingIds ids;
-  if (programId == "Gwlvl" || programId == "Pzmtr") {
-    if (programId == "Gwlvl") ids.enterDefault = 1029, ids.enterNext = 1034, ids.enterConfirm = 1035;
+  const bool likeGwlvl = programId == "Gwlvl" || programId == "Swsnd" || programId == "Mccpt" || programId == "Dycon";
+  if (likeGwlvl || programId == "Pzmtr") {
+    if (likeGwlvl) ids.enterDefault = 1029, ids.enterNext = 1034, ids.enterConfirm = 1035;
     else ids.enterDefault = 1037, ids.enterNext = 1038, ids.enterConfirm = 1039;
     ids.lastRowNextColumn = 1033, ids.lastRowFirstRow = 1036;
     ids.lastColumnNextRow = 1011, ids.lastColumnFirstColumn = 1012;
+  } else if (programId == "Ptcon") {
+    ids.enterDefault = 1059, ids.enterNext = 1060, ids.enterConfirm = 1031;
+    ids.lastRowNextColumn = 1032, ids.lastRowFirstRow = 1033;
+    ids.lastColumnNextRow = 1034, ids.lastColumnFirstColumn = 1012;
   }
   return ids;
 }
 
-bool KeySettingShowsGridGroups(std::string_view programId) { return programId != "Gwlvl" && programId != "Pzmtr"; }
+bool KeySettingShowsGridGroups(std::string_view programId) {
+  for (std::string_view id : {"Gwlvl", "Pzmtr", "Swsnd", "Mccpt", "Ptcon", "Dycon"})
+    if (programId == id) return false;
+  return true;
+}
 
 bool KeySettingHasStageNote(std::string_view programId) { return programId == "Trxun" || programId == "Cydef"; }
 

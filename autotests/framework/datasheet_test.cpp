@@ -158,12 +158,16 @@ TEST(ElementNameReader, RecordBlocksGoOutWholeAndTheWriterRepeatsThem) {
                          "<s>", "<k>C</k>", "</s>", "<m>2.5</m>", "</試験情報>"};
   struct Case {
     int closeTemplate;
+    bool endAtLastField;
     Records records;
   } cases[] = {
       // Closed by the last field: the third block has none, and is not a record.
-      {-1, {{"A", "1"}, {"", ""}}},
+      {-1, false, {{"A", "1"}, {"", ""}}},
       // Closed by "</s>": every block is one, with what it held.
-      {4, {{"A", "1"}, {"", ""}, {"C", ""}}},
+      {4, false, {{"A", "1"}, {"", ""}, {"C", ""}}},
+      // By whichever comes first: the "</s>" after a last field adds no
+      // empty record.
+      {4, true, {{"A", "1"}, {"", ""}, {"C", ""}}},
   };
   for (const auto& c : cases) {
     Form form;
@@ -172,6 +176,7 @@ TEST(ElementNameReader, RecordBlocksGoOutWholeAndTheWriterRepeatsThem) {
     block.firstField = 1;
     block.lastField = 2;
     block.closeTemplate = c.closeTemplate;
+    block.endAtLastField = c.endAtLastField;
     block.onRecord = [&records](const std::vector<std::string>& r) { records.push_back(r); };
     ElementNameReader r;
     r.StartIn(r.AddRecordBlockState(t, ControlSink(form, t), block));
@@ -189,6 +194,11 @@ TEST(ElementNameReader, RecordBlocksGoOutWholeAndTheWriterRepeatsThem) {
   EXPECT_EQ(w.bytes(), plat::encodeCp932("<試験情報>\r\n<s>\r\n<k>A</k>\r\n<v>1</v>\r\n</s>\r\n<s>\r\n<k></k>\r\n"
                                          "<v></v>\r\n</s>\r\n<s>\r\n<k>C</k>\r\n<v>3</v>\r\n</s>\r\n<m>2.5</m>\r\n"
                                          "</試験情報>\r\n"));
+  // Chosen records in a chosen order.
+  DataSheetWriter chosen;
+  chosen.AddRecordBlocks(t, 1, 4, std::vector<int>{3, 1}, [&grid](int r, int k) { return grid[r - 1][k - 1]; });
+  EXPECT_EQ(chosen.bytes(), plat::encodeCp932("<s>\r\n<k>C</k>\r\n<v>3</v>\r\n</s>\r\n<s>\r\n<k>A</k>\r\n<v>1</v>\r\n"
+                                              "</s>\r\n"));
 }
 
 TEST(ElementNameReader, TableEndingInAValueLineAndSectionLinesByPartOfTheName) {

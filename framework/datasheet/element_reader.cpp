@@ -77,15 +77,20 @@ void ElementNameReader::FeedLine(const std::string& line) {
   const bool blocks = !st.staged.empty();
   if (blocks && block.closeTemplate >= 0 && block.closeTemplate <= table.lastIndex() &&
       name == DataSheetTemplateTable::ElementName(table.templateAt(block.closeTemplate))) {
-    endBlock(st);
+    if (!st.endedAtLastField) endBlock(st);
+    st.endedAtLastField = false;
     return;
   }
   // A value of the block is staged; the block's last field ends it unless
   // its closing tag does.
   auto take = [&](int k, const std::string& value) {
+    st.endedAtLastField = false;
     if (blocks && k >= block.firstField && k <= block.lastField) {
       st.staged[k - block.firstField] = value;
-      if (block.closeTemplate < 0 && k == block.lastField) endBlock(st);
+      if (k == block.lastField && (block.closeTemplate < 0 || block.endAtLastField)) {
+        endBlock(st);
+        st.endedAtLastField = block.closeTemplate >= 0;
+      }
       return;
     }
     if (k <= table.fieldCount()) st.sink(k, value, st.accumulating);

@@ -45,6 +45,9 @@ struct RecordBlock {
   // The template of the block's closing tag: the block ends when that line
   // is read. -1: the block ends when its last field is read.
   int closeTemplate = -1;
+  // With a closing tag: the last field ends the block too, and the closing
+  // tag that then follows (nothing staged since) is passed over.
+  bool endAtLastField = false;
   int restartPosition = 0;  // the match position after a block
   // The record of one block: lastField - firstField + 1 values, in order.
   std::function<void(const std::vector<std::string>& record)> onRecord;
@@ -98,6 +101,7 @@ private:
     bool accumulating;
     RecordBlock block;  // lastField 0: no blocks
     std::vector<std::string> staged;
+    bool endedAtLastField = false;  // nothing read since the last field ended a block
   };
   void endBlock(State& st);
   struct Section {

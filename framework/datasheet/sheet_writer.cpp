@@ -36,6 +36,13 @@ void DataSheetWriter::AddRecordBlocks(const DataSheetTemplateTable& table, int f
     AddTemplates(table, from, to, [&values, r](int k) { return values ? values(r, k) : std::string(); });
 }
 
+void DataSheetWriter::AddRecordBlocks(const DataSheetTemplateTable& table, int from, int to,
+                                      const std::vector<int>& records,
+                                      const std::function<std::string(int, int)>& values) {
+  for (int r : records)
+    AddTemplates(table, from, to, [&values, r](int k) { return values ? values(r, k) : std::string(); });
+}
+
 void DataSheetWriter::AddLine(const std::string& line) {
   bytes_ += plat::encodeCp932(line);
   bytes_ += "\r\n";

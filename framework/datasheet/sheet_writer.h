@@ -50,6 +50,10 @@ public:
   // record, blank records included), field k of record r from values(r, k).
   void AddRecordBlocks(const DataSheetTemplateTable& table, int from, int to, int records,
                        const std::function<std::string(int record, int field)>& values);
+  // The same for the given records only, in the given order (a writer that
+  // leaves records out or orders them).
+  void AddRecordBlocks(const DataSheetTemplateTable& table, int from, int to, const std::vector<int>& records,
+                       const std::function<std::string(int record, int field)>& values);
   // A literal line (UTF-8, without its line end).
   void AddLine(const std::string& line);
   // The lines of a scratch section file, copied byte for byte; nothing when

@@ -48,6 +48,11 @@ enum class ColumnRules {
   // non-empty equal key and, on the last used column, moves the current
   // column on by one; delete ignores a column out of range.
   FormView,
+  // A form view whose records keep the stage dialog's key rules: add,
+  // overwrite and the field sync validate the key (keyRules, 903, the range
+  // message, the duplicate question); overwrite keeps the current column;
+  // delete and the start-up are those of FormView.
+  KeyedFormView,
 };
 
 // What Down (and Enter going down) does in the column-records shape.

@@ -249,7 +249,7 @@ void CListGrid::FinishStartUp() {
   } else {
     state_.currentRow = 1;
     // A form view starts on column 1; a stage dialog only when it is empty.
-    state_.currentColumn = formViewRules() || GetLastUsedColumn() == 0 ? 1 : 0;
+    state_.currentColumn = formViewColumns() || GetLastUsedColumn() == 0 ? 1 : 0;
   }
   RefreshUsedCount();
   changedControl(l);

@@ -92,7 +92,9 @@
 //    the end of the start-up and after the key-settings dialog). A click
 //    hook goes into hooks.afterClick. Its sheet's blocks, one per column,
 //    are read by ElementNameReader::AddRecordBlockState and written by
-//    DataSheetWriter::AddRecordBlocks.
+//    DataSheetWriter::AddRecordBlocks. A form view whose records keep a
+//    stage dialog's key rules (key range, 903, the duplicate question) sets
+//    columnRules = KeyedFormView instead.
 //
 // Rows and columns: the cell primitives (SetCell, SetCellText, CellText,
 // GetSelectedRow) take 0-based list indexes; everything else is 1-based.
@@ -290,7 +292,10 @@ private:
   int columnAddRecord(int report);
   int columnOverwriteRecord(int column, int report);
   int viewOverwriteRecord(int column, int report);
+  // FormView's add, overwrite and field sync (anything entered will do).
   bool formViewRules() const { return !rowShape() && profile_.columnRules == ColumnRules::FormView; }
+  // A form view's column delete and start-up (FormView and KeyedFormView).
+  bool formViewColumns() const { return !rowShape() && profile_.columnRules != ColumnRules::StageDialog; }
   void scrollToTop();
   void columnUpdateSelected();
   void columnDelete();

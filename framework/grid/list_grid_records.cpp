@@ -380,7 +380,7 @@ void CListGrid::OnButtonOverwrite() {
     }
     if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
     state_.currentRow = 0;
-    state_.currentColumn = 0;
+    if (!formViewColumns()) state_.currentColumn = 0;
   }
   if (profile_.addButton > 0) window_.enable(profile_.addButton, true);
   if (int id = firstFieldId()) window_.setFocus(id);
@@ -630,7 +630,7 @@ void CListGrid::columnDelete() {
   }
   int col = state_.currentColumn;
   const bool inside = col >= 1 && col <= profile_.records;
-  if (!inside && !formViewRules()) {
+  if (!inside && !formViewColumns()) {
     plat::messageBox(profile_.noColumnMessage, profile_.keyLabel);
     return;
   }

@@ -53,8 +53,8 @@ std::string KeySettingCaption(std::string_view programId) {
 
 KeySettingIds KeySettingIdsOf(std::string_view programId) {
   KeySettingIds ids;
-  if (programId == "Gwlvl" || programId == "Pzmtr") {
-    if (programId == "Gwlvl") ids.enterDefault = 1029, ids.enterNext = 1034, ids.enterConfirm = 1035;
+  if (!KeySettingShowsGridGroups(programId)) {
+    if (programId != "Pzmtr") ids.enterDefault = 1029, ids.enterNext = 1034, ids.enterConfirm = 1035;
     else ids.enterDefault = 1037, ids.enterNext = 1038, ids.enterConfirm = 1039;
     ids.lastRowNextColumn = 1033, ids.lastRowFirstRow = 1036;
     ids.lastColumnNextRow = 1011, ids.lastColumnFirstColumn = 1012;
@@ -62,7 +62,11 @@ KeySettingIds KeySettingIdsOf(std::string_view programId) {
   return ids;
 }
 
-bool KeySettingShowsGridGroups(std::string_view programId) { return programId != "Gwlvl" && programId != "Pzmtr"; }
+bool KeySettingShowsGridGroups(std::string_view programId) {
+  for (std::string_view p : {"Gwlvl", "Pzmtr", "Rkprm", "Lgtst", "Cgprm"})
+    if (programId == p) return false;
+  return true;
+}
 
 bool KeySettingHasStageNote(std::string_view programId) { return programId == "Trxun" || programId == "Cydef"; }
 

@@ -96,7 +96,7 @@ const std::map<std::string_view, std::vector<ScratchFile>>& scratchTable() {
 const std::map<std::string_view, OkForm>& okFormTable() {
   static const std::map<std::string_view, OkForm> table = {
       {"Rkprm", OkForm::Grid},           {"Cgprm", OkForm::Grid},           {"Wtcnt", OkForm::Grid},
-      {"Gwlvl", OkForm::Grid},           {"Pzmtr", OkForm::Grid},
+      {"Gwlvl", OkForm::Grid},           {"Pzmtr", OkForm::Grid},           {"Lgtst", OkForm::Grid},
       {"Slpsg", OkForm::Monitoring},     {"Stplt", OkForm::Monitoring},     {"Xarms", OkForm::Monitoring},
       {"Extns", OkForm::Monitoring},     {"Crctr", OkForm::Monitoring},     {"Rigau", OkForm::Monitoring},
       {"Wsolc", OkForm::TableDriven},    {"Phelc", OkForm::TableDriven},    {"Fncnt", OkForm::TableDriven},

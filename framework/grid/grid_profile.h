@@ -68,8 +68,9 @@ struct CellDefault {
   int copyAboveUnlessChecked = 0;
 };
 
-// Leaving `from` moves the focus on to `to` when the field `between` is
-// not empty (entry rows whose label fields are filled in already).
+// When the focus leaves `from` for the field `between` and that field is
+// not empty, it moves on to `to` (entry rows whose label fields are filled
+// in already).
 struct FocusSkip {
   int from = 0;
   int between = 0;

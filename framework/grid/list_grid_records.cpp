@@ -391,8 +391,11 @@ void CListGrid::OnKillFocusField(int controlId) {
                  state_.currentColumn <= cols;
   if (current) UpdateSelectedFromFields();
   if (controlId == profile_.addToggleField && profile_.addButton > 0) window_.enable(profile_.addButton, !current);
+  // Only a move onto the filled field is passed on: a click elsewhere keeps
+  // the focus where it went.
   for (const FocusSkip& skip : profile_.focusSkips)
-    if (skip.from == controlId && !window_.getText(skip.between).empty()) window_.setFocus(skip.to);
+    if (skip.from == controlId && window_.focusId() == skip.between && !window_.getText(skip.between).empty())
+      window_.setFocus(skip.to);
 }
 
 // ---- buttons -------------------------------------------------------------------

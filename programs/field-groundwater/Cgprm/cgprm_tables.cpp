@@ -93,6 +93,7 @@ const GridProfile& RecordGrid() {
     p.firstField = kElapsed;
     p.addToggleField = kElapsed;
     p.keepExtraRecords = true;
+    p.copyOnlyGivenColumn = true;  // an in-place commit shows its one column
     // The flow with its power of ten.
     p.exponentField = 3;
     p.exponentComboId = kExponent;

@@ -45,6 +45,7 @@ GridProfile InjectionGridProfile(int rows, std::vector<GridColumnDef> columns) {
   p.firstField = id(1);
   p.addToggleField = id(1);
   p.keepExtraRecords = true;
+  p.copyOnlyGivenColumn = true;  // an in-place commit shows its one column
   for (int stage = 0; stage < 5; ++stage) {
     const int field = 5 + 2 * stage;
     const std::string number = std::to_string(stage);

@@ -145,3 +145,48 @@ TEST(ElementNameReader, MissingFileAndOverlongLinesChangeNothing) {
   EXPECT_EQ(form.getText(1001), "");
   EXPECT_EQ(form.getText(1002), "2");
 }
+
+// Blocks repeated once per grid record: staged and handed on whole when the
+// block ends, by its last field or by its closing tag; the fields after the
+// blocks fill their controls. The writer repeats the block per record.
+TEST(ElementNameReader, RecordBlocksGoOutWholeAndTheWriterRepeatsThem) {
+  using Records = std::vector<std::vector<std::string>>;
+  testing_support::TempDrives drives;
+  DataSheetTemplateTable t({"<試験情報>", "<s>", "<k>%s</k>", "<v>%s</v>", "</s>", "<m>%s</m>", "</試験情報>"},
+                           {0, 0, 1003});
+  const char* lines[] = {"<試験情報>", "<s>", "<k>A</k>", "<v>1</v>", "</s>", "<s>", "<k></k>", "<v/>", "</s>",
+                         "<s>", "<k>C</k>", "</s>", "<m>2.5</m>", "</試験情報>"};
+  struct Case {
+    int closeTemplate;
+    Records records;
+  } cases[] = {
+      // Closed by the last field: the third block has none, and is not a record.
+      {-1, {{"A", "1"}, {"", ""}}},
+      // Closed by "</s>": every block is one, with what it held.
+      {4, {{"A", "1"}, {"", ""}, {"C", ""}}},
+  };
+  for (const auto& c : cases) {
+    Form form;
+    Records records;
+    RecordBlock block;
+    block.firstField = 1;
+    block.lastField = 2;
+    block.closeTemplate = c.closeTemplate;
+    block.onRecord = [&records](const std::vector<std::string>& r) { records.push_back(r); };
+    ElementNameReader r;
+    r.StartIn(r.AddRecordBlockState(t, ControlSink(form, t), block));
+    for (const char* line : lines) r.FeedLine(std::string(line) + "\r\n");
+    EXPECT_EQ(records, c.records) << c.closeTemplate;
+    EXPECT_EQ(form.getText(1003), "2.5") << c.closeTemplate;
+  }
+  Form form;
+  form.setText(1003, "2.5");
+  const std::vector<std::vector<std::string>> grid = {{"A", "1"}, {"", ""}, {"C", "3"}};
+  DataSheetWriter w;
+  w.AddTemplates(t, 0, 0, ControlValues(form, t));
+  w.AddRecordBlocks(t, 1, 4, 3, [&grid](int r, int k) { return grid[r - 1][k - 1]; });
+  w.AddTemplates(t, 5, 6, ControlValues(form, t));
+  EXPECT_EQ(w.bytes(), plat::encodeCp932("<試験情報>\r\n<s>\r\n<k>A</k>\r\n<v>1</v>\r\n</s>\r\n<s>\r\n<k></k>\r\n"
+                                         "<v></v>\r\n</s>\r\n<s>\r\n<k>C</k>\r\n<v>3</v>\r\n</s>\r\n<m>2.5</m>\r\n"
+                                         "</試験情報>\r\n"));
+}

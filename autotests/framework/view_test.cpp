@@ -197,7 +197,13 @@ TEST(FormView, MarkerAndSiteFile) {
 
 TEST(FormView, OkFormsOfThePrograms) {
   EXPECT_EQ(DefaultOkForm("Trxun", true), OkForm::GridWithPendingQuestion);
-  EXPECT_EQ(DefaultOkForm("Wtcnt", true), OkForm::Grid);
+  EXPECT_EQ(DefaultOkForm("Rkprm", true), OkForm::Grid);
+  EXPECT_EQ(DefaultOkForm("Wtden", true), OkForm::Grid);
+  // The column-entry grids ask no pending-entry question.
+  EXPECT_EQ(DefaultOkForm("Wtcnt", true), OkForm::GridKeepSettingsText);
+  EXPECT_EQ(DefaultOkForm("Ptden", true), OkForm::GridKeepSettingsText);
+  EXPECT_EQ(DefaultOkForm("Lqplm", true), OkForm::GridKeepSettingsText);
+  EXPECT_EQ(DefaultOkForm("Shrnk", true), OkForm::GridNoSettings);
   EXPECT_EQ(DefaultOkForm("Crctr", true), OkForm::Monitoring);
   EXPECT_EQ(DefaultOkForm("Wsolc", false), OkForm::TableDriven);
   EXPECT_EQ(DefaultOkForm("Igols", false), OkForm::TableDrivenNoSettings);

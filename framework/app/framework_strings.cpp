@@ -27,6 +27,16 @@ const plat::StringTable& ListGridStrings() {
   return strings;
 }
 
+const plat::StringTable& ColumnEntryGridStrings() {
+  static const plat::StringTable strings = {
+      {1013, "この列のデータをすべて消します.　\n （空白で上書きします.）"},
+      {1014, "列全体を入れ替えて 右に移動します.　"},
+      {1015, "列全体を入れ替えて 左に移動します.　"},
+      {4000, "%1 が同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+  };
+  return strings;
+}
+
 plat::StringTable MergeStrings(std::initializer_list<const plat::StringTable*> bases, plat::StringTable own) {
   for (const plat::StringTable* base : bases)
     for (const auto& [number, text] : *base) own.emplace(number, text);  // own texts stay

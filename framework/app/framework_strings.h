@@ -12,6 +12,9 @@ namespace vemtra {
 const plat::StringTable& FrameworkStrings();
 // The list grid's record messages 901 to 907.
 const plat::StringTable& ListGridStrings();
+// The column-entry grid of a form view: 1013 (column delete), 1014 and
+// 1015 (column moves), 4000 (a duplicate key on add).
+const plat::StringTable& ColumnEntryGridStrings();
 // The bases merged in order, then the program's own texts over them.
 plat::StringTable MergeStrings(std::initializer_list<const plat::StringTable*> bases, plat::StringTable own);
 

@@ -1,5 +1,7 @@
 #include "framework/datasheet/element_reader.h"
 
+#include <algorithm>
+
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -16,8 +18,25 @@ FieldSink ControlSink(plat::Window& window, const DataSheetTemplateTable& table)
 }
 
 int ElementNameReader::AddState(const DataSheetTemplateTable& table, FieldSink sink, bool accumulating) {
-  states_.push_back({&table, std::move(sink), accumulating});
+  states_.push_back({&table, std::move(sink), accumulating, {}, {}});
   return static_cast<int>(states_.size());
+}
+
+int ElementNameReader::AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block) {
+  const size_t size = block.lastField >= block.firstField ? block.lastField - block.firstField + 1 : 0;
+  states_.push_back({&table, std::move(sink), false, std::move(block), std::vector<std::string>(size)});
+  return static_cast<int>(states_.size());
+}
+
+void ElementNameReader::StartIn(int state, int matchPosition) {
+  state_ = state;
+  match_ = matchPosition;
+}
+
+void ElementNameReader::endBlock(State& st) {
+  if (st.block.onRecord) st.block.onRecord(st.staged);
+  std::fill(st.staged.begin(), st.staged.end(), std::string());
+  match_ = st.block.restartPosition;
 }
 
 void ElementNameReader::AddSectionLine(const std::string& name, int state, int matchPosition) {
@@ -42,8 +61,25 @@ void ElementNameReader::FeedLine(const std::string& line) {
     return;
   }
   if (state_ < 1 || state_ > static_cast<int>(states_.size())) return;
-  const State& st = states_[state_ - 1];
+  State& st = states_[state_ - 1];
   const DataSheetTemplateTable& table = *st.table;
+  const RecordBlock& block = st.block;
+  const bool blocks = !st.staged.empty();
+  if (blocks && block.closeTemplate >= 0 && block.closeTemplate <= table.lastIndex() &&
+      name == DataSheetTemplateTable::ElementName(table.templateAt(block.closeTemplate))) {
+    endBlock(st);
+    return;
+  }
+  // A value of the block is staged; the block's last field ends it unless
+  // its closing tag does.
+  auto take = [&](int k, const std::string& value) {
+    if (blocks && k >= block.firstField && k <= block.lastField) {
+      st.staged[k - block.firstField] = value;
+      if (block.closeTemplate < 0 && k == block.lastField) endBlock(st);
+      return;
+    }
+    if (k <= table.fieldCount()) st.sink(k, value, st.accumulating);
+  };
 
   for (int i = match_ + 1; i <= table.lastIndex(); ++i) {
     const int k = table.fieldIndex(i);
@@ -52,14 +88,14 @@ void ElementNameReader::FeedLine(const std::string& line) {
     if (templName.empty()) continue;
     if (templName == name) {
       const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-      if (k <= table.fieldCount()) st.sink(k, value, st.accumulating);
       // An accumulating state stays on this template for the next line.
       match_ = st.accumulating ? i - 1 : i;
+      take(k, value);
       return;
     }
     if (templName == emptyName) {
-      if (k <= table.fieldCount()) st.sink(k, std::string(), st.accumulating);
       match_ = i;
+      take(k, std::string());
       return;
     }
   }

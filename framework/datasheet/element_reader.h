@@ -13,6 +13,13 @@
 //
 // An accumulating state appends each value to its field and stays on the
 // same template, so repeated lines of one element collect in one control.
+//
+// A record-block state reads blocks that repeat once per record of a grid
+// (one "<サンプル>" block per grid column): the values of the block's fields
+// are staged, and when the block ends (its last field, or its closing tag,
+// is read) the staged record is handed on whole, emptied, and the search
+// starts again from the restart position. The fields outside the block
+// (after the blocks) go to the state's sink as in any state.
 #include <functional>
 #include <map>
 #include <string>
@@ -30,6 +37,17 @@ namespace vemtra {
 // instead of replacing it.
 using FieldSink = std::function<void(int field, const std::string& value, bool append)>;
 
+// The blocks of a record-block state.
+struct RecordBlock {
+  int firstField = 1;  // the block's fields firstField..lastField, in the table's numbering
+  int lastField = 0;
+  // The template of the block's closing tag: the block ends when that line
+  // is read. -1: the block ends when its last field is read.
+  int closeTemplate = -1;
+  int restartPosition = 0;  // the match position after a block
+  // The record of one block: lastField - firstField + 1 values, in order.
+  std::function<void(const std::vector<std::string>& record)> onRecord;
+};
 // A sink that sets the text of the field's control (nothing when the field
 // has no control or lies outside the table's fields).
 FieldSink ControlSink(plat::Window& window, const DataSheetTemplateTable& table);
@@ -38,6 +56,11 @@ class ElementNameReader {
 public:
   // A state searching `table`; returns its number (1, 2, ...).
   int AddState(const DataSheetTemplateTable& table, FieldSink sink, bool accumulating = false);
+  // A record-block state (see above) searching `table`; `sink` takes the
+  // fields outside the block.
+  int AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block);
+  // The state the reading starts in, before any section line (0: none).
+  void StartIn(int state, int matchPosition = 0);
   // A line named `name` switches to `state` with the match position set to
   // `matchPosition` (the search then starts at the template after it).
   void AddSectionLine(const std::string& name, int state, int matchPosition = 0);
@@ -63,7 +86,10 @@ private:
     const DataSheetTemplateTable* table;
     FieldSink sink;
     bool accumulating;
+    RecordBlock block;  // lastField 0: no blocks
+    std::vector<std::string> staged;
   };
+  void endBlock(State& st);
   struct Section {
     int state;
     int matchPosition;

@@ -28,6 +28,12 @@ void DataSheetWriter::AddTemplates(const DataSheetTemplateTable& table, int from
   }
 }
 
+void DataSheetWriter::AddRecordBlocks(const DataSheetTemplateTable& table, int from, int to, int records,
+                                      const std::function<std::string(int, int)>& values) {
+  for (int r = 1; r <= records; ++r)
+    AddTemplates(table, from, to, [&values, r](int k) { return values ? values(r, k) : std::string(); });
+}
+
 void DataSheetWriter::AddLine(const std::string& line) {
   bytes_ += plat::encodeCp932(line);
   bytes_ += "\r\n";

@@ -45,6 +45,10 @@ public:
                 const std::function<bool(int index)>& omit = {}) {
     AddTemplates(table, 0, table.lastIndex(), values, omit);
   }
+  // Templates from..to once for each record 1..records (a block per grid
+  // record, blank records included), field k of record r from values(r, k).
+  void AddRecordBlocks(const DataSheetTemplateTable& table, int from, int to, int records,
+                       const std::function<std::string(int record, int field)>& values);
   // A literal line (UTF-8, without its line end).
   void AddLine(const std::string& line);
   // The lines of a scratch section file, copied byte for byte; nothing when

@@ -32,6 +32,36 @@ struct GridColumnDef {
   std::string header;
 };
 
+// Column-records in a form view: the static text on the form that names an
+// item's entry field, and its text (set by the grid's start-up).
+struct GridCaption {
+  int controlId = 0;
+  std::string text;
+};
+
+// The record rules of the column-records shape.
+enum class ColumnRules {
+  // A stage dialog: add and overwrite validate the key; overwrite leaves no
+  // column current; delete without a current column asks for one.
+  StageDialog,
+  // A form view: add and overwrite need only some entry (HasStagedData),
+  // add says nothing when nothing is entered; overwrite takes the first
+  // non-empty equal key and, on the last used column, moves the current
+  // column on by one; delete ignores a column out of range.
+  FormView,
+};
+
+// What Down (and Enter going down) does in the column-records shape.
+enum class ColumnKeys {
+  // At the bottom row with c = 1 the list first goes back to its top.
+  ScrollToTop,
+  // The same without scrolling.
+  Plain,
+  // As ScrollToTop, and Down first passes the kind-0 item rows that follow
+  // the current one, as Enter across does.
+  SkipOnDown,
+};
+
 // How the key of a record is compared with a grid cell.
 enum class KeyKind {
   None,         // no key: overwrite and field sync work on the current record
@@ -102,6 +132,7 @@ struct GridProfile {
   std::vector<KeyRule> keyRules;   // checked in order after "some field is non-empty"
   int keyRangeMessage = 4012;      // 4012, or 4010 with the key label as %1
   std::string keyLabel;            // %1 of 907, 4002, 4010
+  int duplicateQuestion = 4002;    // asked (Yes/No, %1 the key label) before a duplicate key is added
   int addLimit = 0;                // add refused from this many used records (0: records)
   // Row-records: a sheet with more records than rows loads whole (the list
   // grows beyond `records`) instead of being reported and cut; the rows
@@ -183,11 +214,36 @@ struct GridProfile {
   int movePrevQuestion = 1015;   // asked once before the first move (shared with next)
   int moveNextQuestion = 1014;
   int noColumnMessage = 4018;
+  ColumnRules columnRules = ColumnRules::StageDialog;
+  ColumnKeys columnKeys = ColumnKeys::ScrollToTop;
+  // The form's caption of item k is captions[k - 1] (none past its end).
+  std::vector<GridCaption> captions;
+  // Item rows after the grid's fields (edit kind 0): further form fields of
+  // the record that are not in the grid. The item table ends after them.
+  std::vector<GridColumnDef> formItems;
+  // Leaving addToggleField also scrolls the grid back to its top row.
+  bool addToggleToTop = false;
+  // Leaving this field scrolls the grid down scrollDownRows rows while its
+  // top row is above that row (0: none).
+  int scrollDownField = 0;
+  int scrollDownRows = 5;
+  // The Enter-direction radios of a form view (0: none) and the pictures
+  // beside them (0: none); SetEnterDirection.
+  int enterDownRadio = 0;
+  int enterAcrossRadio = 0;
+  int enterDownPicture = 0;
+  int enterAcrossPicture = 0;
 
   // ---- helpers -------------------------------------------------------------
   const GridColumnDef& column(int field) const;  // 1-based; an empty entry outside
+  // Column-records: item row r of the whole item table (fields, then
+  // formItems); nullptr past its end.
+  const GridColumnDef* itemRow(int row) const;
   int capacity() const { return addLimit > 0 && addLimit < records ? addLimit : records; }
 };
+
+// Record headings " %2d" for records 1 to plainUpTo, " (%d)" after them.
+std::vector<std::string> NumberedHeadings(int count, int plainUpTo);
 
 // Mouse zone values.
 namespace zone {

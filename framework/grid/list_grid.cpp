@@ -2,7 +2,9 @@
 #include "framework/grid/list_grid.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "framework/settings/settings_store.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/messages.h"
 
@@ -12,6 +14,23 @@ const GridColumnDef& GridProfile::column(int field) const {
   static const GridColumnDef empty{};
   if (field < 1 || field > static_cast<int>(columns.size())) return empty;
   return columns[field - 1];
+}
+
+const GridColumnDef* GridProfile::itemRow(int row) const {
+  if (row < 1) return nullptr;
+  if (row <= fields) return &column(row);
+  const int extra = row - fields;
+  return extra <= static_cast<int>(formItems.size()) ? &formItems[extra - 1] : nullptr;
+}
+
+std::vector<std::string> NumberedHeadings(int count, int plainUpTo) {
+  std::vector<std::string> headings;
+  for (int k = 1; k <= count; ++k) {
+    char text[24];
+    std::snprintf(text, sizeof text, k <= plainUpTo ? " %2d" : " (%d)", k);
+    headings.push_back(text);
+  }
+  return headings;
 }
 
 CListGrid::CListGrid(plat::Window& holder, const GridProfile& profile) : window_(holder), profile_(profile) {
@@ -81,6 +100,8 @@ void CListGrid::bindHandlers() {
         if (c.controlId > 0) ids.push_back(c.controlId);
     for (int id : ids) w.bind(id, Notify::KillFocus, [this, id](const NotifyInfo&) { OnKillFocusField(id); });
   }
+  button(profile_.enterDownRadio, &CListGrid::OnEnterDown);
+  button(profile_.enterAcrossRadio, &CListGrid::OnEnterAcross);
 }
 
 // ---- start-up -------------------------------------------------------------
@@ -121,6 +142,9 @@ void CListGrid::CreateGrid() {
       }
       changedControl(*labels);
     }
+    // The form's captions of the entry fields, from the item table.
+    for (const GridCaption& c : profile_.captions)
+      if (c.controlId > 0 && window_.has(c.controlId)) window_.setText(c.controlId, c.text);
   }
   // Column-records: the field rows exist from the start, all blank. Row-records:
   // the holder fills rows from the top (LoadRecords, SetCell), FinishStartUp pads.
@@ -221,10 +245,12 @@ void CListGrid::FinishStartUp() {
     }
   } else {
     state_.currentRow = 1;
-    state_.currentColumn = GetLastUsedColumn() == 0 ? 1 : 0;
+    // A form view starts on column 1; a stage dialog only when it is empty.
+    state_.currentColumn = formViewRules() || GetLastUsedColumn() == 0 ? 1 : 0;
   }
   RefreshUsedCount();
   changedControl(l);
+  if (profile_.enterDownRadio > 0) SetEnterDirection(g_nGridEnterDirection);
 }
 
 // ---- cell primitives ------------------------------------------------------

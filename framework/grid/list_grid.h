@@ -81,6 +81,19 @@
 //      hooks.afterRecordStored runs after every successful add / overwrite
 //      (where a view clears its pending-entry flag).
 //
+// 7. A column-records grid in a form view (one sample or specimen a
+//    column, the entry edits beside it) sets columnRules = FormView (add
+//    and overwrite need only some entry; overwrite answers 0 or 1 written,
+//    9 refused), its duplicate and delete questions, a key policy for Down
+//    (columnKeys), the kill-focus family (addToggleField with
+//    addToggleToTop, scrollDownField), the captions of the entry fields,
+//    further form items after the grid's fields (formItems) and the
+//    Enter-direction radios (enterDownRadio ...; SetEnterDirection runs at
+//    the end of the start-up and after the key-settings dialog). A click
+//    hook goes into hooks.afterClick. Its sheet's blocks, one per column,
+//    are read by ElementNameReader::AddRecordBlockState and written by
+//    DataSheetWriter::AddRecordBlocks.
+//
 // Rows and columns: the cell primitives (SetCell, SetCellText, CellText,
 // GetSelectedRow) take 0-based list indexes; everything else is 1-based.
 // In the column-records shape the current row is the field row and the
@@ -120,6 +133,9 @@ struct GridHooks {
   std::function<int()> readingFlag;
   // After a successful add or overwrite by a button.
   std::function<void()> afterRecordStored;
+  // Column-records: a click on the grid, after the clicked column's record
+  // went into the fields.
+  std::function<void()> afterClick;
 };
 
 class CListGrid {
@@ -202,6 +218,11 @@ public:
   bool PreTranslateKey(const plat::KeyEvent& key);
   void OnKeyDownGrid();
   void OnSetFocusGrid();
+  // The Enter-direction radios of a form view: a non-zero flag chooses
+  // down (b := 1), else across (b := 0); the radios and pictures follow.
+  void SetEnterDirection(int down);
+  void OnEnterDown();
+  void OnEnterAcross();
 
   // ---- entry fields and records ------------------------------------------------
   void GetFieldTexts();
@@ -210,6 +231,9 @@ public:
   // The profile's stageLabels into their fields.
   void SetStageLabels();
   int ValidateFields(int count, int report);
+  // 1 when any of staged fields 1..count holds a text; else 0, with 903
+  // when reporting. The form view's column grids check only this.
+  int HasStagedData(int count, int report);
   int AddRecord(int report);
   int OverwriteRecord(int row, int column, int report);
   void UpdateSelectedFromFields();
@@ -270,6 +294,9 @@ private:
   bool columnShapeKey(int key);
   int columnAddRecord(int report);
   int columnOverwriteRecord(int column, int report);
+  int viewOverwriteRecord(int column, int report);
+  bool formViewRules() const { return !rowShape() && profile_.columnRules == ColumnRules::FormView; }
+  void scrollToTop();
   void columnUpdateSelected();
   void columnDelete();
   void columnMove(int direction);

@@ -206,6 +206,7 @@ void CListGrid::OnClickGrid(const plat::NotifyInfo& info) {
     deselectRow(sel);  // the column grid never shows a row selection
   }
   CopyRecordToFields(0, state_.currentColumn);
+  if (hooks.afterClick) hooks.afterClick();
   changedControl(l);  // the column highlight moves
   state_.editing = 0;
 }

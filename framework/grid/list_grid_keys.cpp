@@ -159,6 +159,16 @@ bool CListGrid::columnShapeKey(int k) {
 
   // Down, and Enter going down
   AlignLabelList();
+  if (profile_.columnKeys == ColumnKeys::SkipOnDown) {
+    // Down passes the kind-0 item rows after the current one as Enter across
+    // does; it stops before the end of the item table (or a negative kind).
+    // Rows past the grid's fields hold no cells: Down then goes on as from
+    // the last field row.
+    for (const GridColumnDef* next = profile_.itemRow(row + 1); next && next->editKind == 0;
+         next = profile_.itemRow(row + 1))
+      row++;
+    row = std::min(row, fields);
+  }
   if (row < fields) {
     EditCellByKey(row + 1, col, false);
   } else if (col >= records) {
@@ -170,8 +180,7 @@ bool CListGrid::columnShapeKey(int k) {
     if (g_nGridAtLastRow == 1) {
       targetRow = 1;
       row = 1;
-      plat::Control& l = list();
-      l.scrollBy(0, -l.geometry.topIndex * std::max(1, l.geometry.rowHeight));
+      if (profile_.columnKeys != ColumnKeys::Plain) scrollToTop();
     }
     EnsureColumnVisible(targetCol);
     const int result = EditCellByKey(targetRow, targetCol, true);
@@ -196,6 +205,25 @@ void CListGrid::OnKeyDownGrid() {
 
 void CListGrid::OnSetFocusGrid() {
   if (!rowShape()) AlignLabelList();
+}
+
+void CListGrid::SetEnterDirection(int down) {
+  if (down) OnEnterDown();
+  else OnEnterAcross();
+  window_.setCheck(profile_.enterAcrossRadio, down ? 0 : 1);
+  window_.setCheck(profile_.enterDownRadio, down ? 1 : 0);
+}
+
+void CListGrid::OnEnterDown() {
+  g_nGridEnterDirection = 1;
+  if (profile_.enterDownPicture > 0) window_.enable(profile_.enterDownPicture, true);
+  if (profile_.enterAcrossPicture > 0) window_.enable(profile_.enterAcrossPicture, false);
+}
+
+void CListGrid::OnEnterAcross() {
+  g_nGridEnterDirection = 0;
+  if (profile_.enterAcrossPicture > 0) window_.enable(profile_.enterAcrossPicture, true);
+  if (profile_.enterDownPicture > 0) window_.enable(profile_.enterDownPicture, false);
 }
 
 }  // namespace vemtra

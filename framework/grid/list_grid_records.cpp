@@ -110,6 +110,14 @@ int CListGrid::ValidateFields(int count, int report) {
   return hooks.validate ? hooks.validate(count, report) : StandardValidateFields(count, report);
 }
 
+int CListGrid::HasStagedData(int count, int report) {
+  const auto& staged = state_.staged;
+  for (int f = 1; f <= count && f < static_cast<int>(staged.size()); ++f)
+    if (!staged[f].empty()) return 1;
+  if (report >= 1) plat::messageBox(903);
+  return 0;
+}
+
 int CListGrid::StandardValidateFields(int count, int report) {
   const auto& staged = state_.staged;
   bool any = false;
@@ -219,7 +227,8 @@ int CListGrid::StandardAddRecord(int report) {
       bool refuse = false;
       if (findKeyRecord(n) > 0)
         refuse = report <= 0 ||
-                 plat::messageBox(4002, profile_.keyLabel, plat::MsgButtons::YesNo) == plat::IDYES;
+                 plat::messageBox(profile_.duplicateQuestion, profile_.keyLabel, plat::MsgButtons::YesNo) ==
+                     plat::IDYES;
       if (!refuse) {
         writeStagedInto(n + 1);
         plat::Control& l = list();
@@ -390,7 +399,21 @@ void CListGrid::OnKillFocusField(int controlId) {
   bool current = state_.currentRow >= 1 && state_.currentRow <= rows && state_.currentColumn >= 1 &&
                  state_.currentColumn <= cols;
   if (current) UpdateSelectedFromFields();
-  if (controlId == profile_.addToggleField && profile_.addButton > 0) window_.enable(profile_.addButton, !current);
+  if (controlId == profile_.addToggleField) {
+    if (profile_.addButton > 0) window_.enable(profile_.addButton, !current);
+    if (profile_.addToggleToTop) {
+      scrollToTop();
+      AlignLabelList();
+    }
+  }
+  if (controlId == profile_.scrollDownField && profile_.scrollDownField > 0) {
+    plat::Control& l = list();
+    if (l.geometry.topIndex < profile_.scrollDownRows) {
+      l.scrollBy(0, profile_.scrollDownRows * std::max(1, l.geometry.rowHeight));
+      changedControl(l);
+    }
+    AlignLabelList();
+  }
   // Only a move onto the filled field is passed on: a click elsewhere keeps
   // the focus where it went.
   for (const FocusSkip& skip : profile_.focusSkips)
@@ -432,6 +455,14 @@ void CListGrid::OnButtonAddReading() {
 void CListGrid::OnButtonOverwrite() {
   if (rowShape()) {
     if (OverwriteRecord(state_.currentRow, state_.currentColumn, 2) == 1) {
+      ClearFields();
+      if (hooks.afterRecordStored) hooks.afterRecordStored();
+    }
+    if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
+    state_.currentRow = 0;
+  } else if (formViewRules()) {
+    // 0 or 1: written (1 when the current column moved on); 9: refused.
+    if (OverwriteRecord(state_.currentRow, state_.currentColumn, 1) != 9) {
       ClearFields();
       if (hooks.afterRecordStored) hooks.afterRecordStored();
     }
@@ -567,7 +598,10 @@ void CListGrid::EnsureColumnVisible(int column) {
 int CListGrid::columnAddRecord(int report) {
   int added = 0;
   GetFieldTexts();
-  if (ValidateFields(profile_.fields, report)) {
+  // A form view adds anything entered and says nothing when nothing is.
+  const bool entered =
+      formViewRules() ? HasStagedData(profile_.fields, 0) == 1 : ValidateFields(profile_.fields, report) == 1;
+  if (entered) {
     int n = GetLastUsedColumn();
     if (n >= profile_.capacity()) {
       if (report > 0) plat::messageBox(902);
@@ -575,7 +609,7 @@ int CListGrid::columnAddRecord(int report) {
       const std::string& key = state_.staged[profile_.keyField];
       bool duplicate = false;
       for (int c = 1; c <= n && !duplicate; ++c) duplicate = Field(c, profile_.keyField) == key;
-      bool refuse = duplicate && (report <= 0 || plat::messageBox(4002, profile_.keyLabel,
+      bool refuse = duplicate && (report <= 0 || plat::messageBox(profile_.duplicateQuestion, profile_.keyLabel,
                                                                   plat::MsgButtons::YesNo) == plat::IDYES);
       if (!refuse) {
         state_.currentColumn = n + 1;
@@ -594,6 +628,7 @@ int CListGrid::columnAddRecord(int report) {
 }
 
 int CListGrid::columnOverwriteRecord(int column, int report) {
+  if (formViewRules()) return viewOverwriteRecord(column, report);
   state_.editing = 0;
   GetFieldTexts();
   if (!ValidateFields(profile_.fields, report)) return 0;
@@ -625,9 +660,58 @@ int CListGrid::columnOverwriteRecord(int column, int report) {
   return 1;
 }
 
+// The form view's overwrite: 9 refused, else written; 1 when the written
+// column was the last used one and the current column moved on past it.
+int CListGrid::viewOverwriteRecord(int column, int report) {
+  constexpr int kRefused = 9;
+  state_.editing = 0;
+  GetFieldTexts();
+  if (!HasStagedData(profile_.fields, 0)) return kRefused;
+  if (column < 1 || column > profile_.records) {
+    if (report == 1) plat::messageBox(905);
+    return kRefused;
+  }
+  const int n = GetLastUsedColumn();
+  if (n == 0) {
+    if (report == 2) plat::messageBox(904);
+  } else {
+    const std::string& key = state_.staged[profile_.keyField];
+    int found = 0;
+    for (int c = 1; c <= n && !found; ++c) {
+      const std::string cell = Field(c, profile_.keyField);
+      if (!cell.empty() && cell == key) found = c;
+    }
+    if (!found) {
+      if (report >= 1) plat::messageBox(907, profile_.keyLabel);
+      return kRefused;
+    }
+    column = found;
+  }
+  state_.currentColumn = column;
+  writeStagedInto(column);
+  int result = 0;
+  if (column == n) {
+    if (n < profile_.records) {
+      state_.currentColumn = n + 1;
+      EnsureColumnVisible(n + 1);
+    }
+    result = 1;
+  }
+  changedControl(list());
+  state_.changed = 1;
+  return result;
+}
+
+void CListGrid::scrollToTop() {
+  plat::Control& l = list();
+  if (l.geometry.topIndex == 0) return;
+  l.scrollBy(0, -l.geometry.topIndex * std::max(1, l.geometry.rowHeight));
+  changedControl(l);
+}
+
 void CListGrid::columnUpdateSelected() {
   GetFieldTexts();
-  if (!ValidateFields(profile_.fields, 0)) return;
+  if (!(formViewRules() ? HasStagedData(profile_.fields, 0) : ValidateFields(profile_.fields, 0))) return;
   int col = state_.currentColumn;
   if (col < 1 || col > profile_.records) return;
   std::string key = Field(col, profile_.keyField);
@@ -650,11 +734,15 @@ void CListGrid::columnDelete() {
     state_.askDelete = 0;
   }
   int col = state_.currentColumn;
-  if (col < 1 || col > profile_.records) {
+  const bool inside = col >= 1 && col <= profile_.records;
+  if (!inside && !formViewRules()) {
     plat::messageBox(profile_.noColumnMessage, profile_.keyLabel);
     return;
   }
-  for (int f = 1; f <= profile_.fields; ++f) SetField(col, f, "");
+  // The column stays where it is, blank; later records do not move. A form
+  // view passes over a column out of range.
+  if (inside)
+    for (int f = 1; f <= profile_.fields; ++f) SetField(col, f, "");
   RefreshUsedCount();
   ClearFields();
   bool cellCurrent = state_.currentRow >= 1 && state_.currentRow <= profile_.fields && col >= 1 &&

@@ -1,5 +1,6 @@
 #include "framework/text/text_helpers.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "framework/app/run_state.h"
@@ -37,6 +38,20 @@ int IsNumberText(std::string_view text) {
   if (i == text.size()) return -1;
   static constexpr std::string_view kNumberStart = "1234567890.+-";
   return kNumberStart.find(text[i]) != std::string_view::npos ? 1 : 0;
+}
+
+std::string MeanOfNumbers(const std::vector<std::string>& texts) {
+  double sum = 0;
+  int count = 0;
+  for (const std::string& text : texts) {
+    if (IsNumberText(text) != 1) continue;
+    sum += std::strtod(text.c_str(), nullptr);
+    ++count;
+  }
+  if (count == 0) return {};
+  char out[64];
+  std::snprintf(out, sizeof out, "%g", sum / count);
+  return out;
 }
 
 int ReadCsvField(std::string& out, std::string_view text) {

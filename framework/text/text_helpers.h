@@ -13,6 +13,7 @@
 // 932 bytes.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 class Window;
@@ -25,6 +26,10 @@ namespace vemtra {
 // -1 when the text is empty after its leading white space; 1 when it then
 // starts with one of "1234567890.+-"; else 0.
 int IsNumberText(std::string_view text);
+
+// The mean of the texts that start like a number (IsNumberText), "%g";
+// empty when none does.
+std::string MeanOfNumbers(const std::vector<std::string>& texts);
 
 // One field of a comma-separated text, read up to a line feed or the end.
 // A double quote switches quoting on and off and is not copied; a comma

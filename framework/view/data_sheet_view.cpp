@@ -95,8 +95,10 @@ const std::map<std::string_view, std::vector<ScratchFile>>& scratchTable() {
 // Programs whose OK takes a form other than the one their shape suggests.
 const std::map<std::string_view, OkForm>& okFormTable() {
   static const std::map<std::string_view, OkForm> table = {
-      {"Rkprm", OkForm::Grid},           {"Cgprm", OkForm::Grid},           {"Wtcnt", OkForm::Grid},
+      {"Rkprm", OkForm::Grid},           {"Cgprm", OkForm::Grid},           {"Wtden", OkForm::Grid},
       {"Gwlvl", OkForm::Grid},           {"Pzmtr", OkForm::Grid},           {"Lgtst", OkForm::Grid},
+      {"Wtcnt", OkForm::GridKeepSettingsText}, {"Ptden", OkForm::GridKeepSettingsText},
+      {"Lqplm", OkForm::GridKeepSettingsText}, {"Shrnk", OkForm::GridNoSettings},
       {"Slpsg", OkForm::Monitoring},     {"Stplt", OkForm::Monitoring},     {"Xarms", OkForm::Monitoring},
       {"Extns", OkForm::Monitoring},     {"Crctr", OkForm::Monitoring},     {"Rigau", OkForm::Monitoring},
       {"Wsolc", OkForm::TableDriven},    {"Phelc", OkForm::TableDriven},    {"Fncnt", OkForm::TableDriven},
@@ -230,7 +232,9 @@ void CDataSheetView::ReadSiteFile() {
 
 void CDataSheetView::OnButtonOk() {
   const OkForm form = GetOkForm();
-  const bool grid = form == OkForm::GridWithPendingQuestion || form == OkForm::Grid || form == OkForm::Monitoring;
+  const bool grid = form == OkForm::GridWithPendingQuestion || form == OkForm::Grid ||
+                    form == OkForm::GridKeepSettingsText || form == OkForm::GridNoSettings ||
+                    form == OkForm::Monitoring;
   if (grid) {
     // 1. Where the pointer was when OK was pressed.
     TrackGridPointer();
@@ -253,7 +257,7 @@ void CDataSheetView::OnButtonOk() {
   if (!WriteDataSheet()) return;
   if (!SaveProgramLists()) return;
   // 4. The settings record.
-  if (form != OkForm::TableDrivenNoSettings) {
+  if (form != OkForm::TableDrivenNoSettings && form != OkForm::GridNoSettings) {
     if (form == OkForm::GridWithPendingQuestion || form == OkForm::Grid) {
       g_strSettingsText.clear();
     } else if (form == OkForm::Monitoring) {
@@ -333,7 +337,12 @@ void CDataSheetView::OnKeySettings() {
     g_nGridAtLastColumn = dlg.m_nGridAtLastColumn;
     UpdateSettingsText();
     SaveSettingsOrReport();
+    OnKeySettingsStored();
   }
+}
+
+void CDataSheetView::OnKeySettingsStored() {
+  if (formGrid_ && formGrid_->profile().enterDownRadio > 0) formGrid_->SetEnterDirection(g_nGridEnterDirection);
 }
 
 int CDataSheetView::GridChangedFlag() const { return formGrid_ ? formGrid_->state().changed : 0; }

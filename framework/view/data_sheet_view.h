@@ -54,6 +54,8 @@ const std::vector<ScratchFile>& ScratchFilesOf(std::string_view programId);
 enum class OkForm {
   GridWithPendingQuestion,  // zone, question 132, editing guard, writer, settings text "", save
   Grid,                     // zone, editing guard, writer, settings text "", save
+  GridKeepSettingsText,     // zone, editing guard, writer, settings text as loaded, save
+  GridNoSettings,           // zone, editing guard, writer only
   Monitoring,               // as Grid, settings text "%d,%d,%d" of check box 1079, 0, 0
   TableDriven,              // writer, settings text as the program keeps it, save
   TableDrivenNoSettings,    // writer only
@@ -119,6 +121,9 @@ protected:
   // Sets g_strSettingsText as the program keeps it, before OK and the
   // key-settings command save the record.
   virtual void UpdateSettingsText() {}
+  // After the key-settings dialog stored new settings: a form grid with
+  // Enter-direction radios shows the new direction b.
+  virtual void OnKeySettingsStored();
   // %1 of question 132 (Trxun: "圧密過程").
   virtual std::string PendingEntryWord() const { return {}; }
   // The key of the settings record (the program id, as a rule).

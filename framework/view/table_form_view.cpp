@@ -46,18 +46,9 @@ void addCell(plat::Layout& out, const FormCell& cell, int x, int y, int w) {
 }  // namespace
 
 std::string MeanOfNumberTexts(const plat::Window& window, const std::vector<int>& ids) {
-  double sum = 0;
-  int count = 0;
-  for (int id : ids) {
-    const std::string text = window.getText(id);
-    if (IsNumberText(text) != 1) continue;
-    sum += std::strtod(text.c_str(), nullptr);
-    ++count;
-  }
-  if (count == 0) return {};
-  char out[64];
-  std::snprintf(out, sizeof out, "%g", sum / count);
-  return out;
+  std::vector<std::string> texts;
+  for (int id : ids) texts.push_back(window.getText(id));
+  return MeanOfNumbers(texts);
 }
 
 plat::Layout BuildTableForm(const TableFormLayout& form) {

@@ -21,7 +21,7 @@ namespace grid_test {
 using namespace vemtra;
 
 inline const plat::StringTable& gridStrings() {
-  static const plat::StringTable table = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
+  static const plat::StringTable table = MergeStrings({&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings()}, {
       {134, "エディットボックス内で編集してください\nリスト表内では編集できません."},
       {1014, "列全体を入れ替えて 右に移動します.　"},
       {1015, "列全体を入れ替えて 左に移動します.　"},

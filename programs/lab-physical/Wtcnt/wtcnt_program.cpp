@@ -1,0 +1,105 @@
+// Wtcnt: the data sheet of the water content test of soils. Up to three
+// samples of 5 items in the column-entry grid; the water content w of the
+// selected sample and its mean.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/app/framework_strings.h"
+#include "framework/app/program_registry.h"
+#include "framework/text/text_helpers.h"
+#include "programs/lab-physical/shared/sample_column_view.h"
+
+namespace vemtra::wtcnt {
+
+namespace {
+
+constexpr int kSamples = 3;
+constexpr int kMa = 1003;
+constexpr int kMb = 1005;
+constexpr int kMc = 1006;
+constexpr int kW = 1007;         // w, the sample's last item
+constexpr int kComputed = 1009;  // w of the entries (read-only)
+
+const DataSheetTemplateTable& SheetTable() {
+  static const DataSheetTemplateTable table(
+      {
+          OpenTag("試験情報"),                   // 0
+          OpenTag("サンプル"),                   // 1
+          ValueTemplate("容器No"),               // 2
+          ValueTemplate("ma"),                   // 3
+          ValueTemplate("mb"),                   // 4
+          ValueTemplate("mc"),                   // 5
+          ValueTemplate("w"),                    // 6
+          CloseTag("サンプル"),                  // 7
+          ValueTemplate("平均値w"),              // 8
+          CloseTag("試験情報"),                  // 9
+          ValueTemplate("コメント"),             // 10
+          CloseTag("土の含水比試験データシート情報"),  // 11
+      },
+      // Fields 1 to 5 are the items, 6 the mean, 7 the comment.
+      {1002, kMa, kMb, kMc, kW, 1093, 1095});
+  return table;
+}
+
+// w = (ma - mb) 100 / (mb - mc), "%g"; empty when an input is not a number
+// or mb equals mc.
+std::string ComputeWaterContent(const plat::Window& view) {
+  const std::string ma = view.getText(kMa), mb = view.getText(kMb), mc = view.getText(kMc);
+  for (const std::string* t : {&ma, &mb, &mc})
+    if (IsNumberText(*t) <= 0) return {};
+  const double den = std::atof(mb.c_str()) - std::atof(mc.c_str());
+  if (std::fabs(den) < 0.00001) return {};
+  char out[64];
+  std::snprintf(out, sizeof out, "%g", (std::atof(ma.c_str()) - std::atof(mb.c_str())) * 100 / den);
+  return out;
+}
+
+const SampleColumnSpec& Spec() {
+  static const SampleColumnSpec spec = [] {
+    SampleColumnSpec s;
+    s.grid = SampleGridProfile(
+        {
+            {1002, 1101, "容器No.", "容器No."},
+            {kMa, 1102, " ｍa", "  ｍa"},
+            {kMb, 1103, " ｍb", "  ｍb"},
+            {kMc, 1106, " ｍc", "  ｍc"},
+            {kW, 1107, " ｗ", "  ｗ"},
+        },
+        kSamples);
+    s.grid.addButton = 1024;
+    s.grid.overwriteButton = 1045;
+    s.grid.deleteButton = 1025;
+    s.grid.movePrevButton = 1104;
+    s.grid.moveNextButton = 1105;
+    s.grid.alsoClear = {kComputed};
+    // Every entry but w hands its text to the selected sample when left.
+    s.grid.syncFields = {1002, kMa, kMb, kMc};
+    s.table = &SheetTable();
+    s.blockFirst = 1;
+    s.blockLast = 7;
+    s.computedId = kComputed;
+    s.computedLabel = "ｗ";
+    s.copyTarget = kW;
+    s.copySyncs = false;
+    s.compute = ComputeWaterContent;
+    s.computeOnFocus = {kW, kComputed};
+    s.meanLabel = "ｗの平均値";
+    s.meanButtonText = "計算";
+    return s;
+  }();
+  return spec;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings =
+      MergeStrings({&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings()}, {});
+  return strings;
+}
+
+}  // namespace
+
+}  // namespace vemtra::wtcnt
+
+VEMTRA_REGISTER_PROGRAM(Wtcnt, vemtra::wtcnt::Strings(),
+                        [] { return std::make_unique<vemtra::CSampleColumnView>(vemtra::wtcnt::Spec()); });

@@ -1,0 +1,208 @@
+#include "programs/lab-physical/shared/sample_column_view.h"
+
+#include <algorithm>
+
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/text/text_helpers.h"
+
+namespace vemtra {
+
+namespace {
+
+constexpr int kEnterDownRadio = 1171;
+constexpr int kEnterAcrossRadio = 1172;
+constexpr int kEnterDownPicture = 1173;
+constexpr int kEnterAcrossPicture = 1174;
+constexpr int kItemLabelWidth = 76;
+constexpr int kSampleWidth = 84;
+constexpr int kRowHeight = 17;
+constexpr int kEditHeight = 21;
+constexpr int kEntryStep = 24;
+
+}  // namespace
+
+GridProfile SampleGridProfile(const std::vector<SampleItem>& rows, int samples) {
+  GridProfile p;
+  p.shape = GridShape::ColumnRecords;
+  p.columnRules = ColumnRules::FormView;
+  p.columnKeys = ColumnKeys::Plain;
+  p.records = samples;
+  p.fields = static_cast<int>(rows.size());
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const SampleItem& r = rows[k];
+    p.columns.push_back({k + 1 == rows.size() ? 2 : 1, r.entry, 1, r.label});
+    p.captions.push_back({r.captionId, r.caption});
+  }
+  p.recordHeadings = NumberedHeadings(samples, 5);
+  p.recordWidth = kSampleWidth;
+  p.labelHeading = "項目";
+  p.labelWidth = kItemLabelWidth;
+  p.keyKind = KeyKind::Text;
+  p.keyField = 1;
+  p.keyLabel = "No.";
+  p.duplicateQuestion = 4000;
+  p.deleteQuestion = 1013;
+  p.firstField = rows.front().entry;
+  // Leaving the key entry: add only while no cell is selected, the grid
+  // back at its top row.
+  p.addToggleField = rows.front().entry;
+  p.addToggleToTop = true;
+  p.enterDownRadio = kEnterDownRadio;
+  p.enterAcrossRadio = kEnterAcrossRadio;
+  p.enterDownPicture = kEnterDownPicture;
+  p.enterAcrossPicture = kEnterAcrossPicture;
+  return p;
+}
+
+plat::Layout BuildSampleColumnForm(const SampleColumnSpec& spec) {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  const GridProfile& g = spec.grid;
+  plat::Layout out;
+  auto label = [&out](const std::string& text, int x, int y, int w) {
+    out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
+  };
+
+  // The launcher's sample number and depths.
+  int y = 8;
+  label("試料番号", 8, y, 56);
+  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
+  label("深度", 228, y, 30);
+  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
+  label("～", 334, y, 16);
+  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+
+  // Which way Enter moves while a cell is edited: the two radios one group
+  // (next to each other in the list), each with its picture beside it.
+  const int rx = 440;
+  label("Enterキーの進行方向", rx, y, 126);
+  out.push_back({ControlKind::RadioButton, g.enterDownRadio, "", rx + 130, y + 2, 16, 17, st::Group});
+  out.push_back({ControlKind::RadioButton, g.enterAcrossRadio, "", rx + 176, y + 2, 16, 17});
+  out.push_back({ControlKind::Static, g.enterDownPicture, "↓", rx + 148, y + 3, 18, 17});
+  out.push_back({ControlKind::Static, g.enterAcrossPicture, "→", rx + 194, y + 3, 18, 17});
+
+  // The label list and the grid; every item row shows.
+  y = 38;
+  const int listHeight = 20 + g.fields * kRowHeight + 4;
+  const int labelX = 8, listX = labelX + g.labelWidth + 4;
+  const int listWidth = g.records * g.recordWidth + 24;
+  out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
+                 listHeight + 8, st::Hidden});
+  out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
+  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
+  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
+
+  // The entry edits with their captions, beside the grid.
+  const int captionX = listX + listWidth + 16, captionW = 84;
+  const int entryX = captionX + captionW + 2, entryW = 90;
+  int ey = y;
+  for (size_t k = 0; k < g.columns.size(); ++k) {
+    const GridColumnDef& c = g.columns[k];
+    const int captionId = k < g.captions.size() && g.captions[k].controlId > 0 ? g.captions[k].controlId : -1;
+    out.push_back({ControlKind::Static, captionId, "", captionX, ey + 3, captionW, 17});
+    out.push_back({ControlKind::Edit, c.controlId, "", entryX, ey, entryW, kEditHeight});
+    if (c.controlId == spec.copyTarget) {
+      // The computed value beside the entry it is copied into.
+      out.push_back({ControlKind::Button, spec.copyButton, "←", entryX + entryW + 4, ey - 2, 28, 25});
+      out.push_back({ControlKind::Edit, spec.computedId, "", entryX + entryW + 36, ey, 80, kEditHeight,
+                     st::ReadOnly | st::NoTabStop});
+      label(spec.computedLabel, entryX + entryW + 120, ey, 28);
+    }
+    ey += kEntryStep;
+  }
+  const int right = entryX + entryW + 150;
+
+  // The record buttons under the grid, the mean beside them.
+  y = std::max(y + listHeight, ey) + 10;
+  int bx = labelX;
+  auto button = [&](int id, const char* text, int w) {
+    out.push_back({ControlKind::Button, id, text, bx, y, w, 25});
+    bx += w + 6;
+  };
+  button(g.addButton, "追加", 64);
+  button(g.overwriteButton, "上書き", 64);
+  button(g.deleteButton, "列削除", 64);
+  bx += 10;
+  button(g.movePrevButton, "←", 36);
+  button(g.moveNextButton, "→", 36);
+  label(spec.meanLabel, captionX, y, captionW);
+  out.push_back({ControlKind::Edit, spec.meanId, "", entryX, y + 2, entryW, kEditHeight});
+  out.push_back({ControlKind::Button, spec.meanButton, spec.meanButtonText, entryX + entryW + 4, y, 64, 25});
+
+  // The comment, OK and Cancel.
+  y += 36;
+  label("コメント", labelX, y, 56);
+  out.push_back({ControlKind::Edit, spec.commentId, "", labelX + 60, y, right - 200 - labelX - 60, kEditHeight});
+  out.push_back({ControlKind::Button, spec.okId, "OK", right - 184, y - 2, 88, 25, st::DefaultButton});
+  out.push_back({ControlKind::Button, spec.cancelId, "ｷｬﾝｾﾙ", right - 88, y - 2, 88, 25});
+  return out;
+}
+
+CSampleColumnView::CSampleColumnView(const SampleColumnSpec& spec) : spec_(spec), grid_(*this, spec.grid) {
+  SetFormGrid(&grid_);
+}
+
+void CSampleColumnView::CreateForm() {
+  createControls(BuildSampleColumnForm(spec_));
+  for (int id : spec_.computeOnFocus) bind(id, plat::Notify::SetFocus, [this] { Compute(); });
+  if (const int id = spec_.computeAfterLeaving) {
+    // The grid takes the entries first (its own handler is replaced here).
+    bind(id, plat::Notify::KillFocus, [this, id] {
+      grid_.OnKillFocusField(id);
+      Compute();
+    });
+  }
+  bind(spec_.copyButton, plat::Notify::Click, [this] { OnButtonCopy(); });
+  bind(spec_.meanButton, plat::Notify::Click, [this] { OnButtonMean(); });
+}
+
+void CSampleColumnView::Compute() {
+  setText(spec_.computedId, "");
+  if (spec_.compute) setText(spec_.computedId, spec_.compute(*this));
+}
+
+void CSampleColumnView::OnButtonCopy() {
+  setText(spec_.copyTarget, getText(spec_.computedId));
+  if (spec_.copySyncs) grid_.OnKillFocusField(spec_.copyTarget);
+}
+
+void CSampleColumnView::OnButtonMean() {
+  std::vector<std::string> values;
+  for (int sample = 1; sample <= spec_.grid.records; ++sample) values.push_back(grid_.Field(sample, spec_.grid.fields));
+  setText(spec_.meanId, MeanOfNumbers(values));
+}
+
+// ---- the reader -----------------------------------------------------------------
+
+void CSampleColumnView::OnLoadDataSheet() {
+  const DataSheetTemplateTable& table = *spec_.table;
+  GridRecords samples;
+  ElementNameReader reader;
+  // A sample goes into the next grid column when its last item is read; the
+  // mean and the comment fill their fields.
+  RecordBlock block;
+  block.firstField = 1;
+  block.lastField = spec_.grid.fields;
+  block.onRecord = [&samples](const std::vector<std::string>& record) { samples.push_back(record); };
+  reader.StartIn(reader.AddRecordBlockState(table, ControlSink(*this, table), block));
+  reader.ReadFile(g_strDataSheetPath);
+  // Samples beyond the grid's columns are reported, never dropped silently.
+  grid_.StartUp(samples);
+}
+
+// ---- the writer -------------------------------------------------------------------
+
+bool CSampleColumnView::WriteDataSheet() {
+  const DataSheetTemplateTable& table = *spec_.table;
+  const FieldValues controls = ControlValues(*this, table);
+  DataSheetWriter writer;
+  writer.AddTemplates(table, 0, spec_.blockFirst - 1, controls);
+  // One block per column up to the last used one, blank columns included.
+  writer.AddRecordBlocks(table, spec_.blockFirst, spec_.blockLast, grid_.GetLastUsedColumn(),
+                         [this](int sample, int k) { return grid_.Field(sample, k); });
+  writer.AddTemplates(table, spec_.blockLast + 1, table.lastIndex(), controls);
+  return WriteSheet(writer);
+}
+
+}  // namespace vemtra

@@ -1,0 +1,93 @@
+#pragma once
+// CSampleColumnView: the form view of the twin programs whose samples are
+// the columns of a column-entry grid (Ptden, Wtcnt): one column per sample,
+// one row per item, an entry edit per item beside the grid. The selected
+// sample's value is computed into a read-only field, "←" copies it into the
+// sample's last item, and the mean of that item over the samples goes into
+// the result field. The sheet holds one "<サンプル>" block per grid column,
+// then the mean and the comment. Each program gives its tables as a
+// SampleColumnSpec.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/datasheet/template_table.h"
+#include "framework/grid/list_grid.h"
+#include "framework/view/data_sheet_view.h"
+
+namespace vemtra {
+
+struct SampleColumnSpec {
+  // The item table (with the entry edits and their captions), the sizes,
+  // the buttons and the Enter-direction radios.
+  GridProfile grid;
+  // The whole sheet; templates blockFirst..blockLast are one sample.
+  const DataSheetTemplateTable* table = nullptr;
+  int blockFirst = 1;
+  int blockLast = 0;
+  // The computed value of the selected sample (read-only), its label, and
+  // the "←" button that copies it into copyTarget; with copySyncs the
+  // selected sample's cells then take the entries.
+  int computedId = 0;
+  std::string computedLabel;
+  int copyButton = 1027;
+  int copyTarget = 0;
+  bool copySyncs = false;
+  // The computation: the value's text, empty when an input is not a number.
+  std::function<std::string(const plat::Window&)> compute;
+  // Entering these fields computes; leaving computeAfterLeaving (after the
+  // grid took the entries) computes too (0: none).
+  std::vector<int> computeOnFocus;
+  int computeAfterLeaving = 0;
+  // The mean over the samples' last item, and its button.
+  int meanId = 1093;
+  std::string meanLabel;
+  int meanButton = 1026;
+  std::string meanButtonText;
+  int commentId = 1095;
+  int okId = 1000;
+  int cancelId = 1001;
+};
+
+// The form of a SampleColumnSpec: launcher fields, the Enter-direction
+// radios, the label list and the grid with the entry edits beside them, the
+// record buttons, the computed value, the mean, the comment, OK and Cancel.
+plat::Layout BuildSampleColumnForm(const SampleColumnSpec& spec);
+
+// The item table's rows as a grid profile of the form view: kind 1, the
+// last item 2; `rows` gives entry, caption control, label, caption.
+struct SampleItem {
+  int entry;
+  int captionId;
+  const char* label;    // in the label list 1182
+  const char* caption;  // on the form
+};
+GridProfile SampleGridProfile(const std::vector<SampleItem>& rows, int samples);
+
+class CSampleColumnView : public CDataSheetView {
+public:
+  explicit CSampleColumnView(const SampleColumnSpec& spec);
+
+  void CreateForm() override;
+
+  // The selected sample's value into the computed field (emptied first).
+  void Compute();
+  // "←": the computed value into the sample's entry.
+  void OnButtonCopy();
+  // The mean of the last item over the samples that hold a number.
+  void OnButtonMean();
+
+  CListGrid& grid() { return grid_; }
+
+protected:
+  int OkButtonId() const override { return spec_.okId; }
+  int CancelButtonId() const override { return spec_.cancelId; }
+  void OnLoadDataSheet() override;
+  bool WriteDataSheet() override;
+
+private:
+  const SampleColumnSpec& spec_;
+  CListGrid grid_;
+};
+
+}  // namespace vemtra

@@ -121,19 +121,19 @@ const ComboLists& WordLists() {
 
 plat::Layout Form() {
   groundwater::RecordFormSpec s;
-  s.width = 980;
+  s.width = 850;
   s.headerRows = {{
-      FieldGroup{"試験区間", 92, {{"上端深度 GL.m", 1002}, {"下端深度 GL.m", 1003}, {"長さ m", 1005},
-                               {"地質状況", 1078, ControlKind::Combo}}},
-      FieldGroup{"試験条件", 104, {{"注入管長 m", 1000}, {"圧力計深さ GL.m", 1001}, {"孔内水位 GL.m", 1004},
-                               {"h1 m", 1007}, {"天候", 1040, ControlKind::Combo}}},
-      FieldGroup{" ", 104, {{"試験孔孔径 mm", 1009}, {"中央深さ GL.m", 1010}, {"平衡水位 GL.m", 1011},
-                          {"h2 m", 1012}}},
-      FieldGroup{"試験結果", 150, {{"最大注水圧力 MPa", 1029}, {"ルジオン値 L/min/m", 1030},
-                               {"換算ルジオン値 L/min/m", 1031}, {"限界圧力 MPa", 1032}}},
-  }, {
-      FieldGroup{" ", 110, {{"試験方法スケッチ", 1033}}},
+      FieldGroup{"試験区間", 92, 80, {{"上端深度 GL.m", 1002}, {"下端深度 GL.m", 1003}, {"長さ m", 1005},
+                                   {"地質状況", 1078, ControlKind::Combo}}},
+      FieldGroup{"試験条件", 104, 80, {{"注入管長 m", 1000}, {"圧力計深さ GL.m", 1001}, {"孔内水位 GL.m", 1004},
+                                   {"h1 m", 1007}, {"天候", 1040, ControlKind::Combo}}},
+      FieldGroup{" ", 104, 80, {{"試験孔孔径 mm", 1009}, {"中央深さ GL.m", 1010}, {"平衡水位 GL.m", 1011},
+                              {"h2 m", 1012}}},
+      FieldGroup{"試験結果", 140, 80, {{"最大注水圧力 MPa", 1029}, {"ルジオン値 L/min/m", 1030},
+                                   {"換算ルジオン値 L/min/m", 1031}, {"限界圧力 MPa", 1032}}},
   }};
+  s.listRows = 12;
+  s.graphLineField = {"試験方法スケッチ", 1033};
   s.grid = &Grid();
   s.deleteText = "行削除";
   s.graphButton = 1039;

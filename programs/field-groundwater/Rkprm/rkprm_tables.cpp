@@ -131,20 +131,20 @@ const ComboLists& WordLists() {
 
 plat::Layout Form() {
   groundwater::RecordFormSpec s;
-  s.width = 1000;
+  s.width = 890;
   s.headerRows = {{
-      FieldGroup{"試験区間", 92, {{"上端深度 GL.m", 1002}, {"下端深度 GL.m", 1003}, {"長さ m", 1005},
-                               {"地質状況", 1077, ControlKind::Combo}}},
-      FieldGroup{"試験条件", 104, {{"測定方法", 1041, ControlKind::Combo}, {"水圧計深さ m", 1001},
-                               {"孔内水位 GL.m", 1004}, {"h1 GL.m", 1007}, {"天候", 1042, ControlKind::Combo}}},
-      FieldGroup{" ", 104, {{"孔径 mm", 1009}, {"γw N/m3", 1010}, {"中央深さ GL.m", 1011},
-                          {"平衡水位 GL.m", 1012}, {"h2 m", 1013}}},
-      FieldGroup{"試験結果", 150, {{"有効注水水頭低圧側 m", 1030}, {"高圧側 m", 1031},
-                               {"測定注水流量低圧側 m3/s", 1032}, {"高圧側 m3/s", 1033}}},
-  }, {
-      FieldGroup{" ", 120, {{"増加過程 傾き s/m2", 1034}, {"透水係数 m/s", 1035}, {"最大有効 m", 1036}}},
-      FieldGroup{" ", 110, {{"試験方法スケッチ", 1037}}},
+      FieldGroup{"試験区間", 92, 80, {{"上端深度 GL.m", 1002}, {"下端深度 GL.m", 1003}, {"長さ m", 1005},
+                                   {"地質状況", 1077, ControlKind::Combo}}},
+      FieldGroup{"試験条件", 104, 80, {{"測定方法", 1041, ControlKind::Combo}, {"水圧計深さ m", 1001},
+                                   {"孔内水位 GL.m", 1004}, {"h1 GL.m", 1007}, {"天候", 1042, ControlKind::Combo}}},
+      FieldGroup{" ", 104, 80, {{"孔径 mm", 1009}, {"γw N/m3", 1010}, {"中央深さ GL.m", 1011},
+                              {"平衡水位 GL.m", 1012}, {"h2 m", 1013}}},
+      FieldGroup{"試験結果", 150, 80, {{"有効注水水頭低圧側 m", 1030}, {"高圧側 m", 1031},
+                                   {"測定注水流量低圧側 m3/s", 1032}, {"高圧側 m3/s", 1033},
+                                   {"増加過程 傾き s/m2", 1034}, {"透水係数 m/s", 1035}, {"最大有効 m", 1036}}},
   }};
+  s.listRows = 10;
+  s.graphLineField = {"試験方法スケッチ", 1037};
   s.grid = &Grid();
   s.underFields = {
       {2, {ControlKind::CheckBox, kClearHeads, "クリア", 0, 0, 60, 20}},

@@ -16,7 +16,7 @@ void label(plat::Layout& out, const std::string& text, int x, int y, int w, int 
   out.push_back({ControlKind::Static, -1, text, x, y + 3, w, h});
 }
 
-int groupWidth(const FieldGroup& g) { return g.labelWidth + 16 + 110; }
+int groupWidth(const FieldGroup& g) { return g.labelWidth + 16 + g.fieldWidth; }
 
 // A captioned group of labelled fields, one a row; returns its bottom.
 int group(plat::Layout& out, const FieldGroup& g, int x, int y) {
@@ -57,12 +57,24 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
     y = bottom + 6;
   }
 
-  // The record grid, its entry row above it and the buttons beside it.
+  // The record grid with its buttons on the caption line and its entry row
+  // above it.
   const GridProfile& grid = *spec.grid;
   int gridWidth = 24;  // borders and the vertical scroll bar
   for (const auto& c : grid.columns) gridWidth += c.width;
-  label(out, spec.recordCaption, 8, y, 80);
-  y += 18;
+  label(out, spec.recordCaption, 8, y + 2, 80);
+  int bx = 96;
+  auto button = [&](int id, const std::string& text, int w) {
+    if (id <= 0) return;
+    out.push_back({ControlKind::Button, id, text, bx, y, w, 24});
+    bx += w + 6;
+  };
+  button(grid.addButton, spec.addText, 72);
+  button(grid.overwriteButton, spec.overwriteText, 72);
+  button(grid.deleteButton, spec.deleteText, 64);
+  button(grid.movePrevButton, spec.movePrevText, 36);
+  button(grid.moveNextButton, spec.moveNextText, 36);
+  y += 28;
   int ex = 13;
   for (const auto& c : grid.columns) {
     label(out, c.header, ex, y, c.width);
@@ -76,22 +88,12 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
     out.push_back({ControlKind::Edit, c.controlId, "", ex, y, c.width, kEditHeight});
     ex += c.width;
   }
-  const int sideX = std::max(12 + gridWidth + 12, ex + 12);
-  int bx = sideX;
-  auto button = [&](int id, const std::string& text, int w) {
-    if (id <= 0) return;
-    out.push_back({ControlKind::Button, id, text, bx, y - 2, w, 25});
-    bx += w + 6;
-  };
-  button(grid.addButton, spec.addText, 64);
-  button(grid.overwriteButton, spec.overwriteText, 64);
-  button(grid.deleteButton, spec.deleteText, 64);
   y += kEditHeight + 4;
   if (!spec.underFields.empty()) {
     for (const auto& u : spec.underFields) {
       plat::ControlSpec c = u.control;
       c.x = fieldX[static_cast<size_t>(std::clamp(u.field, 1, static_cast<int>(fieldX.size())) - 1)];
-      c.y = y;
+      c.y = y + c.y;
       out.push_back(c);
     }
     y += kEditHeight + 4;
@@ -100,18 +102,18 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
   out.push_back({ControlKind::GroupBox, grid.frameId, "", 8, y - 4, gridWidth + 8, listHeight + 8, st::Hidden});
   out.push_back({ControlKind::ListView, grid.listId, "", 12, y, gridWidth, listHeight});
   out.push_back({ControlKind::Edit, grid.editorId, "", 12, y, 40, 17, st::Hidden});
-  int sy = y;
-  if (grid.movePrevButton > 0) {
-    out.push_back({ControlKind::Button, grid.movePrevButton, spec.movePrevText, sideX, sy, 40, 25});
-    out.push_back({ControlKind::Button, grid.moveNextButton, spec.moveNextText, sideX + 46, sy, 40, 25});
-    sy += 34;
-  }
-  if (spec.graphButton > 0) {
-    out.push_back({ControlKind::Button, spec.graphButton, spec.graphButtonText, sideX, sy, 100, 25});
-    out.push_back({ControlKind::Edit, spec.graphSummary, "", sideX, sy + 30, std::max(120, width - sideX),
-                   kEditHeight, st::ReadOnly | st::NoTabStop});
-  }
   y += listHeight + 10;
+
+  // The graph and the field beside it.
+  if (spec.graphButton > 0) {
+    out.push_back({ControlKind::Button, spec.graphButton, spec.graphButtonText, 8, y, 100, 24});
+    out.push_back({ControlKind::Edit, spec.graphSummary, "", 114, y + 1, 300, kEditHeight, st::ReadOnly | st::NoTabStop});
+  }
+  if (spec.graphLineField.id > 0) {
+    label(out, spec.graphLineField.label, 430, y, 110);
+    out.push_back({spec.graphLineField.kind, spec.graphLineField.id, "", 544, y + 1, 120, kEditHeight});
+  }
+  y += 30;
 
   // The comment and the buttons.
   label(out, "コメント", 8, y, 60);

@@ -21,6 +21,7 @@ struct LabelledField {
 struct FieldGroup {
   std::string caption;
   int labelWidth = 100;
+  int fieldWidth = 80;
   std::vector<LabelledField> fields;
 };
 
@@ -40,8 +41,11 @@ struct RecordFormSpec {
   int listRows = 12;
   std::string addText = "追加", overwriteText = "上書き", deleteText = "削除";
   std::string movePrevText = "↑", moveNextText = "↓";
+  // Below the grid: the graph button, its summary and one more field (the
+  // sketch's file name).
   int graphButton = 0, graphSummary = 0;
   std::string graphButtonText = "グラフ情報";
+  LabelledField graphLineField;
   int comment = 0;
   int ok = 0, cancel = 0;
 };

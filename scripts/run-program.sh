@@ -4,6 +4,7 @@
 #
 #   scripts/run-program.sh BUILD_DIR ID        lay out, then run BUILD_DIR/bin/ID
 #   scripts/run-program.sh --prepare DRIVES    only lay out the drive map DRIVES
+#   scripts/run-program.sh --id ID             print the id as the suite spells it
 #
 # The drive map ($VEMTRA_DRIVES, default BUILD_DIR/demo-drives) gets, for each
 # edition (2017, 2026):
@@ -55,10 +56,43 @@ lay_out() {
   done
 }
 
+# The program id as the suite spells it, matched without regard to case (as
+# Windows file names are): wsolc -> Wsolc. Prints nothing for an unknown id.
+canonical_id() {
+  sed -n 's/^ *{"\([A-Za-z]\{5\}\)", 20[0-9][0-9],.*/\1/p' "$here/framework/app/program_table.cpp" |
+    grep -ix -m1 -- "$1" || true
+}
+
+# The edition (2017, 2026) of a program id: its work folder is A<edition>.
+edition_of() {
+  sed -n "s/^ *{\"$1\", \(20[0-9][0-9]\),.*/\1/p" "$here/framework/app/program_table.cpp"
+}
+
+# Prints the id as the suite spells it, or says why there is none.
+check_id() {
+  case "$1" in
+    [A-Za-z][A-Za-z][A-Za-z][A-Za-z][A-Za-z]) ;;
+    *) echo "'$1' is not a program id (five letters, e.g. Wsolc)" >&2; return 2 ;;
+  esac
+  local id
+  id="$(canonical_id "$1")"
+  if [ -z "$id" ]; then
+    echo "There is no program '$1' in the suite." >&2
+    return 2
+  fi
+  echo "$id"
+}
+
 if [ "${1:-}" = "--prepare" ]; then
   [ -n "${2:-}" ] || { echo "usage: $0 --prepare DRIVES" >&2; exit 2; }
   lay_out "$2"
   exit 0
+fi
+
+if [ "${1:-}" = "--id" ]; then
+  [ -n "${2:-}" ] || { echo "usage: $0 --id PROGRAM_ID" >&2; exit 2; }
+  check_id "$2"
+  exit $?
 fi
 
 if [ $# -lt 2 ]; then
@@ -66,15 +100,7 @@ if [ $# -lt 2 ]; then
   exit 2
 fi
 build="$1"
-id="$2"
-case "$id" in
-  [A-Za-z][A-Za-z][A-Za-z][A-Za-z][A-Za-z]) ;;
-  *) echo "'$id' is not a program id (five letters, e.g. Wsolc)" >&2; exit 2 ;;
-esac
-if ! grep -q "{\"$id\"," "$here/framework/app/program_table.cpp"; then
-  echo "There is no program '$id' in the suite." >&2
-  exit 2
-fi
+id="$(check_id "$2")" || exit 2
 exe="$build/bin/$id"
 if [ ! -x "$exe" ]; then
   echo "The program $id is not built yet: there is no $exe." >&2
@@ -87,6 +113,9 @@ if [ ! -x "$exe" ]; then
 fi
 drives="${VEMTRA_DRIVES:-$(cd "$build" && pwd)/demo-drives}"
 lay_out "$drives"
-echo "Drive map: $drives (C: and D:); work folder D:\\Brenhol\\Vemtra20xx\\A20xx"
+edition="$(edition_of "$id")"
+echo "Opening $id on the demo drives in $drives (C: and D:)."
+echo "OK writes its sheet D:\\Brenhol\\Vemtra$edition\\A$edition\\$id.tmp, on disk:"
+echo "  $drives/d/Brenhol/Vemtra$edition/A$edition/$id.tmp"
 export VEMTRA_DRIVES="$drives"
 exec "$exe"

@@ -190,3 +190,22 @@ TEST(ElementNameReader, RecordBlocksGoOutWholeAndTheWriterRepeatsThem) {
                                          "<v></v>\r\n</s>\r\n<s>\r\n<k>C</k>\r\n<v>3</v>\r\n</s>\r\n<m>2.5</m>\r\n"
                                          "</試験情報>\r\n"));
 }
+
+TEST(ElementNameReader, TableEndingInAValueLineAndSectionLinesByPartOfTheName) {
+  testing_support::TempDrives drives;
+  Form form;
+  // A table whose last template holds a value: its value is read too.
+  DataSheetTemplateTable main({"<試験情報>", "<a>%s</a>", "<b>%s</b>"}, {1001, 1002});
+  DataSheetTemplateTable trailer({"<グラフ DTD_version=\"04\">", "<n>%s</n>", "</試験情報>", "<c>%s</c>"}, {1003, 1001});
+  ElementNameReader r;
+  r.AddSectionLine("試験情報", r.AddState(main, ControlSink(form, main)));
+  const int t = r.AddState(trailer, ControlSink(form, trailer));
+  r.AddSectionLineContaining("グラフ DTD_version", t, 0);
+  r.AddSectionLine("/試験情報", t, 2);
+  for (const char* line : {"<試験情報>\r\n", "<a>1</a>\r\n", "<b>2</b>\r\n", "<グラフ DTD_version=\"04\">\r\n",
+                           "<n>3</n>\r\n", "</試験情報>\r\n", "<c>4</c>\r\n"})
+    r.FeedLine(line);
+  EXPECT_EQ(form.getText(1002), "2");
+  EXPECT_EQ(form.getText(1003), "3");
+  EXPECT_EQ(form.getText(1001), "4");  // "1" first, then the trailer's "<c>"
+}

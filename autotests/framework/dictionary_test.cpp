@@ -177,6 +177,14 @@ TEST_F(WordLists, DictionaryThatCannotBeWrittenIsReportedAndKept) {
   // The program stays open; the next OK writes the word.
   ASSERT_TRUE(SaveCommonDictionary(form, "D:\\Base\\CommonDic.txt", {{1004, "天候"}}));
   EXPECT_EQ(readHost(dicHost()), cp932File({"[天候]", "雨", "[END]"}));
+
+  // A read-only dictionary (no write bit in its mode; root could write it).
+  std::filesystem::permissions(dicHost(), std::filesystem::perms(0444));
+  combo(1004).text = "曇";
+  EXPECT_FALSE(SaveCommonDictionary(form, "D:\\Base\\CommonDic.txt", {{1004, "天候"}}));
+  std::filesystem::permissions(dicHost(), std::filesystem::perms(0644));
+  EXPECT_EQ(readHost(dicHost()), cp932File({"[天候]", "雨", "[END]"}));
+  EXPECT_EQ(drives.backend.messages.size(), 2u);
 }
 
 TEST_F(WordLists, TwoSavesFromOneReadKeepBothWords) {
@@ -328,3 +336,17 @@ TEST_F(WordLists, DemoBaseFolderFillsEverySection) {
 }
 
 }  // namespace
+
+// A sorted combo places every word it is given in the order of its code page
+// 932 bytes, whatever the dictionary's order; the index returned is where
+// the word went.
+TEST_F(WordLists, SortedComboKeepsItsWordsInOrder) {
+  plat::Control& c = combo(1056);
+  c.sorted = true;
+  EXPECT_EQ(form.addString(1056, "雨"), 0);
+  EXPECT_EQ(form.addString(1056, "くもり"), 0);  // kana sort before kanji in code page 932
+  EXPECT_EQ(form.addString(1056, "晴れ"), 2);
+  EXPECT_EQ(form.addString(1056, "雨"), 2);      // after its equal
+  EXPECT_EQ(form.addString(1056, ""), 0);
+  EXPECT_EQ(items(1056), (Items{"", "くもり", "雨", "雨", "晴れ"}));
+}

@@ -44,6 +44,23 @@ TEST(EnterKey, EachActionAndTheInputMethodsConversionKey) {
   }
 }
 
+TEST(EnterKey, AMultiLineEditTakesEnterAsANewLineUnderEverySetting) {
+  testing_support::TempDrives drives;
+  Form f;
+  plat::Control& comment = f.addControl(plat::ControlKind::Edit, 1095);
+  comment.multiline = comment.wantReturn = true;
+  for (int a : {0, 1, 2}) {
+    f.a = a;
+    f.okClicks = 0;
+    f.setText(1095, "a");
+    f.setFocus(1095);
+    f.pressKey(plat::KeyEvent::virtualKey(plat::vk::Return));
+    EXPECT_EQ(f.getText(1095), "a\r\n") << a;
+    EXPECT_EQ(f.focusId(), 1095) << a;
+    EXPECT_EQ(f.okClicks, 0) << a;
+  }
+}
+
 TEST(KeySettingDlg, CaptionVariantsAndGridGroup) {
   struct Case {
     const char* id;

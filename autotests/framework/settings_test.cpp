@@ -189,6 +189,14 @@ TEST(Settings, AFileThatCannotBeWrittenIsReportedAndKept) {
   signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(written);
   EXPECT_EQ(f.read(), before);
+
+  // A read-only record (no write bit in its mode; root could write it).
+  const std::string host = f.drives.hostPath('D', kHost);
+  ASSERT_EQ(chmod(host.c_str(), 0444), 0);
+  const bool overReadOnly = SaveSettings(kPath, "Trxun");
+  chmod(host.c_str(), 0644);
+  EXPECT_FALSE(overReadOnly);
+  EXPECT_EQ(f.read(), before);
 }
 
 TEST(Settings, AnUnreadableFileIsNotReplacedByOneRecord) {

@@ -80,6 +80,18 @@ TEST(ClockTime, ReadsTypedTimesAsTheFormsDo) {
   EXPECT_FALSE(IsBadStartTime("abc"));
 }
 
+TEST(ClockTime, UnlimitedHoursRollOverAndOnlyMinutesAreChecked) {
+  const ClockTime late = ComputeClockTime("25.30", "60", HourRange::Unlimited);
+  EXPECT_EQ(late.result, kClockTimeComputed);
+  EXPECT_EQ(late.time, "2.30");
+  EXPECT_EQ(ComputeClockTime("25.30", "60").result, kClockTimeBadStart);  // a time of day only
+  EXPECT_EQ(ComputeClockTime("9.75", "5", HourRange::Unlimited).result, kClockTimeBadStart);
+  EXPECT_TRUE(IsBadStartTime("9.75", HourRange::Unlimited));
+  EXPECT_FALSE(IsBadStartTime("25.00", HourRange::Unlimited));
+  EXPECT_EQ(StartTimeFromReading("25.30", "30", HourRange::Unlimited), "1.00");
+  EXPECT_EQ(StartTimeFromReading("25.30", "30"), std::nullopt);
+}
+
 TEST(ClockTime, StartTimeFromTheFirstReading) {
   EXPECT_EQ(StartTimeFromReading("10.30", "90"), "9.00");
   EXPECT_EQ(StartTimeFromReading("10.30", "0.5"), "10.30");

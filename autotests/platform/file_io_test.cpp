@@ -131,6 +131,34 @@ TEST_F(FileIoTest, FailedWriteKeepsThePreviousFile) {
   }
 }
 
+TEST_F(FileIoTest, ReadOnlyFileIsNotReplacedAndAReplacedFileKeepsItsMode) {
+  namespace stdfs = std::filesystem;
+  const auto modeOf = [&](const char* relative) {
+    return stdfs::status(host(relative)).permissions() & stdfs::perms::mask;
+  };
+  // No write bit anywhere in the mode: read-only, also for root, who could
+  // write it; the check does not rely on the kernel refusing.
+  for (Durability durability : {Durability::Durable, Durability::Transient}) {
+    makeFile("d/w/Wsolc.tmp", "kept\r\n");
+    stdfs::permissions(host("d/w/Wsolc.tmp"), stdfs::perms(0444));
+    EXPECT_FALSE(writeFileAtomic("D:\\w\\WSOLC.TMP", "lost\r\n", durability));
+    EXPECT_EQ(hostBytes("d/w/Wsolc.tmp"), "kept\r\n");
+    EXPECT_EQ(modeOf("d/w/Wsolc.tmp"), stdfs::perms(0444));
+    EXPECT_EQ(folderEntries(host("d/w")), Lines{"Wsolc.tmp"});
+    stdfs::remove(host("d/w/Wsolc.tmp"));
+  }
+  // Any write bit and the file is replaced with the mode it had.
+  for (unsigned mode : {0640u, 0600u, 0664u, 0200u}) {
+    makeFile("d/w/Wsolc.tmp", "old\r\n");
+    stdfs::permissions(host("d/w/Wsolc.tmp"), stdfs::perms(mode));
+    ASSERT_TRUE(writeFileAtomic("D:\\w\\Wsolc.tmp", "new\r\n")) << std::oct << mode;
+    EXPECT_EQ(modeOf("d/w/Wsolc.tmp"), stdfs::perms(mode)) << std::oct << mode;
+    stdfs::permissions(host("d/w/Wsolc.tmp"), stdfs::perms::owner_read, stdfs::perm_options::add);
+    EXPECT_EQ(hostBytes("d/w/Wsolc.tmp"), "new\r\n") << std::oct << mode;
+    stdfs::remove(host("d/w/Wsolc.tmp"));
+  }
+}
+
 TEST_F(FileIoTest, DeleteAndExistence) {
   makeFile("d/w/VeskRun.tmp", "D:\\w\\Wsolc.tmp\r\n");
   EXPECT_TRUE(fileExists("D:\\W\\veskrun.TMP"));

@@ -17,9 +17,9 @@
 #include "framework/app/program_table.h"
 #include "framework/view/data_sheet_view.h"
 #include "gui_support.h"
-#include "platform/qt/qt_main.h"
 #include "platform/text/cp932.h"
 #include "support/test_support.h"
+#include "tools/program/qt_program.h"
 
 using namespace gui_test;
 

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "platform/qt/qt_main.h"
+#include "tools/program/qt_program.h"
 
 // The offscreen platform says what it cannot do (window hints, raising,
 // keyboard grabs) on every window; those notes are dropped.

@@ -43,6 +43,10 @@ void ElementNameReader::AddSectionLine(const std::string& name, int state, int m
   sections_[name] = {state, matchPosition};
 }
 
+void ElementNameReader::AddSectionLineContaining(const std::string& part, int state, int matchPosition) {
+  containing_.push_back({part, {state, matchPosition}});
+}
+
 bool ElementNameReader::ReadFile(const std::string& windowsPath) {
   auto lines = plat::readBinaryLines(windowsPath, kMaxSheetLineBytes);
   if (!lines) return false;
@@ -58,6 +62,12 @@ void ElementNameReader::FeedLine(const std::string& line) {
   if (auto it = sections_.find(name); it != sections_.end()) {
     state_ = it->second.state;
     match_ = it->second.matchPosition;
+    return;
+  }
+  for (const auto& [part, section] : containing_) {
+    if (name.find(part) == std::string::npos) continue;
+    state_ = section.state;
+    match_ = section.matchPosition;
     return;
   }
   if (state_ < 1 || state_ > static_cast<int>(states_.size())) return;

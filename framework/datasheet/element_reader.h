@@ -4,7 +4,8 @@
 // Section lines ("<試験情報>", "</試験情報>", or whatever names a program
 // registers) switch the reader into a state: a template table to search and
 // where to start. Within a state each line's element name is looked up in
-// the table from the template after the last match onward, so elements are
+// the table from the template after the last match onward (to its last
+// template, which may be a value line too), so elements are
 // matched in template order and a name that occurs several times ("<容器No>"
 // in three blocks) is matched each time by its next template. A line whose
 // name is not found after the last match changes nothing. An empty-element
@@ -64,6 +65,9 @@ public:
   // A line named `name` switches to `state` with the match position set to
   // `matchPosition` (the search then starts at the template after it).
   void AddSectionLine(const std::string& name, int state, int matchPosition = 0);
+  // A line whose name contains `part` ("グラフ DTD_version") does the same
+  // (names given whole are looked at first).
+  void AddSectionLineContaining(const std::string& part, int state, int matchPosition = 0);
 
   // Switches to `state` as a section line would (for section lines whose
   // name varies, such as the graph element's with its attribute).
@@ -78,6 +82,12 @@ public:
   // One line, with or without its line end.
   void FeedLine(const std::string& line);
 
+  // Switches to `state` for a section line the program recognises itself
+  // (one that only contains a name, say).
+  void SetState(int state, int matchPosition = 0) {
+    state_ = state;
+    match_ = matchPosition;
+  }
   int state() const { return state_; }
   int matchPosition() const { return match_; }
 
@@ -96,6 +106,7 @@ private:
   };
   std::vector<State> states_;
   std::map<std::string, Section> sections_;
+  std::vector<std::pair<std::string, Section>> containing_;
   int state_ = 0;
   int match_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "framework/datasheet/scratch_section.h"
 
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_table.h"
+#include "framework/datasheet/xml_text.h"
 #include "framework/folders/folders.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -51,6 +53,114 @@ bool ScratchSection::AddTo(DataSheetWriter& writer) const {
     from = end + 2;
   }
   return true;
+}
+
+// ---- section files ------------------------------------------------------------------
+
+SectionFiles::SectionFiles(std::vector<SectionFileSpec> specs) : specs_(std::move(specs)) {
+  for (const auto& s : specs_) sections_.emplace_back(s.fileName);
+  parts_.resize(specs_.size());
+}
+
+void SectionFiles::BeginSplit() {
+  for (auto& s : sections_) s.Clear();
+  parts_.assign(specs_.size(), Part{});
+  open_ = -1;
+}
+
+int SectionFiles::StartingSection(const std::string& name) const {
+  if (name.empty()) return -1;
+  for (size_t i = 0; i < specs_.size(); ++i) {
+    const SectionBounds& b = specs_[i].bounds;
+    if (b.startName.empty()) continue;
+    if (b.inTurn && parts_[i].met) continue;  // its turn is over
+    if (b.startNameContained ? name.find(b.startName) != std::string::npos : name == b.startName)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int SectionFiles::EndingSection(const std::string& name) const {
+  if (name.empty()) return -1;
+  // Sections may share an end name: the open one ends first.
+  if (open_ >= 0 && specs_[static_cast<size_t>(open_)].bounds.endName == name) return open_;
+  for (size_t i = 0; i < specs_.size(); ++i)
+    if (specs_[i].bounds.endName == name) return static_cast<int>(i);
+  return -1;
+}
+
+void SectionFiles::Take(size_t i, const std::string& line) {
+  Part& p = parts_[i];
+  p.text += line;
+  const SectionSummaryRule& rule = specs_[i].summary;
+  const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+  if (value.empty()) return;
+  if (rule.maxValues > 0 && p.values >= rule.maxValues) return;
+  if (rule.maxBytes >= 0) {
+    const size_t bytes = rule.maxBytesOfValues ? p.valueBytes : plat::encodeCp932(p.summary).size();
+    if (bytes > static_cast<size_t>(rule.maxBytes)) return;
+  }
+  p.summary += value + rule.separator;
+  p.valueBytes += plat::encodeCp932(value).size();
+  ++p.values;
+}
+
+bool SectionFiles::FeedLine(const std::string& line) {
+  if (line == "\r\n") return true;
+  const std::string name = GetTextBetween(line, "<", ">");
+  const int starts = StartingSection(name);
+  const int ends = EndingSection(name);
+  if (open_ >= 0) {
+    const auto i = static_cast<size_t>(open_);
+    if (!name.empty() && name == specs_[i].bounds.fallbackEndName) {
+      open_ = -1;
+      return false;
+    }
+    if (ends == open_) {
+      open_ = -1;
+      if (!specs_[i].bounds.endLineIncluded) return false;
+      Take(i, line);
+      return true;
+    }
+    if (starts != open_ && (starts >= 0 || ends >= 0)) {
+      open_ = -1;  // ended unfinished; the line is looked at below
+    } else {
+      Take(i, line);
+      return true;
+    }
+  }
+  if (starts < 0) return false;
+  open_ = starts;
+  parts_[static_cast<size_t>(starts)].met = true;
+  Take(static_cast<size_t>(starts), line);
+  return true;
+}
+
+void SectionFiles::EndSplit() {
+  open_ = -1;
+  for (size_t i = 0; i < parts_.size(); ++i)
+    if (parts_[i].met) sections_[i].StoreBytes(plat::encodeCp932(parts_[i].text));
+}
+
+bool SectionFiles::SplitSheet(const std::string& windowsPath, const std::function<void(const std::string&)>& other) {
+  BeginSplit();
+  const auto lines = plat::readBinaryLines(windowsPath, kMaxSheetLineBytes);
+  if (!lines) return false;
+  for (const std::string& line : *lines)
+    if (!FeedLine(line) && other) other(line);
+  EndSplit();
+  return true;
+}
+
+bool SectionFiles::AddTo(DataSheetWriter& writer, size_t i) const {
+  if (sections_.at(i).AddTo(writer)) return true;
+  if (!specs_.at(i).replacementLine) return false;
+  writer.AddLine(*specs_[i].replacementLine);
+  return true;
+}
+
+void SectionFiles::AddAllTo(DataSheetWriter& writer) const {
+  for (size_t i = 0; i < sections_.size(); ++i) AddTo(writer, i);
 }
 
 }  // namespace vemtra

@@ -15,8 +15,11 @@
 //   if (RunGraphInfoDialog(...)) graphs_.FileRewritten();
 //   // OK
 //   graphs_.AddTo(writer);
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vemtra {
 
@@ -62,6 +65,129 @@ private:
   std::string fileName_;
   std::string bytes_;  // code page 932; the section while pending
   bool pending_ = false;
+};
+
+// ---- section files ------------------------------------------------------------
+//
+// A sheet made of sections that dialogs edit, each kept in its own scratch
+// file while the program runs: the reload splits the sheet into the files
+// and builds a one-line summary of each, OK joins the files back into the
+// sheet. A program describes its sections once:
+//
+//   SectionFiles sections_{{
+//       {"\\A0001.tmp", {"試験情報", "/ふるい分析"}, {}, "<試験情報>"},
+//       {"\\A0002.tmp", {"ふるい通過分分析", "/ふるい通過分分析"}},
+//       {"\\A0003.tmp", {"粒径加積曲線", "/試験情報"}, {}, "</試験情報>"},
+//   }};
+//   // reload (the start-up has deleted the old files)
+//   sections_.SplitSheet(g_strDataSheetPath, [&](const std::string& line) {
+//     ...                               // the lines outside every section
+//   });
+//   setText(1002, sections_.Summary(0));
+//   // a dialog's button
+//   sections_[0].StoreAgain(); ... if (ok) sections_[0].FileRewritten();
+//   // OK
+//   sections_.AddAllTo(writer);
+
+// Where a section lies in the sheet, by element names (the text between
+// "<" and ">" of a line).
+struct SectionBounds {
+  std::string startName;  // the name of the section's first line
+  std::string endName;    // the name of the line that ends it
+  // The first line's name only contains startName ("グラフ DTD_version").
+  bool startNameContained = false;
+  // The ending line is the section's last line; false: it only ends the
+  // section and stays with the program's own lines.
+  bool endLineIncluded = true;
+  // A further line that ends the section where the end line is missing
+  // (never part of the section; empty: none).
+  std::string fallbackEndName = {};
+  // Sections of one start name that take its occurrences in turn, each one
+  // (the measurements of a test numbered by their order in the sheet); an
+  // occurrence after the last of them is no section's: the program's line.
+  bool inTurn = false;
+};
+
+// The summary of a section built while it is split: the non-empty values
+// of its lines (the text between ">" and "<", decoded), each followed by the
+// separator, in order.
+struct SectionSummaryRule {
+  int maxValues = 4;  // at most this many values (0: no such limit)
+  int maxBytes = -1;  // a value only while the summary is at most this many
+                      // code page 932 bytes long (-1: no such limit)
+  std::string separator = ",";
+  // maxBytes counts the values taken, without their separators.
+  bool maxBytesOfValues = false;
+};
+
+struct SectionFileSpec {
+  std::string fileName;  // in the work folder: "\\A0001.tmp"
+  SectionBounds bounds;
+  SectionSummaryRule summary = {};
+  // The line the join writes when the section has neither a held text nor
+  // a file (none: the join writes nothing).
+  std::optional<std::string> replacementLine = std::nullopt;
+};
+
+class SectionFiles {
+public:
+  explicit SectionFiles(std::vector<SectionFileSpec> specs);
+
+  size_t size() const { return sections_.size(); }
+  ScratchSection& operator[](size_t i) { return sections_.at(i); }
+  const ScratchSection& operator[](size_t i) const { return sections_.at(i); }
+  const SectionFileSpec& spec(size_t i) const { return specs_.at(i); }
+
+  // ---- the split --------------------------------------------------------------
+  // Starts a split: nothing held, every summary empty.
+  void BeginSplit();
+  // One line of the sheet as read (its line end kept; a line of exactly
+  // CR LF is dropped). A line named as a section's start opens it; the
+  // open section takes every line up to its end line. A line that starts
+  // or ends another section also ends the open one, unfinished. A section
+  // met twice keeps both parts. Returns whether the line is done with (it
+  // went into a section, or was dropped); the other lines are the
+  // program's.
+  bool FeedLine(const std::string& line);
+  // Ends the split: each section met is stored in its scratch file
+  // (reported and held when the file cannot be written). The files of the
+  // sections not met are left alone.
+  void EndSplit();
+  // BeginSplit, every line of the sheet (binary, lines of up to 799 bytes)
+  // through FeedLine, the lines outside the sections to `other`, EndSplit.
+  // False when the sheet does not open (nothing is stored then).
+  bool SplitSheet(const std::string& windowsPath, const std::function<void(const std::string& line)>& other = {});
+
+  // The summary of section i, and whether the split met it.
+  const std::string& Summary(size_t i) const { return parts_.at(i).summary; }
+  bool Met(size_t i) const { return parts_.at(i).met; }
+  // The lines the split gave section i (UTF-8, line ends kept).
+  const std::string& Text(size_t i) const { return parts_.at(i).text; }
+
+  // ---- the join -----------------------------------------------------------------
+  // Section i into the sheet (ScratchSection::AddTo), or its replacement
+  // line when it has neither a held text nor a file. False when neither
+  // was written.
+  bool AddTo(DataSheetWriter& writer, size_t i) const;
+  // Every section in order.
+  void AddAllTo(DataSheetWriter& writer) const;
+
+private:
+  struct Part {
+    bool met = false;
+    std::string text;  // the section's lines (UTF-8, line ends kept)
+    std::string summary;
+    int values = 0;
+    size_t valueBytes = 0;
+  };
+  int StartingSection(const std::string& name) const;
+  int EndingSection(const std::string& name) const;
+  void Take(size_t i, const std::string& line);
+
+  std::vector<SectionFileSpec> specs_;
+  std::vector<ScratchSection> sections_;
+  std::vector<Part> parts_;
+  int open_ = -1;
 };
 
 }  // namespace vemtra

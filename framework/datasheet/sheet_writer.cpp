@@ -1,7 +1,9 @@
 #include "framework/datasheet/sheet_writer.h"
 
+#include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -46,9 +48,32 @@ bool DataSheetWriter::AddScratchSection(const std::string& windowsPath) {
   return true;
 }
 
-DataSheetWriter::Result DataSheetWriter::Write(const std::string& windowsPath) const {
+DataSheetWriter::Result DataSheetWriter::Write(const std::string& windowsPath, plat::Durability durability) const {
   if (!overlong_.empty()) return Result::Overlong;
-  return plat::writeFileBytesAtomic(windowsPath, bytes_) ? Result::Written : Result::NotWritten;
+  return plat::writeFileBytesAtomic(windowsPath, bytes_, durability) ? Result::Written : Result::NotWritten;
+}
+
+void ReportOverlongValue(const std::string& elementName, size_t excessBytes) {
+  plat::messageBoxText("「" + elementName + "」の入力が長すぎます。\nデータシートの1行は" +
+                       std::to_string(kMaxSheetLineBytes) + "バイトまでです。あと" + std::to_string(excessBytes) +
+                       "バイト短くしてください。");
+}
+
+bool WriteSectionFile(const DataSheetWriter& writer, const std::string& windowsPath) {
+  switch (writer.Write(windowsPath, plat::Durability::Transient)) {
+    case DataSheetWriter::Result::Written:
+      return true;
+    case DataSheetWriter::Result::Overlong: {
+      const auto& line = writer.overlongLines().front();
+      ReportOverlongValue(DataSheetTemplateTable::ElementName(line.table->templateAt(line.templateIndex)),
+                          line.excessBytes);
+      return false;
+    }
+    case DataSheetWriter::Result::NotWritten:
+      break;
+  }
+  ReportFileNotWritten(windowsPath);
+  return false;
 }
 
 }  // namespace vemtra

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/datasheet/template_table.h"
+#include "platform/files/file_io.h"
 
 namespace plat {
 class Window;
@@ -61,11 +62,19 @@ public:
 
   enum class Result { Written, Overlong, NotWritten };
   // Replaces the file atomically. Writes nothing when a line is over-long.
-  Result Write(const std::string& windowsPath) const;
+  Result Write(const std::string& windowsPath, plat::Durability durability = plat::Durability::Durable) const;
 
 private:
   std::string bytes_;
   std::vector<OverlongLine> overlong_;
 };
+
+// Tells the user that a value is too long for its line of the sheet.
+void ReportOverlongValue(const std::string& elementName, size_t excessBytes);
+
+// A dialog's section file (a scratch file in the work folder) from a
+// writer: replaced atomically; an over-long value or a file that cannot be
+// written is reported, nothing is written and false is returned.
+bool WriteSectionFile(const DataSheetWriter& writer, const std::string& windowsPath);
 
 }  // namespace vemtra

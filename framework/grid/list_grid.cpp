@@ -160,12 +160,16 @@ void CListGrid::CreateGrid() {
   changedControl(l);
 }
 
-void CListGrid::reportOverflow(int total, int shown) {
-  state_.droppedOnLoad = total - shown;
+void ReportRecordsNotShown(int total, int shown) {
   std::string text = "データが表に入りきりません. (" + std::to_string(total) + " 件中 " + std::to_string(shown) +
                      " 件を表示)\n表示されていない " + std::to_string(total - shown) +
                      " 件は、OK で保存すると失われます. 保存しない場合はキャンセルしてください.";
   plat::messageBoxText(text);
+}
+
+void CListGrid::reportOverflow(int total, int shown) {
+  state_.droppedOnLoad = total - shown;
+  ReportRecordsNotShown(total, shown);
 }
 
 bool CListGrid::LoadRecords(const GridRecords& records) {

@@ -109,6 +109,11 @@ namespace vemtra {
 
 using GridRecords = std::vector<std::vector<std::string>>;
 
+// Tells the user that of `total` records read only the first `shown` fit
+// the table, and that OK would lose the others. (A grid's load says so
+// itself; a dialog of fixed rows of edits says so with this.)
+void ReportRecordsNotShown(int total, int shown);
+
 struct GridHooks {
   // Text proposed when editing starts on an empty cell of a default-text field (1-based).
   std::function<std::string(int row, int column)> defaultCellText;
@@ -244,6 +249,9 @@ public:
   void OnButtonMoveNext();
   void OnKillFocusField(int controlId);
   void OnButtonAddReading();
+  // No row is current any more and the one that was is deselected (the end
+  // of a holder's own add).
+  void ClearCurrentRow();
 
   // The standard operations, for hooks that extend them.
   void StandardClearFields();

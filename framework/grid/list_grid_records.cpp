@@ -438,6 +438,11 @@ void CListGrid::OnButtonAdd() {
   if (int id = firstFieldId()) window_.setFocus(id);
 }
 
+void CListGrid::ClearCurrentRow() {
+  if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
+  state_.currentRow = 0;
+}
+
 void CListGrid::OnButtonAddReading() {
   state_.editing = 0;
   if (AddRecord(1) == 1) {

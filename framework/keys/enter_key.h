@@ -2,7 +2,8 @@
 // What the Enter key does in a form, by the Enter-key flag a of the
 // settings record: 0 the dialog manager's handling (Enter presses the
 // default button), 1 the focus moves to the next control in tab order,
-// 2 the key is swallowed (the entry is only confirmed). An input method's
+// 2 the key is swallowed (the entry is only confirmed); a multi-line edit
+// takes Enter as a new line under every setting. An input method's
 // conversion key (vk::Process) is not Enter and always goes its own way.
 #include "platform/ui/keys.h"
 

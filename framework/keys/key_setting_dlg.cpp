@@ -53,18 +53,25 @@ std::string KeySettingCaption(std::string_view programId) {
 
 KeySettingIds KeySettingIdsOf(std::string_view programId) {
   KeySettingIds ids;
-  if (!KeySettingShowsGridGroups(programId)) {
-    if (programId != "Pzmtr") ids.enterDefault = 1029, ids.enterNext = 1034, ids.enterConfirm = 1035;
+  bool likeGwlvl = false;
+  for (std::string_view id : {"Gwlvl", "Swsnd", "Mccpt", "Dycon", "Rkprm", "Lgtst", "Cgprm"})
+    if (programId == id) likeGwlvl = true;
+  if (likeGwlvl || programId == "Pzmtr") {
+    if (likeGwlvl) ids.enterDefault = 1029, ids.enterNext = 1034, ids.enterConfirm = 1035;
     else ids.enterDefault = 1037, ids.enterNext = 1038, ids.enterConfirm = 1039;
     ids.lastRowNextColumn = 1033, ids.lastRowFirstRow = 1036;
     ids.lastColumnNextRow = 1011, ids.lastColumnFirstColumn = 1012;
+  } else if (programId == "Ptcon") {
+    ids.enterDefault = 1059, ids.enterNext = 1060, ids.enterConfirm = 1031;
+    ids.lastRowNextColumn = 1032, ids.lastRowFirstRow = 1033;
+    ids.lastColumnNextRow = 1034, ids.lastColumnFirstColumn = 1012;
   }
   return ids;
 }
 
 bool KeySettingShowsGridGroups(std::string_view programId) {
-  for (std::string_view p : {"Gwlvl", "Pzmtr", "Rkprm", "Lgtst", "Cgprm"})
-    if (programId == p) return false;
+  for (std::string_view id : {"Gwlvl", "Pzmtr", "Swsnd", "Mccpt", "Ptcon", "Dycon", "Rkprm", "Lgtst", "Cgprm"})
+    if (programId == id) return false;
   return true;
 }
 

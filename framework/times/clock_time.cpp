@@ -26,6 +26,11 @@ HourMinute ParseHourMinute(std::string_view text) {
   return hm;
 }
 
+bool InHourRange(const HourMinute& hm, HourRange range) {
+  if (range == HourRange::Day) return hm.valid();
+  return hm.minute >= 0 && hm.minute <= 59;
+}
+
 std::string FormatClockTime(long long minutesOfDay) {
   long long t = minutesOfDay % kMinutesPerDay;
   if (t < 0) t += kMinutesPerDay;
@@ -34,14 +39,14 @@ std::string FormatClockTime(long long minutesOfDay) {
   return buf;
 }
 
-ClockTime ComputeClockTime(std::string_view start, std::string_view elapsed) {
+ClockTime ComputeClockTime(std::string_view start, std::string_view elapsed, HourRange range) {
   ClockTime out;
   if (IsNumberText(start) != 1) {
     out.result = kClockTimeNoStart;
     return out;
   }
   const HourMinute hm = ParseHourMinute(start);
-  if (!hm.valid()) {
+  if (!InHourRange(hm, range)) {
     out.result = kClockTimeBadStart;
     return out;
   }
@@ -52,15 +57,16 @@ ClockTime ComputeClockTime(std::string_view start, std::string_view elapsed) {
   return out;
 }
 
-std::optional<std::string> StartTimeFromReading(std::string_view clockTime, std::string_view elapsed) {
+std::optional<std::string> StartTimeFromReading(std::string_view clockTime, std::string_view elapsed,
+                                                HourRange range) {
   if (IsNumberText(clockTime) != 1) return std::nullopt;
   const HourMinute hm = ParseHourMinute(clockTime);
-  if (!hm.valid()) return std::nullopt;
+  if (!InHourRange(hm, range)) return std::nullopt;
   return FormatClockTime(hm.hour * 60LL + hm.minute - TextToInt(elapsed));
 }
 
-bool IsBadStartTime(std::string_view start) {
-  return IsNumberText(start) == 1 && !ParseHourMinute(start).valid();
+bool IsBadStartTime(std::string_view start, HourRange range) {
+  return IsNumberText(start) == 1 && !InHourRange(ParseHourMinute(start), range);
 }
 
 int ComputeClockTime(plat::Window& window, int startId, int elapsedId, int targetId, int warningId,

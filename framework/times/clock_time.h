@@ -26,6 +26,14 @@ struct HourMinute {
 };
 HourMinute ParseHourMinute(std::string_view text);
 
+// Which typed times the calculations take.
+enum class HourRange {
+  Day,        // a time of day: hours 0 to 23, minutes 0 to 59
+  Unlimited,  // any hours (24 and more roll over into the next day), minutes 0 to 59
+};
+// Whether a time taken apart is one the range takes.
+bool InHourRange(const HourMinute& hm, HourRange range);
+
 // "%d.%02d" of a number of minutes after midnight, wrapped into one day
 // (negative minutes count back from midnight).
 std::string FormatClockTime(long long minutesOfDay);
@@ -45,16 +53,17 @@ struct ClockTime {
 // The clock time of a reading `elapsed` minutes (atoi: the fraction is
 // dropped) after `start`. The warning is set when the elapsed minutes are
 // more than 1439, or more than 719 with a start after 12 o'clock.
-ClockTime ComputeClockTime(std::string_view start, std::string_view elapsed);
+ClockTime ComputeClockTime(std::string_view start, std::string_view elapsed, HourRange range = HourRange::Day);
 
 // The start time of a stage from its first reading: that reading's clock
 // time minus atoi(elapsed) minutes. Nothing when the clock time is not a
-// time of day.
-std::optional<std::string> StartTimeFromReading(std::string_view clockTime, std::string_view elapsed);
+// time of the range.
+std::optional<std::string> StartTimeFromReading(std::string_view clockTime, std::string_view elapsed,
+                                                HourRange range = HourRange::Day);
 
-// True when a typed start time is a number that is not a time of day (the
-// start-time field's kill-focus check, message 4009).
-bool IsBadStartTime(std::string_view start);
+// True when a typed start time is a number that is not a time of the range
+// (the start-time field's kill-focus check, message 4009).
+bool IsBadStartTime(std::string_view start, HourRange range = HourRange::Day);
 
 // The reading dialogs' calculation on their controls: empties the warning
 // label, computes from the texts of the start and elapsed controls, and on

@@ -103,6 +103,9 @@ const std::map<std::string_view, OkForm>& okFormTable() {
       {"Extns", OkForm::Monitoring},     {"Crctr", OkForm::Monitoring},     {"Rigau", OkForm::Monitoring},
       {"Wsolc", OkForm::TableDriven},    {"Phelc", OkForm::TableDriven},    {"Fncnt", OkForm::TableDriven},
       {"Igols", OkForm::TableDrivenNoSettings}, {"Cnscr", OkForm::TableDrivenNoSettings},
+      {"Grdtn", OkForm::TableDrivenNoSettings}, {"Flcon", OkForm::TableDrivenNoSettings},
+      {"Wtrrp", OkForm::TableDrivenNoSettings}, {"Tpsnd", OkForm::TableDrivenNoSettings},
+      {"Sndrp", OkForm::TableDrivenNoSettings},
   };
   return table;
 }
@@ -316,9 +319,7 @@ bool CDataSheetView::WriteSheet(const DataSheetWriter& writer) {
 }
 
 void CDataSheetView::ReportOverlongValue(int controlId, const std::string& elementName, size_t excessBytes) {
-  plat::messageBoxText("「" + elementName + "」の入力が長すぎます。\nデータシートの1行は" +
-                       std::to_string(kMaxSheetLineBytes) + "バイトまでです。あと" + std::to_string(excessBytes) +
-                       "バイト短くしてください。");
+  ::vemtra::ReportOverlongValue(elementName, excessBytes);
 }
 
 // ---- menu commands and keys -------------------------------------------------------

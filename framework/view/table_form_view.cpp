@@ -9,6 +9,7 @@
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra {
@@ -20,8 +21,9 @@ constexpr int kRowHeight = 24;
 constexpr int kControlHeight = 21;
 constexpr int kGap = 4;
 
-// Rough pixel width of a label in the form's proportional font.
-int textWidth(const std::string& s) {
+}  // namespace
+
+int FormTextWidth(const std::string& s) {
   int w = 0;
   for (size_t i = 0; i < s.size();) {
     const auto b = static_cast<unsigned char>(s[i]);
@@ -36,6 +38,10 @@ int textWidth(const std::string& s) {
   }
   return w;
 }
+
+namespace {
+
+int textWidth(const std::string& s) { return FormTextWidth(s); }
 
 void addCell(plat::Layout& out, const FormCell& cell, int x, int y, int w) {
   if (cell.id == 0) return;
@@ -128,16 +134,32 @@ plat::Layout BuildTableForm(const TableFormLayout& form) {
 
 // ---- the view -----------------------------------------------------------------------
 
+std::vector<DataSheetTemplateTable*> CTableFormView::tables() const {
+  std::vector<DataSheetTemplateTable*> t = {spec_.table};
+  if (spec_.trailer) t.push_back(spec_.trailer);
+  return t;
+}
+
+int CTableFormView::graphFieldOf(int trailerField) const {
+  if (!spec_.trailer || spec_.trailer->controlOfField(trailerField) > 0) return 0;
+  int j = 0;
+  for (int k = 1; k <= trailerField; ++k)
+    if (spec_.trailer->controlOfField(k) <= 0) ++j;
+  return j <= GraphEntry::kFieldCount ? j : 0;
+}
+
 void CTableFormView::CreateForm() {
   createControls(spec_.layout);
   // Every edit that fills a line of the sheet is checked when it is left.
   std::set<int> fields;
-  for (int k = 1; k <= spec_.table->fieldCount(); ++k)
-    if (int id = spec_.table->controlOfField(k); id > 0 && has(id)) fields.insert(id);
+  for (const DataSheetTemplateTable* t : tables())
+    for (int k = 1; k <= t->fieldCount(); ++k)
+      if (int id = t->controlOfField(k); id > 0 && has(id)) fields.insert(id);
   for (const auto& m : spec_.means) fields.insert(m.trigger);
   for (int id : fields) bind(id, plat::Notify::KillFocus, [this, id] { OnEditKillFocus(id); });
   if (spec_.flagCheckBox > 0)
     bind(spec_.flagCheckBox, plat::Notify::Click, [this] { flag_ = IsButtonChecked(*this, spec_.flagCheckBox); });
+  if (spec_.graph.button > 0) bind(spec_.graph.button, plat::Notify::Click, [this] { OnButtonGraphInfo(); });
 }
 
 void CTableFormView::OnSettingsLoaded() {
@@ -149,36 +171,85 @@ void CTableFormView::OnSettingsLoaded() {
 }
 
 void CTableFormView::BuildTemplateMaps() {
-  spec_.table->BuildIndexMap();
+  for (DataSheetTemplateTable* t : tables()) t->BuildIndexMap();
 }
 
 void CTableFormView::OnLoadDataSheet() {
   ElementNameReader reader;
   const int body = reader.AddState(*spec_.table, ControlSink(*this, *spec_.table));
-  const int trailer = reader.AddState(*spec_.table, ControlSink(*this, *spec_.table));
   reader.AddSectionLine("試験情報", body, 0);
-  reader.AddSectionLine("/試験情報", trailer, 0);
-  reader.ReadFile(g_strDataSheetPath);
+  if (!spec_.trailer) {
+    const int trailer = reader.AddState(*spec_.table, ControlSink(*this, *spec_.table));
+    reader.AddSectionLine("/試験情報", trailer, 0);
+    reader.ReadFile(g_strDataSheetPath);
+    OnSheetLoaded();
+    return;
+  }
+
+  // The trailer: controls take their values, the graph entry its fields;
+  // the display collects the graph values read, each followed by ",",
+  // while it is at most 128 bytes long.
+  constexpr size_t kDisplayBytes = 128;
+  graph_ = GraphEntry{};
+  std::string display;
+  const DataSheetTemplateTable& t = *spec_.trailer;
+  const FieldSink controls = ControlSink(*this, t);
+  const int trailer = reader.AddState(t, [&](int field, const std::string& value, bool append) {
+    const int g = graphFieldOf(field);
+    if (g == 0) return controls(field, value, append);
+    graph_.setField(g, value);
+    if (plat::encodeCp932(display).size() <= kDisplayBytes) display += value + ",";
+  });
+  reader.AddSectionLineContaining(spec_.trailerStart, trailer, 0);
+  int closeIndex = 0;
+  for (int i = 0; i <= t.lastIndex(); ++i)
+    if (t.templateAt(i) == CloseTag("試験情報")) closeIndex = i;
+  reader.AddSectionLine("/試験情報", trailer, closeIndex);
+
+  if (auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+    for (const std::string& line : *lines) {
+      if (GetTextBetween(line, "<", ">").find(spec_.trailerStart) != std::string::npos) display.clear();
+      reader.FeedLine(line);
+    }
+  }
+  if (spec_.graph.display > 0) setText(spec_.graph.display, display);
   OnSheetLoaded();
 }
 
 bool CTableFormView::WriteDataSheet() {
   DataSheetWriter writer;
   writer.AddTable(*spec_.table, ControlValues(*this, *spec_.table), [this](int i) { return OmitTemplate(i); });
+  if (spec_.trailer) {
+    const FieldValues controls = ControlValues(*this, *spec_.trailer);
+    writer.AddTable(*spec_.trailer, [&](int field) {
+      const int g = graphFieldOf(field);
+      return g > 0 ? graph_.field(g) : controls(field);
+    });
+  }
   return WriteSheet(writer);
 }
 
 void CTableFormView::UpdateSettingsText() {
-  if (spec_.flagCheckBox > 0) g_strSettingsText = std::to_string(flag_);
+  if (spec_.flagCheckBox <= 0) return;
+  char text[32];
+  std::snprintf(text, sizeof text, spec_.flagFormat, flag_);
+  g_strSettingsText = text;
+}
+
+void CTableFormView::OnButtonGraphInfo() {
+  if (!RunGraphOneDialog(spec_.graph.dialog, spec_.graph.titles, graph_)) return;
+  if (spec_.graph.display > 0) setText(spec_.graph.display, GraphEntryCommaText(graph_));
+  m_bChanged = 1;
 }
 
 bool CTableFormView::CheckEntryLength(int controlId, bool report) {
   const std::string value = getText(controlId);
-  for (int i : spec_.table->templatesOfControl(controlId)) {
-    if (size_t excess = ExcessLineBytes(*spec_.table, i, value)) {
-      if (report)
-        ReportOverlongValue(controlId, DataSheetTemplateTable::ElementName(spec_.table->templateAt(i)), excess);
-      return false;
+  for (const DataSheetTemplateTable* t : tables()) {
+    for (int i : t->templatesOfControl(controlId)) {
+      if (size_t excess = ExcessLineBytes(*t, i, value)) {
+        if (report) ReportOverlongValue(controlId, DataSheetTemplateTable::ElementName(t->templateAt(i)), excess);
+        return false;
+      }
     }
   }
   return true;

@@ -24,7 +24,9 @@
 //             both searching the one table from its start
 //   OK 1000   the writer (every template of the table), the settings record
 //             (see DefaultOkForm for which programs save it), exit
-//   Cancel    exit at once (the changed flag is never set)
+//   Cancel    exit at once (only the graph dialog's OK sets the changed
+//             flag; then Cancel asks first)
+//   a trailer table and a graph entry, where the spec names them (below)
 //   leaving a field: a value too long for its line of the sheet is refused
 //             (message, the focus stays); then the means it triggers.
 #include <functional>
@@ -32,6 +34,8 @@
 #include <vector>
 
 #include "framework/datasheet/template_table.h"
+#include "framework/graph/graph_one_dlg.h"
+#include "framework/graph/graph_section.h"
 #include "framework/view/data_sheet_view.h"
 #include "platform/ui/resource.h"
 
@@ -52,16 +56,40 @@ struct MeanRule {
 // "%g"; empty when none counts.
 std::string MeanOfNumberTexts(const plat::Window& window, const std::vector<int>& ids);
 
+// The one graph entry of a single-graph program, kept by the view: its
+// button runs the single-graph dialog and, on OK, shows the entry (each
+// field followed by ",") in the display and sets the changed flag, so that
+// Cancel asks first.
+struct TableFormGraph {
+  int button = 0;   // "グラフ情報"; 0: no graph entry
+  int display = 0;  // read-only
+  GraphOneDlgProfile dialog;
+  GraphTitleTable titles;
+};
+
 struct TableFormSpec {
   DataSheetTemplateTable* table = nullptr;
   plat::Layout layout;
   std::vector<MeanRule> means;
   int flagCheckBox = 0;
+  const char* flagFormat = "%d";  // the settings text of the flag
   int okId = 1000;
   int cancelId = 1001;
+  // A second table written after the first (the graph section, the closing
+  // tags, the comment), read in a state of its own from the line whose
+  // element name contains `trailerStart`, and from the line "</試験情報>" on
+  // at its template of that line, so that a sheet without the first of
+  // them still gives its comment. Its fields without a control are the
+  // fields of the graph entry, in order.
+  DataSheetTemplateTable* trailer = nullptr;
+  std::string trailerStart;
+  TableFormGraph graph;
 };
 
 // ---- form layout ----------------------------------------------------------------
+
+// Rough pixel width of a label in the form's proportional font.
+int FormTextWidth(const std::string& s);
 
 // One cell of a matrix: an edit by default, or any control.
 struct FormCell {
@@ -108,6 +136,10 @@ public:
 
   const TableFormSpec& spec() const { return spec_; }
   int flag() const { return flag_; }
+  const GraphEntry& graph() const { return graph_; }
+
+  // The graph button: the single-graph dialog on the view's entry.
+  void OnButtonGraphInfo();
 
   // The entry check of a field: false (after telling the user) when its
   // value would make a line of the sheet longer than the reader takes.
@@ -130,9 +162,15 @@ protected:
 private:
   void OnEditKillFocus(int controlId);
   void RunMean(const MeanRule& rule);
+  // The tables of the sheet in writing order.
+  std::vector<DataSheetTemplateTable*> tables() const;
+  // The graph entry's field (1 to 5) of a trailer field without control;
+  // 0 for a field with one.
+  int graphFieldOf(int trailerField) const;
 
   TableFormSpec spec_;
   int flag_ = 0;
+  GraphEntry graph_;
 };
 
 }  // namespace vemtra

@@ -138,6 +138,14 @@ bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& byt
   struct stat st;
   if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
 
+  // A file whose mode has no write bit is read-only, as a file with the
+  // read-only attribute is on Windows, whoever runs the program: the rename
+  // below would replace it regardless (and root may write anything), so the
+  // mode is checked here. A file that is replaced keeps its permission bits.
+  struct stat old;
+  const bool replacing = stat(host->c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (replacing && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+
   static std::atomic<unsigned> counter{0};
   std::string temp;
   int fd = -1;
@@ -149,6 +157,9 @@ bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& byt
   if (fd < 0) return false;
 
   const bool durable = durability == Durability::Durable;
+  // Best effort: a file system without modes (a Windows share) may refuse
+  // it, and the sheet is worth more than its mode.
+  if (replacing) (void)::fchmod(fd, old.st_mode & 0777);
   bool ok = writeAll(fd, bytes.data(), bytes.size()) && (!durable || ::fsync(fd) == 0);
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(temp.c_str(), host->c_str()) == 0;

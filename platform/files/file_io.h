@@ -34,7 +34,9 @@ enum class Durability { Durable, Transient };
 
 // Creates the file anew with this UTF-8 text encoded as code page 932,
 // atomically: a temporary file beside it, then a rename. The previous file
-// is untouched when anything fails. Returns false on failure.
+// is untouched when anything fails. An existing file without any write bit
+// in its mode is read-only and is not replaced; a replaced file keeps its
+// permission bits. Returns false on failure.
 bool writeFileAtomic(const std::string& windowsPath, const std::string& utf8Text,
                      Durability durability = Durability::Durable);
 bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& bytes,

@@ -4,6 +4,9 @@
 // rectangle) and turns a person's input into the same model changes and
 // notifications the headless backend's driver gives. Model changes come back
 // through controlChanged and update the widgets without echoing anything.
+// Windows and their step with the model: qt_backend.cpp; the projection of
+// each control kind: qt_projection.h; input: qt_input.cpp; modal dialogs
+// and message boxes: qt_modal_loops.cpp.
 #include <QObject>
 #include <QPointer>
 

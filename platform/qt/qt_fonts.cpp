@@ -8,15 +8,12 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/threads/helper_thread.h"
-
 namespace plat {
 
 namespace {
 
 std::mutex loaderMutex;
-// Joined at the latest when the process ends (a program whose start-up ends
-// before it opens a window never waits for it otherwise).
+// (Joined here at the latest, should nobody have waited for it.)
 struct Loader {
   std::thread thread;
   ~Loader() {
@@ -26,22 +23,18 @@ struct Loader {
 
 }  // namespace
 
-void startFontConfigLoad() {
+void startFontLoad() {
   std::lock_guard<std::mutex> lock(loaderMutex);
-  // FcInit builds fontconfig's process-wide configuration once; Qt's font
-  // database calls it again and then takes the configuration already built.
-  if (!loader.thread.joinable()) loader.thread = std::thread(offThisCpu([] { FcInit(); }));
-}
-
-void startFontDatabaseLoad() {
-  std::lock_guard<std::mutex> lock(loaderMutex);
-  loader.thread = std::thread(offThisCpu([configuration = std::move(loader.thread)]() mutable {
-    if (configuration.joinable()) configuration.join();
+  if (loader.thread.joinable()) return;
+  loader.thread = std::thread([] {
+    // FcInit builds fontconfig's process-wide configuration once; Qt's font
+    // database calls it again and takes the configuration already built.
+    FcInit();
     QFontDatabase::families();  // thread-safe; the database is the process's
-  }));
+  });
 }
 
-void awaitFontConfigLoad() {
+void awaitFontLoad() {
   std::lock_guard<std::mutex> lock(loaderMutex);
   if (loader.thread.joinable()) loader.thread.join();
 }
@@ -73,17 +66,11 @@ QFont namedFont(const char* name, int points) {
   // The forms are laid out in pixels at 96 dots per inch.
   f.setPixelSize((points * 96 + 36) / 72);
   f.setStyleHint(QFont::SansSerif);
-  // The glyphs are drawn as the font designs them, without hinting. The
+  // The glyphs are drawn as the font designs them, without hinting: the
   // desktop's usual light hinting runs FreeType's auto-hinter over every
-  // Japanese glyph (a quarter of a form's first paint); its only effect is
-  // to snap horizontal strokes to whole pixels, and the texts keep their
-  // widths either way.
+  // Japanese glyph, and only snaps horizontal strokes to whole pixels; the
+  // texts keep their widths either way.
   f.setHintingPreference(QFont::PreferNoHinting);
-  // Texts are laid out glyph by glyph from the font's character map, as
-  // Windows draws them: no kerning, no ligatures, and none of the shaping
-  // engine's work (a tenth of a form's start-up). Scripts that need shaping
-  // still get it.
-  f.setStyleStrategy(QFont::PreferNoShaping);
   return f;
 }
 

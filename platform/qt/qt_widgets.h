@@ -1,6 +1,7 @@
 #pragma once
-// The widgets a window of the model is projected onto: one projection per
-// control kind, and the per-window and per-control records of the backend.
+// The widgets a window of the model is projected onto (the Qt classes the
+// projections need beyond Qt's own), and the per-window and per-control
+// records of the backend.
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QDialog>
@@ -151,9 +152,6 @@ struct WindowView {
   QPointer<ModelDialog> dialog;  // modal dialogs only
   std::vector<std::unique_ptr<ControlView>> controls;
   std::map<const Control*, ControlView*> byControl;
-  // Controls of a main window changed before it was first shown, projected
-  // once by the next sync (a start-up fills hundreds of texts and cells).
-  std::vector<ControlView*> pending;
 };
 
 }  // namespace plat

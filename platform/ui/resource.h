@@ -22,6 +22,7 @@ constexpr unsigned Simple = 1u << 7;        // combo with list always shown
 constexpr unsigned Hidden = 1u << 8;
 constexpr unsigned Disabled = 1u << 9;
 constexpr unsigned NoTabStop = 1u << 10;
+constexpr unsigned Sorted = 1u << 11;      // combo or list box that keeps its items sorted
 }  // namespace style
 
 struct ControlSpec {

@@ -1,7 +1,9 @@
 #include "platform/ui/window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "platform/text/cp932.h"
 #include "platform/ui/backend.h"
 
 namespace plat {
@@ -30,6 +32,7 @@ void Window::createControls(const Layout& layout) {
     c.enabled = !(spec.flags & style::Disabled);
     if (spec.flags & style::DropDownList) c.comboStyle = ComboStyle::DropDownList;
     if (spec.flags & style::Simple) c.comboStyle = ComboStyle::Simple;
+    c.sorted = spec.flags & style::Sorted;
     bool focusable = spec.kind != ControlKind::Static && spec.kind != ControlKind::GroupBox &&
                      spec.kind != ControlKind::Picture;
     c.tabStop = focusable && !(spec.flags & style::NoTabStop);
@@ -145,9 +148,17 @@ void Window::resetContent(int id) {
 int Window::addString(int id, const std::string& s) {
   Control* c = find(id);
   if (!c) return -1;
-  c->items.push_back(s);
+  auto at = c->items.end();
+  if (c->sorted) {
+    // After the items that sort before it or equal to it.
+    const std::string key = encodeCp932(s);
+    at = std::upper_bound(c->items.begin(), c->items.end(), key,
+                          [](const std::string& k, const std::string& item) { return k < encodeCp932(item); });
+  }
+  const int index = static_cast<int>(at - c->items.begin());
+  c->items.insert(at, s);
   backend().controlChanged(*this, *c);
-  return static_cast<int>(c->items.size()) - 1;
+  return index;
 }
 
 int Window::findStringExact(int id, const std::string& s) const {

@@ -5,7 +5,7 @@
 #include "framework/app/program_registry.h"
 
 #ifdef VEMTRA_WITH_QT
-#include "platform/qt/qt_main.h"
+#include "tools/program/qt_program.h"
 #endif
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #include "tools/scenario/scenario_runner.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,6 +44,19 @@ int toInt(const std::string& s) {
   }
 }
 
+// A file mode written in octal, as chmod takes it (0444).
+unsigned toMode(const std::string& s) {
+  if (s.empty() || s.size() > 4 || s.find_first_not_of("01234567") != std::string::npos)
+    fail("not an octal mode: " + s);
+  return static_cast<unsigned>(std::stoul(s, nullptr, 8));
+}
+
+std::string showMode(unsigned mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", mode);
+  return text;
+}
+
 std::string readHostFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   if (!in) fail("cannot read " + p.string());
@@ -62,12 +76,21 @@ std::string showBytes(const std::string& bytes) {
   return out;
 }
 
+// The first line (ending in "\n") where two files differ, each side shown
+// in full, decoded as code page 932.
 std::string firstDifference(const std::string& want, const std::string& got) {
-  size_t i = 0;
-  while (i < want.size() && i < got.size() && want[i] == got[i]) i++;
-  size_t from = i > 40 ? i - 40 : 0;
-  return "differs at byte " + std::to_string(i) + ": expected ..." + showBytes(want.substr(from, 100)) +
-         " but got ..." + showBytes(got.substr(from, 100));
+  size_t start = 0, line = 1;
+  for (size_t i = 0; i < want.size() && i < got.size() && want[i] == got[i]; ++i)
+    if (want[i] == '\n') {
+      start = i + 1;
+      line++;
+    }
+  const auto lineAt = [start](const std::string& bytes) -> std::string {
+    if (start >= bytes.size()) return "(end of file)";
+    const size_t nl = bytes.find('\n', start);
+    return quote(showBytes(bytes.substr(start, nl == std::string::npos ? std::string::npos : nl - start + 1)));
+  };
+  return "differs at line " + std::to_string(line) + ": expected " + lineAt(want) + " but got " + lineAt(got);
 }
 
 plat::KeyEvent keyByName(const std::string& name) {
@@ -121,7 +144,7 @@ public:
     plat::installStringTable(nullptr, {});
     vemtra::resetRunState();
     std::error_code ec;
-    if (!root_.empty()) fs::remove_all(root_, ec);
+    if (!root_.empty() && !keepRoot_) fs::remove_all(root_, ec);
   }
 
   Result run() {
@@ -420,17 +443,17 @@ private:
     } else if (v == "expect-file") {
       need(s, 2);
       auto host = hostPath(s.args[0]);
-      if (!fs::exists(*host)) fail("no file " + s.args[0]);
       std::string want = readHostFile(baseDir_ / s.args[1]);
+      if (!fs::exists(*host)) failComparison("no file " + s.args[0]);
       std::string got = readHostFile(*host);
-      if (want != got) fail(s.args[0] + " " + firstDifference(want, got));
+      if (want != got) failComparison(s.args[0] + " " + firstDifference(want, got));
     } else if (v == "expect-file-text") {
       need(s, 2);
       auto host = hostPath(s.args[0]);
-      if (!fs::exists(*host)) fail("no file " + s.args[0]);
+      if (!fs::exists(*host)) failComparison("no file " + s.args[0]);
       std::string want = plat::encodeCp932(s.args[1]);
       std::string got = readHostFile(*host);
-      if (want != got) fail(s.args[0] + " " + firstDifference(want, got));
+      if (want != got) failComparison(s.args[0] + " " + firstDifference(want, got));
     } else if (v == "expect-no-file") {
       need(s, 1);
       auto host = hostPath(s.args[0]);
@@ -441,6 +464,20 @@ private:
       auto host = hostPath(s.args[0]);
       std::error_code ec;
       fs::remove(*host, ec);
+    } else if (v == "chmod") {
+      // Someone outside the program sets a file's mode (0444: read-only).
+      need(s, 2);
+      auto host = hostPath(s.args[0]);
+      if (!fs::exists(*host)) fail("no file " + s.args[0]);
+      std::error_code ec;
+      fs::permissions(*host, fs::perms(toMode(s.args[1])), ec);
+      if (ec) fail("cannot set the mode of " + s.args[0] + ": " + ec.message());
+    } else if (v == "expect-mode") {
+      need(s, 2);
+      auto host = hostPath(s.args[0]);
+      if (!fs::exists(*host)) fail("no file " + s.args[0]);
+      const unsigned got = static_cast<unsigned>(fs::status(*host).permissions() & fs::perms::mask);
+      expectEqual("mode of " + s.args[0], showMode(toMode(s.args[1])), showMode(got));
     } else if (v == "expect-open") {
       if (!app().running()) fail("the program has ended");
     } else if (v == "expect-closed") {
@@ -450,9 +487,16 @@ private:
     }
   }
 
+  // A file comparison failed: the drive folder stays for a look.
+  [[noreturn]] void failComparison(const std::string& message) {
+    keepRoot_ = true;
+    fail(message + " (drive folder kept: " + root_.string() + ")");
+  }
+
   std::vector<Step> steps_;
   fs::path baseDir_;
   fs::path root_;
+  bool keepRoot_ = false;
   size_t next_ = 0;
   const Step* current_ = nullptr;
   plat::HeadlessBackend backend_;

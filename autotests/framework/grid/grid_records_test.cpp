@@ -175,7 +175,9 @@ TEST_F(GridRecordsTest, ValidationMessages) {
     }
     ASSERT_EQ(backend.messages.size(), 1u) << c.what;
     EXPECT_EQ(backend.messages[0].number, c.message) << c.what;
-    if (!c.text.empty()) EXPECT_EQ(backend.messages[0].text, c.text) << c.what;
+    if (!c.text.empty()) {
+      EXPECT_EQ(backend.messages[0].text, c.text) << c.what;
+    }
     EXPECT_EQ(h.list().usedRowCount(), 0) << c.what;
     EXPECT_EQ(h.fields(), c.staged) << c.what;  // the fields stay for correction
   }

@@ -51,7 +51,9 @@ TEST(Cmpct, TemplateTablesAndForm) {
 
   std::set<int> ids;
   for (const auto& spec : cmpct::FormLayout())
-    if (spec.id > 0) EXPECT_TRUE(ids.insert(spec.id).second) << spec.id;
+    if (spec.id > 0) {
+      EXPECT_TRUE(ids.insert(spec.id).second) << spec.id;
+    }
   for (int k = 1; k <= head.fieldCount(); ++k) EXPECT_TRUE(ids.count(head.controlOfField(k))) << k;
   for (int id : {1016, 1030, 1031, 1032, 1034, 1037, 1062, 1063, 1064, 1065, 1068, 1081, 1087, 1089, 1095, 1180, 1181})
     EXPECT_TRUE(ids.count(id)) << id;

@@ -33,7 +33,9 @@ TEST(Cnscr, TemplateTablesAndForm) {
 
   std::set<int> ids;
   for (const auto& spec : cnscr::FormLayout())
-    if (spec.id > 0) EXPECT_TRUE(ids.insert(spec.id).second) << spec.id;
+    if (spec.id > 0) {
+      EXPECT_TRUE(ids.insert(spec.id).second) << spec.id;
+    }
   for (int k = 1; k <= h.fieldCount(); ++k) EXPECT_TRUE(ids.count(h.controlOfField(k))) << k;
   for (int id : {1000, 1001, 1041, 1085, 1089, 1090, 1091, 1095}) EXPECT_TRUE(ids.count(id)) << id;
 }

@@ -30,7 +30,9 @@ TEST(Wsolc, TemplateTableAndForm) {
   // Every field has its own control on the form, each id once.
   std::set<int> ids;
   for (const auto& spec : wsolc::FormLayout())
-    if (spec.id > 0) EXPECT_TRUE(ids.insert(spec.id).second) << spec.id;
+    if (spec.id > 0) {
+      EXPECT_TRUE(ids.insert(spec.id).second) << spec.id;
+    }
   for (int k = 1; k <= t.fieldCount(); ++k) EXPECT_TRUE(ids.count(t.controlOfField(k))) << k;
   for (int id : {1000, 1001, 1066, 1089, 1090, 1091}) EXPECT_TRUE(ids.count(id)) << id;
 }

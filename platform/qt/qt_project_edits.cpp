@@ -1,0 +1,124 @@
+// Edits (one line or several) and combo boxes (simple, drop-down, drop-list).
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "platform/qt/qt_projection.h"
+#include "platform/qt/qt_widgets.h"
+
+namespace plat {
+
+namespace {
+
+// A read-only edit shows the window's colour behind its text. A widget is
+// created with the look of a writable one, so only a change is applied
+// (each palette change is sent to the widget and all it holds).
+void setReadOnlyLook(ControlView& cv, QWidget* w, bool readOnly) {
+  if (cv.readOnlyLook == readOnly) return;
+  cv.readOnlyLook = readOnly;
+  QPalette p = w->palette();
+  QPalette base = QApplication::palette(w);
+  p.setBrush(QPalette::Base, readOnly ? base.brush(QPalette::Window) : base.brush(QPalette::Base));
+  w->setPalette(p);
+}
+
+}  // namespace
+
+void createEdit(ControlView& cv, QWidget* canvas) {
+  if (cv.control->multiline) {
+    cv.text = new QPlainTextEdit(canvas);
+    cv.text->setTabChangesFocus(true);
+    cv.text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    cv.widget = cv.text;
+  } else {
+    cv.line = new QLineEdit(canvas);
+    cv.widget = cv.line;
+  }
+}
+
+void applyEdit(ControlView& cv) {
+  const Control& c = *cv.control;
+  if (cv.text) {
+    QString t = toWidgetText(c.text);
+    if (cv.text->toPlainText() != t) {
+      cv.text->setPlainText(t);
+      cv.text->moveCursor(QTextCursor::End);
+    }
+    cv.text->setReadOnly(c.readOnly);
+    setReadOnlyLook(cv, cv.text, c.readOnly);
+  } else {
+    QString t = qs(c.text);
+    if (cv.line->text() != t) {
+      cv.line->setText(t);
+      // A text set while nobody types in the field is seen from its
+      // start, as in an edit control: a number longer than the field
+      // shows its first digits, never only its last ones.
+      if (!cv.line->hasFocus()) cv.line->setCursorPosition(0);
+    }
+    cv.line->setReadOnly(c.readOnly);
+    setReadOnlyLook(cv, cv.line, c.readOnly);
+    // An edit as low as a list row (a grid's cell editor) has no frame.
+    bool framed = c.rect.height() >= 19;
+    if (cv.line->hasFrame() != framed) {
+      cv.line->setFrame(framed);
+      cv.line->setTextMargins(framed ? 0 : 2, 0, 0, 0);
+    }
+  }
+  cv.widget->setGeometry(toQRect(c.rect));
+}
+
+void createCombo(ControlView& cv, QWidget* canvas) {
+  const Control& c = *cv.control;
+  if (c.comboStyle == ComboStyle::Simple) {
+    // An edit above a list that is always shown.
+    cv.widget = new QWidget(canvas);
+    cv.line = new QLineEdit(cv.widget);
+    cv.list = new QListWidget(cv.widget);
+    cv.list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cv.list->setUniformItemSizes(true);
+    return;
+  }
+  cv.combo = new QComboBox(canvas);
+  cv.combo->setEditable(c.comboStyle == ComboStyle::DropDown);
+  cv.combo->setInsertPolicy(QComboBox::NoInsert);
+  if (cv.combo->isEditable()) {
+    // A typed text is never completed from the items.
+    cv.combo->setCompleter(nullptr);
+    cv.line = cv.combo->lineEdit();
+  }
+  cv.combo->setMaxVisibleItems(std::max(5, (c.rect.height() - 22) / 16));
+  cv.widget = cv.combo;
+}
+
+void applyCombo(ControlView& cv) {
+  const Control& c = *cv.control;
+  QRect r = toQRect(c.rect);
+  if (cv.shownItems != c.items) {
+    QStringList items;
+    for (auto& s : c.items) items << qs(s);
+    if (cv.combo) {
+      cv.combo->clear();
+      cv.combo->addItems(items);
+    } else {
+      cv.list->clear();
+      cv.list->addItems(items);
+    }
+    cv.shownItems = c.items;
+  }
+  if (cv.combo) {
+    if (cv.combo->currentIndex() != c.curSel) cv.combo->setCurrentIndex(c.curSel);
+    if (cv.combo->isEditable() && cv.combo->currentText() != qs(c.text)) cv.combo->setEditText(qs(c.text));
+    cv.widget->setGeometry(r.x(), r.y(), r.width(), closedComboHeight(c));
+  } else {
+    if (cv.list->currentRow() != c.curSel) cv.list->setCurrentRow(c.curSel);
+    if (cv.line->text() != qs(c.text)) cv.line->setText(qs(c.text));
+    cv.widget->setGeometry(r);
+    int editH = std::min(21, r.height());
+    cv.line->setGeometry(0, 0, r.width(), editH);
+    cv.list->setGeometry(0, editH, r.width(), std::max(0, r.height() - editH));
+  }
+}
+
+}  // namespace plat

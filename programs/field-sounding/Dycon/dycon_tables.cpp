@@ -1,0 +1,127 @@
+#include "programs/field-sounding/Dycon/dycon_tables.h"
+
+#include "framework/app/framework_strings.h"
+#include "programs/field-sounding/shared/sounding_form.h"
+
+namespace vemtra::dycon {
+
+DataSheetTemplateTable& SheetTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("試験情報"),                    // 0
+          ValueTemplate("試験深さ"),              // 1
+          ValueTemplate("ロッド長さ"),            // 2
+          ValueTemplate("天候"),                  // 3
+          OpenTag("測定"),                        // 4
+          ValueTemplate("打撃回数"),              // 5
+          ValueTemplate("貫入長さ"),              // 6
+          ValueTemplate("貫入量"),                // 7
+          ValueTemplate("Nd"),                    // 8
+          ValueTemplate("記事"),                  // 9
+          CloseTag("測定"),                       // 10
+          "<グラフ DTD_version=\"04\">",          // 11
+          OpenTag("グラフ基本情報"),              // 12
+          ValueTemplate("グラフ番号"),            // 13
+          ValueTemplate("繰返し番号"),            // 14
+          ValueTemplate("グラフタイトル"),        // 15
+          ValueTemplate("グラフの向き"),          // 16
+          CloseTag("グラフ基本情報"),             // 17
+          ValueTemplate("イメージファイル名"),    // 18
+          CloseTag("グラフ"),                     // 19
+          CloseTag("試験情報"),                   // 20
+          ValueTemplate("コメント"),              // 21
+          CloseTag("簡易動的コーン貫入試験データシート情報"),  // 22
+      },
+      {kTestDepth, kRodLength, kWeather, kBlows, kLength, kPenetration, kNd, kRemark, 0, 0, 0, 0, 0, kComment});
+  return table;
+}
+
+const GridProfile& MeasurementGrid() {
+  static const GridProfile profile = [] {
+    GridProfile p;
+    p.shape = GridShape::RowRecords;
+    p.records = kRows;
+    p.fields = kColumns;
+    p.columns = {{1, kBlows, 60, "回数"}, {1, kLength, 70, "貫入長さ"}, {1, kPenetration, 70, "貫入量"},
+                 {1, kNd, 70, "Nd"},      {2, kRemark, 160, "記事"}};
+    p.keyKind = KeyKind::Real;
+    p.keyField = 2;
+    p.keyRules = {{2, true, true, 0, 1e300}};  // no upper bound
+    p.keyRangeMessage = 4012;
+    p.keyLabel = "貫入長さ";
+    p.addButton = kAdd;
+    p.overwriteButton = kOverwrite;
+    p.deleteButton = kDelete;
+    p.firstField = kBlows;
+    // N, the length and the penetration have their own handler (the
+    // calculations come first).
+    p.syncFields = {kNd, kRemark};
+    p.addToggleField = kBlows;
+    return p;
+  }();
+  return profile;
+}
+
+const ExportFormat& ExportFileFormat() {
+  static const ExportFormat format{{"$$_PDCKRAMO"}, 100, 11, 100, 4, 70};
+  return format;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {{"1", "深度-Ndグラフ", "0"}, {"", "", ""}};
+  return titles;
+}
+
+plat::Layout FormLayout() {
+  namespace st = plat::style;
+  sounding::FormBuilder f;
+  f.siteFields(8, 8);
+  int y = 38;
+  f.labelled("試験深さ", kTestDepth, 8, y, 64, 70);
+  f.label("m", 144, y, 14);
+  f.labelled("ロッド長さ", kRodLength, 170, y, 70, 70);
+  f.label("m", 312, y, 14);
+  f.labelled("天候", kWeather, 336, y, 40, 120, true, st::Sorted);
+  y += 34;
+  const GridProfile& grid = MeasurementGrid();
+  const int gw = sounding::FormBuilder::gridWidth(grid);
+  const char* labels[] = {"N", "長さ ㎜", "貫入量 ㎜", "Nd", "記事"};
+  int lx = 9;
+  for (int k = 0; k < kColumns; ++k) {
+    f.label(labels[k], lx, y, grid.columns[k].width);
+    lx += grid.columns[k].width;
+  }
+  const int below = f.gridWithEntries(grid, 8, y + 22, 16, {});
+  // "自動計算" under the penetration and under Nd.
+  const int px = 9 + grid.columns[0].width + grid.columns[1].width;
+  f.check(kAutoPenetration, "自動計算", px, below, 80);
+  f.check(kAutoNd, "自動計算", px + grid.columns[2].width, below + 24, 80);
+  const int sx = 8 + gw + 12;
+  const int sy = y + 22;
+  f.out.push_back({plat::ControlKind::Static, kAutoCalcLabel, "", sx, sy, 110, 34});
+  f.button(kAdd, "追加", sx, sy + 44, 72);
+  f.button(kOverwrite, "上書き", sx, sy + 74, 72);
+  f.button(kDelete, "行削除", sx, sy + 104, 72);
+  const int right = sx + 120;
+  y = below + 54;
+  f.button(kGraphButton, "グラフ情報", 8, y, 100);
+  f.edit(kGraphSummary, 114, y + 2, right - 114, st::ReadOnly | st::NoTabStop);
+  y += 34;
+  f.label("コメント", 8, y, 60);
+  f.edit(kComment, 70, y, right - 70);
+  y += 34;
+  f.button(kOk, "OK", right - 184, y, 88, st::DefaultButton);
+  f.button(kCancel, "ｷｬﾝｾﾙ", right - 88, y, 88);
+  return f.out;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings(
+      {&FrameworkStrings(), &ListGridStrings()},
+      {
+          {4002, "同じ %1データがあります.\n修正なら上書きしてください.\n[いいえ］はデータ追加強行. あとで どれか削除して下さい"},
+      });
+  return strings;
+}
+
+}  // namespace vemtra::dycon

@@ -1,0 +1,38 @@
+// Mccpt: the data sheet of the mechanical cone penetration test, the cone
+// view (programs/field-sounding/shared/cone_view.h) with its own labels,
+// element names and string table.
+#include "framework/app/framework_strings.h"
+#include "framework/app/program_registry.h"
+#include "programs/field-sounding/shared/cone_view.h"
+
+namespace vemtra::mccpt {
+
+const ConeProgram& Program() {
+  static const ConeProgram program = [] {
+    ConeProgram p;
+    p.header = {{"試験機の種類", "試験機の種類"}, {"計測装置容量", "計測装置容量"}, {"較正係数", "較正係数 K"},
+                {"内管質量", "内管質量m1"},       {"マントルコーン質量", "コ-ン質量m0"}, {"コーン底面積", "底面積A"},
+                {"貫入速度", "貫入速度"},         {"最終貫入深さ", "最終貫入深さ"},     {"天候", "天候"}};
+    p.measurement = {"測定深さ", "内管本数", "計測装置読み値", "圧入力", "コーン貫入抵抗", "記事"};
+    p.rootElement = "機械式コーン貫入試験データシート情報";
+    p.keyLabel = "深さ";
+    p.headings = {"深さ", "n", "D", "Q_RD", "qc", "記事"};
+    p.entryLabels = {"測定深さ", "内管本数", "読み値 D", "圧入力", "貫入抵抗", "記事"};
+    p.machineItems = {"1  20kN", "2  100kN", ""};
+    p.autoCalcDisablesQrd = true;
+    p.graphTitles = {{"1", "コーン貫入抵抗の深さ分布図", "0"}, {"", "", ""}};
+    return p;
+  }();
+  return program;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings =
+      MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {{4002, cone::kDuplicateText}});
+  return strings;
+}
+
+}  // namespace vemtra::mccpt
+
+VEMTRA_REGISTER_PROGRAM(Mccpt, vemtra::mccpt::Strings(),
+                        [] { return std::make_unique<vemtra::CConeView>(vemtra::mccpt::Program()); });

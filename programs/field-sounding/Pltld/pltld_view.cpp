@@ -1,0 +1,467 @@
+#include "programs/field-sounding/Pltld/pltld_view.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/xml_text.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/graph/graph_info_dlg.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "framework/times/clock_time.h"
+#include "framework/times/number_text.h"
+#include "platform/files/file_io.h"
+#include "platform/ui/messages.h"
+#include "programs/field-sounding/Pltld/pltld_cycles.h"
+#include "programs/field-sounding/Pltld/pltld_tables.h"
+
+namespace vemtra {
+
+namespace {
+
+using namespace pltld;
+
+bool isNumber(const std::string& s) { return IsNumberText(s) == 1; }
+
+const ComboLists& WordLists() {
+  static const ComboLists lists{
+      0, {{kPlateShape, "形状"}, {kJackKind, "ジャッキの種類"}, {kReaction, "反力装置"}, {kWeather, "天候"}}, {}};
+  return lists;
+}
+
+// The template of `table` in (from, to] that the line names: by its element
+// name (the value between ">" and "<") or its empty-element name (value "").
+// -1 when none; `empty` tells which of the two matched.
+int MatchTemplate(const DataSheetTemplateTable& table, int from, int to, const std::string& line, int& field,
+                  std::string& value, bool& empty) {
+  const std::string name = GetTextBetween(line, "<", ">");
+  const std::string emptyName = GetTextBetween(line, "<", "/>");
+  for (int i = from + 1; i <= to && i <= table.lastIndex(); ++i) {
+    const int k = table.fieldIndex(i);
+    if (k <= 0) continue;
+    const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
+    if (templName == name) {
+      field = k;
+      value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+      empty = false;
+      return i;
+    }
+    if (templName == emptyName) {
+      field = k;
+      value.clear();
+      empty = true;
+      return i;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+CPltldView::CPltldView() : grid_(*this, ReadingGrid()), graphs_(kGraphScratchFile) {
+  SetFormGrid(&grid_);
+  GridHooks& h = grid_.hooks;
+  h.afterGetFieldTexts = [this] {
+    auto& staged = grid_.state().staged;
+    staged[kCycleNumberColumn] = GetCycleNumber(staged[kCycleColumn]);
+  };
+  h.validate = [this](int count, int report) { return ValidateFields(count, report); };
+  h.addRecord = [this](int report) { return AddRecord(report); };
+  h.overwriteRecord = [this](int row, int column, int report) { return OverwriteRecord(row, column, report); };
+  h.updateSelectedFromFields = [this] { UpdateSelectedFromFields(); };
+  h.afterCopy = [this](int row, int) { AfterCopyRecord(row); };
+  h.readingFlag = [this] { return m_bAutoTime; };
+  h.defaultCellText = [this](int row, int column) {
+    // Load reading and pressure: the cell above.
+    return row >= 2 ? grid_.Field(row - 1, column) : std::string();
+  };
+}
+
+int CPltldView::OkButtonId() const { return kOk; }
+int CPltldView::CancelButtonId() const { return kCancel; }
+
+void CPltldView::CreateForm() {
+  createControls(FormLayout());
+  for (const char* item : {"予備載荷", "第1サイクル", "第2サイクル", "第3サイクル", "第4サイクル", "第5サイクル",
+                           "第6サイクル", ""})
+    addString(kCycle, item);
+  for (const char* item : {"段階式載荷", "段階式繰返し載荷", "1サイクル方式", "多サイクル方式", ""})
+    addString(kLoadingMethod, item);
+  using plat::Notify;
+  bind(kLoadUpdate, Notify::Click, [this] { OnButtonLoadUpdate(); });
+  bind(kAutoTime, Notify::Click, [this] { OnClickedAutoTime(); });
+  bind(kSort, Notify::Click, [this] { m_bSort = IsButtonChecked(*this, kSort); });
+  bind(kGraphButton, Notify::Click, [this] { OnButtonGraphInfo(); });
+  bind(kReadingTime, Notify::KillFocus, [this] { OnKillFocusReadingTime(); });
+  bind(kElapsed, Notify::KillFocus, [this] { OnKillFocusElapsedTime(); });
+  // Overwrite and delete number the gauges again after the grid's step.
+  bind(kOverwrite, Notify::Click, [this] { OnButtonOverwrite(); });
+  bind(kDelete, Notify::Click, [this] { OnButtonDelete(); });
+}
+
+// ---- settings --------------------------------------------------------------------
+
+void CPltldView::OnSettingsLoaded() {
+  std::string field;
+  GetCommaField(field, g_strSettingsText, 1);
+  m_bAutoTime = TextToInt(field) != 0 ? 1 : 0;
+  GetCommaField(field, g_strSettingsText, 2);
+  m_bSort = TextToInt(field) != 0 ? 1 : 0;
+  SetButtonCheck(*this, m_bAutoTime, kAutoTime);
+  SetButtonCheck(*this, m_bSort, kSort);
+}
+
+void CPltldView::UpdateSettingsText() {
+  char text[48];
+  std::snprintf(text, sizeof text, "%d,%d,%d", m_bAutoTime, m_bSort, 0);
+  g_strSettingsText = text;
+}
+
+// ---- start-up: the reader ---------------------------------------------------------
+
+void CPltldView::OnLoadDataSheet() {
+  graphs_.Clear();
+  GridRecords records;
+  std::vector<std::string> staged(kColumns + 1);
+  std::string summary, graphText;
+  int summaryValues = 0;
+  bool sawGraph = false;
+  enum State { kNone, kGeneral, kCycleState, kReading, kReadingEnd, kCycleEnd, kResults, kGraph, kTrailer };
+  State s = kNone;
+  int j0 = 0;
+  const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
+  if (lines) {
+    for (const std::string& line : *lines) {
+      if (line == "\r\n") continue;
+      const std::string name = GetTextBetween(line, "<", ">");
+      if (name == "試験情報") {
+        s = kGeneral, j0 = 0;
+        continue;
+      }
+      if (name == "サイクル") {
+        s = kCycleState, j0 = 0;
+        continue;
+      }
+      if (name == "測定") {
+        s = kReading, j0 = 0;
+        continue;
+      }
+      if (name == "/測定") {
+        staged[kTimeColumn] = ReplaceAll(staged[kTimeColumn], ":", ".");
+        staged[kCycleNumberColumn] = GetCycleNumber(staged[kCycleColumn]);
+        records.push_back(staged);
+        // The cycle text and the load reading carry over to the next reading.
+        for (int k = 3; k <= kColumns; ++k) staged[k].clear();
+        s = kReadingEnd, j0 = 0;
+        continue;
+      }
+      if (name == "/サイクル") {
+        if (s == kCycleState) staged.assign(kColumns + 1, std::string());
+        s = kCycleEnd, j0 = 0;
+        continue;
+      }
+      if (name == "測定結果") {
+        s = kResults, j0 = 0;
+        continue;
+      }
+      if (name.find("グラフ DTD_version") != std::string::npos) {
+        if (!sawGraph) summary.clear(), summaryValues = 0;
+        sawGraph = true;
+        s = kGraph, j0 = 0;
+      }
+      if (name == "/試験情報") {
+        s = kTrailer, j0 = 0;
+        setText(kGraphSummary, summary);
+        continue;
+      }
+      int field = 0;
+      std::string value;
+      bool empty = false;
+      switch (s) {
+        case kGeneral: {
+          const DataSheetTemplateTable& t = GeneralTable();
+          const int i = MatchTemplate(t, j0, 12, line, field, value, empty);
+          if (i < 0) break;
+          setText(t.controlOfField(field), value);
+          j0 = i;
+          break;
+        }
+        case kCycleState:
+        case kReading: {
+          const int i = MatchTemplate(CycleTable(), j0, 26, line, field, value, empty);
+          if (i < 0) break;
+          staged[field] = value;
+          j0 = i;
+          break;
+        }
+        case kResults:
+        case kTrailer: {
+          // Values are appended; after a value the same element may follow again.
+          const DataSheetTemplateTable& t = ResultsTable();
+          const int i = MatchTemplate(t, j0, 7, line, field, value, empty);
+          if (i < 0) break;
+          const int id = t.controlOfField(field);
+          setText(id, getText(id) + value);
+          j0 = empty ? i : i - 1;
+          break;
+        }
+        case kGraph: {
+          graphText += line;
+          const std::string v = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+          if (!v.empty() && summaryValues < 4) {
+            summary += v + ",";
+            summaryValues++;
+          }
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  }
+  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
+  // Every reading of the sheet is loaded, more than 200 included.
+  grid_.StartUp(records);
+  NumberGaugeFields();
+  OnClickedAutoTime();
+  m_bSort = IsButtonChecked(*this, kSort);
+  for (int id : {kPlateShape, kJackKind, kReaction, kWeather}) resetContent(id);
+  FillComboLists(*this, WordLists());
+}
+
+// ---- the grid's operations ------------------------------------------------------------
+
+bool CPltldView::RowKeyEquals(int row) const {
+  const auto& staged = grid_.state().staged;
+  return TextToInt(grid_.Field(row, kCycleNumberColumn)) == TextToInt(staged[kCycleNumberColumn]) &&
+         grid_.Field(row, kLoadColumn) == staged[kLoadColumn] && grid_.Field(row, kTimeColumn) == staged[kTimeColumn];
+}
+
+bool CPltldView::RowIsBlank(int row) const {
+  for (int k = 1; k < kCycleNumberColumn; ++k)
+    if (!grid_.Field(row, k).empty()) return false;
+  return true;
+}
+
+int CPltldView::ValidateFields(int count, int report) {
+  const auto& staged = grid_.state().staged;
+  bool any = false;
+  for (int k = 1; k <= count && k < static_cast<int>(staged.size()); ++k) any = any || !staged[k].empty();
+  if (!any || !isNumber(staged[kCycleNumberColumn])) {
+    if (report > 0) plat::messageBox(903);
+    return 0;
+  }
+  if (TextToInt(staged[kCycleNumberColumn]) < -10) {
+    if (report > 0) plat::messageBox(4008, kCycleLabel);
+    return 0;
+  }
+  return 1;
+}
+
+int CPltldView::AddRecord(int report) {
+  GridState& st = grid_.state();
+  grid_.GetFieldTexts();
+  if (!ValidateFields(kColumns, report)) {
+    st.changed = 1;
+    return 0;
+  }
+  const int n = grid_.GetLastUsedRow();
+  if (n >= kRows) {
+    if (report > 0) plat::messageBox(902);
+    st.changed = 1;
+    return 0;
+  }
+  // The key is looked up only with both the load reading and the time.
+  if (!st.staged[kLoadColumn].empty() && !st.staged[kTimeColumn].empty()) {
+    for (int r = 1; r <= n; ++r) {
+      if (!RowKeyEquals(r)) continue;
+      bool refuse = true;
+      if (report > 0) {
+        if (grid_.Field(r, kCycleColumn).find("予備") != std::string::npos)
+          plat::messageBox(4003, kRecordKeyLabel);
+        else
+          refuse = plat::messageBox(4002, kRecordKeyLabel, plat::MsgButtons::YesNo) == plat::IDYES;
+      }
+      if (refuse) {
+        st.changed = 1;
+        return 0;
+      }
+      break;
+    }
+  }
+  // The grid's own add (its key search is off) writes below the last used row.
+  return grid_.StandardAddRecord(report);
+}
+
+int CPltldView::OverwriteRecord(int row, int column, int report) {
+  GridState& st = grid_.state();
+  st.editing = 0;
+  grid_.GetFieldTexts();
+  if (!ValidateFields(kColumns, report)) return 0;
+  const int rows = std::max(kRows, grid_.list().rowCount());
+  if (row != 0 && (row < 1 || row > rows)) {
+    if (report > 0) plat::messageBox(905);
+    return 0;
+  }
+  const int n = grid_.GetLastUsedRow();
+  if (n == 0) {
+    if (report > 0) plat::messageBox(904);
+    return 0;
+  }
+  int target = 0;
+  if (!st.staged[kLoadColumn].empty() && !st.staged[kTimeColumn].empty())
+    for (int r = 1; r <= n && target == 0; ++r)
+      if (RowKeyEquals(r)) target = r;
+  if (target == 0) {
+    if (report > 0) plat::messageBox(4017, kRecordKeyLabel);
+    return 0;
+  }
+  // The row with the key is written, whichever row is selected.
+  return grid_.StandardOverwriteRecord(target, column, 0);
+}
+
+void CPltldView::UpdateSelectedFromFields() {
+  grid_.GetFieldTexts();
+  if (!ValidateFields(kColumns, 0)) return;
+  const int row = grid_.state().currentRow;
+  if (row < 1) return;
+  const bool keyed = isNumber(grid_.Field(row, kCycleNumberColumn)) && isNumber(grid_.Field(row, kLoadColumn)) &&
+                     isNumber(grid_.Field(row, kTimeColumn));
+  // A row whose key differs is left alone.
+  if (keyed && !RowKeyEquals(row)) return;
+  grid_.StandardUpdateSelectedFromFields();
+}
+
+void CPltldView::AfterCopyRecord(int row) {
+  auto& staged = grid_.state().staged;
+  // A blank row shows the defaults but stays blank: it must not become a
+  // reading of cycle 999 by being looked at.
+  const bool blank = RowIsBlank(row);
+  const std::string cycleNumber = GetCycleNumber(grid_.Field(row, kCycleColumn));
+  setText(kCycleNumber, cycleNumber);
+  staged[kCycleNumberColumn] = cycleNumber;
+  if (!blank) grid_.SetField(row, kCycleNumberColumn, cycleNumber);
+  for (int g = 0; g < 4; ++g) {
+    const int column = kGaugeColumns[g];
+    if (!grid_.Field(row, column).empty()) continue;
+    const std::string number = std::to_string(g + 1);
+    setText(kGaugeFields[g], number);
+    staged[column] = number;
+    if (!blank) grid_.SetField(row, column, number);
+  }
+  setText(kStartTime, ComputeStartTime(grid_.Field(row, kTimeColumn), grid_.Field(row, kElapsedColumn)));
+}
+
+void CPltldView::NumberGaugeFields() {
+  for (int g = 0; g < 4; ++g) setText(kGaugeFields[g], std::to_string(g + 1));
+}
+
+void CPltldView::FocusNextReading() { setFocus(m_bAutoTime ? kElapsed : kReadingTime); }
+
+void CPltldView::OnButtonOverwrite() {
+  GridState& st = grid_.state();
+  st.fieldsCleared = 0;
+  grid_.OnButtonOverwrite();
+  if (st.fieldsCleared) NumberGaugeFields();
+  FocusNextReading();
+}
+
+void CPltldView::OnButtonDelete() {
+  GridState& st = grid_.state();
+  st.fieldsCleared = 0;
+  grid_.OnButtonDelete();
+  if (st.fieldsCleared) NumberGaugeFields();
+  enable(kAdd, true);
+  setFocus(kCycle);
+}
+
+// ---- times -------------------------------------------------------------------------------
+
+void CPltldView::OnButtonLoadUpdate() {
+  setText(kLoadReading, "");
+  setText(kPressure, "");
+}
+
+void CPltldView::OnClickedAutoTime() {
+  m_bAutoTime = IsButtonChecked(*this, kAutoTime);
+  EnableStartTime(*this, m_bAutoTime != 0, kStartTime, kReadingTime);
+}
+
+void CPltldView::OnKillFocusReadingTime() {
+  // Hours are not limited; minutes of 60 or more are told (the text stays).
+  if (IsBadStartTime(getText(kReadingTime), HourRange::Unlimited)) plat::messageBox(4009);
+  grid_.OnKillFocusField(kReadingTime);
+}
+
+void CPltldView::OnKillFocusElapsedTime() {
+  if (getText(kElapsed).empty()) return;
+  if (IsBadStartTime(getText(kStartTime), HourRange::Unlimited)) plat::messageBox(4009);
+  else if (m_bAutoTime) ComputeReadingTime();
+  grid_.OnKillFocusField(kElapsed);
+}
+
+void CPltldView::ComputeReadingTime() {
+  const ClockTime ct = ComputeClockTime(getText(kStartTime), getText(kElapsed), HourRange::Unlimited);
+  if (ct.result == kClockTimeNoStart) {
+    plat::messageBox(4010);
+    return;
+  }
+  if (ct.result == kClockTimeBadStart) {
+    plat::messageBox(4009);
+    return;
+  }
+  setText(kReadingTime, ct.time);
+}
+
+// ---- graphs ------------------------------------------------------------------------
+
+void CPltldView::OnButtonGraphInfo() {
+  // The dialog works on the scratch file: a section still held here goes
+  // there first.
+  graphs_.StoreAgain();
+  GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
+  profile.resourceId = programInfo().graphDialog;
+  profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
+  profile.scratchFile = kGraphScratchFile;
+  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
+    graphs_.FileRewritten();
+    grid_.state().changed = 1;
+  }
+}
+
+// ---- OK: the writer ------------------------------------------------------------------
+
+bool CPltldView::WriteDataSheet() {
+  m_bSort = IsButtonChecked(*this, kSort);
+  DataSheetWriter writer;
+  writer.AddTable(GeneralTable(), ControlValues(*this, GeneralTable()));
+  // Rows with nothing in cells 1 to 15 are no readings: they are passed over.
+  std::vector<ReadingRow> rows;
+  const int n = grid_.GetLastUsedRow();
+  for (int r = 1; r <= n; ++r)
+    if (!RowIsBlank(r)) rows.push_back({r, grid_.Field(r, kCycleNumberColumn), grid_.Field(r, kTimeColumn)});
+  const DataSheetTemplateTable& cycle = CycleTable();
+  for (const ReadingStep& step : ReadingWriteSteps(rows, m_bSort != 0)) {
+    const int row = step.row;
+    const FieldValues values = [this, row](int k) {
+      const std::string cell = grid_.Field(row, k);
+      return k == kTimeColumn ? ReplaceAll(cell, ".", ":") : cell;
+    };
+    writer.AddTemplates(cycle, step.opensBlock ? kCycleOpen : kReadingFirst, kReadingLast, values);
+    if (step.closesBlock) writer.AddTemplates(cycle, kCycleClose, kCycleClose, values);
+  }
+  const DataSheetTemplateTable& results = ResultsTable();
+  const FieldValues resultValues = ControlValues(*this, results);
+  writer.AddTemplates(results, 0, kResultsGraphAfter, resultValues);
+  graphs_.AddTo(writer);
+  writer.AddTemplates(results, kResultsGraphAfter + 1, results.lastIndex(), resultValues);
+  return WriteSheet(writer);
+}
+
+bool CPltldView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Pltld, vemtra::pltld::Strings(), [] { return std::make_unique<vemtra::CPltldView>(); });

@@ -1,0 +1,39 @@
+// Ptcon: the data sheet of the portable cone penetration test, the cone
+// view (programs/field-sounding/shared/cone_view.h) with the portable
+// test's labels, element names and constants. Its "自動計算" box has no
+// handler: Qrd is computed while it is on, and 1014 stays open for typing.
+#include "framework/app/framework_strings.h"
+#include "framework/app/program_registry.h"
+#include "programs/field-sounding/shared/cone_view.h"
+
+namespace vemtra::ptcon {
+
+const ConeProgram& Program() {
+  static const ConeProgram program = [] {
+    ConeProgram p;
+    p.header = {{"試験機の種類", "試験機の種類"}, {"荷重計容量", "荷重計容量"},   {"較正係数", "較正係数K"},
+                {"ロッド質量", "ロッド質量m1"},   {"先端コーン質量", "コーン質量m0"}, {"コーン底面積", "底面積A"},
+                {"貫入速度", "貫入速度"},         {"最終貫入深さ", "最終貫入深さ"}, {"天候", "天候"}};
+    p.measurement = {"測定深さ", "ロッド本数", "荷重計読み値", "貫入力", "コーン貫入抵抗", "記事"};
+    p.rootElement = "ポータブルコーン貫入試験データシート情報";
+    p.keyLabel = "測定深さ";
+    p.headings = {"深さ", "本数", "D", "Qrd", "qc", "記事"};
+    p.entryLabels = {"測定深さ", "ロッド本数", "読み値 D", "貫入力", "ｑｃ", "記事"};
+    p.machineItems = {"1  単管式", "2  二十管式", ""};
+    p.autoCalcDisablesQrd = false;
+    p.graphTitles = {{"1", "コーン貫入抵抗の深さ分布図", "0"}, {"", "", ""}};
+    return p;
+  }();
+  return program;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings =
+      MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {{4002, cone::kDuplicateText}});
+  return strings;
+}
+
+}  // namespace vemtra::ptcon
+
+VEMTRA_REGISTER_PROGRAM(Ptcon, vemtra::ptcon::Strings(),
+                        [] { return std::make_unique<vemtra::CConeView>(vemtra::ptcon::Program()); });

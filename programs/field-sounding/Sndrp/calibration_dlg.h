@@ -1,0 +1,31 @@
+#pragma once
+// CCalibrationDlg: Sndrp's calibration dialog 130, three tables of five
+// calibration blocks with their averages. It reads the calibration section
+// from its scratch file when it opens, numbers the blocks 1 to 5 whatever
+// the file held, and rewrites the file on OK, handing back the summary (the
+// first four non-empty values) through the sample-number edit 1089.
+#include <string>
+
+#include "platform/ui/window.h"
+
+namespace vemtra {
+
+class CCalibrationDlg : public plat::Dialog {
+public:
+  CCalibrationDlg() : plat::Dialog(130) {}
+
+  // In: the sample number; out: the summary.
+  std::string m_strSummary;
+
+  // Rewrites the scratch file; false (after telling the user) when it
+  // could not be written.
+  bool WriteSection();
+
+protected:
+  void create() override;
+  bool onInitDialog() override;
+  void onOK() override;
+  bool preTranslateKey(const plat::KeyEvent& key) override;
+};
+
+}  // namespace vemtra

@@ -1,0 +1,120 @@
+#include "programs/field-sounding/Swsnd/swsnd_tables.h"
+
+#include "framework/app/framework_strings.h"
+#include "programs/field-sounding/shared/sounding_form.h"
+
+namespace vemtra::swsnd {
+
+DataSheetTemplateTable& SheetTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("試験情報"),                          // 0
+          ValueTemplate("載荷装置の種類"),              // 1
+          ValueTemplate("回転装置の種類"),              // 2
+          ValueTemplate("天候"),                        // 3
+          OpenTag("測定"),                              // 4
+          ValueTemplate("荷重"),                        // 5
+          ValueTemplate("半回転数"),                    // 6
+          ValueTemplate("貫入深さ"),                    // 7
+          ValueTemplate("貫入量"),                      // 8
+          ValueTemplate("貫入量1m当たりの半回転数"),    // 9
+          ValueTemplate("記事"),                        // 10
+          CloseTag("測定"),                             // 11
+          CloseTag("試験情報"),                         // 12
+          ValueTemplate("コメント"),                    // 13
+          CloseTag("スウェーデン式サウンディング試験データシート情報"),  // 14
+      },
+      {kLoadingDevice, kRotatingDevice, kWeather, kLoad, kHalfTurns, kDepth, kPenetration, kNsw, kRemark, kComment});
+  return table;
+}
+
+const GridProfile& MeasurementGrid() {
+  static const GridProfile profile = [] {
+    GridProfile p;
+    p.shape = GridShape::RowRecords;
+    p.records = kRows;
+    p.fields = kColumns;
+    p.columns = {{1, kLoad, 64, "荷重Wsw"},      {1, kHalfTurns, 64, "半回転数"}, {1, kDepth, 70, "貫入深さD"},
+                 {1, kPenetration, 66, "貫入量L"}, {1, kNsw, 64, "Ｎsw"},        {2, kRemark, 140, "記事"}};
+    p.keyKind = KeyKind::Real;
+    p.keyField = 3;
+    p.keyRules = {{3, true, true, 0, 10000}};
+    p.keyRangeMessage = 4012;
+    p.keyLabel = "貫入深さ";
+    p.addButton = kAdd;
+    p.overwriteButton = kOverwrite;
+    p.deleteButton = kDelete;
+    p.firstField = kDepth;
+    p.defaultTextFields = {1, 3};
+    // The depth's own handler works out L and Nsw before the row is updated.
+    p.syncFields = {kLoad, kHalfTurns, kNsw, kRemark};
+    p.addToggleField = kDepth;
+    return p;
+  }();
+  return profile;
+}
+
+const ExportFormat& ExportFileFormat() {
+  static const ExportFormat format{{"$$_SWJKRAMO3", "$$_SWCKRAMO3"}, 1351, 11, 0, 0, 70};
+  return format;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {{"1", "Wswの深さ分布図", "0"}, {"2", "Nswの深さ分布図", "0"}, {"", "", ""}};
+  return titles;
+}
+
+plat::Layout FormLayout() {
+  namespace st = plat::style;
+  sounding::FormBuilder f;
+  f.siteFields(8, 8);
+  int y = 38;
+  f.labelled("載荷装置の種類", kLoadingDevice, 8, y, 100, 110, true);
+  f.labelled("回転装置の種類", kRotatingDevice, 232, y, 100, 110, true);
+  f.labelled("天候", kWeather, 456, y, 40, 120, true);
+  y += 34;
+  const GridProfile& grid = MeasurementGrid();
+  const int gw = sounding::FormBuilder::gridWidth(grid);
+  const char* labels[] = {"Wsw N", "Na", "D m", "L cm", "Nsw", "記事"};
+  int lx = 9;
+  for (int k = 0; k < kColumns; ++k) {
+    f.label(labels[k], lx, y, grid.columns[k].width);
+    lx += grid.columns[k].width;
+  }
+  const int below = f.gridWithEntries(grid, 8, y + 22, 16, {kRemark});
+  // The entry fields of a row: L is worked out, Nsw too while 1013 is on.
+  for (auto& spec : f.out)
+    if (spec.id == kPenetration) spec.flags |= st::ReadOnly | st::NoTabStop;
+  const int sx = 8 + gw + 12;
+  int sy = y + 22;
+  f.check(kSameLoad, "前行と同じ", sx, sy, 110);
+  f.check(kAutoStep, "自動増分", sx, sy + 26, 110);
+  f.check(kAutoCalc, "自動計算", sx, sy + 52, 110);
+  f.out.push_back({plat::ControlKind::Static, kAutoCalcLabel, "", sx, sy + 81, 110, 17});
+  f.button(kAdd, "追加", sx, sy + 110, 72);
+  f.button(kOverwrite, "上書き", sx, sy + 140, 72);
+  f.button(kDelete, "行削除", sx, sy + 170, 72);
+  const int right = sx + 120;
+  y = below + 6;
+  f.button(kGraphButton, "グラフ情報", 8, y, 100);
+  f.edit(kGraphSummary, 114, y + 2, right - 114, st::ReadOnly | st::NoTabStop);
+  y += 34;
+  f.label("コメント", 8, y, 60);
+  f.edit(kComment, 70, y, right - 70);
+  y += 34;
+  f.button(kOk, "OK", right - 184, y, 88, st::DefaultButton);
+  f.button(kCancel, "ｷｬﾝｾﾙ", right - 88, y, 88);
+  return f.out;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings(
+      {&FrameworkStrings(), &ListGridStrings()},
+      {
+          {4002, "同じ %1データがあります.\n修正なら上書きしてください.\n[いいえ］はデータ追加強行. あとで どれか削除して下さい"},
+          {4010, "荷重Ｗsw(kN) の値が異常です. "},
+      });
+  return strings;
+}
+
+}  // namespace vemtra::swsnd

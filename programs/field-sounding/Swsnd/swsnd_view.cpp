@@ -1,0 +1,332 @@
+#include "programs/field-sounding/Swsnd/swsnd_view.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/app/program_registry.h"
+#include "framework/app/program_table.h"
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/xml_text.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/graph/graph_info_dlg.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/messages.h"
+#include "programs/field-sounding/Swsnd/swsnd_tables.h"
+#include "programs/field-sounding/shared/next_value.h"
+#include "programs/field-sounding/shared/sounding_form.h"
+
+namespace vemtra {
+
+using namespace swsnd;
+
+namespace {
+
+constexpr double kAddStepThreshold = 0.0001;
+constexpr double kCellStepThreshold = 0.000001;
+
+const ComboLists& WordLists() {
+  static const ComboLists lists{0, {{kWeather, "天候"}}, {}};
+  return lists;
+}
+
+std::string format(const char* f, double v) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, f, v);
+  return buffer;
+}
+
+double number(const std::string& text) { return std::atof(text.c_str()); }
+
+}  // namespace
+
+CSwsndView::CSwsndView() : grid_(*this, MeasurementGrid()), graphs_(kGraphScratchFile) {
+  SetFormGrid(&grid_);
+  grid_.hooks.validate = [this](int count, int report) { return ValidateFields(count, report); };
+  grid_.hooks.defaultCellText = [this](int row, int column) -> std::string {
+    if (column == 1 && IsCheckBoxOn(*this, kSameLoad) && row > 1) return grid_.Field(row - 1, 1);
+    if (column == 3 && IsCheckBoxOn(*this, kAutoStep) && row >= 3)
+      return ExtrapolateNextValue(grid_.Field(row - 2, 3), grid_.Field(row - 1, 3), kCellStepThreshold);
+    return {};
+  };
+  grid_.hooks.afterCopy = [this](int row, int column) {
+    // A click shows the whole row (column 0); an edit of the depth moves L.
+    if (column != 0 && column != 3) return;
+    const std::string l = ComputePenetration(grid_.Field(row, 3));
+    if (!l.empty()) {
+      setTextSilently(kPenetration, l);
+      grid_.SetField(row, 4, l);
+    }
+    const std::string nsw = ComputeNsw(grid_.Field(row, 2), l);
+    if (!nsw.empty()) {
+      setTextSilently(kNsw, nsw);
+      grid_.SetField(row, 5, nsw);
+    }
+  };
+}
+
+int CSwsndView::OkButtonId() const { return kOk; }
+int CSwsndView::CancelButtonId() const { return kCancel; }
+
+void CSwsndView::CreateForm() {
+  createControls(FormLayout());
+  for (const char* item : {"人力", "自動", "おもり", ""}) addString(kLoadingDevice, item);
+  for (const char* item : {"人力", "自動", "ハンドル"}) addString(kRotatingDevice, item);
+  for (const char* item : {"ストン", "瞬時に貫入", "やや砂音", "砂音", "砂音(ガリガリ)", "砂音なし", "砂混り", "砂利音",
+                           "礫音なし", "やや礫音", "礫音あり", "礫にあたる", "石を割って貫入", "〃", "埋土", "盛土",
+                           "表土", "アスファルト", "コンクリート", "粘土", "シルト", "砂", "砂礫", "ローム", "岩盤"})
+    addString(kRemark, item);
+  bind(kAdd, plat::Notify::Click, [this] { OnButtonAdd(); });
+  bind(kDepth, plat::Notify::KillFocus, [this] { OnKillFocusDepth(); });
+  bind(kAutoCalc, plat::Notify::Click, [this] { OnClickedAutoCalc(); });
+  bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphInfo(); });
+}
+
+// ---- calculations ---------------------------------------------------------------------
+
+std::string CSwsndView::ComputePenetration(const std::string& depth) const {
+  if (IsNumberText(depth) != 1) return {};
+  const double d = number(depth);
+  double p = 0;
+  const int last = grid_.GetLastUsedRow();
+  for (int r = 1; r <= last; ++r) {
+    const double v = number(grid_.Field(r, 3));
+    if (v < d && v > 0 && v > p) p = v;
+  }
+  return format("%.1f", (d - p) * 100);
+}
+
+std::string CSwsndView::ComputeNsw(const std::string& halfTurns, const std::string& penetration) const {
+  if (IsCheckBoxOn(*this, kAutoCalc) != 1) return {};
+  if (IsNumberText(halfTurns) != 1 || IsNumberText(penetration) != 1) return {};
+  const double l = number(penetration);
+  if (!(l > 0.0001)) return {};
+  return format("%.0f", number(halfTurns) * 100 / l);
+}
+
+// The entry check: the standard one on the depth, and the notice on a load
+// of 1.001 or less on every check, whatever its outcome.
+int CSwsndView::ValidateFields(int count, int report) {
+  const auto& staged = grid_.state().staged;
+  bool any = false;
+  for (int f = 1; f <= kColumns; ++f) any = any || !staged[f].empty();
+  if (!any) {
+    if (report > 0) plat::messageBox(903);
+    return 0;
+  }
+  const int valid = grid_.StandardValidateFields(count, report);
+  if (number(staged[1]) <= 1.001) plat::messageBox(4010);
+  return valid;
+}
+
+// ---- handlers --------------------------------------------------------------------------
+
+void CSwsndView::OnClickedAutoCalc() {
+  const bool on = IsCheckBoxOn(*this, kAutoCalc) == 1;
+  enable(kNsw, !on);
+  setText(kAutoCalcLabel, on ? "Nsw 自動計算" : "");
+}
+
+void CSwsndView::OnKillFocusDepth() {
+  const std::string l = ComputePenetration(getText(kDepth));
+  if (!l.empty()) setText(kPenetration, l);
+  const std::string nsw = ComputeNsw(getText(kHalfTurns), l);
+  if (!nsw.empty()) setText(kNsw, nsw);
+  grid_.OnKillFocusField(kDepth);
+}
+
+void CSwsndView::OnButtonAdd() {
+  grid_.state().editing = 0;
+  int added = 0;
+  if (grid_.AddRecord(1) == 1) {
+    added = grid_.state().currentRow;
+    grid_.ClearFields();
+  }
+  const bool step = IsCheckBoxOn(*this, kAutoStep) == 1, sameLoad = IsCheckBoxOn(*this, kSameLoad) == 1;
+  if (added >= 2 && step) {
+    const std::string next = ExtrapolateNextValue(grid_.Field(added - 1, 3), grid_.Field(added, 3), kAddStepThreshold);
+    if (!next.empty()) setText(kDepth, next);
+  }
+  if (added >= 1 && sameLoad) setText(kLoad, grid_.Field(added, 1));
+  int focus = kDepth;
+  if (added >= 2 && step) focus = sameLoad ? kHalfTurns : kLoad;
+  grid_.ClearCurrentRow();
+  setFocus(focus);
+}
+
+void CSwsndView::OnButtonGraphInfo() {
+  // The dialog works on the scratch file: a section still held here goes
+  // there first.
+  graphs_.StoreAgain();
+  GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
+  profile.resourceId = programInfo().graphDialog;
+  profile.caption = std::string(programInfo().id) + " > グラフ";
+  profile.scratchFile = kGraphScratchFile;
+  profile.titleListId = 1082;
+  profile.graphNoId = 1007;
+  profile.repetitionNoId = 1005;
+  profile.titleId = 1010;
+  profile.orientationId = 1003;
+  profile.imageFileId = 1006;
+  profile.addId = 1024;
+  profile.overwriteId = 1045;
+  profile.deleteId = 1025;
+  profile.tifId = 1000;
+  profile.jpgId = 1001;
+  profile.summaryId = 1007;
+  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
+    graphs_.FileRewritten();
+    grid_.state().changed = 1;
+  }
+}
+
+// ---- start-up ---------------------------------------------------------------------------
+
+void CSwsndView::OnSettingsLoaded() {
+  const int boxes[] = {kAutoStep, kSameLoad, kAutoCalc};
+  for (int i = 0; i < 3; ++i) {
+    std::string field;
+    GetCommaField(field, g_strSettingsText, i + 1);
+    SetButtonCheck(*this, std::atoi(field.c_str()), boxes[i]);
+  }
+}
+
+void CSwsndView::BuildTemplateMaps() { SheetTable().BuildIndexMap(); }
+
+bool CSwsndView::ImportExportFile(const std::vector<std::string>& lines, GridRecords& records) {
+  const auto file = ReadExportLines(lines, ExportFileFormat());
+  if (!file) return false;
+  const ExportTables& t = file->tables;
+  setText(kLoadingDevice, t.Z(16));
+  setText(kRotatingDevice, t.Z(17));
+  setText(kWeather, t.Z(18));
+  for (int r = 1; r <= kRows; ++r) {
+    if (IsNumberText(t.A(r, 1)) != 1 || IsNumberText(t.A(r, 3)) != 1) break;
+    std::vector<std::string> row(kColumns + 1);
+    for (int k = 1; k <= kColumns; ++k) row[k] = t.A(r, k);
+    row[1] = format("%g", number(row[1]) * 1000);   // kN into N
+    row[4] = format("%.1f", number(row[4]) * 100);  // m into cm
+    records.push_back(row);
+  }
+  ReportDroppedExportRows(t.droppedARows(), ExportFileFormat().aRows, 'A');
+  return true;
+}
+
+void CSwsndView::ReadSheet(const std::vector<std::string>& lines, GridRecords& records) {
+  DataSheetTemplateTable& table = SheetTable();
+  std::vector<std::string> row(kColumns + 1);
+  bool blockHasValue = false;
+  auto headerSink = [this, &table](int k, const std::string& v, bool) {
+    if (k < kFirstRowField || k >= kFirstRowField + kColumns) setText(table.controlOfField(k), v);
+  };
+  ElementNameReader reader;
+  const int header = reader.AddState(table, headerSink);
+  const int block = reader.AddState(table, [&](int k, const std::string& v, bool) {
+    if (k < kFirstRowField || k >= kFirstRowField + kColumns) return;
+    row[k - kFirstRowField + 1] = v;
+    blockHasValue = true;
+  });
+  const int trailer = reader.AddState(table, headerSink);
+  reader.AddSectionLine("試験情報", header);
+
+  std::string graphText, summary;
+  bool inGraph = false, sawGraph = false;
+  for (const std::string& line : lines) {
+    const std::string name = GetTextBetween(line, "<", ">");
+    if (name == "/試験情報") {
+      inGraph = false;
+      reader.SetState(trailer);
+      continue;
+    }
+    if (name.find("グラフ DTD_version") != std::string::npos) inGraph = sawGraph = true;
+    if (inGraph) {
+      graphText += line;
+      if (plat::cp932Length(summary) <= 2) summary += DecodeXmlValue(GetTextBetween(line, ">", "<"));
+      continue;
+    }
+    if (name == "測定") {
+      reader.SetState(block);
+      row.assign(kColumns + 1, std::string());
+      blockHasValue = false;
+    } else if (name == "/測定" && reader.state() == block) {
+      // A block whose depth is not a number is dropped.
+      if (blockHasValue && IsNumberText(row[3]) == 1) records.push_back(row);
+      row.assign(kColumns + 1, std::string());
+      blockHasValue = false;
+      reader.SetState(block);
+    } else {
+      reader.FeedLine(line);
+    }
+  }
+  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
+  setText(kGraphSummary, summary);
+}
+
+void CSwsndView::OnLoadDataSheet() {
+  graphs_.Clear();
+  GridRecords records;
+  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
+    if (!ImportExportFile(*lines, records)) ReadSheet(*lines, records);
+  }
+  grid_.StartUp(records);
+  OnClickedAutoCalc();
+  resetContent(kWeather);
+  FillComboLists(*this, WordLists());
+}
+
+// ---- OK -------------------------------------------------------------------------------------
+
+bool CSwsndView::WriteDataSheet() {
+  const DataSheetTemplateTable& table = SheetTable();
+  DataSheetWriter writer;
+  const FieldValues controls = ControlValues(*this, table);
+  writer.AddTemplates(table, 0, kBlockOpen - 1, controls);
+  // A row without any text between used rows is left out: written, it
+  // would give an empty block and a negative penetration after it.
+  const std::vector<size_t> order =
+      OrderRecordIndices(sounding::UsedRows(grid_), sounding::WriterRowOrder(3, BlankRecords::LeftOut));
+  if (order.empty()) {
+    writer.AddTemplates(table, kBlockOpen, kBlockOpen, controls);
+    writer.AddTemplates(table, kBlockClose, kBlockClose, controls);
+  }
+  const bool autoCalc = IsCheckBoxOn(*this, kAutoCalc) == 1;
+  double previous = 0;
+  for (size_t i : order) {
+    std::vector<std::string> v = grid_.Record(static_cast<int>(i) + 1);
+    const double depth = number(v[3]);
+    const double d = depth - previous;
+    previous = depth;
+    const double l = d * 100;
+    if (std::fabs(l - number(v[4])) > 0.00001) v[4] = format("%.1f", l);
+    if (autoCalc) {
+      if (IsNumberText(v[2]) != 1) {
+        v[5].clear();
+      } else if (d > 0.0001) {
+        const double nsw = number(v[2]) / d;
+        if (std::fabs(nsw - number(v[5])) > 0.00001) v[5] = format("%.0f", nsw);
+      }
+    }
+    writer.AddTemplates(table, kBlockOpen, kBlockClose,
+                        [&v](int k) { return k >= kFirstRowField && k < kFirstRowField + kColumns ? v[k - kFirstRowField + 1] : std::string(); });
+  }
+  graphs_.AddTo(writer);
+  writer.AddTemplates(table, kTestClose, table.lastIndex(), controls);
+  return WriteSheet(writer);
+}
+
+bool CSwsndView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
+
+void CSwsndView::UpdateSettingsText() {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d,%d,%d", IsCheckBoxOn(*this, kAutoStep), IsCheckBoxOn(*this, kSameLoad),
+                IsCheckBoxOn(*this, kAutoCalc));
+  g_strSettingsText = text;
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Swsnd, vemtra::swsnd::Strings(), [] { return std::make_unique<vemtra::CSwsndView>(); });

@@ -1,0 +1,168 @@
+#include "programs/field-sounding/Vnshr/vnshr_tables.h"
+
+#include "framework/app/framework_strings.h"
+
+namespace vemtra::vnshr {
+
+DataSheetTemplateTable& HeaderTable() {
+  static DataSheetTemplateTable table(
+      {OpenTag("試験情報"), ValueTemplate("ベーン寸法D"), ValueTemplate("ベーン寸法H"), ValueTemplate("回転速度")},
+      {1002, 1003, 1005});
+  return table;
+}
+
+DataSheetTemplateTable& ResultsTable() {
+  static DataSheetTemplateTable table = [] {
+    std::vector<std::string> t;
+    std::vector<int> controls;
+    const int columns[3][5] = {
+        {1077, 1004, 1007, 1008, 1009}, {1078, 1011, 1012, 1013, 1014}, {1020, 1016, 1017, 1018, 1019}};
+    for (const auto& c : columns) {
+      t.push_back(OpenTag("せん断強さの算出"));
+      for (const char* e : {"せん断強さ_測定の種類", "最大荷重", "最大トルク", "せん断強さ_見かけ値",
+                            "せん断強さ_正しい値"})
+        t.push_back(ValueTemplate(e));
+      t.push_back(CloseTag("せん断強さの算出"));
+      controls.insert(controls.end(), std::begin(c), std::end(c));
+    }
+    t.push_back("<グラフ DTD_version=\"04\">");
+    t.push_back(OpenTag("グラフ基本情報"));
+    t.push_back(ValueTemplate("グラフ番号"));
+    t.push_back(ValueTemplate("繰返し番号"));
+    t.push_back(ValueTemplate("グラフタイトル"));
+    t.push_back(ValueTemplate("グラフの向き"));
+    t.push_back(CloseTag("グラフ基本情報"));
+    t.push_back(ValueTemplate("イメージファイル名"));
+    t.push_back(CloseTag("グラフ"));
+    t.push_back(CloseTag("試験情報"));
+    t.push_back(ValueTemplate("コメント"));
+    t.push_back(CloseTag("原位置ベーンせん断試験データシート情報"));
+    for (int k = 0; k < 5; ++k) controls.push_back(0);  // the graph entry has no controls
+    controls.push_back(kComment);
+    return DataSheetTemplateTable(std::move(t), std::move(controls));
+  }();
+  return table;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {{"1", "荷重,トルク-回転角グラフ", "0"}, {"", "", ""}};
+  return titles;
+}
+
+GraphOneDlgProfile GraphDialogProfile() {
+  GraphOneDlgProfile p;
+  p.resourceId = 131;
+  p.caption = GraphOneDlgProfile::CaptionOf("Vnshr");
+  p.columnWidths[0] = 64;
+  p.columnWidths[1] = 200;
+  p.columnWidths[2] = 80;
+  return p;
+}
+
+std::string MeasureTypeName(const std::string& text) {
+  int number = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    number = number * 10 + (c - '0');
+    if (number > 1000) break;
+  }
+  switch (number) {
+    case 1:
+      return "摩擦試験";
+    case 2:
+      return "乱さない試験";
+    case 3:
+      return "乱した試験";
+    default:
+      return {};
+  }
+}
+
+// ---- form 101 -------------------------------------------------------------------
+
+namespace {
+
+using plat::ControlKind;
+namespace st = plat::style;
+
+constexpr int kEditHeight = 21;
+
+void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
+  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
+}
+
+}  // namespace
+
+plat::Layout FormLayout() {
+  plat::Layout out;
+  const int width = 640;
+  int y = 8;
+  label(out, "試料番号", 8, y, 56);
+  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
+  label(out, "深度", 228, y, 30);
+  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
+  label(out, "～", 334, y, 16);
+  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+
+  // The vane and the rotation speed.
+  y = 40;
+  label(out, "ベーン寸法 D", 8, y, 80);
+  out.push_back({ControlKind::Edit, 1002, "", 90, y, 70, kEditHeight});
+  label(out, " H", 168, y, 20);
+  out.push_back({ControlKind::Edit, 1003, "", 190, y, 70, kEditHeight});
+  label(out, "回転速度", 280, y, 60);
+  out.push_back({ControlKind::Edit, 1005, "", 342, y, 70, kEditHeight});
+
+  // The three measurements.
+  y = 72;
+  out.push_back({ControlKind::GroupBox, -1, "測定記録", 8, y, width - 8, 22 + 3 * 28});
+  const char* buttons[3] = {"測定1", "測定2", "測定3"};
+  for (int m = 0; m < 3; ++m) {
+    const int ry = y + 20 + m * 28;
+    out.push_back({ControlKind::Button, kMeasureButtons[m], buttons[m], 16, ry, 70, 24});
+    label(out, "測定の種類", 96, ry, 64);
+    out.push_back({ControlKind::Edit, kTypeNames[m], "", 162, ry, 110, kEditHeight, st::ReadOnly | st::NoTabStop});
+    out.push_back({ControlKind::Edit, kSummaries[m], "", 282, ry, width - 292, kEditHeight,
+                   st::ReadOnly | st::NoTabStop});
+  }
+  y += 22 + 3 * 28 + 8;
+
+  // The shear-strength columns.
+  out.push_back({ControlKind::GroupBox, -1, "せん断強さの算出", 8, y, width - 8, 22 + 5 * 26});
+  const char* rows[5] = {"測定の種類", "最大荷重", "最大トルク", "見かけ値", "正しい値"};
+  const int cells[3][5] = {
+      {1077, 1004, 1007, 1008, 1009}, {1078, 1011, 1012, 1013, 1014}, {1020, 1016, 1017, 1018, 1019}};
+  for (int r = 0; r < 5; ++r) label(out, rows[r], 16, y + 20 + r * 26, 90);
+  for (int c = 0; c < 3; ++c) {
+    const int cx = 110 + c * 170;
+    for (int r = 0; r < 5; ++r) {
+      const int ry = y + 20 + r * 26;
+      if (r == 0) out.push_back({ControlKind::Combo, cells[c][r], "", cx, ry, 160, 120});
+      else out.push_back({ControlKind::Edit, cells[c][r], "", cx, ry, 160, kEditHeight});
+    }
+  }
+  y += 22 + 5 * 26 + 8;
+
+  // The graph, the comment, OK and Cancel.
+  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", 8, y, 96, 25});
+  out.push_back({ControlKind::Edit, kGraphSummary, "", 110, y + 2, width - 110, kEditHeight, st::ReadOnly | st::NoTabStop});
+  y += 34;
+  label(out, "コメント", 8, y, 60);
+  out.push_back({ControlKind::Edit, kComment, "", 70, y, width - 70, kEditHeight});
+  y += 34;
+  out.push_back({ControlKind::Button, kOk, "OK", width - 184, y, 88, 25, st::DefaultButton});
+  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", width - 88, y, 88, 25});
+  return out;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings(
+      {&FrameworkStrings(), &ListGridStrings()},
+      {
+          {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. "
+                 "あとで どれか削除して下さい）"},
+      });
+  return strings;
+}
+
+}  // namespace vemtra::vnshr

@@ -1,0 +1,45 @@
+#pragma once
+// Vnshr: the data sheet of the field vane shear test. The header table,
+// the results and trailer table (three shear-strength columns, the one
+// graph entry, the comment), the graph titles, the form and the string
+// table. The three measurement sections between them live in scratch files
+// (vane_measurement_dlg.h).
+#include <string>
+
+#include "framework/datasheet/template_table.h"
+#include "framework/graph/graph_one_dlg.h"
+#include "platform/ui/resource.h"
+
+namespace vemtra::vnshr {
+
+// Form 101 controls.
+constexpr int kMeasureButtons[3] = {1021, 1022, 1034};
+constexpr int kTypeNames[3] = {1038, 1039, 1040};
+constexpr int kSummaries[3] = {1025, 1026, 1027};
+constexpr int kTypeCombos[3] = {1077, 1078, 1020};
+constexpr int kMaxLoads[3] = {1004, 1011, 1016};
+constexpr int kGraphButton = 1035;
+constexpr int kGraphSummary = 1028;
+constexpr int kComment = 1095;
+constexpr int kOk = 1000;
+constexpr int kCancel = 1001;
+
+// Header templates 0 to 3; results and trailer 0 to 32 (fields 1 to 15 the
+// three columns, 16 to 20 the graph entry, 21 the comment).
+DataSheetTemplateTable& HeaderTable();
+DataSheetTemplateTable& ResultsTable();
+constexpr int kColumnTemplates = 7;      // one "<せん断強さの算出>" block
+constexpr int kTypeTemplates[3] = {1, 8, 15};
+constexpr int kFirstGraphField = 16;
+
+const GraphTitleTable& GraphTitles();
+GraphOneDlgProfile GraphDialogProfile();
+
+// The name of a measurement type code: 1 "摩擦試験", 2 "乱さない試験",
+// 3 "乱した試験", else "" (the number is the text's leading digits).
+std::string MeasureTypeName(const std::string& text);
+
+plat::Layout FormLayout();
+const plat::StringTable& Strings();
+
+}  // namespace vemtra::vnshr

@@ -1,0 +1,262 @@
+#include "programs/field-sounding/Vnshr/vnshr_view.h"
+
+#include <array>
+#include <cstdio>
+
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/xml_text.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/grid/list_grid.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
+#include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/messages.h"
+#include "programs/field-sounding/Vnshr/vane_measurement_dlg.h"
+#include "programs/field-sounding/Vnshr/vnshr_tables.h"
+
+namespace vemtra {
+
+namespace {
+
+using namespace vnshr;
+
+constexpr size_t kMeasurementSummaryLimit = 12;
+constexpr size_t kGraphSummaryLimit = 256;
+
+// Measurements 1 to 3: the "<測定>" sections of the sheet in their order.
+std::vector<SectionFileSpec> MeasurementSections() {
+  std::vector<SectionFileSpec> specs;
+  for (int n = 1; n <= 3; ++n) {
+    SectionFileSpec spec{CVaneMeasurementDlg::ScratchFileName(n), {"測定", "/測定"}};
+    spec.bounds.inTurn = true;
+    // Values while the summary is at most 12 characters long.
+    spec.summary = {0, static_cast<int>(kMeasurementSummaryLimit), ","};
+    specs.push_back(spec);
+  }
+  return specs;
+}
+
+}  // namespace
+
+CVnshrView::CVnshrView() : measurements_(MeasurementSections()) {}
+
+int CVnshrView::OkButtonId() const { return kOk; }
+int CVnshrView::CancelButtonId() const { return kCancel; }
+
+void CVnshrView::CreateForm() {
+  createControls(FormLayout());
+  for (int c = 0; c < 3; ++c) {
+    for (const char* item : {"1 摩擦試験", "2 乱さない試験", "3 乱した試験", ""}) addString(kTypeCombos[c], item);
+    // A picked type moves on to the column's maximum load; leaving the
+    // combo keeps only the code.
+    BindSelChangeFocusNext(*this, kTypeCombos[c], kMaxLoads[c]);
+    BindCodeNumberCombo(*this, kTypeCombos[c]);
+    bind(kMeasureButtons[c], plat::Notify::Click, [this, c] { OnButtonMeasurement(c + 1); });
+  }
+  bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraph(); });
+}
+
+void CVnshrView::OnSettingsLoaded() {
+  std::string field;
+  GetCommaField(field, g_strSettingsText, 1);
+  m_nAngleIncrement = TextToInt(field);
+  GetCommaField(field, g_strSettingsText, 2);
+  m_nRotationReading = TextToInt(field);
+}
+
+void CVnshrView::UpdateSettingsText() {
+  char text[48];
+  std::snprintf(text, sizeof text, "%d,%d,0", m_nAngleIncrement, m_nRotationReading);
+  g_strSettingsText = text;
+}
+
+void CVnshrView::ShowMeasureTypeName(int controlId) { setText(controlId, MeasureTypeName(getText(controlId))); }
+
+// ---- start-up: the reader ---------------------------------------------------------
+
+namespace {
+
+// The first template in [from, to] with a field whose element name is the
+// line's (value between ">" and "<") or its empty-element name (value "").
+int FindTemplate(const DataSheetTemplateTable& t, int from, int to, const std::string& line, std::string& value,
+                 bool& empty) {
+  const std::string name = GetTextBetween(line, "<", ">");
+  const std::string emptyName = GetTextBetween(line, "<", "/>");
+  for (int i = from; i <= to && i <= t.lastIndex(); ++i) {
+    if (t.fieldIndex(i) <= 0) continue;
+    const std::string templName = DataSheetTemplateTable::ElementName(t.templateAt(i));
+    if (templName == name) {
+      value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+      empty = false;
+      return i;
+    }
+    if (templName == emptyName) {
+      value.clear();
+      empty = true;
+      return i;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+void CVnshrView::OnLoadDataSheet() {
+  m_bChanged = 0;
+  m_astrGraphValues = GraphEntry{};
+  std::string graphSummary;
+  enum State { kNone, kHeader, kResults, kGraph, kTrailer };
+  State s = kNone;
+  int start = 0;  // 0-based template index where the next search starts
+  bool dropped = false;
+  std::array<bool, 3> columnTaken{};
+  const DataSheetTemplateTable& header = HeaderTable();
+  const DataSheetTemplateTable& results = ResultsTable();
+  const int lastResults = results.lastIndex() - 1;  // up to the comment
+
+  // The measurement sections go into their scratch files; the other lines
+  // come here.
+  measurements_.SplitSheet(g_strDataSheetPath, [&](const std::string& line) {
+    const std::string name = GetTextBetween(line, "<", ">");
+    if (name == "試験情報") {
+      s = kHeader, start = 1;
+      return;
+    }
+    if (name == "せん断強さの算出") {
+      s = kResults, start = 1;
+      return;
+    }
+    if (name.find("グラフ DTD_version") != std::string::npos) {
+      s = kGraph, start = 1;
+      graphSummary.clear();
+      return;
+    }
+    if (name == "/試験情報") {
+      s = kTrailer, start = 1;
+      return;
+    }
+    if (name == "測定") {
+      // A fourth measurement has no scratch file: say so now, not at OK.
+      if (!dropped)
+        plat::messageBoxText("このデータシートには<測定>が4つ以上あります.\n4つ目以降は読み込めません"
+                             "（OK で保存すると失われます）.");
+      dropped = true;
+      s = kNone;
+      return;
+    }
+    std::string value;
+    bool empty = false;
+    switch (s) {
+      case kHeader: {
+        const int i = FindTemplate(header, start, header.lastIndex(), line, value, empty);
+        if (i < 0) break;
+        setText(header.controlOfField(header.fieldIndex(i)), value);
+        start = i + 1;
+        break;
+      }
+      case kResults:
+      case kTrailer: {
+        const int i = FindTemplate(results, start, lastResults, line, value, empty);
+        if (i < 0) break;
+        int target = i;
+        for (int c = 0; c < 3; ++c) {
+          if (i != kTypeTemplates[c]) continue;
+          // The type chooses the column; a column takes one block: a
+          // second block of a type goes to the first column still free.
+          const int number = TextToInt(value);
+          int column = number == 1 ? 0 : number == 2 ? 1 : 2;
+          if (columnTaken[column])
+            for (int k = 0; k < 3; ++k)
+              if (!columnTaken[k]) {
+                column = k;
+                break;
+              }
+          columnTaken[column] = true;
+          target = kTypeTemplates[column];
+        }
+        const int id = results.controlOfField(results.fieldIndex(target));
+        setText(id, getText(id) + value);
+        const bool typeLine =
+            target == kTypeTemplates[0] || target == kTypeTemplates[1] || target == kTypeTemplates[2];
+        start = typeLine || empty ? target + 1 : target;
+        break;
+      }
+      case kGraph: {
+        const int i = FindTemplate(results, start, lastResults, line, value, empty);
+        if (i < 0) break;
+        const int field = results.fieldIndex(i);
+        if (int id = results.controlOfField(field); id > 0) setText(id, value);
+        if (field >= kFirstGraphField && field < kFirstGraphField + GraphEntry::kFieldCount) {
+          m_astrGraphValues.setField(field - kFirstGraphField + 1, value);
+          if (plat::cp932Length(graphSummary) <= kGraphSummaryLimit) graphSummary += value + ",";
+        }
+        start = i + 1;
+        break;
+      }
+      default:
+        break;
+    }
+  });
+  for (size_t m = 0; m < 3; ++m) {
+    setText(kSummaries[m], measurements_.Summary(m));
+    // The type: the value of the section's type line.
+    std::string type;
+    const std::string& text = measurements_.Text(m);
+    if (size_t at = text.find("測定の種類"); at != std::string::npos) {
+      const size_t lineStart = text.rfind('\n', at);
+      type = DecodeXmlValue(GetTextBetween(text.substr(lineStart == std::string::npos ? 0 : lineStart + 1), ">", "<"));
+    }
+    setText(kTypeNames[m], type);
+    ShowMeasureTypeName(kTypeNames[m]);
+  }
+  setText(kGraphSummary, graphSummary);
+}
+
+// ---- the dialogs ----------------------------------------------------------------------
+
+void CVnshrView::OnButtonMeasurement(int n) {
+  ScratchSection& section = measurements_[static_cast<size_t>(n - 1)];
+  section.StoreAgain();
+  CVaneMeasurementDlg dlg;
+  dlg.m_nMeasurementNo = n;
+  dlg.m_nAngleIncrement = m_nAngleIncrement;
+  dlg.m_nRotationReading = m_nRotationReading;
+  if (dlg.doModal() != plat::IDOK) return;
+  section.FileRewritten();
+  m_nAngleIncrement = dlg.m_nAngleIncrement;
+  m_nRotationReading = dlg.m_nRotationReading;
+  setText(kSummaries[n - 1], dlg.m_strSummary);
+  setText(kTypeNames[n - 1], dlg.m_strMeasureType);
+  ShowMeasureTypeName(kTypeNames[n - 1]);
+  m_bChanged = 1;
+}
+
+void CVnshrView::OnButtonGraph() {
+  if (!RunGraphOneDialog(GraphDialogProfile(), GraphTitles(), m_astrGraphValues)) return;
+  setText(kGraphSummary, GraphEntryCommaText(m_astrGraphValues));
+  m_bChanged = 1;
+}
+
+// ---- OK: the writer ------------------------------------------------------------------
+
+bool CVnshrView::WriteDataSheet() {
+  for (int id : kTypeCombos) KeepComboCodeNumber(*this, id);
+  DataSheetWriter writer;
+  writer.AddTable(HeaderTable(), ControlValues(*this, HeaderTable()));
+  measurements_.AddAllTo(writer);
+  const DataSheetTemplateTable& results = ResultsTable();
+  const FieldValues controls = ControlValues(*this, results);
+  writer.AddTable(results, [&](int field) {
+    if (field >= kFirstGraphField && field < kFirstGraphField + GraphEntry::kFieldCount)
+      return m_astrGraphValues.field(field - kFirstGraphField + 1);
+    return controls(field);
+  });
+  return WriteSheet(writer);
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Vnshr, vemtra::vnshr::Strings(), [] { return std::make_unique<vemtra::CVnshrView>(); });

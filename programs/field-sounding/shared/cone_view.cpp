@@ -1,0 +1,301 @@
+#include "programs/field-sounding/shared/cone_view.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/app/program_table.h"
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/graph/graph_one_dlg.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
+#include "programs/field-sounding/shared/next_value.h"
+#include "programs/field-sounding/shared/sounding_form.h"
+
+namespace vemtra {
+
+using namespace cone;
+
+namespace {
+
+constexpr double kNextDepthThreshold = 0.0001;
+constexpr size_t kGraphSummaryBytes = 128;
+// The trailer's template "</試験情報>": the comment's search starts after it.
+constexpr int kTrailerTestClose = 9;
+
+GridProfile coneGrid(const ConeProgram& program) {
+  GridProfile p;
+  p.shape = GridShape::RowRecords;
+  p.records = kRows;
+  p.fields = kColumns;
+  const int ids[kColumns] = {kDepth, kRods, kReading, kQrd, kQc, kRemark};
+  for (int k = 0; k < kColumns; ++k)
+    p.columns.push_back({k + 1 == kColumns ? 2 : 1, ids[k], k + 1 == kColumns ? 200 : 60, program.headings[k]});
+  p.keyKind = KeyKind::Real;
+  p.keyField = 1;
+  p.keyTolerance = 0.000001;
+  p.fieldSyncTolerance = 0.0001;
+  p.keyRules = {{1, true, true, 0, 10000}};
+  p.keyRangeMessage = 4012;
+  p.keyLabel = program.keyLabel;
+  p.addButton = kAdd;
+  p.overwriteButton = kOverwrite;
+  p.deleteButton = kDelete;
+  p.firstField = kDepth;
+  p.defaultTextFields = {1};
+  // The reading's own handler computes Qrd before the row is updated.
+  p.syncFields = {kDepth, kRods, kQrd, kQc, kRemark};
+  p.addToggleField = kDepth;
+  return p;
+}
+
+DataSheetTemplateTable makeHeaderTable(const ConeProgram& program) {
+  std::vector<std::string> t = {OpenTag("試験情報")};
+  for (const auto& [element, label] : program.header) t.push_back(ValueTemplate(element));
+  return DataSheetTemplateTable(std::move(t), {kMachine, 1003, kFactorK, 1006, 1004, 1007, 1008, 1009, kWeather});
+}
+
+DataSheetTemplateTable makeMeasurementTable(const ConeProgram& program) {
+  std::vector<std::string> t = {OpenTag("測定")};
+  for (const std::string& element : program.measurement) t.push_back(ValueTemplate(element));
+  t.push_back(CloseTag("測定"));
+  return DataSheetTemplateTable(std::move(t), {kDepth, kRods, kReading, kQrd, kQc, kRemark});
+}
+
+DataSheetTemplateTable makeTrailerTable(const ConeProgram& program) {
+  return DataSheetTemplateTable(
+      {"<グラフ DTD_version=\"04\">", OpenTag("グラフ基本情報"), ValueTemplate("グラフ番号"), ValueTemplate("繰返し番号"),
+       ValueTemplate("グラフタイトル"), ValueTemplate("グラフの向き"), CloseTag("グラフ基本情報"),
+       ValueTemplate("イメージファイル名"), CloseTag("グラフ"), CloseTag("試験情報"), ValueTemplate("コメント"),
+       CloseTag(program.rootElement)},
+      {0, 0, 0, 0, 0, kComment});
+}
+
+const ComboLists& WordLists() {
+  static const ComboLists lists{0, {{kRemark, "貫入試験記事"}, {kWeather, "天候"}}, {}};
+  return lists;
+}
+
+}  // namespace
+
+std::string cone::ComputeQrd(const std::string& k, const std::string& d) {
+  if (IsNumberText(k) != 1 || IsNumberText(d) != 1) return {};
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%g", std::atof(k.c_str()) * std::atof(d.c_str()));
+  return buffer;
+}
+
+CConeView::CConeView(const ConeProgram& program)
+    : program_(program),
+      profile_(coneGrid(program)),
+      header_(makeHeaderTable(program)),
+      measurement_(makeMeasurementTable(program)),
+      trailer_(makeTrailerTable(program)),
+      grid_(*this, profile_) {
+  SetFormGrid(&grid_);
+  grid_.hooks.defaultCellText = [this](int row, int column) -> std::string {
+    if (column != 1 || !IsCheckBoxOn(*this, kAutoStep) || row < 3) return {};
+    return ExtrapolateNextValue(grid_.Field(row - 2, 1), grid_.Field(row - 1, 1), kNextDepthThreshold);
+  };
+  grid_.hooks.afterGetFieldTexts = [this] {
+    if (!autoCalc()) return;
+    std::string& qrd = grid_.state().staged[4];
+    qrd = ComputeQrd(getText(kFactorK), grid_.state().staged[3]);
+    setTextSilently(kQrd, qrd);
+  };
+  grid_.hooks.afterCopy = [this](int row, int column) {
+    // A click shows the whole row (column 0); an edit of D changes Qrd.
+    if ((column != 0 && column != 3) || !autoCalc()) return;
+    const std::string qrd = ComputeQrd(getText(kFactorK), grid_.Field(row, 3));
+    setTextSilently(kQrd, qrd);
+    grid_.SetField(row, 4, qrd);
+  };
+}
+
+bool CConeView::autoCalc() const { return IsCheckBoxOn(*this, kAutoCalc) == 1; }
+
+void CConeView::CreateForm() {
+  createControls(FormLayout());
+  for (const std::string& item : program_.machineItems) addString(kMachine, item);
+  BindCodeNumberCombo(*this, kMachine);
+  bind(kAdd, plat::Notify::Click, [this] { OnButtonAdd(); });
+  bind(kReading, plat::Notify::KillFocus, [this] { OnKillFocusReading(); });
+  bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphOne(); });
+  if (program_.autoCalcDisablesQrd) bind(kAutoCalc, plat::Notify::Click, [this] { OnClickedAutoCalc(); });
+}
+
+plat::Layout CConeView::FormLayout() const {
+  sounding::FormBuilder f;
+  namespace st = plat::style;
+  f.siteFields(8, 8);
+  // The apparatus and the weather.
+  const int top = 38;
+  f.group("試験機", 8, top, 250, 22 + 9 * sounding::kRowStep + 6);
+  int y = top + 20;
+  const int ids[] = {kMachine, 1003, kFactorK, 1006, 1004, 1007, 1008, 1009, kWeather};
+  for (size_t i = 0; i < program_.header.size(); ++i)
+    y = f.labelled(program_.header[i].second, ids[i], 16, y, 100, 134, ids[i] == kMachine || ids[i] == kWeather);
+  // The measurement grid with its entry row, buttons and check boxes.
+  const int gx = 276;
+  const int gw = sounding::FormBuilder::gridWidth(profile_);
+  int ly = top;
+  int lx = gx + 1;
+  for (size_t k = 0; k < program_.entryLabels.size(); ++k) {
+    f.label(program_.entryLabels[k], lx, ly, profile_.columns[k].width);
+    lx += profile_.columns[k].width;
+  }
+  const int entryY = f.gridWithEntries(profile_, gx, ly + 24, 14, {kRemark});
+  const int by = entryY + 2;
+  f.label("↓クリック編集", gx, by + 4, 90);
+  f.button(kAdd, "↑追加", gx + 96, by, 70);
+  f.button(kOverwrite, "↑上書き", gx + 172, by, 70);
+  f.button(kDelete, "削除", gx + 248, by, 70);
+  f.check(kAutoStep, "自動増分", gx + 330, by + 2, 86);
+  f.check(kAutoCalc, "自動計算", gx + 420, by + 2, 86);
+  // The graph, the comment and the buttons.
+  y = std::max(y + 12, by + 36);
+  f.button(kGraphButton, "グラフ情報", 8, y, 100);
+  f.edit(kGraphSummary, 114, y + 2, gx + gw - 114, st::ReadOnly | st::NoTabStop);
+  y += 34;
+  f.label("コメント", 8, y, 60);
+  f.edit(kComment, 70, y, gx + gw - 70);
+  y += 34;
+  f.button(kOk, "OK", gx + gw - 184, y, 88, st::DefaultButton);
+  f.button(kCancel, "ｷｬﾝｾﾙ", gx + gw - 88, y, 88);
+  return f.out;
+}
+
+// ---- start-up -----------------------------------------------------------------------
+
+void CConeView::OnSettingsLoaded() {
+  std::string field;
+  GetCommaField(field, g_strSettingsText, 1);
+  SetButtonCheck(*this, std::atoi(field.c_str()), kAutoStep);
+  GetCommaField(field, g_strSettingsText, 2);
+  SetButtonCheck(*this, std::atoi(field.c_str()), kAutoCalc);
+}
+
+void CConeView::BuildTemplateMaps() {
+  header_.BuildIndexMap();
+  measurement_.BuildIndexMap();
+  trailer_.BuildIndexMap();
+}
+
+void CConeView::OnLoadDataSheet() {
+  graph_ = GraphEntry{};
+  GridRecords records;
+  std::vector<std::string> row(kColumns + 1);
+  std::string summary;
+
+  ElementNameReader reader;
+  const int header = reader.AddState(header_, ControlSink(*this, header_));
+  const int measurement = reader.AddState(measurement_, [&row](int k, const std::string& v, bool) {
+    if (k >= 1 && k <= kColumns) row[k] = v;
+  });
+  const int graph = reader.AddState(trailer_, [this, &summary](int k, const std::string& v, bool) {
+    if (k < 1 || k > GraphEntry::kFieldCount) return;
+    graph_.setField(k, v);
+    if (plat::cp932Length(summary) <= kGraphSummaryBytes) summary += v + ",";
+  });
+  const int trailer = reader.AddState(
+      trailer_,
+      [this](int k, const std::string& v, bool) {
+        if (trailer_.controlOfField(k) == kComment) setText(kComment, getText(kComment) + v);
+      },
+      true);
+  reader.AddSectionLine("試験情報", header);
+  reader.AddSectionLine("測定", measurement);
+
+  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+    for (const std::string& line : *lines) {
+      const std::string name = GetTextBetween(line, "<", ">");
+      if (name == "/測定" && reader.state() == measurement) {
+        records.push_back(row);  // every block, whatever its values
+        row.assign(kColumns + 1, std::string());
+        reader.SetState(0);
+      } else if (name.find("グラフ DTD_version") != std::string::npos) {
+        reader.SetState(graph);
+        summary.clear();
+      } else if (name == "/試験情報") {
+        reader.SetState(trailer, kTrailerTestClose);
+        setText(kGraphSummary, summary);
+      } else {
+        reader.FeedLine(line);
+      }
+    }
+  }
+  grid_.StartUp(records);
+  if (program_.autoCalcDisablesQrd) OnClickedAutoCalc();
+  resetContent(kWeather);
+  resetContent(kRemark);
+  FillComboLists(*this, WordLists());
+}
+
+// ---- handlers ---------------------------------------------------------------------------
+
+void CConeView::OnClickedAutoCalc() { enable(kQrd, !autoCalc()); }
+
+void CConeView::OnKillFocusReading() {
+  if (autoCalc()) setText(kQrd, ComputeQrd(getText(kFactorK), getText(kReading)));
+  grid_.OnKillFocusField(kReading);
+}
+
+void CConeView::OnButtonAdd() {
+  grid_.state().editing = 0;
+  bool stepUp = false;
+  if (grid_.AddRecord(1) == 1) {
+    const int n = grid_.state().currentRow;
+    grid_.ClearFields();
+    if (IsCheckBoxOn(*this, kAutoStep) && n >= 2) {
+      const std::string above = grid_.Field(n - 1, 1), added = grid_.Field(n, 1);
+      const std::string next = ExtrapolateNextValue(above, added, kNextDepthThreshold);
+      if (!next.empty()) setText(kDepth, next);
+      stepUp = std::atof(added.c_str()) - std::atof(above.c_str()) > 0;
+    }
+  }
+  grid_.ClearCurrentRow();
+  setFocus(stepUp ? kRods : kDepth);
+}
+
+void CConeView::OnButtonGraphOne() {
+  const GraphOneDlgProfile profile = sounding::GraphOneProfile(programInfo().graphDialog, programInfo().id);
+  if (RunGraphOneDialog(profile, program_.graphTitles, graph_)) {
+    setText(kGraphSummary, GraphEntryCommaText(graph_));
+    grid_.state().changed = 1;
+  }
+}
+
+// ---- OK ---------------------------------------------------------------------------------
+
+bool CConeView::WriteDataSheet() {
+  DataSheetWriter writer;
+  writer.AddTable(header_, ControlValues(*this, header_));
+  // The rows in ascending order of depth; the grid keeps its rows.
+  const std::vector<Reading> rows = sounding::UsedRows(grid_);
+  std::string deepestRemark;
+  for (size_t i : OrderRecordIndices(rows, sounding::WriterRowOrder(1, BlankRecords::Keyed))) {
+    const Reading& row = rows[i];
+    writer.AddTable(measurement_, [&row](int k) { return row[k - 1]; });
+    if (!row[kColumns - 1].empty()) deepestRemark = row[kColumns - 1];
+  }
+  writer.AddTable(trailer_, [this](int k) {
+    return k <= GraphEntry::kFieldCount ? graph_.field(k) : getText(kComment);
+  });
+  if (!WriteSheet(writer)) return false;
+  // The remark of the deepest row that has one goes into the dictionary.
+  setText(kRemark, deepestRemark);
+  return true;
+}
+
+bool CConeView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
+
+void CConeView::UpdateSettingsText() {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d,%d,%d", IsCheckBoxOn(*this, kAutoStep), IsCheckBoxOn(*this, kAutoCalc), 0);
+  g_strSettingsText = text;
+}
+
+}  // namespace vemtra

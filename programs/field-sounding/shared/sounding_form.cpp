@@ -1,0 +1,110 @@
+#include "programs/field-sounding/shared/sounding_form.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "framework/grid/list_grid.h"
+
+namespace vemtra::sounding {
+
+using plat::ControlKind;
+namespace st = plat::style;
+
+void FormBuilder::label(const std::string& text, int x, int y, int w) {
+  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
+}
+void FormBuilder::edit(int id, int x, int y, int w, unsigned flags) {
+  out.push_back({ControlKind::Edit, id, "", x, y, w, kEditHeight, flags});
+}
+void FormBuilder::combo(int id, int x, int y, int w, unsigned flags) {
+  out.push_back({ControlKind::Combo, id, "", x, y, w, 140, flags});
+}
+void FormBuilder::check(int id, const std::string& text, int x, int y, int w) {
+  out.push_back({ControlKind::CheckBox, id, text, x, y, w, kEditHeight});
+}
+void FormBuilder::button(int id, const std::string& text, int x, int y, int w, unsigned flags) {
+  out.push_back({ControlKind::Button, id, text, x, y, w, 25, flags});
+}
+void FormBuilder::group(const std::string& caption, int x, int y, int w, int h) {
+  out.push_back({ControlKind::GroupBox, -1, caption, x, y, w, h});
+}
+
+int FormBuilder::labelled(const std::string& text, int id, int x, int y, int labelWidth, int fieldWidth, bool isCombo,
+                          unsigned flags) {
+  label(text, x, y, labelWidth);
+  if (isCombo) combo(id, x + labelWidth, y, fieldWidth, flags);
+  else edit(id, x + labelWidth, y, fieldWidth, flags);
+  return y + kRowStep;
+}
+
+void FormBuilder::siteFields(int x, int y) {
+  label("試料番号", x, y, 56);
+  edit(1089, x + 58, y, 150, st::ReadOnly);
+  label("深度", x + 220, y, 30);
+  edit(1090, x + 252, y, 70, st::ReadOnly);
+  label("～", x + 326, y, 16);
+  edit(1091, x + 344, y, 70, st::ReadOnly);
+}
+
+int FormBuilder::gridWidth(const GridProfile& profile) {
+  int w = 24;  // borders and the vertical scroll bar
+  for (const auto& c : profile.columns) w += c.width;
+  return w;
+}
+
+int FormBuilder::gridWithEntries(const GridProfile& profile, int x, int y, int rows, const std::vector<int>& combos) {
+  const int width = gridWidth(profile);
+  const int listHeight = 20 + rows * 17 + 4;
+  out.push_back({ControlKind::GroupBox, profile.frameId, "", x - 4, y - 4, width + 8, listHeight + 36, st::Hidden});
+  out.push_back({ControlKind::ListView, profile.listId, "", x, y, width, listHeight});
+  out.push_back({ControlKind::Edit, profile.editorId, "", x, y, 40, 17, st::Hidden});
+  const int entryY = y + listHeight + 4;
+  int ex = x + 1;
+  for (const auto& c : profile.columns) {
+    if (std::find(combos.begin(), combos.end(), c.controlId) != combos.end()) combo(c.controlId, ex, entryY, c.width);
+    else edit(c.controlId, ex, entryY, c.width);
+    ex += c.width;
+  }
+  return entryY + kEditHeight + 6;
+}
+
+GraphOneDlgProfile GraphOneProfile(int resourceId, const std::string& programId) {
+  GraphOneDlgProfile profile;
+  profile.resourceId = resourceId;
+  profile.caption = GraphOneDlgProfile::CaptionOf(programId);
+  profile.graphNoId = 1002;
+  profile.repetitionNoId = 1003;
+  profile.imageFileId = 1005;
+  profile.titleId = 1006;
+  profile.orientationId = 1078;
+  profile.titleListId = 1087;
+  profile.tifId = 1000;
+  profile.jpgId = 1001;
+  profile.columnWidths[0] = 64;
+  profile.columnWidths[1] = 200;
+  profile.columnWidths[2] = 80;
+  return profile;
+}
+
+RecordOrder WriterRowOrder(int keyField, BlankRecords blank) {
+  RecordOrder order;
+  order.keys = {RecordKey{keyField, KeyNumber::Real, {}}};
+  order.unkeyed = UnkeyedReadings::ZeroWhenFirst;
+  order.blank = blank;
+  order.hasKey = [keyField](const Reading& r) {
+    return keyField - 1 < static_cast<int>(r.size()) && !r[keyField - 1].empty();
+  };
+  return order;
+}
+
+std::vector<Reading> UsedRows(const CListGrid& grid) {
+  std::vector<Reading> rows;
+  const int last = grid.GetLastUsedRow();
+  for (int r = 1; r <= last; ++r) {
+    std::vector<std::string> record = grid.Record(r);
+    rows.emplace_back(record.begin() + 1, record.end());
+  }
+  return rows;
+}
+
+}  // namespace vemtra::sounding

@@ -1,0 +1,304 @@
+#include "programs/lab-physical/Grdtn/grading_curve_dlg.h"
+
+#include <iterator>
+#include <vector>
+
+#include "framework/app/program_table.h"
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/graph/graph_one_dlg.h"
+#include "framework/grid/list_grid.h"
+#include "framework/keys/enter_key.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
+#include "platform/ui/messages.h"
+
+namespace vemtra {
+
+namespace grdtn {
+
+const int kSieveRowIds[kSieveRows][2] = {{1002, 1003}, {1004, 1006}, {1007, 1010}, {1011, 1012}, {1013, 1014},
+                                         {1015, 1000}, {1001, 1005}, {1008, 1009}, {1016, 1017}, {1018, 1019},
+                                         {1020, 1021}, {1022, 1023}, {1024, 1025}};
+const int kSedimentRowIds[kSedimentRows][2] = {{1026, 1027}, {1028, 1029}, {1030, 1031}, {1032, 1033}, {1034, 1035},
+                                               {1036, 1037}, {1038, 1039}, {1040, 1041}, {1042, 1043}};
+const char* const kProposedSieveSizes[kSieveRows] = {"75",  "53",    "37.5",  "26.5",  "19",    "9.5",  "4.75",
+                                                     "2",   "0.85",  "0.425", "0.250", "0.106", "0.075"};
+
+namespace {
+
+constexpr int kSampleNoId = 1089;
+// The edits whose focus loss marks the section as changed.
+constexpr int kChangeMarkers[] = {1010, 1049, 1050};
+
+// Fields of the table.
+constexpr int kSieveSizeField = 1, kSievePercentField = 2;
+constexpr int kSedimentSizeField = 3, kSedimentPercentField = 4;
+constexpr int kFirstControlField = 5, kLastControlField = 27;
+constexpr int kFirstGraphField = 28;  // 28 to 32: number, repetition, title, orientation, image
+// Templates.
+constexpr int kSieveBlockFirst = 1, kSieveBlockLast = 4;
+constexpr int kSedimentBlockFirst = 5, kSedimentBlockLast = 8;
+constexpr int kInfoFirst = 9;
+
+struct Labelled {
+  const char* label;
+  int id;
+};
+// The fractions (templates 10 to 20) and the characteristic values (21 to 28).
+const Labelled kFractions[] = {{"粗礫", 1044}, {"中礫", 1045}, {"細礫", 1046},   {"粗砂", 1047},
+                               {"中砂", 1048}, {"細砂", 1049}, {"シルト", 1050}, {"粘土", 1051},
+                               {"2mm", 1052},  {"425μ", 1053}, {"75μ", 1054}};
+const Labelled kCharacteristics[] = {{"最大", 1055}, {"D60", 1056}, {"D50", 1057}, {"D30", 1058},
+                                     {"D10", 1059},  {"Uc", 1060},  {"Uc'", 1061}, {"ρs", 1069}};
+
+std::vector<std::string> templates() {
+  const std::string c = "粒径加積曲線";
+  std::vector<std::string> t = {OpenTag(c)};
+  for (const std::string part : {"ふるい分析", "沈降分析"}) {
+    t.push_back(OpenTag(c + "_" + part));
+    t.push_back(ValueTemplate(c + part + "_粒径"));
+    t.push_back(ValueTemplate(c + part + "_通過百分率"));
+    t.push_back(CloseTag(c + "_" + part));
+  }
+  t.push_back(OpenTag(c + "_粒径情報"));
+  for (const char* e : {"粗礫分", "中礫分", "細礫分", "粗砂分", "中砂分", "細砂分", "シルト分", "粘土分",
+                        "ふるい通過百分率2", "ふるい通過百分率425", "ふるい通過百分率75", "最大粒径", "粒径60",
+                        "粒径50", "粒径30", "粒径10", "均等係数", "曲率係数", "土粒子密度", "分散剤名", "溶液濃度",
+                        "溶液添加量", "石分の重量百分率"})
+    t.push_back(ValueTemplate(c + "_" + e));
+  const DataSheetTemplateTable graph = GraphSectionTemplates();
+  for (const std::string& g : graph.templates()) t.push_back(g);
+  t.push_back(CloseTag(c + "_粒径情報"));
+  t.push_back(CloseTag(c));
+  t.push_back(CloseTag("試験情報"));
+  return t;
+}
+
+std::vector<int> fieldControls() {
+  std::vector<int> ids = {0, 0, 0, 0};  // the rows' edits are written row by row
+  for (const auto& f : kFractions) ids.push_back(f.id);
+  for (const auto& f : kCharacteristics) ids.push_back(f.id);
+  for (int id : {kAgentCombo, kConcentrationCombo, kAmountEdit, 1073}) ids.push_back(id);
+  for (int k = 0; k < GraphEntry::kFieldCount; ++k) ids.push_back(0);  // the graph entry
+  return ids;
+}
+
+}  // namespace
+
+DataSheetTemplateTable& CurveTable() {
+  static DataSheetTemplateTable table = [] {
+    DataSheetTemplateTable t(templates(), fieldControls());
+    t.BuildIndexMap();
+    return t;
+  }();
+  return table;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {{"1", "粒径加積曲線", "0"}, {"", "", ""}};
+  return titles;
+}
+
+}  // namespace grdtn
+
+using namespace grdtn;
+
+CGradingCurveDlg::CGradingCurveDlg(std::string sectionPath, const ProgramInfo& program)
+    : plat::Dialog(136), path_(std::move(sectionPath)), program_(program) {}
+
+void CGradingCurveDlg::create() {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  caption = "Grdtn > 粒径加積曲線";
+  const int width = 760;
+  rect = {0, 0, width, 468};
+  plat::Layout out = {
+      {ControlKind::Static, -1, "試料番号", 12, 11, 56, 17},
+      {ControlKind::Edit, kSampleNoId, "", 70, 8, 200, 21, st::ReadOnly | st::NoTabStop},
+  };
+  // The rows of the sieve and the sedimentation analysis.
+  auto rows = [&out](const char* caption, int x, const int (*ids)[2], int count) {
+    out.push_back({ControlKind::GroupBox, -1, caption, x, 36, 180, 20 + 20 + count * 24 + 10});
+    out.push_back({ControlKind::Static, -1, "粒径", x + 12, 56, 72, 17});
+    out.push_back({ControlKind::Static, -1, "百分率", x + 92, 56, 72, 17});
+    for (int r = 0; r < count; ++r) {
+      out.push_back({ControlKind::Edit, ids[r][0], "", x + 12, 76 + r * 24, 76, 21});
+      out.push_back({ControlKind::Edit, ids[r][1], "", x + 92, 76 + r * 24, 76, 21});
+    }
+  };
+  rows("ふるい分析", 8, kSieveRowIds, kSieveRows);
+  rows("沈降分析", 196, kSedimentRowIds, kSedimentRows);
+  // Labelled edits in a captioned column.
+  auto column = [&out](const char* caption, int x, const Labelled* items, int count) {
+    out.push_back({ControlKind::GroupBox, -1, caption, x, 36, 180, 20 + count * 24 + 8});
+    for (int i = 0; i < count; ++i) {
+      out.push_back({ControlKind::Static, -1, items[i].label, x + 12, 59 + i * 24, 64, 17});
+      out.push_back({ControlKind::Edit, items[i].id, "", x + 80, 56 + i * 24, 88, 21});
+    }
+  };
+  column("粒度", 384, kFractions, static_cast<int>(std::size(kFractions)));
+  column("特性値", 572, kCharacteristics, static_cast<int>(std::size(kCharacteristics)));
+  const plat::Layout rest = {
+      {ControlKind::GroupBox, -1, "グラフ", 196, 310, 180, 86},
+      {ControlKind::Button, kGraphButton, "グラフ情報", 208, 330, 100, 25},
+      {ControlKind::Edit, kGraphDisplay, "", 208, 362, 156, 21, st::ReadOnly | st::NoTabStop},
+      {ControlKind::GroupBox, -1, "分散剤・石分", 384, 336, 368, 80},
+      {ControlKind::Static, -1, "分散剤名", 396, 359, 60, 17},
+      {ControlKind::Combo, kAgentCombo, "", 458, 356, 150, 160},
+      {ControlKind::Static, -1, "溶液濃度", 616, 359, 56, 17},
+      {ControlKind::Combo, kConcentrationCombo, "", 674, 356, 70, 80},
+      {ControlKind::Static, -1, "添加量", 396, 387, 60, 17},
+      {ControlKind::Edit, kAmountEdit, "", 458, 384, 104, 21},
+      {ControlKind::Button, kMlButton, "ml", 566, 383, 36, 23},
+      {ControlKind::Static, -1, "石分", 616, 387, 56, 17},
+      {ControlKind::Edit, 1073, "", 674, 384, 70, 21},
+      {ControlKind::Button, plat::IDOK, "OK", width - 8 - 2 * 88 - 8, 430, 88, 26, st::DefaultButton},
+      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 8 - 88, 430, 88, 26},
+  };
+  out.insert(out.end(), rest.begin(), rest.end());
+  createControls(out);
+
+  bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphInfo(); });
+  bind(kMlButton, plat::Notify::Click, [this] { OnButtonMl(); });
+  for (int id : kChangeMarkers) bind(id, plat::Notify::KillFocus, [this] { m_bChanged = 1; });
+}
+
+bool CGradingCurveDlg::onInitDialog() {
+  m_bChanged = 0;
+  setTextSilently(kSampleNoId, m_strSampleNo);
+  addString(kConcentrationCombo, "飽和溶液");
+  addString(kConcentrationCombo, "");
+  const bool hasSieveRows = LoadSection();
+  ShowGraph();
+  FillComboLists(*this, {0, {{kAgentCombo, "分散剤"}}, {}});
+  if (hasSieveRows) return true;
+  for (int r = 0; r < kSieveRows; ++r) setTextSilently(kSieveRowIds[r][0], kProposedSieveSizes[r]);
+  setFocus(kSieveRowIds[0][1]);
+  return false;
+}
+
+bool CGradingCurveDlg::LoadSection() {
+  const DataSheetTemplateTable& table = CurveTable();
+  std::string staged[kSedimentPercentField + 1];
+  int counted = 0;
+  int sieveRows = 0, sedimentRows = 0;
+  auto sink = [&](int field, const std::string& value, bool) {
+    if (field <= kSedimentPercentField) {
+      staged[field] = value;
+      ++counted;
+    } else if (field >= kFirstGraphField) {
+      graph_.setField(field - kFirstGraphField + 1, value);
+    } else if (int id = table.controlOfField(field); id > 0) {
+      setTextSilently(id, value);
+    }
+  };
+  // One row of edits from the staged pair; rows beyond the dialog's are
+  // only counted.
+  auto commit = [&](const int (*ids)[2], int capacity, int& rows, int sizeField) {
+    if (counted > 0) {
+      if (rows < capacity) {
+        setTextSilently(ids[rows][0], staged[sizeField]);
+        setTextSilently(ids[rows][1], staged[sizeField + 1]);
+      }
+      ++rows;
+    }
+    for (auto& s : staged) s.clear();
+    counted = 0;
+  };
+
+  ElementNameReader reader;
+  const int state = reader.AddState(table, sink);
+  reader.AddSectionLine("粒径加積曲線", state, 0);
+  reader.AddSectionLine("粒径加積曲線_ふるい分析", state, 0);
+  reader.AddSectionLine("/粒径加積曲線_ふるい分析", state, kSieveBlockFirst);
+  reader.AddSectionLine("粒径加積曲線_沈降分析", state, 0);
+  reader.AddSectionLine("/粒径加積曲線_沈降分析", state, kSedimentBlockFirst);
+  reader.AddSectionLine("粒径加積曲線_粒径情報", state, 0);
+
+  const auto lines = plat::readBinaryLines(path_, kMaxSheetLineBytes);
+  if (!lines) return false;
+  for (const std::string& line : *lines) {
+    const std::string name = GetTextBetween(line, "<", ">");
+    if (name == "粒径加積曲線_ふるい分析" || name == "粒径加積曲線_沈降分析") {
+      for (auto& s : staged) s.clear();
+      counted = 0;
+    }
+    reader.FeedLine(line);
+    if (name == "/粒径加積曲線_ふるい分析") commit(kSieveRowIds, kSieveRows, sieveRows, kSieveSizeField);
+    if (name == "/粒径加積曲線_沈降分析") commit(kSedimentRowIds, kSedimentRows, sedimentRows, kSedimentSizeField);
+  }
+  // More rows than the dialog holds: said plainly, not cut silently.
+  if (sieveRows > kSieveRows) ReportRecordsNotShown(sieveRows, kSieveRows);
+  if (sedimentRows > kSedimentRows) ReportRecordsNotShown(sedimentRows, kSedimentRows);
+  return sieveRows > 0;
+}
+
+void CGradingCurveDlg::ShowGraph() {
+  setText(kGraphDisplay, graph_.graphNo + "," + graph_.repetitionNo + "," + graph_.title);
+}
+
+void CGradingCurveDlg::OnButtonGraphInfo() {
+  GraphOneDlgProfile profile;
+  profile.resourceId = program_.graphDialog;
+  profile.caption = GraphOneDlgProfile::CaptionOf(program_.id);
+  if (!RunGraphOneDialog(profile, GraphTitles(), graph_)) return;
+  ShowGraph();
+  m_bChanged = 1;
+}
+
+void CGradingCurveDlg::OnButtonMl() { setText(kAmountEdit, getText(kAmountEdit) + "ml"); }
+
+void CGradingCurveDlg::onOK() {
+  const DataSheetTemplateTable& table = CurveTable();
+  std::string summary;
+  int values = 0;
+  auto collect = [&](const std::string& value) {
+    if (value.empty() || values >= 4) return;
+    summary += value + ",";
+    ++values;
+  };
+
+  DataSheetWriter writer;
+  writer.AddTemplates(table, 0, 0, {});
+  auto rows = [&](const int (*ids)[2], int count, int first, int last, int sizeField, bool summarised) {
+    for (int r = 0; r < count; ++r) {
+      const std::string size = getText(ids[r][0]), percent = getText(ids[r][1]);
+      if (size.empty() && percent.empty()) continue;
+      writer.AddTemplates(table, first, last, [&](int k) { return k == sizeField ? size : percent; });
+      if (summarised) {
+        collect(size);
+        collect(percent);
+      }
+    }
+  };
+  rows(kSieveRowIds, kSieveRows, kSieveBlockFirst, kSieveBlockLast, kSieveSizeField, true);
+  rows(kSedimentRowIds, kSedimentRows, kSedimentBlockFirst, kSedimentBlockLast, kSedimentSizeField, false);
+  writer.AddTemplates(table, kInfoFirst, table.lastIndex(), [&](int k) {
+    std::string value;
+    if (k >= kFirstGraphField)
+      value = graph_.field(k - kFirstGraphField + 1);
+    else if (k >= kFirstControlField && k <= kLastControlField)
+      value = getText(table.controlOfField(k));
+    collect(value);
+    return value;
+  });
+  // A section that cannot be written is reported; the dialog stays open.
+  if (!WriteSectionFile(writer, path_)) return;
+  if (!SaveComboLists(*this, {0, {{kAgentCombo, "分散剤"}}, {}})) return;
+  m_strSampleNo = summary;
+  endDialog(plat::IDOK);
+}
+
+void CGradingCurveDlg::onCancel() {
+  if (m_bChanged == 1 && plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) return;
+  endDialog(plat::IDCANCEL);
+}
+
+bool CGradingCurveDlg::preTranslateKey(const plat::KeyEvent& key) {
+  return HandleFormEnterKey(*this, key, g_nEnterKeyAction);
+}
+
+}  // namespace vemtra

@@ -1,0 +1,76 @@
+#include "programs/lab-physical/Grdtn/grdtn_tables.h"
+
+#include "framework/app/framework_strings.h"
+#include "framework/app/run_state.h"
+
+namespace vemtra::grdtn {
+
+int g_nAutoCopy = 0;
+int g_nAutoCalc = 0;
+
+namespace {
+
+const RunStateReset resetRemembered([] {
+  g_nAutoCopy = 0;
+  g_nAutoCalc = 0;
+});
+
+}  // namespace
+
+const char* const kDialogNotBuilt = "このダイアログはまだ作成されていません.\nこの部分のデータは読み込んだまま保存されます.";
+
+std::vector<SectionFileSpec> SectionSpecs() {
+  // Each summary: the first four non-empty values, each followed by ",".
+  return {
+      {"\\A0001.tmp", {"試験情報", "/ふるい分析"}, {}, OpenTag("試験情報")},
+      {"\\A0002.tmp", {"ふるい通過分分析", "/ふるい通過分分析"}},
+      {"\\A0003.tmp", {"粒径加積曲線", "/試験情報"}, {}, CloseTag("試験情報")},
+  };
+}
+
+DataSheetTemplateTable& TrailerTable() {
+  static DataSheetTemplateTable table({ValueTemplate("コメント"), CloseTag("土の粒度試験データシート情報")},
+                                      {kComment});
+  return table;
+}
+
+plat::Layout FormLayout() {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  const int width = 620;
+  plat::Layout out = {
+      {ControlKind::Static, -1, "試料番号", 12, 15, 56, 17},
+      {ControlKind::Edit, 1089, "", 70, 12, 150, 21, st::ReadOnly},
+      {ControlKind::Static, -1, "深度", 236, 15, 30, 17},
+      {ControlKind::Edit, 1090, "", 268, 12, 70, 21, st::ReadOnly},
+      {ControlKind::Static, -1, "～", 342, 15, 16, 17},
+      {ControlKind::Edit, 1091, "", 360, 12, 70, 21, st::ReadOnly},
+      {ControlKind::GroupBox, -1, "データ入力", 8, 44, width - 16, 118},
+  };
+  struct Row {
+    const char* label;
+    int button;
+    int summary;
+  };
+  const Row rows[] = {{"ふるい分析", kSieveButton, kSieveSummary},
+                      {"2mmふるい通過分分析", kPassingButton, kPassingSummary},
+                      {"粒径加積曲線", kCurveButton, kCurveSummary}};
+  int y = 66;
+  for (const Row& r : rows) {
+    out.push_back({ControlKind::Static, -1, r.label, 20, y + 4, 150, 17});
+    out.push_back({ControlKind::Button, r.button, "データ", 174, y, 64, 25});
+    out.push_back({ControlKind::Edit, r.summary, "", 246, y + 2, width - 246 - 20, 21, st::ReadOnly | st::NoTabStop});
+    y += 30;
+  }
+  y = 176;
+  out.push_back({ControlKind::Static, -1, "コメント", 12, y + 3, 56, 17});
+  out.push_back({ControlKind::Edit, kComment, "", 70, y, width - 70 - 8, 21});
+  y += 36;
+  out.push_back({ControlKind::Button, kOk, "OK", width - 8 - 2 * 88 - 8, y, 88, 25, st::DefaultButton});
+  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", width - 8 - 88, y, 88, 25});
+  return out;
+}
+
+const plat::StringTable& Strings() { return FrameworkStrings(); }
+
+}  // namespace vemtra::grdtn

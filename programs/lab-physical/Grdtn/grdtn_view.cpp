@@ -1,0 +1,104 @@
+#include "programs/lab-physical/Grdtn/grdtn_view.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/xml_text.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "platform/ui/messages.h"
+#include "programs/lab-physical/Grdtn/grading_curve_dlg.h"
+#include "programs/lab-physical/Grdtn/grdtn_tables.h"
+
+namespace vemtra {
+
+using namespace grdtn;
+
+CGrdtnView::CGrdtnView() : sections_(SectionSpecs()) {}
+
+int CGrdtnView::OkButtonId() const { return kOk; }
+int CGrdtnView::CancelButtonId() const { return kCancel; }
+
+void CGrdtnView::CreateForm() {
+  createControls(FormLayout());
+  bind(kSieveButton, plat::Notify::Click, [this] { OnButtonSieve(); });
+  bind(kPassingButton, plat::Notify::Click, [this] { OnButtonPassing(); });
+  bind(kCurveButton, plat::Notify::Click, [this] { OnButtonCurve(); });
+  bind(kComment, plat::Notify::KillFocus, [this] { OnKillFocusComment(); });
+}
+
+void CGrdtnView::OnSettingsLoaded() {
+  std::string field;
+  GetCommaField(field, g_strSettingsText, 1);
+  g_nAutoCopy = std::atoi(field.c_str());
+  GetCommaField(field, g_strSettingsText, 2);
+  g_nAutoCalc = std::atoi(field.c_str());
+}
+
+void CGrdtnView::UpdateSettingsText() {
+  char text[48];
+  std::snprintf(text, sizeof text, "%d,%d,%d", g_nAutoCopy, g_nAutoCalc, 0);
+  g_strSettingsText = text;
+}
+
+void CGrdtnView::BuildTemplateMaps() { TrailerTable().BuildIndexMap(); }
+
+// The start-up has deleted the scratch files of an earlier run: a section
+// the sheet lacks has no file.
+void CGrdtnView::OnLoadDataSheet() {
+  sections_.SplitSheet(g_strDataSheetPath, [this](const std::string& line) {
+    if (GetTextBetween(line, "<", ">") == "コメント")
+      setText(kComment, DecodeXmlValue(GetTextBetween(line, ">", "<")));
+    else if (GetTextBetween(line, "<", "/>") == "コメント")
+      setText(kComment, "");
+  });
+  setText(kSieveSummary, sections_.Summary(kSieveSection));
+  setText(kPassingSummary, sections_.Summary(kPassingSection));
+  setText(kCurveSummary, sections_.Summary(kCurveSection));
+}
+
+bool CGrdtnView::WriteDataSheet() {
+  DataSheetWriter writer;
+  sections_.AddAllTo(writer);
+  writer.AddTable(TrailerTable(), ControlValues(*this, TrailerTable()));
+  return WriteSheet(writer);
+}
+
+void CGrdtnView::OnButtonSieve() {
+  // The sieve-analysis dialog is not built yet: its section goes through
+  // unchanged.
+  plat::messageBoxText(kDialogNotBuilt);
+}
+
+void CGrdtnView::OnButtonPassing() { plat::messageBoxText(kDialogNotBuilt); }
+
+void CGrdtnView::OnButtonCurve() {
+  ScratchSection& section = sections_[kCurveSection];
+  // The dialog works on the scratch file: a section still held here goes
+  // there first.
+  section.StoreAgain();
+  CGradingCurveDlg dlg(section.Path(), programInfo());
+  dlg.m_strSampleNo = getText(1089);
+  if (dlg.doModal() != plat::IDOK) return;
+  section.FileRewritten();
+  setText(kCurveSummary, dlg.m_strSampleNo);
+  m_bChanged = 1;
+}
+
+void CGrdtnView::OnKillFocusComment() {
+  // Leaving for OK or Cancel: OK refuses the value itself, Cancel drops it.
+  const int to = focusId();
+  if (to == kOk || to == kCancel) return;
+  const DataSheetTemplateTable& t = TrailerTable();
+  const int index = t.templatesOfControl(kComment).front();
+  if (size_t excess = ExcessLineBytes(t, index, getText(kComment))) {
+    ReportOverlongValue(kComment, DataSheetTemplateTable::ElementName(t.templateAt(index)), excess);
+    setFocus(kComment);
+  }
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Grdtn, vemtra::grdtn::Strings(), [] { return std::make_unique<vemtra::CGrdtnView>(); });

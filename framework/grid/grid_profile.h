@@ -4,6 +4,7 @@
 // See list_grid.h for how a holder uses them.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/control.h"
@@ -89,6 +90,26 @@ struct KeyRule {
   bool real = false;          // compare atof (else atoi) with the range
   double min = -1e300;
   double max = 1e300;
+  // Outside the range: the message is a notice and the record still passes.
+  bool rangeIsNotice = false;
+};
+
+// The text proposed when an in-place edit starts on an empty cell of a field.
+struct CellDefault {
+  int field = 0;         // 1-based
+  std::string text;      // proposed as it stands...
+  // ...unless this check box is given: while it is off, a record from the
+  // second on proposes the same field of the record above (else nothing).
+  int copyAboveUnlessChecked = 0;
+};
+
+// When the focus leaves `from` for the field `between` and that field is
+// not empty, it moves on to `to` (entry rows whose label fields are filled
+// in already).
+struct FocusSkip {
+  int from = 0;
+  int between = 0;
+  int to = 0;
 };
 
 struct GridProfile {
@@ -123,6 +144,40 @@ struct GridProfile {
   // beyond are shown and written but never current or edited, and an add
   // is refused (902) while they are used.
   bool keepExtraRecords = false;
+
+  // ---- record-grid operations of the injection-test grids --------------------
+  // A number with its power of ten: every entry written into this field
+  // (add, overwrite, field sync, in-place commit) that is not empty and
+  // holds neither "E" nor "e" gets the text of exponentComboId appended;
+  // when a record is shown, a cell that starts like a number and holds a
+  // capital "E" after its first character is split into the field (before
+  // the "E") and the combo ("E" and what follows). 0: no such field.
+  int exponentField = 0;
+  int exponentComboId = 0;
+  // Add: a key text equal to that of a used record (byte for byte) gives
+  // this notice (%1 the key label) and the record is added all the same;
+  // the changed flag is set only when a record was added. 0: the question
+  // 4002 of the usual add.
+  int duplicateKeyNotice = 0;
+  // Overwrite: the entries go into the current record (none current: the
+  // selected one) instead of the record of the same key. Without a selected
+  // row overwriteNoSelection; when the keys of the entries and the selected
+  // record differ (atof, by overwriteKeyTolerance or more; as texts with
+  // overwriteKeyAsText) the question overwriteKeyQuestion (%1 the key
+  // label), whose No changes nothing.
+  bool overwriteCurrentRecord = false;
+  int overwriteNoSelection = 4015;
+  int overwriteKeyQuestion = 4003;
+  double overwriteKeyTolerance = 0.0001;
+  bool overwriteKeyAsText = false;
+  // Fields that ClearFields leaves alone while their check box is off:
+  // {field's control, check box}.
+  std::vector<std::pair<int, int>> keepOnClearUnlessChecked;
+  // Label texts set into entry fields at start-up and after every add and
+  // delete that changed the grid: {control, text}.
+  std::vector<std::pair<int, std::string>> stageLabels;
+  std::vector<CellDefault> cellDefaults;
+  std::vector<FocusSkip> focusSkips;
 
   // ---- buttons and focus -------------------------------------------------
   int addButton = 0;

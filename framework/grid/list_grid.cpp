@@ -237,6 +237,7 @@ void CListGrid::FinishStartUp() {
   state_.changed = 0;
   state_.downKey = 0;
   state_.fieldsCleared = 0;
+  SetStageLabels();
   if (rowShape()) {
     state_.currentColumn = 1;
     int n = GetLastUsedRow();
@@ -290,6 +291,15 @@ int CListGrid::SetCellText(int row, int column, const std::string& text) {
   l.setCell(row, column, text);
   changedControl(l);
   return 1;
+}
+
+int CListGrid::SetCellWithExponent(int row, int column, const std::string& text) {
+  const std::string exponent = window_.getText(profile_.exponentComboId);
+  const int flowColumn = rowShape() ? ListColumnOf(profile_.exponentField) : profile_.exponentField - 1;
+  if (profile_.exponentField > 0 && column == flowColumn && !text.empty() &&
+      text.find_first_of("Ee") == std::string::npos)
+    return SetCellText(row, column, text + exponent);
+  return SetCellText(row, column, text);
 }
 
 std::string CListGrid::CellText(int row, int column) const { return list().cell(row, column); }
@@ -413,7 +423,11 @@ int CListGrid::SetField(int record, int field, const std::string& text) {
   }
   // The reload puts the sheet's texts into the cells as they stand: the
   // holder's cell setter (a sign rule, a check) is for entries.
-  int written = hooks.setCellText && !loading_ ? hooks.setCellText(row, col, text) : SetCellText(row, col, text);
+  int written;
+  if (loading_) written = SetCellText(row, col, text);
+  else if (hooks.setCellText) written = hooks.setCellText(row, col, text);
+  else if (profile_.exponentField > 0) written = SetCellWithExponent(row, col, text);
+  else written = SetCellText(row, col, text);
   RefreshUsedCount();
   return written;
 }

@@ -178,6 +178,9 @@ public:
   // ---- cell primitives (0-based list row and column) ----------------------
   int SetCell(int row, int column, const std::string& text);
   int SetCellText(int row, int column, const std::string& text);
+  // The cell setter of a profile with an exponentField: the exponent
+  // combo's text appended to a plain number of that field's column.
+  int SetCellWithExponent(int row, int column, const std::string& text);
   std::string CellText(int row, int column) const;
   int InsertColumn(int index, int width, const std::string& header);
   int GetSelectedRow() const;
@@ -232,6 +235,8 @@ public:
   void GetFieldTexts();
   void CopyRecordToFields(int row, int column);
   void ClearFields();
+  // The profile's stageLabels into their fields.
+  void SetStageLabels();
   int ValidateFields(int count, int report);
   // 1 when any of staged fields 1..count holds a text; else 0, with 903
   // when reporting. The form view's column grids check only this.
@@ -256,6 +261,10 @@ public:
   int StandardAddRecord(int report);
   int StandardOverwriteRecord(int row, int column, int report);
   void StandardUpdateSelectedFromFields();
+  // The add of a profile with duplicateKeyNotice, the overwrite of one with
+  // overwriteCurrentRecord (the standard operations run them).
+  int AddRecordWithNotice(int report);
+  int OverwriteCurrentRecord(int row, int column, int report);
 
   // ---- column-records --------------------------------------------------------------
   void AlignLabelList();
@@ -285,6 +294,10 @@ private:
   bool keyMatches(int record, double tolerance = 0) const;  // record's key equals the staged key
   bool keyCellIsNumber(int record) const;
   void writeStagedInto(int record);
+  void splitExponentField(int row, int column);
+  std::string cellDefault(int row, int column) const;
+  bool hasCellDefault(int field) const;
+  void moveRecordAsIs(int to);
   int findKeyRecord(int last) const;  // first matching record in 1..last, 0 none
   void scrollRowIntoView(int row0);
   void editRowEnter(bool& consumed);

@@ -13,7 +13,27 @@ bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.
 }  // namespace
 
 std::string CListGrid::GetDefaultCellText(int row, int column) {
-  return hooks.defaultCellText ? hooks.defaultCellText(row, column) : std::string();
+  if (hooks.defaultCellText) return hooks.defaultCellText(row, column);
+  return cellDefault(row, column);
+}
+
+bool CListGrid::hasCellDefault(int field) const {
+  for (const CellDefault& d : profile_.cellDefaults)
+    if (d.field == field) return true;
+  return false;
+}
+
+// The profile's proposal for an empty cell (row-records: row = record).
+std::string CListGrid::cellDefault(int row, int column) const {
+  const int field = fieldOfCell(row, column);
+  const int record = rowShape() ? row : column;
+  for (const CellDefault& d : profile_.cellDefaults) {
+    if (d.field != field) continue;
+    if (d.copyAboveUnlessChecked == 0) return d.text;
+    if (record >= 2 && window_.getCheck(d.copyAboveUnlessChecked) == 0) return Field(record - 1, field);
+    return {};
+  }
+  return {};
 }
 
 int CListGrid::BeginCellEdit(int row, int column) {
@@ -38,7 +58,8 @@ int CListGrid::BeginCellEdit(int row, int column) {
   if (listCol < 0 || listCol >= l.columnCount() || !ed) return done(begin_edit::TooNarrow);
 
   std::string text = l.cell(r, listCol);
-  if (text.empty() && contains(profile_.defaultTextFields, field)) text = GetDefaultCellText(row, column);
+  if (text.empty() && (contains(profile_.defaultTextFields, field) || hasCellDefault(field)))
+    text = GetDefaultCellText(row, column);
 
   // The cell's bounds relative to the list, and the column's width.
   plat::Rect cell = l.cellRect(r, listCol);

@@ -44,6 +44,7 @@ void CListGrid::CopyRecordToFields(int row, int column) {
       window_.setText(id, text);
       state_.staged[f] = text;
     }
+    if (profile_.exponentField > 0) splitExponentField(row, one ? column : 0);
     plat::Control& l = list();
     l.selectRow(row - 1, true);
     changedControl(l);
@@ -72,11 +73,37 @@ void CListGrid::ClearFields() {
 }
 
 void CListGrid::StandardClearFields() {
+  auto keptByCheckBox = [this](int id) {
+    for (const auto& [field, checkBox] : profile_.keepOnClearUnlessChecked)
+      if (field == id && window_.getCheck(checkBox) == 0) return true;
+    return false;
+  };
   for (const auto& c : profile_.columns)
-    if (c.controlId > 0 && !contains(profile_.keepOnClear, c.controlId)) window_.setText(c.controlId, "");
+    if (c.controlId > 0 && !contains(profile_.keepOnClear, c.controlId) && !keptByCheckBox(c.controlId))
+      window_.setText(c.controlId, "");
   for (int id : profile_.alsoClear) window_.setText(id, "");
   state_.fieldsCleared = 1;
   if (hooks.afterClear) hooks.afterClear();
+}
+
+void CListGrid::SetStageLabels() {
+  for (const auto& [id, text] : profile_.stageLabels) window_.setText(id, text);
+}
+
+// The flow shown as its number and its power of ten: "1.5E-05" gives 1.5 in
+// the field and E-05 in the combo; only a capital "E" after the first
+// character splits, so "1.5e-05" stays whole and the combo keeps its text.
+void CListGrid::splitExponentField(int row, int column) {
+  const int f = profile_.exponentField;
+  if (column >= 1 && column <= profile_.fields && column != f) return;
+  const std::string cell = Field(row, f);
+  if (!isNumber(cell)) return;
+  const size_t e = cell.find('E');
+  if (e == std::string::npos || e == 0) return;
+  const std::string mantissa = cell.substr(0, e);
+  window_.setText(profile_.column(f).controlId, mantissa);
+  state_.staged[f] = mantissa;
+  window_.setText(profile_.exponentComboId, cell.substr(e));
 }
 
 int CListGrid::ValidateFields(int count, int report) {
@@ -110,7 +137,7 @@ int CListGrid::StandardValidateFields(int count, int report) {
     double value = rule.real ? std::atof(s.c_str()) : static_cast<double>(std::atoi(s.c_str()));
     if (value < rule.min || value > rule.max) {
       if (report > 0) plat::messageBox(profile_.keyRangeMessage, profile_.keyLabel);
-      return 0;
+      if (!rule.rangeIsNotice) return 0;
     }
   }
   return 1;
@@ -189,6 +216,7 @@ int CListGrid::AddRecord(int report) {
 
 int CListGrid::StandardAddRecord(int report) {
   if (!rowShape()) return columnAddRecord(report);
+  if (profile_.duplicateKeyNotice > 0) return AddRecordWithNotice(report);
   int added = 0;
   GetFieldTexts();
   if (ValidateFields(profile_.fields, report)) {
@@ -224,8 +252,74 @@ int CListGrid::OverwriteRecord(int row, int column, int report) {
                                : StandardOverwriteRecord(row, column, report);
 }
 
+int CListGrid::AddRecordWithNotice(int report) {
+  GetFieldTexts();
+  if (!ValidateFields(profile_.fields, report)) return 0;
+  const int n = GetLastUsedRow();
+  if (n >= profile_.capacity()) {
+    if (report > 0) plat::messageBox(902);
+    return 0;
+  }
+  // The same key may be recorded twice (a pressure on the way up and down):
+  // the notice only tells so.
+  const std::string& key = state_.staged[profile_.keyField];
+  for (int r = 1; r <= n; ++r)
+    if (Field(r, profile_.keyField) == key) {
+      if (report > 0) plat::messageBox(profile_.duplicateKeyNotice, profile_.keyLabel);
+      break;
+    }
+  writeStagedInto(n + 1);
+  plat::Control& l = list();
+  const int per = l.rowsPerPage();
+  if (n + 1 >= per) {
+    const int down = n + 1 - per - l.geometry.topIndex;
+    if (down > 0) l.scrollBy(0, down * std::max(1, l.geometry.rowHeight));
+  }
+  state_.currentRow = n + 1;
+  state_.changed = 1;
+  changedControl(l);
+  return 1;
+}
+
+// The entries go into the current record. With none current (the selection
+// was moved by the keyboard) they go into the selected one: the record the
+// keys were compared with, so nothing typed is lost.
+int CListGrid::OverwriteCurrentRecord(int row, int column, int report) {
+  (void)column;
+  state_.editing = 0;
+  GetFieldTexts();
+  if (!ValidateFields(profile_.fields, report)) return 0;
+  const bool inside = row >= 1 && row <= profile_.records;
+  if (!inside && !(row == 0 && report == 2)) {
+    if (report >= 1) plat::messageBox(905);
+    return 0;
+  }
+  const int sel = GetSelectedRow();
+  if (sel < 0) {
+    plat::messageBox(profile_.overwriteNoSelection);
+    return 0;
+  }
+  const int target = inside ? row : sel + 1;
+  if (target > profile_.records) {  // a row loaded beyond the grid's rows
+    if (report >= 1) plat::messageBox(905);
+    return 0;
+  }
+  const std::string cell = Field(sel + 1, profile_.keyField);
+  const std::string& key = state_.staged[profile_.keyField];
+  const bool differ = profile_.overwriteKeyAsText
+                          ? cell != key
+                          : std::fabs(std::atof(key.c_str()) - std::atof(cell.c_str())) >= profile_.overwriteKeyTolerance;
+  if (differ && plat::messageBox(profile_.overwriteKeyQuestion, profile_.keyLabel, plat::MsgButtons::YesNo) != plat::IDYES)
+    return 0;
+  writeStagedInto(target);
+  scrollRowIntoView(target - 1);
+  state_.changed = 1;
+  return 1;
+}
+
 int CListGrid::StandardOverwriteRecord(int row, int column, int report) {
   if (!rowShape()) return columnOverwriteRecord(column, report);
+  if (profile_.overwriteCurrentRecord) return OverwriteCurrentRecord(row, column, report);
   state_.editing = 0;
   GetFieldTexts();
   if (!ValidateFields(profile_.fields, report)) return 0;
@@ -320,6 +414,11 @@ void CListGrid::OnKillFocusField(int controlId) {
     }
     AlignLabelList();
   }
+  // Only a move onto the filled field is passed on: a click elsewhere keeps
+  // the focus where it went.
+  for (const FocusSkip& skip : profile_.focusSkips)
+    if (skip.from == controlId && window_.focusId() == skip.between && !window_.getText(skip.between).empty())
+      window_.setFocus(skip.to);
 }
 
 // ---- buttons -------------------------------------------------------------------
@@ -329,6 +428,7 @@ void CListGrid::OnButtonAdd() {
   bool added = AddRecord(1) == 1;
   if (added) {
     ClearFields();
+    SetStageLabels();
     if (hooks.afterRecordStored) hooks.afterRecordStored();
   }
   if (rowShape()) {
@@ -393,12 +493,22 @@ void CListGrid::OnButtonDelete() {
   }
   if (DeleteSelectedRow()) {
     ClearFields();
+    SetStageLabels();
     state_.changed = 1;
   }
   bool cellCurrent = state_.currentRow >= 1 && state_.currentRow <= profile_.records &&
                      state_.currentColumn >= 1 && state_.currentColumn <= profile_.fields;
   if (profile_.addButton > 0) window_.enable(profile_.addButton, !cellCurrent);
   if (int id = firstFieldId()) window_.setFocus(id);
+}
+
+// The staged texts into a moved record's new row as they stand: a move
+// changes no text (the holder's cell setter is for entries).
+void CListGrid::moveRecordAsIs(int to) {
+  for (int f = 1; f <= profile_.fields; ++f) {
+    const int col = ListColumnOf(f);
+    if (col >= 0) SetCellText(to - 1, col, state_.staged[f]);
+  }
 }
 
 void CListGrid::OnButtonMovePrev() {
@@ -415,7 +525,7 @@ void CListGrid::OnButtonMovePrev() {
   itemData_.erase(itemData_.begin() + sel);
   l.insertRow(sel - 1);
   itemData_.insert(itemData_.begin() + (sel - 1), data);
-  for (int f = 1; f <= profile_.fields; ++f) SetField(sel, f, state_.staged[f]);
+  moveRecordAsIs(sel);
   if (sel - 1 < l.geometry.topIndex) l.scrollBy(0, -std::max(1, l.geometry.rowHeight));
   l.selectRow(sel - 1);
   // The record shown in the fields stays the current one where it went.
@@ -440,7 +550,7 @@ void CListGrid::OnButtonMoveNext() {
   itemData_.erase(itemData_.begin() + sel);
   l.insertRow(sel + 1);
   itemData_.insert(itemData_.begin() + (sel + 1), data);
-  for (int f = 1; f <= profile_.fields; ++f) SetField(sel + 2, f, state_.staged[f]);
+  moveRecordAsIs(sel + 2);
   if (sel + 2 >= l.geometry.topIndex + l.rowsPerPage()) l.scrollBy(0, std::max(1, l.geometry.rowHeight));
   l.selectRow(sel + 1);
   if (state_.currentRow == sel + 1) state_.currentRow = sel + 2;

@@ -53,7 +53,9 @@ std::string KeySettingCaption(std::string_view programId) {
 
 KeySettingIds KeySettingIdsOf(std::string_view programId) {
   KeySettingIds ids;
-  const bool likeGwlvl = programId == "Gwlvl" || programId == "Swsnd" || programId == "Mccpt" || programId == "Dycon";
+  bool likeGwlvl = false;
+  for (std::string_view id : {"Gwlvl", "Swsnd", "Mccpt", "Dycon", "Rkprm", "Lgtst", "Cgprm"})
+    if (programId == id) likeGwlvl = true;
   if (likeGwlvl || programId == "Pzmtr") {
     if (likeGwlvl) ids.enterDefault = 1029, ids.enterNext = 1034, ids.enterConfirm = 1035;
     else ids.enterDefault = 1037, ids.enterNext = 1038, ids.enterConfirm = 1039;
@@ -68,7 +70,7 @@ KeySettingIds KeySettingIdsOf(std::string_view programId) {
 }
 
 bool KeySettingShowsGridGroups(std::string_view programId) {
-  for (std::string_view id : {"Gwlvl", "Pzmtr", "Swsnd", "Mccpt", "Ptcon", "Dycon"})
+  for (std::string_view id : {"Gwlvl", "Pzmtr", "Swsnd", "Mccpt", "Ptcon", "Dycon", "Rkprm", "Lgtst", "Cgprm"})
     if (programId == id) return false;
   return true;
 }

@@ -96,7 +96,7 @@ const std::map<std::string_view, std::vector<ScratchFile>>& scratchTable() {
 const std::map<std::string_view, OkForm>& okFormTable() {
   static const std::map<std::string_view, OkForm> table = {
       {"Rkprm", OkForm::Grid},           {"Cgprm", OkForm::Grid},           {"Wtden", OkForm::Grid},
-      {"Gwlvl", OkForm::Grid},           {"Pzmtr", OkForm::Grid},
+      {"Gwlvl", OkForm::Grid},           {"Pzmtr", OkForm::Grid},           {"Lgtst", OkForm::Grid},
       {"Wtcnt", OkForm::GridKeepSettingsText}, {"Ptden", OkForm::GridKeepSettingsText},
       {"Lqplm", OkForm::GridKeepSettingsText}, {"Shrnk", OkForm::GridNoSettings},
       {"Slpsg", OkForm::Monitoring},     {"Stplt", OkForm::Monitoring},     {"Xarms", OkForm::Monitoring},

@@ -2,9 +2,9 @@
 
 namespace vemtra::groundwater {
 
-GraphOneDlgProfile GroundwaterGraphOneProfile(const std::string& programId) {
+GraphOneDlgProfile GroundwaterGraphOneProfile(const std::string& programId, int resourceId) {
   GraphOneDlgProfile p;
-  p.resourceId = 130;
+  p.resourceId = resourceId;
   p.caption = GraphOneDlgProfile::CaptionOf(programId);
   p.graphNoId = 1002;
   p.repetitionNoId = 1003;

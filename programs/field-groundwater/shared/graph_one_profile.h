@@ -11,6 +11,7 @@ namespace vemtra::groundwater {
 // 1005, orientation 1029 (cut to its first character when left), "TIF" 1027,
 // "JPG" 1028, the title list 1087 ("番号n" 64, "タイトル" 200, "向き" 80);
 // caption "<id> > グラフ情報".
-GraphOneDlgProfile GroundwaterGraphOneProfile(const std::string& programId);
+// `resourceId`: the dialog's number (130, Cgprm's 132).
+GraphOneDlgProfile GroundwaterGraphOneProfile(const std::string& programId, int resourceId = 130);
 
 }  // namespace vemtra::groundwater

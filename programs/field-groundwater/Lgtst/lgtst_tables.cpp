@@ -1,0 +1,184 @@
+#include "programs/field-groundwater/Lgtst/lgtst_tables.h"
+
+#include <memory>
+
+#include "framework/app/program_registry.h"
+#include "programs/field-groundwater/shared/injection_test_tables.h"
+#include "programs/field-groundwater/shared/record_form_layout.h"
+
+namespace vemtra::lgtst {
+
+namespace {
+
+using groundwater::FieldGroup;
+using plat::ControlKind;
+
+DataSheetTemplateTable& ConditionsTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("試験情報"),
+          OpenTag("試験条件"),
+          OpenTag("試験区間"),
+          ValueTemplate("試験区間_上端深度"),
+          ValueTemplate("試験区間_下端深度"),
+          CloseTag("試験区間"),
+          ValueTemplate("試験区間の長さ"),
+          ValueTemplate("試験区間の地質状況"),
+          ValueTemplate("注入管長"),
+          ValueTemplate("圧力計深さ"),
+          ValueTemplate("孔内水位"),
+          ValueTemplate("圧力計と試験区間中央の高さの差"),
+          ValueTemplate("天候"),
+          ValueTemplate("試験孔の孔径"),
+          ValueTemplate("試験区間中央深さ"),
+          ValueTemplate("試験区間内の平衡水位"),
+          ValueTemplate("平衡水位と試験区間中央の高さの差"),
+          CloseTag("試験条件"),
+      },
+      {1002, 1003, 1005, 1078, 1000, 1001, 1004, 1007, 1040, 1009, 1010, 1011, 1012});
+  return table;
+}
+
+DataSheetTemplateTable& RecordTable() {
+  static DataSheetTemplateTable table(
+      groundwater::InjectionRecordTemplates(
+          {"注水圧力", "平衡水位と水圧計の高さの差", "注水管の損失水頭", "有効注水圧力"},
+          {"測定注水流量", "単位長さ当たりの注水流量"}),
+      {1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028});
+  return table;
+}
+
+// Templates 7 to 15 are the graph slot (five fields without controls); 17
+// the comment.
+DataSheetTemplateTable& ResultsTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("試験結果"),
+          ValueTemplate("最大注水圧力"),
+          ValueTemplate("ルジオン値"),
+          ValueTemplate("換算ルジオン値"),
+          ValueTemplate("限界圧力"),
+          CloseTag("試験結果"),
+          ValueTemplate("試験方法スケッチ"),
+          "<グラフ DTD_version=\"04\">",
+          OpenTag("グラフ基本情報"),
+          ValueTemplate("グラフ番号"),
+          ValueTemplate("繰返し番号"),
+          ValueTemplate("グラフタイトル"),
+          ValueTemplate("グラフの向き"),
+          CloseTag("グラフ基本情報"),
+          ValueTemplate("イメージファイル名"),
+          CloseTag("グラフ"),
+          CloseTag("試験情報"),
+          ValueTemplate("コメント"),
+          CloseTag("ルジオン試験データシート情報"),
+      },
+      {1029, 1030, 1031, 1032, 1033, 0, 0, 0, 0, 0, 1038});
+  return table;
+}
+
+const GridProfile& Grid() {
+  static const GridProfile profile = groundwater::InjectionGridProfile(
+      kRows, {{1, 1013, 60, "注水圧力"}, {1, 1014, 60, "高さの差"}, {1, 1015, 60, "損失水頭"},
+              {1, 1016, 60, "有効注水"}, {1, 1017, 30, "0"},         {1, 1018, 50, "流量"},
+              {1, 1019, 30, "1"},        {1, 1020, 50, "流量"},      {1, 1021, 30, "2"},
+              {1, 1022, 50, "流量"},      {1, 1023, 30, "3"},         {1, 1024, 50, "流量"},
+              {1, 1025, 30, "4"},        {1, 1026, 50, "流量"},      {1, 1027, 60, "測定注水"},
+              {2, 1028, 60, "単位注水"}});
+  return profile;
+}
+
+GraphInfoDlgProfile GraphDialog(const std::string& programId, int resourceId) {
+  GraphInfoDlgProfile p = FrameworkGraphInfoProfile();
+  p.resourceId = resourceId;
+  p.caption = GraphInfoDlgProfile::CaptionOf(programId);
+  p.scratchFile = "\\A0000.tmp";
+  p.rows = 10;
+  p.titleListId = 1082;
+  p.graphNoId = 1002;
+  p.repetitionNoId = 1003;
+  p.imageFileId = 1005;
+  p.titleId = 1006;
+  p.orientationId = 1078;
+  p.addId = 1064;
+  p.overwriteId = 1065;
+  p.deleteId = 1068;
+  p.tifId = 1062;
+  p.jpgId = 1063;
+  p.summaryId = 1002;
+  return p;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {{"1", "有効圧力-注水流量曲線", "0"}, {"", "", ""}};
+  return titles;
+}
+
+const ComboLists& WordLists() {
+  static const ComboLists lists{0, {{1078, "地質状況"}, {1040, "天候"}}, {}};
+  return lists;
+}
+
+plat::Layout Form() {
+  groundwater::RecordFormSpec s;
+  s.width = 850;
+  s.headerRows = {{
+      FieldGroup{"試験区間", 92, 80, {{"上端深度 GL.m", 1002}, {"下端深度 GL.m", 1003}, {"長さ m", 1005},
+                                   {"地質状況", 1078, ControlKind::Combo}}},
+      FieldGroup{"試験条件", 104, 80, {{"注入管長 m", 1000}, {"圧力計深さ GL.m", 1001}, {"孔内水位 GL.m", 1004},
+                                   {"h1 m", 1007}, {"天候", 1040, ControlKind::Combo}}},
+      FieldGroup{" ", 104, 80, {{"試験孔孔径 mm", 1009}, {"中央深さ GL.m", 1010}, {"平衡水位 GL.m", 1011},
+                              {"h2 m", 1012}}},
+      FieldGroup{"試験結果", 140, 80, {{"最大注水圧力 MPa", 1029}, {"ルジオン値 L/min/m", 1030},
+                                   {"換算ルジオン値 L/min/m", 1031}, {"限界圧力 MPa", 1032}}},
+  }};
+  s.listRows = 12;
+  s.graphLineField = {"試験方法スケッチ", 1033};
+  s.grid = &Grid();
+  s.deleteText = "行削除";
+  s.graphButton = 1039;
+  s.graphSummary = 1037;
+  s.comment = 1038;
+  s.ok = 1062;
+  s.cancel = 1063;
+  return groundwater::RecordFormLayout(s);
+}
+
+}  // namespace
+
+const groundwater::InjectionTestProgram& Program() {
+  static const groundwater::InjectionTestProgram program = [] {
+    groundwater::InjectionTestProgram p;
+    p.conditions = ConditionsTable;
+    p.records = RecordTable;
+    p.results = ResultsTable;
+    p.graphSlotFrom = 7;
+    p.graphSlotTo = 15;
+    p.commentTemplate = 17;
+    p.grid = Grid;
+    p.scratchFile = "\\A0000.tmp";
+    p.graphDialog = GraphDialog;
+    p.graphTitles = GraphTitles;
+    p.summary = groundwater::LoadedGraphSummary::BlankWhileFiveBytes;
+    p.appendComment = false;
+    p.sketch = 1033;
+    p.graphButton = 1039;
+    p.graphSummary = 1037;
+    p.ok = 1062;
+    p.cancel = 1063;
+    p.wordLists = WordLists;
+    p.form = Form;
+    return p;
+  }();
+  return program;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = groundwater::InjectionStrings();
+  return strings;
+}
+
+}  // namespace vemtra::lgtst
+
+VEMTRA_REGISTER_PROGRAM(Lgtst, vemtra::lgtst::Strings(),
+                        [] { return std::make_unique<vemtra::groundwater::CInjectionTestView>(vemtra::lgtst::Program()); });

@@ -1,0 +1,203 @@
+#include "programs/field-groundwater/Rkprm/rkprm_tables.h"
+
+#include <memory>
+
+#include "framework/app/program_registry.h"
+#include "programs/field-groundwater/shared/injection_test_tables.h"
+#include "programs/field-groundwater/shared/record_form_layout.h"
+
+namespace vemtra::rkprm {
+
+namespace {
+
+using groundwater::FieldGroup;
+using plat::ControlKind;
+
+DataSheetTemplateTable& ConditionsTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("試験情報"),
+          OpenTag("試験条件"),
+          OpenTag("試験区間"),
+          ValueTemplate("試験区間_上端深度"),
+          ValueTemplate("試験区間_下端深度"),
+          CloseTag("試験区間"),
+          ValueTemplate("試験区間の長さ"),
+          ValueTemplate("試験区間の地質状況"),
+          ValueTemplate("流量の測定方法"),
+          ValueTemplate("水圧計深さ"),
+          ValueTemplate("孔内水位"),
+          ValueTemplate("水圧計と試験区間中央の高さの差"),
+          ValueTemplate("天候"),
+          ValueTemplate("試験区間の孔径"),
+          ValueTemplate("水の単位体積重量"),
+          ValueTemplate("試験区間中央深さ"),
+          ValueTemplate("試験区間内の平衡水位"),
+          ValueTemplate("平衡水位と試験区間中央の高さの差"),
+          CloseTag("試験条件"),
+      },
+      {1002, 1003, 1005, 1077, 1041, 1001, 1004, 1007, 1042, 1009, 1010, 1011, 1012, 1013});
+  return table;
+}
+
+DataSheetTemplateTable& RecordTable() {
+  static DataSheetTemplateTable table(
+      groundwater::InjectionRecordTemplates(
+          {"注水圧力", "平衡水位と水圧計の高さの差", "注水管の損失水頭", "試験記録_有効注水圧力水頭"},
+          {"平均注水流量", "試験記録_測定注水流量"}),
+      {1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, kFlowMantissa});
+  return table;
+}
+
+// Templates 14 and 15 are the graph slot; 17 the comment.
+DataSheetTemplateTable& ResultsTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("試験結果"),
+          OpenTag("試験結果_有効注水圧力水頭"),
+          ValueTemplate("試験結果_有効注水圧力水頭_低圧側"),
+          ValueTemplate("試験結果_有効注水圧力水頭_高圧側"),
+          CloseTag("試験結果_有効注水圧力水頭"),
+          OpenTag("試験結果_測定注水流量"),
+          ValueTemplate("試験結果_測定注水流量_低圧側"),
+          ValueTemplate("試験結果_測定注水流量_高圧側"),
+          CloseTag("試験結果_測定注水流量"),
+          ValueTemplate("注水圧力の増加過程における直線部分の傾き"),
+          ValueTemplate("透水係数"),
+          ValueTemplate("最大有効注水圧力水頭"),
+          CloseTag("試験結果"),
+          ValueTemplate("試験方法スケッチ"),
+          "<グラフ DTD_version=\"04\">",
+          CloseTag("グラフ"),
+          CloseTag("試験情報"),
+          ValueTemplate("コメント"),
+          CloseTag("注水による岩盤の透水試験データシート情報"),
+      },
+      {1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037, 1040});
+  return table;
+}
+
+const GridProfile& Grid() {
+  static const GridProfile profile = [] {
+    GridProfile p = groundwater::InjectionGridProfile(
+        kRows, {{1, 1014, 64, "注水圧力"}, {1, 1015, 64, "h1-h2"}, {1, 1016, 64, "h3(損失)"},
+                {1, 1017, 64, "Si(有効)"}, {1, 1018, 26, "0"},         {1, 1019, 48, "流量"},
+                {1, 1020, 26, "1"},        {1, 1021, 48, "流量"},      {1, 1022, 26, "2"},
+                {1, 1023, 48, "流量"},      {1, 1024, 26, "3"},         {1, 1025, 48, "流量"},
+                {1, 1026, 26, "4"},        {1, 1027, 48, "流量"},      {1, 1028, 64, "平均 Qi"},
+                {2, kFlowMantissa, 74, "測定流量"}});
+    // The measured flow with its power of ten; the two heads carry over to
+    // the next pressure step unless their "クリア" is ticked.
+    p.exponentField = 16;
+    p.exponentComboId = kExponent;
+    p.keepOnClearUnlessChecked = {{1015, kClearHeads}, {1016, kClearLoss}};
+    p.cellDefaults.push_back({2, "", kClearHeads});
+    p.cellDefaults.push_back({3, "", kClearLoss});
+    return p;
+  }();
+  return profile;
+}
+
+GraphInfoDlgProfile GraphDialog(const std::string& programId, int resourceId) {
+  GraphInfoDlgProfile p = FrameworkGraphInfoProfile();
+  p.resourceId = resourceId;
+  p.caption = GraphInfoDlgProfile::CaptionOf(programId);
+  p.scratchFile = "\\B0000.tmp";
+  p.rows = 16;
+  p.titleListId = 1082;
+  p.graphNoId = 1002;
+  p.repetitionNoId = 1003;
+  p.imageFileId = 1005;
+  p.titleId = 1006;
+  p.orientationId = 1041;
+  p.addId = 1064;
+  p.overwriteId = 1065;
+  p.deleteId = 1068;
+  p.tifId = 1061;
+  p.jpgId = 1062;
+  p.summaryId = 1002;
+  return p;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {{"1", "有効圧力-注水流量曲線", "0"}, {"", "", ""}};
+  return titles;
+}
+
+const ComboLists& WordLists() {
+  static const ComboLists lists{0, {{1077, "地質状況"}, {1042, "天候"}}, {}};
+  return lists;
+}
+
+plat::Layout Form() {
+  groundwater::RecordFormSpec s;
+  s.width = 890;
+  s.headerRows = {{
+      FieldGroup{"試験区間", 92, 80, {{"上端深度 GL.m", 1002}, {"下端深度 GL.m", 1003}, {"長さ m", 1005},
+                                   {"地質状況", 1077, ControlKind::Combo}}},
+      FieldGroup{"試験条件", 104, 80, {{"測定方法", 1041, ControlKind::Combo}, {"水圧計深さ m", 1001},
+                                   {"孔内水位 GL.m", 1004}, {"h1 GL.m", 1007}, {"天候", 1042, ControlKind::Combo}}},
+      FieldGroup{" ", 104, 80, {{"孔径 mm", 1009}, {"γw N/m3", 1010}, {"中央深さ GL.m", 1011},
+                              {"平衡水位 GL.m", 1012}, {"h2 m", 1013}}},
+      FieldGroup{"試験結果", 150, 80, {{"有効注水水頭低圧側 m", 1030}, {"高圧側 m", 1031},
+                                   {"測定注水流量低圧側 m3/s", 1032}, {"高圧側 m3/s", 1033},
+                                   {"増加過程 傾き s/m2", 1034}, {"透水係数 m/s", 1035}, {"最大有効 m", 1036}}},
+  }};
+  s.listRows = 10;
+  s.graphLineField = {"試験方法スケッチ", 1037};
+  s.grid = &Grid();
+  s.underFields = {
+      {2, {ControlKind::CheckBox, kClearHeads, "クリア", 0, 0, 60, 20}},
+      {3, {ControlKind::CheckBox, kClearLoss, "クリア", 0, 0, 60, 20}},
+      {15, {ControlKind::Static, -1, "E-n", 0, 3, 60, 17}},
+      {16, {ControlKind::Combo, kExponent, "", 0, 0, 74, 160}},
+  };
+  s.deleteText = "行削除";
+  s.graphButton = 1063;
+  s.graphSummary = 1039;
+  s.comment = 1040;
+  s.ok = 1061;
+  s.cancel = 1062;
+  return groundwater::RecordFormLayout(s);
+}
+
+}  // namespace
+
+const groundwater::InjectionTestProgram& Program() {
+  static const groundwater::InjectionTestProgram program = [] {
+    groundwater::InjectionTestProgram p;
+    p.conditions = ConditionsTable;
+    p.records = RecordTable;
+    p.results = ResultsTable;
+    p.graphSlotFrom = 14;
+    p.graphSlotTo = 15;
+    p.commentTemplate = 17;
+    p.grid = Grid;
+    p.scratchFile = "\\B0000.tmp";
+    p.graphDialog = GraphDialog;
+    p.graphTitles = GraphTitles;
+    p.summary = groundwater::LoadedGraphSummary::FourValuesComma;
+    p.appendComment = true;
+    p.sketch = 1037;
+    p.graphButton = 1063;
+    p.graphSummary = 1039;
+    p.ok = 1061;
+    p.cancel = 1062;
+    p.wordLists = WordLists;
+    p.fixedItems = {{1041, {"電磁流量計", "水道メーター", ""}},
+                    {kExponent, {"E-01", "E-02", "E-03", "E-04", "E-05", "E-06", "E-07", "E-08", "E-09", ""}}};
+    p.form = Form;
+    return p;
+  }();
+  return program;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = groundwater::InjectionStrings();
+  return strings;
+}
+
+}  // namespace vemtra::rkprm
+
+VEMTRA_REGISTER_PROGRAM(Rkprm, vemtra::rkprm::Strings(),
+                        [] { return std::make_unique<vemtra::groundwater::CInjectionTestView>(vemtra::rkprm::Program()); });

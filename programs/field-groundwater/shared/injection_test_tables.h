@@ -1,0 +1,31 @@
+#pragma once
+// What the water-injection tests of rock (Rkprm, Lgtst) share in their
+// tables: the record block of a pressure step (five stages), the grid rules
+// of their pressure records and the string table's texts.
+#include <string>
+#include <vector>
+
+#include "framework/grid/grid_profile.h"
+#include "platform/ui/resource.h"
+
+namespace vemtra::groundwater {
+
+inline constexpr const char* kInjectionKeyLabel = "注水圧力";
+
+// The templates of one record: its opening line, the four heads before the
+// stages, five stages (a stage number and its flow), the two flows after
+// them and the closing line; field k is grid column k.
+std::vector<std::string> InjectionRecordTemplates(const std::vector<std::string>& heads,
+                                                  const std::vector<std::string>& flows);
+
+// The pressure records' grid rules over `columns` (16): keyed by the
+// pressure of column 1 (a number; below -100 the notice 4010, still
+// taken), a repeated pressure noticed with 4018 and added, the overwrite of
+// the current row (4015, 4003), the stage numbers of columns 5, 7, 9, 11
+// and 13 as labels, cell defaults and the focus passing over them.
+GridProfile InjectionGridProfile(int rows, std::vector<GridColumnDef> columns);
+
+// 4003, 4010, 4015, 4018 over the framework's and the list grid's texts.
+plat::StringTable InjectionStrings();
+
+}  // namespace vemtra::groundwater

@@ -81,7 +81,8 @@ TEST(ExportFile, PartsEdgeCases) {
        swsnd(),
        file({"$$_SWJKRAMO3", "$$A", "1,2,3,4,5,6,7,8,9,10,11,12,13", "x,\"a,b\",y"}),
        true,
-       {{1, 11, "11"}, {1, 12, ""}, {2, 2, "a,b"}, {2, 3, "y"}}},
+       {{1, 11, "11"}, {1, 12, ""}, {2, 2, "a,b"}, {2, 3, "y"}},
+       {}},
       {"last line without line end; a lone line feed stays in Z, not in A",
        swsnd(),
        {"$$_SWJKRAMO3\r\n", "$$Z\r\n", "z1\n", "$$A\r\n", "a,b\n", "c,d"},
@@ -103,7 +104,9 @@ TEST(ExportFile, PartsEdgeCases) {
     if (!read) continue;
     for (const auto& [row, field, text] : c.a) EXPECT_EQ(read->tables.A(row, field), text) << row << "," << field;
     for (const auto& [line, text] : c.z) EXPECT_EQ(read->tables.Z(line), text) << line;
-    if (c.aRows >= 0) EXPECT_EQ(read->tables.aRowsStored(), c.aRows);
+    if (c.aRows >= 0) {
+      EXPECT_EQ(read->tables.aRowsStored(), c.aRows);
+    }
     EXPECT_EQ(read->tables.droppedARows(), c.droppedA);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/app/framework_strings.h"
+#include "programs/field-groundwater/shared/record_form_layout.h"
 #include "framework/text/text_helpers.h"
 #include "programs/field-groundwater/Gwlvl/gwlvl_rules.h"
 
@@ -159,37 +160,19 @@ plat::Layout FormLayout() {
   y += 222;
 
   // The readings grid, its entry row above it and the buttons beside it.
-  const GridProfile& grid = MeasurementGrid();
-  int gridWidth = 24;  // borders and the vertical scroll bar
-  for (const auto& c : grid.columns) gridWidth += c.width;
-  label(out, "測定", 8, y, 40);
-  y += 18;
-  int ex = 13;
-  for (const auto& c : grid.columns) {
-    label(out, c.header, ex, y, c.width);
-    ex += c.width;
-  }
-  y += 20;
-  ex = 13;
-  for (const auto& c : grid.columns) {
-    out.push_back({ControlKind::Edit, c.controlId, "", ex, y, c.width, kEditHeight});
-    ex += c.width;
-  }
-  const int sideX = 12 + gridWidth + 12;
-  out.push_back({ControlKind::Button, kAdd, " 追加  →", sideX, y - 2, 80, 25});
-  out.push_back({ControlKind::Button, kOverwrite, " 上書き →", sideX + 86, y - 2, 80, 25});
-  out.push_back({ControlKind::Button, kDelete, "削除", sideX + 172, y - 2, 60, 25});
-  y += kEditHeight + 6;
-  const int listHeight = 20 + 14 * 17 + 4;
-  out.push_back({ControlKind::GroupBox, grid.frameId, "", 8, y - 4, gridWidth + 8, listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, grid.listId, "", 12, y, gridWidth, listHeight});
-  out.push_back({ControlKind::Edit, grid.editorId, "", 12, y, 40, 17, st::Hidden});
-
-  // Graphs beside the grid.
-  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", sideX, y, 100, 25});
-  out.push_back({ControlKind::Edit, kGraphSummary, "", sideX, y + 30, width - sideX, kEditHeight,
-                 st::ReadOnly | st::NoTabStop});
-  y += listHeight + 10;
+  groundwater::ReadingsGridBlock readings;
+  readings.grid = &MeasurementGrid();
+  readings.listRows = 14;
+  readings.buttonWidth = 80;
+  readings.addText = " 追加  →";
+  readings.overwriteText = " 上書き →";
+  readings.add = kAdd;
+  readings.overwrite = kOverwrite;
+  readings.del = kDelete;
+  readings.graphButton = kGraphButton;
+  readings.graphSummary = kGraphSummary;
+  readings.formWidth = width;
+  y = groundwater::AddReadingsGridBlock(out, readings, y);
 
   // The comment and the buttons.
   label(out, "コメント", 8, y, 60);

@@ -1,6 +1,7 @@
 #include "programs/field-groundwater/Pzmtr/pzmtr_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "programs/field-groundwater/shared/record_form_layout.h"
 
 namespace vemtra::pzmtr {
 
@@ -207,37 +208,19 @@ plat::Layout FormLayout() {
   y += 64;
 
   // The readings grid, its entry row above it and the buttons beside it.
-  const GridProfile& grid = MeasurementGrid();
-  int gridWidth = 24;  // borders and the vertical scroll bar
-  for (const auto& c : grid.columns) gridWidth += c.width;
-  label(out, "測定", 8, y, 40);
-  int ex = 13;
-  y += 18;
-  for (const auto& c : grid.columns) {
-    label(out, c.header, ex, y, c.width);
-    ex += c.width;
-  }
-  y += 20;
-  ex = 13;
-  for (const auto& c : grid.columns) {
-    out.push_back({ControlKind::Edit, c.controlId, "", ex, y, c.width, kEditHeight});
-    ex += c.width;
-  }
-  const int sideX = 12 + gridWidth + 12;
-  out.push_back({ControlKind::Button, kAdd, "↓ 追加", sideX, y - 2, 70, 25});
-  out.push_back({ControlKind::Button, kOverwrite, "↓上書き", sideX + 76, y - 2, 70, 25});
-  out.push_back({ControlKind::Button, kDelete, "削除", sideX + 152, y - 2, 60, 25});
-  y += kEditHeight + 6;
-  const int listHeight = 20 + 12 * 17 + 4;
-  out.push_back({ControlKind::GroupBox, grid.frameId, "", 8, y - 4, gridWidth + 8, listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, grid.listId, "", 12, y, gridWidth, listHeight});
-  out.push_back({ControlKind::Edit, grid.editorId, "", 12, y, 40, 17, st::Hidden});
-
-  // The graph beside the grid.
-  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", sideX, y, 100, 25});
-  out.push_back({ControlKind::Edit, kGraphSummary, "", sideX, y + 30, width - sideX, kEditHeight,
-                 st::ReadOnly | st::NoTabStop});
-  y += listHeight + 10;
+  groundwater::ReadingsGridBlock readings;
+  readings.grid = &MeasurementGrid();
+  readings.listRows = 12;
+  readings.buttonWidth = 70;
+  readings.addText = "↓ 追加";
+  readings.overwriteText = "↓上書き";
+  readings.add = kAdd;
+  readings.overwrite = kOverwrite;
+  readings.del = kDelete;
+  readings.graphButton = kGraphButton;
+  readings.graphSummary = kGraphSummary;
+  readings.formWidth = width;
+  y = groundwater::AddReadingsGridBlock(out, readings, y);
 
   // The comment and the buttons.
   label(out, "コメント", 8, y, 60);

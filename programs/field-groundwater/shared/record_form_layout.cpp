@@ -124,4 +124,37 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
   return out;
 }
 
+int AddReadingsGridBlock(plat::Layout& out, const ReadingsGridBlock& b, int y) {
+  const GridProfile& grid = *b.grid;
+  int gridWidth = 24;  // borders and the vertical scroll bar
+  for (const auto& c : grid.columns) gridWidth += c.width;
+  label(out, b.caption, 8, y, 40);
+  y += 18;
+  int ex = 13;
+  for (const auto& c : grid.columns) {
+    label(out, c.header, ex, y, c.width);
+    ex += c.width;
+  }
+  y += 20;
+  ex = 13;
+  for (const auto& c : grid.columns) {
+    out.push_back({ControlKind::Edit, c.controlId, "", ex, y, c.width, kEditHeight});
+    ex += c.width;
+  }
+  const int sideX = 12 + gridWidth + 12;
+  const int step = b.buttonWidth + 6;
+  out.push_back({ControlKind::Button, b.add, b.addText, sideX, y - 2, b.buttonWidth, 25});
+  out.push_back({ControlKind::Button, b.overwrite, b.overwriteText, sideX + step, y - 2, b.buttonWidth, 25});
+  out.push_back({ControlKind::Button, b.del, b.deleteText, sideX + 2 * step, y - 2, 60, 25});
+  y += kEditHeight + 6;
+  const int listHeight = 20 + b.listRows * 17 + 4;
+  out.push_back({ControlKind::GroupBox, grid.frameId, "", 8, y - 4, gridWidth + 8, listHeight + 8, st::Hidden});
+  out.push_back({ControlKind::ListView, grid.listId, "", 12, y, gridWidth, listHeight});
+  out.push_back({ControlKind::Edit, grid.editorId, "", 12, y, 40, 17, st::Hidden});
+  out.push_back({ControlKind::Button, b.graphButton, "グラフ情報", sideX, y, 100, 25});
+  out.push_back({ControlKind::Edit, b.graphSummary, "", sideX, y + 30, b.formWidth - sideX, kEditHeight,
+                 st::ReadOnly | st::NoTabStop});
+  return y + listHeight + 10;
+}
+
 }  // namespace vemtra::groundwater

@@ -52,4 +52,22 @@ struct RecordFormSpec {
 
 plat::Layout RecordFormLayout(const RecordFormSpec& spec);
 
+// The readings grid of the timed-reading forms (Gwlvl, Pzmtr): its caption,
+// the entry row above it (each field under its column's heading), the add,
+// overwrite and delete buttons beside the entry row, and the graph button
+// with its summary beside the grid.
+struct ReadingsGridBlock {
+  const GridProfile* grid = nullptr;
+  std::string caption = "測定";
+  int listRows = 12;
+  int buttonWidth = 70;
+  std::string addText, overwriteText, deleteText = "削除";
+  int add = 0, overwrite = 0, del = 0;
+  int graphButton = 0, graphSummary = 0;
+  int formWidth = 900;
+};
+
+// Adds the block with its caption at `y`; returns the y below it.
+int AddReadingsGridBlock(plat::Layout& out, const ReadingsGridBlock& block, int y);
+
 }  // namespace vemtra::groundwater

@@ -12,6 +12,7 @@
 #include "platform/text/cp932.h"
 #include "programs/field-groundwater/Cgprm/cgprm_tables.h"
 #include "programs/field-groundwater/shared/graph_one_profile.h"
+#include "programs/field-groundwater/shared/record_sheet_reader.h"
 
 namespace vemtra {
 
@@ -49,51 +50,19 @@ void CCgprmView::BuildTemplateMaps() {
 // entry (its five values, and the summary), "/試験情報" the trailer, where
 // comment lines are joined.
 void CCgprmView::OnLoadDataSheet() {
-  graph_ = GraphEntry{};
-  std::string summary;
-  setText(kGraphSummary, "");
-  GridRecords records;
-  std::vector<std::string> staged(kColumns + 1);
-  ElementNameReader reader;
-  const int header = reader.AddState(HeaderTable(), ControlSink(*this, HeaderTable()));
-  const int record = reader.AddState(RecordTable(), [&staged](int field, const std::string& value, bool) {
-    if (field >= 1 && field <= kColumns) staged[field] = value;
-  });
-  const FieldSink comment = ControlSink(*this, TrailerTable());
-  const int graph = reader.AddState(TrailerTable(), [&](int field, const std::string& value, bool append) {
-    if (field <= kTrailerGraphFields) {
-      graph_.setField(field, value);
-      if (plat::cp932Length(summary) <= kLoadedSummaryBytes) summary += value + ",";
-    } else {
-      comment(field, value, append);
-    }
-  });
-  const int trailer = reader.AddState(TrailerTable(), comment, true);
-  reader.AddSectionLine("試験情報", header, 0);
-  reader.AddSectionLine("試験記録", record, 0);
-  reader.AddSectionLine("/試験記録", record, 0);
-  reader.AddSectionLine("/試験情報", trailer, 9);
-
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      if (line == "\r\n") continue;
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "/試験記録") {
-        if (reader.state() != record) continue;
-        records.push_back(staged);
-        staged.assign(kColumns + 1, std::string());
-      } else if (name.find("グラフ DTD_version") != std::string::npos) {
-        summary.clear();
-        graph_ = GraphEntry{};
-        reader.EnterState(graph, 0);
-        continue;
-      } else if (name == "/試験情報") {
-        setText(kGraphSummary, summary);
-      }
-      reader.FeedLine(line);
-    }
-  }
-  grid_.StartUp(records);
+  groundwater::RecordSheetFormat format;
+  format.header = &HeaderTable();
+  format.record = &RecordTable();
+  format.trailer = &TrailerTable();
+  format.recordName = "試験記録";
+  format.columns = kColumns;
+  format.trailerMatch = 9;
+  format.graphFields = kTrailerGraphFields;
+  format.summaryBytes = kLoadedSummaryBytes;
+  groundwater::RecordSheet sheet = groundwater::ReadRecordSheet(*this, format, g_strDataSheetPath);
+  graph_ = sheet.graph;
+  setText(kGraphSummary, sheet.summary);
+  grid_.StartUp(sheet.records);
   resetContent(kWeather);
   FillComboLists(*this, WordLists());
 }

@@ -19,6 +19,7 @@
 #include "programs/field-groundwater/Pzmtr/pzmtr_tables.h"
 #include "programs/field-groundwater/shared/date_time_readers.h"
 #include "programs/field-groundwater/shared/graph_one_profile.h"
+#include "programs/field-groundwater/shared/record_sheet_reader.h"
 
 namespace vemtra {
 
@@ -92,58 +93,28 @@ void CPzmtrView::BuildTemplateMaps() {
 // (its five values, and the summary), "/試験情報" the trailer, where comment
 // lines are joined.
 void CPzmtrView::OnLoadDataSheet() {
-  graph_ = GraphEntry{};
-  std::string summary;
-  setText(kGraphSummary, "");
   setText(kSketch, kSketchPreset);
-  GridRecords records;
-  std::vector<std::string> staged(kColumns + 1);
-  ElementNameReader reader;
-  const int header = reader.AddState(HeaderTable(), ControlSink(*this, HeaderTable()));
-  const int measurement = reader.AddState(MeasurementTable(), [&staged](int field, const std::string& value, bool) {
-    if (field >= 1 && field <= kColumns) staged[field] = value;
-  });
-  const FieldSink comment = ControlSink(*this, TrailerTable());
-  const int graph = reader.AddState(TrailerTable(), [&](int field, const std::string& value, bool append) {
-    if (field <= kTrailerGraphFields) {
-      graph_.setField(field, value);
-      if (plat::cp932Length(summary) <= kLoadedSummaryBytes) summary += value + ",";
-    } else {
-      comment(field, value, append);
+  groundwater::RecordSheetFormat format;
+  format.header = &HeaderTable();
+  format.record = &MeasurementTable();
+  format.trailer = &TrailerTable();
+  format.recordName = "測定";
+  format.columns = kColumns;
+  format.trailerMatch = 8;
+  format.graphFields = kTrailerGraphFields;
+  format.summaryBytes = kLoadedSummaryBytes;
+  format.onRecord = [this](std::vector<std::string>& staged) {
+    staged[2] = ReplaceAll(staged[2], ":", ".");
+    // The reading at elapsed time 0 gives the start date and time.
+    if (IsNumberText(staged[3]) == 1 && TextToInt(staged[3]) == 0) {
+      setText(kStartDate, staged[1]);
+      setText(kStartTime, staged[2]);
     }
-  });
-  const int trailer = reader.AddState(TrailerTable(), comment, true);
-  reader.AddSectionLine("試験情報", header, 0);
-  reader.AddSectionLine("測定", measurement, 0);
-  reader.AddSectionLine("/測定", measurement, 0);
-  reader.AddSectionLine("/試験情報", trailer, 8);
-
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      if (line == "\r\n") continue;
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "/測定") {
-        if (reader.state() != measurement) continue;
-        staged[2] = ReplaceAll(staged[2], ":", ".");
-        // The reading at elapsed time 0 gives the start date and time.
-        if (IsNumberText(staged[3]) == 1 && TextToInt(staged[3]) == 0) {
-          setText(kStartDate, staged[1]);
-          setText(kStartTime, staged[2]);
-        }
-        records.push_back(staged);
-        staged.assign(kColumns + 1, std::string());
-      } else if (name.find("グラフ DTD_version") != std::string::npos) {
-        summary.clear();
-        graph_ = GraphEntry{};
-        reader.EnterState(graph, 0);
-        continue;
-      } else if (name == "/試験情報") {
-        setText(kGraphSummary, summary);
-      }
-      reader.FeedLine(line);
-    }
-  }
-  grid_.StartUp(records);
+  };
+  groundwater::RecordSheet sheet = groundwater::ReadRecordSheet(*this, format, g_strDataSheetPath);
+  graph_ = sheet.graph;
+  setText(kGraphSummary, sheet.summary);
+  grid_.StartUp(sheet.records);
   resetContent(kFilter);
   resetContent(kSealing);
   resetContent(kSealMaterial);

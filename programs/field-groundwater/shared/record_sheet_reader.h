@@ -1,0 +1,42 @@
+#pragma once
+// The reader of the single-graph record sheets (Pzmtr, Cgprm): a header, one
+// element block per grid record, the graph element with its five values
+// (and the summary shown beside the graph button), then the trailer, whose
+// comment lines are joined.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/datasheet/template_table.h"
+#include "framework/graph/graph_section.h"
+#include "framework/grid/list_grid.h"
+#include "platform/ui/window.h"
+
+namespace vemtra::groundwater {
+
+struct RecordSheetFormat {
+  const DataSheetTemplateTable* header = nullptr;
+  const DataSheetTemplateTable* record = nullptr;
+  const DataSheetTemplateTable* trailer = nullptr;
+  std::string recordName;   // the record block's element ("測定")
+  int columns = 0;          // fields of a record
+  int trailerMatch = 0;     // the match position "/試験情報" sets
+  int graphFields = 5;      // the trailer's first fields: the graph entry
+  size_t summaryBytes = 128;  // values are added while the summary is no longer
+  // Each record as its block closes, before it is stored (fields 1-based;
+  // element 0 unused).
+  std::function<void(std::vector<std::string>& record)> onRecord;
+};
+
+struct RecordSheet {
+  GridRecords records;
+  GraphEntry graph;
+  std::string summary;  // empty unless the sheet reached "</試験情報>"
+};
+
+// Reads `path` (nothing when it does not open): header and trailer fields
+// into the form's controls, the records and the graph entry into the result.
+RecordSheet ReadRecordSheet(plat::Window& form, const RecordSheetFormat& format, const std::string& path);
+
+}  // namespace vemtra::groundwater

@@ -51,29 +51,53 @@ std::string KeySettingCaption(std::string_view programId) {
   return kUsualCaption;
 }
 
-KeySettingIds KeySettingIdsOf(std::string_view programId) {
+namespace {
+
+// Programs whose dialog has radio ids of its own; their dialogs show only
+// the first group (what Enter does in the form).
+struct OwnKeySettingIds {
+  std::string_view programId;
   KeySettingIds ids;
-  bool likeGwlvl = false;
-  for (std::string_view id : {"Gwlvl", "Swsnd", "Mccpt", "Dycon", "Rkprm", "Lgtst", "Cgprm"})
-    if (programId == id) likeGwlvl = true;
-  if (likeGwlvl || programId == "Pzmtr") {
-    if (likeGwlvl) ids.enterDefault = 1029, ids.enterNext = 1034, ids.enterConfirm = 1035;
-    else ids.enterDefault = 1037, ids.enterNext = 1038, ids.enterConfirm = 1039;
-    ids.lastRowNextColumn = 1033, ids.lastRowFirstRow = 1036;
-    ids.lastColumnNextRow = 1011, ids.lastColumnFirstColumn = 1012;
-  } else if (programId == "Ptcon") {
-    ids.enterDefault = 1059, ids.enterNext = 1060, ids.enterConfirm = 1031;
-    ids.lastRowNextColumn = 1032, ids.lastRowFirstRow = 1033;
-    ids.lastColumnNextRow = 1034, ids.lastColumnFirstColumn = 1012;
-  }
+};
+
+constexpr KeySettingIds RecordGridIds(int enterDefault, int enterNext, int enterConfirm) {
+  KeySettingIds ids;
+  ids.enterDefault = enterDefault, ids.enterNext = enterNext, ids.enterConfirm = enterConfirm;
+  ids.lastRowNextColumn = 1033, ids.lastRowFirstRow = 1036;
+  ids.lastColumnNextRow = 1011, ids.lastColumnFirstColumn = 1012;
   return ids;
 }
 
-bool KeySettingShowsGridGroups(std::string_view programId) {
-  for (std::string_view id : {"Gwlvl", "Pzmtr", "Swsnd", "Mccpt", "Ptcon", "Dycon", "Rkprm", "Lgtst", "Cgprm"})
-    if (programId == id) return false;
-  return true;
+constexpr KeySettingIds PtconIds() {
+  KeySettingIds ids;
+  ids.enterDefault = 1059, ids.enterNext = 1060, ids.enterConfirm = 1031;
+  ids.lastRowNextColumn = 1032, ids.lastRowFirstRow = 1033;
+  ids.lastColumnNextRow = 1034, ids.lastColumnFirstColumn = 1012;
+  return ids;
 }
+
+constexpr KeySettingIds kGwlvlIds = RecordGridIds(1029, 1034, 1035);
+constexpr OwnKeySettingIds kOwnIds[] = {
+    {"Gwlvl", kGwlvlIds}, {"Swsnd", kGwlvlIds}, {"Mccpt", kGwlvlIds},
+    {"Dycon", kGwlvlIds}, {"Rkprm", kGwlvlIds}, {"Lgtst", kGwlvlIds},
+    {"Cgprm", kGwlvlIds}, {"Pzmtr", RecordGridIds(1037, 1038, 1039)},
+    {"Ptcon", PtconIds()},
+};
+
+const OwnKeySettingIds* OwnIdsOf(std::string_view programId) {
+  for (const auto& own : kOwnIds)
+    if (own.programId == programId) return &own;
+  return nullptr;
+}
+
+}  // namespace
+
+KeySettingIds KeySettingIdsOf(std::string_view programId) {
+  const OwnKeySettingIds* own = OwnIdsOf(programId);
+  return own ? own->ids : KeySettingIds{};
+}
+
+bool KeySettingShowsGridGroups(std::string_view programId) { return OwnIdsOf(programId) == nullptr; }
 
 bool KeySettingHasStageNote(std::string_view programId) { return programId == "Trxun" || programId == "Cydef"; }
 

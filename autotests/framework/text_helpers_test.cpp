@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
@@ -13,6 +14,7 @@ namespace {
 
 const plat::StringTable kStrings = {
     {4010, "入力データが不適当です.\n (%1)"},
+    {4011, "数値を入力してください"},
     {4013, "データがありません"},
 };
 
@@ -219,4 +221,29 @@ TEST(TextHelpers, DateFields) {
   GetDateFieldValue("2017-1-1", 2);
   ASSERT_EQ(drives.backend.messages.size(), 1u);
   EXPECT_EQ(drives.backend.messages[0].text, "入力データが不適当です.\n (年月日 yyyy-mm-dd)");
+}
+
+TEST(TextHelpers, SketchFileNames) {
+  testing_support::TempDrives drives;
+  plat::installStringTable(&kStrings, "Test");
+  struct Case {
+    const char* number;
+    const char* prefix;
+    const char* name;
+    bool told;  // 4011
+  } cases[] = {
+      {"3", "", "03.TIF", false},     {"3", "SK", "SK03.TIF", false}, {"12", "SJ", "SJ12.TIF", false},
+      {"123", "SS", "SS123.TIF", false}, {" 7.9", "SR", "SR07.TIF", false}, {"", "SK", "", false},
+      {"   ", "SK", "", false},         {"A", "SK", "", true},          {"A1", "", "", true},
+  };
+  for (const auto& c : cases) {
+    drives.backend.messages.clear();
+    EXPECT_EQ(SketchFileName(c.number, c.prefix), c.name) << c.number;
+    EXPECT_TRUE(drives.backend.messages.empty()) << c.number;
+    EXPECT_EQ(ProposeSketchFileName(c.number, c.prefix), c.name) << c.number;
+    ASSERT_EQ(drives.backend.messages.size(), c.told ? 1u : 0u) << c.number;
+    if (c.told) {
+      EXPECT_EQ(drives.backend.messages[0].number, 4011);
+    }
+  }
 }

@@ -6,6 +6,7 @@
 #include "framework/app/program_registry.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
+#include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-mechanical/Trxun/stage_dialog.h"
@@ -280,14 +281,7 @@ bool CTrxunView::EntryPending() {
 // ---- own handlers ---------------------------------------------------------------------
 
 void CTrxunView::ProposeSketchName() {
-  const std::string no = getText(kSpecimenNo);
-  if (IsNumberText(no) != 1) {
-    setText(kSketchProposal, "");
-    return;
-  }
-  char name[32];
-  std::snprintf(name, sizeof name, "%02d.TIF", std::atoi(no.c_str()));
-  setText(kSketchProposal, name);
+  setText(kSketchProposal, SketchFileName(getText(kSpecimenNo)));
 }
 
 void CTrxunView::OnKillFocusSpecimenNo() {

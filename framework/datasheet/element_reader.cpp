@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/datasheet/xml_text.h"
+#include "framework/dictionary/combo_lists.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/window.h"
@@ -13,6 +14,12 @@ FieldSink ControlSink(plat::Window& window, const DataSheetTemplateTable& table)
   return [&window, &table](int field, const std::string& value, bool append) {
     const int id = table.controlOfField(field);
     if (id <= 0) return;
+    // A drop-down list holds the code its sheet value is.
+    const plat::Control* c = window.find(id);
+    if (!append && c && c->kind == plat::ControlKind::Combo && c->comboStyle == plat::ComboStyle::DropDownList) {
+      SetCodedListText(window, id, value);
+      return;
+    }
     window.setText(id, append ? window.getText(id) + value : value);
   };
 }

@@ -97,6 +97,16 @@ int KeepComboCodeNumber(plat::Window& window, int comboId) {
   return number;
 }
 
+void SetCodedListText(plat::Window& window, int comboId, const std::string& code) {
+  plat::Control* c = window.find(comboId);
+  if (!c) return;
+  c->text = code;
+  c->curSel = -1;
+  for (int i = 0; i < static_cast<int>(c->items.size()) && !code.empty(); ++i)
+    if (c->items[i] == code || c->items[i].rfind(code + "  ", 0) == 0) c->curSel = i;
+  window.backend().controlChanged(window, *c);
+}
+
 void OnKillFocusCodeCharCombo(plat::Window& window, int comboId) {
   const std::string text = window.getText(comboId);
   if (!text.empty()) setComboText(window, comboId, firstCharacter(text));

@@ -43,6 +43,11 @@ int KeepComboCodeNumber(plat::Window& window, int comboId);
 // Keeps only the first character of a coded combo's non-empty text.
 void OnKillFocusCodeCharCombo(plat::Window& window, int comboId);
 
+// Sets a coded drop-down list as a sheet's value does: the code stays its
+// text and the item that the code begins ("1  排水" for "1") is shown; an
+// item equal to the value is shown as it is.
+void SetCodedListText(plat::Window& window, int comboId, const std::string& code);
+
 // Bind the two rules above to the combo's focus loss (OnKillFocusCodeNumberCombo
 // and OnKillFocusCodeCharCombo of a message map).
 void BindCodeNumberCombo(plat::Window& window, int comboId);

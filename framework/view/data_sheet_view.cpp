@@ -100,7 +100,7 @@ const std::map<std::string_view, OkForm>& okFormTable() {
       {"Wtcnt", OkForm::GridKeepSettingsText}, {"Ptden", OkForm::GridKeepSettingsText},
       {"Lqplm", OkForm::GridKeepSettingsText}, {"Shrnk", OkForm::GridNoSettings},
       {"Hcspc", OkForm::GridNoSettings},     {"Trxsp", OkForm::GridNoSettings},
-      {"Lbprm", OkForm::GridNoSettings},
+      {"Lbprm", OkForm::GridNoSettings},     {"Trxcs", OkForm::GridNoSettings},
       {"Slpsg", OkForm::Monitoring},     {"Stplt", OkForm::Monitoring},     {"Xarms", OkForm::Monitoring},
       {"Extns", OkForm::Monitoring},     {"Crctr", OkForm::Monitoring},     {"Rigau", OkForm::Monitoring},
       {"Wsolc", OkForm::TableDriven},    {"Phelc", OkForm::TableDriven},    {"Fncnt", OkForm::TableDriven},
@@ -279,9 +279,13 @@ void CDataSheetView::OnButtonOk() {
 
 void CDataSheetView::OnButtonCancel() {
   if (HasGrid()) {
-    if ((GridChangedFlag() || m_nPendingEntry) && GridUsedRows() >= 1 &&
-        plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES)
+    // A grid form's own changed flag (a list edited in a dialog) asks too;
+    // No forgets it.
+    if ((((GridChangedFlag() || m_nPendingEntry) && GridUsedRows() >= 1) || m_bChanged) &&
+        plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) {
+      m_bChanged = 0;
       return;
+    }
     SetGridChangedFlag(0);
     m_nPendingEntry = 0;
   } else if (m_bChanged && plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) {

@@ -99,7 +99,8 @@ public:
   // Above 0 when a record's entry fields were changed but neither added nor
   // overwritten (grid programs).
   int m_nPendingEntry = 0;
-  // The form's own changed flag (form programs without a grid).
+  // The form's own changed flag (form programs without a grid; in a grid
+  // program, a change the grid does not know of).
   int m_bChanged = 0;
 
 protected:

@@ -4,6 +4,8 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra {
@@ -13,7 +15,6 @@ namespace {
 constexpr int kSpecimens = 12;
 constexpr int kColumnWidth = 68;
 constexpr int kRowHeight = 17;
-constexpr int kRowsShown = 9;
 constexpr int kEditHeight = 21;
 constexpr int kComboHeight = 160;
 constexpr int kLineStep = 27;
@@ -92,20 +93,23 @@ plat::Layout BuildSpecimenPrepForm(const SpecimenPrepSpec& spec) {
     y += kLineStep;
     int x = 8;
     for (const PrepControl& c : row) {
-      const int cw = CaptionWidth(c.caption);
-      label(c.caption, x, y, cw);
+      const bool ownText = c.kind == ControlKind::Button || c.kind == ControlKind::CheckBox;
+      const int cw = ownText ? 0 : CaptionWidth(c.caption);
+      if (!ownText) label(c.caption, x, y, cw);
       x += cw + 2;
       if (c.kind == ControlKind::Combo)
-        out.push_back({ControlKind::Combo, c.id, "", x, y, c.width, kComboHeight});
+        out.push_back({ControlKind::Combo, c.id, "", x, y, c.width, kComboHeight, c.flags});
+      else if (c.kind == ControlKind::Button || c.kind == ControlKind::CheckBox)
+        out.push_back({c.kind, c.id, c.caption, x, y - 2, c.width, 25, c.flags});
       else
-        out.push_back({c.kind, c.id, "", x, y, c.width, kEditHeight});
+        out.push_back({c.kind, c.id, "", x, y, c.width, kEditHeight, c.flags});
       x += c.width + 14;
     }
   }
 
   // The label list and the grid, the record buttons under them.
-  y += kLineStep + 8;
-  const int listHeight = 20 + kRowsShown * kRowHeight + 4;
+  y += kLineStep + 4;
+  const int listHeight = 20 + spec.rowsShown * kRowHeight + 4;
   const int labelX = 8, listX = labelX + g.labelWidth + 4;
   const int listWidth = std::min(g.records * g.recordWidth + 24, kMaxListWidth);
   out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
@@ -171,7 +175,13 @@ int CSpecimenPrepView::firstBlockField() const {
 
 void CSpecimenPrepView::OnLoadDataSheet() {
   const DataSheetTemplateTable& table = *spec_.table;
-  const FieldSink sink = ControlSink(*this, table);
+  const FieldSink controls = ControlSink(*this, table);
+  const FieldSink sink = [this, &table, controls](int field, const std::string& value, bool append) {
+    if (table.controlOfField(field) > 0)
+      controls(field, value, append);
+    else
+      OnHeadField(field, value);
+  };
   GridRecords specimens;
   ElementNameReader reader;
   // A specimen's items are staged and go into the next column at
@@ -188,27 +198,44 @@ void CSpecimenPrepView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", head, 0);
   reader.AddSectionLine("供試体", body, blockFirst_);
   reader.AddSectionLine("/試験情報", tail, blockLast_ + 1);
+  AddHeadSections(reader, head);
   reader.StartIn(head);
-  reader.ReadFile(g_strDataSheetPath);
+  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+    for (const std::string& line : *lines) {
+      if (line != "\r\n") OnSheetLine(GetTextBetween(line, "<", ">"));
+      reader.FeedLine(line);
+    }
+  }
   // Specimens beyond the grid's columns are reported, never dropped silently.
   grid_.StartUp(specimens);
+  OnSheetRead();
 
   FillComboLists(*this, spec_.lists);
   SetUpStandardCombo(*this, spec_.standard);
   if (!getText(kStandardNameId).empty()) setFocus(kStandardNumberId);
+  OnStartedUp();
 }
 
-// The head, a block for every column up to the last used one that holds
-// any text, in grid order (wholly empty columns are left out), the tail.
-bool CSpecimenPrepView::WriteDataSheet() {
-  const DataSheetTemplateTable& table = *spec_.table;
-  const FieldValues controls = ControlValues(*this, table);
+void CSpecimenPrepView::WriteHead(DataSheetWriter& writer, const std::function<std::string(int)>& controls) {
+  writer.AddTemplates(*spec_.table, 0, blockFirst_ - 1, controls);
+}
+
+std::vector<int> CSpecimenPrepView::WrittenColumns() {
   std::vector<int> written;
   for (int c = 1, last = grid_.GetLastUsedColumn(); c <= last; ++c)
     if (grid_.IsRecordUsed(c)) written.push_back(c);
+  return written;
+}
+
+// The head, a block for each column written (as a rule every column up to
+// the last used one that holds any text, in grid order), the tail.
+bool CSpecimenPrepView::WriteDataSheet() {
+  const DataSheetTemplateTable& table = *spec_.table;
+  const FieldValues controls = ControlValues(*this, table);
+  const std::vector<int> written = WrittenColumns();
   const int offset = firstBlockField() - 1;
   DataSheetWriter writer;
-  writer.AddTemplates(table, 0, blockFirst_ - 1, controls);
+  WriteHead(writer, controls);
   writer.AddRecordBlocks(table, blockFirst_, blockLast_, written,
                          [this, offset](int c, int k) { return grid_.Field(c, k - offset); });
   writer.AddTemplates(table, blockLast_ + 1, table.lastIndex(), controls);

@@ -6,6 +6,7 @@
 // one "<供試体>" block per grid column that holds any text (in grid order),
 // and the tail; OK also saves the dictionary words. Each program gives its
 // tables as a SpecimenPrepSpec.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,14 @@
 
 namespace vemtra {
 
-// A control of the sample information above the grid, with its caption.
+// A control of the sample information above the grid, with its caption (a
+// button's or check box's own text).
 struct PrepControl {
   int id = 0;
   plat::ControlKind kind = plat::ControlKind::Edit;
   std::string caption;
   int width = 80;
+  unsigned flags = 0;
 };
 
 // One grid item: its entry control and its label in the label list; a
@@ -47,6 +50,7 @@ struct SpecimenPrepSpec {
   // The grid's record rules and buttons (SpecimenPrepGrid gives the common
   // ones).
   GridProfile grid;
+  int rowsShown = 9;  // item rows the grid shows
   int commentId = 1107;
   int okId = 1000;
   int cancelId = 1001;
@@ -72,6 +76,25 @@ protected:
   void OnLoadDataSheet() override;
   bool WriteDataSheet() override;
   bool SaveProgramLists() override;
+
+  // ---- what a program adds -------------------------------------------------
+  // Further section lines of the head (state `head` of the reader).
+  virtual void AddHeadSections(class ElementNameReader& /*reader*/, int /*head*/) {}
+  // Each line of the sheet (its element name) before the reader takes it.
+  virtual void OnSheetLine(const std::string& /*name*/) {}
+  // A value of a head field that has no control in the table.
+  virtual void OnHeadField(int /*field*/, const std::string& /*value*/) {}
+  // After the sheet was read and the grid filled; after the combos.
+  virtual void OnSheetRead() {}
+  virtual void OnStartedUp() {}
+  // The head of the sheet (the templates before "<供試体>").
+  virtual void WriteHead(class DataSheetWriter& writer, const std::function<std::string(int)>& controls);
+  // The grid columns written, in their order: those holding any text, in
+  // grid order.
+  virtual std::vector<int> WrittenColumns();
+
+  const SpecimenPrepSpec& spec() const { return spec_; }
+  int blockFirst() const { return blockFirst_; }
 
 private:
   // The table's field of block item 1.

@@ -1,0 +1,33 @@
+#pragma once
+// CGradingClassDlg: Trxcs's dialog 132 of the grading classes of the
+// classified sample: six classes of six values (j, largest and smallest
+// grain size, wn, fn, mn), travelling as one comma text, the grading list,
+// each value followed by ",".
+#include <string>
+
+#include "platform/ui/window.h"
+
+namespace vemtra {
+
+// Classes in a grading list (six values each; a class counts while one of
+// its values is there).
+int GradingClassCount(const std::string& list);
+
+class CGradingClassDlg : public plat::Dialog {
+public:
+  CGradingClassDlg() : plat::Dialog(132) {}
+
+  // In and out: the grading list.
+  std::string m_strList;
+
+protected:
+  void create() override;
+  bool onInitDialog() override;
+  void onOK() override;
+  bool preTranslateKey(const plat::KeyEvent& key) override;
+
+private:
+  void NumberClasses();
+};
+
+}  // namespace vemtra

@@ -1,0 +1,326 @@
+// Trxcs: the data sheet of the preparation of coarse-grained specimens for
+// triaxial tests. The specimen-preparation form with the compaction and
+// the classified sample; the grading classes travel as one comma text
+// (dialog 132), written as one "<粒度階>" block a class. Specimens are
+// written in grid order, or by their number when 1079 is ticked.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/app/framework_strings.h"
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/readings/record_order.h"
+#include "framework/text/text_helpers.h"
+#include "programs/lab-mechanical/Trxcs/grading_class_dlg.h"
+#include "programs/lab-mechanical/shared/specimen_prep_view.h"
+
+namespace vemtra::trxcs {
+
+namespace {
+
+using plat::ControlKind;
+namespace st = plat::style;
+
+constexpr int kGradingList = 1019;
+constexpr int kGradingButton = 1067;
+constexpr int kSortCheck = 1079;
+constexpr int kNumberButton = 1073;
+constexpr int kMaxWrittenClasses = 9;
+constexpr int kClassValues = 6;
+// The class entries (items 2, 4, ..., 12) and their grid items.
+constexpr int kClassEntries[6] = {1021, 1023, 1025, 1027, 1029, 1031};
+
+const std::vector<PrepItem> kItems = {
+    {1020, "No."},  {1021, "1"},   {1022, "m1"},  {1023, "2"},    {1024, "m2"},  {1025, "3"},  {1026, "m3"},
+    {1027, "4"},    {1028, "m4"},  {1029, "5"},   {1030, "m5"},   {1031, "6"},   {1032, "m6"}, {1033, "Di"},
+    {1034, "Hi"},   {1035, "Vi"},  {1036, "mi"},  {1037, "wi"},   {1038, "ms"},  {1039, "ρti"}, {1040, "ρdi"},
+    {1041, "ei"},   {1042, "Sri"}, {1043, "Dri"}, {1062, "軸変位量", true},      {1045, "設置"}, {1046, "飽和"},
+    {1047, "ΔHi"},  {1063, "体積変化", true},     {1049, "設置"}, {1050, "飽和"}, {1051, "ΔVi"}, {1052, "H0"},
+    {1053, "D0"},   {1054, "V0"},  {1068, "ρd0"}, {1069, "e0"},   {1070, "Dr0"},
+};
+
+// The sheet and where its grading block lies.
+struct Sheet {
+  DataSheetTemplateTable table;
+  int gradingOpen = 0;   // "<粒度階>"
+  int gradingClose = 0;  // "</粒度階>"
+  int firstClassField = 0;
+};
+
+const Sheet& SheetTable() {
+  static const Sheet sheet = [] {
+    std::vector<std::string> t;
+    std::vector<int> fields;
+    auto value = [&](const std::string& name, int control) {
+      t.push_back(ValueTemplate(name));
+      fields.push_back(control);
+    };
+    t.push_back(OpenTag("試験情報"));
+    value("供試体を用いる試験の基準番号", 1002);
+    value("供試体を用いる試験の名称", 1003);
+    t.push_back(OpenTag("試料情報"));
+    value("試料の状態", 1057);
+    value("供試体の作製方法", 1058);
+    value("土質名称", 1004);
+    value("土粒子の密度", 1008);
+    value("試料の最大粒径", 1009);
+    value("液性限界", 1010);
+    value("塑性限界", 1011);
+    value("最大乾燥密度", 1012);
+    value("最小乾燥密度", 1013);
+    t.push_back(CloseTag("試料情報"));
+    t.push_back(OpenTag("締固め法"));
+    value("締固め方法", 1055);
+    value("締め固め機器の諸元", 1059);
+    t.push_back(CloseTag("締固め法"));
+    t.push_back(OpenTag("分級した試料"));
+    value("試料調製方法", 1060);
+    value("分級の方法", 1061);
+    value("指定乾燥密度", 1018);
+    Sheet s;
+    s.gradingOpen = static_cast<int>(t.size());
+    s.firstClassField = static_cast<int>(fields.size()) + 1;
+    t.push_back(OpenTag("粒度階"));
+    for (const char* name : {"粒度階の数", "最大粒径", "最小粒径", "粒度階_含水比", "指定構成百分率", "算定質量"})
+      value(name, 0);
+    s.gradingClose = static_cast<int>(t.size());
+    t.push_back(CloseTag("粒度階"));
+    t.push_back(CloseTag("分級した試料"));
+    t.push_back(OpenTag("供試体"));
+    value("供試体No", kItems[0].entry);
+    t.push_back(OpenTag("初期状態"));
+    for (int c = 0; c < 6; ++c) {
+      t.push_back(OpenTag("分級した試料を用いた場合"));
+      value("粒度階j", kItems[1 + 2 * c].entry);
+      value("粒度階毎の質量", kItems[2 + 2 * c].entry);
+      t.push_back(CloseTag("分級した試料を用いた場合"));
+    }
+    const char* initial[] = {"初期状態_直径",     "初期状態_高さ",     "初期状態_体積",     "初期状態_質量",
+                             "初期状態_含水比",   "初期状態_炉乾燥質量", "初期状態_湿潤密度", "初期状態_乾燥密度",
+                             "初期状態_間隙比",   "初期状態_飽和度",   "初期状態_相対密度"};
+    for (int k = 0; k < 11; ++k) value(initial[k], kItems[13 + k].entry);
+    t.push_back(CloseTag("初期状態"));
+    t.push_back(OpenTag("設置飽和過程"));
+    const char* setting[] = {"軸変位量の測定方法", "設置時の軸変位量", "飽和過程の軸変位量", "軸変位量",
+                             "体積変化量の測定方法", "設置時の体積変化量", "飽和過程の体積変化量", "体積変化量"};
+    for (int k = 0; k < 8; ++k) value(setting[k], kItems[24 + k].entry);
+    t.push_back(CloseTag("設置飽和過程"));
+    t.push_back(OpenTag("圧密前"));
+    const char* before[] = {"圧密前_高さ", "圧密前_直径", "圧密前_体積", "圧密前_乾燥密度", "圧密前_間隙比",
+                            "圧密前_相対密度"};
+    for (int k = 0; k < 6; ++k) value(before[k], kItems[32 + k].entry);
+    t.push_back(CloseTag("圧密前"));
+    t.push_back(CloseTag("供試体"));
+    t.push_back(CloseTag("試験情報"));
+    value("コメント", 1107);
+    t.push_back(CloseTag("粗粒土の三軸試験の供試体作製設置データシート情報"));
+    s.table = DataSheetTemplateTable(std::move(t), fields);
+    return s;
+  }();
+  return sheet;
+}
+
+const SpecimenPrepSpec& Spec() {
+  static const SpecimenPrepSpec spec = [] {
+    SpecimenPrepSpec s;
+    s.items = kItems;
+    s.headerRows = {
+        {{1057, ControlKind::Combo, "試料の状態", 150},
+         {1058, ControlKind::Combo, "供試体の作成", 150},
+         {1004, ControlKind::Combo, "土質名称", 180}},
+        {{1055, ControlKind::Combo, "締固め方法", 140},
+         {1059, ControlKind::Combo, "機器の諸元", 140},
+         {1060, ControlKind::Combo, "試料調製方法", 104, st::DropDownList},
+         {1061, ControlKind::Combo, "分級の方法", 104, st::DropDownList}},
+        {{1008, ControlKind::Edit, "ρs", 60},
+         {1009, ControlKind::Edit, "最大粒径", 60},
+         {1010, ControlKind::Edit, "ωL", 60},
+         {1011, ControlKind::Edit, "ωp", 60},
+         {1012, ControlKind::Edit, "ρtmax", 60},
+         {1013, ControlKind::Edit, "ρtmin", 60},
+         {1018, ControlKind::Edit, "指定乾燥密度", 60}},
+        {{kGradingButton, ControlKind::Button, "粒度階データ", 96},
+         {kGradingList, ControlKind::Edit, "分級した試料", 360, st::ReadOnly},
+         {kSortCheck, ControlKind::CheckBox, "保存時に供試体Noでソート", 190},
+         {kNumberButton, ControlKind::Button, "j", 28}},
+    };
+    s.standard = {1056, 1072, "Trxcp", "Cyrsp"};
+    s.lists.soilNameCombo = 1004;
+    s.lists.dictionary = {
+        {1057, "試料の状態"}, {1058, "供試体の作成方法"}, {1062, "軸変位測定方法"}, {1063, "体積測定方法"}};
+    s.lists.histories = {{1055, "\\DicTrxcsH.txt"}, {1059, "\\DicTrxcsK.txt"}};
+    s.table = &SheetTable().table;
+    s.rowsShown = 6;
+    GridProfile& g = s.grid = SpecimenPrepGrid(kItems);
+    g.columnKeys = ColumnKeys::ScrollToTop;
+    g.addButton = 1064;
+    g.overwriteButton = 1065;
+    g.deleteButton = 1066;
+    g.movePrevButton = 1104;
+    g.moveNextButton = 1105;
+    // The key entry neither enables nor disables add; leaving it or m6
+    // brings the grid back to its top row.
+    g.addToggleField = 0;
+    g.addToggleToTop = false;
+    g.scrollRules = {{1020, 0}, {1032, 0}, {1042, 5}, {1046, 5}, {1052, 10}, {1070, 11}};
+    s.commentId = 1107;
+    return s;
+  }();
+  return spec;
+}
+
+class CTrxcsView : public CSpecimenPrepView {
+public:
+  CTrxcsView() : CSpecimenPrepView(Spec()) {
+    grid().hooks.afterRecordStored = [this] { NumberClasses(); };
+    grid().hooks.afterCopy = [this](int row, int) { OnRecordShown(row); };
+  }
+
+  void CreateForm() override {
+    CSpecimenPrepView::CreateForm();
+    bind(kGradingButton, plat::Notify::Click, [this] { OnButtonGradingData(); });
+    bind(kNumberButton, plat::Notify::Click, [this] { NumberClasses(); });
+    for (int id : {1060, 1061}) BindCodeNumberCombo(*this, id);
+    for (const char* item : {"1  非乾燥法", "2  空気乾燥法", ""}) addString(1060, item);
+    for (const char* item : {"1  複数の粒度階", "2  単一粒度階", ""}) addString(1061, item);
+  }
+
+  // The six class entries := "1" to "6".
+  void NumberClasses() {
+    for (int c = 0; c < 6; ++c) setText(kClassEntries[c], std::to_string(c + 1));
+  }
+
+  void OnButtonGradingData() {
+    CGradingClassDlg dlg;
+    dlg.m_strList = getText(kGradingList);
+    if (dlg.doModal() != plat::IDOK) return;
+    setText(kGradingList, dlg.m_strList);
+    m_bChanged = 1;
+  }
+
+protected:
+  // A column shown whole (or from its first row) with its class entries all
+  // empty gets them numbered, in the entries and in its class rows.
+  void OnRecordShown(int row) {
+    if (row > 1) return;
+    for (int id : kClassEntries)
+      if (!getText(id).empty()) return;
+    NumberClasses();
+    grid().UpdateSelectedFromFields();
+    const int column = grid().state().currentColumn;
+    if (column < 1) return;
+    for (int c = 0; c < 6; ++c) grid().SetField(column, 2 + 2 * c, std::to_string(c + 1));
+  }
+
+  // Each "<粒度階>" starts the search of the head's templates at the
+  // class's first value again.
+  void AddHeadSections(ElementNameReader& reader, int head) override {
+    reader.AddSectionLine("粒度階", head, SheetTable().gradingOpen);
+  }
+
+  // A class is six values, each followed by ","; a block without any value
+  // line (the one an empty list is written as) adds nothing, so that it
+  // goes back as it came.
+  void OnSheetLine(const std::string& name) override {
+    if (name == "試験情報") {
+      list_.clear();
+      listShown_ = false;
+    } else if (name == "粒度階") {
+      values_.assign(kClassValues, std::string());
+      classRead_ = false;
+    } else if (name == "/粒度階") {
+      if (classRead_)
+        for (const std::string& v : values_) list_ += v + ",";
+    } else if (name == "供試体" && !listShown_) {
+      setText(kGradingList, list_);
+      listShown_ = true;
+    }
+  }
+
+  void OnHeadField(int field, const std::string& value) override {
+    const int k = field - SheetTable().firstClassField;
+    if (k < 0 || k >= kClassValues) return;
+    values_[k] = value;
+    classRead_ = true;
+  }
+
+  void OnSheetRead() override {
+    // A sheet with grading blocks but no specimen still shows its classes.
+    if (!listShown_ && !list_.empty()) setText(kGradingList, list_);
+    if (GradingClassCount(getText(kGradingList)) > kMaxWrittenClasses)
+      ReportRecordsNotShown(GradingClassCount(getText(kGradingList)), kMaxWrittenClasses);
+  }
+
+  void OnStartedUp() override {
+    NumberClasses();
+    SetButtonCheck(*this, 1, kSortCheck);
+  }
+
+  // The head up to "<指定乾燥密度>", a block for each class of the grading
+  // list while one of its values is there (at most nine; one empty block
+  // for an empty list), then "</分級した試料>".
+  void WriteHead(DataSheetWriter& writer, const std::function<std::string(int)>& controls) override {
+    const Sheet& s = SheetTable();
+    writer.AddTemplates(s.table, 0, s.gradingOpen - 1, controls);
+    const std::string list = getText(kGradingList);
+    const int classes = std::min(GradingClassCount(list), kMaxWrittenClasses);
+    if (classes == 0) {
+      writer.AddLine(s.table.templateAt(s.gradingOpen));
+      writer.AddLine(s.table.templateAt(s.gradingClose));
+    }
+    for (int c = 0; c < classes; ++c)
+      writer.AddTemplates(s.table, s.gradingOpen, s.gradingClose, [&](int field) {
+        std::string value;
+        GetCommaField(value, list, c * kClassValues + field - s.firstClassField + 1);
+        return value;
+      });
+    writer.AddTemplates(s.table, s.gradingClose + 1, blockFirst() - 1, controls);
+  }
+
+  // The columns with a specimen number: in grid order, or with 1079 ticked
+  // by the number's integer value (equal numbers in grid order, a number
+  // that is not one after the others). A column without a number is not
+  // written.
+  std::vector<int> WrittenColumns() override {
+    std::vector<int> columns;
+    std::vector<Reading> keys;
+    for (int c = 1, last = grid().GetLastUsedColumn(); c <= last; ++c)
+      if (!grid().Field(c, 1).empty()) {
+        columns.push_back(c);
+        keys.push_back({grid().Field(c, 1)});
+      }
+    if (!IsButtonChecked(*this, kSortCheck)) return columns;
+    RecordOrder order;
+    RecordKey key;
+    key.number = KeyNumber::Integer;
+    order.keys = {key};
+    order.unkeyed = UnkeyedReadings::Last;
+    std::vector<int> sorted;
+    for (size_t i : OrderRecordIndices(keys, order)) sorted.push_back(columns[i]);
+    return sorted;
+  }
+
+private:
+  std::string list_;
+  std::vector<std::string> values_ = std::vector<std::string>(kClassValues);
+  bool listShown_ = false;
+  bool classRead_ = false;
+};
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings(
+      {&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings()},
+      {
+          {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+      });
+  return strings;
+}
+
+}  // namespace
+
+}  // namespace vemtra::trxcs
+
+VEMTRA_REGISTER_PROGRAM(Trxcs, vemtra::trxcs::Strings(), [] { return std::make_unique<vemtra::trxcs::CTrxcsView>(); });

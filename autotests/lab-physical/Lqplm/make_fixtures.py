@@ -49,14 +49,14 @@ for f in ("full", "new", "unordered", "seven", "settings"):
 put(work("full", ED) + "/Lqplm.tmp", FULL)
 put(work("settings", ED) + "/Lqplm.tmp", FULL)
 put(work("settings", ED) + "/Vav.ndx", ["Lqplm,1,0,1,0,$kept", "_"])
-# Drops 30, 20, an empty trial, 25, drops that are no number, 20 again.
-UNORDERED = [["30", "U-30"], ["20", "U-20a"], [], ["25", "U-25"], ["abc", "U-x"], ["20", "U-20b"]]
+# Drops 30, none, 20, an empty trial, 20 again, drops that are no number.
+UNORDERED = [["30", "U-30"], ["", "U-none"], ["20", "U-20a"], [], ["20", "U-20b"], ["abc", "U-x"]]
 put(work("unordered", ED) + "/Lqplm.tmp", sheet(UNORDERED, [["V-1"], [], ["V-3"]]))
 put(work("seven", ED) + "/Lqplm.tmp", sheet([[str(10 + k), "S-%d" % k] for k in range(1, 8)],
                                            [["T-%d" % k] for k in range(1, 5)]))
 blocked(ED, "Lqplm")
 put("expected/full.tmp", FULL)
-put("expected/ordered.tmp", sheet([["20", "U-20a"], ["20", "U-20b"], ["25", "U-25"], ["30", "U-30"], ["abc", "U-x"]],
+put("expected/ordered.tmp", sheet([["20", "U-20a"], ["20", "U-20b"], ["30", "U-30"], ["", "U-none"], ["abc", "U-x"]],
                                   [["V-1"], [], ["V-3"]]))
 put("expected/six.tmp", sheet([[str(10 + k), "S-%d" % k] for k in range(1, 7)],
                               [["T-%d" % k] for k in range(1, 4)]))

@@ -220,6 +220,12 @@ TEST_F(WordLists, SoilNamesFromTheFirstFillGroundLineOn) {
   EXPECT_TRUE(drives.backend.messages.empty());
 }
 
+TEST_F(WordLists, AMasterFileWithoutSkippingOffersEveryLine) {
+  drives.writeBytes('D', "Base/Mst/Zbn.mst", cp932File({"分類,記号", "埋土,B", "砂,S"}));
+  FillSoilNameCombo(form, g_strSoilMasterPath, combo(1013).id, false);
+  EXPECT_EQ(items(1013), (Items{"分類", "埋土", "砂"}));
+}
+
 TEST_F(WordLists, SoilNamesAtMost250AndMissingListReported) {
   Items file = {"埋土,B"};
   for (int i = 1; i <= 300; ++i) file.push_back("土" + std::to_string(i) + ",X");

@@ -144,14 +144,14 @@ TEST(FormView, CancelAsksOnlyWhenAChangedGridHoldsARow) {
 }
 
 TEST(FormView, StaleScratchFilesGoBeforeTheSheetIsReadAndTheCloseDeletesItsOwn) {
-  // Cnsil keeps its graph section at close; Smpec deletes only B0001.
+  // Cnsil keeps its graph section at close; Smpec deletes all four sections.
   struct Case {
     const char* id;
     const char* work;
     std::vector<std::pair<const char*, bool>> leftAfterClose;
   } cases[] = {
       {"Cnsil", "Brenhol/Vemtra2026/A2026/", {{"A0000.tmp", true}}},
-      {"Smpec", "Brenhol/Vemtra2017/A2017/", {{"B0001.tmp", false}, {"B0002.tmp", true}, {"B0004.tmp", true}}},
+      {"Smpec", "Brenhol/Vemtra2017/A2017/", {{"B0001.tmp", false}, {"B0002.tmp", false}, {"B0004.tmp", false}}},
       {"Dbshr", "Brenhol/Vemtra2026/A2026/", {{"B0000.tmp", false}, {"B0001.tmp", false}}},
   };
   for (const auto& c : cases) {

@@ -40,6 +40,8 @@ bool ScratchSection::StoreAgain() {
 
 void ScratchSection::FileRewritten() { Clear(); }
 
+bool ScratchSection::Present() const { return pending_ || plat::fileExists(Path()); }
+
 bool ScratchSection::AddTo(DataSheetWriter& writer) const {
   if (!pending_) return writer.AddScratchSection(Path());
   // The writer takes lines and ends each with CR LF; CR LF is never part of
@@ -155,8 +157,15 @@ bool SectionFiles::SplitSheet(const std::string& windowsPath, const std::functio
 bool SectionFiles::AddTo(DataSheetWriter& writer, size_t i) const {
   if (sections_.at(i).AddTo(writer)) return true;
   if (!specs_.at(i).replacementLine) return false;
+  if (specs_[i].replaceOnlyBesideOthers && !AnyPresent()) return false;
   writer.AddLine(*specs_[i].replacementLine);
   return true;
+}
+
+bool SectionFiles::AnyPresent() const {
+  for (const ScratchSection& s : sections_)
+    if (s.Present()) return true;
+  return false;
 }
 
 void SectionFiles::AddAllTo(DataSheetWriter& writer) const {

@@ -54,6 +54,8 @@ public:
 
   // Whether the section is held here because the file could not be written.
   bool Pending() const { return pending_; }
+  // Whether there is a section to add: held here, or in its file.
+  bool Present() const;
 
   // The section into the sheet: the held section while it is pending, else
   // the scratch file's bytes when it opens, else nothing. Both give the same
@@ -127,6 +129,9 @@ struct SectionFileSpec {
   // The line the join writes when the section has neither a held text nor
   // a file (none: the join writes nothing).
   std::optional<std::string> replacementLine = std::nullopt;
+  // The replacement line only when another section of the sheet is present
+  // (the opening or closing line of a block whose other sections exist).
+  bool replaceOnlyBesideOthers = false;
 };
 
 class SectionFiles {
@@ -171,6 +176,8 @@ public:
   bool AddTo(DataSheetWriter& writer, size_t i) const;
   // Every section in order.
   void AddAllTo(DataSheetWriter& writer) const;
+  // Whether any section has a held text or a file.
+  bool AnyPresent() const;
 
 private:
   struct Part {

@@ -33,14 +33,14 @@ std::string firstCharacter(const std::string& text) {
 
 }  // namespace
 
-void FillSoilNameCombo(plat::Window& window, const std::string& path, int comboId) {
+void FillSoilNameCombo(plat::Window& window, const std::string& path, int comboId, bool skipToFill) {
   const auto lines = ReadTextFileLines(path);
   if (!lines) {
     plat::messageBox(4006, path);
     return;
   }
   int budget = kMaxSoilNames;
-  bool started = false;
+  bool started = !skipToFill;
   for (const TextLine& line : *lines) {
     const std::vector<std::string> pieces = SplitLineIntoPieces(line.text, kSoilLineBytes);
     for (size_t p = 0; p < pieces.size(); ++p) {

@@ -21,10 +21,11 @@ constexpr size_t kHistoryLineBytes = 159;
 constexpr int kHistoryItemsKept = 10;   // list items written after the word
 
 // Adds the soil names to the combo box: the first comma field of each line,
-// from the first line whose name contains "埋土" on, at most 250. Lines of
-// fewer than 2 bytes (line end included) are skipped. A missing file shows
-// message 4006 with the path; a refused item ends the filling.
-void FillSoilNameCombo(plat::Window& window, const std::string& path, int comboId);
+// from the first line whose name contains "埋土" on (with skipToFill; else
+// from the first line), at most 250. Lines of fewer than 2 bytes (line end
+// included) are skipped. A missing file shows message 4006 with the path; a
+// refused item ends the filling.
+void FillSoilNameCombo(plat::Window& window, const std::string& path, int comboId, bool skipToFill = true);
 
 // Adds each line of a history file to the combo box; a missing file adds
 // nothing and shows nothing; a refused item shows 4001 and ends the loading.

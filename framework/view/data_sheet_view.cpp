@@ -64,7 +64,7 @@ const std::map<std::string_view, std::vector<ScratchFile>>& scratchTable() {
       {"Wrtnt", {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}, {"\\B0002.tmp", true}}},
       {"Cydef", b01},
       {"Trxcp", b01},
-      {"Smpec", {{"\\B0001.tmp", true}, {"\\B0002.tmp", false}, {"\\B0003.tmp", false}, {"\\B0004.tmp", false}}},
+      {"Smpec", {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}, {"\\B0003.tmp", true}, {"\\B0004.tmp", true}}},
       {"Shprm", b1},
       {"Cbrlb", {{"\\A0000.tmp", true}, {"\\A0001.tmp", true}, {"\\A0002.tmp", true}, {"\\A0003.tmp", true}}},
       {"Cbrfd", {{"\\A0000.tmp", true}, {"\\A0001.tmp", true}, {"\\A0002.tmp", true}}},

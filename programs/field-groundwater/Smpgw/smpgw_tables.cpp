@@ -1,0 +1,146 @@
+#include "programs/field-groundwater/Smpgw/smpgw_tables.h"
+
+#include "framework/app/framework_strings.h"
+#include "framework/app/program_registry.h"
+
+namespace vemtra::smpgw {
+
+namespace {
+
+using plat::ControlKind;
+
+struct Line {
+  const char* text;  // an element name, or a literal tag
+  int control;       // 0: a literal line
+};
+
+// The sheet in order: elements with their controls, literal tags as they stand.
+const Line kLines[] = {
+    {"<試験情報>", 0},
+    {"採取年月日", 1000},
+    {"採取時刻", 1001},
+    {"天候", 1050},
+    {"気温", 1003},
+    {"<井戸構造>", 0},
+    {"井戸材質", 1004},
+    {"井戸口径", 1005},
+    {"井戸深度", 1006},
+    {"観測井の管頭標高", 1007},
+    {"<観測井のスクリーン設置区間>", 0},
+    {"観測井のスクリーン設置区間_上端深度", 1008},
+    {"観測井のスクリーン設置区間_下端深度", 1009},
+    {"</観測井のスクリーン設置区間>", 0},
+    {"自然地下水位", 1010},
+    {"</井戸構造>", 0},
+    {"採取用具_コード", 1051},
+    {"採取用具_名称", 1012},
+    {"採水深さ", 1013},
+    {"予備揚水量", 1014},
+    {"採水量", 1015},
+    {"<水質>", 0},
+    {"水温", 1016},
+    {"電気伝導率", 1017},
+    {"pH", 1018},
+    {"性状_色", 1019},
+    {"性状_臭い", 1052},
+    {"性状_濁り", 1021},
+    {"その他の異常記載", 1022},
+    {"</水質>", 0},
+    {"<試料容器>", 0},
+    {"材質", 1053},
+    {"色", 1024},
+    {"</試料容器>", 0},
+    {"<その他>", 0},
+    {"対象化学物質", 1025},
+    {"現場での保管方法", 1054},
+    {"<試料の輸送方法>", 0},
+    {"梱包", 1055},
+    {"温度", 1056},
+    {"輸送", 1057},
+    {"</試料の輸送方法>", 0},
+    {"土質", 1058},
+    {"観測井の構造", kSketch},
+    {"</その他>", 0},
+    {"</試験情報>", 0},
+    {"コメント", kComment},
+    {"</環境化学分析のためのサンプリングの記録_地下水データシート情報>", 0},
+};
+
+FormCell combo(int id) { return {id, ControlKind::Combo}; }
+
+plat::Layout formLayout() {
+  TableFormLayout form;
+  form.width = 900;
+  form.okId = kOk;
+  form.cancelId = kCancel;
+  form.commentId = kComment;
+  form.groups.push_back({"採取", {"採取年月日", "採取時刻", "天候", "気温"}, {}, {{1000, 1001, combo(1050), 1003}}, 110});
+  form.groups.push_back({"井戸構造",
+                         {"材質", "口径", "深度", "管頭標高", "スクリ-ン設置区間 上端", "下端", "自然地下水位"},
+                         {},
+                         {{1004, 1005, 1006, 1007, 1008, 1009, 1010}},
+                         100});
+  form.groups.push_back({"採取用具", {"採取用具", "名称", "採水深さ", "予備揚水量", "採水量"}, {},
+                         {{combo(1051), 1012, 1013, 1014, 1015}}, 130});
+  form.groups.push_back({"水質", {"水温", "電気伝導率", "pH", "色", "臭い", "濁り", "その他の異常記載"}, {},
+                         {{1016, 1017, 1018, 1019, combo(1052), 1021, 1022}}, 150});
+  form.groups.push_back({"試料容器", {"材質", "色", "対象化学物質", "保管方法"}, {},
+                         {{combo(1053), 1024, 1025, combo(1054)}}, 170});
+  form.groups.push_back({"試料の輸送方法", {"梱包", "温度", "輸送"}, {}, {{combo(1055), combo(1056), combo(1057)}}, 150});
+  form.groups.push_back({"その他",
+                         {"土質名称", "( 試料連番 )", "", "観測井の構造"},
+                         {},
+                         {{combo(1058), kSerial, {kSketchButton, ControlKind::Button, "↓"}, kSketch}},
+                         130});
+  return BuildTableForm(form);
+}
+
+
+}  // namespace
+
+DataSheetTemplateTable& SheetTable() {
+  static DataSheetTemplateTable table = [] {
+    std::vector<std::string> templates;
+    std::vector<int> controls;
+    for (const Line& l : kLines) {
+      if (l.control == 0) {
+        templates.push_back(l.text);
+        continue;
+      }
+      templates.push_back(ValueTemplate(l.text));
+      controls.push_back(l.control);
+    }
+    return DataSheetTemplateTable(templates, controls);
+  }();
+  return table;
+}
+
+SamplingRecordSpec Spec() {
+  SamplingRecordSpec s;
+  s.form.table = &SheetTable();
+  s.form.layout = formLayout();
+  s.form.okId = kOk;
+  s.form.cancelId = kCancel;
+  s.comboItems = {
+      {1051, {"1  ベーラー", "2  揚水ポンプ", "9  その他", ""}},
+      {1052, {"刺激臭あり", "なし", ""}},
+      {1053, {"ガラス", "", ""}},
+      {1054, {"クーラーボックスで冷蔵", ""}},
+      {1055, {"1  有", "2  無", ""}},
+      {1056, {"1  常温", "2  冷蔵", "3  冷凍", ""}},
+      {1057, {"1  乗用車", "2  トラック便(借上)", "3  トラック便(混載)  ", "4  航空便", "5  船便", "6  人", ""}},
+  };
+  s.codedCombos = {1051, 1055, 1056, 1057};
+  s.appendedControls = {kComment};
+  s.sketch = {kSketchButton, kSerial, kSketch};
+  s.soilNameCombo = 1058;
+  s.lists.dictionary = {{1050, "天候"}};
+  return s;
+}
+
+const plat::StringTable& Strings() { return FrameworkStrings(); }
+
+}  // namespace vemtra::smpgw
+
+VEMTRA_REGISTER_PROGRAM(Smpgw, vemtra::smpgw::Strings(),
+                        [] { return std::make_unique<vemtra::CSamplingRecordView>(vemtra::smpgw::Spec()); });

@@ -1,0 +1,209 @@
+#include "programs/field-groundwater/Smpss/smpss_tables.h"
+
+#include "framework/app/framework_strings.h"
+#include "framework/app/program_registry.h"
+
+namespace vemtra::smpss {
+
+namespace {
+
+using plat::ControlKind;
+
+struct Line {
+  const char* text;  // an element name, or a literal tag
+  int control;       // 0: a literal line
+};
+
+// The sheet in order. Both 手堀り and 手掘り stand where the sheet has them.
+const Line kLines[] = {
+    {"<試験情報>", 0},
+    {"<一般情報>", 0},
+    {"採取年月日", 1000},
+    {"採取時刻", 1001},
+    {"採取位置", 1050},
+    {"<表層の状態>", 0},
+    {"植物被覆", 1051},
+    {"土地利用等", 1004},
+    {"<表層の状態_その他>", 0},
+    {"表層の状態_その他_項目", 1005},
+    {"表層の状態_その他_記載", 1006},
+    {"</表層の状態_その他>", 0},
+    {"</表層の状態>", 0},
+    {"<サンプリングの方法>", 0},
+    {"サンプリングの方法_コード", 1052},
+    {"サンプリングの方法_名称", 1008},
+    {"</サンプリングの方法>", 0},
+    {"</一般情報>", 0},
+    {"<手堀り>", 0},
+    {"<手堀り_採取器具材質>", 0},
+    {"手堀り_採取器具材質_コード", 1053},
+    {"手堀り_採取器具材質_名称", 1010},
+    {"</手堀り_採取器具材質>", 0},
+    {"手掘り_器具洗浄法", 1054},
+    {"手掘り_採取孔", 1055},
+    {"<手堀り_試料採取位置>", 0},
+    {"手堀り_試料採取位置_上端深度", 1013},
+    {"手堀り_試料採取位置_下端深度", 1014},
+    {"</手堀り_試料採取位置>", 0},
+    {"</手堀り>", 0},
+    {"<採土器>", 0},
+    {"採土器_型式", 1015},
+    {"採土器_社名", 1056},
+    {"<採土器_採取器具材質>", 0},
+    {"採土器_採取器具材質_コード", 1057},
+    {"採土器_採取器具材質_名称", 1018},
+    {"</採土器_採取器具材質>", 0},
+    {"採土器_器具洗浄法", 1058},
+    {"<採土器_試料採取位置>", 0},
+    {"採土器_試料採取位置_上端深度", 1020},
+    {"採土器_試料採取位置_下端深度", 1021},
+    {"</採土器_試料採取位置>", 0},
+    {"採土器_押込深さ", 1022},
+    {"</採土器>", 0},
+    {"<ハンドオーガー>", 0},
+    {"ハンドオーガー_型式", 1023},
+    {"ハンドオーガー_社名", 1059},
+    {"<ハンドオーガー_採取器具材質>", 0},
+    {"ハンドオーガー_採取器具材質_コード", 1060},
+    {"ハンドオーガー_採取器具材質_名称", 1026},
+    {"</ハンドオーガー_採取器具材質>", 0},
+    {"ハンドオーガー_器具洗浄法", 1061},
+    {"<ハンドオーガー_試料採取位置>", 0},
+    {"ハンドオーガー_試料採取位置_上端深度", 1028},
+    {"ハンドオーガー_試料採取位置_下端深度", 1029},
+    {"</ハンドオーガー_試料採取位置>", 0},
+    {"ハンドオーガー_押込深さ", 1030},
+    {"</ハンドオーガー>", 0},
+    {"<採取土性状>", 0},
+    {"色調", kColour},
+    {"乾湿", 1032},
+    {"異物混入有無", 1033},
+    {"油臭有無", 1034},
+    {"<採取土性状_その他>", 0},
+    {"採取土性状_その他_項目", 1035},
+    {"採取土性状_その他_記載", 1036},
+    {"</採取土性状_その他>", 0},
+    {"</採取土性状>", 0},
+    {"対象化学物質", 1037},
+    {"現場での保管方法", 1063},
+    {"採取容器", 1064},
+    {"天候", 1065},
+    {"土質名称", 1066},
+    {"気温", 1042},
+    {"<試料の輸送方法>", 0},
+    {"梱包", 1070},
+    {"温度", 1071},
+    {"輸送", 1072},
+    {"</試料の輸送方法>", 0},
+    {"試料状態スケッチ", kSketch},
+    {"</試験情報>", 0},
+    {"コメント", kComment},
+    {"</環境化学分析のためのサンプリングの記録_表層土データシート情報>", 0},
+};
+
+FormCell combo(int id) { return {id, ControlKind::Combo}; }
+
+plat::Layout formLayout() {
+  TableFormLayout form;
+  form.width = 900;
+  form.okId = kOk;
+  form.cancelId = kCancel;
+  form.commentId = kComment;
+  form.groups.push_back({"一般情報",
+                         {"採取年月日", "採取時刻", "採取位置", "植物被覆", "土地利用等", "その他項目", "その他記載",
+                          "サンプリングの方法", "名称"},
+                         {},
+                         {{1000, 1001, combo(1050), combo(1051), 1004, 1005, 1006, combo(1052), 1008}},
+                         110});
+  FormMatrix methods{"採取方法ごとの記録",
+                     {"採取器具材質", "名称", "器具洗浄法", "採取孔", "型式", "社名", "上端深度", "下端深度", "押込深さ"},
+                     {"手堀り", "採土器", "ハンドオーガー"},
+                     {},
+                     100};
+  methods.columns.push_back({combo(1053), 1010, combo(1054), combo(1055), 0, 0, 1013, 1014, 0});
+  methods.columns.push_back({combo(1057), 1018, combo(1058), 0, 1015, combo(1056), 1020, 1021, 1022});
+  methods.columns.push_back({combo(1060), 1026, combo(1061), 0, 1023, combo(1059), 1028, 1029, 1030});
+  form.groups.push_back(methods);
+  // The colour words stand in a list under 色調; the rows below it are its.
+  form.groups.push_back({"採取土性状",
+                         {"色調", "", "", "", "乾湿", "異物混入", "油臭有無", "その他項目", "その他記載"},
+                         {},
+                         {{kColour, {kColourList, ControlKind::ListBox}, 0, 0, 1032, 1033, 1034, 1035, 1036}},
+                         110});
+  form.groups.push_back({"保管", {"対象化学物質", "採取容器", "現場での保管方法", "天候", "土質名称", "気温"}, {},
+                         {{1037, combo(1064), combo(1063), combo(1065), combo(1066), 1042}}, 150});
+  form.groups.push_back({"試料の輸送方法", {"梱包", "温度", "輸送"}, {}, {{combo(1070), combo(1071), combo(1072)}}, 150});
+  form.groups.push_back({"試料状態スケッチ",
+                         {"( 試料連番 )", "", "試料状態スケッチ"},
+                         {},
+                         {{kSerial, {kSketchButton, ControlKind::Button, "↓"}, kSketch}},
+                         110});
+  plat::Layout layout = BuildTableForm(form);
+  for (auto& c : layout)
+    if (c.id == kColourList) c.h = 2 * 24 + 21;
+  return layout;
+}
+
+}  // namespace
+
+DataSheetTemplateTable& SheetTable() {
+  static DataSheetTemplateTable table = [] {
+    std::vector<std::string> templates;
+    std::vector<int> controls;
+    for (const Line& l : kLines) {
+      if (l.control == 0) {
+        templates.push_back(l.text);
+        continue;
+      }
+      templates.push_back(ValueTemplate(l.text));
+      controls.push_back(l.control);
+    }
+    return DataSheetTemplateTable(templates, controls);
+  }();
+  return table;
+}
+
+SamplingRecordSpec Spec() {
+  const std::vector<std::string> material = {"1  ステンレス", "2  鉄", "9  その他", ""};
+  const std::vector<std::string> washing = {"1  ふき取りのみ", "2  水洗浄", "3  洗剤使用", ""};
+  SamplingRecordSpec s;
+  s.form.table = &SheetTable();
+  s.form.layout = formLayout();
+  s.form.okId = kOk;
+  s.form.cancelId = kCancel;
+  s.comboItems = {
+      {1050, {"添付図に示す", "添付図", ""}},
+      {1051, {"なし", "有", "無", ""}},
+      {1052, {"1  手堀り", "2  採土器", "3  ハンドオーガー", "9  その他", ""}},
+      {1053, material},
+      {1057, material},
+      {1060, material},
+      {1054, washing},
+      {1058, washing},
+      {1061, washing},
+      {1055, {"新たに作成", "既存のものを利用", ""}},
+      {1064, {"ガラスビン", "", ""}},
+      {1063, {"事務所内の暗所", "屋内の暗所", ""}},
+      {1070, {"1  有", "2  無", ""}},
+      {1071, {"1  常温", "2  冷蔵", "3  冷凍", ""}},
+      {1072, {"1  乗用車", "2  トラック便(借上)", "3  トラック便(混載)  ", "4  航空便", "5  船便", "6  人", ""}},
+  };
+  s.codedCombos = {1052, 1053, 1054, 1055, 1057, 1058, 1060, 1061, 1070, 1071, 1072};
+  s.appendedControls = {kComment};
+  s.sketch = {kSketchButton, kSerial, kSketch};
+  s.sketchWhenEmpty = "SJ01.TIF";
+  s.soilNameCombo = 1066;
+  s.colourList = kColourList;
+  s.colourText = kColour;
+  s.lists.dictionary = {{1065, "天候"}};
+  // Both company names share one history: the one written last decides it.
+  s.lists.histories = {{1056, "\\DicMntrsCO.txt"}, {1059, "\\DicMntrsCO.txt"}};
+  return s;
+}
+
+const plat::StringTable& Strings() { return FrameworkStrings(); }
+
+}  // namespace vemtra::smpss
+
+VEMTRA_REGISTER_PROGRAM(Smpss, vemtra::smpss::Strings(),
+                        [] { return std::make_unique<vemtra::CSamplingRecordView>(vemtra::smpss::Spec()); });

@@ -287,3 +287,12 @@ site fixtures/f200/d
 Z
 } | put fixtures/f200b/d/$W/Shprm.tmp
 site fixtures/f200b/d
+
+# ---- more readings than the dialog shows: the writer keeps every one -------------------------
+{
+  conditions 0 "" "" "" "" "" "" "" "" "" "" "" "" "" "" SH01.TIF
+  for t in $(seq 1 501); do record 0 $t -1.0 0.1; done
+  results 0 "" "" "" "" "" ""
+  trailer ""
+} | put fixtures/long/d/$W/Shprm.tmp
+site fixtures/long/d

@@ -174,73 +174,73 @@ plat::Layout FormLayout() {
   out.push_back({ControlKind::Edit, 1091, "", 332, 8, 60, 21, ro});
 
   // The kind and its sketch.
-  out.push_back({ControlKind::GroupBox, -1, "試験の種類", 8, 38, 300, 104});
-  out.push_back({ControlKind::RadioButton, kRadioLinear, "非定常試験/直線勾配法", 20, 58, 200, 20, st::Group});
-  out.push_back({ControlKind::RadioButton, kRadioCurve, "非定常試験/曲線一致法", 20, 84, 200, 20});
-  out.push_back({ControlKind::RadioButton, kRadioSteady, "定常法", 20, 110, 200, 20});
-  edit(kSketchCode, "スケッチコード", 320, 44, 110, 40, ro);
-  edit(kSketchName, "試験方法スケッチ", 320, 72, 110, 140);
-  combo(kTestMethod, "試験方法", 320, 100, 110, 160);
+  out.push_back({ControlKind::GroupBox, -1, "試験の種類", 8, 34, 300, 94});
+  out.push_back({ControlKind::RadioButton, kRadioLinear, "非定常試験/直線勾配法", 20, 52, 200, 20, st::Group});
+  out.push_back({ControlKind::RadioButton, kRadioCurve, "非定常試験/曲線一致法", 20, 76, 200, 20});
+  out.push_back({ControlKind::RadioButton, kRadioSteady, "定常法", 20, 100, 200, 20});
+  edit(kSketchCode, "スケッチコード", 320, 40, 110, 40, ro);
+  edit(kSketchName, "試験方法スケッチ", 320, 68, 110, 140);
+  combo(kTestMethod, "試験方法", 320, 96, 110, 160);
 
   // The conditions.
-  const int lw = 132, fw = 90;
-  int y = 152;
-  out.push_back({ControlKind::GroupBox, -1, "試験条件", 8, y, 768, 196});
+  const int lw = 132, fw = 70;
+  const int c1 = 16, c2 = 236, c3 = 456;
+  int y = 136;
+  out.push_back({ControlKind::GroupBox, -1, "試験条件", 8, y, 726, 178});
   y += 20;
-  const int c1 = 16, c2 = 272, c3 = 528;
   edit(kUpperDepth, "上端深度 (GL.m)", c1, y, lw, fw);
   edit(kLowerDepth, "下端深度 (GL.m)", c2, y, lw, fw);
   edit(kLength, "長さ L", c3, y, lw, fw);
-  y += 28;
+  y += 26;
   combo(kLevelTiming, "平衡水位測定", c1, y, lw, fw + 10);
   edit(kEquilibriumLevel, "平衡水位 ho (GL.m)", c2, y, lw, fw);
   edit(kStartDifference, "試験開始水位差Sp", c3, y, lw, fw);
-  y += 28;
+  y += 26;
   edit(kSteadyFlow, "定常時の流量 Qo", c1, y, lw, fw);
   combo(kWeather, "天候", c2, y, lw, fw + 10);
   edit(1013, "管口の高さ (GL.m)", c3, y, lw, fw);
-  y += 28;
+  y += 26;
   edit(1014, "上部離隔長 L1", c1, y, lw, fw);
   edit(1015, "下部離隔長 L2", c2, y, lw, fw);
   edit(1016, "試験区間の孔径 D", c3, y, lw, fw);
-  y += 28;
+  y += 26;
   edit(1000, "測定パイプの内径d", c1, y, lw, fw);
   edit(1001, "等価内径 de", c2, y, lw, fw);
-  y += 28;
+  y += 26;
   edit(1017, "定常時の水位 (GL.m)", c1, y, lw, fw);
   edit(1018, "定常時の水位差So", c2, y, lw, fw);
 
   // The results.
-  y = 356;
-  out.push_back({ControlKind::GroupBox, -1, "試験結果", 8, y, 768, 112});
-  y += 20;
+  y = 320;
+  out.push_back({ControlKind::GroupBox, -1, "試験結果", 8, y, 726, 98});
+  y += 18;
   label("直線上の点座標", c1, y, 100);
-  edit(1021, "t1", 120, y, 18, 70);
-  edit(1022, "t2", 216, y, 18, 70);
-  edit(1023, "s1", 312, y, 18, 70);
-  edit(1024, "s2", 408, y, 18, 70);
-  edit(1025, "直線勾配 a", 504, y, 80, 90);
-  y += 28;
-  edit(1030, "実測時間座標 ｔm", c1, y, 110, 70);
-  edit(1031, "無次元時間座標 Bm", 200, y, 120, 70);
-  edit(1032, "貯留係数比 αm", 396, y, 96, 70);
-  edit(1033, "比貯留係数 Ss", 568, y, 100, 90);
-  y += 28;
-  edit(1026, "透水係数 k", c1, y, 110, 120);
+  edit(1021, "t1", 120, y, 18, 62);
+  edit(1022, "t2", 208, y, 18, 62);
+  edit(1023, "s1", 296, y, 18, 62);
+  edit(1024, "s2", 384, y, 18, 62);
+  edit(1025, "直線勾配 a", 472, y, 76, 80);
+  y += 26;
+  edit(1030, "実測時間座標 ｔm", c1, y, 104, 62);
+  edit(1031, "無次元時間座標 Bm", 196, y, 112, 62);
+  edit(1032, "貯留係数比 αm", 384, y, 92, 62);
+  edit(1033, "比貯留係数 Ss", 552, y, 90, 80);
+  y += 26;
+  edit(1026, "透水係数 k", c1, y, 104, 120);
 
   // Readings, graphs, comment.
-  y = 478;
+  y = 424;
   out.push_back({ControlKind::Button, kRecordButton, "試験記録", 8, y, 100, 24});
-  out.push_back({ControlKind::Edit, kRecords, "", 114, y + 2, 662, 21, ro});
-  y += 30;
+  out.push_back({ControlKind::Edit, kRecords, "", 114, y + 2, 620, 21, ro});
+  y += 28;
   out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", 8, y, 100, 24});
-  out.push_back({ControlKind::Edit, kGraphSummary, "", 114, y + 2, 662, 21, ro});
-  y += 32;
-  edit(kComment, "コメント", 8, y, 60, 704);
-  out.push_back({ControlKind::CheckBox, kAbsoluteRule, "s=|ho-h|", 8, y + 30, 100, 20, st::Hidden});
-  y += 34;
-  out.push_back({ControlKind::Button, kOk, "OK", 592, y, 88, 26, st::DefaultButton});
-  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", 688, y, 88, 26});
+  out.push_back({ControlKind::Edit, kGraphSummary, "", 114, y + 2, 620, 21, ro});
+  y += 28;
+  edit(kComment, "コメント", 8, y, 60, 662);
+  out.push_back({ControlKind::CheckBox, kAbsoluteRule, "s=|ho-h|", 8, y + 28, 100, 20, st::Hidden});
+  y += 28;
+  out.push_back({ControlKind::Button, kOk, "OK", 550, y, 88, 26, st::DefaultButton});
+  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", 646, y, 88, 26});
   return out;
 }
 

@@ -187,14 +187,17 @@ void CTracerRecordDlg::create() {
     left.push_back(x);
     x += c.width;
   }
-  const int y0 = 360;
-  out.push_back({ControlKind::Static, -1, "測定番号", left[0], y0 - 20, 64, 18});
-  out.push_back({ControlKind::Static, -1, "深度GL", left[1] + 24, y0 - 20, 48, 18});
-  out.push_back({ControlKind::Static, -1, spec_.beforeLabel, left[2] + 24, y0 - 20, 48, 18});
-  out.push_back({ControlKind::Static, -1, spec_.afterLabel, left[3] + 24, y0 - 20, 64, 18});
-  out.push_back({ControlKind::Static, -1, "経過時間", left[4], y0 - 20, 64, 18});
-  out.push_back({ControlKind::Static, -1, "観測値", left[3] - 44, y0 + 27, 70, 18});
-  out.push_back({ControlKind::Static, -1, spec_.thirdLabel, left[3] - 44, y0 + 54, 80, 18});
+  // Captions over the entry block in two staggered lines (the columns are
+  // narrower than the captions).
+  const int y0 = 380;
+  out.push_back({ControlKind::Static, -1, "測定番号", left[0], y0 - 38, 64, 18});
+  out.push_back({ControlKind::Static, -1, "深度GL", left[1], y0 - 20, 48, 18});
+  out.push_back({ControlKind::Static, -1, spec_.beforeLabel, left[2], y0 - 38, 48, 18});
+  out.push_back({ControlKind::Static, -1, spec_.afterLabel, left[3], y0 - 20, 64, 18});
+  out.push_back({ControlKind::Static, -1, "経過時間", left[4], y0 - 38, 64, 18});
+  const int labelWidth = left[4] - left[2] - 4;
+  out.push_back({ControlKind::Static, -1, "観測値", left[2], y0 + 30, labelWidth, 18});
+  out.push_back({ControlKind::Static, -1, spec_.thirdLabel, left[2], y0 + 57, labelWidth, 18});
   for (int f = 1; f <= spec_.fields(); ++f) {
     const int col = ColumnOfField(f) - 1;
     const int row = BlockRowOfField(f) - 1;

@@ -169,7 +169,7 @@ void CTracerRecordDlg::create() {
   using plat::ControlKind;
   namespace st = plat::style;
   caption = spec_.caption;
-  int gridWidth = 4;
+  int gridWidth = 24;  // with the vertical scroll bar
   for (const auto& c : gridProfile_.columns) gridWidth += c.width;
   const int width = std::max(gridWidth + 24, 640);
   rect = {0, 0, width, 560};

@@ -24,7 +24,8 @@ struct GridColumnDef {
   // that field row starts without showing the editor.
   int editKind = 0;
   // The entry field bound to this field; 0 or negative: none (row-records:
-  // the field gets no list column; it is never filled, read or cleared).
+  // the field gets no list column unless the profile's unboundColumns
+  // says so; it is never filled, read or cleared through a field).
   int controlId = 0;
   // Column width in pixels (row-records).
   int width = 60;
@@ -191,6 +192,9 @@ struct GridProfile {
   std::vector<std::pair<int, std::string>> stageLabels;
   std::vector<CellDefault> cellDefaults;
   std::vector<FocusSkip> focusSkips;
+  // Row-records: fields without an entry field get a list column too (a
+  // column of unit texts that the holder fills itself).
+  bool unboundColumns = false;
 
   // ---- buttons and focus -------------------------------------------------
   int addButton = 0;

@@ -123,7 +123,7 @@ void CListGrid::CreateGrid() {
   if (rowShape()) {
     int index = 0;
     for (const auto& c : profile_.columns)
-      if (c.controlId > 0) InsertColumn(index++, c.width, c.header);
+      if (c.controlId > 0 || profile_.unboundColumns) InsertColumn(index++, c.width, c.header);
   } else {
     // The column being worked on is coloured as the grid says.
     l.columnColour = [this](int column) { return OnCustomDrawGrid(column); };
@@ -383,6 +383,7 @@ void CListGrid::deselectRow(int row0) {
 int CListGrid::ListColumnOf(int field) const {
   if (field < 1 || field > profile_.fields) return -1;
   if (!rowShape()) return -1;
+  if (profile_.unboundColumns) return field - 1;
   if (profile_.column(field).controlId <= 0) return -1;
   int col = 0;
   for (int k = 1; k < field; ++k)

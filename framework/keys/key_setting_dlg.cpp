@@ -81,7 +81,7 @@ constexpr OwnKeySettingIds kOwnIds[] = {
     {"Gwlvl", kGwlvlIds}, {"Swsnd", kGwlvlIds}, {"Mccpt", kGwlvlIds},
     {"Dycon", kGwlvlIds}, {"Rkprm", kGwlvlIds}, {"Lgtst", kGwlvlIds},
     {"Cgprm", kGwlvlIds}, {"Pzmtr", RecordGridIds(1037, 1038, 1039)},
-    {"Ptcon", PtconIds()},
+    {"Ptcon", PtconIds()}, {"Shprm", kGwlvlIds}, {"Trclg", RecordGridIds(1022, 1023, 1035)},
 };
 
 const OwnKeySettingIds* OwnIdsOf(std::string_view programId) {

@@ -1,0 +1,164 @@
+#!/bin/bash
+# Writes the fixture drives and expected files of the Trclg scenarios:
+# UTF-8 text below, saved in code page 932 with CR LF line ends.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+. ../../support/fixtures.sh
+
+B=Brenhol/Vemtra2026
+W=$B/A2026
+rm -rf fixtures expected
+mkdir -p fixtures expected
+
+location_file 2026
+
+site() {
+  put "$1/$W/VeskSiti.tmp" <<'SITE'
+VEMTRA-SITE 2026 現場T
+B-2 検層
+0.00
+30.00
+SITE
+  put "$1/$B/CommonDic.txt" <<'DIC'
+//共通辞書
+[天候]
+晴れ
+曇り
+[END]
+DIC
+}
+
+# conditions METHOD(0|1) V1..V14
+conditions() {
+  local p own
+  if [ "$1" = 0 ]; then p=温度測定; own=(投入水温 投入量 投入時間); else p=電気抵抗測定; own=(水温 食塩濃度 食塩投入量); fi
+  shift
+  echo "<試験情報>"
+  echo "<$p>"
+  echo "<${p}_試験条件>"
+  echo "<${p}_ボーリング掘進長>$1</${p}_ボーリング掘進長>"
+  echo "<${p}_孔内水位_検層前>$2</${p}_孔内水位_検層前>"
+  echo "<${p}_孔内水位_検層後>$3</${p}_孔内水位_検層後>"
+  echo "<${p}_有効水深>$4</${p}_有効水深>"
+  echo "<${p}_ストレーナー区間>"
+  echo "<${p}_ストレーナー区間_上端深度>$5</${p}_ストレーナー区間_上端深度>"
+  echo "<${p}_ストレーナー区間_下端深度>$6</${p}_ストレーナー区間_下端深度>"
+  echo "</${p}_ストレーナー区間>"
+  echo "<${p}_塩ビ管内径>$7</${p}_塩ビ管内径>"
+  echo "<${p}_水の体積>$8</${p}_水の体積>"
+  echo "<${p}_${own[0]}>$9</${p}_${own[0]}>"
+  echo "<${p}_${own[1]}>${10}</${p}_${own[1]}>"
+  echo "<${p}_${own[2]}>${11}</${p}_${own[2]}>"
+  echo "<${p}_天候>${12}</${p}_天候>"
+  echo "<${p}_測定開始時間>${13}</${p}_測定開始時間>"
+  echo "<${p}_測定終了時間>${14}</${p}_測定終了時間>"
+  echo "</${p}_試験条件>"
+}
+# record METHOD NUMBER DEPTH BEFORE AFTER [T:O:R ...]
+record() {
+  local p third n
+  if [ "$1" = 0 ]; then p=温度測定; third=温度復元率; n=13; else p=電気抵抗測定; third=変化量; n=9; fi
+  echo "<${p}_測定記録>"
+  echo "<${p}_測定番号>$2</${p}_測定番号>"
+  echo "<${p}_深度>$3</${p}_深度>"
+  echo "<${p}_投入前測定値>$4</${p}_投入前測定値>"
+  echo "<${p}_投入直後測定値>$5</${p}_投入直後測定値>"
+  shift 5
+  local readings=("$@") t o r
+  for i in $(seq 0 $((n - 1))); do
+    IFS=: read -r t o r <<< "${readings[$i]:-::}"
+    echo "<${p}_測定>"
+    echo "<${p}_測定_経過時間>$t</${p}_測定_経過時間>"
+    echo "<${p}_測定_観測値>$o</${p}_測定_観測値>"
+    echo "<${p}_測定_${third}>$r</${p}_測定_${third}>"
+    echo "</${p}_測定>"
+  done
+  echo "</${p}_測定記録>"
+}
+trailer() {
+  echo "</試験情報>"
+  echo "<コメント>$1</コメント>"
+  echo "</トレーサーによる地下水流動層検層データシート情報>"
+}
+E14=("" "" "" "" "" "" "" "" "" "" "" "" "" "")
+
+# ---- a new sheet ------------------------------------------------------------------------
+site fixtures/new/d
+{
+  conditions 0 "${E14[@]}"
+  echo "</温度測定>"
+  trailer ""
+} | put expected/new.tmp
+
+# ---- a temperature sheet, records in number order ---------------------------------------
+{
+  conditions 0 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 45 20 5 晴れ 9.00 12.00
+  record 0 1 10.0 15.2 40.1 1:38.0:90 2:35.5:80 3:33.0:70
+  record 0 2 12.0 15.1 39.8 1:37.0:88
+  record 0 3 14.0 15.0 39.0
+  echo "</温度測定>"
+  trailer "温度 &amp; 検層"
+} | put fixtures/temp/d/$W/Trclg.tmp
+site fixtures/temp/d
+put_raw "fixtures/temp/d/$W/Vav.ndx" 'Trclg,1,0,0,0,$1,2,3\r\n'
+
+# ---- records numbered 3, 1, 2 and 2, 2 --------------------------------------------------
+{
+  conditions 0 "${E14[@]}"
+  record 0 3 14.0 15.0 39.0
+  record 0 1 10.0 15.2 40.1 1:38.0:90
+  record 0 2 12.0 15.1 39.8
+  echo "</温度測定>"
+  trailer ""
+} | put fixtures/order/d/$W/Trclg.tmp
+site fixtures/order/d
+{
+  conditions 0 "${E14[@]}"
+  record 0 1 10.0 15.2 40.1 1:38.0:90
+  record 0 2 12.0 15.1 39.8
+  record 0 3 14.0 15.0 39.0
+  echo "</温度測定>"
+  trailer ""
+} | put expected/order.tmp
+{
+  conditions 0 "${E14[@]}"
+  record 0 2 10.0 "" ""
+  record 0 2 12.0 "" ""
+  echo "</温度測定>"
+  trailer ""
+} | put fixtures/twice/d/$W/Trclg.tmp
+site fixtures/twice/d
+
+# ---- a resistivity sheet -------------------------------------------------------------------
+{
+  conditions 1 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 12.5 3.0 200 曇り 9.00 12.00
+  record 1 1 10.0 25.0 5.0 5:6.0:1.0 10:8.0:3.0
+  record 1 2 12.0 24.0 5.5
+  echo "</電気抵抗測定>"
+  trailer "電気抵抗"
+} | put fixtures/res/d/$W/Trclg.tmp
+site fixtures/res/d
+
+# ---- switched from temperature to resistivity ---------------------------------------------
+{
+  conditions 1 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 "" "" "" 晴れ 9.00 12.00
+  echo "</電気抵抗測定>"
+  trailer "温度 &amp; 検層"
+} | put expected/switched.tmp
+
+# ---- two comment lines ------------------------------------------------------------------------
+{
+  conditions 0 "${E14[@]}"
+  echo "</温度測定>"
+  echo "</試験情報>"
+  echo "<コメント>一行目</コメント>"
+  echo "<コメント>二行目</コメント>"
+  echo "</トレーサーによる地下水流動層検層データシート情報>"
+} | put fixtures/comments/d/$W/Trclg.tmp
+site fixtures/comments/d
+{
+  conditions 0 "${E14[@]}"
+  echo "</温度測定>"
+  trailer "一行目"
+} | put expected/comments.tmp

@@ -1,0 +1,287 @@
+#include "programs/field-groundwater/Shprm/shprm_view.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/app/program_registry.h"
+#include "framework/app/program_table.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/xml_text.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/export/export_file.h"
+#include "framework/graph/graph_info_dlg.h"
+#include "framework/readings/readings_text.h"
+#include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/messages.h"
+#include "programs/field-groundwater/Shprm/shprm_export.h"
+#include "programs/field-groundwater/Shprm/shprm_tables.h"
+#include "programs/field-groundwater/Shprm/test_record_dlg.h"
+
+namespace vemtra {
+
+using namespace shprm;
+
+namespace {
+
+constexpr size_t kGraphSummaryBytes = 2;
+
+const ComboLists& WordLists() {
+  static const ComboLists lists{0, {{kWeather, "天候"}}, {}};
+  return lists;
+}
+
+std::string withoutLineEnd(std::string line) {
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+// The value of a sheet line (decoded).
+std::string LineValue(const std::string& line) {
+  std::string v = GetTextBetween(withoutLineEnd(line), ">", "<");
+  return DecodeXmlValue(v);
+}
+
+}  // namespace
+
+CShprmView::CShprmView() : graphs_(kGraphScratchFile) {}
+
+int CShprmView::OkButtonId() const { return kOk; }
+int CShprmView::CancelButtonId() const { return kCancel; }
+
+void CShprmView::CreateForm() {
+  createControls(FormLayout());
+  for (const char* item : {"1  試験前", "2  試験後", ""}) addString(kLevelTiming, item);
+  using plat::Notify;
+  bind(kRadioLinear, Notify::Click, [this] { OnRadioKind(0); });
+  bind(kRadioCurve, Notify::Click, [this] { OnRadioKind(1); });
+  bind(kRadioSteady, Notify::Click, [this] { OnRadioKind(2); });
+  bind(kLowerDepth, Notify::KillFocus, [this] { OnKillFocusLowerDepth(); });
+  bind(kTestMethod, Notify::KillFocus, [this] { OnKillFocusTestMethod(); });
+  BindCodeNumberCombo(*this, kLevelTiming);
+  bind(kRecordButton, Notify::Click, [this] { OnButtonTestRecord(); });
+  bind(kGraphButton, Notify::Click, [this] { OnButtonGraphInfo(); });
+}
+
+// ---- the kind ---------------------------------------------------------------------------
+
+void CShprmView::ShowKind(bool startUp) {
+  const TestKind& k = KindOf(m_nTestKind);
+  setText(kSketchCode, k.sketchCode);
+  // A sketch name read from the sheet stays; a new sheet takes the kind's.
+  if (!startUp || getText(kSketchName).empty()) setText(kSketchName, k.sketchName);
+  for (int kind = 0; kind < 3; ++kind) setCheck(KindOf(kind).radio, kind == NormalKind(m_nTestKind) ? 1 : 0);
+  // The methods of the kind; the text typed stays.
+  const std::string method = getText(kTestMethod);
+  resetContent(kTestMethod);
+  for (const std::string& item : k.methods) addString(kTestMethod, item);
+  setTextSilently(kTestMethod, method);
+  for (int id : k.enabled) enable(id, true);
+  for (int id : k.disabled) enable(id, false);
+}
+
+void CShprmView::OnRadioKind(int kind) {
+  const bool changed = NormalKind(kind) != NormalKind(m_nTestKind);
+  m_nTestKind = NormalKind(kind);
+  const TestKind& k = KindOf(m_nTestKind);
+  setText(kSketchCode, k.sketchCode);
+  setText(kSketchName, k.sketchName);
+  if (changed) ShowKind(false);
+}
+
+void CShprmView::OnKillFocusLowerDepth() {
+  const std::string upper = getText(kUpperDepth), lower = getText(kLowerDepth);
+  if (IsNumberText(upper) == 1 && IsNumberText(lower) == 1) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", std::atof(upper.c_str()) - std::atof(lower.c_str()));
+    setText(kLength, text);
+  } else {
+    setText(kLength, "");
+  }
+}
+
+void CShprmView::OnKillFocusTestMethod() {
+  const int code = KeepComboCodeNumber(*this, kTestMethod);
+  // Kind 0 with method 2 (投入) takes s = |ho - h| in the test record.
+  setCheck(kAbsoluteRule, NormalKind(m_nTestKind) == 0 && code == 2 ? 1 : 0);
+}
+
+// ---- the dialogs ----------------------------------------------------------------------
+
+void CShprmView::OnButtonTestRecord() {
+  OnKillFocusTestMethod();
+  CTestRecordDlg dlg(m_nTestKind);
+  dlg.m_strRecords = getText(kRecords);
+  dlg.m_strEquilibriumLevel = getText(kEquilibriumLevel);
+  dlg.m_strStartDifference = getText(kStartDifference);
+  dlg.m_nDifferenceRule = getCheck(kAbsoluteRule) == 1 ? 1 : 0;
+  if (dlg.doModal() != plat::IDOK) return;
+  setText(kRecords, dlg.m_strRecords);
+  m_bChanged = 1;
+}
+
+void CShprmView::OnButtonGraphInfo() {
+  // The dialog works on the scratch file: a section still held here goes
+  // there first.
+  graphs_.StoreAgain();
+  GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
+  profile.resourceId = programInfo().graphDialog;
+  profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
+  profile.scratchFile = kGraphScratchFile;
+  profile.format.dtdVersion = "03";
+  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
+    graphs_.FileRewritten();
+    m_bChanged = 1;
+  }
+}
+
+// ---- start-up -------------------------------------------------------------------------
+
+bool CShprmView::ImportExportFile(const std::vector<std::string>& lines) {
+  const auto in = ReadShprmExport(lines);
+  if (!in) return false;
+  m_nTestKind = in->kind;
+  if (!in->levelTiming.empty()) setText(kLevelTiming, in->levelTiming);
+  for (const auto& [id, text] : in->fields) setText(id, text);
+  setText(kRecords, in->records);
+  importedMethod_ = in->method;
+  ReportDroppedExportRows(in->droppedRows, CTestRecordDlg::kRows, 'A');
+  return true;
+}
+
+// States: 0 before "<試験情報>", 1 the conditions, 2 a reading, 3 after a
+// reading, 4 the results, 5 the graph section, 6 after "</試験情報>".
+void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
+  int state = 0, position = 0;
+  std::vector<std::string> reading(4);
+  std::string records, graphText, summary;
+  bool sawGraph = false;
+  for (const std::string& raw : lines) {
+    if (raw == "\r\n") continue;
+    const std::string line = withoutLineEnd(raw);
+    const std::string name = GetTextBetween(line, "<", ">");
+    const std::string emptyName = GetTextBetween(line, "<", "/>");
+    const TestKind& k = KindOf(m_nTestKind);
+    if (name == "試験情報") {
+      state = 1, position = 0;
+      continue;
+    }
+    if (state == 1 && (name == "直線勾配法" || name == "曲線一致法" || name == "定常法")) {
+      m_nTestKind = name == "直線勾配法" ? 0 : name == "曲線一致法" ? 1 : 2;
+      continue;
+    }
+    if (name == k.name + "_試験記録" && (state == 1 || state == 3)) {
+      state = 2;
+      reading.assign(4, std::string());
+      continue;
+    }
+    if (name == "/" + k.name + "_試験記録" && state == 2) {
+      for (const std::string& v : reading) records += CarryCommaField(v) + ",";
+      state = 3, position = 0;
+      continue;
+    }
+    if (name == k.name + "_試験結果") {
+      state = 4, position = 0;
+      continue;
+    }
+    if (name.find("グラフ DTD_version") != std::string::npos) sawGraph = true, state = 5;
+    if (name == "/試験情報") {
+      state = 6, position = 0;
+      continue;
+    }
+    // The template lines after the position, up to `last`, with a field
+    // (record lines only in a reading) whose element is the line's.
+    auto match = [&](int last, bool records) -> int {
+      for (int i = position + 1; i <= last; ++i) {
+        const int field = k.sheet.fieldIndex(i);
+        if (field <= 0) continue;
+        if (!records && k.readingOf(field) != ReadingValue::None) continue;
+        const std::string templName = DataSheetTemplateTable::ElementName(k.sheet.templateAt(i));
+        if (templName == name || templName == emptyName) return i;
+      }
+      return -1;
+    };
+    switch (state) {
+      case 1:
+      case 4:
+      case 6: {
+        const int i = match(k.sheet.lastIndex() - 1, false);
+        if (i < 0) break;
+        const int field = k.sheet.fieldIndex(i);
+        setText(k.sheet.controlOfField(field),
+                DataSheetTemplateTable::ElementName(k.sheet.templateAt(i)) == name ? LineValue(line) : "");
+        position = i;
+        break;
+      }
+      case 2: {
+        const int i = match(k.blockClose - 1, true);
+        if (i < 0) break;
+        const ReadingValue v = k.readingOf(k.sheet.fieldIndex(i));
+        if (v != ReadingValue::None)
+          reading[static_cast<size_t>(v) - 1] =
+              DataSheetTemplateTable::ElementName(k.sheet.templateAt(i)) == name ? LineValue(line) : "";
+        position = i;
+        break;
+      }
+      case 5:
+        graphText += raw;
+        if (plat::cp932Length(summary) <= kGraphSummaryBytes) summary += LineValue(line);
+        break;
+      default:
+        break;
+    }
+  }
+  setText(kRecords, records);
+  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
+  setText(kGraphSummary, summary);
+}
+
+void CShprmView::OnLoadDataSheet() {
+  m_nTestKind = 0;
+  importedMethod_.clear();
+  graphs_.Clear();
+  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
+    if (!ImportExportFile(*lines)) ReadSheet(*lines);
+  }
+  ShowKind(true);
+  if (!importedMethod_.empty()) setText(kTestMethod, importedMethod_);
+  setCheck(kAbsoluteRule, 0);
+  resetContent(kWeather);
+  FillComboLists(*this, WordLists());
+}
+
+// ---- OK: the writer -------------------------------------------------------------------
+
+bool CShprmView::WriteDataSheet() {
+  const TestKind& k = KindOf(m_nTestKind);
+  const DataSheetTemplateTable& sheet = k.sheet;
+  const FieldValues controls = ControlValues(*this, sheet);
+  DataSheetWriter writer;
+  writer.AddTemplates(sheet, 0, k.sketchLine, controls);
+  // Every group of the records text; kind 0 leaves out a group whose time
+  // and level are both not numbers.
+  const std::vector<Reading> groups = ReadingGroups(getText(kRecords), 4);
+  if (groups.empty()) {
+    writer.AddTemplates(sheet, k.blockOpen, k.blockOpen, controls);
+    writer.AddTemplates(sheet, k.blockClose, k.blockClose, controls);
+  }
+  for (const Reading& g : groups) {
+    if (NormalKind(m_nTestKind) == 0 && IsNumberText(g[0]) != 1 && IsNumberText(g[1]) != 1) continue;
+    writer.AddTemplates(sheet, k.blockOpen, k.blockClose, [&](int field) {
+      const ReadingValue v = k.readingOf(field);
+      return v == ReadingValue::None ? controls(field) : g[static_cast<size_t>(v) - 1];
+    });
+  }
+  writer.AddTemplates(sheet, k.blockClose + 1, k.kindClose, controls);
+  graphs_.AddTo(writer);
+  writer.AddTemplates(sheet, k.testClose, sheet.lastIndex(), controls);
+  return WriteSheet(writer);
+}
+
+bool CShprmView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Shprm, vemtra::shprm::Strings(), [] { return std::make_unique<vemtra::CShprmView>(); });

@@ -1,0 +1,243 @@
+#include "programs/field-groundwater/Shprm/test_record_dlg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/text/text_helpers.h"
+#include "platform/ui/messages.h"
+
+namespace vemtra::shprm {
+
+namespace {
+
+constexpr double kMinStartDifference = 0.00001;
+
+std::string format3(double v) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.3f", v);
+  return buffer;
+}
+
+double number(const std::string& text) { return std::atof(text.c_str()); }
+
+}  // namespace
+
+ReadingsLayout CTestRecordDlg::Layout() {
+  ReadingsLayout layout;
+  layout.fieldsPerGroup = 4;
+  layout.keyField = 1;
+  layout.keyNumber = KeyNumber::Real;
+  layout.unkeyed = UnkeyedReadings::SortAsZero;
+  return layout;
+}
+
+CTestRecordDlg::CTestRecordDlg(int kind) : plat::Dialog(kResourceId), kind_(kind == 1 || kind == 2 ? kind : 0) {
+  gridProfile_ = gridProfile();
+  grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
+  grid_->hooks.defaultCellText = [this](int row, int column) { return CalcDifferenceForCell(row, column); };
+  using plat::Notify;
+  bind(kLevel, Notify::KillFocus, [this] { OnKillFocusLevel(); });
+  bind(kAppendExponent, Notify::Click, [this] { OnButtonAppendExponent(); });
+  bind(kRuleSigned, Notify::Click, [this] { m_nDifferenceRule = 0; });
+  bind(kRuleAbsolute, Notify::Click, [this] { m_nDifferenceRule = 1; });
+}
+
+CTestRecordDlg::~CTestRecordDlg() = default;
+
+GridProfile CTestRecordDlg::gridProfile() const {
+  GridProfile g;
+  g.shape = GridShape::RowRecords;
+  g.records = kRows;
+  g.fields = columns();
+  g.columns = {{1, kTime, 80, "時間 t"}, {1, kLevel, 80, "水位 h"}, {kind_ == 0 ? 2 : 1, kDifference, 80, "水位差 s"}};
+  if (kind_ == 1) g.columns.push_back({2, kRatio, 86, "水位差比s/Sp"});
+  if (kind_ == 2) g.columns.push_back({2, kFlow, 86, "流量Q"});
+  // Readings are keyed by their time: from -9999.9 to 1000000; the same
+  // time within 0.0001.
+  g.keyKind = KeyKind::Real;
+  g.keyField = 1;
+  g.keyTolerance = 0.0001;
+  g.keyRules = {{1, true, true, -9999.9, 1000000}};
+  g.keyRangeMessage = 4012;
+  g.keyLabel = "経過時間t";
+  g.addButton = kAdd;
+  g.overwriteButton = kOverwrite;
+  g.deleteButton = kDelete;
+  g.firstField = kTime;
+  g.addToggleField = kTime;
+  g.alsoClear = {kDifference, kRatio, kFlow};
+  // Leaving the level works out s first, then syncs (OnKillFocusLevel).
+  g.syncFields = {kTime, kDifference, kind_ == 2 ? kFlow : kRatio};
+  g.defaultTextFields = {3, 4};
+  return g;
+}
+
+void CTestRecordDlg::create() {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  caption = "Shprm > 試験記録";
+  rect = {0, 0, 660, 500};
+  const unsigned ro = st::ReadOnly | st::NoTabStop;
+  const int x = 400, fx = x + 100;
+  createControls({
+      {ControlKind::Static, -1, "平衡水位h。", 12, 14, 80, 18},
+      {ControlKind::Edit, kEquilibriumLevelId, "", 94, 12, 70, 21, ro},
+      {ControlKind::Static, -1, "開始水位差Sp", 176, 14, 90, 18},
+      {ControlKind::Edit, kStartDifferenceId, "", 268, 12, 70, 21, ro},
+      {ControlKind::Static, -1, "水位:GL.m", 12, 40, 90, 18},
+      {ControlKind::Static, -1, "単位 時間:s", 110, 40, 100, 18},
+      // The readings.
+      {ControlKind::ListView, gridProfile_.listId, "", 12, 62, 350, 390},
+      {ControlKind::Edit, gridProfile_.editorId, "", 12, 62, 70, 17, st::Hidden},
+      {ControlKind::GroupBox, gridProfile_.frameId, "", 8, 56, 358, 400, st::Hidden},
+      // The level-difference rule.
+      {ControlKind::GroupBox, -1, "水位差", x, 12, 230, 50},
+      {ControlKind::RadioButton, kRuleSigned, "s=ho-h", x + 12, 32, 90, 20, st::Group},
+      {ControlKind::RadioButton, kRuleAbsolute, "s=|ho-h|", x + 110, 32, 100, 20},
+      // The reading being entered.
+      {ControlKind::Static, -1, "経過時間t", x, 80, 96, 18},
+      {ControlKind::Edit, kTime, "", fx, 78, 90, 21},
+      {ControlKind::Static, -1, "管内水位h", x, 108, 96, 18},
+      {ControlKind::Edit, kLevel, "", fx, 106, 90, 21},
+      {ControlKind::Static, -1, "水位差s", x, 136, 96, 18},
+      {ControlKind::Edit, kDifference, "", fx, 134, 90, 21, ro},
+      {ControlKind::Static, kRatioLabel, "水位差比s/Sp", x, 164, 96, 18},
+      {ControlKind::Edit, kRatio, "", fx, 162, 90, 21, ro},
+      {ControlKind::Static, kFlowLabel, "流量Q", x, 164, 96, 18},
+      {ControlKind::Edit, kFlow, "", fx, 162, 90, 21},
+      {ControlKind::Combo, kExponent, "", fx, 190, 60, 200, st::DropDownList},
+      {ControlKind::Button, kAppendExponent, "↑", fx + 66, 189, 30, 23},
+      {ControlKind::Button, kAdd, "追加", x, 228, 70, 24},
+      {ControlKind::Button, kOverwrite, "上書き", x + 76, 228, 70, 24},
+      {ControlKind::Button, kDelete, "行削除", x + 152, 228, 70, 24},
+      {ControlKind::Edit, kRecordsText, "", x, 430, 10, 10, st::Hidden},
+      {ControlKind::Edit, kKind, "", x + 20, 430, 10, 10, st::Hidden},
+      {ControlKind::Button, plat::IDOK, "OK", 472, 460, 80, 26, st::DefaultButton},
+      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", 560, 460, 80, 26},
+  });
+  for (const char* item : {"x1", "E-1", "E-2", "E-3", "E-4", "E-5", "E-6", "E-7", "E-8", ""}) addString(kExponent, item);
+}
+
+bool CTestRecordDlg::onInitDialog() {
+  // The layout of the kind.
+  const bool ratio = kind_ == 1, flow = kind_ == 2;
+  for (int id : {kRatioLabel, kRatio}) show(id, ratio);
+  for (int id : {kFlowLabel, kFlow, kExponent, kAppendExponent}) show(id, flow);
+  setTextSilently(kEquilibriumLevelId, m_strEquilibriumLevel);
+  setTextSilently(kStartDifferenceId, m_strStartDifference);
+  setTextSilently(kKind, std::to_string(kind_));
+  setTextSilently(kRecordsText, m_strRecords);
+  ho_ = number(m_strEquilibriumLevel);
+  sp_ = number(m_strStartDifference);
+  // One rule for the whole run: the form's.
+  m_nDifferenceRule = m_nDifferenceRule == 1 ? 1 : 0;
+  setCheck(kRuleSigned, m_nDifferenceRule == 0 ? 1 : 0);
+  setCheck(kRuleAbsolute, m_nDifferenceRule == 1 ? 1 : 0);
+
+  // The readings: complete groups of four (kind 0's fourth value is not
+  // used); s worked out where it is missing, the ratio from s.
+  const std::vector<std::string> fields = SplitCommaFields(m_strRecords);
+  const size_t complete = kind_ == 0 ? 3 : 4;
+  GridRecords records;
+  int badTimes = 0;
+  for (size_t at = 0; at + complete <= fields.size(); at += 4) {
+    std::vector<std::string> r(fields.begin() + static_cast<long>(at),
+                               fields.begin() + static_cast<long>(at + complete));
+    if (IsNumberText(r[2]) != 1) {
+      const std::string s = Difference(r[1]);
+      if (!s.empty()) r[2] = s;
+    }
+    if (kind_ == 1) {
+      const std::string ratioText = Ratio(r[2]);
+      if (!ratioText.empty()) r[3] = ratioText;
+    }
+    if (IsNumberText(r[0]) != 1) {
+      const bool blank = std::all_of(r.begin(), r.end(), [](const std::string& v) { return v.empty(); });
+      if (!blank) ++badTimes;
+      continue;
+    }
+    records.push_back(std::move(r));
+  }
+  // Readings that cannot be shown are told now, not lost at OK unseen (the
+  // grid tells those beyond its rows itself).
+  if (badTimes > 0)
+    plat::messageBoxText("経過時間が数値でないデータが " + std::to_string(badTimes) +
+                         " 件あります.\n表示されていないデータは、OK で保存すると失われます. "
+                         "保存しない場合はキャンセルしてください.");
+  grid_->StartUp(records);
+  GridState& s = grid_->state();
+  s.currentColumn = 1;
+  const int used = grid_->GetLastUsedRow();
+  if (used < kRows) {
+    s.currentRow = used + 1;
+    plat::Control& l = grid_->list();
+    l.selectRow(used, true);
+    backend().controlChanged(*this, l);
+  } else {
+    s.currentRow = 0;
+  }
+  return true;
+}
+
+std::string CTestRecordDlg::Difference(const std::string& level) const {
+  if (IsNumberText(level) != 1 || IsNumberText(m_strEquilibriumLevel) != 1) return {};
+  const double s = ho_ - number(level);
+  return format3(m_nDifferenceRule == 1 ? std::fabs(s) : s);
+}
+
+std::string CTestRecordDlg::Ratio(const std::string& difference) const {
+  if (IsNumberText(difference) != 1 || sp_ < kMinStartDifference) return {};
+  return format3(number(difference) / sp_);
+}
+
+void CTestRecordDlg::OnKillFocusLevel() {
+  setText(kDifference, "");
+  setText(kRatio, "");
+  const std::string level = getText(kLevel);
+  if (IsNumberText(level) == 1 && IsNumberText(m_strEquilibriumLevel) == 1) {
+    double s = ho_ - number(level);
+    if (m_nDifferenceRule == 1) s = std::fabs(s);
+    setText(kDifference, format3(s));
+    if (sp_ >= kMinStartDifference) setText(kRatio, format3(s / sp_));
+  }
+  grid_->OnKillFocusField(kLevel);
+}
+
+void CTestRecordDlg::OnButtonAppendExponent() {
+  setText(kFlow, getText(kFlow) + getText(kExponent));
+  const GridState& s = grid_->state();
+  if (s.currentRow >= 1 && s.currentRow <= kRows && s.currentColumn >= 1 && s.currentColumn <= columns())
+    grid_->UpdateSelectedFromFields();
+}
+
+std::string CTestRecordDlg::CalcDifferenceForCell(int row, int column) const {
+  if (column == 3) return Difference(grid_->Field(row, 2));
+  if (column == 4 && kind_ == 1 && IsNumberText(m_strStartDifference) == 1) return Ratio(grid_->Field(row, 3));
+  return {};
+}
+
+void CTestRecordDlg::onOK() {
+  if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
+  std::vector<Reading> rows;
+  const int n = grid_->GetLastUsedRow();
+  for (int r = 1; r <= n; ++r) {
+    std::vector<std::string> record = grid_->Record(r);
+    Reading reading(record.begin() + 1, record.end());
+    reading.resize(4);
+    rows.push_back(std::move(reading));
+  }
+  m_strRecords = StoreReadings(rows, Layout());
+  setTextSilently(kRecordsText, m_strRecords);
+  grid_->state().changed = 0;
+  endDialog(plat::IDOK);
+}
+
+void CTestRecordDlg::onCancel() {
+  if (grid_->OnCancel()) endDialog(plat::IDCANCEL);
+}
+
+bool CTestRecordDlg::preTranslateKey(const plat::KeyEvent& key) { return grid_->PreTranslateKey(key); }
+
+}  // namespace vemtra::shprm

@@ -1,0 +1,88 @@
+#pragma once
+// CTestRecordDlg: the timed readings of Shprm's test (dialog 131 "Shprm >
+// 試験記録") in a row-records list grid of 120 rows keyed by the elapsed
+// time t: time, level h in the measuring pipe, level difference s and, by
+// kind, the ratio s/Sp (curve matching) or the flow Q (steady state). It
+// works out s from h and the equilibrium level ho by one rule for the whole
+// run (s = ho - h, or |ho - h|, as the form hands it in) and the ratio
+// s/Sp from the starting difference Sp.
+//
+//   CTestRecordDlg dlg(kind);
+//   dlg.m_strRecords = ...; dlg.m_strEquilibriumLevel = ...;
+//   dlg.m_strStartDifference = ...; dlg.m_nDifferenceRule = 0 or 1;
+//   if (dlg.doModal() == plat::IDOK) { dlg.m_strRecords, sorted by time }
+#include <memory>
+#include <string>
+
+#include "framework/grid/list_grid.h"
+#include "framework/readings/readings_text.h"
+#include "platform/ui/window.h"
+
+namespace vemtra::shprm {
+
+class CTestRecordDlg : public plat::Dialog {
+public:
+  static constexpr int kResourceId = 131;
+  static constexpr int kRows = 120;
+  // Controls.
+  static constexpr int kTime = 1002;
+  static constexpr int kLevel = 1003;
+  static constexpr int kDifference = 1005;
+  static constexpr int kRatio = 1006;
+  static constexpr int kFlow = 1007;
+  static constexpr int kExponent = 1036;
+  static constexpr int kAppendExponent = 1008;
+  static constexpr int kRatioLabel = 1044;
+  static constexpr int kFlowLabel = 1045;
+  static constexpr int kStartDifferenceId = 1012;
+  static constexpr int kEquilibriumLevelId = 1013;
+  static constexpr int kKind = 1042;
+  static constexpr int kRecordsText = 1095;
+  static constexpr int kRuleSigned = 1029;    // s = ho - h
+  static constexpr int kRuleAbsolute = 1034;  // s = |ho - h|
+  static constexpr int kAdd = 1064;
+  static constexpr int kOverwrite = 1065;
+  static constexpr int kDelete = 1068;
+
+  explicit CTestRecordDlg(int kind);
+  ~CTestRecordDlg() override;
+
+  std::string m_strRecords;
+  std::string m_strEquilibriumLevel;
+  std::string m_strStartDifference;
+  int m_nDifferenceRule = 0;  // 0: s = ho - h; 1: s = |ho - h|
+
+  int kind() const { return kind_; }
+  int columns() const { return kind_ == 0 ? 3 : 4; }
+  CListGrid& grid() { return *grid_; }
+
+  // The readings text's shape: four values a reading, sorted by time.
+  static ReadingsLayout Layout();
+
+  // s of a level by the rule of the run ("%.3f"); "" when the level or ho
+  // is not a number.
+  std::string Difference(const std::string& level) const;
+  // s / Sp ("%.3f"); "" when s is not a number or Sp is below 0.00001.
+  std::string Ratio(const std::string& difference) const;
+
+  void OnKillFocusLevel();
+  void OnButtonAppendExponent();
+  std::string CalcDifferenceForCell(int row, int column) const;
+
+protected:
+  void create() override;
+  bool onInitDialog() override;
+  void onOK() override;
+  void onCancel() override;
+  bool preTranslateKey(const plat::KeyEvent& key) override;
+
+private:
+  GridProfile gridProfile() const;
+
+  int kind_;
+  GridProfile gridProfile_;
+  std::unique_ptr<CListGrid> grid_;
+  double ho_ = 0, sp_ = 0;
+};
+
+}  // namespace vemtra::shprm

@@ -1,0 +1,488 @@
+#include "programs/field-groundwater/Trclg/tracer_record_dlg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/xml_text.h"
+#include "framework/folders/folders.h"
+#include "framework/readings/record_order.h"
+#include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/messages.h"
+
+namespace vemtra::trclg {
+
+namespace {
+
+// The controls of reading t (1 to 13): elapsed time, observed value, third value.
+constexpr int kElapsedIds[] = {1006, 1008, 1011, 1014, 1017, 1025, 1030, 1027, 1034, 1037, 1040, 1043, 1046};
+constexpr int kObservedIds[] = {1007, 1009, 1012, 1015, 1018, 1026, 1028, 1032, 1035, 1038, 1041, 1044, 1047};
+constexpr int kThirdIds[] = {1001, 1010, 1013, 1016, 1024, 1029, 1031, 1033, 1036, 1039, 1042, 1045, 1048};
+
+constexpr size_t kSectionLineBytes = 799;
+constexpr int kSummaryValues = 7;
+constexpr int kRepeatLines = 6;
+constexpr size_t kNoticeLimit = 200;
+constexpr double kLowestNumber = -10;
+
+double number(const std::string& text) { return std::atof(text.c_str()); }
+
+std::string withoutLineEnd(std::string line) {
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+DataSheetTemplateTable MakeRecordTable(const TracerDialogSpec& s) {
+  const std::string& p = s.prefix;
+  std::vector<std::string> t = {OpenTag(p + "_測定記録"), ValueTemplate(p + "_測定番号"), ValueTemplate(p + "_深度"),
+                                ValueTemplate(p + "_投入前測定値"), ValueTemplate(p + "_投入直後測定値")};
+  for (int r = 1; r <= s.readings; ++r) {
+    t.push_back(OpenTag(p + "_測定"));
+    t.push_back(ValueTemplate(p + "_測定_経過時間"));
+    t.push_back(ValueTemplate(p + "_測定_観測値"));
+    t.push_back(ValueTemplate(p + "_測定_" + s.thirdName));
+    t.push_back(CloseTag(p + "_測定"));
+  }
+  t.push_back(CloseTag(p + "_測定記録"));
+  // Field f has no control of its own here: the dialog maps fields itself.
+  DataSheetTemplateTable table(t, std::vector<int>(static_cast<size_t>(s.fields()), 0));
+  table.BuildIndexMap();
+  return table;
+}
+
+}  // namespace
+
+const TracerDialogSpec& TemperatureRecordSpec() {
+  static const TracerDialogSpec spec = [] {
+    TracerDialogSpec s;
+    s.resourceId = 131;
+    s.caption = "Trclg > 温度測定";
+    s.scratchFile = "\\B0001.tmp";
+    s.prefix = "温度測定";
+    s.thirdName = "温度復元率";
+    s.readings = 13;
+    s.headings = {"番号", " GL", "θo", "θn"};
+    s.widths = {36, 40, 40, 40};
+    s.readingWidth = 44;
+    s.unitWidth = 34;
+    s.units = {"分", " ℃", " %"};
+    s.thirdLabel = "温度復元率";
+    s.beforeLabel = "θo";
+    s.afterLabel = "θn";
+    s.presets = {"1", "2", "3", "4", "5", "6", "7", "10", "15", "20", "25", "30", "60"};
+    return s;
+  }();
+  return spec;
+}
+
+const TracerDialogSpec& ResistivityRecordSpec() {
+  static const TracerDialogSpec spec = [] {
+    TracerDialogSpec s;
+    s.resourceId = 132;
+    s.caption = "Trclg > 電気抵抗測定";
+    s.scratchFile = "\\B0002.tmp";
+    s.prefix = "電気抵抗測定";
+    s.thirdName = "変化量";
+    s.readings = 9;
+    s.headings = {"番号", " GL", "投入前", "直後"};
+    s.widths = {44, 48, 48, 48};
+    s.readingWidth = 46;
+    s.unitWidth = 46;
+    s.units = {" 分", " Ω･m", " Ω･m"};
+    s.thirdLabel = "変化量";
+    s.beforeLabel = "投入前";
+    s.afterLabel = "投入直後";
+    s.presets = {"5", "10", "15", "30", "60", "90", "120", "150", "180"};
+    return s;
+  }();
+  return spec;
+}
+
+CTracerRecordDlg::CTracerRecordDlg(const TracerDialogSpec& spec)
+    : plat::Dialog(spec.resourceId), spec_(spec), table_(MakeRecordTable(spec)) {
+  gridProfile_ = gridProfile();
+  grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
+  staged_.assign(static_cast<size_t>(spec_.fields()), std::string());
+  GridHooks& h = grid_->hooks;
+  // The grid's record operations work on blocks of three rows.
+  h.addRecord = [this](int report) { return AddBlock(report); };
+  h.overwriteRecord = [this](int row, int, int report) { return OverwriteBlock(row, report); };
+  h.updateSelectedFromFields = [this] { UpdateBlockFromFields(); };
+  h.clearFields = [this] { ClearBlockFields(); };
+  h.afterCopy = [this](int row, int) { CopyBlockToFields(row); };
+  bind(kDelete, plat::Notify::Click, [this] {
+    if (DeleteBlock()) {
+      ClearBlockFields();
+      grid_->state().changed = 1;
+    }
+    setFocus(kNumber);
+  });
+  bind(kPresets, plat::Notify::Click, [this] { SetPresetTimes(); });
+}
+
+CTracerRecordDlg::~CTracerRecordDlg() = default;
+
+// Fields 1 to 4 are the record's own values; then reading t has its
+// elapsed time in field 3t + 2, its observed value in 3t + 3 and its third
+// value in 3t + 4.
+int CTracerRecordDlg::ControlOfField(int f) const {
+  if (f >= 1 && f <= 4) return kNumber + f - 1;
+  if (f < 5 || f > spec_.fields()) return 0;
+  const int r = (f - 2) % 3, t = (f - 2 - r) / 3;
+  return r == 0 ? kElapsedIds[t - 1] : r == 1 ? kObservedIds[t - 1] : kThirdIds[t - 1];
+}
+
+int CTracerRecordDlg::BlockRowOfField(int f) const { return f <= 4 ? 1 : (f - 2) % 3 + 1; }
+
+int CTracerRecordDlg::ColumnOfField(int f) const { return f <= 4 ? f : 4 + (f - 2 - (f - 2) % 3) / 3; }
+
+int CTracerRecordDlg::GetBlockStartRow(int row) { return row <= 0 ? 0 : row - ((row - 1) % kBlockRows); }
+
+GridProfile CTracerRecordDlg::gridProfile() const {
+  GridProfile g;
+  g.shape = GridShape::RowRecords;
+  g.records = kRows;
+  g.fields = spec_.dataColumns() + 1;
+  g.unboundColumns = true;
+  for (int c = 1; c <= 4; ++c) g.columns.push_back({1, kNumber + c - 1, spec_.widths[c - 1], spec_.headings[c - 1]});
+  for (int t = 1; t <= spec_.readings; ++t) {
+    char heading[16];
+    std::snprintf(heading, sizeof heading, " %02d", t);
+    g.columns.push_back({t == spec_.readings ? 2 : 1, kElapsedIds[t - 1], spec_.readingWidth, heading});
+  }
+  g.columns.push_back({0, 0, spec_.unitWidth, " "});  // the unit texts
+  g.dblClickNeedsEditKind = true;
+  g.addButton = kAdd;
+  g.overwriteButton = kOverwrite;
+  g.firstField = kNumber;
+  g.addToggleField = kNumber;
+  for (int f = 1; f <= spec_.fields(); ++f) g.syncFields.push_back(ControlOfField(f));
+  return g;
+}
+
+void CTracerRecordDlg::create() {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  caption = spec_.caption;
+  int gridWidth = 24;  // with the vertical scroll bar
+  for (const auto& c : gridProfile_.columns) gridWidth += c.width;
+  const int width = std::max(gridWidth + 24, 640);
+  rect = {0, 0, width, 560};
+  plat::Layout out = {
+      {ControlKind::Static, -1, "↓クリックで編集", 12, 8, 160, 18},
+      {ControlKind::ListView, gridProfile_.listId, "", 12, 28, gridWidth, 300},
+      {ControlKind::Edit, gridProfile_.editorId, "", 12, 28, 40, 17, st::Hidden},
+      {ControlKind::GroupBox, gridProfile_.frameId, "", 8, 22, gridWidth + 8, 310, st::Hidden},
+  };
+  // The entry block under the grid's columns: row 1 number, depth, the two
+  // values and the elapsed times; row 2 the observed values; row 3 the third values.
+  int x = 12;
+  std::vector<int> left;
+  for (const auto& c : gridProfile_.columns) {
+    left.push_back(x);
+    x += c.width;
+  }
+  // Captions over the entry block in two staggered lines (the columns are
+  // narrower than the captions).
+  const int y0 = 380;
+  out.push_back({ControlKind::Static, -1, "測定番号", left[0], y0 - 38, 64, 18});
+  out.push_back({ControlKind::Static, -1, "深度GL", left[1], y0 - 20, 48, 18});
+  out.push_back({ControlKind::Static, -1, spec_.beforeLabel, left[2], y0 - 38, 48, 18});
+  out.push_back({ControlKind::Static, -1, spec_.afterLabel, left[3], y0 - 20, 64, 18});
+  out.push_back({ControlKind::Static, -1, "経過時間", left[4], y0 - 38, 64, 18});
+  const int labelWidth = left[4] - left[2] - 4;
+  out.push_back({ControlKind::Static, -1, "観測値", left[2], y0 + 30, labelWidth, 18});
+  out.push_back({ControlKind::Static, -1, spec_.thirdLabel, left[2], y0 + 57, labelWidth, 18});
+  for (int f = 1; f <= spec_.fields(); ++f) {
+    const int col = ColumnOfField(f) - 1;
+    const int row = BlockRowOfField(f) - 1;
+    out.push_back({ControlKind::Edit, ControlOfField(f), "", left[static_cast<size_t>(col)], y0 + row * 27,
+                   gridProfile_.columns[static_cast<size_t>(col)].width - 2, 21});
+  }
+  if (spec_.readings < 13)  // the other dialog's reading 10 controls, unused here
+    for (int id : {1037, 1038, 1039}) out.push_back({ControlKind::Edit, id, "", 12, 540, 4, 4, st::Hidden | st::Disabled});
+  const int by = y0 + 3 * 27 + 12;
+  out.push_back({ControlKind::Button, kAdd, "↑ 追加", 12, by, 76, 24});
+  out.push_back({ControlKind::Button, kOverwrite, "↑上書き", 94, by, 76, 24});
+  out.push_back({ControlKind::Button, kDelete, "3行 削除", 176, by, 76, 24});
+  out.push_back({ControlKind::Button, kPresets, "セット", 280, by, 70, 24});
+  out.push_back({ControlKind::Edit, kSummary, "", 360, by, 10, 10, st::Hidden | st::ReadOnly});
+  out.push_back({ControlKind::Button, plat::IDOK, "OK", width - 188, by + 40, 80, 26, st::DefaultButton});
+  out.push_back({ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 100, by + 40, 80, 26});
+  rect.bottom = by + 80;
+  createControls(out);
+}
+
+// ---- start-up ---------------------------------------------------------------------
+
+void CTracerRecordDlg::ReadSection(GridRecords& rows) {
+  const auto lines = plat::readBinaryLines(g_strWorkFolder + spec_.scratchFile, kSectionLineBytes);
+  if (!lines) return;
+  const std::string& p = spec_.prefix;
+  bool inRecord = false, taken = false;
+  int position = 0;
+  std::vector<std::string> block(static_cast<size_t>(spec_.fields()));
+  for (const std::string& raw : *lines) {
+    const std::string line = withoutLineEnd(raw);
+    const std::string name = GetTextBetween(line, "<", ">");
+    if (name == p + "_測定記録") {
+      inRecord = true, position = 0;
+      continue;
+    }
+    if (name == "/" + p + "_測定記録") {
+      inRecord = false;
+      if (taken) {
+        for (int r = 1; r <= kBlockRows; ++r) {
+          std::vector<std::string> row(static_cast<size_t>(spec_.dataColumns()) + 1);
+          for (int f = 1; f <= spec_.fields(); ++f)
+            if (BlockRowOfField(f) == r) row[static_cast<size_t>(ColumnOfField(f) - 1)] = block[static_cast<size_t>(f - 1)];
+          row.back() = spec_.units[static_cast<size_t>(r - 1)];
+          rows.push_back(std::move(row));
+        }
+      }
+      block.assign(block.size(), std::string());
+      taken = false;
+      continue;
+    }
+    if (name == "/" + p) break;
+    if (!inRecord) continue;
+    const std::string emptyName = GetTextBetween(line, "<", "/>");
+    for (int i = position + 1; i < table_.lastIndex(); ++i) {
+      const int field = table_.fieldIndex(i);
+      if (field <= 0) continue;
+      const std::string templName = DataSheetTemplateTable::ElementName(table_.templateAt(i));
+      if (templName != name && templName != emptyName) continue;
+      block[static_cast<size_t>(field - 1)] = templName == name ? DecodeXmlValue(GetTextBetween(line, ">", "<")) : "";
+      taken = true;
+      position = i;
+      break;
+    }
+  }
+}
+
+bool CTracerRecordDlg::onInitDialog() {
+  GridRecords rows;
+  ReadSection(rows);
+  grid_->StartUp(rows);  // rows beyond the grid are told, not dropped unseen
+  ClearBlockFields();
+  SetPresetTimes();
+  GridState& s = grid_->state();
+  s.currentColumn = 1;
+  const int used = std::min(grid_->GetLastUsedRow(), kRows);
+  const int next = used == 0 ? 1 : GetBlockStartRow(used) + kBlockRows;
+  if (next <= kRows - kBlockRows + 1 && used < kRows) {
+    s.currentRow = next;
+    grid_->list().selectRow(next - 1, true);
+    backend().controlChanged(*this, grid_->list());
+  } else {
+    s.currentRow = 0;
+  }
+  return true;
+}
+
+// ---- the block ------------------------------------------------------------------------
+
+std::vector<std::string> CTracerRecordDlg::BlockAt(int start) const {
+  std::vector<std::string> fields(static_cast<size_t>(spec_.fields()));
+  for (int f = 1; f <= spec_.fields(); ++f)
+    fields[static_cast<size_t>(f - 1)] = grid_->Field(start + BlockRowOfField(f) - 1, ColumnOfField(f));
+  return fields;
+}
+
+bool CTracerRecordDlg::BlockHasData(int start) const {
+  for (int r = start; r < start + kBlockRows; ++r)
+    for (int c = 1; c <= spec_.dataColumns(); ++c)
+      if (!grid_->Field(r, c).empty()) return true;
+  return false;
+}
+
+void CTracerRecordDlg::WriteBlock(int start, const std::vector<std::string>& fields) {
+  for (int f = 1; f <= spec_.fields(); ++f)
+    grid_->SetCellText(start + BlockRowOfField(f) - 2, ColumnOfField(f) - 1, fields[static_cast<size_t>(f - 1)]);
+  for (int r = 0; r < kBlockRows; ++r)
+    grid_->SetCellText(start - 1 + r, spec_.dataColumns(), spec_.units[static_cast<size_t>(r)]);
+  grid_->RefreshUsedCount();
+  plat::Control& l = grid_->list();
+  l.ensureVisible(std::min(start + kBlockRows - 2, l.rowCount() - 1));
+  backend().controlChanged(*this, l);
+}
+
+void CTracerRecordDlg::StageBlock() {
+  for (int f = 1; f <= spec_.fields(); ++f) staged_[static_cast<size_t>(f - 1)] = getText(ControlOfField(f));
+}
+
+void CTracerRecordDlg::CopyBlockToFields(int row) {
+  const int start = GetBlockStartRow(row);
+  if (start < 1 || start > kRows) return;
+  const std::vector<std::string> fields = BlockAt(start);
+  for (int f = 1; f <= spec_.fields(); ++f) setTextSilently(ControlOfField(f), fields[static_cast<size_t>(f - 1)]);
+  staged_ = fields;
+  plat::Control& l = grid_->list();
+  l.selectRow(start - 1, true);
+  backend().controlChanged(*this, l);
+}
+
+void CTracerRecordDlg::ClearBlockFields() {
+  for (int f = 1; f <= spec_.fields(); ++f) setTextSilently(ControlOfField(f), "");
+  grid_->state().fieldsCleared = 1;
+}
+
+void CTracerRecordDlg::SetPresetTimes() {
+  for (size_t t = 0; t < spec_.presets.size() && t < static_cast<size_t>(spec_.readings); ++t)
+    setText(kElapsedIds[t], spec_.presets[t]);
+}
+
+int CTracerRecordDlg::ValidateBlock(int warn) {
+  const bool any = std::any_of(staged_.begin(), staged_.end(), [](const std::string& v) { return !v.empty(); });
+  if (!any || IsNumberText(staged_[0]) != 1) {
+    if (warn >= 1) plat::messageBox(903);
+    return 0;
+  }
+  if (number(staged_[0]) < kLowestNumber && warn >= 1) plat::messageBox(4012);
+  return 1;
+}
+
+int CTracerRecordDlg::AddBlock(int warn) {
+  StageBlock();
+  if (!ValidateBlock(warn)) return 0;
+  const int n = grid_->GetLastUsedRow();
+  if (n >= kRows - kBlockRows) {
+    if (warn >= 1) plat::messageBox(902);
+    return 0;
+  }
+  for (int r = 1; r <= n && IsNumberText(grid_->Field(r, 1)) == 1; r += kBlockRows) {
+    if (std::fabs(number(grid_->Field(r, 1)) - number(staged_[0])) >= kKeyTolerance) continue;
+    if (warn < 1) return 0;
+    if (plat::messageBox(4002, "測定記録番号", plat::MsgButtons::YesNo) == plat::IDYES) return 0;
+    break;
+  }
+  const int blocks = (n + kBlockRows - 1) / kBlockRows;
+  WriteBlock(blocks * kBlockRows + 1, staged_);
+  grid_->state().changed = 1;
+  return 1;
+}
+
+int CTracerRecordDlg::OverwriteBlock(int row, int mode) {
+  grid_->state().editing = 0;
+  StageBlock();
+  if (!ValidateBlock(mode)) return 0;
+  if (row > kRows || row < 0 || (row == 0 && mode != 2)) {
+    if (mode >= 1) plat::messageBox(905);
+    return 0;
+  }
+  const int n = grid_->GetLastUsedRow();
+  if (n <= 0) {
+    if (mode == 2) plat::messageBox(904);
+    return 0;
+  }
+  for (int r = 1; r <= n && IsNumberText(grid_->Field(r, 1)) == 1; r += kBlockRows)
+    if (std::fabs(number(grid_->Field(r, 1)) - number(staged_[0])) < kKeyTolerance) {
+      WriteBlock(r, staged_);
+      grid_->state().changed = 1;
+      return 1;
+    }
+  if (mode >= 1) plat::messageBox(907, "測定記録番号");
+  return 0;
+}
+
+int CTracerRecordDlg::DeleteBlock() {
+  grid_->state().currentRow = 0;
+  const int sel = grid_->GetSelectedRow();
+  if (sel < 0) return 0;
+  const int start = GetBlockStartRow(sel + 1);
+  plat::Control& l = grid_->list();
+  for (int i = 0; i < kBlockRows; ++i) {
+    l.selectRow(start - 1, true);
+    grid_->DeleteSelectedRow();  // an empty row goes to the end: 100 rows stay
+  }
+  grid_->state().currentRow = 0;
+  return 1;
+}
+
+void CTracerRecordDlg::UpdateBlockFromFields() {
+  StageBlock();
+  GridState& s = grid_->state();
+  const int start = GetBlockStartRow(s.currentRow);
+  if (start < 1) return;
+  s.currentRow = start;
+  if (!ValidateBlock(0) || grid_->GetLastUsedRow() > kRows - kBlockRows - 1) return;
+  const std::string cell = grid_->Field(start, 1);
+  if (IsNumberText(cell) == 1 && std::fabs(number(cell) - number(staged_[0])) >= kSyncTolerance) return;
+  if (BlockAt(start) == staged_ && grid_->Field(start, spec_.dataColumns() + 1) == spec_.units[0]) return;
+  WriteBlock(start, staged_);
+  s.changed = 1;
+}
+
+// ---- OK ----------------------------------------------------------------------------------
+
+bool CTracerRecordDlg::WriteRecordSection() {
+  const int n = grid_->GetLastUsedRow();
+  std::vector<int> starts;
+  std::vector<Reading> blocks;
+  for (int start = 1; start <= n; start += kBlockRows) {
+    if (!BlockHasData(start)) continue;  // units only: nothing to keep
+    if (IsNumberText(grid_->Field(start, 1)) != 1) {
+      // A record without a number would be lost: say so and keep it.
+      plat::messageBox(903);
+      grid_->state().currentRow = start;
+      CopyBlockToFields(start);
+      return false;
+    }
+    starts.push_back(start);
+    blocks.push_back(BlockAt(start));
+  }
+  RecordOrder order;
+  order.blank = BlankRecords::Keyed;
+  const std::vector<size_t> sorted = OrderRecordIndices(blocks, order);
+
+  DataSheetWriter writer;
+  std::string summary, notice = "同じ番号のデータがあります\r\n";
+  int values = 0, repeats = 0;
+  std::vector<bool> written(blocks.size(), false);
+  for (size_t i : sorted) {
+    const Reading& b = blocks[i];
+    writer.AddTable(table_, [&](int field) {
+      const std::string& v = b[static_cast<size_t>(field - 1)];
+      if (!v.empty() && values < kSummaryValues) {
+        summary += v + ",";
+        ++values;
+      }
+      return v;
+    });
+    written[i] = true;
+    const double key = number(b[0]);
+    if (key > 0 && repeats <= kRepeatLines)
+      for (size_t j = i + 1; j < blocks.size(); ++j) {
+        if (written[j] || std::fabs(number(blocks[j][0]) - key) >= kKeyTolerance) continue;
+        if (plat::cp932Length(notice) >= kNoticeLimit) break;
+        ++repeats;
+        if (repeats <= kRepeatLines) notice += "番号 " + b[0] + " \r\n";
+      }
+  }
+  writer.AddLine(CloseTag(spec_.prefix));
+  if (!WriteSectionFile(writer, g_strWorkFolder + spec_.scratchFile)) return false;
+  if (repeats >= 1) plat::messageBoxText(notice);
+  m_strSummary = summary;
+  setTextSilently(kSummary, summary);
+  return true;
+}
+
+void CTracerRecordDlg::onOK() {
+  if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
+  if (!WriteRecordSection()) return;
+  grid_->state().changed = 0;
+  endDialog(plat::IDOK);
+}
+
+void CTracerRecordDlg::onCancel() {
+  if (grid_->OnCancel()) endDialog(plat::IDCANCEL);
+}
+
+bool CTracerRecordDlg::preTranslateKey(const plat::KeyEvent& key) { return grid_->PreTranslateKey(key); }
+
+}  // namespace vemtra::trclg

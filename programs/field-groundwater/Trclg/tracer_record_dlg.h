@@ -1,0 +1,112 @@
+#pragma once
+// CTracerRecordDlg: the measurement records of one tracer logging method,
+// one record per measuring point (number, depth, the values before and just
+// after the tracer went in, and timed readings of elapsed time, observed
+// value and a third value), each shown as a block of three rows of a
+// 100-row list grid. The two dialogs of Trclg ("温度測定" 131 and
+// "電気抵抗測定" 132) are this class with their TracerDialogSpec. The
+// dialog reads its scratch file when it opens and rewrites it on OK with
+// the records in ascending order of their number.
+//
+//   CTracerRecordDlg dlg(TemperatureRecordSpec());
+//   if (dlg.doModal() == plat::IDOK) { dlg.m_strSummary }
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/datasheet/template_table.h"
+#include "framework/grid/list_grid.h"
+#include "platform/ui/window.h"
+
+namespace vemtra::trclg {
+
+struct TracerDialogSpec {
+  int resourceId = 131;
+  std::string caption;
+  std::string scratchFile;  // in the work folder
+  std::string prefix;       // element prefix "温度測定"
+  std::string thirdName;    // "温度復元率" / "変化量"
+  int readings = 13;
+  std::vector<std::string> headings;  // columns 1 to 4
+  std::vector<int> widths;            // columns 1 to 4
+  int readingWidth = 44;
+  int unitWidth = 34;
+  std::vector<std::string> units;     // last column of block rows 1, 2, 3
+  std::string thirdLabel;             // third row of the entry block
+  std::string beforeLabel, afterLabel;
+  std::vector<std::string> presets;   // elapsed times of "セット"
+
+  int fields() const { return 4 + 3 * readings; }
+  int dataColumns() const { return 4 + readings; }
+};
+
+const TracerDialogSpec& TemperatureRecordSpec();
+const TracerDialogSpec& ResistivityRecordSpec();
+
+class CTracerRecordDlg : public plat::Dialog {
+public:
+  static constexpr int kRows = 100;
+  static constexpr int kBlockRows = 3;
+  static constexpr int kAdd = 1049;
+  static constexpr int kOverwrite = 1050;
+  static constexpr int kDelete = 1051;
+  static constexpr int kPresets = 1000;
+  static constexpr int kSummary = 1095;
+  static constexpr int kNumber = 1002;
+  static constexpr double kKeyTolerance = 0.000001;
+  static constexpr double kSyncTolerance = 0.0001;
+
+  explicit CTracerRecordDlg(const TracerDialogSpec& spec);
+  ~CTracerRecordDlg() override;
+
+  // After OK: the first 7 values written, each followed by ",".
+  std::string m_strSummary;
+
+  CListGrid& grid() { return *grid_; }
+  const TracerDialogSpec& spec() const { return spec_; }
+
+  // The control of field f (1 to fields()), and its place in a block: row
+  // 1 to 3 of the block, grid column (1-based).
+  int ControlOfField(int f) const;
+  int BlockRowOfField(int f) const;
+  int ColumnOfField(int f) const;
+  // The first row of the block that holds row r (0 for r of 0 or less).
+  static int GetBlockStartRow(int row);
+  // The record section's templates (one record).
+  const DataSheetTemplateTable& RecordTable() const { return table_; }
+
+  void CopyBlockToFields(int row);
+  void ClearBlockFields();
+  void SetPresetTimes();
+  int ValidateBlock(int warn);
+  int AddBlock(int warn);
+  int OverwriteBlock(int row, int mode);
+  int DeleteBlock();
+  void UpdateBlockFromFields();
+  // Writes the scratch file and the summary; false (told, nothing written)
+  // when a record's number is not a number or the file cannot be written.
+  bool WriteRecordSection();
+
+protected:
+  void create() override;
+  bool onInitDialog() override;
+  void onOK() override;
+  void onCancel() override;
+  bool preTranslateKey(const plat::KeyEvent& key) override;
+
+private:
+  GridProfile gridProfile() const;
+  void StageBlock();                 // the entry fields into staged_
+  std::vector<std::string> BlockAt(int start) const;  // the cells of a block, field 1 first
+  void WriteBlock(int start, const std::vector<std::string>& fields);
+  bool BlockHasData(int start) const;
+  void ReadSection(GridRecords& rows);
+
+  TracerDialogSpec spec_;
+  DataSheetTemplateTable table_;
+  GridProfile gridProfile_;
+  std::unique_ptr<CListGrid> grid_;
+  std::vector<std::string> staged_;  // field f at f - 1
+};
+
+}  // namespace vemtra::trclg

@@ -1,0 +1,148 @@
+#include "programs/field-groundwater/Trclg/trclg_view.h"
+
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/xml_text.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "platform/ui/messages.h"
+#include "programs/field-groundwater/Trclg/tracer_record_dlg.h"
+#include "programs/field-groundwater/Trclg/trclg_tables.h"
+
+namespace vemtra {
+
+using namespace trclg;
+
+namespace {
+
+constexpr int kSummaryBytes = 12;
+
+const ComboLists& WordLists() {
+  static const ComboLists lists{0, {{kWeather, "天候"}}, {}};
+  return lists;
+}
+
+// The records of each method: from its first "<..._測定記録>" up to the
+// line before "</試験情報>" (its closing "</温度測定>" included); the
+// summary takes values while it is at most 12 bytes long.
+std::vector<SectionFileSpec> RecordSections() {
+  std::vector<SectionFileSpec> specs;
+  for (const TracerDialogSpec* d : {&TemperatureRecordSpec(), &ResistivityRecordSpec()}) {
+    SectionFileSpec spec{d->scratchFile, {d->prefix + "_測定記録", "/試験情報"}};
+    spec.bounds.endLineIncluded = false;
+    spec.summary = {0, kSummaryBytes, ",", true};
+    spec.replacementLine = CloseTag(d->prefix);
+    specs.push_back(spec);
+  }
+  return specs;
+}
+
+std::string withoutLineEnd(std::string line) {
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+CTrclgView::CTrclgView() : records_(RecordSections()) {}
+
+int CTrclgView::OkButtonId() const { return kOk; }
+int CTrclgView::CancelButtonId() const { return kCancel; }
+
+void CTrclgView::CreateForm() {
+  createControls(FormLayout());
+  using plat::Notify;
+  bind(kRadioTemperature, Notify::Click, [this] { OnRadioMethod(0); });
+  bind(kRadioResistivity, Notify::Click, [this] { OnRadioMethod(1); });
+  bind(kTemperatureButton, Notify::Click, [this] { OnButtonRecords(0); });
+  bind(kResistivityButton, Notify::Click, [this] { OnButtonRecords(1); });
+}
+
+void CTrclgView::OnSettingsLoaded() { loadedSettingsText_ = g_strSettingsText; }
+void CTrclgView::UpdateSettingsText() { g_strSettingsText = loadedSettingsText_; }
+
+void CTrclgView::OnRadioMethod(int method) {
+  m_nMethod = method == 1 ? 1 : 0;
+  setText(kTemperatureMark, m_nMethod == 0 ? "レ" : "");
+  setText(kResistivityMark, m_nMethod == 1 ? "レ" : "");
+  for (int id : kTemperatureFields) enable(id, m_nMethod == 0);
+  for (int id : kResistivityFields) enable(id, m_nMethod == 1);
+}
+
+void CTrclgView::OnButtonRecords(int method) {
+  if (method != m_nMethod) return;  // only the chosen method's records open
+  ScratchSection& section = records_[static_cast<size_t>(method)];
+  section.StoreAgain();
+  CTracerRecordDlg dlg(method == 0 ? TemperatureRecordSpec() : ResistivityRecordSpec());
+  if (dlg.doModal() != plat::IDOK) return;
+  section.FileRewritten();
+  setText(method == 0 ? kTemperatureSummary : kResistivitySummary, dlg.m_strSummary);
+  m_bChanged = 1;
+}
+
+// ---- start-up: the reader -------------------------------------------------------------
+
+void CTrclgView::OnLoadDataSheet() {
+  m_nMethod = 0;
+  enum State { kConditions, kTrailer };
+  State state = kConditions;
+  int table = 0, position = 0;
+  bool commentTaken = false;
+  records_.SplitSheet(g_strDataSheetPath, [&](const std::string& raw) {
+    const std::string line = withoutLineEnd(raw);
+    const std::string name = GetTextBetween(line, "<", ">");
+    const std::string emptyName = GetTextBetween(line, "<", "/>");
+    if (name == "試験情報" || name == "温度測定" || name == "電気抵抗測定") {
+      state = kConditions, position = 0;
+      if (name == "温度測定") table = m_nMethod = 0;
+      if (name == "電気抵抗測定") table = m_nMethod = 1;
+      if (name == "試験情報") table = 0;
+      return;
+    }
+    if (name == "/試験情報") state = kTrailer, position = 0;
+    const DataSheetTemplateTable& t = state == kConditions ? ConditionsTable(table) : TrailerTable();
+    if (state == kTrailer && commentTaken) return;  // the first comment line only
+    for (int i = position + 1; i <= t.lastIndex(); ++i) {
+      const int field = t.fieldIndex(i);
+      if (field <= 0) continue;
+      const std::string templName = DataSheetTemplateTable::ElementName(t.templateAt(i));
+      if (templName != name && templName != emptyName) continue;
+      const std::string value = templName == name ? DecodeXmlValue(GetTextBetween(line, ">", "<")) : "";
+      const int id = t.controlOfField(field);
+      if (state == kTrailer) {
+        setText(id, getText(id) + value);
+        commentTaken = true;
+      } else {
+        setText(id, value);
+      }
+      position = i;
+      break;
+    }
+  });
+  setText(kTemperatureSummary, records_.Summary(0));
+  setText(kResistivitySummary, records_.Summary(1));
+  setCheck(kRadioTemperature, m_nMethod == 0 ? 1 : 0);
+  setCheck(kRadioResistivity, m_nMethod == 1 ? 1 : 0);
+  OnRadioMethod(m_nMethod);
+  resetContent(kWeather);
+  FillComboLists(*this, WordLists());
+}
+
+// ---- OK: the writer -------------------------------------------------------------------
+
+bool CTrclgView::WriteDataSheet() {
+  DataSheetWriter writer;
+  const DataSheetTemplateTable& conditions = ConditionsTable(m_nMethod);
+  writer.AddTable(conditions, ControlValues(*this, conditions));
+  records_.AddTo(writer, static_cast<size_t>(m_nMethod));
+  writer.AddTable(TrailerTable(), ControlValues(*this, TrailerTable()));
+  return WriteSheet(writer);
+}
+
+bool CTrclgView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Trclg, vemtra::trclg::Strings(), [] { return std::make_unique<vemtra::CTrclgView>(); });

@@ -105,7 +105,8 @@ const std::map<std::string_view, OkForm>& okFormTable() {
       {"Igols", OkForm::TableDrivenNoSettings}, {"Cnscr", OkForm::TableDrivenNoSettings},
       {"Grdtn", OkForm::TableDrivenNoSettings}, {"Flcon", OkForm::TableDrivenNoSettings},
       {"Wtrrp", OkForm::TableDrivenNoSettings}, {"Tpsnd", OkForm::TableDrivenNoSettings},
-      {"Sndrp", OkForm::TableDrivenNoSettings},
+      {"Sndrp", OkForm::TableDrivenNoSettings}, {"Cbrlb", OkForm::TableDrivenNoSettings},
+      {"Cbrfd", OkForm::TableDrivenNoSettings},
   };
   return table;
 }

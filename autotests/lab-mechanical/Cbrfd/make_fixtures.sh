@@ -95,7 +95,7 @@ graph() {
 }
 tail_table() {
   echo "</試験情報>"
-  echo "<コメント>現場 <路床> & CBR</コメント>"
+  echo "<コメント>現場 &lt;路床&gt; &amp; CBR</コメント>"
   echo "</現場CBR試験データシート情報>"
 }
 

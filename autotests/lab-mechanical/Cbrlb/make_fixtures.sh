@@ -185,7 +185,7 @@ set3() { set_head 92 3 A2 2.1 50; specimen 4; set_tail - 8.4 7.4 8.4; }
   form_head; set1; set2; set3; modified 95 7.5 90 5.1
   graph 1 1 "荷重強さ,荷重-貫入量曲線" GR0101.TIF
   graph 2 1 "乾燥密度-含水比曲線" GR0201.TIF
-  form_tail "CBR <路盤> & 試験"
+  form_tail "CBR &lt;路盤&gt; &amp; 試験"
 } | put fixtures/full/d/$W/Cbrlb.tmp
 site fixtures/full/d
 set1 | put expected/full_set1.tmp

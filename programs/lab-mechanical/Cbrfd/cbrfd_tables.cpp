@@ -100,7 +100,7 @@ plat::Layout FormLayout() {
   // The general information, in two columns.
   y = 40;
   out.push_back({ControlKind::GroupBox, -1, "一般情報", 8, y, width - 8, 22 + 6 * 27});
-  const int lx = 16, lw = 112, ex = 130, rx = 330, rex = 446;
+  const int lx = 16, lw = 120, ex = 138, rx = 330, rex = 446;
   int ry = y + 20;
   label(out, "貫入ピストン直径", lx, ry, lw);
   edit(out, 1002, ex, ry, 90);

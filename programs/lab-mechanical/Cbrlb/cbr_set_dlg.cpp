@@ -136,11 +136,11 @@ void CCbrSetDlg::create() {
     edit(kHeaderIds[i], x + 92, 10, 70);
   }
   // The specimens.
-  const int gridWidth = 1000;
-  out.push_back({ControlKind::ListView, gridProfile_.listId, "", 12, 40, gridWidth, 200});
+  const int gridWidth = 980;
+  out.push_back({ControlKind::ListView, gridProfile_.listId, "", 12, 40, gridWidth, 150});
   out.push_back({ControlKind::Edit, gridProfile_.editorId, "", 12, 40, 60, 17, st::Hidden});
-  out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", 8, 34, gridWidth + 8, 210, st::Hidden});
-  int y = 248;
+  out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", 8, 34, gridWidth + 8, 160, st::Hidden});
+  int y = 198;
   out.push_back({ControlKind::Button, kAdd, "追加", 12, y, 70, 25});
   out.push_back({ControlKind::Button, kOverwrite, "上書き", 88, y, 70, 25});
   out.push_back({ControlKind::Button, kDelete, "行削除", 164, y, 70, 25});
@@ -150,7 +150,7 @@ void CCbrSetDlg::create() {
 
   // One specimen: its number, the initial state.
   const int top = y;
-  out.push_back({ControlKind::GroupBox, -1, "供試体", 8, top, gridWidth + 8, 400});
+  out.push_back({ControlKind::GroupBox, -1, "供試体", 8, top, gridWidth + 8, 420});
   y = top + 20;
   label("供試体No", 16, y, 60);
   edit(kSpecimenNo, 80, y, 80);
@@ -175,10 +175,10 @@ void CCbrSetDlg::create() {
 
   // The swelling test.
   const int sx = 272;
-  out.push_back({ControlKind::GroupBox, -1, "吸水膨張試験", sx, top + 20, 396, 370});
+  out.push_back({ControlKind::GroupBox, -1, "吸水膨張試験", sx, top + 20, 400, 370});
   const char* heads[5] = {"水侵時間h", "yyyy-mm-dd", "hh:mn", "読み", "膨張量"};
-  const int widths[5] = {56, 90, 56, 70, 70};
-  const int xs[5] = {sx + 36, sx + 96, sx + 190, sx + 250, sx + 324};
+  const int widths[5] = {60, 90, 56, 70, 70};
+  const int xs[5] = {sx + 34, sx + 100, sx + 194, sx + 254, sx + 328};
   for (int c = 0; c < 5; ++c) label(heads[c], xs[c], top + 40, widths[c]);
   const EditMatrix& swelling = SwellingTable();
   for (int r = 1; r <= kSwellingRows; ++r) {
@@ -191,26 +191,26 @@ void CCbrSetDlg::create() {
   out.push_back({ControlKind::Button, kComputeTimesButton, "計算 （2行目以下）", xs[1], by, 150, 25});
 
   // After swelling, penetration, water content after penetration, CBR.
-  const int ax = 676;
+  const int ax = 680;
   int ay = top + 20;
-  out.push_back({ControlKind::GroupBox, -1, "吸水膨張後", ax, ay, 160, 150});
+  out.push_back({ControlKind::GroupBox, -1, "吸水膨張後", ax, ay, 140, 150});
   const std::pair<int, const char*> after[5] = {{1063, "m3"}, {1069, "re"}, {1070, "ρ't"}, {1071, "ρ'd"}, {1072, "w'"}};
   for (int i = 0; i < 5; ++i) {
     label(after[i].second, ax + 8, ay + 20 + i * 25, 40);
-    edit(after[i].first, ax + 50, ay + 20 + i * 25, 100);
+    edit(after[i].first, ax + 50, ay + 20 + i * 25, 80);
   }
-  out.push_back({ControlKind::GroupBox, -1, "CBR", ax + 168, ay, 168, 104});
+  out.push_back({ControlKind::GroupBox, -1, "CBR", ax + 146, ay, 160, 104});
   const std::pair<int, const char*> cbr[3] = {{1085, "貫入量2.5㎜"}, {1086, "貫入量5.0㎜"}, {1088, "CBR"}};
   for (int i = 0; i < 3; ++i) {
-    label(cbr[i].second, ax + 176, ay + 20 + i * 26, 80);
-    edit(cbr[i].first, ax + 258, ay + 20 + i * 26, 70);
+    label(cbr[i].second, ax + 154, ay + 20 + i * 26, 76);
+    edit(cbr[i].first, ax + 232, ay + 20 + i * 26, 66);
   }
   ay += 158;
-  out.push_back({ControlKind::GroupBox, -1, "貫入試験", ax, ay, 336, 50});
+  out.push_back({ControlKind::GroupBox, -1, "貫入試験", ax, ay, 306, 50});
   out.push_back({ControlKind::Button, kPenetrationButton, "データ", ax + 8, ay + 18, 64, 24});
-  edit(kPenetrationText, ax + 80, ay + 19, 246, st::ReadOnly | st::NoTabStop);
+  edit(kPenetrationText, ax + 80, ay + 19, 216, st::ReadOnly | st::NoTabStop);
   ay += 58;
-  out.push_back({ControlKind::GroupBox, -1, "貫入試験後の含水比", ax, ay, 336, 176});
+  out.push_back({ControlKind::GroupBox, -1, "貫入試験後の含水比", ax, ay, 306, 176});
   const int after2[2][5] = {{1073, 1074, 1075, 1079, 1076}, {1077, 1080, 1081, 1082, 1083}};
   const char* after2Labels[5] = {"No", "ma", "mb", "mc", "w2"};
   for (int r = 0; r < 5; ++r) {
@@ -222,7 +222,7 @@ void CCbrSetDlg::create() {
   edit(1084, ax + 136, ay + 142, 80);
 
   // The averages, hidden helpers, OK and Cancel.
-  y = top + 410;
+  y = top + 428;
   label("CBR平均値", 16, y, 70);
   label("貫入量2.5mm", 90, y, 80);
   edit(kAverageIds[0], 172, y, 70);

@@ -148,8 +148,8 @@ plat::Layout FormLayout() {
                                                   {1008, "土質名称"},          {1009, "自然含水比Wn"},
                                                   {1010, "最適含水比Wopt"},    {1011, "最大乾燥密度"}};
     for (const auto& [id, text] : fields) {
-      label(out, text, lx + 8, fy, 110);
-      edit(out, id, lx + 120, fy, lw - 130);
+      label(out, text, lx + 8, fy, 120);
+      edit(out, id, lx + 130, fy, lw - 140);
       fy += 26;
     }
   }

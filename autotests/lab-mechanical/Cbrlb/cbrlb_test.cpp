@@ -149,7 +149,9 @@ TEST(Cbrlb, TimeFieldValue) {
     if (c.message) drives.backend.answers.push_back(plat::IDOK);
     EXPECT_EQ(GetTimeFieldValue(c.text, c.part), c.value) << c.text;
     ASSERT_EQ(drives.backend.messages.size(), c.message ? 1u : 0u) << c.text;
-    if (c.message) EXPECT_EQ(drives.backend.messages[0].number, c.message) << c.text;
+    if (c.message) {
+      EXPECT_EQ(drives.backend.messages[0].number, c.message) << c.text;
+    }
   }
 }
 

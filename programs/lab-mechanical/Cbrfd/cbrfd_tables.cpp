@@ -88,8 +88,9 @@ void edit(plat::Layout& out, int id, int x, int y, int w, unsigned flags = 0) {
 
 plat::Layout FormLayout() {
   plat::Layout out;
-  const int width = 640;
-  int y = 8;
+  const int width = 626;
+  constexpr int kStep = 25;
+  int y = 6;
   label(out, "試料番号", 8, y, 56);
   edit(out, 1089, 66, y, 150, st::ReadOnly);
   label(out, "深度", 228, y, 30);
@@ -98,69 +99,68 @@ plat::Layout FormLayout() {
   edit(out, 1091, 352, y, 70, st::ReadOnly);
 
   // The general information, in two columns.
-  y = 40;
-  out.push_back({ControlKind::GroupBox, -1, "一般情報", 8, y, width - 8, 22 + 6 * 27});
-  const int lx = 16, lw = 120, ex = 138, rx = 330, rex = 446;
+  y = 32;
+  out.push_back({ControlKind::GroupBox, -1, "一般情報", 8, y, width - 8, 24 + 6 * kStep});
+  const int lx = 16, lw = 120, ex = 138, rx = 326, rw = 110, rex = 440;
   int ry = y + 20;
   label(out, "貫入ピストン直径", lx, ry, lw);
   edit(out, 1002, ex, ry, 90);
-  label(out, "ジャッキの種類", rx, ry, lw);
-  out.push_back({ControlKind::Combo, kJackType, "", rex, ry, 180, 160});
-  ry += 27;
+  label(out, "ジャッキの種類", rx, ry, rw);
+  out.push_back({ControlKind::Combo, kJackType, "", rex, ry, 176, 160});
+  ry += kStep;
   label(out, "貫入ピストン面積", lx, ry, lw);
   edit(out, 1003, ex, ry, 90);
-  label(out, "ジャッキの能力", rx, ry, lw);
+  label(out, "ジャッキの能力", rx, ry, rw);
   edit(out, 1007, rex, ry, 90);
-  ry += 27;
+  ry += kStep;
   label(out, "貫入速度", lx, ry, lw);
   edit(out, 1005, ex, ry, 90);
-  label(out, "反力装置の種類", rx, ry, lw);
-  out.push_back({ControlKind::Combo, kReactionDevice, "", rex, ry, 180, 160});
-  ry += 27;
+  label(out, "反力装置の種類", rx, ry, rw);
+  out.push_back({ControlKind::Combo, kReactionDevice, "", rex, ry, 176, 160});
+  ry += kStep;
   label(out, "荷重計容量", lx, ry, lw);
   edit(out, 1011, ex, ry, 90);
-  label(out, "天候", rx, ry, lw);
-  out.push_back({ControlKind::Combo, kWeather, "", rex, ry, 180, 160});
-  ry += 27;
+  label(out, "天候", rx, ry, rw);
+  out.push_back({ControlKind::Combo, kWeather, "", rex, ry, 176, 160});
+  ry += kStep;
   label(out, "較正係数 荷重強さ", lx, ry, lw);
   edit(out, 1012, ex, ry, 90);
-  ry += 27;
+  ry += kStep;
   label(out, "較正係数 荷重", lx, ry, lw);
   edit(out, 1102, ex, ry, 90);
   // Not used: kept hidden.
   for (int id : {1006, 1010, 1013, 1019}) edit(out, id, rex, ry, 10, st::Hidden | st::NoTabStop);
-  y += 22 + 6 * 27 + 8;
+  y += 24 + 6 * kStep + 6;
 
   // The two measuring points.
-  out.push_back({ControlKind::GroupBox, -1, "測定", 8, y, width - 8, 22 + 2 * 28});
+  out.push_back({ControlKind::GroupBox, -1, "測定", 8, y, width - 8, 20 + 2 * 27 + 4});
   const char* buttons[2] = {"測定 1", "測定 2"};
   for (int p = 0; p < 2; ++p) {
-    const int py = y + 20 + p * 28;
+    const int py = y + 20 + p * 27;
     out.push_back({ControlKind::Button, kPointButtons[p], buttons[p], 16, py, 80, 24});
     edit(out, kPointSummaries[p], 104, py + 1, width - 112, st::ReadOnly | st::NoTabStop);
   }
-  y += 22 + 2 * 28 + 8;
+  y += 20 + 2 * 27 + 4 + 6;
 
   // The test results of the two points.
-  out.push_back({ControlKind::GroupBox, -1, "試験結果", 8, y, 360, 22 + 5 * 26});
-  out.push_back({ControlKind::Button, kDown25, "↓2.5 ", 110, y + 18, 90, 22});
-  out.push_back({ControlKind::Button, kDown50, "↓5.0", 210, y + 18, 90, 22});
+  out.push_back({ControlKind::GroupBox, -1, "試験結果", 8, y, 300, 44 + 4 * 24});
+  out.push_back({ControlKind::Button, kDown25, "↓2.5 ", 110, y + 16, 90, 22});
+  out.push_back({ControlKind::Button, kDown50, "↓5.0", 206, y + 16, 90, 22});
   const char* rows[4] = {"貫入量", "測点No", "荷重強さ", "荷重"};
   const int cells[2][4] = {{kPenetration1, 1015, 1000, 1001}, {kPenetration2, 1008, 1009, 1016}};
   for (int r = 0; r < 4; ++r) {
-    const int cy = y + 46 + r * 26;
+    const int cy = y + 42 + r * 24;
     label(out, rows[r], 16, cy, 90);
     edit(out, cells[0][r], 110, cy, 90);
-    edit(out, cells[1][r], 210, cy, 90);
+    edit(out, cells[1][r], 206, cy, 90);
   }
-  y += 22 + 5 * 26 + 8;
-
-  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", 8, y, 96, 25});
-  edit(out, kGraphSummary, 110, y + 2, width - 110, st::ReadOnly | st::NoTabStop);
-  y += 34;
-  label(out, "コメント", 8, y, 60);
-  edit(out, kComment, 70, y, width - 70);
-  y += 34;
+  // The graph and the comment beside the results.
+  const int gx = 320;
+  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", gx, y + 8, 96, 25});
+  edit(out, kGraphSummary, gx, y + 38, width - gx, st::ReadOnly | st::NoTabStop);
+  label(out, "コメント", gx, y + 70, 60);
+  edit(out, kComment, gx, y + 90, width - gx);
+  y += 44 + 4 * 24 + 8;
   out.push_back({ControlKind::Button, kOk, "OK", width - 184, y, 88, 25, st::DefaultButton});
   out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", width - 88, y, 88, 25});
   return out;

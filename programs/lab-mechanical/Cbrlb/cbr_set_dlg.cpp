@@ -136,7 +136,7 @@ void CCbrSetDlg::create() {
     edit(kHeaderIds[i], x + 92, 10, 70);
   }
   // The specimens.
-  const int gridWidth = 980;
+  const int gridWidth = 940;
   out.push_back({ControlKind::ListView, gridProfile_.listId, "", 12, 40, gridWidth, 150});
   out.push_back({ControlKind::Edit, gridProfile_.editorId, "", 12, 40, 60, 17, st::Hidden});
   out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", 8, 34, gridWidth + 8, 160, st::Hidden});
@@ -175,10 +175,10 @@ void CCbrSetDlg::create() {
 
   // The swelling test.
   const int sx = 272;
-  out.push_back({ControlKind::GroupBox, -1, "吸水膨張試験", sx, top + 20, 400, 370});
+  out.push_back({ControlKind::GroupBox, -1, "吸水膨張試験", sx, top + 20, 372, 370});
   const char* heads[5] = {"水侵時間h", "yyyy-mm-dd", "hh:mn", "読み", "膨張量"};
-  const int widths[5] = {60, 90, 56, 70, 70};
-  const int xs[5] = {sx + 34, sx + 100, sx + 194, sx + 254, sx + 328};
+  const int widths[5] = {60, 80, 56, 60, 60};
+  const int xs[5] = {sx + 34, sx + 98, sx + 182, sx + 242, sx + 306};
   for (int c = 0; c < 5; ++c) label(heads[c], xs[c], top + 40, widths[c]);
   const EditMatrix& swelling = SwellingTable();
   for (int r = 1; r <= kSwellingRows; ++r) {
@@ -191,7 +191,7 @@ void CCbrSetDlg::create() {
   out.push_back({ControlKind::Button, kComputeTimesButton, "計算 （2行目以下）", xs[1], by, 150, 25});
 
   // After swelling, penetration, water content after penetration, CBR.
-  const int ax = 680;
+  const int ax = 652;
   int ay = top + 20;
   out.push_back({ControlKind::GroupBox, -1, "吸水膨張後", ax, ay, 140, 150});
   const std::pair<int, const char*> after[5] = {{1063, "m3"}, {1069, "re"}, {1070, "ρ't"}, {1071, "ρ'd"}, {1072, "w'"}};
@@ -199,18 +199,18 @@ void CCbrSetDlg::create() {
     label(after[i].second, ax + 8, ay + 20 + i * 25, 40);
     edit(after[i].first, ax + 50, ay + 20 + i * 25, 80);
   }
-  out.push_back({ControlKind::GroupBox, -1, "CBR", ax + 146, ay, 160, 104});
+  out.push_back({ControlKind::GroupBox, -1, "CBR", ax + 146, ay, 150, 104});
   const std::pair<int, const char*> cbr[3] = {{1085, "貫入量2.5㎜"}, {1086, "貫入量5.0㎜"}, {1088, "CBR"}};
   for (int i = 0; i < 3; ++i) {
     label(cbr[i].second, ax + 154, ay + 20 + i * 26, 76);
-    edit(cbr[i].first, ax + 232, ay + 20 + i * 26, 66);
+    edit(cbr[i].first, ax + 230, ay + 20 + i * 26, 60);
   }
   ay += 158;
-  out.push_back({ControlKind::GroupBox, -1, "貫入試験", ax, ay, 306, 50});
+  out.push_back({ControlKind::GroupBox, -1, "貫入試験", ax, ay, 296, 50});
   out.push_back({ControlKind::Button, kPenetrationButton, "データ", ax + 8, ay + 18, 64, 24});
-  edit(kPenetrationText, ax + 80, ay + 19, 216, st::ReadOnly | st::NoTabStop);
+  edit(kPenetrationText, ax + 80, ay + 19, 206, st::ReadOnly | st::NoTabStop);
   ay += 58;
-  out.push_back({ControlKind::GroupBox, -1, "貫入試験後の含水比", ax, ay, 306, 176});
+  out.push_back({ControlKind::GroupBox, -1, "貫入試験後の含水比", ax, ay, 296, 176});
   const int after2[2][5] = {{1073, 1074, 1075, 1079, 1076}, {1077, 1080, 1081, 1082, 1083}};
   const char* after2Labels[5] = {"No", "ma", "mb", "mc", "w2"};
   for (int r = 0; r < 5; ++r) {

@@ -99,26 +99,37 @@ void edit(plat::Layout& out, int id, int x, int y, int w, unsigned flags = 0) {
   out.push_back({ControlKind::Edit, id, "", x, y, w, kEditHeight, flags});
 }
 
-// Labelled edits one under another in a group box; returns the y below it.
-int group(plat::Layout& out, const char* title, int x, int y, int w,
-          std::initializer_list<std::pair<int, const char*>> fields, int labelWidth = 110) {
-  const int h = 22 + static_cast<int>(fields.size()) * 26;
+// Labelled fields one under another in a group box (kind Combo for the
+// coded combos, Static for a caption row); returns the y below it.
+struct Row {
+  int id;
+  const char* text;
+  ControlKind kind = ControlKind::Edit;
+};
+constexpr int kStep = 24;
+
+int group(plat::Layout& out, const char* title, int x, int y, int w, std::initializer_list<Row> rows,
+          int labelWidth = 96) {
+  const int h = 20 + static_cast<int>(rows.size()) * kStep + 4;
   out.push_back({ControlKind::GroupBox, -1, title, x, y, w, h});
   int fy = y + 20;
-  for (const auto& [id, text] : fields) {
-    label(out, text, x + 8, fy, labelWidth);
-    edit(out, id, x + 10 + labelWidth, fy, w - labelWidth - 20);
-    fy += 26;
+  for (const Row& r : rows) {
+    label(out, r.text, x + 6, fy, r.kind == ControlKind::Static ? w - 12 : labelWidth);
+    if (r.kind == ControlKind::Combo)
+      out.push_back({ControlKind::Combo, r.id, "", x + 8 + labelWidth, fy, w - labelWidth - 14, 120});
+    else if (r.kind == ControlKind::Edit)
+      edit(out, r.id, x + 8 + labelWidth, fy, w - labelWidth - 14);
+    fy += kStep;
   }
-  return y + h + 6;
+  return y + h + 4;
 }
 
 }  // namespace
 
 plat::Layout FormLayout() {
   plat::Layout out;
-  const int width = 700;
-  int y = 8;
+  const int width = 626;
+  int y = 6;
   label(out, "試料番号", 8, y, 56);
   edit(out, 1089, 66, y, 150, st::ReadOnly);
   label(out, "深度", 228, y, 30);
@@ -128,70 +139,60 @@ plat::Layout FormLayout() {
   // Not used: hidden and disabled.
   for (int id : {1002, 1004, 1005}) edit(out, id, 440, y, 10, st::Hidden | st::Disabled | st::NoTabStop);
 
-  // Left column: test conditions, preparation, curing.
-  const int lx = 8, lw = 340, rx = 356, rw = width - 356;
-  y = 40;
-  out.push_back({ControlKind::GroupBox, -1, "試験条件", lx, y, lw, 22 + 3 * 26});
-  label(out, "試験方法", lx + 8, y + 20, 110);
-  out.push_back({ControlKind::Combo, kTestMethod, "", lx + 120, y + 20, lw - 130, 120});
-  label(out, "突固め方法", lx + 8, y + 46, 110);
-  edit(out, 1003, lx + 120, y + 46, lw - 130);
-  label(out, "試験条件 水侵", lx + 8, y + 72, 110);
-  out.push_back({ControlKind::Combo, kSoaking, "", lx + 120, y + 72, lw - 130, 120});
-  y += 22 + 3 * 26 + 6;
-  out.push_back({ControlKind::GroupBox, -1, "試料準備", lx, y, lw, 22 + 7 * 26});
-  label(out, "試料の準備方法", lx + 8, y + 20, 110);
-  out.push_back({ControlKind::Combo, kPreparation, "", lx + 120, y + 20, lw - 130, 120});
-  {
-    int fy = y + 46;
-    const std::pair<int, const char*> fields[] = {{1006, "含水比 空気乾燥前"}, {1007, "含水比 試料調整後"},
-                                                  {1008, "土質名称"},          {1009, "自然含水比Wn"},
-                                                  {1010, "最適含水比Wopt"},    {1011, "最大乾燥密度"}};
-    for (const auto& [id, text] : fields) {
-      label(out, text, lx + 8, fy, 120);
-      edit(out, id, lx + 130, fy, lw - 140);
-      fy += 26;
-    }
-  }
-  y += 22 + 7 * 26 + 6;
-  y = group(out, "養生条件", lx, y, lw, {{1012, "空気中養生日数"}, {1013, "水浸養生日数"}});
-  const int leftBottom = y;
-
-  // Right column: rammer and mould, penetration, the sets, modified CBR.
-  y = 40;
-  y = group(out, "ランマー モールド", rx, y, rw,
+  // Three columns of conditions.
+  const int c1 = 8, c2 = 214, c3 = 420, cw = 200;
+  const int top = 32;
+  y = group(out, "試験条件", c1, top, cw,
+            {{kTestMethod, "試験方法", ControlKind::Combo},
+             {1003, "突固め方法"},
+             {kSoaking, "試験条件 水侵", ControlKind::Combo}});
+  y = group(out, "養生条件", c1, y, cw, {{1012, "空気中養生日数"}, {1013, "水浸養生日数"}});
+  int bottom = y;
+  y = group(out, "試料準備", c2, top, cw,
+            {{kPreparation, "試料の準備方法", ControlKind::Combo},
+             {-1, "含水比", ControlKind::Static},
+             {1006, "　空気乾燥前"},
+             {1007, "　試料調整後"},
+             {1008, "土質名称"},
+             {1009, "自然含水比Wn"},
+             {1010, "最適含水比Wopt"},
+             {1011, "最大乾燥密度"}});
+  bottom = std::max(bottom, y);
+  y = group(out, "ランマー モールド", c3, top, width - c3,
             {{1014, "ランマーの質量"}, {1015, "落下高さ"}, {1016, "モールド内径"}, {1017, "モールド高さ"},
-             {1018, "モールド容量"}});
-  y = group(out, "貫入条件", rx, y, rw,
-            {{1019, "速さ"}, {1020, "ピストン断面積"}, {1021, "較正係数荷重強さ"}, {1022, "較正係数荷重"}});
-  out.push_back({ControlKind::GroupBox, -1, "修正CBR試験", rx, y, rw, 22 + 3 * 26});
-  label(out, "締固め度", rx + 90, y + 18, 100);
-  label(out, "修正CBR", rx + 200, y + 18, 100);
-  for (int r = 0; r < 2; ++r) {
-    const int fy = y + 40 + r * 26;
-    label(out, r == 0 ? "1" : "2", rx + 60, fy, 20);
-    edit(out, r == 0 ? 1023 : 1025, rx + 90, fy, 100);
-    edit(out, r == 0 ? 1024 : 1026, rx + 200, fy, 100);
-  }
-  y += 22 + 3 * 26 + 6;
-  y = std::max(y, leftBottom);
+             {1018, "モールド容量"}},
+            100);
+  y = group(out, "貫入条件", c3, y, width - c3,
+            {{1019, "速さ"}, {1020, "ピストン断面積"}, {1021, "較正係数荷重強さ"}, {1022, "較正係数荷重"}}, 100);
+  y = std::max(bottom, y);
 
-  // The specimen sets.
-  out.push_back({ControlKind::GroupBox, -1, "CBR", 8, y, width - 8, 22 + 3 * 28});
+  // Modified CBR beside the specimen sets.
+  const int modifiedHeight = 20 + 18 + 2 * kStep + 4;
+  out.push_back({ControlKind::GroupBox, -1, "修正CBR試験", c1, y, cw, modifiedHeight});
+  label(out, "締固め度", c1 + 30, y + 18, 80);
+  label(out, "修正CBR", c1 + 114, y + 18, 80);
+  for (int r = 0; r < 2; ++r) {
+    const int fy = y + 38 + r * kStep;
+    label(out, r == 0 ? "1" : "2", c1 + 10, fy, 16);
+    edit(out, r == 0 ? 1023 : 1025, c1 + 30, fy, 78);
+    edit(out, r == 0 ? 1024 : 1026, c1 + 114, fy, 78);
+  }
+  const int setsX = c2;
+  out.push_back({ControlKind::GroupBox, -1, "CBR", setsX, y, width - setsX, 20 + 3 * 26 + 4});
   const char* buttons[3] = {"CBR試験 1", "CBR試験 2", "CBR試験 3"};
   for (int s = 0; s < 3; ++s) {
-    const int sy = y + 20 + s * 28;
-    out.push_back({ControlKind::Button, kSetButtons[s], buttons[s], 16, sy, 96, 24});
-    edit(out, kSetSummaries[s], 120, sy + 1, width - 128, st::ReadOnly | st::NoTabStop);
+    const int sy = y + 20 + s * 26;
+    out.push_back({ControlKind::Button, kSetButtons[s], buttons[s], setsX + 6, sy, 90, 24});
+    edit(out, kSetSummaries[s], setsX + 102, sy + 1, width - setsX - 108, st::ReadOnly | st::NoTabStop);
   }
-  y += 22 + 3 * 28 + 8;
+  y += std::max(modifiedHeight, 20 + 3 * 26 + 4) + 6;
 
   out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", 8, y, 96, 25});
   edit(out, kGraphSummary, 110, y + 2, width - 110, st::ReadOnly | st::NoTabStop);
-  y += 34;
+  y += 32;
   label(out, "コメント", 8, y, 60);
   edit(out, kComment, 70, y, width - 70);
-  y += 34;
+  y += 32;
   out.push_back({ControlKind::Button, kOk, "OK", width - 184, y, 88, 25, st::DefaultButton});
   out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", width - 88, y, 88, 25});
   return out;

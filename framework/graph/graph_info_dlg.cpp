@@ -3,6 +3,7 @@
 #include "framework/folders/folders.h"
 #include "framework/text/text_helpers.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/messages.h"
 
 namespace vemtra {
 
@@ -123,6 +124,14 @@ bool CGraphInfoDlg::WriteGraphSection() {
     GraphEntry e;
     for (int k = 1; k <= GraphEntry::kFieldCount; ++k) e.setField(k, grid_->Field(r, k));
     rows.push_back(std::move(e));
+  }
+  if (profile_.unnumberedMessage != 0 && !unnumberedTold_) {
+    for (const GraphEntry& e : rows) {
+      if (!IsUnnumberedGraphEntry(e)) continue;
+      plat::messageBox(profile_.unnumberedMessage);
+      unnumberedTold_ = true;
+      break;
+    }
   }
   const std::string path = ScratchPath();
   const GraphSectionWriteResult result = vemtra::WriteGraphSection(path, rows, profile_.format);

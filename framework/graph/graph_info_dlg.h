@@ -39,6 +39,9 @@ struct GraphInfoDlgProfile {
   // Reference list columns "グラフ番号", "グラフタイトル", "向き".
   int titleListWidths[3] = {72, 226, 63};
   GraphSectionFormat format;
+  // With format.unnumberedLast: the message told (at most once per opening
+  // of the dialog) when rows without a graph number are written; 0 none.
+  int unnumberedMessage = 0;
 
   static std::string CaptionOf(const std::string& programId) { return programId + " > グラフ情報"; }
 };
@@ -85,6 +88,7 @@ private:
   GraphTitleTable titles_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
+  bool unnumberedTold_ = false;
 };
 
 // The form view's graph button: runs the dialog; on OK puts its summary into

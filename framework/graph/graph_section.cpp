@@ -82,7 +82,9 @@ std::string GraphImageFileName(std::string_view graphNo, std::string_view repeti
   return buf;
 }
 
-std::vector<GraphEntry> SortGraphEntries(std::vector<GraphEntry> entries) {
+bool IsUnnumberedGraphEntry(const GraphEntry& entry) { return !entry.isBlank() && entry.graphNo.empty(); }
+
+std::vector<GraphEntry> SortGraphEntries(std::vector<GraphEntry> entries, const GraphSectionFormat& format) {
   std::vector<Reading> records;
   for (const GraphEntry& e : entries) {
     Reading r;
@@ -92,6 +94,10 @@ std::vector<GraphEntry> SortGraphEntries(std::vector<GraphEntry> entries) {
   RecordOrder order;
   order.keys = {RecordKey{1, KeyNumber::Integer, {}}, RecordKey{2, KeyNumber::Integer, {}}};
   order.hasKey = [](const Reading&) { return true; };
+  if (format.unnumberedLast) {
+    order.unkeyed = UnkeyedReadings::Last;
+    order.hasKey = [](const Reading& r) { return !r.empty() && !r[0].empty(); };
+  }
   std::vector<GraphEntry> sorted;
   for (size_t i : OrderRecordIndices(records, order)) sorted.push_back(std::move(entries[i]));
   return sorted;
@@ -140,7 +146,7 @@ std::string GraphEntryCommaText(const GraphEntry& entry) {
 GraphSectionWriteResult WriteGraphSection(const std::string& windowsPath, const std::vector<GraphEntry>& rows,
                                           const GraphSectionFormat& format) {
   GraphSectionWriteResult result;
-  result.entries = SortGraphEntries(rows);
+  result.entries = SortGraphEntries(rows, format);
   result.summary = GraphSummary(result.entries);
   result.written = plat::writeFileAtomic(windowsPath, FormatGraphSection(result.entries, format),
                                         plat::Durability::Transient);

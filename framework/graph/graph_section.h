@@ -49,6 +49,9 @@ struct GraphSectionFormat {
   std::string dtdVersion = "04";
   // One program also writes an apostrophe in a title as "&apos;".
   bool escapeApostropheInTitle = false;
+  // Entries without a graph number come after the numbered ones, in their
+  // order (else an empty number sorts as 0).
+  bool unnumberedLast = false;
 };
 
 // Items of the orientation combo.
@@ -65,8 +68,11 @@ std::string GraphImageFileName(std::string_view graphNo, std::string_view repeti
 
 // The entries to write: blank entries left out, the rest in ascending order
 // of atoi(graph number), then atoi(repetition number); equal keys keep
-// their order.
-std::vector<GraphEntry> SortGraphEntries(std::vector<GraphEntry> entries);
+// their order. With format.unnumberedLast the entries without a graph number
+// follow the others.
+std::vector<GraphEntry> SortGraphEntries(std::vector<GraphEntry> entries, const GraphSectionFormat& format = {});
+// Whether an entry that is not blank has no graph number.
+bool IsUnnumberedGraphEntry(const GraphEntry& entry);
 
 // The section text of sorted entries: nine lines per entry, each ending in
 // CR LF, values escaped for XML.

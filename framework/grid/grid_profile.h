@@ -214,6 +214,7 @@ struct GridProfile {
   bool dblClickNeedsEditKind = false;  // form views: only fields with a positive edit kind open
   int messageField = 0;                // a kind-0 field that answers a double-click with a message
   int messageFieldNumber = 134;
+  std::vector<int> moreMessageFields;  // further kind-0 fields that answer the same way
 
   // ---- entry fields --------------------------------------------------------
   std::vector<int> keepOnClear;        // bound fields ClearFields leaves alone

@@ -108,6 +108,7 @@ const std::map<std::string_view, OkForm>& okFormTable() {
       {"Grdtn", OkForm::TableDrivenNoSettings}, {"Flcon", OkForm::TableDrivenNoSettings},
       {"Wtrrp", OkForm::TableDrivenNoSettings}, {"Tpsnd", OkForm::TableDrivenNoSettings},
       {"Sndrp", OkForm::TableDrivenNoSettings}, {"Shprm", OkForm::TableDrivenNoSettings},
+      {"Cbrlb", OkForm::TableDrivenNoSettings}, {"Cbrfd", OkForm::TableDrivenNoSettings},
   };
   return table;
 }

@@ -1,0 +1,119 @@
+#include "programs/lab-mechanical/Cbrfd/cbrfd_view.h"
+
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/graph/graph_info_dlg.h"
+#include "framework/text/text_helpers.h"
+#include "programs/lab-mechanical/Cbrfd/cbrfd_tables.h"
+#include "programs/lab-mechanical/Cbrfd/measurement_dlg.h"
+#include "programs/lab-mechanical/shared/cbr_sheet.h"
+
+namespace vemtra {
+
+using namespace cbrfd;
+
+namespace {
+
+constexpr size_t kGraphSection = 2;
+
+std::vector<SectionFileSpec> Sections() {
+  std::vector<SectionFileSpec> specs;
+  for (int n = 1; n <= 2; ++n) {
+    SectionFileSpec spec{CMeasurementDlg::ScratchFileName(n), {"測定", "/測定"}};
+    spec.bounds.inTurn = true;
+    spec.summary.maxValues = 6;  // the first six values
+    specs.push_back(spec);
+  }
+  SectionFileSpec graph{"\\A0000.tmp", {"グラフ DTD_version", "/試験情報"}};
+  graph.bounds.startNameContained = true;
+  graph.bounds.endLineIncluded = false;
+  graph.summary.maxValues = 4;
+  specs.push_back(graph);
+  return specs;
+}
+
+}  // namespace
+
+CCbrfdView::CCbrfdView() : sections_(Sections()) {}
+
+int CCbrfdView::OkButtonId() const { return kOk; }
+int CCbrfdView::CancelButtonId() const { return kCancel; }
+
+void CCbrfdView::CreateForm() {
+  createControls(FormLayout());
+  using plat::Notify;
+  bind(kPointButtons[0], Notify::Click, [this] { OnButtonPoint(1); });
+  bind(kPointButtons[1], Notify::Click, [this] { OnButtonPoint(2); });
+  bind(kDown25, Notify::Click, [this] { setText(kPenetration1, "2.5"); });
+  bind(kDown50, Notify::Click, [this] { setText(kPenetration2, "5.0"); });
+  bind(kGraphButton, Notify::Click, [this] { OnButtonGraph(); });
+}
+
+void CCbrfdView::BuildTemplateMaps() {
+  HeadTable().BuildIndexMap();
+  ResultTable().BuildIndexMap();
+}
+
+// The points and the graph go into their scratch files; the head and the
+// results fill the form. A second "<試験結果>" block goes on where the first
+// ended.
+void CCbrfdView::OnLoadDataSheet() {
+  m_bChanged = 0;
+  ElementNameReader reader;
+  const int head = reader.AddState(HeadTable(), ControlSink(*this, HeadTable()));
+  const int results = reader.AddState(ResultTable(), ControlSink(*this, ResultTable()));
+  reader.AddSectionLine("試験情報", head, 0);
+  reader.AddSectionLine("/試験情報", results, 0);
+  const CbrSheetRules rules{"測定", {"試験情報", "試験結果", "/試験情報"}, 2};
+  SplitCbrSheet(sections_, g_strDataSheetPath, rules, [&](const std::string& line) {
+    if (GetTextBetween(line, "<", ">") == "試験結果") {
+      if (reader.state() != results) reader.SetState(results, 0);
+      return;
+    }
+    reader.FeedLine(line);
+  });
+  for (size_t p = 0; p < 2; ++p) setText(kPointSummaries[p], sections_.Summary(p));
+  setText(kGraphSummary, sections_.Summary(kGraphSection));
+  FillComboLists(*this, WordLists());
+}
+
+bool CCbrfdView::WriteDataSheet() {
+  DataSheetWriter writer;
+  writer.AddTable(HeadTable(), ControlValues(*this, HeadTable()));
+  sections_.AddTo(writer, 0);
+  sections_.AddTo(writer, 1);
+  const DataSheetTemplateTable& results = ResultTable();
+  const FieldValues values = ControlValues(*this, results);
+  writer.AddTemplates(results, 0, kLastResultTemplate, values);
+  sections_.AddTo(writer, kGraphSection);
+  writer.AddTemplates(results, kLastResultTemplate + 1, results.lastIndex(), values);
+  return WriteSheet(writer);
+}
+
+bool CCbrfdView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
+
+void CCbrfdView::OnButtonPoint(int n) {
+  ScratchSection& section = sections_[static_cast<size_t>(n - 1)];
+  section.StoreAgain();
+  CMeasurementDlg dlg;
+  dlg.m_nPointNo = n;
+  if (dlg.doModal() != plat::IDOK) return;
+  section.FileRewritten();
+  setText(kPointSummaries[n - 1], dlg.m_strSummary);
+  m_bChanged = 1;
+}
+
+void CCbrfdView::OnButtonGraph() {
+  ScratchSection& section = sections_[kGraphSection];
+  section.StoreAgain();
+  if (RunGraphInfoDialog(*this, kGraphSummary, GraphDialogProfile(), GraphTitles())) {
+    section.FileRewritten();
+    m_bChanged = 1;
+  }
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Cbrfd, vemtra::cbrfd::Strings(), [] { return std::make_unique<vemtra::CCbrfdView>(); });

@@ -1,0 +1,220 @@
+#include "programs/lab-mechanical/Cbrfd/measurement_dlg.h"
+
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/xml_text.h"
+#include "framework/folders/folders.h"
+#include "framework/keys/enter_key.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/messages.h"
+#include "programs/lab-mechanical/shared/penetration_readings.h"
+
+namespace vemtra {
+
+namespace {
+
+constexpr int kRowOpen = 2;      // "<貫入試験>"
+constexpr int kRowClose = 9;     // "</貫入試験>"
+constexpr int kLastTemplate = 14;
+constexpr int kFirstRowField = 2;  // fields 2 to 7: the columns of a row
+constexpr size_t kSummaryBytes = 12;
+
+using plat::ControlKind;
+namespace st = plat::style;
+
+}  // namespace
+
+const EditMatrix& CMeasurementDlg::Table() {
+  static const EditMatrix table(kPenetrationRows, kPenetrationColumns,
+                                {1002, 1003, 1005, 1006, 1007, 1010,  //
+                                 1011, 1012, 1013, 1014, 1015, 1000,  //
+                                 1001, 1004, 1008, 1009, 1016, 1017,  //
+                                 1018, 1019, 1022, 1023, 1024, 1025,  //
+                                 1079, 1027, 1028, 1029, 1030, 1031,  //
+                                 1032, 1033, 1034, 1035, 1036, 1037,  //
+                                 1038, 1039, 1040, 1041, 1042, 1043,  //
+                                 1044, 1045, 1046, 1047, 1048, 1049,  //
+                                 1050, 1051, 1052, 1053, 1054, 1055,  //
+                                 1056, 1057, 1058, 1059, 1060, 1061,  //
+                                 1062, 1063, 1069, 1070, 1071, 1072,  //
+                                 1073, 1074, 1075, 1080, 1076, 1077});
+  return table;
+}
+
+DataSheetTemplateTable& CMeasurementDlg::SectionTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("測定"),                          // 0
+          ValueTemplate("測点No"),                  // 1
+          OpenTag("貫入試験"),                      // 2: one row, 2 to 9
+          ValueTemplate("読み1"),                   // 3
+          ValueTemplate("読み2"),                   // 4
+          ValueTemplate("貫入量読みの平均値"),      // 5
+          ValueTemplate("荷重計の読み"),            // 6
+          ValueTemplate("貫入試験_荷重強さ"),       // 7
+          ValueTemplate("貫入試験_荷重"),           // 8
+          CloseTag("貫入試験"),                     // 9
+          ValueTemplate("貫入量2.5mmにおけるCBR"),  // 10
+          ValueTemplate("貫入量5.0mmにおけるCBR"),  // 11
+          ValueTemplate("CBR"),                     // 12
+          ValueTemplate("試験箇所の含水比"),        // 13
+          CloseTag("測定"),                         // 14
+      },
+      {kPointName, 0, 0, 0, 0, 0, 0, kCbr25, kCbr50, kCbr, kWaterContent});
+  return table;
+}
+
+std::string CMeasurementDlg::ScratchFileName(int pointNo) { return pointNo == 2 ? "\\A0002.tmp" : "\\A0001.tmp"; }
+
+void CMeasurementDlg::create() {
+  caption = "Cbrfd > 測定";
+  plat::Layout out;
+  const int x = 16;
+  out.push_back({ControlKind::Static, -1, "測定", x, 15, 40, 17});
+  out.push_back({ControlKind::Edit, kPointNoBox, "", x + 40, 12, 30, 21, st::ReadOnly | st::NoTabStop});
+  out.push_back({ControlKind::Static, -1, "測点No", x + 90, 15, 50, 17});
+  out.push_back({ControlKind::Edit, kPointName, "", x + 142, 12, 120, 21});
+  int y = AddPenetrationTable(out, Table(), x, 44, false);
+  y += 6;
+  out.push_back({ControlKind::Button, kCopyButton, "→　コピー", PenetrationColumnX(x, 1), y,
+                 2 * kPenetrationCellWidth, 25});
+  out.push_back({ControlKind::Button, kMeanButton, "計算", PenetrationColumnX(x, 3), y, kPenetrationCellWidth, 25});
+  // The point's results on the right.
+  const int rx = PenetrationColumnX(x, 7) + 16;
+  int ry = 100;
+  const std::pair<int, const char*> results[4] = {
+      {kCbr25, "貫入量2.5mm"}, {kCbr50, "貫入量5.0mm"}, {kCbr, "CBR"}, {kWaterContent, "含水比"}};
+  for (const auto& [id, text] : results) {
+    out.push_back({ControlKind::Static, -1, text, rx, ry + 3, 90, 17});
+    out.push_back({ControlKind::Edit, id, "", rx + 92, ry, 80, 21});
+    ry += 30;
+  }
+  out.push_back({ControlKind::Edit, kSummary, "", rx, ry + 10, 8, 8, st::ReadOnly | st::NoTabStop});
+  y += 40;
+  const int right = rx + 180;
+  out.push_back({ControlKind::Button, plat::IDOK, "OK", right - 180, y, 84, 26, st::DefaultButton});
+  out.push_back({ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", right - 88, y, 84, 26});
+  rect = {0, 0, right + 12, y + 40};
+  createControls(out);
+  bind(kCopyButton, plat::Notify::Click, [this] { OnButtonCopyReadings(); });
+  bind(kMeanButton, plat::Notify::Click, [this] { OnButtonComputeMeans(); });
+}
+
+// ---- opening ---------------------------------------------------------------------
+
+void CMeasurementDlg::ReadSection(const std::string& path) {
+  const auto lines = plat::readBinaryLines(path, kMaxSheetLineBytes);
+  if (!lines) return;
+  const DataSheetTemplateTable& t = SectionTable();
+  const EditMatrix& table = Table();
+  bool rowMode = false;
+  int position = 0;  // the last template matched
+  int row = 0;
+  int column = 0;
+  for (const std::string& line : *lines) {
+    const std::string name = GetTextBetween(line, "<", ">");
+    if (name == "測定") {
+      rowMode = false, position = 0;
+      continue;
+    }
+    if (name == "貫入試験") {
+      rowMode = true, position = 0, column = 0;
+      ++row;
+      continue;
+    }
+    const bool cbrLine = name == "貫入量2.5mmにおけるCBR";
+    if (cbrLine) rowMode = false;
+    const std::string emptyName = GetTextBetween(line, "<", "/>");
+    int found = -1;
+    std::string value;
+    for (int i = position + 1; i <= kLastTemplate; ++i) {
+      if (t.fieldIndex(i) <= 0) continue;
+      const std::string templName = DataSheetTemplateTable::ElementName(t.templateAt(i));
+      if (templName == name) {
+        value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+        found = i;
+        break;
+      }
+      if (templName == emptyName) {
+        found = i;
+        break;
+      }
+    }
+    if (found < 0) {
+      if (cbrLine) position = 0;
+      continue;
+    }
+    position = found;
+    if (!rowMode) {
+      if (int id = t.controlOfField(t.fieldIndex(found)); id > 0) setText(id, value);
+    } else if (row >= 1 && row <= table.rows() && column < table.columns()) {
+      setText(table.id(row, ++column), value);
+    }
+  }
+}
+
+bool CMeasurementDlg::onInitDialog() {
+  if (m_nPointNo != 1 && m_nPointNo != 2) plat::messageBoxText("error");
+  path_ = g_strWorkFolder + ScratchFileName(m_nPointNo);
+  ShowPenetrationSteps(*this, Table());
+  ReadSection(path_);
+  setTextSilently(kPointNoBox, std::to_string(m_nPointNo));
+  return true;
+}
+
+// ---- buttons ----------------------------------------------------------------------
+
+void CMeasurementDlg::OnButtonCopyReadings() { CopyFirstReadings(*this, Table()); }
+
+void CMeasurementDlg::OnButtonComputeMeans() { ComputeReadingMeans(*this, Table()); }
+
+bool CMeasurementDlg::preTranslateKey(const plat::KeyEvent& key) {
+  return HandleFormEnterKey(*this, key, g_nEnterKeyAction);
+}
+
+// ---- OK ------------------------------------------------------------------------------
+
+std::string CMeasurementDlg::BuildSummary() const {
+  std::string summary;
+  size_t taken = 0;  // bytes of the texts taken, commas not counted
+  std::vector<std::string> texts{getText(kPointName)};
+  for (const std::string& v : Table().Values(*this)) texts.push_back(v);
+  for (const std::string& text : texts) {
+    if (text.empty()) continue;
+    if (taken > kSummaryBytes) break;
+    summary += text + ",";
+    taken += plat::encodeCp932(text).size();
+  }
+  return summary;
+}
+
+void CMeasurementDlg::onOK() {
+  const DataSheetTemplateTable& t = SectionTable();
+  const EditMatrix& table = Table();
+  const FieldValues controls = ControlValues(*this, t);
+  DataSheetWriter writer;
+  writer.AddTemplates(t, 0, 1, controls);
+  for (int r = 1; r <= table.rows(); ++r)
+    writer.AddTemplates(t, kRowOpen, kRowClose,
+                        [&](int k) { return getText(table.id(r, k - kFirstRowField + 1)); });
+  writer.AddTemplates(t, kRowClose + 1, kLastTemplate, controls);
+  if (!writer.overlongLines().empty()) {
+    const auto& line = writer.overlongLines().front();
+    ReportOverlongValue(DataSheetTemplateTable::ElementName(t.templateAt(line.templateIndex)), line.excessBytes);
+    return;
+  }
+  // A point file that cannot be written is told; the dialog stays open with
+  // every value, so nothing is lost.
+  if (!plat::writeFileBytesAtomic(path_, writer.bytes(), plat::Durability::Transient)) {
+    plat::messageBox(4005);
+    return;
+  }
+  const std::string summary = BuildSummary();
+  setTextSilently(kSummary, summary);
+  m_strSummary = summary;
+  endDialog(plat::IDOK);
+}
+
+}  // namespace vemtra

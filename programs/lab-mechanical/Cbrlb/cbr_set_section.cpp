@@ -1,0 +1,255 @@
+#include "programs/lab-mechanical/Cbrlb/cbr_set_section.h"
+
+#include "framework/datasheet/xml_text.h"
+#include "framework/readings/readings_text.h"
+#include "framework/text/text_helpers.h"
+
+namespace vemtra::cbrlb {
+
+namespace {
+
+constexpr int kSpecimenOpen = 8;    // "<供試体>"
+constexpr int kSpecimenClose = 79;  // "</供試体>"
+constexpr int kSwellingOpen = 34, kSwellingFirst = 35, kSwellingLast = 39, kSwellingClose = 40;
+constexpr int kPenetrationOpen = 49, kPenetrationFirst = 50, kPenetrationLast = 55, kPenetrationClose = 56;
+constexpr int kAveragesOpen = 80;
+constexpr int kDryDensityTemplate = 81;
+constexpr int kLastTemplate = 86;
+constexpr int kSwellingField = 22, kPenetrationField = 32;
+constexpr int kFieldCount = 55;
+
+bool isSwellingPart(int field) { return field >= 23 && field <= 26; }
+bool isPenetrationPart(int field) { return field >= 33 && field <= 37; }
+
+// The grid column of each specimen field (6 to 51), -1 for the swelling
+// and penetration values that only travel in the texts.
+int columnOfField(int field) {
+  if (field < 6 || field > 51 || isSwellingPart(field) || isPenetrationPart(field)) return -1;
+  int column = field - 6;
+  if (field > 26) column -= 4;
+  if (field > 37) column -= 5;
+  return column;
+}
+
+}  // namespace
+
+DataSheetTemplateTable& SetSectionTable() {
+  static DataSheetTemplateTable table = [] {
+    std::vector<std::string> t = {
+        OpenTag("CBR試験"),
+        ValueTemplate("突固め回数"),
+        ValueTemplate("突固め層数"),
+        OpenTag("荷重計"),
+        ValueTemplate("荷重計No"),
+        ValueTemplate("荷重板質量"),
+        ValueTemplate("荷重計容量"),
+        CloseTag("荷重計"),
+        OpenTag("供試体"),  // 8
+        ValueTemplate("供試体No"),
+        OpenTag("初期状態"),
+    };
+    for (int g = 0; g < 2; ++g) {
+      t.push_back(OpenTag("初期状態_含水比"));
+      for (const char* e : {"初期状態_含水比_容器No", "初期状態_ma", "初期状態_mb", "初期状態_mc", "初期状態_w"})
+        t.push_back(ValueTemplate(e));
+      t.push_back(CloseTag("初期状態_含水比"));
+    }
+    t.push_back(ValueTemplate("初期状態_平均含水比"));  // 25
+    t.push_back(OpenTag("初期状態_密度"));
+    for (const char* e : {"初期状態_試料_モールド質量", "初期状態_モールド質量", "初期状態_湿潤密度", "初期状態_乾燥密度"})
+      t.push_back(ValueTemplate(e));
+    t.push_back(CloseTag("初期状態_密度"));
+    t.push_back(CloseTag("初期状態"));
+    t.push_back(OpenTag("吸水膨張試験"));  // 33
+    t.push_back(OpenTag("測定"));          // 34
+    for (const char* e : {"水浸時間", "年月日", "時刻", "変位計の読み", "膨張量"}) t.push_back(ValueTemplate(e));
+    t.push_back(CloseTag("測定"));  // 40
+    t.push_back(OpenTag("吸水膨張後"));
+    for (const char* e : {"吸水膨張後_試料_モールド質量", "吸水膨張後_膨張比", "吸水膨張後_湿潤密度",
+                          "吸水膨張後_乾燥密度", "吸水膨張後_平均含水比"})
+      t.push_back(ValueTemplate(e));
+    t.push_back(CloseTag("吸水膨張後"));
+    t.push_back(CloseTag("吸水膨張試験"));
+    t.push_back(OpenTag("貫入試験"));  // 49
+    for (const char* e : {"貫入量_読み1", "貫入量_読み2", "貫入量_平均", "貫入試験_荷重計の読み", "貫入試験_荷重強さ",
+                          "貫入試験_荷重"})
+      t.push_back(ValueTemplate(e));
+    t.push_back(CloseTag("貫入試験"));  // 56
+    t.push_back(OpenTag("貫入試験後の含水比"));
+    for (int g = 0; g < 2; ++g) {
+      t.push_back(OpenTag("貫入試験後の_含水比"));
+      for (const char* e : {"貫入試験後_容器No", "貫入試験後_ma", "貫入試験後_mb", "貫入試験後_mc", "貫入試験後_w"})
+        t.push_back(ValueTemplate(e));
+      t.push_back(CloseTag("貫入試験後の_含水比"));
+    }
+    t.push_back(ValueTemplate("貫入試験後_平均含水比"));  // 72
+    t.push_back(CloseTag("貫入試験後の含水比"));
+    t.push_back(OpenTag("CBR"));
+    for (const char* e : {"貫入量2.5mmにおけるCBR", "貫入量5.0mmにおけるCBR", "CBR_CBR"}) t.push_back(ValueTemplate(e));
+    t.push_back(CloseTag("CBR"));
+    t.push_back(CloseTag("供試体"));  // 79
+    t.push_back(OpenTag("平均値"));
+    for (const char* e : {"乾燥密度", "貫入量2.5mmCBR平均値", "貫入量5.0mmCBR平均値", "平均CBR"})
+      t.push_back(ValueTemplate(e));
+    t.push_back(CloseTag("平均値"));
+    t.push_back(CloseTag("CBR試験"));  // 86
+    std::vector<int> controls(kFieldCount, 0);  // the dialog places the values itself
+    return DataSheetTemplateTable(std::move(t), std::move(controls));
+  }();
+  return table;
+}
+
+SetSection ReadSetSection(const std::vector<std::string>& lines) {
+  DataSheetTemplateTable& t = SetSectionTable();
+  t.BuildIndexMap();
+  SetSection out;
+  out.header.assign(5, {});
+  out.averages.assign(4, {});
+  enum State { kNone, kHeader, kSpecimen, kSwelling, kAfterSwelling, kPenetration, kAfterPenetration, kCbr, kEnd,
+               kAverage } state = kNone;
+  std::vector<std::string> staged(kFieldCount + 1);
+  std::string swelling, penetration;
+  int position = 0;
+  bool specimenValue = false;
+  for (const std::string& line : lines) {
+    if (line == "\r\n") continue;
+    const std::string name = GetTextBetween(line, "<", ">");
+    if (name == "CBR試験") {
+      state = kHeader, position = 0;
+    } else if (name == "供試体") {
+      state = kSpecimen, position = 0;
+      specimenValue = false;
+    } else if (name == "吸水膨張試験") {
+      state = kSwelling, position = 0;
+    } else if (name == "/測定") {
+      for (int k = kSwellingField; k < kSwellingField + kSwellingValues; ++k) {
+        swelling += CarryCommaField(staged[k]) + ",";
+        staged[k].clear();
+      }
+      position = 0;
+    } else if (name == "/吸水膨張試験") {
+      staged[kSwellingField] = swelling;
+      swelling.clear();
+      state = kAfterSwelling;
+    } else if (name == "貫入試験") {
+      state = kPenetration, position = 0;
+    } else if (name == "/貫入試験") {
+      for (int k = kPenetrationField; k < kPenetrationField + kPenetrationValues; ++k) {
+        penetration += CarryCommaField(staged[k]) + ",";
+        staged[k].clear();
+      }
+      position = 0;
+    } else if (name == "貫入試験後の含水比") {
+      staged[kPenetrationField] = penetration;
+      penetration.clear();
+      state = kAfterPenetration;
+    } else if (name == "/貫入試験後の含水比") {
+      state = kCbr;
+    } else if (name == "/供試体") {
+      if (specimenValue) {
+        std::vector<std::string> row(kSetColumns);
+        for (int k = 6; k <= 51; ++k)
+          if (int c = columnOfField(k); c >= 0) row[static_cast<size_t>(c)] = staged[k];
+        out.specimens.push_back(std::move(row));
+      }
+      for (int k = 6; k <= 51; ++k) staged[k].clear();
+      specimenValue = false;
+      state = kEnd, position = 0;
+    } else if (name == "平均値") {
+      state = kAverage, position = 0;
+    } else {
+      const std::string emptyName = GetTextBetween(line, "<", "/>");
+      for (int i = position + 1; i <= kLastTemplate; ++i) {
+        const int k = t.fieldIndex(i);
+        if (k <= 0) continue;
+        const std::string templName = DataSheetTemplateTable::ElementName(t.templateAt(i));
+        std::string value;
+        if (templName == name) value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+        else if (templName != emptyName) continue;
+        staged[k] = value;
+        position = i;
+        if (state == kHeader && k <= 5) out.header[static_cast<size_t>(k - 1)] = value;
+        if (state == kAverage && k >= 52) out.averages[static_cast<size_t>(k - 52)] = value;
+        if (state == kSpecimen) specimenValue = true;
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+void AddSetSection(DataSheetWriter& writer, const std::vector<std::string>& header,
+                   const std::vector<std::vector<std::string>>& specimens,
+                   const std::vector<std::string>& averages) {
+  DataSheetTemplateTable& t = SetSectionTable();
+  t.BuildIndexMap();
+  auto at = [](const std::vector<std::string>& v, int i) {
+    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : std::string();
+  };
+  writer.AddTemplates(t, 0, kSpecimenOpen - 1, [&](int k) { return at(header, k - 1); });
+  // Up to the last used specimen; empty ones before it are written too.
+  size_t used = 0;
+  for (size_t r = 0; r < specimens.size(); ++r)
+    for (const std::string& cell : specimens[r])
+      if (!cell.empty()) used = r + 1;
+  for (size_t r = 0; r < used; ++r) {
+    const std::vector<std::string>& row = specimens[r];
+    int column = 0;
+    for (int i = kSpecimenOpen; i <= kSpecimenClose; ++i) {
+      if (i == kSwellingOpen || i == kSwellingClose || i == kPenetrationOpen || i == kPenetrationClose) continue;
+      if ((i > kSwellingFirst && i <= kSwellingLast) || (i > kPenetrationFirst && i <= kPenetrationLast)) continue;
+      if (t.fieldIndex(i) == 0) {
+        writer.AddTemplates(t, i, i, [](int) { return std::string(); });
+        continue;
+      }
+      const std::string cell = at(row, column++);
+      if (i != kSwellingFirst && i != kPenetrationFirst) {
+        writer.AddTemplates(t, i, i, [&](int) { return cell; });
+        continue;
+      }
+      const bool swellingBlocks = i == kSwellingFirst;
+      const int open = swellingBlocks ? kSwellingOpen : kPenetrationOpen;
+      const int close = swellingBlocks ? kSwellingClose : kPenetrationClose;
+      const int size = swellingBlocks ? kSwellingValues : kPenetrationValues;
+      const std::vector<Reading> groups = ReadingGroups(cell, size);
+      auto literal = [&](int index) { writer.AddTemplates(t, index, index, [](int) { return std::string(); }); };
+      if (groups.empty()) {
+        literal(open);
+        literal(close);
+        continue;
+      }
+      for (const Reading& g : groups) {
+        literal(open);
+        for (int j = 0; j < size; ++j) writer.AddTemplates(t, i + j, i + j, [&](int) { return at(g, j); });
+        literal(close);
+      }
+    }
+  }
+  // The averages; the dry density is not written again.
+  writer.AddTemplates(t, kAveragesOpen, kLastTemplate, [&](int k) { return at(averages, k - 52); },
+                      [](int index) { return index == kDryDensityTemplate; });
+}
+
+std::string SetSummary(const std::vector<std::string>& header,
+                       const std::vector<std::vector<std::string>>& specimens,
+                       const std::vector<std::string>& averages) {
+  std::string summary;
+  int taken = 0;
+  auto take = [&](const std::string& value, int below) {
+    if (value.empty() || taken >= below) return;
+    summary += value + ",";
+    ++taken;
+  };
+  for (const std::string& v : header) take(v, 5);
+  size_t used = 0;
+  for (size_t r = 0; r < specimens.size(); ++r)
+    for (const std::string& cell : specimens[r])
+      if (!cell.empty()) used = r + 1;
+  for (size_t r = 0; r < used; ++r)
+    for (size_t c = 0; c < specimens[r].size(); ++c)
+      if (c != kSwellingColumn && c != kPenetrationColumn) take(specimens[r][c], 8);
+  for (size_t a = 1; a < averages.size(); ++a) take(averages[a], 10);
+  return summary;
+}
+
+}  // namespace vemtra::cbrlb

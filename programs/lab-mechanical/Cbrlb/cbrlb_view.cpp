@@ -1,0 +1,107 @@
+#include "programs/lab-mechanical/Cbrlb/cbrlb_view.h"
+
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/graph/graph_info_dlg.h"
+#include "programs/lab-mechanical/Cbrlb/cbr_set_dlg.h"
+#include "programs/lab-mechanical/Cbrlb/cbrlb_tables.h"
+#include "programs/lab-mechanical/shared/cbr_sheet.h"
+
+namespace vemtra {
+
+using namespace cbrlb;
+
+namespace {
+
+constexpr size_t kGraphSection = 3;
+constexpr int kCodedCombos[3] = {kTestMethod, kSoaking, kPreparation};
+
+std::vector<SectionFileSpec> Sections() {
+  std::vector<SectionFileSpec> specs;
+  for (int n = 1; n <= 3; ++n) {
+    SectionFileSpec spec{CCbrSetDlg::ScratchFileName(n), {"CBR試験", "/CBR試験"}};
+    spec.bounds.inTurn = true;
+    spec.summary.maxValues = 6;  // the first six values
+    specs.push_back(spec);
+  }
+  SectionFileSpec graph{"\\A0000.tmp", {"グラフ DTD_version", "/試験情報"}};
+  graph.bounds.startNameContained = true;
+  graph.bounds.endLineIncluded = false;
+  graph.summary.maxValues = 4;
+  specs.push_back(graph);
+  return specs;
+}
+
+}  // namespace
+
+CCbrlbView::CCbrlbView() : sections_(Sections()) {}
+
+int CCbrlbView::OkButtonId() const { return kOk; }
+int CCbrlbView::CancelButtonId() const { return kCancel; }
+
+void CCbrlbView::CreateForm() {
+  createControls(FormLayout());
+  for (const char* item : {"1  締め固めた土", "2  乱さない土", ""}) addString(kTestMethod, item);
+  for (const char* item : {"1  水浸", "2  非水浸", ""}) addString(kSoaking, item);
+  for (const char* item : {"1  非乾燥法", "2  乾燥法", ""}) addString(kPreparation, item);
+  for (int id : kCodedCombos) BindCodeCharCombo(*this, id);
+  for (int s = 0; s < 3; ++s) bind(kSetButtons[s], plat::Notify::Click, [this, s] { OnButtonCbrSet(s + 1); });
+  bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraph(); });
+}
+
+void CCbrlbView::BuildTemplateMaps() { SheetTable().BuildIndexMap(); }
+
+// The sets and the graph go into their scratch files; the other lines fill
+// the form. The search position runs on across both "<修正CBR試験>" blocks,
+// so that the first fills row 1 and the second row 2.
+void CCbrlbView::OnLoadDataSheet() {
+  m_bChanged = 0;
+  ElementNameReader reader;
+  const int form = reader.AddState(SheetTable(), ControlSink(*this, SheetTable()));
+  reader.AddSectionLine("試験情報", form, 0);
+  reader.AddSectionLine("/試験情報", form, 0);
+  const CbrSheetRules rules{"CBR試験", {"試験情報", "修正CBR試験", "/試験情報"}, 3};
+  SplitCbrSheet(sections_, g_strDataSheetPath, rules, [&](const std::string& line) { reader.FeedLine(line); });
+  for (size_t s = 0; s < 3; ++s) setText(kSetSummaries[s], sections_.Summary(s));
+  setText(kGraphSummary, sections_.Summary(kGraphSection));
+}
+
+bool CCbrlbView::WriteDataSheet() {
+  // A code chosen but not yet left keeps only its code too.
+  for (int id : kCodedCombos) OnKillFocusCodeCharCombo(*this, id);
+  const DataSheetTemplateTable& t = SheetTable();
+  const FieldValues values = ControlValues(*this, t);
+  DataSheetWriter writer;
+  writer.AddTemplates(t, 0, kLastConditionTemplate, values);
+  for (size_t s = 0; s < 3; ++s) sections_.AddTo(writer, s);
+  writer.AddTemplates(t, kLastConditionTemplate + 1, kLastModifiedTemplate, values);
+  sections_.AddTo(writer, kGraphSection);
+  writer.AddTemplates(t, kLastModifiedTemplate + 1, t.lastIndex(), values);
+  return WriteSheet(writer);
+}
+
+void CCbrlbView::OnButtonCbrSet(int n) {
+  ScratchSection& section = sections_[static_cast<size_t>(n - 1)];
+  section.StoreAgain();
+  CCbrSetDlg dlg;
+  dlg.m_nSetNo = n;
+  if (dlg.doModal() != plat::IDOK) return;
+  section.FileRewritten();
+  setText(kSetSummaries[n - 1], dlg.m_strSummary);
+  m_bChanged = 1;
+}
+
+void CCbrlbView::OnButtonGraph() {
+  ScratchSection& section = sections_[kGraphSection];
+  section.StoreAgain();
+  if (RunGraphInfoDialog(*this, kGraphSummary, GraphDialogProfile(), GraphTitles())) {
+    section.FileRewritten();
+    m_bChanged = 1;
+  }
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Cbrlb, vemtra::cbrlb::Strings(), [] { return std::make_unique<vemtra::CCbrlbView>(); });

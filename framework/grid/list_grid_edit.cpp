@@ -226,7 +226,10 @@ void CListGrid::OnDblClkGrid(const plat::NotifyInfo& info) {
     field = info.row + 1;
   }
   if (profile_.dblClickNeedsEditKind && profile_.column(field).editKind <= 0) {
-    if (profile_.messageField > 0 && field == profile_.messageField) plat::messageBox(profile_.messageFieldNumber);
+    const auto& more = profile_.moreMessageFields;
+    if ((profile_.messageField > 0 && field == profile_.messageField) ||
+        (field > 0 && std::find(more.begin(), more.end(), field) != more.end()))
+      plat::messageBox(profile_.messageFieldNumber);
     return;
   }
   deselectRow(info.row);

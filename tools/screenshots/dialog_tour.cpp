@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/app/data_sheet_app.h"
+#include "framework/app/nested_dialogs.h"
 #include "framework/app/program_table.h"
 #include "framework/view/data_sheet_view.h"
 #include "platform/qt/qt_backend.h"
@@ -28,7 +29,16 @@ bool closesTheForm(const std::string& text) { return text == "OK" || text == "ï½
 void cancelEachDialog(QtProgram& program, std::function<void(plat::Dialog&, QDialog&)> look) {
   auto seen = std::make_shared<std::set<int>>();
   program.backend().setModalShown([&program, seen, look = std::move(look)](plat::Dialog& dlg, QDialog& widget) {
-    if (seen->insert(dlg.resourceId()).second) look(dlg, widget);
+    if (seen->insert(dlg.resourceId()).second) {
+      look(dlg, widget);
+      // The dialogs this one opens, each shown (and cancelled) in turn.
+      const auto* nested = dynamic_cast<const NestedDialogs*>(&dlg);
+      for (int id : nested ? nested->DialogButtons() : std::vector<int>()) {
+        const plat::Control* c = dlg.find(id);
+        if (dlg.ended() || !c || !c->visible || !c->enabled) continue;
+        program.backend().dispatch([&dlg, id] { dlg.notify(id, plat::Notify::Click); });
+      }
+    }
     program.backend().dispatch([&dlg] { dlg.notify(plat::IDCANCEL, plat::Notify::Click); });
     if (!dlg.ended()) {
       dlg.endDialog(plat::IDCANCEL);

@@ -108,18 +108,18 @@ void CAxialCompressionDlg::create() {
       {ControlKind::Edit, gridProfile_.editorId, "", 12, 44, 60, 17, st::Hidden},
       {ControlKind::GroupBox, gridProfile_.frameId, "", 8, 38, gridWidth + 8, 310, st::Hidden},
   };
-  // The entry fields, eight to a row.
+  // The entry fields, six to a row.
   const int top = 356;
   for (int k = 0; k < kFields; ++k) {
-    const int x = 12 + (k % 8) * 128, y = top + (k / 8) * 46;
-    out.push_back({ControlKind::Static, -1, kFieldTable[k].label, x, y, 120, 17});
-    out.push_back({ControlKind::Edit, kFieldTable[k].control, "", x + 16, y + 18, 88, 21});
+    const int x = 12 + (k % 6) * 118, y = top + (k / 6) * 46;
+    out.push_back({ControlKind::Static, -1, kFieldTable[k].label, x, y, 112, 17});
+    out.push_back({ControlKind::Edit, kFieldTable[k].control, "", x + 16, y + 18, 84, 21});
     if (kFieldTable[k].control == kReading)
       out.push_back({ControlKind::RadioButton, kReadingRadio, "", x, y + 20, 16, 17, st::Group});
     if (kFieldTable[k].control == kDisplacement) out.push_back({ControlKind::RadioButton, kDisplacementRadio, "", x, y + 20, 16, 17});
   }
-  out.push_back({ControlKind::Static, -1, "軸ひずみεa", 12 + 5 * 128 + 16, top - 16, 100, 17});
-  const int by = top + 2 * 46 + 6;
+  out.push_back({ControlKind::Static, -1, "軸ひずみεa", 300, 14, 100, 17});
+  const int by = top + 3 * 46 + 6;
   out.push_back({ControlKind::Button, 1064, "追加", 12, by, 64, 25});
   out.push_back({ControlKind::Button, 1065, "上書き", 84, by, 64, 25});
   out.push_back({ControlKind::Button, 1068, "行削除", 156, by, 64, 25});

@@ -34,13 +34,13 @@ int labelWidth(const std::string& s) {
                                ((static_cast<unsigned char>(s[i + 1]) == 0xBD &&
                                  static_cast<unsigned char>(s[i + 2]) >= 0xA1) ||
                                 static_cast<unsigned char>(s[i + 1]) == 0xBE);
-    w += b < 0x80 || halfWidthKana ? 8 : 13;
+    w += b < 0x80 || halfWidthKana ? 9 : 13;
     i += len;
   }
-  return w;
+  return w + 2;
 }
 
-constexpr int kDialogWidth = 1000;
+constexpr int kDialogWidth = 960;
 
 }  // namespace
 
@@ -164,7 +164,7 @@ void CSpecimenListDlg::create() {
   for (size_t i = 0; i < profile_.hiddenEdits.size(); ++i)
     out.push_back({ControlKind::Edit, profile_.hiddenEdits[i], "", 240 + static_cast<int>(i) * 14, 8, 10, 10, st::Hidden});
   // The grid.
-  const int listTop = 34, listHeight = 8 * 17 + 26;
+  const int listTop = 34, listHeight = 6 * 17 + 26;
   out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", 4, listTop - 4, w - 8, listHeight + 8, st::Hidden});
   out.push_back({ControlKind::ListView, gridProfile_.listId, "", 8, listTop, w - 16, listHeight});
   out.push_back({ControlKind::Edit, gridProfile_.editorId, "", 8, listTop, 40, 17, st::Hidden});
@@ -177,7 +177,7 @@ void CSpecimenListDlg::create() {
 
   // The entry fields, group after group, a frame around each.
   int x = 8, y = by + 32;
-  const int lineHeight = 26, frameTop = 16;
+  const int lineHeight = 24, frameTop = 15;
   int lineBottom = y;
   for (const SpecimenEntryGroup& g : profile_.groups) {
     auto hasLabel = [](const SpecimenEntry& e) { return !e.label.empty() && e.kind != ControlKind::Button; };
@@ -189,7 +189,7 @@ void CSpecimenListDlg::create() {
     const int groupWidth = std::min(oneLine, w - 16);
     if (g.newLine || x + groupWidth > w - 8) {
       x = 8;
-      y = lineBottom + 6;
+      y = lineBottom + 3;
     }
     // The entries, wrapped inside the frame when they do not fit one line.
     int ex = x + 8, ey = y + frameTop, right = ex;
@@ -209,7 +209,7 @@ void CSpecimenListDlg::create() {
       right = std::max(right, ex);
     }
     const int frameWidth = std::max(groupWidth, right - x + 8);
-    const int frameHeight = ey + lineHeight + 4 - y;
+    const int frameHeight = ey + lineHeight + 2 - y;
     if (!g.caption.empty()) out.push_back({ControlKind::GroupBox, -1, g.caption, x, y, frameWidth, frameHeight});
     lineBottom = std::max(lineBottom, y + frameHeight);
     x += frameWidth + 6;

@@ -405,12 +405,6 @@ void CSpecimenListDlg::onCancel() {
   endDialog(plat::IDCANCEL);
 }
 
-std::vector<int> CSpecimenListDlg::DialogButtons() const {
-  std::vector<int> ids;
-  for (const SpecimenReadingsPart& p : profile_.parts) ids.push_back(p.buttonId);
-  return ids;
-}
-
 bool CSpecimenListDlg::ReadingsPending() const {
   return std::any_of(pending_.begin(), pending_.end(), [](bool b) { return b; });
 }

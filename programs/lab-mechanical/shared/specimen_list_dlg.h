@@ -22,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/app/nested_dialogs.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/grid/list_grid.h"
 #include "platform/ui/window.h"
@@ -88,7 +87,7 @@ struct SpecimenListProfile {
   int summaryMaxBytes = 10;
 };
 
-class CSpecimenListDlg : public plat::Dialog, public NestedDialogs {
+class CSpecimenListDlg : public plat::Dialog {
 public:
   CSpecimenListDlg(SpecimenListProfile profile, std::string captionPrefix);
   ~CSpecimenListDlg() override;
@@ -118,9 +117,6 @@ public:
   void OnKillFocusSpecimenNo();
 
   bool ReadingsPending() const;
-
-  // The parts' buttons (the dialog tour opens their dialogs).
-  std::vector<int> DialogButtons() const override;
 
 protected:
   // Runs part `part`'s dialog on its text; true (with the text changed)

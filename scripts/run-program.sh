@@ -52,7 +52,9 @@ lay_out() {
     fi
     # The launcher's site file for one sample: line 1 not used, then the
     # sample number, depth from and depth to.
-    write_cp932 "$work/VeskSiti.tmp" "デモ現場" "T-1" "1.00" "1.50"
+    # Line 5: the code of the test chosen in the launcher (the triaxial
+    # compression program shows its first five bytes in its captions).
+    write_cp932 "$work/VeskSiti.tmp" "デモ現場" "T-1" "1.00" "1.50" "CU-01"
   done
 }
 

@@ -213,6 +213,7 @@ struct GridProfile {
   std::vector<int> defaultTextFields;  // fields whose empty cell asks the default-text hook
   bool dblClickNeedsEditKind = false;  // form views: only fields with a positive edit kind open
   int messageField = 0;                // a kind-0 field that answers a double-click with a message
+  std::vector<int> moreMessageFields;  // further fields that answer so
   int messageFieldNumber = 134;
   std::vector<int> moreMessageFields;  // further kind-0 fields that answer the same way
 
@@ -227,6 +228,13 @@ struct GridProfile {
   AddToggle addToggle = AddToggle::EnableAndDisable;
   std::vector<int> codeCharFields;     // coded combos cut to their first character when left
   int itemDataField = 0;               // field whose text is the row's item data, not its cell
+  // Row-records: the row's item data made of the texts of several fields
+  // (the parts of a readings text), in place of itemDataField: joined when
+  // a record is stored in a row, split back into the fields when a row is
+  // shown. The cells of these fields keep what was written into them.
+  std::vector<int> itemDataParts;
+  std::function<std::string(const std::vector<std::string>& parts)> joinItemData;
+  std::function<std::vector<std::string>(const std::string& itemData)> splitItemData;
   bool insertFailShows4001 = false;    // SetCell reports a refused insert with 4001 (not 901)
 
   // ---- column-records ------------------------------------------------------

@@ -189,6 +189,8 @@ public:
   int LastUsedRecord() const;     // whichever of the two the shape has
   int DeleteSelectedRow();
   std::string ItemData(int row) const;  // 0-based list row; the row's own text
+  // The item data the staged record gives a row (profile itemDataParts).
+  std::string StagedItemData() const;
   void SetItemData(int row, const std::string& text);
 
   // ---- records by number (1-based record and field) -----------------------

@@ -44,6 +44,17 @@ void CListGrid::CopyRecordToFields(int row, int column) {
       window_.setText(id, text);
       state_.staged[f] = text;
     }
+    if (!profile_.itemDataParts.empty() && profile_.splitItemData) {
+      const std::vector<std::string> parts = profile_.splitItemData(ItemData(row - 1));
+      for (size_t i = 0; i < profile_.itemDataParts.size(); ++i) {
+        const int f = profile_.itemDataParts[i];
+        const int id = profile_.column(f).controlId;
+        if (id <= 0 || (one && f != column)) continue;
+        const std::string text = i < parts.size() ? parts[i] : std::string();
+        window_.setText(id, text);
+        state_.staged[f] = text;
+      }
+    }
     if (profile_.exponentField > 0) splitExponentField(row, one ? column : 0);
     plat::Control& l = list();
     l.selectRow(row - 1, true);
@@ -200,7 +211,16 @@ void CListGrid::writeStagedInto(int record) {
   for (int f = 1; f <= profile_.fields; ++f)
     if (profile_.column(f).controlId > 0) SetField(record, f, state_.staged[f]);
   if (rowShape() && profile_.itemDataField > 0) SetItemData(record - 1, state_.staged[profile_.itemDataField]);
+  if (rowShape() && !profile_.itemDataParts.empty()) SetItemData(record - 1, StagedItemData());
   RefreshUsedCount();
+}
+
+std::string CListGrid::StagedItemData() const {
+  if (profile_.itemDataParts.empty() || !profile_.joinItemData) return {};
+  std::vector<std::string> parts;
+  for (int f : profile_.itemDataParts)
+    parts.push_back(f >= 0 && f < static_cast<int>(state_.staged.size()) ? state_.staged[f] : std::string());
+  return profile_.joinItemData(parts);
 }
 
 void CListGrid::scrollRowIntoView(int row0) {
@@ -388,6 +408,7 @@ void CListGrid::StandardUpdateSelectedFromFields() {
   for (int f = 1; f <= profile_.fields; ++f)
     if (profile_.column(f).controlId > 0 && Field(row, f) != state_.staged[f]) differs = true;
   if (profile_.itemDataField > 0 && ItemData(row - 1) != state_.staged[profile_.itemDataField]) differs = true;
+  if (!profile_.itemDataParts.empty() && ItemData(row - 1) != StagedItemData()) differs = true;
   if (!differs) return;
   writeStagedInto(row);
   state_.changed = 1;

@@ -1,5 +1,7 @@
 #include "programs/lab-mechanical/shared/time_reading_dlg.h"
 
+#include <algorithm>
+
 #include "framework/text/text_helpers.h"
 #include "framework/times/clock_time.h"
 #include "platform/ui/messages.h"
@@ -16,9 +18,18 @@ TimeReadingDlgProfile CnsilTimeReadingProfile() {
   return p;
 }
 
-ReadingsLayout TimeReadingsLayout() {
+std::vector<TimeReadingColumn> DialGaugeReadingColumns() {
+  return {
+      {CTimeReadingDlg::kDate, 74, "年月日", "測定年月日", "年月日 yyyy-mm-dd"},
+      {CTimeReadingDlg::kClockTime, 70, "時刻", "測定時刻", "時刻 hh.mm"},
+      {CTimeReadingDlg::kElapsed, 70, "経過時間", "経過時間 t", "↑ min"},
+      {CTimeReadingDlg::kReading, 70, "読み", "変位計の読み", "mm"},
+  };
+}
+
+ReadingsLayout TimeReadingsLayout(const TimeReadingDlgProfile& profile) {
   ReadingsLayout layout;
-  layout.fieldsPerGroup = 4;
+  layout.fieldsPerGroup = static_cast<int>(profile.columns.size());
   layout.keyField = 3;
   layout.keyNumber = KeyNumber::Real;
   // A reading without an elapsed time is kept (it sorts as 0): nothing the
@@ -26,7 +37,7 @@ ReadingsLayout TimeReadingsLayout() {
   layout.unkeyed = UnkeyedReadings::SortAsZero;
   layout.colonFieldsOnLoad = {2, 3};
   layout.colonFieldsOnStore = {2};
-  layout.loadBlankGroups = true;
+  layout.loadBlankGroups = profile.blankReadingsAreRows;
   layout.maxReadings = 0;  // the grid reports what it cannot show
   return layout;
 }
@@ -68,13 +79,8 @@ GridProfile CTimeReadingDlg::gridProfile() const {
   GridProfile g;
   g.shape = GridShape::RowRecords;
   g.records = profile_.rows;
-  g.fields = 4;
-  g.columns = {
-      {1, kDate, 74, "年月日"},
-      {1, kClockTime, 70, "時刻"},
-      {1, kElapsed, 70, "経過時間"},
-      {1, kReading, 70, "読み"},
-  };
+  g.fields = static_cast<int>(profile_.columns.size());
+  for (const TimeReadingColumn& c : profile_.columns) g.columns.push_back({1, c.controlId, c.width, c.heading});
   g.keyKind = KeyKind::Real;
   g.keyField = 3;
   g.keyRules = {{3, true, true, -2}};
@@ -96,13 +102,16 @@ GridProfile CTimeReadingDlg::gridProfile() const {
 void CTimeReadingDlg::bindFieldHandlers() {
   using plat::Notify;
   bind(kAdd, Notify::Click, [this] { OnButtonAdd(); });
-  for (int id : {kDate, kClockTime, kElapsed, kReading, kStartTime})
-    if (id != kElapsed) bind(id, Notify::SetFocus, [this, id] { focusOwner_ = id; });
+  for (const TimeReadingColumn& c : profile_.columns) {
+    const int id = c.controlId;
+    if (id == kElapsed) continue;
+    bind(id, Notify::SetFocus, [this, id] { focusOwner_ = id; });
+    if (id != kDate) bind(id, Notify::KillFocus, [this, id] { OnKillFocusEntry(id); });
+  }
+  bind(kStartTime, Notify::SetFocus, [this] { focusOwner_ = kStartTime; });
   bind(kDate, Notify::KillFocus, [this] { OnKillFocusDate(); });
-  bind(kClockTime, Notify::KillFocus, [this] { OnKillFocusEntry(kClockTime); });
   bind(kElapsed, Notify::SetFocus, [this] { OnSetFocusElapsed(); });
   bind(kElapsed, Notify::KillFocus, [this] { OnKillFocusElapsed(); });
-  bind(kReading, Notify::KillFocus, [this] { OnKillFocusEntry(kReading); });
   bind(kStartTime, Notify::KillFocus, [this] { OnKillFocusStartTime(); });
   bind(kAutoCalc, Notify::Click, [this] { OnClickedAutoCalc(); });
   bind(kTimeList, Notify::SelChange, [this] { OnSelChangeTimeList(); });
@@ -112,51 +121,61 @@ void CTimeReadingDlg::create() {
   using plat::ControlKind;
   namespace st = plat::style;
   caption = profile_.caption;
-  rect = {0, 0, 720, 470};
-  const int x = 344;      // entry column
-  const int fx = x + 92;  // its fields
-  createControls({
-      {ControlKind::Static, -1, "載荷段階", 12, 14, 56, 18},
+  // The grid on the left, as wide as its columns; the entry fields, one row
+  // each, on the right.
+  int gridWidth = 24;
+  for (const TimeReadingColumn& c : profile_.columns) gridWidth += c.width;
+  gridWidth = std::max(gridWidth, 316);
+  const int x = 12 + gridWidth + 16;  // entry column
+  const int fx = x + 92;              // its fields
+  const int fieldRows = static_cast<int>(profile_.columns.size());
+  const int buttonsY = 92 + fieldRows * 28 + 6;
+  const int listY = buttonsY + 38;
+  const int bottom = std::max(listY + 170, 418);
+  plat::Layout out = {
+      {ControlKind::Static, -1, profile_.stageLabel, 12, 14, 56, 18},
       {ControlKind::Edit, kStage, "", 70, 12, 80, 21, st::ReadOnly | st::NoTabStop},
       // The stage's start time and the two switches.
       {ControlKind::Static, -1, "開始時刻", x, 14, 88, 18},
       {ControlKind::Edit, kStartTime, "", fx, 12, 70, 21},
       {ControlKind::Static, -1, "( t=0 )", fx + 76, 14, 60, 18},
       {ControlKind::CheckBox, kAutoCalc, "自動計算", x, 40, 90, 20},
-      {ControlKind::CheckBox, kAutoCopy, "自動コピー", x + 100, 40, 100, 20},
+      {ControlKind::CheckBox, profile_.autoCopyId, "自動コピー", x + 100, 40, 100, 20},
       {ControlKind::Static, kWarning, "", x, 64, 200, 18},
-      // The reading being entered.
-      {ControlKind::Static, -1, "測定年月日", x, 94, 88, 18},
-      {ControlKind::Edit, kDate, "", fx, 92, 90, 21},
-      {ControlKind::Static, -1, "年月日 yyyy-mm-dd", fx + 96, 94, 110, 18},
-      {ControlKind::Static, -1, "測定時刻", x, 122, 88, 18},
-      {ControlKind::Edit, kClockTime, "", fx, 120, 70, 21},
-      {ControlKind::Static, -1, "時刻 hh.mm", fx + 76, 122, 80, 18},
-      {ControlKind::Static, -1, "経過時間 t", x, 150, 88, 18},
-      {ControlKind::Edit, kElapsed, "", fx, 148, 70, 21},
-      {ControlKind::Static, -1, "↑ min", fx + 76, 150, 50, 18},
-      {ControlKind::Static, -1, "変位計の読み", x, 178, 88, 18},
-      {ControlKind::Edit, kReading, "", fx, 176, 70, 21},
-      {ControlKind::Static, -1, "mm", fx + 76, 178, 30, 18},
-      {ControlKind::Button, kAdd, "追加 →", x, 210, 70, 24},
-      {ControlKind::Button, kOverwrite, "上書き→", x + 76, 210, 70, 24},
-      {ControlKind::Button, kDelete, "行削除", x + 152, 210, 70, 24},
-      {ControlKind::ListBox, kTimeList, "", x, 248, 150, 170},
+  };
+  // The reading being entered.
+  int y = 92;
+  for (const TimeReadingColumn& c : profile_.columns) {
+    const int w = c.controlId == kDate ? 90 : 70;
+    out.push_back({ControlKind::Static, -1, c.label, x, y + 2, 88, 18});
+    out.push_back({ControlKind::Edit, c.controlId, "", fx, y, w, 21});
+    if (!c.hint.empty()) out.push_back({ControlKind::Static, -1, c.hint, fx + w + 6, y + 2, 110, 18});
+    y += 28;
+  }
+  const int right = fx + 90 + 6 + 110;
+  const int width = std::max(right + 12, 720);
+  out.insert(out.end(), {
+      {ControlKind::Button, kAdd, "追加 →", x, buttonsY, 70, 24},
+      {ControlKind::Button, kOverwrite, "上書き→", x + 76, buttonsY, 70, 24},
+      {ControlKind::Button, kDelete, "行削除", x + 152, buttonsY, 70, 24},
+      {ControlKind::ListBox, kTimeList, "", x, listY, 150, bottom - listY},
       // The readings grid.
-      {ControlKind::ListView, gridProfile_.listId, "", 12, 44, 316, 374},
+      {ControlKind::ListView, gridProfile_.listId, "", 12, 44, gridWidth, bottom - 44},
       {ControlKind::Edit, gridProfile_.editorId, "", 12, 44, 70, 17, st::Hidden},
-      {ControlKind::GroupBox, gridProfile_.frameId, "", 8, 38, 324, 384, st::Hidden},
-      {ControlKind::Edit, kReadingsText, "", 12, 430, 10, 10, st::Hidden},
-      {ControlKind::Button, plat::IDOK, "OK", 540, 428, 76, 26, st::DefaultButton},
-      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", 624, 428, 76, 26},
+      {ControlKind::GroupBox, gridProfile_.frameId, "", 8, 38, gridWidth + 8, bottom - 34, st::Hidden},
+      {ControlKind::Edit, kReadingsText, "", 12, bottom + 12, 10, 10, st::Hidden},
+      {ControlKind::Button, plat::IDOK, "OK", width - 180, bottom + 10, 76, 26, st::DefaultButton},
+      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 96, bottom + 10, 76, 26},
   });
+  rect = {0, 0, width, bottom + 52};
+  createControls(out);
 }
 
 bool CTimeReadingDlg::onInitDialog() {
   // The stage's readings: every complete reading of the text (a trailing
   // incomplete one is not a reading); the grid tells the user about any it
   // cannot show.
-  const LoadedReadings loaded = LoadReadings(m_strReadings, TimeReadingsLayout());
+  const LoadedReadings loaded = LoadReadings(m_strReadings, TimeReadingsLayout(profile_));
   GridRecords records;
   for (const Reading& r : loaded.readings) records.push_back(r);
   loading_ = true;
@@ -166,9 +185,11 @@ bool CTimeReadingDlg::onInitDialog() {
   grid_->FinishStartUp();
 
   setTextSilently(kReadingsText, m_strReadings);
+  if (profile_.dateFromFirstReading && !loaded.readings.empty() && IsNumberText(loaded.readings.front()[0]) == 1)
+    m_strDate = loaded.readings.front()[0];
   setTextSilently(kDate, m_strDate);
   setTextSilently(kStage, m_strStage);
-  setCheck(kAutoCopy, m_bAutoCopy ? 1 : 0);
+  setCheck(profile_.autoCopyId, m_bAutoCopy ? 1 : 0);
   setCheck(kAutoCalc, m_bAutoCalc ? 1 : 0);
   setTextSilently(kWarning, "");
   FillStandardTimeList(*this, kTimeList, profile_.standardTimes);
@@ -179,7 +200,7 @@ bool CTimeReadingDlg::onInitDialog() {
     if (IsNumberText(first[2]) == 1)
       if (auto start = StartTimeFromReading(first[1], first[2])) setTextSilently(kStartTime, *start);
   }
-  m_bAutoCopy = IsButtonChecked(*this, kAutoCopy);
+  m_bAutoCopy = IsButtonChecked(*this, profile_.autoCopyId);
   m_bAutoCalc = IsButtonChecked(*this, kAutoCalc);
   EnableStartTime(m_bAutoCalc != 0);
   return true;
@@ -193,10 +214,10 @@ void CTimeReadingDlg::onOK() {
     std::vector<std::string> record = grid_->Record(r);
     rows.emplace_back(record.begin() + 1, record.end());
   }
-  m_strReadings = StoreReadings(rows, TimeReadingsLayout());
+  m_strReadings = StoreReadings(rows, TimeReadingsLayout(profile_));
   setTextSilently(kReadingsText, m_strReadings);
   m_strDate = getText(kDate);
-  m_bAutoCopy = IsButtonChecked(*this, kAutoCopy);
+  m_bAutoCopy = IsButtonChecked(*this, profile_.autoCopyId);
   m_bAutoCalc = IsButtonChecked(*this, kAutoCalc);
   grid_->state().changed = 0;
   endDialog(plat::IDOK);
@@ -208,7 +229,11 @@ void CTimeReadingDlg::onCancel() {
 
 bool CTimeReadingDlg::preTranslateKey(const plat::KeyEvent& key) { return grid_->PreTranslateKey(key); }
 
-bool CTimeReadingDlg::autoCopy() const { return IsButtonChecked(*this, kAutoCopy) == 1; }
+bool CTimeReadingDlg::autoCopy() const { return IsButtonChecked(*this, profile_.autoCopyId) == 1; }
+int CTimeReadingDlg::readingFieldId() const {
+  return profile_.columns.size() > 3 ? profile_.columns[3].controlId : kElapsed;
+}
+
 bool CTimeReadingDlg::autoCalc() const { return IsButtonChecked(*this, kAutoCalc) == 1; }
 
 // ---- the time functions -------------------------------------------------------------
@@ -229,7 +254,7 @@ void CTimeReadingDlg::OnSelChangeTimeList() {
   if (sel < 0 || !list || sel >= static_cast<int>(list->items.size())) return;
   setText(kElapsed, StandardTimeMinutes(list->items[sel]));
   if (autoCalc()) ComputeClockTime(false);
-  setFocus(kReading);
+  setFocus(readingFieldId());
 }
 
 void CTimeReadingDlg::OnKillFocusStartTime() {
@@ -275,13 +300,13 @@ void CTimeReadingDlg::OnButtonAdd() {
   if (grid_->AddRecord(1) == 1) {
     const std::string added = s.staged[3];
     grid_->ClearFields();  // the date stays
-    m_bAutoCopy = IsButtonChecked(*this, kAutoCopy);
+    m_bAutoCopy = IsButtonChecked(*this, profile_.autoCopyId);
     m_bAutoCalc = IsButtonChecked(*this, kAutoCalc);
     const std::string next = GetNextStandardTime(added);
     if (m_bAutoCopy && !next.empty()) {
       setText(kElapsed, next);
       if (m_bAutoCalc) ComputeClockTime(false);
-      setFocus(kReading);
+      setFocus(readingFieldId());
     } else {
       setFocus(kElapsed);
     }

@@ -18,6 +18,7 @@
 // differs between them goes into TimeReadingDlgProfile.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/grid/list_grid.h"
 #include "framework/readings/readings_text.h"
@@ -26,20 +27,44 @@
 
 namespace vemtra {
 
+// One field of a reading: its grid column and its entry field.
+struct TimeReadingColumn {
+  int controlId = 0;
+  int width = 60;
+  std::string heading;  // of the grid column
+  std::string label;    // beside the entry field
+  std::string hint;     // after the entry field ("mm"); may be empty
+};
+
+// The four fields of a dial-gauge reading: date, clock time, elapsed time,
+// reading (controls 1002, 1003, 1005, 1006).
+std::vector<TimeReadingColumn> DialGaugeReadingColumns();
+
 struct TimeReadingDlgProfile {
   int resourceId = 131;
   std::string caption;  // "Cnsil > 圧密量測定"
   int rows = 50;
   StandardTimeTable standardTimes = StandardTimeTable::Consolidation;
   std::string keyLabel = "経過時間";
+  // The fields of a reading: the first three are always the date (1002),
+  // the clock time (1003) and the elapsed time (1005); the focus goes to
+  // the fourth after a standard time is chosen.
+  std::vector<TimeReadingColumn> columns = DialGaugeReadingColumns();
+  int autoCopyId = 1079;                // check box "自動コピー"
+  std::string stageLabel = "載荷段階";  // beside the read-only 1089
+  // Loading: a reading whose fields are all empty still becomes a row.
+  bool blankReadingsAreRows = true;
+  // Loading: the first reading's date goes into 1002 when it starts like a
+  // number (else the caller's date is shown).
+  bool dateFromFirstReading = false;
 };
 
 // The incremental-loading consolidation program's dialog 131.
 TimeReadingDlgProfile CnsilTimeReadingProfile();
 
 // The shape of the dialog's readings text: date, clock time, elapsed time,
-// reading; sorted by the elapsed time as a real number.
-ReadingsLayout TimeReadingsLayout();
+// the profile's further fields; sorted by the elapsed time as a real number.
+ReadingsLayout TimeReadingsLayout(const TimeReadingDlgProfile& profile = CnsilTimeReadingProfile());
 
 class CTimeReadingDlg : public plat::Dialog {
 public:
@@ -51,7 +76,7 @@ public:
   static constexpr int kTimeList = 1077;
   static constexpr int kStartTime = 1082;
   static constexpr int kAutoCalc = 1083;
-  static constexpr int kAutoCopy = 1079;
+  static constexpr int kAutoCopy = 1079;  // Cnsil's (the profile names it)
   static constexpr int kWarning = 1085;
   static constexpr int kStage = 1089;
   static constexpr int kReadingsText = 1095;
@@ -110,6 +135,8 @@ private:
   bool valueAllowed(const std::string& text, int field) const;
   bool autoCopy() const;
   bool autoCalc() const;
+  // The field after the elapsed time (the focus after a standard time).
+  int readingFieldId() const;
 
   TimeReadingDlgProfile profile_;
   GridProfile gridProfile_;

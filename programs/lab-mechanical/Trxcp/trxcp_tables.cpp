@@ -1,0 +1,188 @@
+#include "programs/lab-mechanical/Trxcp/trxcp_tables.h"
+
+#include "framework/app/framework_strings.h"
+
+namespace vemtra::trxcp {
+
+namespace {
+
+std::string el(const char* name) { return ValueTemplate(name); }
+
+namespace st = plat::style;
+using plat::ControlKind;
+
+void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
+  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
+}
+void edit(plat::Layout& out, int id, int x, int y, int w, unsigned style = 0) {
+  out.push_back({ControlKind::Edit, id, "", x, y, w, 21, style});
+}
+void combo(plat::Layout& out, int id, int x, int y, int w) {
+  out.push_back({ControlKind::Combo, id, "", x, y, w, 160});
+}
+void button(plat::Layout& out, int id, const std::string& text, int x, int y, int w, unsigned style = 0) {
+  out.push_back({ControlKind::Button, id, text, x, y - 1, w, 23, style});
+}
+void frame(plat::Layout& out, const std::string& caption, int x, int y, int w, int h) {
+  out.push_back({ControlKind::GroupBox, -1, caption, x, y, w, h});
+}
+// Three labelled edits of one row: c, φ, tanφ (or the two of the effective stresses).
+void constants(plat::Layout& out, const std::string& caption, const int* ids, const char* const* labels, int n,
+               int x, int y) {
+  label(out, caption, x, y, 60);
+  int cx = x + 62;
+  for (int i = 0; i < n; ++i) {
+    label(out, labels[i], cx, y, 30);
+    edit(out, ids[i], cx + 32, y, 54);
+    cx += 94;
+  }
+}
+
+}  // namespace
+
+DataSheetTemplateTable& MainTable() {
+  static DataSheetTemplateTable table(
+      {
+          "<試験情報>",
+          "<試料情報>",
+          el("試料の状態"),
+          el("供試体の作製方法"),
+          el("土質名称"),
+          el("土粒子の密度"),
+          el("液性限界"),
+          el("塑性限界"),
+          el("最大乾燥密度"),
+          el("最小乾燥密度"),
+          "</試料情報>",
+          "<強度定数>",
+          "<全応力>",
+          el("正規圧密_c"),
+          el("正規圧密_φ"),
+          el("正規圧密tan_φ"),
+          el("過圧密_c"),
+          el("過圧密_φ"),
+          el("過圧密tan_φ"),
+          "</全応力>",
+          "<有効応力>",
+          el("正規圧密_c_dash"),
+          el("正規圧密_φ_dash"),
+          el("過圧密_c_dash"),
+          el("過圧密_φ_dash"),
+          "</有効応力>",
+          "</強度定数>",
+          "</試験情報>",
+          el("コメント"),
+          "</土の三軸圧縮試験UU_CU_CUb_CDデータシート情報>",
+      },
+      {kSampleState, kPreparation, kSoilName, 1006, 1007, 1010, 1011, 1012, 1013, 1014, 1015, 1000, 1001, 1004, 1008,
+       1009, 1016, 1017, kComment});
+  return table;
+}
+
+GraphInfoDlgProfile GraphProfile() {
+  GraphInfoDlgProfile p;
+  p.resourceId = 138;
+  p.caption = GraphInfoDlgProfile::CaptionOf("Trxcp");
+  p.scratchFile = "\\B0001.tmp";
+  p.rows = 32;
+  p.titleListId = 1082;
+  p.graphNoId = 1002;
+  p.repetitionNoId = 1003;
+  p.titleId = 1006;
+  p.orientationId = 1018;
+  p.imageFileId = 1005;
+  p.addId = 1064;
+  p.overwriteId = 1065;
+  p.deleteId = 1068;
+  p.tifId = 1062;
+  p.jpgId = 1063;
+  p.summaryId = 1002;
+  p.format.escapeApostropheInTitle = true;
+  return p;
+}
+
+// Titles are held with plain apostrophes: the dialog writes them as
+// "&apos;". Graph 4 is listed twice, with the stresses in either order.
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {
+      {"1", "圧密量-時間曲線", "0"},
+      {"2", "応力-ひずみ曲線", "0"},
+      {"3", "圧縮強さ-圧密応力グラフ", "0"},
+      {"4", "(σ'a+σ'r)/2-(σ'a-σ'r)/2グラフ", "0"},
+      {"5", "全応力グラフ", "0"},
+      {"6", "有効応力グラフ", "0"},
+      {"4", "(σ'a-σ'r)/2-(σ'a+σ'r)/2グラフ", "0"},
+      {"", "", ""},
+  };
+  return titles;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
+      {132, "%1データが変更されましたが、追加や上書きしますか？"},
+      {134, "エディットボックス内で編集してください\nリスト表内では編集できません."},
+      {4002, "%1 が同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+      {4009, "小数点形式時刻( hh.mm )が異常です."},
+      {4010, "開始時刻データ（hh.mm）を入力して下さい\n　（経過時間＝0分の時の時刻）"},
+      {4011, "入力データが不適当です"},
+      {4012, "数値が異常です"},
+  });
+  return strings;
+}
+
+plat::Layout FormLayout() {
+  plat::Layout out;
+  // The launcher's sample number and depths.
+  label(out, "試料番号", 8, 8, 56);
+  edit(out, 1089, 66, 8, 150, st::ReadOnly | st::NoTabStop);
+  label(out, "深度", 228, 8, 30);
+  edit(out, 1090, 260, 8, 60, st::ReadOnly | st::NoTabStop);
+  label(out, "～", 324, 8, 16);
+  edit(out, 1091, 342, 8, 60, st::ReadOnly | st::NoTabStop);
+
+  // The sample.
+  frame(out, "試料", 8, 36, 640, 104);
+  label(out, "試料の状態", 18, 56, 70);
+  combo(out, kSampleState, 92, 56, 170);
+  label(out, "供試体の作製", 276, 56, 84);
+  combo(out, kPreparation, 364, 56, 170);
+  label(out, "土質名称", 18, 84, 70);
+  combo(out, kSoilName, 92, 84, 260);
+  const int ids[] = {1006, 1007, 1010, 1011, 1012};
+  const char* const labels[] = {"ρs", "ωL", "ωP", "ρ tmax", "ρ tmin"};
+  for (int i = 0; i < 5; ++i) {
+    label(out, labels[i], 18 + i * 124, 112, 44);
+    edit(out, ids[i], 64 + i * 124, 112, 64);
+  }
+
+  // The specimens.
+  frame(out, "供試体", 8, 148, 640, 50);
+  button(out, kSpecimenButton, "データ", 18, 168, 72);
+  edit(out, kSpecimenSummary, 98, 168, 300, st::ReadOnly | st::NoTabStop);
+
+  // The strength constants.
+  frame(out, "強度定数", 8, 206, 640, 132);
+  label(out, "全応力", 18, 222, 60);
+  const int ncTotal[] = {1013, 1014, 1015};
+  const int ocTotal[] = {1000, 1001, 1004};
+  const char* const total[] = {"ｃ", "φ", "tanφ"};
+  constants(out, "正規圧密", ncTotal, total, 3, 28, 244);
+  constants(out, "過圧密", ocTotal, total, 3, 28, 270);
+  label(out, "有効応力", 330, 222, 60);
+  const int ncEffective[] = {1008, 1009};
+  const int ocEffective[] = {1016, 1017};
+  const char* const effective[] = {"ｃ'", "φ'"};
+  constants(out, "正規圧密", ncEffective, effective, 2, 28 + 62 + 3 * 94, 244);
+  constants(out, "過圧密", ocEffective, effective, 2, 28 + 62 + 3 * 94, 270);
+
+  // The graphs, the comment, OK and Cancel.
+  button(out, kGraphButton, "グラフ情報", 18, 306, 84);
+  edit(out, kGraphSummary, 110, 306, 200, st::ReadOnly | st::NoTabStop);
+  label(out, "コメント", 8, 350, 56);
+  edit(out, kComment, 66, 350, 582);
+  button(out, kOk, "OK", 484, 386, 76, st::DefaultButton);
+  button(out, kCancel, "ｷｬﾝｾﾙ", 572, 386, 76);
+  return out;
+}
+
+}  // namespace vemtra::trxcp

@@ -1,0 +1,471 @@
+#include "programs/lab-mechanical/shared/specimen_list_dlg.h"
+
+#include <algorithm>
+
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/xml_text.h"
+#include "framework/folders/folders.h"
+#include "framework/readings/readings_text.h"
+#include "framework/text/sketch_name.h"
+#include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/messages.h"
+
+namespace vemtra {
+
+namespace {
+
+bool holdsValue(const std::string& templ) {
+  const size_t gt = templ.find('>');
+  if (gt == std::string::npos) return false;
+  const size_t lt = templ.find('<', gt);
+  return templ.substr(gt + 1, lt == std::string::npos ? std::string::npos : lt - gt - 1).find("%s") !=
+         std::string::npos;
+}
+
+// Rough pixel width of a label in the dialog's proportional font.
+int labelWidth(const std::string& s) {
+  int w = 0;
+  for (size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    const bool halfWidthKana = len == 3 && b == 0xEF && i + 2 < s.size() &&
+                               ((static_cast<unsigned char>(s[i + 1]) == 0xBD &&
+                                 static_cast<unsigned char>(s[i + 2]) >= 0xA1) ||
+                                static_cast<unsigned char>(s[i + 1]) == 0xBE);
+    w += b < 0x80 || halfWidthKana ? 9 : 13;
+    i += len;
+  }
+  return w + 2;
+}
+
+constexpr int kDialogWidth = 960;
+
+}  // namespace
+
+CSpecimenListDlg::CSpecimenListDlg(SpecimenListProfile profile, std::string captionPrefix)
+    : plat::Dialog(profile.resourceId), profile_(std::move(profile)), captionPrefix_(std::move(captionPrefix)) {
+  numberTemplates();
+  pending_.assign(profile_.parts.size(), false);
+  gridProfile_ = makeGridProfile();
+  grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
+  using plat::Notify;
+  // Readings that reach a row are no longer pending.
+  grid_->hooks.afterRecordStored = [this] { pending_.assign(pending_.size(), false); };
+  bind(gridProfile_.listId, Notify::Click, [this](const plat::NotifyInfo& i) { OnClickList(i); });
+  bind(profile_.deleteId, Notify::Click, [this] {
+    grid_->OnButtonDelete();
+    pending_.assign(pending_.size(), false);  // the entry fields are empty now
+  });
+  for (const GridColumnDef& c : gridProfile_.columns) {
+    const int id = c.controlId;
+    if (id <= 0) continue;
+    bind(id, Notify::KillFocus, [this, id] { OnKillFocusField(id); });
+  }
+  for (size_t p = 0; p < profile_.parts.size(); ++p) {
+    bind(profile_.parts[p].buttonId, Notify::Click, [this, p] { OnButtonPart(p); });
+  }
+  bind(profile_.sketchButtonId, Notify::Click, [this] { OnButtonSketch(); });
+}
+
+CSpecimenListDlg::~CSpecimenListDlg() = default;
+
+std::string CSpecimenListDlg::ScratchPath() const { return g_strWorkFolder + profile_.scratchFile; }
+
+int CSpecimenListDlg::PartControl(size_t part) const { return gridProfile_.column(partFields_.at(part)).controlId; }
+
+int CSpecimenListDlg::partOfTemplate(int index) const {
+  for (size_t p = 0; p < profile_.parts.size(); ++p)
+    if (index >= profile_.parts[p].openTemplate && index <= profile_.parts[p].closeTemplate) return static_cast<int>(p);
+  return -1;
+}
+
+// Columns: the value templates outside the parts in order, each part's
+// opening template taking the next number where it stands; the value
+// templates of a part are its reading's fields 1, 2, ...
+void CSpecimenListDlg::numberTemplates() {
+  int values = 0;
+  for (const std::string& t : profile_.templates)
+    if (holdsValue(t)) values++;
+  table_ = DataSheetTemplateTable(profile_.templates, std::vector<int>(values, 0));
+  table_.BuildIndexMap();
+  columnOfField_.assign(values + 1, 0);
+  readingFieldOf_.assign(values + 1, 0);
+  partFields_.assign(profile_.parts.size(), 0);
+  int column = 0;
+  std::vector<int> partCount(profile_.parts.size(), 0);
+  for (int i = 0; i <= table_.lastIndex(); ++i) {
+    const int part = partOfTemplate(i);
+    const int k = table_.fieldIndex(i);
+    if (part >= 0) {
+      if (i == profile_.parts[part].openTemplate) partFields_[part] = ++column;
+      if (k > 0) readingFieldOf_[k] = ++partCount[part];
+    } else if (k > 0) {
+      columnOfField_[k] = ++column;
+    }
+  }
+}
+
+GridProfile CSpecimenListDlg::makeGridProfile() const {
+  GridProfile p;
+  p.shape = GridShape::RowRecords;
+  p.records = profile_.rows;
+  p.fields = static_cast<int>(profile_.columns.size());
+  p.columns = profile_.columns;
+  p.keyKind = KeyKind::Text;
+  p.keyField = 1;
+  p.keyLabel = profile_.keyLabel;
+  p.addButton = profile_.addId;
+  p.overwriteButton = profile_.overwriteId;
+  p.deleteButton = profile_.deleteId;
+  p.movePrevButton = profile_.moveUpId;
+  p.moveNextButton = profile_.moveDownId;
+  p.firstField = profile_.specimenNoId;
+  p.dblClickNeedsEditKind = true;
+  p.messageFieldNumber = 134;
+  p.alsoClear = {profile_.sketchSuffixId};
+  p.alsoEmptyOnCopy = {profile_.sketchSuffixId};
+  // The fields' kill-focus handlers are the dialog's own.
+  p.bindFieldSync = false;
+  for (int f : partFields_) {
+    p.itemDataParts.push_back(f);
+    if (p.messageField == 0) p.messageField = f;
+    else p.moreMessageFields.push_back(f);
+  }
+  p.joinItemData = [](const std::vector<std::string>& parts) {
+    if (parts.size() == 1) return parts[0];
+    std::string text = parts.empty() ? std::string() : parts[0];
+    for (size_t i = 1; i < parts.size(); ++i) text = JoinReadingsParts(text, parts[i]);
+    return text;
+  };
+  p.splitItemData = [](const std::string& data) {
+    std::vector<std::string> parts;
+    ReadingsParts two = SplitReadingsParts(data);
+    parts.push_back(two.first);
+    parts.push_back(two.second);
+    return parts;
+  };
+  if (profile_.parts.size() == 1) p.splitItemData = [](const std::string& data) { return std::vector<std::string>{data}; };
+  return p;
+}
+
+// ---- layout ---------------------------------------------------------------------
+
+void CSpecimenListDlg::create() {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  caption = captionPrefix_ + profile_.captionSuffix;
+  const int w = kDialogWidth;
+  plat::Layout out = {
+      {ControlKind::Static, -1, "試料番号", 8, 11, 56, 17},
+      {ControlKind::Edit, profile_.sampleNoId, "", 66, 8, 160, 21, st::ReadOnly | st::NoTabStop},
+  };
+  for (size_t i = 0; i < profile_.hiddenEdits.size(); ++i)
+    out.push_back({ControlKind::Edit, profile_.hiddenEdits[i], "", 240 + static_cast<int>(i) * 14, 8, 10, 10, st::Hidden});
+  // The grid.
+  const int listTop = 34, listHeight = 6 * 17 + 26;
+  out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", 4, listTop - 4, w - 8, listHeight + 8, st::Hidden});
+  out.push_back({ControlKind::ListView, gridProfile_.listId, "", 8, listTop, w - 16, listHeight});
+  out.push_back({ControlKind::Edit, gridProfile_.editorId, "", 8, listTop, 40, 17, st::Hidden});
+  const int by = listTop + listHeight + 6;
+  out.push_back({ControlKind::Button, profile_.addId, "追加", 8, by, 60, 23});
+  out.push_back({ControlKind::Button, profile_.overwriteId, "上書き", 74, by, 60, 23});
+  out.push_back({ControlKind::Button, profile_.deleteId, "行削除", 140, by, 60, 23});
+  out.push_back({ControlKind::Button, profile_.moveUpId, "↑", 212, by, 30, 23});
+  out.push_back({ControlKind::Button, profile_.moveDownId, "↓", 246, by, 30, 23});
+
+  // The entry fields, group after group, a frame around each.
+  int x = 8, y = by + 32;
+  const int lineHeight = 24, frameTop = 15;
+  int lineBottom = y;
+  for (const SpecimenEntryGroup& g : profile_.groups) {
+    auto hasLabel = [](const SpecimenEntry& e) { return !e.label.empty() && e.kind != ControlKind::Button; };
+    auto entryWidth = [&hasLabel](const SpecimenEntry& e) {
+      return (hasLabel(e) ? labelWidth(e.label) + 4 : 0) + e.width + 8;
+    };
+    int oneLine = 16;
+    for (const SpecimenEntry& e : g.entries) oneLine += entryWidth(e);
+    const int groupWidth = std::min(oneLine, w - 16);
+    if (g.newLine || x + groupWidth > w - 8) {
+      x = 8;
+      y = lineBottom + 3;
+    }
+    // The entries, wrapped inside the frame when they do not fit one line.
+    int ex = x + 8, ey = y + frameTop, right = ex;
+    for (const SpecimenEntry& e : g.entries) {
+      if (ex + entryWidth(e) > x + groupWidth - 8 + 1 && ex > x + 8) {
+        ex = x + 8;
+        ey += lineHeight;
+      }
+      if (hasLabel(e)) {
+        out.push_back({ControlKind::Static, -1, e.label, ex, ey + 3, labelWidth(e.label), 17});
+        ex += labelWidth(e.label) + 4;
+      }
+      const int h = e.kind == ControlKind::Combo ? 160 : e.kind == ControlKind::Button ? 23 : 21;
+      out.push_back({e.kind, e.controlId, e.kind == ControlKind::Button ? e.label : std::string(), ex, ey, e.width, h,
+                     e.style});
+      ex += e.width + 8;
+      right = std::max(right, ex);
+    }
+    const int frameWidth = std::max(groupWidth, right - x + 8);
+    const int frameHeight = ey + lineHeight + 2 - y;
+    if (!g.caption.empty()) out.push_back({ControlKind::GroupBox, -1, g.caption, x, y, frameWidth, frameHeight});
+    lineBottom = std::max(lineBottom, y + frameHeight);
+    x += frameWidth + 6;
+  }
+  const int okY = lineBottom + 10;
+  out.push_back({ControlKind::Button, plat::IDOK, "OK", w - 172, okY, 76, 26, st::DefaultButton});
+  out.push_back({ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", w - 88, okY, 76, 26});
+  rect = {0, 0, w, okY + 26 + 12};
+  createControls(out);
+}
+
+// ---- start-up ---------------------------------------------------------------------
+
+bool CSpecimenListDlg::onInitDialog() {
+  for (const auto& [id, items] : profile_.comboItems)
+    for (const std::string& item : items) addString(id, item);
+  pending_.assign(pending_.size(), false);
+  grid_->CreateGrid();
+  ReadSpecimenSection();
+  grid_->FinishStartUp();
+  setTextSilently(profile_.sampleNoId, m_strSampleNo);
+  return true;
+}
+
+// A block is taken at its closing line whatever came before it (a block
+// without reading blocks too), and each opening line starts the values
+// anew. A reading is taken when one of its values is not empty.
+void CSpecimenListDlg::ReadSpecimenSection() {
+  const auto lines = plat::readBinaryLines(ScratchPath(), kMaxSheetLineBytes);
+  if (!lines) return;
+  const std::string blockName = DataSheetTemplateTable::ElementName(profile_.templates.front());
+  const int fields = gridProfile_.fields;
+  const size_t parts = profile_.parts.size();
+  std::vector<std::string> partNames;
+  std::vector<int> partFieldCount(parts, 0);
+  for (size_t p = 0; p < parts; ++p) {
+    partNames.push_back(DataSheetTemplateTable::ElementName(profile_.templates[profile_.parts[p].openTemplate]));
+    for (int i = profile_.parts[p].openTemplate; i <= profile_.parts[p].closeTemplate; ++i)
+      if (table_.fieldIndex(i) > 0) partFieldCount[p]++;
+  }
+
+  enum class State { Outside, Block, InPart };
+  State state = State::Outside;
+  int part = -1, cursor = 0, partCursor = 0;
+  std::vector<std::string> staged(fields + 1);
+  std::vector<std::string> partTexts(parts);
+  std::vector<int> partReadings(parts, 0);
+  std::vector<std::string> reading;
+  GridRecords records;
+  std::vector<std::string> itemData;
+
+  auto startBlock = [&] {
+    std::fill(staged.begin(), staged.end(), std::string());
+    std::fill(partTexts.begin(), partTexts.end(), std::string());
+    std::fill(partReadings.begin(), partReadings.end(), 0);
+    cursor = 0;
+  };
+  for (const std::string& line : *lines) {
+    if (line == "\r\n") continue;
+    const std::string name = GetTextBetween(line, "<", ">");
+    const std::string emptyName = GetTextBetween(line, "<", "/>");
+    if (name == blockName) {
+      startBlock();
+      state = State::Block;
+      continue;
+    }
+    if (state == State::Outside) continue;
+    if (name == "/" + blockName) {
+      std::vector<std::string> parts2(partTexts.begin(), partTexts.end());
+      records.push_back(staged);
+      itemData.push_back(gridProfile_.joinItemData(parts2));
+      startBlock();
+      state = State::Outside;
+      continue;
+    }
+    const auto partIt = std::find(partNames.begin(), partNames.end(), name);
+    if (partIt != partNames.end()) {
+      part = static_cast<int>(partIt - partNames.begin());
+      reading.assign(partFieldCount[part], std::string());
+      partCursor = profile_.parts[part].openTemplate;
+      state = State::InPart;
+      continue;
+    }
+    if (state == State::InPart && name == "/" + partNames[part]) {
+      const bool any = std::any_of(reading.begin(), reading.end(), [](const std::string& v) { return !v.empty(); });
+      if (any) {
+        std::string text;
+        for (const std::string& v : reading) text += CarryCommaField(v) + ",";
+        partTexts[part] += text;
+        if (partReadings[part]++ < profile_.parts[part].previewReadings) staged[partFields_[part]] += text;
+      }
+      state = State::Block;
+      continue;
+    }
+    const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+    auto matches = [&](int i, std::string& out) {
+      const std::string element = DataSheetTemplateTable::ElementName(table_.templateAt(i));
+      if (element.empty()) return false;
+      if (element == name) out = value;
+      else if (element == emptyName) out.clear();
+      else return false;
+      return true;
+    };
+    if (state == State::InPart) {
+      for (int i = partCursor + 1; i < profile_.parts[part].closeTemplate; ++i) {
+        const int k = table_.fieldIndex(i);
+        std::string out;
+        if (k <= 0 || !matches(i, out)) continue;
+        reading[readingFieldOf_[k] - 1] = out;
+        partCursor = i;
+        break;
+      }
+    } else {
+      for (int i = cursor + 1; i <= table_.lastIndex(); ++i) {
+        const int k = table_.fieldIndex(i);
+        std::string out;
+        if (k <= 0 || columnOfField_[k] <= 0 || !matches(i, out)) continue;
+        staged[columnOfField_[k]] = out;
+        cursor = i;
+        break;
+      }
+    }
+  }
+  // Specimens beyond the grid's rows are reported by the grid.
+  grid_->LoadRecords(records);
+  const int shown = std::min<int>(static_cast<int>(itemData.size()), gridProfile_.records);
+  for (int i = 0; i < shown; ++i) grid_->SetItemData(i, itemData[i]);
+}
+
+// ---- OK, Cancel ---------------------------------------------------------------------
+
+bool CSpecimenListDlg::WriteSpecimenSection() {
+  DataSheetWriter w;
+  std::string summary;
+  const int last = grid_->GetLastUsedRow();
+  const size_t maxBytes = static_cast<size_t>(std::max(0, profile_.summaryMaxBytes));
+  for (int row = 1; row <= last; ++row) {
+    const auto cells = [this, row](int k) {
+      const int c = k >= 1 && k < static_cast<int>(columnOfField_.size()) ? columnOfField_[k] : 0;
+      return c > 0 ? grid_->Field(row, c) : std::string();
+    };
+    std::vector<std::string> partTexts = gridProfile_.splitItemData(grid_->ItemData(row - 1));
+    for (int i = 0; i <= table_.lastIndex(); ++i) {
+      const int part = partOfTemplate(i);
+      if (part < 0) {
+        w.AddTemplates(table_, i, i, cells);
+        const int k = table_.fieldIndex(i);
+        const std::string v = cells(k);
+        if (k > 0 && !v.empty() && plat::encodeCp932(summary).size() <= maxBytes) summary += v + ",";
+        continue;
+      }
+      const SpecimenReadingsPart& sp = profile_.parts[part];
+      int n = 0;
+      for (int j = sp.openTemplate; j <= sp.closeTemplate; ++j)
+        if (table_.fieldIndex(j) > 0) n++;
+      const std::string text = static_cast<size_t>(part) < partTexts.size() ? partTexts[part] : std::string();
+      const std::vector<Reading> groups = ReadingGroups(text, n);
+      if (groups.empty()) {
+        w.AddLine(table_.templateAt(sp.openTemplate));
+        w.AddLine(table_.templateAt(sp.closeTemplate));
+      }
+      for (const Reading& g : groups)
+        w.AddTemplates(table_, sp.openTemplate, sp.closeTemplate, [this, &g](int k) {
+          const int f = k >= 1 && k < static_cast<int>(readingFieldOf_.size()) ? readingFieldOf_[k] : 0;
+          return f >= 1 && f <= static_cast<int>(g.size()) ? g[f - 1] : std::string();
+        });
+      i = sp.closeTemplate;
+    }
+  }
+  if (!WriteSectionFile(w, ScratchPath())) return false;
+  setText(profile_.sampleNoId, summary);
+  return true;
+}
+
+void CSpecimenListDlg::onOK() {
+  if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
+  for (size_t p = 0; p < pending_.size(); ++p)
+    if (pending_[p] && plat::messageBox(132, profile_.parts[p].pendingWord, plat::MsgButtons::YesNo) == plat::IDYES)
+      return;  // back to the list; the readings stay pending
+  // A section that cannot be written is reported; the list stays open.
+  if (!WriteSpecimenSection()) return;
+  m_strSampleNo = getText(profile_.sampleNoId);
+  pending_.assign(pending_.size(), false);
+  endDialog(plat::IDOK);
+}
+
+void CSpecimenListDlg::onCancel() {
+  if ((grid_->state().changed == 1 || ReadingsPending()) && grid_->GetLastUsedRow() >= 1 &&
+      plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES)
+    return;  // staying: the readings stay pending
+  grid_->state().changed = 0;
+  pending_.assign(pending_.size(), false);
+  endDialog(plat::IDCANCEL);
+}
+
+bool CSpecimenListDlg::ReadingsPending() const {
+  return std::any_of(pending_.begin(), pending_.end(), [](bool b) { return b; });
+}
+
+// ---- the list and the fields ------------------------------------------------------------
+
+void CSpecimenListDlg::OnClickList(const plat::NotifyInfo& info) {
+  if (ReadingsPending()) {
+    if (plat::messageBox(132, profile_.pendingWordAny, plat::MsgButtons::YesNo) == plat::IDYES) {
+      // The click is ignored: the readings stay in the fields, still pending.
+      plat::Control& l = grid_->list();
+      const int current = grid_->state().currentRow;
+      std::fill(l.selected.begin(), l.selected.end(), false);
+      if (current >= 1 && current <= gridProfile_.records) l.selectRow(current - 1);
+      backend().controlChanged(*this, l);
+      return;
+    }
+    pending_.assign(pending_.size(), false);
+  }
+  grid_->OnClickGrid(info);
+}
+
+void CSpecimenListDlg::ClearPendingWhenStored() {
+  const int row = grid_->state().currentRow;
+  if (row < 1 || row > gridProfile_.records) return;
+  if (grid_->ItemData(row - 1) == grid_->StagedItemData()) pending_.assign(pending_.size(), false);
+}
+
+void CSpecimenListDlg::OnKillFocusField(int id) {
+  if (id == profile_.specimenNoId) ProposeSketchName(true);
+  const int row = grid_->state().currentRow;
+  const bool current = row >= 1 && row <= gridProfile_.records;
+  if (current) {
+    enable(profile_.addId, false);
+    grid_->OnKillFocusField(id);
+    ClearPendingWhenStored();
+  } else if (id == profile_.specimenNoId) {
+    enable(profile_.addId, true);
+  }
+}
+
+void CSpecimenListDlg::ProposeSketchName(bool report) {
+  const std::string number = getText(profile_.specimenNoId);
+  setText(profile_.sketchSuffixId, report ? ProposeSketchFileName(number) : SketchFileName(number));
+}
+
+void CSpecimenListDlg::OnKillFocusSpecimenNo() { OnKillFocusField(profile_.specimenNoId); }
+
+void CSpecimenListDlg::OnButtonSketch() {
+  ProposeSketchName(true);
+  setText(profile_.sketchId, profile_.sketchPrefix + getText(profile_.sketchSuffixId));
+  OnKillFocusField(profile_.sketchId);
+}
+
+void CSpecimenListDlg::OnButtonPart(size_t part) {
+  const int id = PartControl(part);
+  std::string text = getText(id);
+  if (!EditPart(part, text)) return;
+  setText(id, text);
+  pending_[part] = true;
+  OnKillFocusField(id);
+}
+
+}  // namespace vemtra

@@ -102,6 +102,16 @@ void OnKillFocusCodeCharCombo(plat::Window& window, int comboId) {
   if (!text.empty()) setComboText(window, comboId, firstCharacter(text));
 }
 
+void SetCodedComboText(plat::Window& window, int comboId, const std::string& text) {
+  plat::Control* c = window.find(comboId);
+  if (!c) return;
+  c->text = text;
+  c->curSel = -1;
+  for (int i = 0; i < static_cast<int>(c->items.size()) && !text.empty(); ++i)
+    if (c->items[i] == text || c->items[i].rfind(text + "  ", 0) == 0) c->curSel = i;
+  window.backend().controlChanged(window, *c);
+}
+
 void BindCodeNumberCombo(plat::Window& window, int comboId) {
   window.bind(comboId, plat::Notify::KillFocus, [&window, comboId] { KeepComboCodeNumber(window, comboId); });
 }

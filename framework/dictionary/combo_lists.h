@@ -43,6 +43,10 @@ int KeepComboCodeNumber(plat::Window& window, int comboId);
 // Keeps only the first character of a coded combo's non-empty text.
 void OnKillFocusCodeCharCombo(plat::Window& window, int comboId);
 
+// Sets a coded drop-down list's text as a sheet gives it ("1"): the text is
+// kept as it is and the item it is the code of ("1  排水") is selected.
+void SetCodedComboText(plat::Window& window, int comboId, const std::string& text);
+
 // Bind the two rules above to the combo's focus loss (OnKillFocusCodeNumberCombo
 // and OnKillFocusCodeCharCombo of a message map).
 void BindCodeNumberCombo(plat::Window& window, int comboId);

@@ -105,7 +105,7 @@ const std::map<std::string_view, OkForm>& okFormTable() {
       {"Igols", OkForm::TableDrivenNoSettings}, {"Cnscr", OkForm::TableDrivenNoSettings},
       {"Grdtn", OkForm::TableDrivenNoSettings}, {"Flcon", OkForm::TableDrivenNoSettings},
       {"Wtrrp", OkForm::TableDrivenNoSettings}, {"Tpsnd", OkForm::TableDrivenNoSettings},
-      {"Sndrp", OkForm::TableDrivenNoSettings},
+      {"Sndrp", OkForm::TableDrivenNoSettings}, {"Wrtnt", OkForm::Grid},
   };
   return table;
 }

@@ -1,6 +1,7 @@
 #include "programs/lab-mechanical/Trxun/trxun_sheet.h"
 
 #include "framework/datasheet/xml_text.h"
+#include "framework/dictionary/combo_lists.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -33,11 +34,7 @@ void setControlText(plat::Window& form, int id, const std::string& text) {
   plat::Control* c = form.find(id);
   if (!c) return;
   if (c->kind == plat::ControlKind::Combo && c->comboStyle == plat::ComboStyle::DropDownList) {
-    c->text = text;
-    c->curSel = -1;
-    for (int i = 0; i < static_cast<int>(c->items.size()) && !text.empty(); ++i)
-      if (c->items[i] == text || c->items[i].rfind(text + "  ", 0) == 0) c->curSel = i;
-    form.backend().controlChanged(form, *c);
+    SetCodedComboText(form, id, text);
     return;
   }
   form.setText(id, text);

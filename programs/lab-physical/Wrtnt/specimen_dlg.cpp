@@ -20,6 +20,19 @@ constexpr int kOverwriteId = 1072;
 constexpr int kDeleteId = 1073;
 constexpr size_t kLineBytes = 799;
 
+// A caption's width in the dialog font: full-width characters about 13
+// pixels, half-width ones 7.
+int captionWidth(const std::string& text) {
+  int w = 0;
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    w += len == 1 ? 7 : 13;
+    i += len;
+  }
+  return w;
+}
+
 GridProfile specimenProfile(const SpecimenMethod& method) {
   GridProfile p;
   p.shape = GridShape::RowRecords;
@@ -64,26 +77,25 @@ void CSpecimenDlg::create() {
       {ControlKind::Edit, kSpecimenSummary, "", 12, 10, 40, 21, st::Hidden},
   };
   // The specimen's own fields: the number, then each frame's entries, the
-  // caption above its entry.
+  // caption above its entry, each as wide as its caption.
   int y = 10 + listHeight + 12;
-  const int cellWidth = 130;
   int x = 12;
   std::string group;
   int groupLeft = 0;
   auto closeGroup = [&] {
-    if (!group.empty()) out.push_back({ControlKind::GroupBox, -1, group, groupLeft, y - 4, x - groupLeft + 4, 62});
+    if (!group.empty()) out.push_back({ControlKind::GroupBox, -1, group, groupLeft, y - 4, x - groupLeft + 2, 62});
   };
   for (const EntryCaption& c : method_.captions) {
     if (c.group != group) {
       closeGroup();
       group = c.group;
-      x += 8;
+      x += 10;
       groupLeft = x - 6;
     }
-    const int top = group.empty() ? y + 14 : y + 14;
-    out.push_back({ControlKind::Static, -1, c.text, x, top, cellWidth - 8, 17});
-    out.push_back({ControlKind::Edit, c.controlId, "", x, top + 20, c.controlId == kSpecimenNo ? 80 : 72, 21});
-    x += group.empty() ? 100 : cellWidth;
+    const int cell = std::max(84, captionWidth(c.text) + 10);
+    out.push_back({ControlKind::Static, -1, c.text, x, y + 14, cell - 6, 17});
+    out.push_back({ControlKind::Edit, c.controlId, "", x, y + 34, 72, 21});
+    x += cell;
   }
   closeGroup();
   y += 70;

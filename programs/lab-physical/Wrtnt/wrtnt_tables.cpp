@@ -116,7 +116,7 @@ const GraphTitleTable& GraphTitles() {
 plat::Layout FormLayout() {
   using plat::ControlKind;
   namespace st = plat::style;
-  const int width = 640, inner = width - 16;
+  const int width = 616, inner = width - 16;
   plat::Layout out = {
       {ControlKind::Static, -1, "試料番号", 12, 15, 56, 17},
       {ControlKind::Edit, 1089, "", 70, 12, 150, 21, st::ReadOnly},
@@ -131,13 +131,13 @@ plat::Layout FormLayout() {
       {ControlKind::Static, -1, "試料の状態", 20, 91, 80, 17},
       {ControlKind::Combo, kSampleState, "", 104, 88, 180, 200},
       {ControlKind::Static, -1, "供試体作成方法", 300, 91, 100, 17},
-      {ControlKind::Combo, kPreparation, "", 404, 88, 212, 200},
+      {ControlKind::Combo, kPreparation, "", 404, 88, 196, 200},
       {ControlKind::Static, -1, "供試体の状態", 20, 119, 80, 17},
       {ControlKind::Combo, kSpecimenState, "", 104, 116, 100, 120, st::DropDownList},
       {ControlKind::Static, -1, "試験過程", 214, 119, 60, 17},
       {ControlKind::Combo, kTestProcess, "", 276, 116, 120, 120, st::DropDownList},
       {ControlKind::Static, -1, "試験方法", 408, 119, 60, 17},
-      {ControlKind::Combo, kSuctionMethod, "", 470, 116, 146, 140, st::DropDownList},
+      {ControlKind::Combo, kSuctionMethod, "", 470, 116, 130, 140, st::DropDownList},
 
       {ControlKind::GroupBox, -1, "測定データ", 8, 156, inner, 104},
       {ControlKind::Button, kSuctionButton, "吸引法加圧法", 20, 174, 110, 25},
@@ -147,30 +147,30 @@ plat::Layout FormLayout() {
       {ControlKind::Button, kGraphButton, "グラフ情報", 20, 230, 110, 25},
       {ControlKind::Edit, kGraphSummary, "", 138, 232, inner - 138, 21, st::ReadOnly | st::NoTabStop},
 
-      {ControlKind::GroupBox, -1, "水分特性", 8, 268, inner, 318},
-      {ControlKind::GroupBox, kFrame, "", 14, 284, inner - 12, 216, st::Hidden},
-      {ControlKind::ListView, kList, "", 20, 288, 390, 208},
+      {ControlKind::GroupBox, -1, "水分特性", 8, 268, inner, 280},
+      {ControlKind::GroupBox, kFrame, "", 14, 284, inner - 12, 178, st::Hidden},
+      {ControlKind::ListView, kList, "", 20, 288, 390, 170},
       {ControlKind::Edit, kEditor, "", 20, 288, 50, 17, st::Hidden},
-      {ControlKind::Static, -1, "No", 20, 509, 50, 17},
-      {ControlKind::Edit, kPointNo, "", 20, 528, 50, 21},
-      {ControlKind::Static, -1, "試験方法", 76, 509, 160, 17},
-      {ControlKind::Combo, kPointMethod, "", 76, 528, 160, 200},
-      {ControlKind::Static, -1, "φ", 242, 509, 50, 17},
-      {ControlKind::Edit, kPotential, "", 242, 528, 50, 21},
-      {ControlKind::Static, -1, "ｗ", 298, 509, 50, 17},
-      {ControlKind::Edit, kWaterContent, "", 298, 528, 50, 21},
-      {ControlKind::Static, -1, "θ", 354, 509, 50, 17},
-      {ControlKind::Edit, kVolumetric, "", 354, 528, 50, 21},
-      {ControlKind::Button, kAdd, "↑追加", 20, 556, 64, 25},
-      {ControlKind::Button, kOverwrite, "↑上書き", 90, 556, 72, 25},
-      {ControlKind::Button, kDelete, "削除", 168, 556, 52, 25},
-      {ControlKind::Button, kMoveUp, "↑", 226, 556, 30, 25},
-      {ControlKind::Button, kMoveDown, "↓", 262, 556, 30, 25},
+      {ControlKind::Static, -1, "No", 20, 469, 50, 17},
+      {ControlKind::Edit, kPointNo, "", 20, 488, 50, 21},
+      {ControlKind::Static, -1, "試験方法", 76, 469, 160, 17},
+      {ControlKind::Combo, kPointMethod, "", 76, 488, 160, 200},
+      {ControlKind::Static, -1, "φ", 242, 469, 50, 17},
+      {ControlKind::Edit, kPotential, "", 242, 488, 50, 21},
+      {ControlKind::Static, -1, "ｗ", 298, 469, 50, 17},
+      {ControlKind::Edit, kWaterContent, "", 298, 488, 50, 21},
+      {ControlKind::Static, -1, "θ", 354, 469, 50, 17},
+      {ControlKind::Edit, kVolumetric, "", 354, 488, 50, 21},
+      {ControlKind::Button, kAdd, "↑追加", 20, 516, 64, 25},
+      {ControlKind::Button, kOverwrite, "↑上書き", 90, 516, 72, 25},
+      {ControlKind::Button, kDelete, "削除", 168, 516, 52, 25},
+      {ControlKind::Button, kMoveUp, "↑", 226, 516, 30, 25},
+      {ControlKind::Button, kMoveDown, "↓", 262, 516, 30, 25},
 
-      {ControlKind::Static, -1, "コメント", 12, 601, 56, 17},
-      {ControlKind::Edit, kComment, "", 70, 598, width - 78, 21},
-      {ControlKind::Button, kOk, "OK", width - 8 - 2 * 88 - 8, 630, 88, 25, st::DefaultButton},
-      {ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", width - 8 - 88, 630, 88, 25},
+      {ControlKind::Static, -1, "コメント", 12, 561, 56, 17},
+      {ControlKind::Edit, kComment, "", 70, 558, width - 78, 21},
+      {ControlKind::Button, kOk, "OK", width - 8 - 2 * 88 - 8, 590, 88, 25, st::DefaultButton},
+      {ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", width - 8 - 88, 590, 88, 25},
   };
   return out;
 }

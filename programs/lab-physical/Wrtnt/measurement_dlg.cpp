@@ -100,7 +100,7 @@ void CMeasurementDlg::create() {
   namespace st = plat::style;
   caption = method_.measurementCaption;
   const int n = method_.stageValues();
-  const int listTop = 40, labelLeft = 12, labelWidth = 84;
+  const int listTop = 40, labelLeft = 12, labelWidth = 68;
   const int listLeft = labelLeft + labelWidth, listWidth = kStagesShown * kColumnWidth + 22;
   const int listHeight = 22 + n * 17 + 4;
   const int cellWidth = 114, perRow = 6;

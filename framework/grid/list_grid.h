@@ -304,6 +304,9 @@ private:
   void scrollRowIntoView(int row0);
   void editRowEnter(bool& consumed);
   bool columnShapeKey(int key);
+  // Column-records: the record's key equals the staged key (by the
+  // profile's key kind when that is a number, else as text).
+  bool columnKeyEquals(int column) const;
   int columnAddRecord(int report);
   int columnOverwriteRecord(int column, int report);
   int viewOverwriteRecord(int column, int report);

@@ -628,6 +628,13 @@ void CListGrid::EnsureColumnVisible(int column) {
   changedControl(l);
 }
 
+bool CListGrid::columnKeyEquals(int column) const {
+  // A numeric key compares by value (stage numbers "3" and "3.0"); the
+  // others as the texts are.
+  if (profile_.keyKind == KeyKind::Integer || profile_.keyKind == KeyKind::Real) return keyMatches(column);
+  return Field(column, profile_.keyField) == state_.staged[profile_.keyField];
+}
+
 int CListGrid::columnAddRecord(int report) {
   int added = 0;
   GetFieldTexts();
@@ -640,9 +647,8 @@ int CListGrid::columnAddRecord(int report) {
     if (n >= profile_.capacity()) {
       if (report > 0) plat::messageBox(902);
     } else {
-      const std::string& key = state_.staged[profile_.keyField];
       bool duplicate = false;
-      for (int c = 1; c <= n && !duplicate; ++c) duplicate = Field(c, profile_.keyField) == key;
+      for (int c = 1; c <= n && !duplicate; ++c) duplicate = columnKeyEquals(c);
       bool refuse = duplicate && (report <= 0 || plat::messageBox(profile_.duplicateQuestion, profile_.keyLabel,
                                                                   plat::MsgButtons::YesNo) == plat::IDYES);
       if (!refuse) {
@@ -672,10 +678,9 @@ int CListGrid::columnOverwriteRecord(int column, int report) {
   }
   int n = GetLastUsedColumn();
   if (n > 0) {
-    const std::string& key = state_.staged[profile_.keyField];
     int found = 0;
     for (int c = 1; c <= n && !found; ++c)
-      if (Field(c, profile_.keyField) == key) found = c;
+      if (columnKeyEquals(c)) found = c;
     if (!found) {
       if (report > 0) plat::messageBox(907, profile_.keyLabel);
       return 0;

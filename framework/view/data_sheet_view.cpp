@@ -109,6 +109,7 @@ const std::map<std::string_view, OkForm>& okFormTable() {
       {"Wtrrp", OkForm::TableDrivenNoSettings}, {"Tpsnd", OkForm::TableDrivenNoSettings},
       {"Sndrp", OkForm::TableDrivenNoSettings}, {"Shprm", OkForm::TableDrivenNoSettings},
       {"Cbrlb", OkForm::TableDrivenNoSettings}, {"Cbrfd", OkForm::TableDrivenNoSettings},
+      {"Wrtnt", OkForm::Grid},
   };
   return table;
 }

@@ -1,7 +1,7 @@
 #include "programs/lab-mechanical/Trxun/trxun_sheet.h"
 
-#include "framework/dictionary/combo_lists.h"
 #include "framework/datasheet/xml_text.h"
+#include "framework/dictionary/combo_lists.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"

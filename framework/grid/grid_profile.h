@@ -213,9 +213,8 @@ struct GridProfile {
   std::vector<int> defaultTextFields;  // fields whose empty cell asks the default-text hook
   bool dblClickNeedsEditKind = false;  // form views: only fields with a positive edit kind open
   int messageField = 0;                // a kind-0 field that answers a double-click with a message
-  std::vector<int> moreMessageFields;  // further fields that answer so
-  int messageFieldNumber = 134;
   std::vector<int> moreMessageFields;  // further kind-0 fields that answer the same way
+  int messageFieldNumber = 134;
 
   // ---- entry fields --------------------------------------------------------
   std::vector<int> keepOnClear;        // bound fields ClearFields leaves alone

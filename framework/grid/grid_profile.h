@@ -228,6 +228,8 @@ struct GridProfile {
   std::vector<GridColumnDef> formItems;
   // Leaving addToggleField also scrolls the grid back to its top row.
   bool addToggleToTop = false;
+  // Leaving one of these fields scrolls the grid back to its top row too.
+  std::vector<int> toTopFields;
   // Leaving this field scrolls the grid down scrollDownRows rows while its
   // top row is above that row (0: none).
   int scrollDownField = 0;

@@ -406,6 +406,10 @@ void CListGrid::OnKillFocusField(int controlId) {
       AlignLabelList();
     }
   }
+  if (controlId != profile_.addToggleField && contains(profile_.toTopFields, controlId)) {
+    scrollToTop();
+    AlignLabelList();
+  }
   if (controlId == profile_.scrollDownField && profile_.scrollDownField > 0) {
     plat::Control& l = list();
     if (l.geometry.topIndex < profile_.scrollDownRows) {

@@ -103,8 +103,10 @@ trailer() {
 EOF2
 }
 
-# A form without a sheet.
+# A form without a sheet; one with settings "auto on, Pc=Pm-P, creep 7".
 drive fixtures/new/d
+drive fixtures/settings/d
+put_raw fixtures/settings/d/$W/Vav.ndx "Prsmt,1,1,0,0,\$1,1,7\r\n_\r\n"
 
 # A full sheet of the device 12 (readings in Hm).
 drive fixtures/full/d

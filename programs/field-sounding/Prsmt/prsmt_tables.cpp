@@ -129,6 +129,10 @@ plat::Layout FormLayout() {
   f.button(kOverwrite, "上書き", 82, y, 64);
   f.button(kDelete, "行削除", 152, y, 64);
   f.check(kAutoIncrement, "自動増分", 232, y + 2, 90);
+  // The 0-s reading has a narrow column; its entry field sits here.
+  for (auto& c : f.out)
+    if (c.id == kReading0) c.x = 400, c.y = y + 2, c.w = 60;
+  f.label("0秒の読み", 334, y + 2, 64);
   y += 34;
 
   // The calculation choices beside the grid.

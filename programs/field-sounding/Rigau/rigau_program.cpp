@@ -100,14 +100,14 @@ plat::Layout Form() {
   f.labelled("湿潤密度", kWetEquation, 354, y + 20, 60, 340, true);
   f.labelled("含水量", kWaterEquation, 354, y + 20 + step, 60, 340, true);
   y += 22 + 2 * step + 8;
-  // The calibration constants, symbol above value, two rows of four.
-  f.group("校正定数", 8, y, 758, 22 + 4 * step);
+  // The calibration constants: symbol and value side by side, four a row.
+  f.group("校正定数", 8, y, 758, 22 + 2 * step);
   for (int i = 0; i < 8; ++i) {
-    const int x = 16 + (i % 4) * 186, ry = y + 20 + (i / 4) * 2 * step;
-    f.labelled("記号", kConstants[i][0], x, ry, 36, 140);
-    f.labelled("値", kConstants[i][1], x, ry + step, 36, 140);
+    const int x = 16 + (i % 4) * 186, ry = y + 20 + (i / 4) * step;
+    f.labelled("記号", kConstants[i][0], x, ry, 30, 40);
+    f.labelled("値", kConstants[i][1], x + 72, ry, 18, 86);
   }
-  y += 22 + 4 * step + 8;
+  y += 22 + 2 * step + 8;
   // The count rates.
   f.group("ガンマ線計数率", 8, y, 375, 22 + step);
   f.labelled("Sg", 1022, 16, y + 20, 24, 70);
@@ -118,7 +118,7 @@ plat::Layout Form() {
   f.labelled("SnBG", 1026, 499, y + 20, 38, 70);
   f.labelled("NnBG", 1027, 613, y + 20, 38, 70);
   y += 22 + step + 26;
-  y = LayOutDensityGrid(f.out, spec, grid, 16, y, 10, 5);
+  y = LayOutDensityGrid(f.out, spec, grid, 16, y, 8, 2);
   f.labelled("コメント", kComment, 8, y, 60, 420);
   f.check(1079, "保存時 No順にソート", 500, y, 170);
   y += step + 6;

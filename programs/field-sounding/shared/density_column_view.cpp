@@ -69,7 +69,7 @@ int LayOutDensityGrid(plat::Layout& out, const DensityColumnSpec& spec, const Gr
   constexpr int kRowHeight = 17, kEditHeight = 21, kEntryStep = 23;
   const int listHeight = 20 + shownRows * kRowHeight + 4;
   const int listX = x + g.labelWidth + 4;
-  const int listWidth = std::min(spec.measurements, 12) * g.recordWidth + 24;
+  const int listWidth = std::min(spec.measurements, 11) * g.recordWidth + 24;
   const int items = static_cast<int>(spec.items.size());
   const int columns = (items + perColumn - 1) / perColumn;
   const int colW = 150;

@@ -56,9 +56,8 @@ GridProfile DensityColumnGrid(const DensityColumnSpec& spec) {
   p.firstField = spec.items.front().entry;
   p.addToggleField = spec.items.front().entry;
   p.addToggleToTop = true;
-  p.toTopFields = spec.toTopEntries;
-  p.scrollDownField = spec.lastEntry;
-  p.scrollDownRows = 6;
+  for (int id : spec.toTopEntries) p.scrollRules.push_back({id, 0});
+  p.scrollRules.push_back({spec.lastEntry, 6});
   return p;
 }
 

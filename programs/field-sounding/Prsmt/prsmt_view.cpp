@@ -217,8 +217,6 @@ void CPrsmtView::OnButtonAdd() {
 
 // ---- start-up: export files and the reader ---------------------------------------------
 
-void CPrsmtView::BuildTemplateMaps() { SheetTable().BuildIndexMap(); }
-
 bool CPrsmtView::ImportExportFile(const std::vector<std::string>& lines, GridRecords& records) {
   const auto file = ReadExportLines(lines, ExportFileFormat());
   if (!file) return false;

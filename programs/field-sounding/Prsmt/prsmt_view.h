@@ -32,7 +32,6 @@ protected:
   int CancelButtonId() const override;
   OkForm GetOkForm() const override { return OkForm::Grid; }
   void OnSettingsLoaded() override;
-  void BuildTemplateMaps() override;
   void OnLoadDataSheet() override;
   bool WriteDataSheet() override;
   void UpdateSettingsText() override;

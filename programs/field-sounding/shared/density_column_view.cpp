@@ -124,11 +124,6 @@ void CDensityColumnView::OnSettingsLoaded() {
   sortFlag_ = TextToInt(field);
 }
 
-void CDensityColumnView::BuildTemplateMaps() {
-  for (const DataSheetTemplateTable* t : {spec_.header, spec_.measurement, spec_.trailer})
-    const_cast<DataSheetTemplateTable*>(t)->BuildIndexMap();
-}
-
 void CDensityColumnView::OnLoadDataSheet() {
   GridRecords measurements;
   std::vector<std::string> staged(spec_.items.size() + 1);

@@ -59,7 +59,6 @@ protected:
   int OkButtonId() const override { return spec_.okButton; }
   int CancelButtonId() const override { return spec_.cancelButton; }
   void OnSettingsLoaded() override;
-  void BuildTemplateMaps() override;
   void OnLoadDataSheet() override;
   bool WriteDataSheet() override;
 

@@ -489,6 +489,11 @@ bool CListGrid::OnCancel() {
   return true;
 }
 
+void CListGrid::SetColumnEditKind(int field, int kind) {
+  if (field >= 1 && field <= static_cast<int>(profile_.columns.size()))
+    profile_.columns[static_cast<size_t>(field) - 1].editKind = kind;
+}
+
 void BindSelChangeFocusNext(plat::Window& window, int comboId, int nextId) {
   window.bind(comboId, plat::Notify::SelChange, [&window, nextId](const plat::NotifyInfo&) { window.setFocus(nextId); });
 }

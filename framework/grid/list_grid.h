@@ -204,6 +204,11 @@ public:
   // keepExtraRecords every row of the list beyond them.
   int RecordCount() const;
 
+  // The edit kind of a field (1-based), changed while the program runs (a
+  // column that Enter passes over only in one mode of the form).
+  void SetColumnEditKind(int field, int kind);
+  int ColumnEditKind(int field) const { return profile_.column(field).editKind; }
+
   // ---- in-place editing and mouse ------------------------------------------
   // Row and column 1-based in the list's order (row-records: record, field;
   // column-records: field row, record). Result 0, 2, 4 or 8, stored in

@@ -53,11 +53,12 @@ std::string KeySettingCaption(std::string_view programId) {
 
 namespace {
 
-// Programs whose dialog has radio ids of its own; their dialogs show only
-// the first group (what Enter does in the form).
+// Programs whose dialog has radio ids of its own; most of their dialogs
+// show only the first group (what Enter does in the form).
 struct OwnKeySettingIds {
   std::string_view programId;
   KeySettingIds ids;
+  bool gridGroups = false;  // the grid's groups are shown too
 };
 
 constexpr KeySettingIds RecordGridIds(int enterDefault, int enterNext, int enterConfirm) {
@@ -76,12 +77,22 @@ constexpr KeySettingIds PtconIds() {
   return ids;
 }
 
+// The density programs with the column-entry grid: every group shown.
+constexpr KeySettingIds DensityGridIds() {
+  KeySettingIds ids;
+  ids.enterDefault = 1092, ids.enterNext = 1093, ids.enterConfirm = 1094;
+  ids.lastRowNextColumn = 1095, ids.lastRowFirstRow = 1084;
+  return ids;
+}
+
 constexpr KeySettingIds kGwlvlIds = RecordGridIds(1029, 1034, 1035);
 constexpr OwnKeySettingIds kOwnIds[] = {
     {"Gwlvl", kGwlvlIds}, {"Swsnd", kGwlvlIds}, {"Mccpt", kGwlvlIds},
     {"Dycon", kGwlvlIds}, {"Rkprm", kGwlvlIds}, {"Lgtst", kGwlvlIds},
     {"Cgprm", kGwlvlIds}, {"Pzmtr", RecordGridIds(1037, 1038, 1039)},
     {"Ptcon", PtconIds()}, {"Shprm", kGwlvlIds}, {"Trclg", RecordGridIds(1022, 1023, 1035)},
+    {"Prsmt", RecordGridIds(1026, 1027, 1031)},
+    {"Crctr", DensityGridIds(), true}, {"Rigau", DensityGridIds(), true},
 };
 
 const OwnKeySettingIds* OwnIdsOf(std::string_view programId) {
@@ -97,7 +108,10 @@ KeySettingIds KeySettingIdsOf(std::string_view programId) {
   return own ? own->ids : KeySettingIds{};
 }
 
-bool KeySettingShowsGridGroups(std::string_view programId) { return OwnIdsOf(programId) == nullptr; }
+bool KeySettingShowsGridGroups(std::string_view programId) {
+  const OwnKeySettingIds* own = OwnIdsOf(programId);
+  return own == nullptr || own->gridGroups;
+}
 
 bool KeySettingHasStageNote(std::string_view programId) { return programId == "Trxun" || programId == "Cydef"; }
 

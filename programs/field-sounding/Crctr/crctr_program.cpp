@@ -1,0 +1,132 @@
+// Crctr: the data sheet of the soil density test with a core cutter. Up to
+// eight measurements of 26 items in the column-entry grid, keyed by their
+// measurement No.; every value is typed.
+#include "framework/app/framework_strings.h"
+#include "framework/app/program_registry.h"
+#include "programs/field-sounding/shared/density_column_view.h"
+#include "programs/field-sounding/shared/sounding_form.h"
+
+namespace vemtra::crctr {
+
+namespace {
+
+constexpr int kSoilName = 1050;
+constexpr int kComment = 1107;
+
+const std::vector<DensityItem>& Items() {
+  static const std::vector<DensityItem> items = {
+      {1000, "No."},        {1001, "カッタ-No"},   {1002, "最大外径"}, {1004, "最小内径"}, {1005, "断面積比Ca"},
+      {1006, "内径D1"},     {1007, "内径D2"},      {1008, "内径平均"}, {1009, "高さ"},     {1010, "体積"},
+      {1022, "質量"},       {1023, "湿潤ｶｯﾀ-m2"}, {1024, "湿潤土 m"}, {1025, "容器No"},   {1026, "ma"},
+      {1027, "mb"},         {1028, "mc"},          {1029, "w"},        {1030, "容器No"},   {1031, "ma"},
+      {1032, "mb"},         {1033, "mc"},          {1034, "w"},        {1035, "平均w"},    {1036, "ρt"},
+      {1037, "ρd"},
+  };
+  return items;
+}
+
+DataSheetTemplateTable& HeaderTable() {
+  static DataSheetTemplateTable table({OpenTag("試験情報"), ValueTemplate("土質名称")}, {kSoilName});
+  return table;
+}
+
+DataSheetTemplateTable& MeasurementTable() {
+  static DataSheetTemplateTable table = [] {
+    std::vector<std::string> t = {
+        OpenTag("測定"),                                   // 1
+        ValueTemplate("測定No"),                           // 2
+        OpenTag("コアカッターの諸元"),                     // 3
+        ValueTemplate("コアカッターNo"),                   // 4
+        ValueTemplate("コアカッターの最大外径"),           // 5
+        ValueTemplate("コアカッターの最小内径"),           // 6
+        ValueTemplate("断面積比"),                         // 7
+        ValueTemplate("コアカッターの刃先部分の内径D1"),   // 8
+        ValueTemplate("コアカッターの刃先部分の内径D2"),   // 9
+        ValueTemplate("内径の平均値"),                     // 10
+        ValueTemplate("コアカッターの高さ"),               // 11
+        ValueTemplate("コアカッターの体積"),               // 12
+        ValueTemplate("コアカッターの質量"),               // 13
+        CloseTag("コアカッターの諸元"),                    // 14
+        ValueTemplate("湿潤土_コアカッター質量"),          // 15
+        ValueTemplate("湿潤土質量"),                       // 16
+    };
+    for (int k = 0; k < 2; ++k) {  // 17 to 23, 24 to 30
+      t.push_back(OpenTag("含水比"));
+      for (const char* name : {"容器No", "ma", "mb", "mc", "w"}) t.push_back(ValueTemplate(name));
+      t.push_back(CloseTag("含水比"));
+    }
+    for (const char* name : {"平均含水比", "湿潤密度", "乾燥密度"}) t.push_back(ValueTemplate(name));  // 31 to 33
+    t.push_back(CloseTag("測定"));                                                                     // 34
+    // Field k is item k; its entry field names it in messages.
+    std::vector<int> entries;
+    for (const DensityItem& item : Items()) entries.push_back(item.entry);
+    return DataSheetTemplateTable(t, entries);
+  }();
+  return table;
+}
+
+DataSheetTemplateTable& TrailerTable() {
+  static DataSheetTemplateTable table(
+      {CloseTag("試験情報"), ValueTemplate("コメント"), CloseTag("コアカッターによる土の密度試験データシート情報")},
+      {kComment});
+  return table;
+}
+
+const DensityColumnSpec& Spec();
+
+plat::Layout Form() {
+  namespace st = plat::style;
+  const DensityColumnSpec& spec = Spec();
+  const GridProfile grid = DensityColumnGrid(spec);
+  sounding::FormBuilder f;
+  f.siteFields(8, 8);
+  f.labelled("土質名称", kSoilName, 8, 36, 60, 220, true);
+  int y = LayOutDensityGrid(f.out, spec, grid, 16, 90, 14, 7);
+  f.labelled("コメント", kComment, 8, y, 60, 420);
+  f.check(1079, "保存時 No順にソート", 500, y, 170);
+  y += sounding::kRowStep + 6;
+  f.button(1058, "OK", 500, y, 88, st::DefaultButton);
+  f.button(1059, "ｷｬﾝｾﾙ", 596, y, 88);
+  return f.out;
+}
+
+const DensityColumnSpec& Spec() {
+  static const DensityColumnSpec spec = [] {
+    DensityColumnSpec s;
+    s.items = Items();
+    s.measurements = 8;
+    s.plainHeadings = 4;
+    s.header = &HeaderTable();
+    s.measurement = &MeasurementTable();
+    s.trailer = &TrailerTable();
+    s.trailerNames = {"平均値", "/試験情報"};
+    s.soilCombo = kSoilName;
+    s.okButton = 1058;
+    s.cancelButton = 1059;
+    s.addButton = 1072;
+    s.overwriteButton = 1073;
+    s.deleteButton = 1074;
+    s.lastEntry = 1037;
+    s.toTopEntries = {1010, 1031};
+    s.pickFocus = {{kSoilName, 1000}};
+    s.form = Form;
+    return s;
+  }();
+  return spec;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings(
+      {&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings()},
+      {
+          {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+      });
+  return strings;
+}
+
+}  // namespace
+
+}  // namespace vemtra::crctr
+
+VEMTRA_REGISTER_PROGRAM(Crctr, vemtra::crctr::Strings(),
+                        [] { return std::make_unique<vemtra::CDensityColumnView>(vemtra::crctr::Spec()); });

@@ -1,0 +1,402 @@
+#include "programs/field-sounding/Prsmt/prsmt_view.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/export/export_file.h"
+#include "framework/folders/folders.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
+#include "platform/files/file_io.h"
+#include "programs/field-sounding/Prsmt/prsmt_calc.h"
+#include "programs/field-sounding/Prsmt/prsmt_tables.h"
+#include "programs/field-sounding/shared/next_value.h"
+#include "programs/field-sounding/shared/sounding_form.h"
+
+namespace vemtra {
+
+namespace {
+
+using namespace prsmt;
+
+bool isNumber(const std::string& s) { return IsNumberText(s) == 1; }
+
+std::string formatted(const char* format, double value) {
+  char out[64];
+  std::snprintf(out, sizeof out, format, value);
+  return out;
+}
+
+// A choice of a radio group from the settings: 1 or 2, else 0.
+int choice(int value) { return value == 1 || value == 2 ? value : 0; }
+
+}  // namespace
+
+CPrsmtView::CPrsmtView() : grid_(*this, StageGrid()) {
+  SetFormGrid(&grid_);
+  GridHooks& h = grid_.hooks;
+  h.afterCopy = [this](int row, int column) { AfterCopyRecord(row, column); };
+  h.defaultCellText = [this](int row, int column) {
+    // The next pressure from the two rows above, while auto-increment is on.
+    if (column != kPmColumn || row < 3 || IsButtonChecked(*this, kAutoIncrement) == 0) return std::string();
+    return ExtrapolateNextValue(grid_.Field(row - 2, kPmColumn), grid_.Field(row - 1, kPmColumn), 0.000001, "%.1f");
+  };
+}
+
+int CPrsmtView::OkButtonId() const { return kOk; }
+int CPrsmtView::CancelButtonId() const { return kCancel; }
+
+void CPrsmtView::CreateForm() {
+  createControls(FormLayout());
+  for (const char* item : {"11  JGS1531_指標値を求めるプレッシャメータ", "12  JGS3531_物性を評価するプレッシャメータ",
+                           "13  JGS3532_ボアホールジャッキ", "99  その他"})
+    addString(kDevice, item);
+  using plat::Notify;
+  bind(kDevice, Notify::KillFocus, [this] { OnKillFocusDevice(); });
+  BindSelChangeFocusNext(*this, kDevice, kHoleDiameter);
+  BindSelChangeFocusNext(*this, kSoilName, kOther);
+  const int pressureRadios[] = {kPFromPcRadio, kPcFromPRadio, kNoPressureRadio};
+  const int creepRadios[] = {kCreep60Radio, kCreep120Radio, kNoCreepRadio};
+  for (int m = 0; m < 3; ++m) {
+    bind(pressureRadios[m], Notify::Click, [this, m] { SetPressureMode(m); });
+    bind(creepRadios[m], Notify::Click, [this, m] { SetCreepMode(m); });
+  }
+  bind(kAdd, Notify::Click, [this] { OnButtonAdd(); });
+  bind(kPm, Notify::KillFocus, [this] {
+    RowSync(kPm);
+    if (pressureMode_ == kPcFromP) setFocus(kP);
+  });
+  bind(kPc, Notify::KillFocus, [this] { OnKillFocusPc(); });
+  bind(kP, Notify::KillFocus, [this] { OnKillFocusP(); });
+  bind(kReading60, Notify::KillFocus, [this] { OnKillFocusCreepReading(kCreep60); });
+  bind(kReading120, Notify::KillFocus, [this] { OnKillFocusCreepReading(kCreep120); });
+  for (int id : {1009, 1010, 1013, 1014, 1015, 1017, 1018, 1019})
+    bind(id, Notify::KillFocus, [this, id] { RowSync(id); });
+}
+
+// ---- settings, modes -------------------------------------------------------------
+
+void CPrsmtView::OnSettingsLoaded() {
+  std::string field;
+  GetCommaField(field, g_strSettingsText, 1);
+  autoIncrement_ = TextToInt(field) != 0 ? 1 : 0;
+  SetButtonCheck(*this, autoIncrement_, kAutoIncrement);
+  GetCommaField(field, g_strSettingsText, 2);
+  SetPressureMode(choice(TextToInt(field)));
+  GetCommaField(field, g_strSettingsText, 3);
+  SetCreepMode(choice(TextToInt(field)));
+}
+
+void CPrsmtView::UpdateSettingsText() {
+  autoIncrement_ = IsButtonChecked(*this, kAutoIncrement);
+  char text[48];
+  std::snprintf(text, sizeof text, "%d,%d,%d", autoIncrement_, pressureMode_, creepMode_);
+  g_strSettingsText = text;
+}
+
+void CPrsmtView::SetPressureMode(int mode) {
+  pressureMode_ = mode;
+  setCheck(kPFromPcRadio, mode == kPFromPc ? 1 : 0);
+  setCheck(kPcFromPRadio, mode == kPcFromP ? 1 : 0);
+  setCheck(kNoPressureRadio, mode == kNoPressure ? 1 : 0);
+  // Pc is computed while "Pc=Pm-P": Enter passes over its column then.
+  grid_.SetColumnEditKind(kPcColumn, mode == kPcFromP ? 0 : 1);
+}
+
+void CPrsmtView::SetCreepMode(int mode) {
+  creepMode_ = mode;
+  setCheck(kCreep60Radio, mode == kCreep60 ? 1 : 0);
+  setCheck(kCreep120Radio, mode == kCreep120 ? 1 : 0);
+  setCheck(kNoCreepRadio, mode == kNoCreep ? 1 : 0);
+}
+
+bool CPrsmtView::PreTranslateGridKey(const plat::KeyEvent& key) {
+  grid_.SetColumnEditKind(kPcColumn, pressureMode_ == kPcFromP ? 0 : 1);
+  return CDataSheetView::PreTranslateGridKey(key);
+}
+
+// ---- the device rule -----------------------------------------------------------------
+
+void CPrsmtView::ApplyDeviceCode(int code) {
+  const DeviceRule& rule = DeviceRuleOf(code);
+  for (int id : DerivedValueFields()) {
+    bool disabled = false;
+    for (int off : rule.disabled) disabled = disabled || off == id;
+    enable(id, !disabled);
+  }
+  if (rule.reading != ReadingColumn::Keep) readsVm_ = rule.reading == ReadingColumn::Vm;
+  if (rule.noPressureCalculation) SetPressureMode(kNoPressure);
+}
+
+void CPrsmtView::OnKillFocusDevice() {
+  const int code = KeepComboCodeNumber(*this, kDevice);
+  // The code 9 keeps the reading column it finds (a sheet's, as read).
+  const bool vm = readsVm_;
+  ApplyDeviceCode(0);
+  ApplyDeviceCode(code);
+  if (DeviceRuleOf(code).reading == ReadingColumn::Keep) readsVm_ = vm;
+}
+
+// ---- entry fields --------------------------------------------------------------------
+
+void CPrsmtView::RowSync(int controlId) {
+  grid_.OnKillFocusField(controlId);
+  const GridState& st = grid_.state();
+  const bool current =
+      st.currentRow >= 1 && st.currentRow <= kRows && st.currentColumn >= 1 && st.currentColumn <= kColumns;
+  if (!current) enable(kAdd, true);
+}
+
+void CPrsmtView::OnKillFocusPc() {
+  if (pressureMode_ == kPFromPc) {
+    const std::string p = ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc);
+    if (!p.empty()) setText(kP, p);
+  }
+  RowSync(kPc);
+  if (pressureMode_ == kPFromPc) setFocus(1009);
+}
+
+void CPrsmtView::OnKillFocusP() {
+  if (pressureMode_ == kPcFromP) {
+    const std::string pc = ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP);
+    if (!pc.empty()) setText(kPc, pc);
+  }
+  RowSync(kP);
+  if (pressureMode_ == kPcFromP) setFocus(1009);
+}
+
+int CPrsmtView::CreepField() const { return readsVm_ ? kDeltaV : kDeltaH; }
+
+void CPrsmtView::OnKillFocusCreepReading(int mode) {
+  const bool chosen = creepMode_ == mode;
+  if (chosen) {
+    const std::string d = ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), mode);
+    if (!d.empty()) setText(CreepField(), d);
+  }
+  RowSync(mode == kCreep60 ? kReading60 : kReading120);
+  if (chosen) setFocus(CreepField());
+}
+
+void CPrsmtView::AfterCopyRecord(int row, int column) {
+  const bool all = column < 1 || column > kColumns;
+  auto put = [this, row](int id, int col, const std::string& text) {
+    if (text.empty()) return;
+    setText(id, text);
+    grid_.state().staged[col] = text;
+    grid_.SetField(row, col, text);
+  };
+  if ((all || column == kPcColumn) && pressureMode_ == kPFromPc)
+    put(kP, kPColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc));
+  if ((all || column == kPColumn) && pressureMode_ == kPcFromP)
+    put(kPc, kPcColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP));
+  const int creepColumn = readsVm_ ? kDeltaVColumn : kDeltaHColumn;
+  if (((all || column == 6) && creepMode_ == kCreep60) || ((all || column == 7) && creepMode_ == kCreep120))
+    put(CreepField(), creepColumn,
+        ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), creepMode_));
+}
+
+void CPrsmtView::OnButtonAdd() {
+  GridState& st = grid_.state();
+  st.editing = 0;
+  if (grid_.AddRecord(1) == 1) {
+    grid_.ClearFields();
+    autoIncrement_ = IsButtonChecked(*this, kAutoIncrement);
+    const int row = st.currentRow;
+    if (autoIncrement_ && row >= 2)
+      setText(kPm, NextPmAfterAdd(grid_.Field(row - 1, kPmColumn), grid_.Field(row, kPmColumn)));
+  }
+  grid_.ClearCurrentRow();
+  setFocus(!autoIncrement_ ? kPm : pressureMode_ == kPcFromP ? kP : kPc);
+}
+
+// ---- start-up: export files and the reader ---------------------------------------------
+
+bool CPrsmtView::ImportExportFile(const std::vector<std::string>& lines, GridRecords& records) {
+  const auto file = ReadExportLines(lines, ExportFileFormat());
+  if (!file) return false;
+  const ExportTables& t = file->tables;
+  const ExportMapping& m = ExportMappingOf(file->marker);
+  auto line = [&t, &m](int k) {
+    std::string z = t.Z(k);
+    if (k == m.negatedLine && isNumber(z)) z = formatted("%.2f", -std::atof(z.c_str()));
+    return z;
+  };
+  for (const auto& [id, k] : m.headerLines) setText(id, line(k));
+  const int creep = TextToInt(t.Z(kCreepLine));
+  SetCreepMode(creep < 0 ? 0 : choice(creep));
+  setText(kDevice, m.device);
+  if (m.otherLine > 0) setText(kOther, m.otherPrefix + t.Z(m.otherLine));
+  for (int r = 1; r <= kRows && isNumber(t.A(r, 1)); ++r) {
+    std::vector<std::string> row(kColumns + 1);
+    const std::string pm = t.A(r, 1), p = t.A(r, m.pField);
+    row[kPmColumn] = pm;
+    row[kPcColumn] = formatted("%g", std::atof(pm.c_str()) - std::atof(p.c_str()));
+    row[kPColumn] = p;
+    for (int c = 0; c < 11; ++c)
+      if (m.columnFields[c] > 0) row[kFirstReadingColumn + c] = t.A(r, m.columnFields[c]);
+    records.push_back(row);
+  }
+  SetPressureMode(kPcFromP);
+  ReportDroppedExportRows(t.droppedARows(), ExportFileFormat().aRows, 'A');
+  return true;
+}
+
+void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& records) {
+  DataSheetTemplateTable& table = SheetTable();
+  std::vector<std::string> stage(kColumns + 1);
+  struct Slot {
+    std::string seconds, vm, hm;
+  };
+  // The readings of 15, 30, 60, 120, 180 and 0 seconds.
+  constexpr int kSlotSeconds[6] = {15, 30, 60, 120, 180, 0};
+  Slot slots[6];
+  int slot = -1;
+  int values = 0;
+
+  auto controlSink = [this, &table, &values](int k, const std::string& v, bool) {
+    values++;
+    const bool header = (k >= 1 && k <= kHeaderLast) || k == 19 || k == 20;
+    if (!header) return;
+    setText(table.controlOfField(k), v);
+    if (k == 1) loadedDeviceCode_ = TextToInt(v);
+  };
+  auto stageSink = [&stage, &values](int k, const std::string& v, bool) {
+    values++;
+    if (k >= kPmField && k <= kPField) stage[k - kPmField + kPmColumn] = v;
+    else if (k >= kDeltaVField && k < kDeltaVField + 6) stage[k - kDeltaVField + kDeltaVColumn] = v;
+  };
+  auto readingSink = [&](int k, const std::string& v, bool) {
+    values++;
+    if (k == kSecondsField) {
+      slot = -1;
+      for (int s = 0; s < 6; ++s)
+        if (TextToInt(v) == kSlotSeconds[s]) slot = s;
+    }
+    if (slot < 0) return;
+    if (k == kSecondsField) slots[slot].seconds = v;
+    else if (k == kVmField) slots[slot].vm = v;
+    else if (k == kHmField) slots[slot].hm = v;
+  };
+  ElementNameReader reader;
+  const int header = reader.AddState(table, controlSink);
+  const int stageState = reader.AddState(table, stageSink);
+  const int reading = reader.AddState(table, readingSink);
+  const int between = reader.AddState(table, [](int, const std::string&, bool) {});
+  const int displacement = reader.AddState(table, stageSink);
+  const int end = reader.AddState(table, controlSink);
+  const int trailer = reader.AddState(table, controlSink);
+
+  auto endStage = [&] {
+    if (values >= 1 && isNumber(stage[kPmColumn])) {
+      std::vector<std::string> row = stage;
+      readsVm_ = StageReadsVm(loadedDeviceCode_, slots[0].vm);
+      for (int s = 0; s < 5; ++s) row[kFirstReadingColumn + s] = readsVm_ ? slots[s].vm : slots[s].hm;
+      if (std::fabs(std::atof(row[kPmColumn].c_str())) < 0.00001 && isNumber(slots[5].seconds))
+        row[kReading0Column] = readsVm_ ? slots[5].vm : slots[5].hm;
+      records.push_back(row);
+    }
+    stage.assign(kColumns + 1, std::string());
+    for (Slot& s : slots) s = Slot{};
+    slot = -1;
+  };
+
+  for (const std::string& line : lines) {
+    const std::string name = GetTextBetween(line, "<", ">");
+    const std::string emptyName = GetTextBetween(line, "<", "/>");
+    if (name == "試験情報") {
+      reader.SetState(header);
+    } else if (name == "測定") {
+      reader.SetState(stageState);
+      values = 0;
+    } else if (name == "スタンドパイプ読み") {
+      reader.SetState(reading);
+    } else if (name == "/スタンドパイプ読み") {
+      reader.SetState(between);
+    } else if (name == "/測定") {
+      endStage();
+      reader.SetState(end);
+    } else if (name == "/試験情報") {
+      reader.SetState(trailer);
+    } else {
+      const bool deltaV = name == "ΔV" || emptyName == "ΔV";
+      const bool deltaH = name == "ΔH" || emptyName == "ΔH";
+      if (deltaV || (deltaH && reader.state() == between)) reader.SetState(displacement);
+      reader.FeedLine(line);
+    }
+  }
+}
+
+void CPrsmtView::OnLoadDataSheet() {
+  loadedDeviceCode_ = 1;
+  GridRecords records;
+  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
+    if (!ImportExportFile(*lines, records)) ReadSheet(*lines, records);
+  }
+  // Every stage of the sheet is loaded, more than 120 included.
+  grid_.StartUp(records);
+  OnKillFocusDevice();
+  FillSoilNameCombo(*this, g_strSoilMasterPath, kSoilName);
+}
+
+// ---- OK: the writer ------------------------------------------------------------------------
+
+bool CPrsmtView::WriteDataSheet() {
+  const DataSheetTemplateTable& table = SheetTable();
+  const FieldValues controls = ControlValues(*this, table);
+  DataSheetWriter writer;
+  writer.AddTemplates(table, 0, kHeaderLast, controls);
+  const std::vector<Reading> rows = sounding::UsedRows(grid_);
+  if (rows.empty()) {
+    writer.AddTemplates(table, kStageOpen, kStageOpen, controls);
+    writer.AddTemplates(table, kStageClose, kStageClose, controls);
+  } else {
+    // A sheet of the device 9 whose first stage has ΔV but no ΔH is of volumes.
+    const Reading& first = rows.front();
+    if (loadedDeviceCode_ == 9 && isNumber(first[kDeltaVColumn - 1]) && !isNumber(first[kDeltaHColumn - 1]))
+      readsVm_ = true;
+  }
+  const bool vm = readsVm_;
+  // Stages in ascending Pm (an empty Pm reads 0 while its row is the first
+  // left; equal values keep grid order). Every stage is written: a 0-s
+  // reading of a stage whose Pm is not 0 does not make it vanish.
+  for (size_t i : OrderRecordIndices(rows, sounding::WriterRowOrder(kPmColumn, BlankRecords::Keyed))) {
+    const Reading& r = rows[i];
+    auto cell = [&r](int column) { return column - 1 < static_cast<int>(r.size()) ? r[column - 1] : std::string(); };
+    const FieldValues stageValues = [&cell](int k) {
+      if (k >= kPmField && k <= kPField) return cell(k - kPmField + kPmColumn);
+      if (k >= kDeltaVField && k < kDeltaVField + 6) return cell(k - kDeltaVField + kDeltaVColumn);
+      return std::string();
+    };
+    writer.AddTemplates(table, kStageOpen, kStageValuesLast, stageValues);
+    auto reading = [&](const std::string& seconds, const std::string& value, bool onlyItsColumn) {
+      const FieldValues values = [&](int k) {
+        if (k == kSecondsField) return seconds;
+        if (k == kVmField) return vm ? value : std::string();
+        if (k == kHmField) return vm ? std::string() : value;
+        return std::string();
+      };
+      const int other = vm ? kReadingOpen + 3 : kReadingOpen + 2;  // the Hm or the Vm line
+      writer.AddTemplates(table, kReadingOpen, kReadingClose, values,
+                          [onlyItsColumn, other](int index) { return onlyItsColumn && index == other; });
+    };
+    const std::string zero = cell(kReading0Column);
+    if (isNumber(zero) && std::fabs(std::atof(cell(kPmColumn).c_str())) < 0.00001) {
+      reading("0", zero, true);
+    } else {
+      for (int s = 0; s < 5; ++s) reading(kReadingSeconds[s], cell(kFirstReadingColumn + s), false);
+    }
+    writer.AddTemplates(table, kDerivedFirst, kStageClose, stageValues);
+  }
+  writer.AddTemplates(table, kTrailerFirst, table.lastIndex(), controls);
+  return WriteSheet(writer);
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Prsmt, vemtra::prsmt::Strings(), [] { return std::make_unique<vemtra::CPrsmtView>(); });

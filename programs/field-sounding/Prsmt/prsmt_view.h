@@ -1,0 +1,59 @@
+#pragma once
+// CPrsmtView: the form view of Prsmt. The test information, the stage grid
+// (120 rows of 15 columns keyed by the gauge pressure Pm) with its entry
+// row, the P and creep calculations, remarks and comment. The data sheet
+// may also arrive as one of two instrument export files.
+#include <string>
+#include <vector>
+
+#include "framework/grid/list_grid.h"
+#include "framework/view/data_sheet_view.h"
+
+namespace vemtra {
+
+class CPrsmtView : public CDataSheetView {
+public:
+  CPrsmtView();
+
+  void CreateForm() override;
+  CListGrid& grid() { return grid_; }
+
+  // The device rule of a code (fields enabled, reading column).
+  void ApplyDeviceCode(int code);
+  void OnKillFocusDevice();
+  void OnButtonAdd();
+  // The calculations that depend on a column, redone on a row shown in the
+  // fields (column 0: all of them).
+  void AfterCopyRecord(int row, int column);
+  bool ReadsVm() const { return readsVm_; }
+
+protected:
+  int OkButtonId() const override;
+  int CancelButtonId() const override;
+  OkForm GetOkForm() const override { return OkForm::Grid; }
+  void OnSettingsLoaded() override;
+  void OnLoadDataSheet() override;
+  bool WriteDataSheet() override;
+  void UpdateSettingsText() override;
+  bool PreTranslateGridKey(const plat::KeyEvent& key) override;
+
+private:
+  bool ImportExportFile(const std::vector<std::string>& lines, GridRecords& records);
+  void ReadSheet(const std::vector<std::string>& lines, GridRecords& records);
+  void SetPressureMode(int mode);
+  void SetCreepMode(int mode);
+  void RowSync(int controlId);
+  void OnKillFocusPc();
+  void OnKillFocusP();
+  void OnKillFocusCreepReading(int mode);
+  int CreepField() const;
+
+  CListGrid grid_;
+  int autoIncrement_ = 0;
+  int pressureMode_ = 0;
+  int creepMode_ = 0;
+  bool readsVm_ = false;
+  int loadedDeviceCode_ = 1;
+};
+
+}  // namespace vemtra

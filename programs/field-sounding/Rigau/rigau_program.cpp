@@ -1,0 +1,171 @@
+// Rigau: the data sheet of the soil density test with an RI gauge. The
+// gauge, its calibration and count rates, and up to 32 measurement points
+// of ten items in the column-entry grid, keyed by their measurement No.;
+// every value is typed.
+#include "framework/app/framework_strings.h"
+#include "framework/app/program_registry.h"
+#include "programs/field-sounding/shared/density_column_view.h"
+#include "programs/field-sounding/shared/sounding_form.h"
+
+namespace vemtra::rigau {
+
+namespace {
+
+constexpr int kGaugeKind = 1077;
+constexpr int kSoilName = 1047;
+constexpr int kWetEquation = 1048;
+constexpr int kWaterEquation = 1052;
+constexpr int kComment = 1031;
+// The eight calibration constants: {symbol, value}.
+constexpr int kConstants[8][2] = {{1001, 1008}, {1009, 1010}, {1011, 1000}, {1012, 1013},
+                                  {1014, 1015}, {1016, 1017}, {1018, 1019}, {1020, 1021}};
+
+const std::vector<DensityItem>& Items() {
+  static const std::vector<DensityItem> items = {
+      {1028, "測定No"}, {1029, "測定地点"}, {1030, "Ng"},      {1035, "Nn"},      {1036, "Rg"},
+      {1037, "Rn"},     {1038, "含水量ρm"}, {1039, "湿潤 ρt"}, {1040, "乾燥 ρd"}, {1041, "含水比 w"},
+  };
+  return items;
+}
+
+DataSheetTemplateTable& HeaderTable() {
+  static DataSheetTemplateTable table = [] {
+    std::vector<std::string> t = {
+        OpenTag("試験情報"),               OpenTag("RI計器の種類_番号No"), ValueTemplate("RI計器の種類"),
+        ValueTemplate("RI計器型番"),       ValueTemplate("RI計器No"),      CloseTag("RI計器の種類_番号No"),
+        ValueTemplate("土質名称"),         OpenTag("校正式"),              ValueTemplate("校正式_湿潤密度"),
+        ValueTemplate("校正式_含水量"),    CloseTag("校正式"),
+    };
+    std::vector<int> controls = {kGaugeKind, 1003, 1004, kSoilName, kWetEquation, kWaterEquation};
+    for (const auto& pair : kConstants) {  // lines 12 to 43
+      t.push_back(OpenTag("校正定数"));
+      t.push_back(ValueTemplate("校正定数_記号"));
+      t.push_back(ValueTemplate("校正定数_値"));
+      t.push_back(CloseTag("校正定数"));
+      controls.push_back(pair[0]);
+      controls.push_back(pair[1]);
+    }
+    for (const char* group : {"ガンマ線計数率", "中性子計数率"}) {  // lines 44 to 53
+      const std::string g = group;
+      t.push_back(OpenTag(g));
+      t.push_back(ValueTemplate(g + "_標準体計数率"));
+      t.push_back(ValueTemplate(g + "_標準体バックグラウンド"));
+      t.push_back(ValueTemplate(g + "_現場バックグラウンド計数率"));
+      t.push_back(CloseTag(g));
+    }
+    for (int id = 1022; id <= 1027; ++id) controls.push_back(id);
+    return DataSheetTemplateTable(t, controls);
+  }();
+  return table;
+}
+
+DataSheetTemplateTable& MeasurementTable() {
+  static DataSheetTemplateTable table = [] {
+    std::vector<std::string> t = {OpenTag("測定")};
+    for (const char* name : {"測定No", "測定地点", "ガンマ線現場計数率", "中性子現場計数率", "ガンマ線計数率比",
+                             "中性子計数率比", "含水量", "湿潤密度", "乾燥密度", "含水比"})
+      t.push_back(ValueTemplate(name));
+    t.push_back(CloseTag("測定"));
+    std::vector<int> entries;
+    for (const DensityItem& item : Items()) entries.push_back(item.entry);
+    return DataSheetTemplateTable(t, entries);
+  }();
+  return table;
+}
+
+DataSheetTemplateTable& TrailerTable() {
+  static DataSheetTemplateTable table(
+      {CloseTag("試験情報"), ValueTemplate("コメント"), CloseTag("RI計器による土の密度試験データシート情報")},
+      {kComment});
+  return table;
+}
+
+const DensityColumnSpec& Spec();
+
+plat::Layout Form() {
+  namespace st = plat::style;
+  const DensityColumnSpec& spec = Spec();
+  const GridProfile grid = DensityColumnGrid(spec);
+  sounding::FormBuilder f;
+  f.siteFields(8, 8);
+  int y = 36;
+  const int step = sounding::kRowStep;
+  // The gauge and the calibration equations.
+  f.group("RI 計器", 8, y, 330, 22 + 2 * step);
+  f.labelled("種類", kGaugeKind, 16, y + 20, 40, 110, true);
+  f.labelled("型番", 1003, 172, y + 20, 40, 110);
+  f.labelled("No", 1004, 16, y + 20 + step, 40, 110);
+  f.labelled("土質名称", kSoilName, 172, y + 20 + step, 56, 100, true);
+  f.group("校正式", 346, y, 420, 22 + 2 * step);
+  f.labelled("湿潤密度", kWetEquation, 354, y + 20, 60, 340, true);
+  f.labelled("含水量", kWaterEquation, 354, y + 20 + step, 60, 340, true);
+  y += 22 + 2 * step + 8;
+  // The calibration constants: symbol and value side by side, four a row.
+  f.group("校正定数", 8, y, 758, 22 + 2 * step);
+  for (int i = 0; i < 8; ++i) {
+    const int x = 16 + (i % 4) * 186, ry = y + 20 + (i / 4) * step;
+    f.labelled("記号", kConstants[i][0], x, ry, 30, 40);
+    f.labelled("値", kConstants[i][1], x + 72, ry, 18, 86);
+  }
+  y += 22 + 2 * step + 8;
+  // The count rates.
+  f.group("ガンマ線計数率", 8, y, 375, 22 + step);
+  f.labelled("Sg", 1022, 16, y + 20, 24, 70);
+  f.labelled("SgBG", 1023, 116, y + 20, 38, 70);
+  f.labelled("NgBG", 1024, 230, y + 20, 38, 70);
+  f.group("中性子計数率", 391, y, 375, 22 + step);
+  f.labelled("Sn", 1025, 399, y + 20, 24, 70);
+  f.labelled("SnBG", 1026, 499, y + 20, 38, 70);
+  f.labelled("NnBG", 1027, 613, y + 20, 38, 70);
+  y += 22 + step + 26;
+  y = LayOutDensityGrid(f.out, spec, grid, 16, y, 8, 2);
+  f.labelled("コメント", kComment, 8, y, 60, 420);
+  f.check(1079, "保存時 No順にソート", 500, y, 170);
+  y += step + 6;
+  f.button(1032, "OK", 500, y, 88, st::DefaultButton);
+  f.button(1033, "ｷｬﾝｾﾙ", 596, y, 88);
+  return f.out;
+}
+
+const DensityColumnSpec& Spec() {
+  static const DensityColumnSpec spec = [] {
+    DensityColumnSpec s;
+    s.items = Items();
+    s.measurements = 32;
+    s.plainHeadings = 8;
+    s.header = &HeaderTable();
+    s.measurement = &MeasurementTable();
+    s.trailer = &TrailerTable();
+    s.trailerNames = {"測定結果", "/試験情報"};
+    s.soilCombo = kSoilName;
+    s.okButton = 1032;
+    s.cancelButton = 1033;
+    s.addButton = 1049;
+    s.overwriteButton = 1050;
+    s.deleteButton = 1051;
+    s.lastEntry = 1041;
+    s.pickFocus = {{kGaugeKind, 1003}, {kSoilName, 1001}, {kWetEquation, 1001}, {kWaterEquation, 1001}};
+    s.comboItems = {{kGaugeKind, {"透過型", "散乱型"}},
+                    {kWetEquation, {"loge(Rg)=A+B・ρt"}},
+                    {kWaterEquation, {"loge(Rn)=C+D・(ρm+E・ρmi)+F・ρdi"}}};
+    s.form = Form;
+    return s;
+  }();
+  return spec;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings(
+      {&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings()},
+      {
+          {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+      });
+  return strings;
+}
+
+}  // namespace
+
+}  // namespace vemtra::rigau
+
+VEMTRA_REGISTER_PROGRAM(Rigau, vemtra::rigau::Strings(),
+                        [] { return std::make_unique<vemtra::CDensityColumnView>(vemtra::rigau::Spec()); });

@@ -1,0 +1,200 @@
+#include "programs/field-sounding/shared/density_column_view.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/folders/folders.h"
+#include "framework/readings/record_order.h"
+#include "framework/settings/settings_store.h"
+#include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
+#include "platform/ui/messages.h"
+
+namespace vemtra {
+
+namespace {
+
+constexpr int kSortCheckBox = 1079;
+constexpr int kBadNumberMessage = 4011;
+
+bool beginsLikeNumber(const std::string& s) { return IsNumberText(s) == 1; }
+
+}  // namespace
+
+GridProfile DensityColumnGrid(const DensityColumnSpec& spec) {
+  GridProfile p;
+  p.shape = GridShape::ColumnRecords;
+  // The measurements keep the add's key rules (903 without a No., the
+  // duplicate question); delete and start-up are the form view's.
+  p.columnRules = ColumnRules::KeyedFormView;
+  p.records = spec.measurements;
+  p.fields = static_cast<int>(spec.items.size());
+  for (size_t k = 0; k < spec.items.size(); ++k)
+    p.columns.push_back({k + 1 == spec.items.size() ? 2 : 1, spec.items[k].entry, 1, spec.items[k].label});
+  for (int c = 1; c <= spec.measurements; ++c) {
+    char heading[16];
+    std::snprintf(heading, sizeof heading, c <= spec.plainHeadings ? " %d" : " (%d)", c);
+    p.recordHeadings.push_back(heading);
+  }
+  p.recordWidth = 56;
+  p.labelHeading = "項目";
+  p.labelWidth = 78;
+  p.keyKind = KeyKind::Text;
+  p.keyField = 1;
+  p.keyRules = {{1, false}};
+  p.keyLabel = "測定No.";
+  p.duplicateQuestion = 4002;
+  p.deleteQuestion = 1013;
+  p.addButton = spec.addButton;
+  p.overwriteButton = spec.overwriteButton;
+  p.deleteButton = spec.deleteButton;
+  p.movePrevButton = 1104;
+  p.moveNextButton = 1105;
+  p.firstField = spec.items.front().entry;
+  p.addToggleField = spec.items.front().entry;
+  p.addToggleToTop = true;
+  for (int id : spec.toTopEntries) p.scrollRules.push_back({id, 0});
+  p.scrollRules.push_back({spec.lastEntry, 6});
+  return p;
+}
+
+int LayOutDensityGrid(plat::Layout& out, const DensityColumnSpec& spec, const GridProfile& g, int x, int y,
+                      int shownRows, int perColumn) {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  constexpr int kRowHeight = 17, kEditHeight = 21, kEntryStep = 23;
+  const int listHeight = 20 + shownRows * kRowHeight + 4;
+  const int listX = x + g.labelWidth + 4;
+  const int listWidth = std::min(spec.measurements, 11) * g.recordWidth + 24;
+  const int items = static_cast<int>(spec.items.size());
+  const int columns = (items + perColumn - 1) / perColumn;
+  const int colW = 150;
+  const int width = std::max(g.labelWidth + 4 + listWidth, columns * colW) + 16;
+  const int entriesHeight = std::min(items, perColumn) * kEntryStep;
+  out.push_back({ControlKind::GroupBox, -1, "測定", x - 8, y - 18, width, listHeight + entriesHeight + 76});
+  out.push_back({ControlKind::GroupBox, g.frameId, "", x - 4, y - 4, g.labelWidth + listWidth + 12, listHeight + 8,
+                 st::Hidden});
+  out.push_back({ControlKind::ListView, g.labelListId, "", x, y, g.labelWidth + 4, listHeight});
+  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
+  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
+  y += listHeight + 8;
+  int bx = x;
+  auto button = [&](int id, const char* text, int w) {
+    out.push_back({ControlKind::Button, id, text, bx, y, w, 25});
+    bx += w + 6;
+  };
+  button(g.addButton, "追加", 64);
+  button(g.overwriteButton, "上書き", 64);
+  button(g.deleteButton, "列削除", 64);
+  button(g.movePrevButton, "←", 36);
+  button(g.moveNextButton, "→", 36);
+  y += 34;
+  for (int k = 0; k < items; ++k) {
+    const int ex = x + (k / perColumn) * colW, ey = y + (k % perColumn) * kEntryStep;
+    out.push_back({ControlKind::Static, -1, spec.items[k].label, ex, ey + 3, 64, 17});
+    out.push_back({ControlKind::Edit, spec.items[k].entry, "", ex + 66, ey, 76, kEditHeight});
+  }
+  return y + entriesHeight + 16;
+}
+
+CDensityColumnView::CDensityColumnView(const DensityColumnSpec& spec)
+    : spec_(spec), grid_(*this, DensityColumnGrid(spec)) {
+  SetFormGrid(&grid_);
+}
+
+void CDensityColumnView::CreateForm() {
+  createControls(spec_.form());
+  for (const auto& [combo, items] : spec_.comboItems)
+    for (const std::string& item : items) addString(combo, item);
+  for (const auto& [combo, next] : spec_.pickFocus) BindSelChangeFocusNext(*this, combo, next);
+  bind(keyEntry(), plat::Notify::KillFocus, [this] { OnKillFocusNumber(); });
+}
+
+void CDensityColumnView::OnKillFocusNumber() {
+  if (IsNumberText(getText(keyEntry())) == 0) plat::messageBox(kBadNumberMessage);
+  grid_.OnKillFocusField(keyEntry());
+}
+
+void CDensityColumnView::OnSettingsLoaded() {
+  std::string field;
+  GetCommaField(field, g_strSettingsText, 1);
+  sortFlag_ = TextToInt(field);
+}
+
+void CDensityColumnView::OnLoadDataSheet() {
+  GridRecords measurements;
+  std::vector<std::string> staged(spec_.items.size() + 1);
+  ElementNameReader reader;
+  const int header = reader.AddState(*spec_.header, ControlSink(*this, *spec_.header));
+  const int measurement = reader.AddState(*spec_.measurement, [&staged](int k, const std::string& v, bool) {
+    if (k >= 1 && k < static_cast<int>(staged.size())) staged[k] = v;
+  });
+  // The comment's lines are joined.
+  const int trailer = reader.AddState(*spec_.trailer, ControlSink(*this, *spec_.trailer), true);
+  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+    for (const std::string& line : *lines) {
+      if (line == "\r\n") continue;
+      const std::string name = GetTextBetween(line, "<", ">");
+      bool trailerName = false;
+      for (const std::string& n : spec_.trailerNames) trailerName = trailerName || n == name;
+      if (name == "試験情報") {
+        reader.SetState(header);
+      } else if (name == "測定") {
+        reader.SetState(measurement);
+      } else if (name == "/測定" && reader.state() == measurement) {
+        measurements.push_back(staged);
+        staged.assign(staged.size(), std::string());
+        reader.SetState(0);  // nothing is read until the next section
+      } else if (trailerName) {
+        reader.SetState(trailer);
+      } else {
+        reader.FeedLine(line);
+      }
+    }
+  }
+  // Measurements beyond the grid's columns are told, never dropped silently.
+  grid_.StartUp(measurements);
+  FillSoilNameCombo(*this, g_strSoilMasterPath, spec_.soilCombo);
+  setCheck(kSortCheckBox, sortFlag_ == 1 ? 1 : 0);
+}
+
+bool CDensityColumnView::WriteDataSheet() {
+  sortFlag_ = IsCheckBoxOn(*this, kSortCheckBox);
+  const int n = grid_.GetLastUsedColumn();
+  // A measurement whose No. is missing or not a number could not be
+  // written: OK stops on it instead of leaving it out.
+  for (int c = 1; c <= n; ++c) {
+    if (!grid_.IsRecordUsed(c) || beginsLikeNumber(grid_.Field(c, 1))) continue;
+    grid_.EnsureColumnVisible(c);
+    plat::messageBox(kBadNumberMessage);
+    setFocus(keyEntry());
+    return false;
+  }
+  std::vector<Reading> records;
+  std::vector<int> columns;
+  for (int c = 1; c <= n; ++c) {
+    if (!beginsLikeNumber(grid_.Field(c, 1))) continue;
+    columns.push_back(c);
+    records.push_back({grid_.Field(c, 1)});
+  }
+  if (sortFlag_ == 1) {
+    // Ascending integer value of the No. (its leading digits); equal values
+    // keep their order.
+    RecordOrder order;
+    order.keys = {RecordKey{1, KeyNumber::Integer, {}}};
+    std::vector<int> sorted;
+    for (size_t i : OrderRecordIndices(records, order)) sorted.push_back(columns[i]);
+    columns = sorted;
+  }
+  DataSheetWriter writer;
+  writer.AddTable(*spec_.header, ControlValues(*this, *spec_.header));
+  writer.AddRecordBlocks(*spec_.measurement, 0, spec_.measurement->lastIndex(), columns,
+                         [this](int c, int k) { return grid_.Field(c, k); });
+  writer.AddTable(*spec_.trailer, ControlValues(*this, *spec_.trailer));
+  return WriteSheet(writer);
+}
+
+}  // namespace vemtra

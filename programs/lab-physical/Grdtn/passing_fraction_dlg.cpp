@@ -389,10 +389,19 @@ void CPassingFractionDlg::OnClickedAutoCalc() { ApplyAutoCalc(); }
 // ---- entry ---------------------------------------------------------------------------
 
 void CPassingFractionDlg::OnSetFocusElapsed() {
+  elapsedHasFocus_ = true;
   if (IsButtonChecked(*this, kAutoCalc) == 1 && StartTimeUsable()) ComputeClockTime();
 }
 
 void CPassingFractionDlg::OnKillFocusElapsed() {
+  // Only a field the user leaves: a message box shown meanwhile takes the
+  // focus too.
+  if (!elapsedHasFocus_) return;
+  elapsedHasFocus_ = false;
+  ElapsedLeft();
+}
+
+void CPassingFractionDlg::ElapsedLeft() {
   if (IsButtonChecked(*this, kAutoCalc) == 1) ComputeOrReport();
   grid_->OnKillFocusField(kElapsed);  // the selected row takes the fields; add is off while one is
 }
@@ -402,7 +411,7 @@ void CPassingFractionDlg::OnSelChangeTimeList() {
   const plat::Control* list = find(kTimeList);
   if (!list || sel < 0 || sel >= static_cast<int>(list->items.size())) return;
   setText(kElapsed, StandardTimeMinutes(list->items[sel]));
-  OnKillFocusElapsed();
+  ElapsedLeft();
   setFocus(kReading);
 }
 

@@ -93,12 +93,16 @@ private:
   // With a usable start time the clock time, else 4009.
   void ComputeOrReport();
   void ApplyAutoCalc();
+  // What leaving the elapsed time does: the clock time (or 4009), then the
+  // current row takes the fields and add is off while one is current.
+  void ElapsedLeft();
   std::string NextStandardTime(const std::string& elapsed);
 
   std::string path_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
   int lastAutoCopy_ = 0;  // the check state of 1062 at the last add
+  bool elapsedHasFocus_ = false;
 };
 
 }  // namespace vemtra

@@ -13,6 +13,7 @@ std::string g_strLocationFile;
 std::string g_strBaseFolder;
 std::string g_strWorkFolder;
 std::string g_strSoilMasterPath;
+std::string g_strStandardCodePath;
 
 namespace {
 
@@ -62,6 +63,7 @@ void SetUpPaths(int edition) {
   g_strBaseFolder = letter + ":" + folder;
   g_strWorkFolder = g_strBaseFolder + g_strEditionFolder;
   g_strSoilMasterPath = g_strBaseFolder + "\\Mst\\Zbn.mst";
+  g_strStandardCodePath = g_strBaseFolder + "\\VeskCode.ndx";
 }
 
 int SetUpPathsCallCount() { return g_setUpPathsCalls; }
@@ -74,6 +76,7 @@ void ResetFolders() {
   g_strBaseFolder.clear();
   g_strWorkFolder.clear();
   g_strSoilMasterPath.clear();
+  g_strStandardCodePath.clear();
 }
 
 }  // namespace vemtra

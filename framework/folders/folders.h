@@ -16,6 +16,7 @@ extern std::string g_strLocationFile;       // "\Brenhol\Kesta2017.whr" or "\Bre
 extern std::string g_strBaseFolder;         // "D:\Brenhol\Vemtra2017"
 extern std::string g_strWorkFolder;         // "D:\Brenhol\Vemtra2017\A2017"
 extern std::string g_strSoilMasterPath;     // base folder + "\Mst\Zbn.mst"
+extern std::string g_strStandardCodePath;   // base folder + "\VeskCode.ndx" (test-standard codes)
 
 // Finds the folders for the program's edition (2017 or 2026) on the first
 // call of the run and sets the globals above; every later call leaves them

@@ -103,6 +103,19 @@ struct CellDefault {
   int copyAboveUnlessChecked = 0;
 };
 
+// Leaving `field` scrolls a column-records list: rows 0 back to its top
+// row; else down `rows` rows while its top row is above row `rows`.
+struct ScrollRule {
+  int field = 0;
+  int rows = 0;
+};
+
+// What leaving the add-toggle field does to the add button.
+enum class AddToggle {
+  EnableAndDisable,  // enabled while no record is current, else disabled
+  EnableOnly,        // enabled while no record is current, else left alone
+};
+
 // When the focus leaves `from` for the field `between` and that field is
 // not empty, it moves on to `to` (entry rows whose label fields are filled
 // in already).
@@ -206,6 +219,7 @@ struct GridProfile {
   bool bindFieldSync = true;           // bind kill-focus of the fields to OnKillFocusField
   std::vector<int> syncFields;         // the fields whose leaving syncs (empty: every bound field)
   int addToggleField = 0;              // leaving it disables add while a record is current
+  AddToggle addToggle = AddToggle::EnableAndDisable;
   std::vector<int> codeCharFields;     // coded combos cut to their first character when left
   int itemDataField = 0;               // field whose text is the row's item data, not its cell
   bool insertFailShows4001 = false;    // SetCell reports a refused insert with 4001 (not 901)
@@ -228,10 +242,10 @@ struct GridProfile {
   std::vector<GridColumnDef> formItems;
   // Leaving addToggleField also scrolls the grid back to its top row.
   bool addToggleToTop = false;
-  // Leaving this field scrolls the grid down scrollDownRows rows while its
-  // top row is above that row (0: none).
-  int scrollDownField = 0;
-  int scrollDownRows = 5;
+  std::vector<ScrollRule> scrollRules;
+  // Form views: a record needs its key field too (an empty key is 903 where
+  // the caller reports), not only some entry.
+  bool stagedNeedsKey = false;
   // The Enter-direction radios of a form view (0: none) and the pictures
   // beside them (0: none); SetEnterDirection.
   int enterDownRadio = 0;

@@ -112,10 +112,13 @@ int CListGrid::ValidateFields(int count, int report) {
 
 int CListGrid::HasStagedData(int count, int report) {
   const auto& staged = state_.staged;
+  bool any = false;
   for (int f = 1; f <= count && f < static_cast<int>(staged.size()); ++f)
-    if (!staged[f].empty()) return 1;
-  if (report >= 1) plat::messageBox(903);
-  return 0;
+    if (!staged[f].empty()) any = true;
+  if (any && profile_.stagedNeedsKey)
+    any = profile_.keyField < static_cast<int>(staged.size()) && !staged[profile_.keyField].empty();
+  if (!any && report >= 1) plat::messageBox(903);
+  return any ? 1 : 0;
 }
 
 int CListGrid::StandardValidateFields(int count, int report) {
@@ -400,16 +403,20 @@ void CListGrid::OnKillFocusField(int controlId) {
                  state_.currentColumn <= cols;
   if (current) UpdateSelectedFromFields();
   if (controlId == profile_.addToggleField) {
-    if (profile_.addButton > 0) window_.enable(profile_.addButton, !current);
+    if (profile_.addButton > 0 && (!current || profile_.addToggle == AddToggle::EnableAndDisable))
+      window_.enable(profile_.addButton, !current);
     if (profile_.addToggleToTop) {
       scrollToTop();
       AlignLabelList();
     }
   }
-  if (controlId == profile_.scrollDownField && profile_.scrollDownField > 0) {
+  for (const ScrollRule& rule : profile_.scrollRules) {
+    if (rule.field != controlId) continue;
     plat::Control& l = list();
-    if (l.geometry.topIndex < profile_.scrollDownRows) {
-      l.scrollBy(0, profile_.scrollDownRows * std::max(1, l.geometry.rowHeight));
+    if (rule.rows == 0) {
+      scrollToTop();
+    } else if (l.geometry.topIndex < rule.rows) {
+      l.scrollBy(0, rule.rows * std::max(1, l.geometry.rowHeight));
       changedControl(l);
     }
     AlignLabelList();
@@ -605,7 +612,8 @@ int CListGrid::columnAddRecord(int report) {
   GetFieldTexts();
   // A form view adds anything entered and says nothing when nothing is.
   const bool entered =
-      formViewRules() ? HasStagedData(profile_.fields, 0) == 1 : ValidateFields(profile_.fields, report) == 1;
+      formViewRules() ? HasStagedData(profile_.fields, profile_.stagedNeedsKey ? report : 0) == 1
+                      : ValidateFields(profile_.fields, report) == 1;
   if (entered) {
     int n = GetLastUsedColumn();
     if (n >= profile_.capacity()) {

@@ -99,6 +99,7 @@ const std::map<std::string_view, OkForm>& okFormTable() {
       {"Gwlvl", OkForm::Grid},           {"Pzmtr", OkForm::Grid},           {"Lgtst", OkForm::Grid},
       {"Wtcnt", OkForm::GridKeepSettingsText}, {"Ptden", OkForm::GridKeepSettingsText},
       {"Lqplm", OkForm::GridKeepSettingsText}, {"Shrnk", OkForm::GridNoSettings},
+      {"Hcspc", OkForm::GridNoSettings},     {"Trxsp", OkForm::GridNoSettings},
       {"Slpsg", OkForm::Monitoring},     {"Stplt", OkForm::Monitoring},     {"Xarms", OkForm::Monitoring},
       {"Extns", OkForm::Monitoring},     {"Crctr", OkForm::Monitoring},     {"Rigau", OkForm::Monitoring},
       {"Wsolc", OkForm::TableDriven},    {"Phelc", OkForm::TableDriven},    {"Fncnt", OkForm::TableDriven},

@@ -1,7 +1,8 @@
 #pragma once
-// A tour of the dialogs a person can open from a program's form, for the
-// screenshot tool and the layout test: each dialog is shown, looked at once
-// (the first time its resource is shown), and cancelled.
+// A tour of the dialogs a person can open from a program's form and from
+// those dialogs, for the screenshot tool and the layout test: each dialog is
+// shown, looked at once (the first time its resource is shown), and
+// cancelled.
 #include <QString>
 
 #include <functional>
@@ -17,7 +18,9 @@ namespace vemtra {
 class QtProgram;
 
 // Before the program starts: every modal dialog it shows is handed to
-// `look` the first time a dialog of its resource is shown, then cancelled.
+// `look` the first time a dialog of its resource is shown; then its own push
+// buttons (but OK and Cancel) are pressed, so that the dialogs it opens are
+// met too, and it is cancelled.
 void cancelEachDialog(QtProgram& program, std::function<void(plat::Dialog&, QDialog&)> look);
 
 // Once the program runs: presses each push button of the form that is shown

@@ -223,11 +223,11 @@ TEST_F(GridViewColumns, KeyEntryLeftTogglesAddAndScrollsToTheTop) {
   EXPECT_TRUE(h.item(kAdd).enabled);
 }
 
-TEST_F(GridViewColumns, ScrollDownFieldMovesTheGridFiveRows) {
+TEST_F(GridViewColumns, ScrollRulesMoveTheGridDownOrBackToTheTop) {
   GridProfile p = samples();
   p.fields = 12;
   for (int f = 5; f <= 12; ++f) p.columns.push_back({1, 1000 + f - 1, 1, "i" + std::to_string(f)});
-  p.scrollDownField = 1010;
+  p.scrollRules = {{1010, 5}, {1011, 8}, {1003, 0}};
   GridHolder h(p, {.listWidth = 300, .visibleRows = 4});
   h.open();
   h.setFocus(1010);
@@ -237,6 +237,33 @@ TEST_F(GridViewColumns, ScrollDownFieldMovesTheGridFiveRows) {
   h.setFocus(1010);
   h.leave();  // the top row is no longer above row 5
   EXPECT_EQ(h.list().geometry.topIndex, 5);
+  h.setFocus(1011);
+  h.leave();  // above row 8: down by 8
+  EXPECT_EQ(h.list().geometry.topIndex, 8);
+  h.setFocus(1003);
+  h.leave();
+  EXPECT_EQ(h.list().geometry.topIndex, 0);
+  EXPECT_EQ(h.item(kLabels).geometry.topIndex, 0);
+}
+
+TEST_F(GridViewColumns, AnEnableOnlyKeyEntryNeverDisablesAdd) {
+  GridProfile p = samples();
+  p.addToggle = AddToggle::EnableOnly;
+  GridHolder h(p, {.listWidth = 300, .visibleRows = 2});
+  h.open({{"1", "a", "b", "c"}});
+  h.grid.state().currentRow = 1;
+  h.grid.state().currentColumn = 1;
+  h.setFocus(1000);
+  h.leave();
+  EXPECT_TRUE(h.item(kAdd).enabled);
+  h.enable(kAdd, false);
+  h.setFocus(1000);
+  h.leave();
+  EXPECT_FALSE(h.item(kAdd).enabled);  // a cell is selected: left as it is
+  h.grid.state().currentRow = 0;
+  h.setFocus(1000);
+  h.leave();
+  EXPECT_TRUE(h.item(kAdd).enabled);
 }
 
 TEST_F(GridViewColumns, EnterDirectionRadios) {

@@ -128,8 +128,7 @@ GridProfile ShrnkGridProfile() {
   p.firstField = kKeyEntry;
   p.addToggleField = kKeyEntry;
   p.addToggleToTop = true;
-  p.scrollDownField = kLastEntry;
-  p.scrollDownRows = 5;
+  p.scrollRules = {{kLastEntry, 5}};
   return p;
 }
 

@@ -166,8 +166,7 @@ GridProfile WtdenGridProfile() {
   p.alsoClear = {kComputedVolume, kComputedMeanW, 1056, 1057, 1058, 1059, 1060};
   p.addToggleField = kKeyEntry;
   p.addToggleToTop = true;
-  p.scrollDownField = kScrollEntry;
-  p.scrollDownRows = 5;
+  p.scrollRules = {{kScrollEntry, 5}};
   p.enterDownRadio = 1171;
   p.enterAcrossRadio = 1172;
   p.enterDownPicture = 1173;

@@ -1,0 +1,220 @@
+#include "programs/lab-mechanical/shared/specimen_prep_view.h"
+
+#include <algorithm>
+
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "platform/text/cp932.h"
+
+namespace vemtra {
+
+namespace {
+
+constexpr int kSpecimens = 12;
+constexpr int kColumnWidth = 68;
+constexpr int kRowHeight = 17;
+constexpr int kRowsShown = 9;
+constexpr int kEditHeight = 21;
+constexpr int kComboHeight = 160;
+constexpr int kLineStep = 27;
+constexpr int kEntryStep = 23;
+constexpr int kEntriesPerColumn = 8;
+// The widest the grid may be inside the frame; it scrolls across beyond.
+constexpr int kMaxListWidth = 820;
+
+int CaptionWidth(const std::string& caption) {
+  return caption.empty() ? 0 : static_cast<int>(plat::cp932Length(caption)) * 7 + 8;
+}
+
+}  // namespace
+
+GridProfile SpecimenPrepGrid(const std::vector<PrepItem>& items) {
+  GridProfile p;
+  p.shape = GridShape::ColumnRecords;
+  p.columnRules = ColumnRules::FormView;
+  p.columnKeys = ColumnKeys::SkipOnDown;
+  p.records = kSpecimens;
+  p.fields = static_cast<int>(items.size());
+  for (size_t k = 0; k < items.size(); ++k) {
+    const PrepItem& item = items[k];
+    const int kind = item.combo ? 0 : k + 1 == items.size() ? 2 : 1;
+    p.columns.push_back({kind, item.entry, 1, item.label});
+    if (item.combo) p.keepOnClear.push_back(item.entry);
+  }
+  p.recordHeadings = NumberedHeadings(kSpecimens, 4);
+  p.recordWidth = kColumnWidth;
+  p.labelHeading = "項目";
+  p.labelWidth = kColumnWidth;
+  p.keyKind = KeyKind::Text;
+  p.keyField = 1;
+  p.keyLabel = "供試体No.";
+  p.stagedNeedsKey = true;
+  p.duplicateQuestion = 4002;
+  p.deleteQuestion = 1013;
+  p.firstField = items.front().entry;
+  p.addToggleField = items.front().entry;
+  p.addToggleToTop = true;
+  return p;
+}
+
+plat::Layout BuildSpecimenPrepForm(const SpecimenPrepSpec& spec) {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  const GridProfile& g = spec.grid;
+  plat::Layout out;
+  auto label = [&out](const std::string& text, int x, int y, int w) {
+    if (!text.empty()) out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
+  };
+
+  // The launcher's sample number and depths.
+  int y = 8;
+  label("試料番号", 8, y, 56);
+  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
+  label("深度", 228, y, 30);
+  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
+  label("～", 334, y, 16);
+  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+
+  // The test the specimens are for: the pick from the code list, "↑", the
+  // standard number and the test name it copies.
+  y += kLineStep + 4;
+  label("試験基準", 8, y, 56);
+  out.push_back({ControlKind::Combo, spec.standard.comboId, "", 66, y, 356, kComboHeight});
+  out.push_back({ControlKind::Button, spec.standard.copyButton, "↑", 426, y - 1, 26, 23});
+  y += kLineStep;
+  label("基準番号", 8, y, 56);
+  out.push_back({ControlKind::Edit, kStandardNumberId, "", 66, y, 110, kEditHeight});
+  label("試験の名称", 188, y, 70);
+  out.push_back({ControlKind::Edit, kStandardNameId, "", 260, y, 420, kEditHeight});
+
+  // The sample information, row by row.
+  for (const auto& row : spec.headerRows) {
+    y += kLineStep;
+    int x = 8;
+    for (const PrepControl& c : row) {
+      const int cw = CaptionWidth(c.caption);
+      label(c.caption, x, y, cw);
+      x += cw + 2;
+      if (c.kind == ControlKind::Combo)
+        out.push_back({ControlKind::Combo, c.id, "", x, y, c.width, kComboHeight});
+      else
+        out.push_back({c.kind, c.id, "", x, y, c.width, kEditHeight});
+      x += c.width + 14;
+    }
+  }
+
+  // The label list and the grid, the record buttons under them.
+  y += kLineStep + 8;
+  const int listHeight = 20 + kRowsShown * kRowHeight + 4;
+  const int labelX = 8, listX = labelX + g.labelWidth + 4;
+  const int listWidth = std::min(g.records * g.recordWidth + 24, kMaxListWidth);
+  out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
+                 listHeight + 8, st::Hidden});
+  out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
+  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
+  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
+  const int right = listX + listWidth;
+  y += listHeight + 8;
+  int bx = labelX;
+  auto button = [&](int id, const char* text, int w) {
+    out.push_back({ControlKind::Button, id, text, bx, y, w, 25});
+    bx += w + 6;
+  };
+  button(g.addButton, "追加", 64);
+  button(g.overwriteButton, "上書き", 64);
+  button(g.deleteButton, "列削除", 64);
+  bx += 10;
+  button(g.movePrevButton, "←", 36);
+  button(g.moveNextButton, "→", 36);
+
+  // The entry fields under the buttons, eight to a column.
+  y += 36;
+  const int columns = (static_cast<int>(spec.items.size()) + kEntriesPerColumn - 1) / kEntriesPerColumn;
+  const int colW = (right - labelX) / std::max(1, columns);
+  const int captionW = 64, entryW = colW - captionW - 12;
+  for (size_t k = 0; k < spec.items.size(); ++k) {
+    const PrepItem& item = spec.items[k];
+    const int x = labelX + static_cast<int>(k / kEntriesPerColumn) * colW;
+    const int ey = y + static_cast<int>(k % kEntriesPerColumn) * kEntryStep;
+    label(item.label, x, ey, captionW);
+    if (item.combo)
+      out.push_back({ControlKind::Combo, item.entry, "", x + captionW, ey, entryW, kComboHeight});
+    else
+      out.push_back({ControlKind::Edit, item.entry, "", x + captionW, ey, entryW, kEditHeight});
+  }
+  y += kEntriesPerColumn * kEntryStep + 10;
+
+  // The comment, OK and Cancel.
+  label("コメント", labelX, y, 56);
+  out.push_back({ControlKind::Edit, spec.commentId, "", labelX + 60, y, right - 200 - labelX - 60, kEditHeight});
+  out.push_back({ControlKind::Button, spec.okId, "OK", right - 184, y - 2, 88, 25, st::DefaultButton});
+  out.push_back({ControlKind::Button, spec.cancelId, "ｷｬﾝｾﾙ", right - 88, y - 2, 88, 25});
+  return out;
+}
+
+CSpecimenPrepView::CSpecimenPrepView(const SpecimenPrepSpec& spec) : spec_(spec), grid_(*this, spec.grid) {
+  SetFormGrid(&grid_);
+  const auto& templates = spec.table->templates();
+  for (int i = 0; i < static_cast<int>(templates.size()); ++i) {
+    if (templates[i] == OpenTag("供試体") && blockFirst_ == 0) blockFirst_ = i;
+    if (templates[i] == CloseTag("供試体")) blockLast_ = i;
+  }
+}
+
+void CSpecimenPrepView::CreateForm() { createControls(BuildSpecimenPrepForm(spec_)); }
+
+int CSpecimenPrepView::firstBlockField() const {
+  for (int i = blockFirst_; i <= blockLast_; ++i)
+    if (spec_.table->fieldIndex(i) > 0) return spec_.table->fieldIndex(i);
+  return 0;
+}
+
+void CSpecimenPrepView::OnLoadDataSheet() {
+  const DataSheetTemplateTable& table = *spec_.table;
+  const FieldSink sink = ControlSink(*this, table);
+  GridRecords specimens;
+  ElementNameReader reader;
+  // A specimen's items are staged and go into the next column at
+  // "</供試体>", in file order.
+  RecordBlock block;
+  block.firstField = firstBlockField();
+  block.lastField = block.firstField + static_cast<int>(spec_.items.size()) - 1;
+  block.closeTemplate = blockLast_;
+  block.restartPosition = table.lastIndex();
+  block.onRecord = [&specimens](const std::vector<std::string>& r) { specimens.push_back(r); };
+  const int head = reader.AddState(table, sink);
+  const int body = reader.AddRecordBlockState(table, sink, block);
+  const int tail = reader.AddState(table, sink);
+  reader.AddSectionLine("試験情報", head, 0);
+  reader.AddSectionLine("供試体", body, blockFirst_);
+  reader.AddSectionLine("/試験情報", tail, blockLast_ + 1);
+  reader.StartIn(head);
+  reader.ReadFile(g_strDataSheetPath);
+  // Specimens beyond the grid's columns are reported, never dropped silently.
+  grid_.StartUp(specimens);
+
+  FillComboLists(*this, spec_.lists);
+  SetUpStandardCombo(*this, spec_.standard);
+  if (!getText(kStandardNameId).empty()) setFocus(kStandardNumberId);
+}
+
+// The head, a block for every column up to the last used one that holds
+// any text, in grid order (wholly empty columns are left out), the tail.
+bool CSpecimenPrepView::WriteDataSheet() {
+  const DataSheetTemplateTable& table = *spec_.table;
+  const FieldValues controls = ControlValues(*this, table);
+  std::vector<int> written;
+  for (int c = 1, last = grid_.GetLastUsedColumn(); c <= last; ++c)
+    if (grid_.IsRecordUsed(c)) written.push_back(c);
+  const int offset = firstBlockField() - 1;
+  DataSheetWriter writer;
+  writer.AddTemplates(table, 0, blockFirst_ - 1, controls);
+  writer.AddRecordBlocks(table, blockFirst_, blockLast_, written,
+                         [this, offset](int c, int k) { return grid_.Field(c, k - offset); });
+  writer.AddTemplates(table, blockLast_ + 1, table.lastIndex(), controls);
+  return WriteSheet(writer);
+}
+
+bool CSpecimenPrepView::SaveProgramLists() { return SaveComboLists(*this, spec_.lists); }
+
+}  // namespace vemtra

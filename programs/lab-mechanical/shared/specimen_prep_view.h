@@ -1,0 +1,86 @@
+#pragma once
+// CSpecimenPrepView: the form view of the specimen-preparation programs
+// (hollow and solid triaxial specimens): the test-standard pick, the sample
+// information, and a column-entry grid with one column per specimen and its
+// entry fields under the grid. Nothing is computed. The sheet is the head,
+// one "<供試体>" block per grid column that holds any text (in grid order),
+// and the tail; OK also saves the dictionary words. Each program gives its
+// tables as a SpecimenPrepSpec.
+#include <string>
+#include <vector>
+
+#include "framework/datasheet/template_table.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/grid/list_grid.h"
+#include "framework/view/data_sheet_view.h"
+#include "programs/lab-mechanical/shared/standard_code_list.h"
+
+namespace vemtra {
+
+// A control of the sample information above the grid, with its caption.
+struct PrepControl {
+  int id = 0;
+  plat::ControlKind kind = plat::ControlKind::Edit;
+  std::string caption;
+  int width = 80;
+};
+
+// One grid item: its entry control and its label in the label list; a
+// combo entry (a measurement method) is not edited in place and keeps its
+// text when the entries are cleared.
+struct PrepItem {
+  int entry = 0;
+  const char* label = "";
+  bool combo = false;
+};
+
+struct SpecimenPrepSpec {
+  std::vector<PrepItem> items;
+  // The sample information, laid out in rows of `headerRows` (each row a
+  // list of controls).
+  std::vector<std::vector<PrepControl>> headerRows;
+  StandardCombo standard;
+  ComboLists lists;
+  // The sheet: the head, one specimen from "<供試体>" to "</供試体>" (field
+  // k of the block is grid item k), the tail.
+  const DataSheetTemplateTable* table = nullptr;
+  // The grid's record rules and buttons (SpecimenPrepGrid gives the common
+  // ones).
+  GridProfile grid;
+  int commentId = 1107;
+  int okId = 1000;
+  int cancelId = 1001;
+};
+
+// The grid of the items: 12 specimen columns 68 pixels wide, the key item 1
+// required for a record ("供試体No."), questions 4002 and 1013, combos kept
+// on clear.
+GridProfile SpecimenPrepGrid(const std::vector<PrepItem>& items);
+
+plat::Layout BuildSpecimenPrepForm(const SpecimenPrepSpec& spec);
+
+class CSpecimenPrepView : public CDataSheetView {
+public:
+  explicit CSpecimenPrepView(const SpecimenPrepSpec& spec);
+
+  void CreateForm() override;
+  CListGrid& grid() { return grid_; }
+
+protected:
+  int OkButtonId() const override { return spec_.okId; }
+  int CancelButtonId() const override { return spec_.cancelId; }
+  void OnLoadDataSheet() override;
+  bool WriteDataSheet() override;
+  bool SaveProgramLists() override;
+
+private:
+  // The table's field of block item 1.
+  int firstBlockField() const;
+
+  const SpecimenPrepSpec& spec_;
+  int blockFirst_ = 0;  // the templates "<供試体>" and "</供試体>"
+  int blockLast_ = 0;
+  CListGrid grid_;
+};
+
+}  // namespace vemtra

@@ -147,83 +147,88 @@ void CPassingFractionDlg::create() {
   using plat::ControlKind;
   namespace st = plat::style;
   caption = "Grdtn > 2mmふるい通過分分析";
-  const int width = 1000;
-  rect = {0, 0, width, 660};
+  const int width = 960;
+  rect = {0, 0, width, 680};
   plat::Layout out = {
       {ControlKind::Static, -1, "試料番号", 12, 11, 56, 17},
       {ControlKind::Edit, kSampleNo, "", 70, 8, 200, 21, st::ReadOnly | st::NoTabStop},
   };
-  // The sample and the general information, on the left.
-  const int lx = 8, lw = 376;
+  // The sample, on the left.
+  const int ax = 8, aw = 300;
   int y = 36;
-  out.push_back({ControlKind::Static, -1, "含水比", lx + 12, y + 20, 60, 17});
-  y = AddWaterContentBlock(out, lx + 12, y + 38, kWater, 1009, "平均値w1");
-  out.push_back({ControlKind::Static, -1, "質量", lx + 12, y + 2, 60, 17});
-  y = AddLabelledEdits(out, lx + 12, y + 20,
-                       {{"試料+容器", 1016}, {"容器No", 1017}, {"容器", 1018}, {"m1", 1019}, {"m1s", 1020}}, 2, 176,
-                       70);
-  out.push_back({ControlKind::GroupBox, -1, "2mmふるい通過試料", lx, 36, lw, y - 36 + 6});
-  y += 12;
-  const int infoTop = y;
-  y = AddLabelledEdits(out, lx + 12, y + 20,
+  out.push_back({ControlKind::Static, -1, "含水比", ax + 12, y + 20, 60, 17});
+  y = AddWaterContentBlock(out, ax + 12, y + 38, kWater, 1009, "平均値w1");
+  out.push_back({ControlKind::Static, -1, "質量", ax + 12, y + 2, 60, 17});
+  y = AddLabelledEdits(out, ax + 12, y + 20,
+                       {{"試料+容器", 1016}, {"容器No", 1017}, {"容器", 1018}, {"m1", 1019}, {"m1s", 1020}}, 2, 140,
+                       64);
+  out.push_back({ControlKind::GroupBox, -1, "2mmふるい通過試料", ax, 36, aw, y - 36 + 6});
+
+  // The general information and the sieve analysis after the sedimentation.
+  const int bx = ax + aw + 8, bw = 300;
+  y = AddLabelledEdits(out, bx + 12, 56,
                        {{"ρs", 1021}, {"Ⅰp", 1022}, {"No.（容）", 1023}, {"No.（メ.）", 1024}, {"No.（浮）", 1025},
                         {"Cm", 1026}},
-                       2, 176, 70);
+                       2, 140, 64);
   const plat::Layout info = {
-      {ControlKind::Static, -1, "分散剤名", lx + 12, y + 3, 66, 17},
-      {ControlKind::Combo, kAgentCombo, "", lx + 82, y, 270, 160},
-      {ControlKind::Static, -1, "溶液濃度", lx + 12, y + 27, 66, 17},
-      {ControlKind::Combo, kConcentrationCombo, "", lx + 82, y + 24, 100, 80},
-      {ControlKind::Static, -1, "添加量", lx + 12, y + 51, 66, 17},
-      {ControlKind::Edit, kAmount, "", lx + 82, y + 48, 100, 21},
-      {ControlKind::Button, kMlButton, "ml", lx + 186, y + 47, 36, 23},
+      {ControlKind::Static, -1, "分散剤名", bx + 12, y + 3, 64, 17},
+      {ControlKind::Combo, kAgentCombo, "", bx + 76, y, 210, 160},
+      {ControlKind::Static, -1, "溶液濃度", bx + 12, y + 27, 64, 17},
+      {ControlKind::Combo, kConcentrationCombo, "", bx + 76, y + 24, 100, 80},
+      {ControlKind::Static, -1, "添加量", bx + 12, y + 51, 64, 17},
+      {ControlKind::Edit, kAmount, "", bx + 76, y + 48, 100, 21},
+      {ControlKind::Button, kMlButton, "ml", bx + 180, y + 47, 36, 23},
   };
   out.insert(out.end(), info.begin(), info.end());
-  y = AddLabelledEdits(out, lx + 12, y + 72, {{"比", 1030}, {"M", 1031}}, 2, 176, 70);
-  out.push_back({ControlKind::GroupBox, -1, "一般情報", lx, infoTop, lw, y - infoTop + 6});
+  y = AddLabelledEdits(out, bx + 12, y + 72, {{"比", 1030}, {"M", 1031}}, 2, 140, 64);
+  out.push_back({ControlKind::GroupBox, -1, "一般情報", bx, 36, bw, y - 36 + 6});
+  y += 12;
+  const plat::Layout sieve = {
+      {ControlKind::GroupBox, -1, "ふるい分析 沈降分析を行う場合", bx, y, bw, 82},
+      {ControlKind::Button, kDataInput, "データ入力", bx + 12, y + 22, 90, 25},
+      {ControlKind::Edit, kRowsText, "", bx + 12, y + 52, bw - 24, 21, st::ReadOnly | st::NoTabStop},
+  };
+  out.insert(out.end(), sieve.begin(), sieve.end());
 
-  // The sedimentation readings, on the right.
-  const int rx = lx + lw + 8, rw = width - rx - 8;
-  const int gx = rx + 12;
+  // The reading being entered, on the right; the readings grid below.
+  const int cx = bx + bw + 8, cw = width - cx - 8;
   const plat::Layout start = {
-      {ControlKind::Static, -1, "開始時刻", gx, 59, 60, 17},
-      {ControlKind::Edit, kStartTime, "", gx + 62, 56, 70, 21},
-      {ControlKind::Static, -1, "・自動計算用の開始時刻は小数点形式 hh.mmで入力してください.", gx + 140, 59, rw - 160, 17},
+      {ControlKind::Static, -1, "開始時刻", cx + 12, 59, 60, 17},
+      {ControlKind::Edit, kStartTime, "", cx + 76, 56, 70, 21},
   };
   out.insert(out.end(), start.begin(), start.end());
-  // Eleven entry fields are wider than the grid's side: two rows of them.
-  std::vector<GridEntry> first, second;
-  for (int f = 0; f < kFields; ++f)
-    (f < 6 ? first : second).push_back({kRowHeadings[f], kClockTime + f, 90});
-  y = AddGridEntryRow(out, gx, 84, first);
-  y = AddGridEntryRow(out, gx, y, second);
-  const int listWidth = rw - 24 - 80 - 8;
+  std::vector<GridEntry> rows[3];
+  for (int f = 0; f < kFields; ++f) rows[f / 4].push_back({kRowHeadings[f], kClockTime + f, 76});
+  y = 84;
+  for (const auto& r : rows) y = AddGridEntryRow(out, cx + 12, y, r);
+  const plat::Layout buttons = {
+      {ControlKind::Button, kAdd, "追加", cx + 12, y, 70, 25},
+      {ControlKind::Button, kOverwrite, "上書き", cx + 88, y, 70, 25},
+      {ControlKind::Button, kDelete, "行削除", cx + 164, y, 70, 25},
+  };
+  out.insert(out.end(), buttons.begin(), buttons.end());
+  out.push_back({ControlKind::GroupBox, -1, "沈降分析", cx, 36, cw, y + 25 - 36 + 10});
+  const int gy = y + 48;
+  int listWidth = 4;
+  for (int w : kRowWidths) listWidth += w;
   const int listHeight = 20 + kRows * 17 + 4;
+  const int sx = 8 + listWidth + 12;
   const plat::Layout grid = {
-      {ControlKind::Static, -1, "経過時間", gx + 6 * 90, 84, 70, 17},
-      {ControlKind::ListBox, kTimeList, "", gx + 6 * 90, 102, 70, 96},
-      {ControlKind::Button, kAdd, "追加", gx, y, 70, 25},
-      {ControlKind::Button, kOverwrite, "上書き", gx + 76, y, 70, 25},
-      {ControlKind::Button, kDelete, "行削除", gx + 152, y, 70, 25},
-      {ControlKind::CheckBox, kAutoCalc, "自動計算", gx + 240, y + 2, 100, 21},
-      {ControlKind::CheckBox, kAutoCopy, "自動コピー", gx + 344, y + 2, 110, 21},
-      {ControlKind::ListView, gridProfile_.listId, "", gx, y + 32, rw - 24, listHeight},
-      {ControlKind::Edit, gridProfile_.editorId, "", gx, y + 32, 60, 17, st::Hidden},
-      {ControlKind::GroupBox, gridProfile_.frameId, "", gx - 4, y + 28, rw - 16, listHeight + 8, st::Hidden},
+      {ControlKind::ListView, gridProfile_.listId, "", 8, gy, listWidth, listHeight},
+      {ControlKind::Edit, gridProfile_.editorId, "", 8, gy, 60, 17, st::Hidden},
+      {ControlKind::GroupBox, gridProfile_.frameId, "", 4, gy - 4, listWidth + 8, listHeight + 8, st::Hidden},
+      {ControlKind::CheckBox, kAutoCalc, "自動計算", sx, gy, 110, 21},
+      {ControlKind::CheckBox, kAutoCopy, "自動コピー", sx, gy + 26, 110, 21},
+      {ControlKind::Static, -1, "経過時間 t", sx, gy + 58, 90, 17},
+      {ControlKind::ListBox, kTimeList, "", sx, gy + 76, 80, 130},
+      {ControlKind::Static, -1, "・自動計算用の開始時刻は小数点形式 hh.mmで入力してください.", 12, gy + listHeight + 14,
+       540, 17},
+      {ControlKind::Button, plat::IDOK, "OK", width - 8 - 2 * 88 - 8, gy + listHeight + 10, 88, 26,
+       st::DefaultButton},
+      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 8 - 88, gy + listHeight + 10, 88, 26},
   };
-  (void)listWidth;
   out.insert(out.end(), grid.begin(), grid.end());
-  const int gridBottom = y + 32 + listHeight;
-  out.push_back({ControlKind::GroupBox, -1, "沈降分析", rx, 36, rw, gridBottom - 36 + 8});
-  y = gridBottom + 20;
-  const plat::Layout rest = {
-      {ControlKind::GroupBox, -1, "ふるい分析 沈降分析を行う場合", rx, y, rw, 60},
-      {ControlKind::Button, kDataInput, "データ入力", gx, y + 22, 90, 25},
-      {ControlKind::Edit, kRowsText, "", gx + 100, y + 24, rw - 124, 21, st::ReadOnly | st::NoTabStop},
-      {ControlKind::Button, plat::IDOK, "OK", width - 8 - 2 * 88 - 8, 622, 88, 26, st::DefaultButton},
-      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 8 - 88, 622, 88, 26},
-  };
-  out.insert(out.end(), rest.begin(), rest.end());
+  rect.bottom = gy + listHeight + 46;
   createControls(out);
 }
 

@@ -139,14 +139,14 @@ void CSieveAnalysisDlg::create() {
   using plat::ControlKind;
   namespace st = plat::style;
   caption = "Grdtn > ふるい分析";
-  const int width = 984;
-  rect = {0, 0, width, 648};
+  const int width = 960;
+  rect = {0, 0, width, 720};
   plat::Layout out = {
       {ControlKind::Static, -1, "試料番号", 12, 11, 56, 17},
       {ControlKind::Edit, kSampleNo, "", 70, 8, 200, 21, st::ReadOnly | st::NoTabStop},
   };
   // The whole sample, the washed sample and the part passing 2 mm, on the left.
-  const int lx = 8, lw = 376;
+  const int lx = 8, lw = 370;
   int y = 36;
   const int wholeTop = y;
   out.push_back({ControlKind::Static, -1, "含水比", lx + 12, y + 20, 60, 17});
@@ -197,8 +197,8 @@ void CSieveAnalysisDlg::create() {
       {ControlKind::GroupBox, -1, "2mmふるい通過分m1sのふるい分析 (沈降分析を行わない場合)　", rx, y, rw, 60},
       {ControlKind::Button, kDataInput, "データ入力", gx, y + 22, 90, 25},
       {ControlKind::Edit, kRowsText, "", gx + 100, y + 24, rw - 124, 21, st::ReadOnly | st::NoTabStop},
-      {ControlKind::Button, plat::IDOK, "OK", width - 8 - 2 * 88 - 8, 610, 88, 26, st::DefaultButton},
-      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 8 - 88, 610, 88, 26},
+      {ControlKind::Button, plat::IDOK, "OK", width - 8 - 2 * 88 - 8, 684, 88, 26, st::DefaultButton},
+      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 8 - 88, 684, 88, 26},
   };
   out.insert(out.end(), rest.begin(), rest.end());
   createControls(out);

@@ -1,5 +1,6 @@
 #include "programs/lab-physical/Grdtn/passing_fraction_dlg.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/datasheet/element_reader.h"
@@ -163,6 +164,7 @@ void CPassingFractionDlg::create() {
                        {{"試料+容器", 1016}, {"容器No", 1017}, {"容器", 1018}, {"m1", 1019}, {"m1s", 1020}}, 2, 140,
                        64);
   out.push_back({ControlKind::GroupBox, -1, "2mmふるい通過試料", ax, 36, aw, y - 36 + 6});
+  int bottom = y + 6;
 
   // The general information and the sieve analysis after the sedimentation.
   const int bx = ax + aw + 8, bw = 300;
@@ -189,6 +191,7 @@ void CPassingFractionDlg::create() {
       {ControlKind::Edit, kRowsText, "", bx + 12, y + 52, bw - 24, 21, st::ReadOnly | st::NoTabStop},
   };
   out.insert(out.end(), sieve.begin(), sieve.end());
+  bottom = std::max(bottom, y + 82);
 
   // The reading being entered, on the right; the readings grid below.
   const int cx = bx + bw + 8, cw = width - cx - 8;
@@ -208,7 +211,8 @@ void CPassingFractionDlg::create() {
   };
   out.insert(out.end(), buttons.begin(), buttons.end());
   out.push_back({ControlKind::GroupBox, -1, "沈降分析", cx, 36, cw, y + 25 - 36 + 10});
-  const int gy = y + 48;
+  bottom = std::max(bottom, y + 35);
+  const int gy = bottom + 12;
   int listWidth = 4;
   for (int w : kRowWidths) listWidth += w;
   const int listHeight = 20 + kRows * 17 + 4;

@@ -92,6 +92,16 @@ TEST(ReadingsText, KeyVariants) {
   const auto zero = SortReadings({{"x", "", "5", ""}, {"y", "", "", "data"}}, timedReadings());
   EXPECT_EQ(zero[0][0], "y");
   EXPECT_EQ(zero.size(), 2u);  // nothing typed is lost
+
+  // Sieve rows: largest first, equal sieves in their order of entry, a row
+  // without a sieve as 0 (before the negative ones), a blank row left out.
+  ReadingsLayout sieves;
+  sieves.fieldsPerGroup = 2;
+  sieves.direction = KeyDirection::Descending;
+  EXPECT_EQ(StoreReadings({{"0.250", "a"}, {"0.850", "b"}, {"", "c"}, {"0.425", "d"}, {"", ""}, {"-5", "e"},
+                           {"0.425", "f"}},
+                          sieves),
+            "0.850,b,0.425,d,0.425,f,0.250,a,,c,-5,e,");
 }
 
 TEST(ReadingsText, WriterGroupsPreviewsAndParts) {

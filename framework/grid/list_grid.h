@@ -119,6 +119,9 @@ void ReportRecordsNotShown(int total, int shown);
 struct GridHooks {
   // Text proposed when editing starts on an empty cell of a default-text field (1-based).
   std::function<std::string(int row, int column)> defaultCellText;
+  // An in-place edit starts on a cell (1-based) with this text (the cell's,
+  // or the proposal for an empty one).
+  std::function<void(int row, int column, const std::string& text)> editStarted;
   // After the standard ClearFields emptied the fields.
   std::function<void()> afterClear;
   // In place of the standard ClearFields (should set state().fieldsCleared).

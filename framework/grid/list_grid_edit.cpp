@@ -81,6 +81,7 @@ int CListGrid::BeginCellEdit(int row, int column) {
   ed->rect = {x, y, x + w, y + cell.height()};
   window_.backend().setCursorPos(window_.clientToScreen({x + 1, y + 1}));
   window_.setTextSilently(profile_.editorId, text);
+  if (hooks.editStarted) hooks.editStarted(row, column, text);
   state_.editorRect = ed->rect;
   ed->visible = true;
   changedControl(*ed);

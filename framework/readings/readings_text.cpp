@@ -72,6 +72,7 @@ std::vector<Reading> SortReadings(const std::vector<Reading>& rows, const Readin
   RecordOrder order;
   order.keys = {RecordKey{layout.keyField, layout.keyNumber, {}}};
   order.unkeyed = layout.unkeyed;
+  order.direction = layout.direction;
   return OrderRecords(rows, order);
 }
 

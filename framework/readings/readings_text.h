@@ -26,6 +26,8 @@ struct ReadingsLayout {
   int keyField = 1;  // 1-based
   KeyNumber keyNumber = KeyNumber::Real;
   UnkeyedReadings unkeyed = UnkeyedReadings::SortAsZero;
+  // The order of the stored readings (equal keys keep their order either way).
+  KeyDirection direction = KeyDirection::Ascending;
   // Clock times are stored "hh:mm" and shown "hh.mm": on loading ":" becomes
   // "." in these fields, on storing "." becomes ":" in those.
   std::vector<int> colonFieldsOnLoad;
@@ -61,8 +63,9 @@ struct LoadedReadings {
 LoadedReadings LoadReadings(std::string_view text, const ReadingsLayout& layout);
 
 // The rows of a grid in the order they are stored: blank rows (every field
-// empty) left out, then ascending by key; equal keys keep their order
-// (OrderRecords with the layout's key field, number and unkeyed rule).
+// empty) left out, then by key in the layout's direction; equal keys keep
+// their order (OrderRecords with the layout's key field, number, unkeyed
+// rule and direction).
 std::vector<Reading> SortReadings(const std::vector<Reading>& rows, const ReadingsLayout& layout);
 
 // The readings text of a grid's rows: SortReadings, the store conversions

@@ -12,15 +12,20 @@ namespace plat {
 
 namespace {
 
-// A read-only edit shows the window's colour behind its text. A widget is
-// created with the look of a writable one, so only a change is applied
-// (each palette change is sent to the widget and all it holds).
-void setReadOnlyLook(ControlView& cv, QWidget* w, bool readOnly) {
-  if (cv.readOnlyLook == readOnly) return;
-  cv.readOnlyLook = readOnly;
+// The colour behind an edit's text: its own when the program gives it one,
+// else the window's colour when it is read-only, else the usual one. A
+// widget is created with the usual look, so only a change is applied (each
+// palette change is sent to the widget and all it holds).
+void setEditLook(ControlView& cv, QWidget* w, const Control& c) {
+  const int look = c.background >= 0 ? c.background : c.readOnly ? kReadOnlyLook : kUsualLook;
+  if (cv.editLook == look) return;
+  cv.editLook = look;
   QPalette p = w->palette();
   QPalette base = QApplication::palette(w);
-  p.setBrush(QPalette::Base, readOnly ? base.brush(QPalette::Window) : base.brush(QPalette::Base));
+  if (c.background >= 0)
+    p.setBrush(QPalette::Base, QColor(c.background & 0xFF, (c.background >> 8) & 0xFF, (c.background >> 16) & 0xFF));
+  else
+    p.setBrush(QPalette::Base, c.readOnly ? base.brush(QPalette::Window) : base.brush(QPalette::Base));
   w->setPalette(p);
 }
 
@@ -47,7 +52,7 @@ void applyEdit(ControlView& cv) {
       cv.text->moveCursor(QTextCursor::End);
     }
     cv.text->setReadOnly(c.readOnly);
-    setReadOnlyLook(cv, cv.text, c.readOnly);
+    setEditLook(cv, cv.text, c);
   } else {
     QString t = qs(c.text);
     if (cv.line->text() != t) {
@@ -58,7 +63,7 @@ void applyEdit(ControlView& cv) {
       if (!cv.line->hasFocus()) cv.line->setCursorPosition(0);
     }
     cv.line->setReadOnly(c.readOnly);
-    setReadOnlyLook(cv, cv.line, c.readOnly);
+    setEditLook(cv, cv.line, c);
     // An edit as low as a list row (a grid's cell editor) has no frame.
     bool framed = c.rect.height() >= 19;
     if (cv.line->hasFrame() != framed) {

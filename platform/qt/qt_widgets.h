@@ -124,6 +124,10 @@ protected:
 
 // One control's projection. It is the context of the connections of its
 // widgets, so they end with it.
+// Edit backgrounds besides a control's own colour.
+constexpr int kUsualLook = -1;
+constexpr int kReadOnlyLook = -2;
+
 struct ControlView : QObject {
   Window* window = nullptr;
   Control* control = nullptr;
@@ -140,7 +144,9 @@ struct ControlView : QObject {
   QLabel* label = nullptr;
   QGroupBox* group = nullptr;
   std::vector<std::string> shownItems;
-  bool readOnlyLook = false;  // an edit's background is the window's colour
+  // The background an edit shows: kUsualLook, kReadOnlyLook (the window's
+  // colour) or the control's own colour (0x00BBGGRR).
+  int editLook = kUsualLook;
   // The widget that takes the keyboard focus for this control.
   QWidget* focusWidget() const;
 };

@@ -71,6 +71,9 @@ public:
   bool defaultButton = false;
   bool group = false;        // first radio button of a group
   int limitText = 0;         // 0: no limit (code page 932 bytes)
+  // edit: the colour behind its text (0x00BBGGRR), as the owner paints it;
+  // -1: the usual one
+  int background = -1;
 
   // combo box / list box
   ComboStyle comboStyle = ComboStyle::DropDown;

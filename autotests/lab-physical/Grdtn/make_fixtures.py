@@ -170,4 +170,72 @@ put(work("noscratch", ED) + "/A0003.tmp/README", ["A folder in place of the scra
 
 # Remembered check states of the section dialogs in the settings record.
 put(work("settings", ED) + "/VeskSiti.tmp", SITE)
+put(BASE % "settings" + "/CommonDic.txt", DICTIONARY)
 put(work("settings", ED) + "/Vav.ndx", ["Wsolc,1,1,0,0,$1", "Grdtn,1,1,0,0,$1,1,7", "_"])
+
+# ---- the dialogs of the sieve analysis and of the fraction passing 2 mm ---------------
+# The sieve-analysis section typed from empty: the first sample's No and ma,
+# the retained sieves typed 2, 75, 19 (written largest first), no rows text.
+TYPED_SIEVE = sieve_section(["5", "25.3"] + [""] * 23,
+                            [["75", "1"] + [""] * 6, ["19"] + [""] * 7, ["2"] + [""] * 7], [""] * 22, [])
+TYPED_SIEVE[-1:-1] = ["<通過分ふるい分析>", "</通過分ふるい分析>"]
+put("expected/typed_A0001.tmp", TYPED_SIEVE)
+put("expected/typed_sieve.tmp", TYPED_SIEVE + ["</試験情報>"] + trailer("<コメント></コメント>"))
+
+
+def passing_section(head, readings, groups):
+    out = fill(t, head)
+    for r in readings:
+        out += fill(["<通過分分析_沈降分析>"] + [V(e) for e in (
+            "測定時間", "経過時間", "浮ひょう小数読", "浮ひょう読", "測定時水温", "有効深", "計算過程式", "粒径", "補正係数",
+            "加積通過率", "通過質量百分率")] + ["</通過分分析_沈降分析>"], r)
+    for g in groups:
+        out += fill(["<通過分分析_ふるい分析>"] + [V("通過分分析_" + e) for e in (
+            "ふるい", "容器No", "残留試料_容器質量", "容器質量", "残留試料質量", "加積残留試料質量", "加積残留率", "加積通過率",
+            "通過質量百分率")] + ["</通過分分析_ふるい分析>"], g)
+    if not groups:
+        out += ["<通過分分析_ふるい分析>", "</通過分分析_ふるい分析>"]
+    return out + ["</ふるい通過分分析>"]
+
+
+# Readings typed with elapsed times 5, 1, 2, a row with only a clock time and
+# one with only a temperature: written by elapsed time, the clock-time row
+# first (as 0), the temperature row last; a new dispersing agent.
+EMPTY_HEAD = [""] * 32
+
+
+def reading(clock="", elapsed="", r="", temperature=""):
+    return [clock, elapsed, r, "", temperature] + [""] * 6
+
+
+put("expected/order_A0002.tmp", passing_section(
+    EMPTY_HEAD[:27] + ["新しい分散剤", "", "10ml", "", ""],
+    [reading("9:58"), reading("", "1", "30.0"), reading("", "2", "28.0"), reading("10:05", "5", "20.0"),
+     reading(temperature="18.5")], []))
+put("expected/order_dictionary.txt", ["//Vemtra word list", "[天候]", "晴れ", "[分散剤]", "新しい分散剤", "ピロりん酸ナトリウム",
+                                       "ヘキサメタりん酸ナトリウム", "[END]"])
+
+# A section whose first reading is at 0:10, 20 minutes after a start before
+# midnight.
+put(work("midnight", ED) + "/VeskSiti.tmp", SITE)
+put(BASE % "midnight" + "/CommonDic.txt", DICTIONARY)
+put(work("midnight", ED) + "/Grdtn.tmp", ["<試験情報>"] + passing_section(
+    EMPTY_HEAD, [reading("0:10", "20", "25.0"), reading("0:50", "60", "20.0")], []) + ["</試験情報>"] +
+    trailer("<コメント></コメント>"))
+
+# Remembered check states after a restart.
+put(work("states", ED) + "/VeskSiti.tmp", SITE)
+put(BASE % "states" + "/CommonDic.txt", DICTIONARY)
+put(work("states", ED) + "/Vav.ndx", ["Grdtn,1,1,0,0,$0,1,0", "_"])
+
+# A rows text of 15 groups (one more than the sieve dialog holds).
+GROUPS15 = [["%.3f" % (0.9 - 0.05 * i), str(i + 1)] + [""] * 7 for i in range(15)]
+put(work("groups15", ED) + "/VeskSiti.tmp", SITE)
+put(BASE % "groups15" + "/CommonDic.txt", DICTIONARY)
+put(work("groups15", ED) + "/Grdtn.tmp", sieve_section([""] * 25, [], [""] * 22, GROUPS15) + ["</試験情報>"] +
+    trailer("<コメント></コメント>"))
+
+# A sieve-analysis scratch file that cannot be written: a folder in its place.
+put(work("noscratch1", ED) + "/VeskSiti.tmp", SITE)
+put(BASE % "noscratch1" + "/CommonDic.txt", DICTIONARY)
+put(work("noscratch1", ED) + "/A0001.tmp/README", ["A folder in place of the scratch file."])

@@ -17,8 +17,6 @@ const RunStateReset resetRemembered([] {
 
 }  // namespace
 
-const char* const kDialogNotBuilt = "このダイアログはまだ作成されていません.\nこの部分のデータは読み込んだまま保存されます.";
-
 std::vector<SectionFileSpec> SectionSpecs() {
   // Each summary: the first four non-empty values, each followed by ",".
   return {
@@ -71,6 +69,13 @@ plat::Layout FormLayout() {
   return out;
 }
 
-const plat::StringTable& Strings() { return FrameworkStrings(); }
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
+      {4000, "%1 が同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+      {4009, "小数点形式時刻( hh.mm )が異常です."},
+      {4010, "開始時刻データ（hh.mm）を入力して下さい\n　（経過時間＝0分の時の時刻）"},
+  });
+  return strings;
+}
 
 }  // namespace vemtra::grdtn

@@ -40,7 +40,4 @@ extern int g_nAutoCalc;
 plat::Layout FormLayout();
 const plat::StringTable& Strings();
 
-// What the buttons of the dialogs not yet built say.
-extern const char* const kDialogNotBuilt;
-
 }  // namespace vemtra::grdtn

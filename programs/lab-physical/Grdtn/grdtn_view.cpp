@@ -11,6 +11,8 @@
 #include "platform/ui/messages.h"
 #include "programs/lab-physical/Grdtn/grading_curve_dlg.h"
 #include "programs/lab-physical/Grdtn/grdtn_tables.h"
+#include "programs/lab-physical/Grdtn/passing_fraction_dlg.h"
+#include "programs/lab-physical/Grdtn/sieve_analysis_dlg.h"
 
 namespace vemtra {
 
@@ -67,12 +69,36 @@ bool CGrdtnView::WriteDataSheet() {
 }
 
 void CGrdtnView::OnButtonSieve() {
-  // The sieve-analysis dialog is not built yet: its section goes through
-  // unchanged.
-  plat::messageBoxText(kDialogNotBuilt);
+  ScratchSection& section = sections_[kSieveSection];
+  // The dialog works on the scratch file: a section still held here goes
+  // there first.
+  section.StoreAgain();
+  CSieveAnalysisDlg dlg(section.Path());
+  dlg.m_strSampleNo = getText(1089);
+  dlg.m_nAutoCopy = g_nAutoCopy;
+  if (dlg.doModal() != plat::IDOK) return;
+  section.FileRewritten();
+  setText(kSieveSummary, dlg.m_strSampleNo);
+  m_bChanged = 1;
+  g_nAutoCopy = dlg.m_nAutoCopy;
+  SaveCheckStates();
 }
 
-void CGrdtnView::OnButtonPassing() { plat::messageBoxText(kDialogNotBuilt); }
+void CGrdtnView::OnButtonPassing() {
+  ScratchSection& section = sections_[kPassingSection];
+  section.StoreAgain();
+  CPassingFractionDlg dlg(section.Path());
+  dlg.m_strSampleNo = getText(1089);
+  dlg.m_nAutoCopy = g_nAutoCopy;
+  dlg.m_nAutoCalc = g_nAutoCalc;
+  if (dlg.doModal() != plat::IDOK) return;
+  section.FileRewritten();
+  setText(kPassingSummary, dlg.m_strSampleNo);
+  m_bChanged = 1;
+  g_nAutoCopy = dlg.m_nAutoCopy;
+  g_nAutoCalc = dlg.m_nAutoCalc;
+  SaveCheckStates();
+}
 
 void CGrdtnView::OnButtonCurve() {
   ScratchSection& section = sections_[kCurveSection];
@@ -85,6 +111,12 @@ void CGrdtnView::OnButtonCurve() {
   section.FileRewritten();
   setText(kCurveSummary, dlg.m_strSampleNo);
   m_bChanged = 1;
+}
+
+// The check states of the section dialogs are remembered at once.
+void CGrdtnView::SaveCheckStates() {
+  UpdateSettingsText();
+  if (!SaveSettings(g_strSettingsPath, SettingsKey())) ReportFileNotWritten(g_strSettingsPath);
 }
 
 void CGrdtnView::OnKillFocusComment() {

@@ -30,6 +30,7 @@ protected:
 
 private:
   void OnKillFocusComment();
+  void SaveCheckStates();
 
   SectionFiles sections_;
 };

@@ -1,0 +1,480 @@
+#include "programs/lab-physical/Grdtn/passing_fraction_dlg.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/readings/record_order.h"
+#include "framework/text/text_helpers.h"
+#include "framework/times/clock_time.h"
+#include "framework/times/standard_times.h"
+#include "platform/files/file_io.h"
+#include "platform/ui/messages.h"
+#include "programs/lab-physical/Grdtn/section_parts.h"
+#include "programs/lab-physical/Grdtn/sieve_rows_dlg.h"
+
+namespace vemtra {
+
+namespace grdtn {
+
+namespace {
+
+// Fields of the table.
+constexpr int kFirstRowField = 33, kLastRowField = 43;      // a reading
+constexpr int kFirstGroupField = 44, kLastGroupField = 52;  // a group of the rows text
+// Templates.
+constexpr int kHeadLast = 42;
+constexpr int kRowFirst = 43, kRowLast = 55;
+constexpr int kGroupFirst = 56, kGroupLast = 66;
+constexpr int kSectionLast = 67;
+
+const int kWater[3][5] = {{1002, 1003, 1004, 1006, 1007}, {1010, 1011, 1012, 1013, 1014},
+                          {1015, 1000, 1001, 1005, 1008}};
+const char* const kRowHeadings[CPassingFractionDlg::kFields] = {"測定時間", "経過 t", "r",   "r+Cm", "水温", "L",
+                                                                "計算過程", "粒径d",  "F",   "P",    "P(d)"};
+const int kRowWidths[CPassingFractionDlg::kFields] = {72, 67, 65, 65, 65, 65, 65, 65, 65, 64, 64};
+
+const ComboLists& comboLists() {
+  static const ComboLists lists{0, {{CPassingFractionDlg::kAgentCombo, "分散剤"}}, {}};
+  return lists;
+}
+
+std::vector<std::string> templates() {
+  const std::string p = "通過分分析";
+  std::vector<std::string> t = {OpenTag("ふるい通過分分析"), OpenTag(p + "_試料")};
+  for (int s = 0; s < 3; ++s) {
+    t.push_back(OpenTag(p + "試料_含水比"));
+    for (const char* e : {"容器No", "ma", "mb", "mc", "w"}) t.push_back(ValueTemplate(p + "試料含水比_" + e));
+    t.push_back(CloseTag(p + "試料_含水比"));
+  }
+  t.push_back(ValueTemplate(p + "試料含水比_平均値w"));
+  for (const char* e : {"容器含む沈降分析試料質量", "容器No", "容器質量", "沈降分析試料質量", "沈降分析試料の炉乾燥質量"})
+    t.push_back(ValueTemplate(p + "試料_" + e));
+  t.push_back(CloseTag(p + "_試料"));
+  t.push_back(OpenTag(p + "_一般情報"));
+  for (const char* e : {"土粒子密度", "塑性指数", "分散装置容器No", "メスシリンダーNo", "浮ひょうNo", "メニスカス補正値",
+                        "分散剤名", "溶液濃度", "溶液添加量", "全試料炉乾燥質量対ふるい通過試料炉乾燥質量比", "M"})
+    t.push_back(ValueTemplate(e));
+  t.push_back(CloseTag(p + "_一般情報"));
+  t.push_back(OpenTag(p + "_沈降分析"));
+  for (const char* e : {"測定時間", "経過時間", "浮ひょう小数読", "浮ひょう読", "測定時水温", "有効深", "計算過程式", "粒径",
+                        "補正係数", "加積通過率", "通過質量百分率"})
+    t.push_back(ValueTemplate(e));
+  t.push_back(CloseTag(p + "_沈降分析"));
+  t.push_back(OpenTag(p + "_ふるい分析"));
+  for (const char* e : {"ふるい", "容器No", "残留試料_容器質量", "容器質量", "残留試料質量", "加積残留試料質量",
+                        "加積残留率", "加積通過率", "通過質量百分率"})
+    t.push_back(ValueTemplate(p + "_" + e));
+  t.push_back(CloseTag(p + "_ふるい分析"));
+  t.push_back(CloseTag("ふるい通過分分析"));
+  return t;
+}
+
+std::vector<int> fieldControls() {
+  std::vector<int> ids;
+  for (const auto& sample : kWater)
+    for (int id : sample) ids.push_back(id);
+  ids.push_back(1009);
+  for (int id = 1016; id <= 1026; ++id) ids.push_back(id);
+  for (int id : {1078, 1079, 1029, 1030, 1031}) ids.push_back(id);
+  for (int id = 1032; id <= 1051; ++id) ids.push_back(id);  // the reading's, then dialog 139's
+  return ids;
+}
+
+}  // namespace
+
+DataSheetTemplateTable& PassingFractionTable() {
+  static DataSheetTemplateTable table = [] {
+    DataSheetTemplateTable t(templates(), fieldControls());
+    t.BuildIndexMap();
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace grdtn
+
+using namespace grdtn;
+
+CPassingFractionDlg::CPassingFractionDlg(std::string sectionPath)
+    : plat::Dialog(135), path_(std::move(sectionPath)) {
+  gridProfile_ = gridProfile();
+  grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
+  GridHooks& h = grid_->hooks;
+  h.defaultCellText = [this](int row, int field) { return GetDefaultCellText(row, field); };
+  h.validate = [this](int count, int report) { return ValidatePositiveKey(*grid_, count, report); };
+  h.editStarted = [this](int, int field, const std::string& text) {
+    if (field != 2 || IsButtonChecked(*this, kAutoCalc) != 1) return;
+    setText(kElapsed, text);
+    if (StartTimeUsable()) ComputeClockTime();
+  };
+  using plat::Notify;
+  bind(kAdd, Notify::Click, [this] { OnButtonAdd(); });
+  bind(kDataInput, Notify::Click, [this] { OnButtonDataInput(); });
+  bind(kMlButton, Notify::Click, [this] { OnButtonMl(); });
+  bind(kAutoCalc, Notify::Click, [this] { OnClickedAutoCalc(); });
+  bind(kTimeList, Notify::SelChange, [this] { OnSelChangeTimeList(); });
+  bind(kElapsed, Notify::SetFocus, [this] { OnSetFocusElapsed(); });
+  bind(kElapsed, Notify::KillFocus, [this] { OnKillFocusElapsed(); });
+}
+
+CPassingFractionDlg::~CPassingFractionDlg() = default;
+
+GridProfile CPassingFractionDlg::gridProfile() const {
+  GridProfile g;
+  g.shape = GridShape::RowRecords;
+  g.records = kRows;
+  g.fields = kFields;
+  for (int f = 0; f < kFields; ++f) g.columns.push_back({1, kClockTime + f, kRowWidths[f], kRowHeadings[f]});
+  g.keyKind = KeyKind::Real;
+  g.keyField = 2;
+  g.keyTolerance = 0.000001;
+  g.keyRules = {{2, true, true, -10, 90000}};
+  g.keyRangeMessage = 4012;
+  g.keyLabel = "経過時間 t ";
+  g.duplicateQuestion = 4000;
+  g.addButton = kAdd;
+  g.overwriteButton = kOverwrite;
+  g.deleteButton = kDelete;
+  g.firstField = kClockTime;
+  g.defaultTextFields = {1, 2};
+  g.addToggleField = kElapsed;
+  return g;
+}
+
+void CPassingFractionDlg::create() {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  caption = "Grdtn > 2mmふるい通過分分析";
+  const int width = 960;
+  rect = {0, 0, width, 680};
+  plat::Layout out = {
+      {ControlKind::Static, -1, "試料番号", 12, 11, 56, 17},
+      {ControlKind::Edit, kSampleNo, "", 70, 8, 200, 21, st::ReadOnly | st::NoTabStop},
+  };
+  // The sample, on the left.
+  const int ax = 8, aw = 300;
+  int y = 36;
+  out.push_back({ControlKind::Static, -1, "含水比", ax + 12, y + 20, 60, 17});
+  y = AddWaterContentBlock(out, ax + 12, y + 38, kWater, 1009, "平均値w1");
+  out.push_back({ControlKind::Static, -1, "質量", ax + 12, y + 2, 60, 17});
+  y = AddLabelledEdits(out, ax + 12, y + 20,
+                       {{"試料+容器", 1016}, {"容器No", 1017}, {"容器", 1018}, {"m1", 1019}, {"m1s", 1020}}, 2, 140,
+                       64);
+  out.push_back({ControlKind::GroupBox, -1, "2mmふるい通過試料", ax, 36, aw, y - 36 + 6});
+  int bottom = y + 6;
+
+  // The general information and the sieve analysis after the sedimentation.
+  const int bx = ax + aw + 8, bw = 300;
+  y = AddLabelledEdits(out, bx + 12, 56,
+                       {{"ρs", 1021}, {"Ⅰp", 1022}, {"No.（容）", 1023}, {"No.（メ.）", 1024}, {"No.（浮）", 1025},
+                        {"Cm", 1026}},
+                       2, 140, 64);
+  const plat::Layout info = {
+      {ControlKind::Static, -1, "分散剤名", bx + 12, y + 3, 64, 17},
+      {ControlKind::Combo, kAgentCombo, "", bx + 76, y, 210, 160},
+      {ControlKind::Static, -1, "溶液濃度", bx + 12, y + 27, 64, 17},
+      {ControlKind::Combo, kConcentrationCombo, "", bx + 76, y + 24, 100, 80},
+      {ControlKind::Static, -1, "添加量", bx + 12, y + 51, 64, 17},
+      {ControlKind::Edit, kAmount, "", bx + 76, y + 48, 100, 21},
+      {ControlKind::Button, kMlButton, "ml", bx + 180, y + 47, 36, 23},
+  };
+  out.insert(out.end(), info.begin(), info.end());
+  y = AddLabelledEdits(out, bx + 12, y + 72, {{"比", 1030}, {"M", 1031}}, 2, 140, 64);
+  out.push_back({ControlKind::GroupBox, -1, "一般情報", bx, 36, bw, y - 36 + 6});
+  y += 12;
+  const plat::Layout sieve = {
+      {ControlKind::GroupBox, -1, "ふるい分析 沈降分析を行う場合", bx, y, bw, 82},
+      {ControlKind::Button, kDataInput, "データ入力", bx + 12, y + 22, 90, 25},
+      {ControlKind::Edit, kRowsText, "", bx + 12, y + 52, bw - 24, 21, st::ReadOnly | st::NoTabStop},
+  };
+  out.insert(out.end(), sieve.begin(), sieve.end());
+  bottom = std::max(bottom, y + 82);
+
+  // The reading being entered, on the right; the readings grid below.
+  const int cx = bx + bw + 8, cw = width - cx - 8;
+  const plat::Layout start = {
+      {ControlKind::Static, -1, "開始時刻", cx + 12, 59, 60, 17},
+      {ControlKind::Edit, kStartTime, "", cx + 76, 56, 70, 21},
+  };
+  out.insert(out.end(), start.begin(), start.end());
+  std::vector<GridEntry> rows[3];
+  for (int f = 0; f < kFields; ++f) rows[f / 4].push_back({kRowHeadings[f], kClockTime + f, 76});
+  y = 84;
+  for (const auto& r : rows) y = AddGridEntryRow(out, cx + 12, y, r);
+  const plat::Layout buttons = {
+      {ControlKind::Button, kAdd, "追加", cx + 12, y, 70, 25},
+      {ControlKind::Button, kOverwrite, "上書き", cx + 88, y, 70, 25},
+      {ControlKind::Button, kDelete, "行削除", cx + 164, y, 70, 25},
+  };
+  out.insert(out.end(), buttons.begin(), buttons.end());
+  out.push_back({ControlKind::GroupBox, -1, "沈降分析", cx, 36, cw, y + 25 - 36 + 10});
+  bottom = std::max(bottom, y + 35);
+  const int gy = bottom + 12;
+  int listWidth = 4;
+  for (int w : kRowWidths) listWidth += w;
+  const int listHeight = 20 + kRows * 17 + 4;
+  const int sx = 8 + listWidth + 12;
+  const plat::Layout grid = {
+      {ControlKind::ListView, gridProfile_.listId, "", 8, gy, listWidth, listHeight},
+      {ControlKind::Edit, gridProfile_.editorId, "", 8, gy, 60, 17, st::Hidden},
+      {ControlKind::GroupBox, gridProfile_.frameId, "", 4, gy - 4, listWidth + 8, listHeight + 8, st::Hidden},
+      {ControlKind::CheckBox, kAutoCalc, "自動計算", sx, gy, 110, 21},
+      {ControlKind::CheckBox, kAutoCopy, "自動コピー", sx, gy + 26, 110, 21},
+      {ControlKind::Static, -1, "経過時間 t", sx, gy + 58, 90, 17},
+      {ControlKind::ListBox, kTimeList, "", sx, gy + 76, 80, 130},
+      {ControlKind::Static, -1, "・自動計算用の開始時刻は小数点形式 hh.mmで入力してください.", 12, gy + listHeight + 14,
+       540, 17},
+      {ControlKind::Button, plat::IDOK, "OK", width - 8 - 2 * 88 - 8, gy + listHeight + 10, 88, 26,
+       st::DefaultButton},
+      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 8 - 88, gy + listHeight + 10, 88, 26},
+  };
+  out.insert(out.end(), grid.begin(), grid.end());
+  rect.bottom = gy + listHeight + 46;
+  createControls(out);
+}
+
+bool CPassingFractionDlg::onInitDialog() {
+  setTextSilently(kSampleNo, m_strSampleNo);
+  setCheck(kAutoCopy, m_nAutoCopy ? 1 : 0);
+  setCheck(kAutoCalc, m_nAutoCalc ? 1 : 0);
+  lastAutoCopy_ = m_nAutoCopy ? 1 : 0;
+  addString(kConcentrationCombo, "飽和溶液");
+  addString(kConcentrationCombo, "");
+  LoadSection();
+  FillStandardTimeList(*this, kTimeList, StandardTimeTable::Sedimentation);
+  ApplyAutoCalc();
+  FillComboLists(*this, comboLists());
+  grid_->FinishStartUp();
+  return true;
+}
+
+int CPassingFractionDlg::LoadSection() {
+  const DataSheetTemplateTable& table = PassingFractionTable();
+  std::vector<std::string> staged(kLastGroupField + 1);
+  int counted = 0;
+  GridRecords records;
+  std::string rowsText;
+  auto sink = [&](int field, const std::string& value, bool) {
+    if (field >= kFirstRowField) {
+      staged[field] = value;
+      ++counted;
+    } else if (int id = table.controlOfField(field); id > 0) {
+      setTextSilently(id, value);
+    }
+  };
+  auto restart = [&] {
+    for (std::string& s : staged) s.clear();
+    counted = 0;
+  };
+  ElementNameReader reader;
+  const int state = reader.AddState(table, sink);
+  reader.AddSectionLine("ふるい通過分分析", state, 0);
+  reader.AddSectionLine("通過分分析_沈降分析", state, 0);
+  reader.AddSectionLine("/通過分分析_沈降分析", state, kRowFirst);
+  reader.AddSectionLine("通過分分析_ふるい分析", state, 0);
+  reader.AddSectionLine("/通過分分析_ふるい分析", state, kGroupFirst);
+  reader.AddSectionLine("/ふるい通過分分析", 0, 0);
+
+  grid_->CreateGrid();
+  if (const auto lines = plat::readBinaryLines(path_, kMaxSheetLineBytes)) {
+    for (const std::string& line : *lines) {
+      const std::string name = GetTextBetween(line, "<", ">");
+      if (name == "通過分分析_沈降分析" || name == "通過分分析_ふるい分析") restart();
+      reader.FeedLine(line);
+      if (name == "/通過分分析_沈降分析" && counted > 0) {
+        std::vector<std::string> row(staged.begin() + kFirstRowField, staged.begin() + kLastRowField + 1);
+        row[0] = ReplaceAll(row[0], ":", ".");  // the clock time, shown "hh.mm"
+        records.push_back(std::move(row));
+        restart();
+      } else if (name == "/通過分分析_ふるい分析" && counted > 0) {
+        for (int k = kFirstGroupField; k <= kLastGroupField; ++k) rowsText += staged[k] + ",";
+        restart();
+      }
+    }
+  }
+  setTextSilently(kRowsText, rowsText);
+  grid_->LoadRecords(records);  // rows beyond the grid are reported
+  // The start time worked back from the first reading; a reading that
+  // gives none leaves the field as it is.
+  if (!records.empty() && IsNumberText(records[0][0]) == 1)
+    if (auto start = StartTimeFromReading(records[0][0], records[0][1])) setTextSilently(kStartTime, *start);
+  return static_cast<int>(records.size());
+}
+
+bool CPassingFractionDlg::WriteSection() {
+  const DataSheetTemplateTable& table = PassingFractionTable();
+  std::string summary;
+  DataSheetWriter writer;
+  writer.AddTemplates(table, 0, kHeadLast, [&](int field) {
+    const std::string value = getText(table.controlOfField(field));
+    AppendSummaryValue(summary, value);
+    return value;
+  });
+  // The readings by elapsed time, in a copy: the grid stays whole when the
+  // file cannot be written. A reading with a clock time but no elapsed time
+  // counts as 0; a row without either, but with other values, follows the
+  // readings in grid order; a row without any value is left out.
+  std::vector<Reading> rows;
+  const int n = grid_->GetLastUsedRow();
+  for (int r = 1; r <= n; ++r) {
+    const std::vector<std::string> record = grid_->Record(r);
+    rows.emplace_back(record.begin() + 1, record.end());
+  }
+  RecordOrder order;
+  order.keys = {RecordKey{2, KeyNumber::Real, {}}};
+  order.unkeyed = UnkeyedReadings::Last;
+  order.hasKey = [](const Reading& r) { return r.size() >= 2 && (!r[0].empty() || !r[1].empty()); };
+  order.blank = BlankRecords::LeftOut;
+  for (const Reading& row : OrderRecords(rows, order))
+    writer.AddTemplates(table, kRowFirst, kRowLast, [&](int field) {
+      const int k = field - kFirstRowField;
+      if (k < 0 || k >= static_cast<int>(row.size())) return std::string();
+      return k == 0 ? ReplaceAll(row[0], ".", ":") : row[k];  // the clock time, stored "hh:mm"
+    });
+  AddSieveRowBlocks(writer, table, kGroupFirst, kGroupLast, getText(kRowsText));
+  writer.AddTemplates(table, kSectionLast, kSectionLast, {});
+  // A section that cannot be written is reported; the dialog stays open.
+  if (!WriteSectionFile(writer, path_)) return false;
+  m_strSampleNo = summary;
+  return SaveComboLists(*this, comboLists());
+}
+
+void CPassingFractionDlg::onOK() {
+  if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
+  if (!WriteSection()) return;
+  m_nAutoCopy = IsButtonChecked(*this, kAutoCopy);
+  m_nAutoCalc = IsButtonChecked(*this, kAutoCalc);
+  grid_->state().changed = 0;
+  endDialog(plat::IDOK);
+}
+
+void CPassingFractionDlg::onCancel() {
+  if (grid_->OnCancel()) endDialog(plat::IDCANCEL);
+}
+
+bool CPassingFractionDlg::preTranslateKey(const plat::KeyEvent& key) { return grid_->PreTranslateKey(key); }
+
+// ---- clock times ---------------------------------------------------------------------
+
+bool CPassingFractionDlg::StartTimeUsable() const { return !IsBadStartTime(getText(kStartTime)); }
+
+int CPassingFractionDlg::ComputeClockTime() {
+  std::string start = getText(kStartTime);
+  if (IsNumberText(start) < 1) {
+    plat::messageBox(4010);
+    start = "0.00";
+    setText(kStartTime, start);
+  }
+  const ClockTime clock = vemtra::ComputeClockTime(start, getText(kElapsed));
+  if (clock.result == kClockTimeComputed) setText(kClockTime, clock.time);
+  return clock.result;
+}
+
+void CPassingFractionDlg::ComputeOrReport() {
+  if (StartTimeUsable())
+    ComputeClockTime();
+  else
+    plat::messageBox(4009);
+}
+
+std::string CPassingFractionDlg::NextStandardTime(const std::string& elapsed) {
+  return GetNextStandardTime(*this, kTimeList, elapsed);
+}
+
+void CPassingFractionDlg::ApplyAutoCalc() {
+  m_nAutoCalc = IsButtonChecked(*this, kAutoCalc);
+  enable(kStartTime, m_nAutoCalc == 1);
+  if (plat::Control* clock = find(kClockTime)) {
+    clock->background = m_nAutoCalc == 1 ? kShade : kWhite;
+    backend().controlChanged(*this, *clock);
+  }
+}
+
+void CPassingFractionDlg::OnClickedAutoCalc() { ApplyAutoCalc(); }
+
+// ---- entry ---------------------------------------------------------------------------
+
+void CPassingFractionDlg::OnSetFocusElapsed() {
+  elapsedHasFocus_ = true;
+  if (IsButtonChecked(*this, kAutoCalc) == 1 && StartTimeUsable()) ComputeClockTime();
+}
+
+void CPassingFractionDlg::OnKillFocusElapsed() {
+  // Only a field the user leaves: a message box shown meanwhile takes the
+  // focus too.
+  if (!elapsedHasFocus_) return;
+  elapsedHasFocus_ = false;
+  ElapsedLeft();
+}
+
+void CPassingFractionDlg::ElapsedLeft() {
+  if (IsButtonChecked(*this, kAutoCalc) == 1) ComputeOrReport();
+  grid_->OnKillFocusField(kElapsed);  // the selected row takes the fields; add is off while one is
+}
+
+void CPassingFractionDlg::OnSelChangeTimeList() {
+  const int sel = getCurSel(kTimeList);
+  const plat::Control* list = find(kTimeList);
+  if (!list || sel < 0 || sel >= static_cast<int>(list->items.size())) return;
+  setText(kElapsed, StandardTimeMinutes(list->items[sel]));
+  ElapsedLeft();
+  setFocus(kReading);
+}
+
+void CPassingFractionDlg::OnButtonMl() { setText(kAmount, getText(kAmount) + "ml"); }
+
+void CPassingFractionDlg::OnButtonAdd() {
+  GridState& s = grid_->state();
+  s.editing = 0;
+  if (grid_->AddRecord(1) == 1) {
+    const std::string elapsed = s.staged[2];
+    grid_->ClearFields();
+    if (s.currentRow >= 1) {
+      lastAutoCopy_ = IsButtonChecked(*this, kAutoCopy);
+      const std::string next = NextStandardTime(elapsed);
+      if (lastAutoCopy_ == 1) {
+        if (!next.empty()) {
+          setText(kElapsed, next);
+        } else {
+          setText(kClockTime, "");
+          setText(kElapsed, "");
+        }
+      }
+    }
+  }
+  if (lastAutoCopy_ != 1) {
+    setFocus(kElapsed);
+  } else {
+    if (m_nAutoCalc == 1) ComputeOrReport();
+    setFocus(kReading);
+  }
+  grid_->ClearCurrentRow();
+}
+
+std::string CPassingFractionDlg::GetDefaultCellText(int row, int field) {
+  const bool autoCopy = IsButtonChecked(*this, kAutoCopy) == 1;
+  const bool autoCalc = IsButtonChecked(*this, kAutoCalc) == 1;
+  if (row < 2) return {};
+  if (field == 1 && autoCalc) {
+    setText(kElapsed, autoCopy ? NextStandardTime(grid_->Field(row - 1, 2)) : std::string());
+    if (StartTimeUsable()) ComputeClockTime();
+    return getText(kClockTime);
+  }
+  if (field == 2 && autoCopy) return NextStandardTime(grid_->Field(row - 1, 2));
+  return {};
+}
+
+void CPassingFractionDlg::OnButtonDataInput() {
+  CSieveRowsDlg dlg(SedimentSieveDlgProfile());
+  dlg.m_strRows = getText(kRowsText);
+  dlg.m_nAutoCopy = IsButtonChecked(*this, kAutoCopy);
+  dlg.m_strSampleNo = getText(kSampleNo);
+  if (dlg.doModal() != plat::IDOK) return;
+  setText(kRowsText, dlg.m_strRows);
+  grid_->state().changed = 1;
+}
+
+}  // namespace vemtra

@@ -1,0 +1,88 @@
+#include "programs/lab-physical/Grdtn/section_parts.h"
+
+#include "framework/grid/list_grid.h"
+#include "framework/readings/readings_text.h"
+#include "framework/times/number_text.h"
+#include "platform/ui/messages.h"
+#include "platform/text/cp932.h"
+
+namespace vemtra::grdtn {
+
+namespace {
+
+constexpr size_t kSummaryBytes = 12;
+constexpr int kSieveRowFields = 9;
+
+}  // namespace
+
+int ValidatePositiveKey(CListGrid& grid, int count, int report) {
+  if (grid.StandardValidateFields(count, report) != 1) return 0;
+  const GridProfile& p = grid.profile();
+  if (TextToReal(grid.state().staged[p.keyField]) > 0) return 1;
+  if (report > 0) plat::messageBox(p.keyRangeMessage, p.keyLabel);
+  return 0;
+}
+
+void AppendSummaryValue(std::string& summary, const std::string& value) {
+  if (plat::cp932Length(summary) < kSummaryBytes) summary += value + ",";
+}
+
+void AddSieveRowBlocks(DataSheetWriter& writer, const DataSheetTemplateTable& table, int first, int last,
+                       const std::string& rowsText) {
+  const std::vector<Reading> groups = ReadingGroups(rowsText, kSieveRowFields);
+  if (groups.empty()) {
+    writer.AddTemplates(table, first, first, {});
+    writer.AddTemplates(table, last, last, {});
+    return;
+  }
+  const int firstField = table.fieldIndex(first + 1);
+  for (const Reading& g : groups)
+    writer.AddTemplates(table, first, last, [&](int field) {
+      const int k = field - firstField;
+      return k >= 0 && k < static_cast<int>(g.size()) ? g[k] : std::string();
+    });
+}
+
+int AddWaterContentBlock(plat::Layout& out, int x, int y, const int (&ids)[3][5], int meanId,
+                         const std::string& meanLabel) {
+  using plat::ControlKind;
+  const char* rows[5] = {"No", "ma", "mb", "mc", "w"};
+  const int labelWidth = 40, cell = 72;
+  for (int s = 0; s < 3; ++s)
+    out.push_back({ControlKind::Static, -1, "試料" + std::to_string(s + 1), x + labelWidth + s * cell, y, cell - 4, 17});
+  y += 19;
+  for (int r = 0; r < 5; ++r) {
+    out.push_back({ControlKind::Static, -1, rows[r], x, y + 3, labelWidth - 4, 17});
+    for (int s = 0; s < 3; ++s) out.push_back({ControlKind::Edit, ids[s][r], "", x + labelWidth + s * cell, y, cell - 4, 21});
+    y += 24;
+  }
+  out.push_back({ControlKind::Static, -1, meanLabel, x + labelWidth + cell, y + 3, cell - 4, 17});
+  out.push_back({ControlKind::Edit, meanId, "", x + labelWidth + 2 * cell, y, cell - 4, 21});
+  return y + 24;
+}
+
+int AddLabelledEdits(plat::Layout& out, int x, int y, const std::vector<std::pair<std::string, int>>& items,
+                     int perRow, int cellWidth, int labelWidth) {
+  using plat::ControlKind;
+  int i = 0;
+  for (const auto& [label, id] : items) {
+    const int cx = x + (i % perRow) * cellWidth;
+    const int cy = y + (i / perRow) * 24;
+    out.push_back({ControlKind::Static, -1, label, cx, cy + 3, labelWidth - 4, 17});
+    out.push_back({ControlKind::Edit, id, "", cx + labelWidth, cy, cellWidth - labelWidth - 6, 21});
+    ++i;
+  }
+  return y + ((i + perRow - 1) / perRow) * 24;
+}
+
+int AddGridEntryRow(plat::Layout& out, int x, int y, const std::vector<GridEntry>& fields) {
+  using plat::ControlKind;
+  for (const GridEntry& f : fields) {
+    out.push_back({ControlKind::Static, -1, f.heading, x, y, f.width - 4, 17});
+    out.push_back({ControlKind::Edit, f.id, "", x, y + 18, f.width - 4, 21});
+    x += f.width;
+  }
+  return y + 18 + 24;
+}
+
+}  // namespace vemtra::grdtn

@@ -1,0 +1,55 @@
+#pragma once
+// What the two section dialogs of Grdtn with a list grid share (the sieve
+// analysis, dialog 134, and the fraction passing 2 mm, dialog 135): the
+// summary they hand back, the blocks written from the rows text of the
+// sieve dialogs, and the blocks of their layouts.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_table.h"
+#include "platform/ui/resource.h"
+
+namespace vemtra {
+class CListGrid;
+}
+
+namespace vemtra::grdtn {
+
+// The entry check of the grids keyed by a sieve or an elapsed time: the
+// grid's own (some entry, a number, the range), then a key of zero or below
+// is refused with 4012 too, so that 4012 always means "not taken".
+int ValidatePositiveKey(CListGrid& grid, int count, int report);
+
+// The summary: each value of the section's first value lines, empty ones
+// too, followed by ",", while the summary is shorter than 12 bytes.
+void AppendSummaryValue(std::string& summary, const std::string& value);
+
+// The rows text of a sieve dialog (nine fields a group) as blocks of the
+// templates first..last (an opening tag, nine value lines, a closing tag):
+// one block per group holding a field; an empty text gives the opening and
+// closing tags once.
+void AddSieveRowBlocks(DataSheetWriter& writer, const DataSheetTemplateTable& table, int first, int last,
+                       const std::string& rowsText);
+
+// The water contents of three samples: a column of edits per sample (No,
+// ma, mb, mc, w, top down), then the mean. Returns the y below it.
+int AddWaterContentBlock(plat::Layout& out, int x, int y, const int (&ids)[3][5], int meanId,
+                         const std::string& meanLabel);
+
+// Labelled edits, `perRow` to a row of cells `cellWidth` wide (the label
+// `labelWidth` of it). Returns the y below them.
+int AddLabelledEdits(plat::Layout& out, int x, int y, const std::vector<std::pair<std::string, int>>& items,
+                     int perRow, int cellWidth, int labelWidth);
+
+// The entry fields of a row-records grid above it, each under its heading
+// and as wide as its column. Returns the y below them.
+struct GridEntry {
+  std::string heading;
+  int id;
+  int width;
+};
+int AddGridEntryRow(plat::Layout& out, int x, int y, const std::vector<GridEntry>& fields);
+
+}  // namespace vemtra::grdtn

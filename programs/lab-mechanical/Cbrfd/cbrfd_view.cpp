@@ -18,25 +18,14 @@ namespace {
 
 constexpr size_t kGraphSection = 2;
 
-std::vector<SectionFileSpec> Sections() {
-  std::vector<SectionFileSpec> specs;
-  for (int n = 1; n <= 2; ++n) {
-    SectionFileSpec spec{CMeasurementDlg::ScratchFileName(n), {"測定", "/測定"}};
-    spec.bounds.inTurn = true;
-    spec.summary.maxValues = 6;  // the first six values
-    specs.push_back(spec);
-  }
-  SectionFileSpec graph{"\\A0000.tmp", {"グラフ DTD_version", "/試験情報"}};
-  graph.bounds.startNameContained = true;
-  graph.bounds.endLineIncluded = false;
-  graph.summary.maxValues = 4;
-  specs.push_back(graph);
-  return specs;
+const CbrSheetRules& SheetRules() {
+  static const CbrSheetRules rules{"測定", {"試験情報", "試験結果", "/試験情報"}, 2};
+  return rules;
 }
 
 }  // namespace
 
-CCbrfdView::CCbrfdView() : sections_(Sections()) {}
+CCbrfdView::CCbrfdView() : sections_(CbrSectionSpecs(SheetRules(), &CMeasurementDlg::ScratchFileName)) {}
 
 int CCbrfdView::OkButtonId() const { return kOk; }
 int CCbrfdView::CancelButtonId() const { return kCancel; }
@@ -66,7 +55,7 @@ void CCbrfdView::OnLoadDataSheet() {
   const int results = reader.AddState(ResultTable(), ControlSink(*this, ResultTable()));
   reader.AddSectionLine("試験情報", head, 0);
   reader.AddSectionLine("/試験情報", results, 0);
-  const CbrSheetRules rules{"測定", {"試験情報", "試験結果", "/試験情報"}, 2};
+  const CbrSheetRules& rules = SheetRules();
   SplitCbrSheet(sections_, g_strDataSheetPath, rules, [&](const std::string& line) {
     if (GetTextBetween(line, "<", ">") == "試験結果") {
       if (reader.state() != results) reader.SetState(results, 0);

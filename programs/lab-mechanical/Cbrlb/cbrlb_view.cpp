@@ -18,25 +18,14 @@ namespace {
 constexpr size_t kGraphSection = 3;
 constexpr int kCodedCombos[3] = {kTestMethod, kSoaking, kPreparation};
 
-std::vector<SectionFileSpec> Sections() {
-  std::vector<SectionFileSpec> specs;
-  for (int n = 1; n <= 3; ++n) {
-    SectionFileSpec spec{CCbrSetDlg::ScratchFileName(n), {"CBR試験", "/CBR試験"}};
-    spec.bounds.inTurn = true;
-    spec.summary.maxValues = 6;  // the first six values
-    specs.push_back(spec);
-  }
-  SectionFileSpec graph{"\\A0000.tmp", {"グラフ DTD_version", "/試験情報"}};
-  graph.bounds.startNameContained = true;
-  graph.bounds.endLineIncluded = false;
-  graph.summary.maxValues = 4;
-  specs.push_back(graph);
-  return specs;
+const CbrSheetRules& SheetRules() {
+  static const CbrSheetRules rules{"CBR試験", {"試験情報", "修正CBR試験", "/試験情報"}, 3};
+  return rules;
 }
 
 }  // namespace
 
-CCbrlbView::CCbrlbView() : sections_(Sections()) {}
+CCbrlbView::CCbrlbView() : sections_(CbrSectionSpecs(SheetRules(), &CCbrSetDlg::ScratchFileName)) {}
 
 int CCbrlbView::OkButtonId() const { return kOk; }
 int CCbrlbView::CancelButtonId() const { return kCancel; }
@@ -62,7 +51,7 @@ void CCbrlbView::OnLoadDataSheet() {
   const int form = reader.AddState(SheetTable(), ControlSink(*this, SheetTable()));
   reader.AddSectionLine("試験情報", form, 0);
   reader.AddSectionLine("/試験情報", form, 0);
-  const CbrSheetRules rules{"CBR試験", {"試験情報", "修正CBR試験", "/試験情報"}, 3};
+  const CbrSheetRules& rules = SheetRules();
   SplitCbrSheet(sections_, g_strDataSheetPath, rules, [&](const std::string& line) { reader.FeedLine(line); });
   for (size_t s = 0; s < 3; ++s) setText(kSetSummaries[s], sections_.Summary(s));
   setText(kGraphSummary, sections_.Summary(kGraphSection));

@@ -47,4 +47,21 @@ bool SplitCbrSheet(SectionFiles& sections, const std::string& windowsPath, const
   return true;
 }
 
+std::vector<SectionFileSpec> CbrSectionSpecs(const CbrSheetRules& rules,
+                                             const std::function<std::string(int)>& fileName) {
+  std::vector<SectionFileSpec> specs;
+  for (int n = 1; n <= rules.blocksHeld; ++n) {
+    SectionFileSpec spec{fileName(n), {rules.blockName, "/" + rules.blockName}};
+    spec.bounds.inTurn = true;
+    spec.summary.maxValues = 6;  // the first six values
+    specs.push_back(spec);
+  }
+  SectionFileSpec graph{"\\A0000.tmp", {"グラフ DTD_version", "/試験情報"}};
+  graph.bounds.startNameContained = true;
+  graph.bounds.endLineIncluded = false;
+  graph.summary.maxValues = 4;
+  specs.push_back(graph);
+  return specs;
+}
+
 }  // namespace vemtra

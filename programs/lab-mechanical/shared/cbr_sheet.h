@@ -20,6 +20,12 @@ struct CbrSheetRules {
   int blocksHeld = 0;                    // how many blocks the sections hold
 };
 
+// The sections of a CBR sheet: `blocks` files of the repeated block (taken
+// in turn, the first six values as summary), then the graph section
+// "\A0000.tmp" (its first four values).
+std::vector<SectionFileSpec> CbrSectionSpecs(const CbrSheetRules& rules,
+                                             const std::function<std::string(int)>& fileName);
+
 // False when the sheet does not open (nothing is stored then).
 bool SplitCbrSheet(SectionFiles& sections, const std::string& windowsPath, const CbrSheetRules& rules,
                    const std::function<void(const std::string& line)>& other);

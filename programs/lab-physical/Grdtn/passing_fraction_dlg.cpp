@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/clock_time.h"
 #include "framework/times/standard_times.h"
-#include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-physical/Grdtn/section_parts.h"
 #include "programs/lab-physical/Grdtn/sieve_rows_dlg.h"
@@ -252,50 +250,22 @@ bool CPassingFractionDlg::onInitDialog() {
 }
 
 int CPassingFractionDlg::LoadSection() {
-  const DataSheetTemplateTable& table = PassingFractionTable();
-  std::vector<std::string> staged(kLastGroupField + 1);
-  int counted = 0;
-  GridRecords records;
-  std::string rowsText;
-  auto sink = [&](int field, const std::string& value, bool) {
-    if (field >= kFirstRowField) {
-      staged[field] = value;
-      ++counted;
-    } else if (int id = table.controlOfField(field); id > 0) {
-      setTextSilently(id, value);
-    }
-  };
-  auto restart = [&] {
-    for (std::string& s : staged) s.clear();
-    counted = 0;
-  };
-  ElementNameReader reader;
-  const int state = reader.AddState(table, sink);
-  reader.AddSectionLine("ふるい通過分分析", state, 0);
-  reader.AddSectionLine("通過分分析_沈降分析", state, 0);
-  reader.AddSectionLine("/通過分分析_沈降分析", state, kRowFirst);
-  reader.AddSectionLine("通過分分析_ふるい分析", state, 0);
-  reader.AddSectionLine("/通過分分析_ふるい分析", state, kGroupFirst);
-  reader.AddSectionLine("/ふるい通過分分析", 0, 0);
-
+  GridSectionShape shape;
+  shape.restartLines = {"ふるい通過分分析"};
+  shape.rowBlock = "通過分分析_沈降分析";
+  shape.rowFirstTemplate = kRowFirst;
+  shape.firstRowField = kFirstRowField;
+  shape.lastRowField = kLastRowField;
+  shape.groupBlock = "通過分分析_ふるい分析";
+  shape.groupFirstTemplate = kGroupFirst;
+  shape.firstGroupField = kFirstGroupField;
+  shape.lastGroupField = kLastGroupField;
+  shape.end = "/ふるい通過分分析";
   grid_->CreateGrid();
-  if (const auto lines = plat::readBinaryLines(path_, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "通過分分析_沈降分析" || name == "通過分分析_ふるい分析") restart();
-      reader.FeedLine(line);
-      if (name == "/通過分分析_沈降分析" && counted > 0) {
-        std::vector<std::string> row(staged.begin() + kFirstRowField, staged.begin() + kLastRowField + 1);
-        row[0] = ReplaceAll(row[0], ":", ".");  // the clock time, shown "hh.mm"
-        records.push_back(std::move(row));
-        restart();
-      } else if (name == "/通過分分析_ふるい分析" && counted > 0) {
-        for (int k = kFirstGroupField; k <= kLastGroupField; ++k) rowsText += staged[k] + ",";
-        restart();
-      }
-    }
-  }
-  setTextSilently(kRowsText, rowsText);
+  GridSectionContents section = ReadGridSection(*this, path_, PassingFractionTable(), shape);
+  for (auto& row : section.rows) row[0] = ReplaceAll(row[0], ":", ".");  // the clock time, shown "hh.mm"
+  setTextSilently(kRowsText, section.rowsText);
+  const GridRecords& records = section.rows;
   grid_->LoadRecords(records);  // rows beyond the grid are reported
   // The start time worked back from the first reading; a reading that
   // gives none leaves the field as it is.

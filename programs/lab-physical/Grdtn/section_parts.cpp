@@ -1,8 +1,13 @@
 #include "programs/lab-physical/Grdtn/section_parts.h"
 
+#include <algorithm>
+
+#include "framework/datasheet/element_reader.h"
 #include "framework/grid/list_grid.h"
 #include "framework/readings/readings_text.h"
+#include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
+#include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
 #include "platform/text/cp932.h"
 
@@ -83,6 +88,50 @@ int AddGridEntryRow(plat::Layout& out, int x, int y, const std::vector<GridEntry
     x += f.width;
   }
   return y + 18 + 24;
+}
+
+GridSectionContents ReadGridSection(plat::Window& dialog, const std::string& path,
+                                    const DataSheetTemplateTable& table, const GridSectionShape& shape) {
+  GridSectionContents out;
+  std::vector<std::string> staged(std::max(shape.lastRowField, shape.lastGroupField) + 1);
+  int counted = 0;
+  auto inRange = [](int field, int first, int last) { return field >= first && field <= last; };
+  auto sink = [&](int field, const std::string& value, bool) {
+    if (inRange(field, shape.firstRowField, shape.lastRowField) ||
+        inRange(field, shape.firstGroupField, shape.lastGroupField)) {
+      staged[field] = value;
+      ++counted;
+    } else if (int id = table.controlOfField(field); id > 0) {
+      dialog.setTextSilently(id, value);
+    }
+  };
+  auto restart = [&] {
+    for (std::string& v : staged) v.clear();
+    counted = 0;
+  };
+  ElementNameReader reader;
+  const int state = reader.AddState(table, sink);
+  for (const std::string& name : shape.restartLines) reader.AddSectionLine(name, state, 0);
+  reader.AddSectionLine(shape.rowBlock, state, 0);
+  reader.AddSectionLine("/" + shape.rowBlock, state, shape.rowFirstTemplate);
+  reader.AddSectionLine(shape.groupBlock, state, 0);
+  reader.AddSectionLine("/" + shape.groupBlock, state, shape.groupFirstTemplate);
+  reader.AddSectionLine(shape.end, 0, 0);
+  const auto lines = plat::readBinaryLines(path, kMaxSheetLineBytes);
+  if (!lines) return out;
+  for (const std::string& line : *lines) {
+    const std::string name = GetTextBetween(line, "<", ">");
+    if (name == shape.rowBlock || name == shape.groupBlock) restart();
+    reader.FeedLine(line);
+    if (name == "/" + shape.rowBlock && counted > 0) {
+      out.rows.emplace_back(staged.begin() + shape.firstRowField, staged.begin() + shape.lastRowField + 1);
+      restart();
+    } else if (name == "/" + shape.groupBlock && counted > 0) {
+      for (int k = shape.firstGroupField; k <= shape.lastGroupField; ++k) out.rowsText += staged[k] + ",";
+      restart();
+    }
+  }
+  return out;
 }
 
 }  // namespace vemtra::grdtn

@@ -11,6 +11,10 @@
 #include "framework/datasheet/template_table.h"
 #include "platform/ui/resource.h"
 
+namespace plat {
+class Window;
+}
+
 namespace vemtra {
 class CListGrid;
 }
@@ -21,6 +25,28 @@ namespace vemtra::grdtn {
 // grid's own (some entry, a number, the range), then a key of zero or below
 // is refused with 4012 too, so that 4012 always means "not taken".
 int ValidatePositiveKey(CListGrid& grid, int count, int report);
+
+// What a grid dialog's section file holds besides its head values: the
+// reading blocks (one grid row each) and the blocks of the sieve dialog's
+// rows (nine fields each, joined into the rows text).
+struct GridSectionShape {
+  std::vector<std::string> restartLines;  // section lines that restart the search ("ふるい分析")
+  std::string rowBlock;                   // "残留分分析"
+  int rowFirstTemplate = 0;
+  int firstRowField = 0, lastRowField = 0;
+  std::string groupBlock;                 // "通過分ふるい分析"
+  int groupFirstTemplate = 0;
+  int firstGroupField = 0, lastGroupField = 0;
+  std::string end;                        // "/ふるい分析": nothing is read after it
+};
+struct GridSectionContents {
+  std::vector<std::vector<std::string>> rows;
+  std::string rowsText;
+};
+// Reads the section file: head values go into their controls (silently),
+// a block with any value read gives a row or a group.
+GridSectionContents ReadGridSection(plat::Window& dialog, const std::string& path,
+                                    const DataSheetTemplateTable& table, const GridSectionShape& shape);
 
 // The summary: each value of the section's first value lines, empty ones
 // too, followed by ",", while the summary is shorter than 12 bytes.

@@ -2,11 +2,9 @@
 
 #include <vector>
 
-#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-physical/Grdtn/section_parts.h"
 #include "programs/lab-physical/Grdtn/sieve_rows_dlg.h"
@@ -217,51 +215,22 @@ bool CSieveAnalysisDlg::onInitDialog() {
 }
 
 int CSieveAnalysisDlg::LoadSection() {
-  const DataSheetTemplateTable& table = SieveAnalysisTable();
-  std::vector<std::string> staged(kLastGroupField + 1);
-  int counted = 0;
-  GridRecords records;
-  std::string rowsText;
-  auto sink = [&](int field, const std::string& value, bool) {
-    if ((field >= kFirstRowField && field <= kLastRowField) || field >= kFirstGroupField) {
-      staged[field] = value;
-      ++counted;
-    } else if (int id = table.controlOfField(field); id > 0) {
-      setTextSilently(id, value);
-    }
-  };
-  auto restart = [&] {
-    for (std::string& s : staged) s.clear();
-    counted = 0;
-  };
-  ElementNameReader reader;
-  const int state = reader.AddState(table, sink);
-  reader.AddSectionLine("ふるい分析", state, 0);
-  reader.AddSectionLine("残留分分析", state, 0);
-  reader.AddSectionLine("/残留分分析", state, kRowFirst);
-  reader.AddSectionLine("通過試料", state, 0);
-  reader.AddSectionLine("通過分ふるい分析", state, 0);
-  reader.AddSectionLine("/通過分ふるい分析", state, kGroupFirst);
-  reader.AddSectionLine("/ふるい分析", 0, 0);
-
+  GridSectionShape shape;
+  shape.restartLines = {"ふるい分析", "通過試料"};
+  shape.rowBlock = "残留分分析";
+  shape.rowFirstTemplate = kRowFirst;
+  shape.firstRowField = kFirstRowField;
+  shape.lastRowField = kLastRowField;
+  shape.groupBlock = "通過分ふるい分析";
+  shape.groupFirstTemplate = kGroupFirst;
+  shape.firstGroupField = kFirstGroupField;
+  shape.lastGroupField = kLastGroupField;
+  shape.end = "/ふるい分析";
   grid_->CreateGrid();
-  if (const auto lines = plat::readBinaryLines(path_, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "残留分分析" || name == "通過分ふるい分析") restart();
-      reader.FeedLine(line);
-      if (name == "/残留分分析" && counted > 0) {
-        records.emplace_back(staged.begin() + kFirstRowField, staged.begin() + kLastRowField + 1);
-        restart();
-      } else if (name == "/通過分ふるい分析" && counted > 0) {
-        for (int k = kFirstGroupField; k <= kLastGroupField; ++k) rowsText += staged[k] + ",";
-        restart();
-      }
-    }
-  }
-  setTextSilently(kRowsText, rowsText);
-  grid_->LoadRecords(records);  // rows beyond the grid are reported
-  return static_cast<int>(records.size());
+  const GridSectionContents section = ReadGridSection(*this, path_, SieveAnalysisTable(), shape);
+  setTextSilently(kRowsText, section.rowsText);
+  grid_->LoadRecords(section.rows);  // rows beyond the grid are reported
+  return static_cast<int>(section.rows.size());
 }
 
 bool CSieveAnalysisDlg::WriteSection() {

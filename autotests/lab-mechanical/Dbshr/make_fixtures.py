@@ -134,3 +134,7 @@ put("expected/typed_history.txt", ["空気圧"])
 # Specimens typed 10, 9, A with the sort box ticked: written A, 9, 10, each
 # without readings (the bare pairs).
 put("expected/sorted.tmp", specimen(["A"], [], []) + specimen(["9"], [], []) + specimen(["10"], [], []))
+
+# Sixteen specimens without readings: the grid is full.
+drive("full16", header([""] * 12) + sum((specimen([str(n)], [], []) for n in range(1, 17)), [])
+      + trailer([""] * 10, [], ""))

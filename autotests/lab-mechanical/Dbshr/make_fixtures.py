@@ -138,3 +138,38 @@ put("expected/sorted.tmp", specimen(["A"], [], []) + specimen(["9"], [], []) + s
 # Sixteen specimens without readings: the grid is full.
 drive("full16", header([""] * 12) + sum((specimen([str(n)], [], []) for n in range(1, 17)), [])
       + trailer([""] * 10, [], ""))
+
+# The reading dialogs' edge cases, one specimen each:
+# 1 a consolidation reading without elapsed time after the first, shear
+#   readings whose displacement is empty in the first, one clock time
+#   stored with ":";
+# 2 row 1 at 10.30 after 15 minutes (start 10.15);
+# 3 row 1 without clock time (no start time);
+# 4 fifty-two readings of each kind (both grids full);
+# 5 fifty-three consolidation readings (one more than the grid shows).
+def cons_readings(n):
+    return [["%d.%02d" % (9 + k // 60, k % 60), str(k), "0.%03d" % k, "0.%03d" % k] for k in range(n)]
+
+
+def shear_readings(n):
+    return [["%d.%02d" % (13 + k // 60, k % 60), str(k), "%.1f" % (k / 10), str(k), "%.1f" % k, "50", "100.0",
+             "0.000"] for k in range(n)]
+
+
+READINGS = (header([""] * 12)
+            + specimen(["1"], [["10.31", "1", "0.05", "0.05"], ["10.00", "", "0.5", ""]],
+                       [["14:00", "0", "", "0", "0.0", "50", "100.0", "0.000"],
+                        ["14.01", "1", "0.2", "12", "15.2", "51", "101.1", "-0.010"],
+                        ["14.02", "2", "0.1", "25", "31.0", "52", "102.0", "-0.020"]])
+            + specimen(["2"], [["10.30", "15", "0.1", "0.1"]], [])
+            + specimen(["3"], [["", "15", "0.1", "0.1"]], [])
+            + specimen(["4"], cons_readings(52), shear_readings(52))
+            + specimen(["5"], cons_readings(53), [])
+            + trailer([""] * 10, [], ""))
+drive("readings", READINGS)
+
+# The specimen section of the readings typed from empty.
+put("expected/readings_typed.tmp",
+    specimen(["1"], [["9.05", "-2", "0.00", ""], ["9.30", "0.5", "0.10", "0.10"], ["9.30", "0.7", "0.12", ""]],
+             [["", "3", "0.1", "", "", "", "", ""], ["", "", "0.3", "12", "", "", "", ""],
+              ["", "", "0.5", "20", "", "", "", ""]]))

@@ -120,6 +120,8 @@ GridProfile CSpecimenListDlg::makeGridProfile() const {
   p.keyKind = KeyKind::Text;
   p.keyField = 1;
   p.keyLabel = profile_.keyLabel;
+  // A refused add (902, 903, a duplicate kept out) leaves the list as it was.
+  p.refusedAddSetsChanged = false;
   p.addButton = profile_.addId;
   p.overwriteButton = profile_.overwriteId;
   p.deleteButton = profile_.deleteId;

@@ -103,6 +103,9 @@ SpecimenListProfile makeProfile() {
   p.scratchFile = "\\B0000.tmp";
   p.rows = 16;
   p.keyLabel = "供試体No";
+  p.addCaption = "↑追加";
+  p.overwriteCaption = "↑上書き";
+  p.deleteCaption = "削除";
   for (int k = 1; k <= kColumnCount; ++k) {
     const Column& col = kColumns[k - 1];
     const int kind = k == 5 || k == 46 || k == 47 ? 0 : k == kColumnCount ? 2 : 1;

@@ -177,9 +177,9 @@ void CSpecimenListDlg::create() {
   out.push_back({ControlKind::ListView, gridProfile_.listId, "", 8, listTop, w - 16, listHeight});
   out.push_back({ControlKind::Edit, gridProfile_.editorId, "", 8, listTop, 40, 17, st::Hidden});
   const int by = listTop + listHeight + 6;
-  out.push_back({ControlKind::Button, profile_.addId, "追加", 8, by, 60, 23});
-  out.push_back({ControlKind::Button, profile_.overwriteId, "上書き", 74, by, 60, 23});
-  out.push_back({ControlKind::Button, profile_.deleteId, "行削除", 140, by, 60, 23});
+  out.push_back({ControlKind::Button, profile_.addId, profile_.addCaption, 8, by, 60, 23});
+  out.push_back({ControlKind::Button, profile_.overwriteId, profile_.overwriteCaption, 74, by, 60, 23});
+  out.push_back({ControlKind::Button, profile_.deleteId, profile_.deleteCaption, 140, by, 60, 23});
   out.push_back({ControlKind::Button, profile_.moveUpId, "↑", 212, by, 30, 23});
   out.push_back({ControlKind::Button, profile_.moveDownId, "↓", 246, by, 30, 23});
   if (profile_.sortBoxId > 0)

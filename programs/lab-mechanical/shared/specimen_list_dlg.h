@@ -82,6 +82,7 @@ struct SpecimenListProfile {
   int sketchId = 1092;
   std::string sketchPrefix = "SK";
   int addId = 1064, overwriteId = 1065, deleteId = 1068, moveUpId = 1104, moveDownId = 1105;
+  std::string addCaption = "追加", overwriteCaption = "上書き", deleteCaption = "行削除";
   // A check box, ticked at each opening, that writes the rows in ascending
   // order of the integer value of their specimen numbers (0: none).
   int sortBoxId = 0;

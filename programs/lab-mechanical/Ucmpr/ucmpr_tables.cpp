@@ -201,7 +201,7 @@ plat::Layout FormLayout() {
   for (const auto& [text, id] : std::vector<std::pair<std::string, int>>{
            {"直径", 1014}, {"", 1015}, {"", 1000}, {"高さ", 1001}, {"", 1004}, {"", 1008},
            {"D0", 1009}, {"A0", 1017}, {"H0", 1016}, {"質量m", 1018}, {"湿潤密度ρt", 1035}}) {
-    cell(out, text, id, x, y + 22, 60);
+    cell(out, text, id, x, y + 22, id == 1035 ? 76 : 60);
     x += 64;
   }
   y += 70;

@@ -134,3 +134,13 @@ put("expected/eleven_after_ok.tmp", sheet(["", "", ""], ELEVEN[:10]))
 
 # No specimen yet: the graph entry and the comment still reload.
 drive("nospec", sheet(["粘土", "", ""], [], ("1", "2", "応力-ひずみ曲線", "1", "GR0102.JPG"), "まだ供試体なし"))
+
+# Blocks out of the written order: the results before the steps, a block
+# without "<試験結果>"; a block's values do not pass to the next one.
+ODD = ["<試験情報>", "<試料情報>", el("土質名称", ""), el("液性限界", ""), el("塑性限界", ""), "</試料情報>",
+       "<供試体>", el("供試体No", "1"), "<試験結果>", el("一軸圧縮強さ", "50.5"), "</試験結果>",
+       "<軸圧縮過程>", el("圧縮量", "0.02"), el("圧縮ひずみ", "0.2"), "</軸圧縮過程>",
+       el("供試体スケッチ", "SK01.TIF"), "</供試体>",
+       "<供試体>", el("供試体No", "2"), "</供試体>",
+       "</試験情報>", el("コメント", ""), "</土の一軸圧縮試験データシート情報>"]
+drive("odd", ODD)

@@ -1,7 +1,5 @@
 #include "programs/lab-mechanical/Ucmpr/ucmpr_sheet.h"
 
-#include <algorithm>
-
 #include "framework/datasheet/xml_text.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
@@ -55,8 +53,10 @@ public:
       clearSpecimen();
       enter(State::Specimen, 0);
     } else if (name == "軸圧縮過程") {
+      // A step's values are searched among the step templates, wherever
+      // the block stands in the specimen.
       step_.assign(kStepValues, std::string());
-      state_ = State::Step;
+      enter(State::Step, kStepOpen);
     } else if (name == "/軸圧縮過程" && state_ == State::Step) {
       takeStep();
       enter(State::Specimen, 0);
@@ -111,7 +111,7 @@ private:
       }
       case State::Step: {
         const DataSheetTemplateTable& t = SpecimenTable();
-        const int i = findTemplate(t, std::max(match_ + 1, kStepOpen + 1), kStepClose - 1, name, emptyName, empty);
+        const int i = findTemplate(t, match_ + 1, kStepClose - 1, name, emptyName, empty);
         if (i < 0) return;
         step_[t.fieldIndex(i) - kFirstStepTableField] = empty ? std::string() : valueOf(line);
         match_ = i;

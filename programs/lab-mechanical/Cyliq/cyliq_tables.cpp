@@ -1,5 +1,6 @@
 #include "programs/lab-mechanical/Cyliq/cyliq_tables.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -233,10 +234,10 @@ plat::Layout FormLayout() {
 
   // The sample and the test conditions.
   int y = 38;
-  int x = field(out, "試料の状態", 70, kSampleState, 8, y, 150, true);
-  x = field(out, "供試体の作成", 82, kPreparation, x, y, 150, true);
-  x = field(out, "飽和方法", 58, kSaturation, x, y, 140, true);
-  field(out, "土質名称", 58, kSoilName, x, y, 180, true);
+  int x = field(out, "試料の状態", 70, kSampleState, 8, y, 130, true);
+  x = field(out, "供試体の作成", 82, kPreparation, x, y, 130, true);
+  x = field(out, "飽和方法", 58, kSaturation, x, y, 130, true);
+  field(out, "土質名称", 58, kSoilName, x, y, 160, true);
   y += 28;
   x = 8;
   for (const auto& [caption, id] : std::vector<std::pair<const char*, int>>{
@@ -245,10 +246,12 @@ plat::Layout FormLayout() {
 
   // The label list and the grid, the record buttons under them.
   y += 34;
-  constexpr int kRowsShown = 8;
+  constexpr int kRowsShown = 7;
+  // The widest the grid may be inside the frame; it scrolls across beyond.
+  constexpr int kMaxListWidth = 800;
   const int listHeight = 20 + kRowsShown * 17 + 4;
   const int labelX = 8, listX = labelX + g.labelWidth + 4;
-  const int listWidth = g.records * g.recordWidth + 24;
+  const int listWidth = std::min(g.records * g.recordWidth + 24, kMaxListWidth);
   out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
                  listHeight + 8, st::Hidden});
   out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
@@ -271,7 +274,7 @@ plat::Layout FormLayout() {
 
   // The entry fields of one specimen, in four groups.
   y += 34;
-  constexpr int kStep = 23, kCaption = 62, kEntry = 76, kGroup = kCaption + kEntry + 24;
+  constexpr int kStep = 22, kCaption = 62, kEntry = 76, kGroup = kCaption + kEntry + 24;
   auto group = [&](const char* title, int column, std::vector<std::pair<const char*, int>> entries) {
     const int gx = labelX + column * kGroup;
     label(out, title, gx, y, kGroup - 8);
@@ -325,13 +328,12 @@ plat::Layout FormLayout() {
   label(out, "ゴムスリーブ", x, y, 76);
   x = field(out, "材質", 32, 1054, x + 78, y, 100, true);
   x = field(out, "厚さ", 32, 1048, x, y, 60);
-  field(out, "貫入量", 46, 1055, x, y, 120, true);
+  x = field(out, "貫入量", 46, 1055, x, y, 120, true);
 
-  // The graphs, the comment, OK and Cancel.
+  // The graphs beside the rubber sleeve; the comment, OK and Cancel.
+  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", x + 10, y - 2, 90, 25});
+  edit(out, kGraphSummary, x + 106, y, right - x - 106, st::ReadOnly);
   y += 32;
-  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", 8, y - 2, 90, 25});
-  edit(out, kGraphSummary, 104, y, 300, st::ReadOnly);
-  y += 30;
   label(out, "コメント", 8, y, 56);
   edit(out, kComment, 70, y, right - 200 - 70);
   out.push_back({ControlKind::Button, kOk, "OK", right - 184, y - 2, 88, 25, st::DefaultButton});

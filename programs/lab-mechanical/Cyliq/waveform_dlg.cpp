@@ -35,10 +35,10 @@ void CWaveformDlg::create() {
   namespace st = plat::style;
   caption = "Cyliq > 波形記録 軸ひずみデータ";
   plat::Layout out;
-  const int comboX = 12, comboW = 110, x0 = comboX + comboW + 10, w = 76, step = 82;
+  const int comboX = 12, comboW = 110, x0 = comboX + comboW + 10, w = 88, step = 100;
   const char* headings[kColumns] = {"コード", "軸ひずみ", "荷重の比 Pc/Pe", "軸差応力 σd", "載荷回数 Nc"};
   out.push_back({ControlKind::Static, -1, "選択", comboX, 12, comboW, 17});
-  for (int c = 0; c < kColumns; ++c) out.push_back({ControlKind::Static, -1, headings[c], x0 + c * step, 12, w + 4, 17});
+  for (int c = 0; c < kColumns; ++c) out.push_back({ControlKind::Static, -1, headings[c], x0 + c * step, 12, step - 4, 17});
   int y = 34;
   for (int r = 1; r <= kRows; ++r) {
     out.push_back({ControlKind::Combo, kCombos[r - 1], "", comboX, y, comboW, 160});

@@ -170,3 +170,8 @@ T3_STAGES = [stage(["1", "0.1"], [["1", "10.1"], ["5", "", "", "", "", "", "", "
              stage(["2"]), stage(["3", "0.3"])]
 put("expected/levels_specimens.tmp", specimen(T3, T3_STAGES))
 put("expected/levels.tmp", sheet([], specimen(T3, T3_STAGES), [], ""))
+
+# ---- twenty stages: the stage dialog's capacity, all written back ----------------
+S20 = specimen(["1"], [stage([str(n), "0.%d" % n], [[str(n)]]) for n in range(1, 21)])
+drive("twenty", SITE5, sheet([], S20, [], ""))
+put("expected/twenty_specimens.tmp", S20)

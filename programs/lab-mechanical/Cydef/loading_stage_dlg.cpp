@@ -44,7 +44,7 @@ GridProfile stageProfile() {
   }
   p.recordWidth = 60;
   p.labelHeading = "項目";
-  p.labelWidth = 64;
+  p.labelWidth = 76;  // "繰返し載荷" whole
   p.keyKind = KeyKind::Integer;
   p.keyField = 1;
   p.keyRules = {{1, true, false, 0, 999}};
@@ -138,7 +138,7 @@ void CLoadingStageDlg::create() {
   using plat::ControlKind;
   namespace st = plat::style;
   caption = "Cydef > 供試体 > 載荷";
-  const int labelLeft = 12, labelWidth = 68, listTop = 40;
+  const int labelLeft = 12, labelWidth = 80, listTop = 40;
   const int listLeft = labelLeft + labelWidth, listWidth = 10 * 60 + 22;
   const int listHeight = 22 + kItems * 17 + 22;
   const int width = listLeft + listWidth + 16;
@@ -159,14 +159,14 @@ void CLoadingStageDlg::create() {
   out.push_back({ControlKind::Static, -1, "載荷段階", 12, y + 3, 60, 17});
   out.push_back({ControlKind::Edit, kStageNo, "", 76, y, 60, 21});
   out.push_back({ControlKind::CheckBox, kAutoIncrement, "自動増分", 150, y + 2, 90, 17});
-  y += 30;
-  out.push_back({ControlKind::GroupBox, -1, "繰返し載荷試験前", 8, y - 16, width - 16, 66});
+  y += 42;
+  out.push_back({ControlKind::GroupBox, -1, "繰返し載荷試験前", 8, y - 16, width - 16, 74});
   for (int k = 2; k <= 10; ++k) {
     const int i = k - 2, x = 16 + (i % 5) * 128, yy = y + 4 + (i / 5) * 26;
     out.push_back({ControlKind::Static, -1, kItemTable[k - 1].formLabel, x, yy + 3, 40, 17});
     out.push_back({ControlKind::Edit, kItemTable[k - 1].control, "", x + 42, yy, 76, 21});
   }
-  y += 72;
+  y += 80;
   out.push_back({ControlKind::GroupBox, -1, "載荷後", 8, y - 16, 280, 42});
   for (int k = 11; k <= 12; ++k) {
     const int x = 16 + (k - 11) * 134;

@@ -40,6 +40,7 @@ GridProfile cycleProfile() {
   p.firstField = CCyclicLoadingDlg::kCycleNo;
   p.addToggleField = CCyclicLoadingDlg::kCycleNo;
   p.defaultTextFields = {1};
+  p.dblClickNeedsEditKind = true;  // the last column only through its field
   return p;
 }
 

@@ -60,6 +60,7 @@ GridProfile stageProfile() {
   p.addToggleField = CLoadingStageDlg::kStageNo;
   p.addToggleToTop = true;
   p.defaultTextFields = {1};
+  p.dblClickNeedsEditKind = true;
   p.messageField = CLoadingStageDlg::kItems;
   p.messageFieldNumber = 134;
   return p;
@@ -243,6 +244,10 @@ void CLoadingStageDlg::OnButtonAdd() {
   added_ = false;
   grid_.OnButtonAdd();
   if (!added_) return;
+  // The added column stays highlighted, but no item of it is current: the
+  // fields now hold the next stage, so leaving the stage number enables add
+  // again instead of leaving the entry with nowhere to go.
+  grid_.state().currentRow = 0;
   if (m_bAutoIncrement) {
     setText(kStageNo, std::to_string(std::atoi(stageNo.c_str()) + 1));
     setFocus(kItemTable[1].control);

@@ -175,3 +175,6 @@ put("expected/levels.tmp", sheet([], specimen(T3, T3_STAGES), [], ""))
 S20 = specimen(["1"], [stage([str(n), "0.%d" % n], [[str(n)]]) for n in range(1, 21)])
 drive("twenty", SITE5, sheet([], S20, [], ""))
 put("expected/twenty_specimens.tmp", S20)
+
+# ---- loading left pending, then added: specimen 2 holds stage 1 ------------------
+put("expected/pending_specimens.tmp", specimen(["1"]) + specimen(["2"], [stage(["1"])]))

@@ -178,3 +178,17 @@ put("expected/twenty_specimens.tmp", S20)
 
 # ---- loading left pending, then added: specimen 2 holds stage 1 ------------------
 put("expected/pending_specimens.tmp", specimen(["1"]) + specimen(["2"], [stage(["1"])]))
+
+# ---- twenty graphs: the dialog starts on row 21 -----------------------------------
+GRAPHS20 = sum((graph(str(n), "1", "図%d" % n, "0", "GR%02d01.TIF" % n) for n in range(1, 21)), [])
+drive("graphs20", SITE5, sheet([], [], GRAPHS20, ""))
+
+# ---- a folder stands where the specimen scratch file goes --------------------------
+drive("blocked", SITE4, None, {"B0000.tmp/README": ["A folder in place of the scratch file."]})
+put("expected/empty.tmp", sheet([], [], [], ""))
+
+# ---- more than the dialogs hold: 21 stages, a stage of 11 cycles -------------------
+STAGES21 = [stage([str(n), "0.%02d" % n]) for n in range(1, 22)]
+CYCLES11 = [[str(n), "1.%d" % n] for n in range(1, 12)]
+OVER = specimen(["1"], STAGES21) + specimen(["2"], [stage(["1"], CYCLES11)])
+drive("over", SITE5, sheet([], OVER, [], ""))

@@ -266,6 +266,9 @@ void CSpecimenListDlg::ReadSpecimenSection() {
   enum class State { Outside, Block, InPart, InNested };
   State state = State::Outside;
   int part = -1, cursor = 0, partCursor = 0, nested = 0, nestedCursor = 0;
+  // The last nested block that held a value, to report those the reading
+  // cannot keep.
+  int lastNestedWithValue = 0;
   std::vector<std::string> staged(fields + 1);
   std::vector<std::string> partTexts(parts);
   std::vector<int> partReadings(parts, 0);
@@ -290,6 +293,11 @@ void CSpecimenListDlg::ReadSpecimenSection() {
     }
     if (state == State::Outside) continue;
     if (name == "/" + blockName) {
+      // Readings beyond the writer's limit would be lost at OK unsaid.
+      for (size_t p = 0; p < parts; ++p) {
+        const int max = profile_.parts[p].maxReadingsWritten;
+        if (max > 0 && partReadings[p] > max) ReportRecordsNotShown(partReadings[p], max);
+      }
       std::vector<std::string> parts2(partTexts.begin(), partTexts.end());
       records.push_back(staged);
       itemData.push_back(gridProfile_.joinItemData(parts2));
@@ -303,6 +311,7 @@ void CSpecimenListDlg::ReadSpecimenSection() {
       reading.assign(ReadingFieldCount(part), std::string());
       partCursor = profile_.parts[part].openTemplate;
       nested = 0;
+      lastNestedWithValue = 0;
       state = State::InPart;
       continue;
     }
@@ -318,6 +327,8 @@ void CSpecimenListDlg::ReadSpecimenSection() {
       continue;
     }
     if (inPart && name == "/" + partNames[part]) {
+      if (lastNestedWithValue > profile_.parts[part].nestedCount)
+        ReportRecordsNotShown(lastNestedWithValue, profile_.parts[part].nestedCount);
       const bool any = std::any_of(reading.begin(), reading.end(), [](const std::string& v) { return !v.empty(); });
       if (any || profile_.parts[part].emptyReadingsKept) {
         std::string text;
@@ -343,7 +354,9 @@ void CSpecimenListDlg::ReadSpecimenSection() {
         const int k = table_.fieldIndex(i);
         std::string out;
         if (k <= 0 || nestedFieldOf_[k] <= 0 || !matches(i, out)) continue;
-        // Nested blocks beyond the reading's count are not kept.
+        // Nested blocks beyond the reading's count are not kept (reported
+        // when the reading ends).
+        if (!out.empty()) lastNestedWithValue = nested;
         if (nested <= sp.nestedCount)
           reading[OwnFieldCount(part) + (nested - 1) * NestedFieldCount(part) + nestedFieldOf_[k] - 1] = out;
         nestedCursor = i;

@@ -50,7 +50,8 @@ struct SpecimenReadingsPart {
   // text gives one empty block). Else a reading is kept when one of its
   // values is not empty and every reading is written.
   bool emptyReadingsKept = false;
-  // The writer's limit (0: none).
+  // The writer's limit (0: none); a block read with more is reported, as is
+  // a reading with values in more nested blocks than nestedCount.
   int maxReadingsWritten = 0;
 };
 

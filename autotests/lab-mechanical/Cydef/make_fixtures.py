@@ -192,3 +192,11 @@ STAGES21 = [stage([str(n), "0.%02d" % n]) for n in range(1, 22)]
 CYCLES11 = [[str(n), "1.%d" % n] for n in range(1, 12)]
 OVER = specimen(["1"], STAGES21) + specimen(["2"], [stage(["1"], CYCLES11)])
 drive("over", SITE5, sheet([], OVER, [], ""))
+
+# ---- hand-written blocks: a stage never closed, a specimen never closed ------------
+UNCLOSED_STAGE = specimen(["1", "100"], [stage(["1", "0.1"])])
+assert UNCLOSED_STAGE[-2] == "</載荷>"
+del UNCLOSED_STAGE[-2]
+UNCLOSED_SPECIMEN = specimen(["9", "", "77"])[:-1]
+drive("unclosed", SITE5, sheet([], UNCLOSED_STAGE + UNCLOSED_SPECIMEN + specimen(["2"]), [], ""))
+put("expected/unclosed_specimens.tmp", specimen(["1", "100"]) + specimen(["2"]))

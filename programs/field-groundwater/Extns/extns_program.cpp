@@ -66,32 +66,32 @@ const GraphTitleTable& GraphTitles() {
 plat::Layout Form() {
   groundwater::MonitoringFormSpec spec;
   spec.grid = &Grid();
-  const FieldGroup ground{"測定内容", 110, 220, {
+  const FieldGroup ground{"測定内容", 118, 160, {
       {"対象地盤", 1077, ControlKind::Combo},
       {"盛土材料", 1041, ControlKind::Combo},
       {"最大粒径", 1005},
   }};
-  const FieldGroup plate{"杭移動側", 110, 220, {
+  const FieldGroup plate{"杭移動側", 118, 160, {
       {"杭移動側 設置年月日", 1006},
       {"杭移動側 設置場所", 1042, ControlKind::Combo},
       {"杭移動側仕様", 1022, ControlKind::Combo},
   }};
-  const FieldGroup pile{"杭記録器", 110, 220, {
+  const FieldGroup pile{"杭記録器", 118, 160, {
       {"杭記録器 設置年月日", 1004},
       {"杭記録器 設置場所", 1023, ControlKind::Combo},
       {"杭記録器仕様", 1024, ControlKind::Combo},
   }};
-  const FieldGroup sketch{"試験方法スケッチ", 110, 220, {
+  const FieldGroup sketch{"試験方法スケッチ", 118, 160, {
       {"測定方法概要", 1009},
       {"杭(移動側)の構造", 1010},
       {"杭(記録器)の構造", 1011},
   }};
-  const FieldGroup point{"測定地点", 110, 220, {
+  const FieldGroup point{"測定地点", 118, 160, {
       {"測定地点No", 1012},
       {"測定開始日", 1013},
       {"", -1, ControlKind::Static},  // the date's hint, set below
   }};
-  spec.headerRows = {{ground, plate}, {pile, sketch}, {point}};
+  spec.headerRows = {{ground, plate, pile}, {sketch, point}};
   plat::Layout out = groundwater::MonitoringFormLayout(spec);
   // "yyyy-mm-dd" in the row under the start date, where the field would be.
   int x = 0, y = 0;

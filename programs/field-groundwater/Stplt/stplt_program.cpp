@@ -68,31 +68,31 @@ plat::Layout Form() {
   spec.grid = &Grid();
   spec.sortText = "保存時";
   spec.sortLabel = "年月日順にソート";
-  const FieldGroup ground{"測定内容", 110, 220, {
+  const FieldGroup ground{"測定内容", 118, 160, {
       {"対象地盤", 1077, ControlKind::Combo},
       {"盛土材料", 1041, ControlKind::Combo},
       {"最大粒径", 1005},
   }};
-  const FieldGroup plate{"沈下板", 110, 220, {
+  const FieldGroup plate{"沈下板", 118, 160, {
       {"沈下板設置年月日", 1006},
       {"沈下板設置場所", 1042, ControlKind::Combo},
       {"沈下板仕様", 1022, ControlKind::Combo},
   }};
-  const FieldGroup pile{"不動杭", 110, 220, {
+  const FieldGroup pile{"不動杭", 118, 160, {
       {"不動杭設置年月日", 1004},
       {"不動杭設置場所", 1023, ControlKind::Combo},
       {"不動杭仕様", 1024, ControlKind::Combo},
   }};
-  const FieldGroup sketch{"試験方法スケッチ", 110, 220, {
+  const FieldGroup sketch{"試験方法スケッチ", 118, 160, {
       {"測定方法概要", 1009},
       {"沈下板の構造", 1010},
       {"不動杭の構造", 1011},
   }};
-  const FieldGroup point{"測定地点", 110, 220, {
+  const FieldGroup point{"測定地点", 118, 160, {
       {"測定地点No", 1012},
       {"測定開始日", 1013},
   }};
-  spec.headerRows = {{ground, plate}, {pile, sketch}, {point}};
+  spec.headerRows = {{ground, plate, pile}, {sketch, point}};
   return groundwater::MonitoringFormLayout(spec);
 }
 

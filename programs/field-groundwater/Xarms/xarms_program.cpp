@@ -66,7 +66,7 @@ const GraphTitleTable& GraphTitles() {
 plat::Layout Form() {
   groundwater::MonitoringFormSpec spec;
   spec.grid = &Grid();
-  const FieldGroup content{"測定内容", 100, 220, {
+  const FieldGroup content{"測定内容", 100, 180, {
       {"盛土材料", 1077, ControlKind::Combo},
       {"最大粒径", 1003},
       {"設置年月日", 1005},
@@ -74,9 +74,9 @@ plat::Layout Form() {
       {"測定用具仕様", 1042, ControlKind::Combo},
       {"製造No", 1001},
   }};
-  const FieldGroup sketch{"試験方法スケッチ", 100, 220, {{"平面", 1004}, {"深さ方向", 1007}}};
-  const FieldGroup point{"測定地点", 100, 220, {{"測定地点No", 1008}, {"沈下計", 1009}, {"測定開始日", 1010}}};
-  spec.headerRows = {{content, sketch}, {point}};
+  const FieldGroup sketch{"試験方法スケッチ", 100, 180, {{"平面", 1004}, {"深さ方向", 1007}}};
+  const FieldGroup point{"測定地点", 100, 180, {{"測定地点No", 1008}, {"沈下計", 1009}, {"測定開始日", 1010}}};
+  spec.headerRows = {{content, sketch, point}};
   return groundwater::MonitoringFormLayout(spec);
 }
 

@@ -113,6 +113,7 @@ plat::Layout MonitoringFormLayout(const MonitoringFormSpec& spec) {
   form.headerRows = spec.headerRows;
   form.recordCaption = "測定";
   form.grid = spec.grid;
+  form.listRows = 10;
   form.addText = "追 加";
   form.overwriteText = "上書き";
   form.deleteText = "行削除";

@@ -439,6 +439,15 @@ std::vector<std::string> CListGrid::Record(int record) const {
   return r;
 }
 
+GridRecords CListGrid::UsedRows() const {
+  GridRecords rows;
+  for (int r = 1, last = GetLastUsedRow(); r <= last; ++r) {
+    const std::vector<std::string> record = Record(r);
+    rows.emplace_back(record.begin() + 1, record.end());
+  }
+  return rows;
+}
+
 bool CListGrid::IsRecordUsed(int record) const {
   for (int f = 1; f <= profile_.fields; ++f)
     if (!Field(record, f).empty()) return true;

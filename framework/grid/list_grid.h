@@ -200,6 +200,9 @@ public:
   std::string Field(int record, int field) const;
   int SetField(int record, int field, const std::string& text);  // through the cell setter
   std::vector<std::string> Record(int record) const;              // slot k = field k, slot 0 ""
+  // Row-records: rows 1 to the last used one, each as its fields (field 1
+  // first, no slot 0): the copy a writer orders, leaving the grid whole.
+  GridRecords UsedRows() const;
   bool IsRecordUsed(int record) const;
   int UsedRecordCount() const;
   int ListColumnOf(int field) const;  // row-records: list column of a field, -1 none

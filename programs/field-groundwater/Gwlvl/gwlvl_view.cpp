@@ -265,11 +265,7 @@ bool CGwlvlView::WriteDataSheet() {
   writer.AddTable(HeaderTable(), ControlValues(*this, HeaderTable()));
   // The readings by date-time (rows with an invalid date carry the 1980
   // key); equal keys keep grid order. The grid stays as it is.
-  std::vector<Reading> rows;
-  for (int r = 1; r <= grid_.GetLastUsedRow(); ++r) {
-    std::vector<std::string> record = grid_.Record(r);
-    rows.emplace_back(record.begin() + 1, record.end());
-  }
+  const std::vector<Reading> rows = grid_.UsedRows();
   RecordOrder order;
   order.keys = {RecordKey{1, KeyNumber::Real, [](const Reading& r) { return static_cast<double>(ReadingKey(r[0], r[1])); }}};
   order.blank = BlankRecords::Keyed;

@@ -220,11 +220,7 @@ bool CPzmtrView::WriteDataSheet() {
   writer.AddTable(HeaderTable(), ControlValues(*this, HeaderTable()));
   // The readings by the integer value of their elapsed times (so 59.9 and
   // 59.2 keep grid order); the grid stays as it is.
-  std::vector<Reading> rows;
-  for (int r = 1; r <= grid_.GetLastUsedRow(); ++r) {
-    std::vector<std::string> record = grid_.Record(r);
-    rows.emplace_back(record.begin() + 1, record.end());
-  }
+  const std::vector<Reading> rows = grid_.UsedRows();
   RecordOrder order;
   order.keys = {RecordKey{3, KeyNumber::Integer, {}}};
   order.blank = BlankRecords::Keyed;

@@ -351,7 +351,7 @@ bool CPrsmtView::WriteDataSheet() {
   const FieldValues controls = ControlValues(*this, table);
   DataSheetWriter writer;
   writer.AddTemplates(table, 0, kHeaderLast, controls);
-  const std::vector<Reading> rows = sounding::UsedRows(grid_);
+  const std::vector<Reading> rows = grid_.UsedRows();
   if (rows.empty()) {
     writer.AddTemplates(table, kStageOpen, kStageOpen, controls);
     writer.AddTemplates(table, kStageClose, kStageClose, controls);

@@ -288,7 +288,7 @@ bool CSwsndView::WriteDataSheet() {
   // A row without any text between used rows is left out: written, it
   // would give an empty block and a negative penetration after it.
   const std::vector<size_t> order =
-      OrderRecordIndices(sounding::UsedRows(grid_), sounding::WriterRowOrder(3, BlankRecords::LeftOut));
+      OrderRecordIndices(grid_.UsedRows(), sounding::WriterRowOrder(3, BlankRecords::LeftOut));
   if (order.empty()) {
     writer.AddTemplates(table, kBlockOpen, kBlockOpen, controls);
     writer.AddTemplates(table, kBlockClose, kBlockClose, controls);

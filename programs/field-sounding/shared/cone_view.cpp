@@ -274,7 +274,7 @@ bool CConeView::WriteDataSheet() {
   DataSheetWriter writer;
   writer.AddTable(header_, ControlValues(*this, header_));
   // The rows in ascending order of depth; the grid keeps its rows.
-  const std::vector<Reading> rows = sounding::UsedRows(grid_);
+  const std::vector<Reading> rows = grid_.UsedRows();
   std::string deepestRemark;
   for (size_t i : OrderRecordIndices(rows, sounding::WriterRowOrder(1, BlankRecords::Keyed))) {
     const Reading& row = rows[i];

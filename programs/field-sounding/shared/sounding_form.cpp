@@ -97,14 +97,4 @@ RecordOrder WriterRowOrder(int keyField, BlankRecords blank) {
   return order;
 }
 
-std::vector<Reading> UsedRows(const CListGrid& grid) {
-  std::vector<Reading> rows;
-  const int last = grid.GetLastUsedRow();
-  for (int r = 1; r <= last; ++r) {
-    std::vector<std::string> record = grid.Record(r);
-    rows.emplace_back(record.begin() + 1, record.end());
-  }
-  return rows;
-}
-
 }  // namespace vemtra::sounding

@@ -52,7 +52,5 @@ GraphOneDlgProfile GraphOneProfile(int resourceId, const std::string& programId)
 // row is the first left and is passed over before; equal keys keep grid
 // order. `blank`: whether a row without any text is left out.
 RecordOrder WriterRowOrder(int keyField, BlankRecords blank);
-// Rows 1 to the last used one of a grid, each as its fields (field 1 first).
-std::vector<Reading> UsedRows(const CListGrid& grid);
 
 }  // namespace vemtra::sounding

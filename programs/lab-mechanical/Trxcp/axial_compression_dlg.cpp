@@ -161,12 +161,7 @@ void CAxialCompressionDlg::OnKillFocusField(int id) {
 }
 
 void CAxialCompressionDlg::CollectReadings() {
-  std::vector<Reading> rows;
-  const int n = grid_->GetLastUsedRow();
-  for (int r = 1; r <= n; ++r) {
-    std::vector<std::string> record = grid_->Record(r);
-    rows.emplace_back(record.begin() + 1, record.end());
-  }
+  const std::vector<Reading> rows = grid_->UsedRows();
   m_strReadings = StoreReadings(rows, Layout());
   setTextSilently(kReadingsText, m_strReadings);
 }

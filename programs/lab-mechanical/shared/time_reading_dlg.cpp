@@ -208,12 +208,7 @@ bool CTimeReadingDlg::onInitDialog() {
 
 void CTimeReadingDlg::onOK() {
   if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
-  std::vector<Reading> rows;
-  const int n = grid_->GetLastUsedRow();
-  for (int r = 1; r <= n; ++r) {
-    std::vector<std::string> record = grid_->Record(r);
-    rows.emplace_back(record.begin() + 1, record.end());
-  }
+  const std::vector<Reading> rows = grid_->UsedRows();
   m_strReadings = StoreReadings(rows, TimeReadingsLayout(profile_));
   setTextSilently(kReadingsText, m_strReadings);
   m_strDate = getText(kDate);

@@ -287,12 +287,7 @@ bool CPassingFractionDlg::WriteSection() {
   // file cannot be written. A reading with a clock time but no elapsed time
   // counts as 0; a row without either, but with other values, follows the
   // readings in grid order; a row without any value is left out.
-  std::vector<Reading> rows;
-  const int n = grid_->GetLastUsedRow();
-  for (int r = 1; r <= n; ++r) {
-    const std::vector<std::string> record = grid_->Record(r);
-    rows.emplace_back(record.begin() + 1, record.end());
-  }
+  const std::vector<Reading> rows = grid_->UsedRows();
   RecordOrder order;
   order.keys = {RecordKey{2, KeyNumber::Real, {}}};
   order.unkeyed = UnkeyedReadings::Last;

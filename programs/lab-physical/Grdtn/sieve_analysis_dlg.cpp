@@ -244,12 +244,7 @@ bool CSieveAnalysisDlg::WriteSection() {
   });
   // The retained sieves from the largest to the smallest, in a copy: the
   // grid stays whole when the file cannot be written.
-  std::vector<Reading> rows;
-  const int n = grid_->GetLastUsedRow();
-  for (int r = 1; r <= n; ++r) {
-    const std::vector<std::string> record = grid_->Record(r);
-    rows.emplace_back(record.begin() + 1, record.end());
-  }
+  const std::vector<Reading> rows = grid_->UsedRows();
   RecordOrder order;
   order.direction = KeyDirection::Descending;
   order.unkeyed = UnkeyedReadings::ZeroWhenFirst;

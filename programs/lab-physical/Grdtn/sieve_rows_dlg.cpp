@@ -150,12 +150,7 @@ bool CSieveRowsDlg::onInitDialog() {
 }
 
 void CSieveRowsDlg::CollectRowsSortedDesc() {
-  std::vector<Reading> rows;
-  const int n = grid_->GetLastUsedRow();
-  for (int r = 1; r <= n; ++r) {
-    const std::vector<std::string> record = grid_->Record(r);
-    rows.emplace_back(record.begin() + 1, record.end());
-  }
+  const std::vector<Reading> rows = grid_->UsedRows();
   m_strRows = StoreReadings(rows, SieveRowsLayout());
   setTextSilently(kRowsText, m_strRows);
 }

@@ -43,3 +43,18 @@ TEST(Monitoring, EntryCheck) {
   EXPECT_EQ(CheckMeasurementEntry(staged("3017/05/01", ""), 3, 0), 1);
   EXPECT_EQ(CheckMeasurementEntry(staged("2017/05/01", ""), 3, 0), 1);
 }
+
+// The depth that orders the readings of one date: as a decimal number, 0
+// when empty or not a number, at most 9999.99.
+TEST(Monitoring, DepthKeys) {
+  using groundwater::MonitoringDepthKey;
+  struct Case {
+    const char* depth;
+    double key;
+  };
+  const Case cases[] = {
+      {"", 0.0},      {"abc", 0.0},    {"1.5", 1.5},         {"10", 10.0},        {" 2", 2.0},
+      {"-3", -3.0},   {"5m", 5.0},     {"9999.99", 9999.99}, {"12000", 9999.99},  {"1e999", 9999.99},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(MonitoringDepthKey(c.depth), c.key) << c.depth;
+}

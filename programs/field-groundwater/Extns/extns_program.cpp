@@ -92,14 +92,8 @@ plat::Layout Form() {
       {"", -1, ControlKind::Static},  // the date's hint, set below
   }};
   spec.headerRows = {{ground, plate, pile}, {sketch, point}};
-  plat::Layout out = groundwater::MonitoringFormLayout(spec);
-  // "yyyy-mm-dd" in the row under the start date, where the field would be.
-  int x = 0, y = 0;
-  for (const plat::ControlSpec& c : out)
-    if (c.id == 1013) x = c.x, y = c.y;
-  for (plat::ControlSpec& c : out)
-    if (c.kind == ControlKind::Static && c.id == -1 && c.x == x && c.y > y && c.y <= y + 30) c.text = "yyyy-mm-dd";
-  return out;
+  spec.dateHintUnder = 1013;
+  return groundwater::MonitoringFormLayout(spec);
 }
 
 const groundwater::MonitoringSpec& Spec() {

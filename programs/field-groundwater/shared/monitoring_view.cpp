@@ -1,6 +1,7 @@
 #include "programs/field-groundwater/shared/monitoring_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/app/framework_strings.h"
 #include "framework/app/program_registry.h"
@@ -28,6 +29,7 @@ constexpr int kSummaryValues = 5;  // the graph summary: the first five values o
 // then "</試験情報>", the comment and the root close.
 constexpr int kTrailerResultsEnd = 0;
 constexpr int kTrailerAfterGraph = 3;
+constexpr double kDepthKeyMax = 9999.99;
 
 }  // namespace
 
@@ -97,6 +99,12 @@ long long MonitoringDateKey(const std::string& date) {
   return CivilToSeconds(t);
 }
 
+double MonitoringDepthKey(const std::string& depth) {
+  if (IsNumberText(depth) != 1) return 0.0;
+  const double value = std::atof(depth.c_str());
+  return value < kDepthKeyMax ? value : kDepthKeyMax;  // NaN too
+}
+
 const plat::StringTable& MonitoringStrings() {
   static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
       {4004, "[ %1 ] データを変更して上書きします。\nよいですか？"},
@@ -131,6 +139,15 @@ plat::Layout MonitoringFormLayout(const MonitoringFormSpec& spec) {
   out.push_back({plat::ControlKind::CheckBox, kMonitoringSortByDate, spec.sortText, 8, y + 2, boxWidth, 20});
   if (!spec.sortLabel.empty())
     out.push_back({plat::ControlKind::Static, -1, spec.sortLabel, 8 + boxWidth + 2, y + 5, 130, 17});
+  if (spec.dateHintUnder > 0) {
+    // The hint goes into the group's empty static in the row under the field.
+    int x = 0, fieldY = 0;
+    for (const plat::ControlSpec& c : out)
+      if (c.id == spec.dateHintUnder) x = c.x, fieldY = c.y;
+    for (plat::ControlSpec& c : out)
+      if (c.kind == plat::ControlKind::Static && c.id == -1 && c.x == x && c.y > fieldY && c.y <= fieldY + 30)
+        c.text = "yyyy-mm-dd";
+  }
   return out;
 }
 
@@ -165,8 +182,9 @@ void CMonitoringView::BuildTemplateMaps() {
 }
 
 // States: "試験情報" the header, "測定" a reading ("/測定" puts it into the
-// next row and ignores what follows until the next section), "/測定結果"
-// the trailer, the graph element's line the graph section (copied line by
+// next row and ignores what follows until the next section; with depth
+// blocks each "/測定値" does so and the row keeps the reading's date for
+// the next depth block), "/測定結果" the trailer, the graph element's line the graph section (copied line by
 // line into the scratch file), "/試験情報" the comment, whose lines are
 // joined.
 void CMonitoringView::OnLoadDataSheet() {
@@ -183,6 +201,12 @@ void CMonitoringView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", header, 0);
   reader.AddSectionLine("測定", row, 0);
   reader.AddSectionLine("/測定", row, spec_.row->lastIndex());
+  const bool depths = !spec_.depthBlock.empty();
+  const std::string rowEnd = "/" + (depths ? spec_.depthBlock : std::string("測定"));
+  if (depths) {
+    reader.AddSectionLine(spec_.depthBlock, row, 0);
+    reader.AddSectionLine(rowEnd, row, spec_.row->lastIndex());
+  }
   reader.AddSectionLine("/測定結果", trailer, kTrailerResultsEnd);
   reader.AddSectionLine("/試験情報", trailer, kTrailerAfterGraph);
 
@@ -193,10 +217,16 @@ void CMonitoringView::OnLoadDataSheet() {
     for (const std::string& line : *lines) {
       if (line == "\r\n") continue;
       const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "/測定") {
+      if (name == rowEnd) {
         if (reader.state() != row) continue;
         records.push_back(staged);
+        const std::string date = depths ? staged[1] : std::string();
         staged.assign(static_cast<size_t>(columns) + 1, std::string());
+        staged[1] = date;
+      } else if (depths && name == "測定") {
+        // A reading without its own date does not take the one before.
+        staged.assign(static_cast<size_t>(columns) + 1, std::string());
+        inGraph = false;
       } else if (name.find("グラフ DTD_version") != std::string::npos) {
         inGraph = sawGraph = true;
       } else if (name == "/試験情報") {
@@ -223,6 +253,7 @@ void CMonitoringView::OnLoadDataSheet() {
   for (const auto& [id, name] : spec_.defaultSketches)
     if (getText(id).empty()) setText(id, name);
   for (int combo : spec_.soilCombos) FillSoilNameCombo(*this, g_strSoilMasterPath, combo);
+  for (const HistoryCombo& h : spec_.histories) LoadComboHistory(*this, g_strWorkFolder + h.fileName, h.comboId);
 }
 
 // The live update of the row shown: it takes the entries only while its date
@@ -268,19 +299,19 @@ void CMonitoringView::OnButtonGraphInfo() {
 bool CMonitoringView::WriteDataSheet() {
   DataSheetWriter writer;
   writer.AddTable(*spec_.header, ControlValues(*this, *spec_.header));
-  // Rows 1 to n; with the sort box ticked by date (equal dates in grid
-  // order). The grid stays as it is.
-  std::vector<Reading> rows;
-  for (int r = 1; r <= grid_.GetLastUsedRow(); ++r) {
-    std::vector<std::string> record = grid_.Record(r);
-    rows.emplace_back(record.begin() + 1, record.end());
-  }
+  // Rows 1 to n; with the sort box ticked by date, then by depth where the
+  // program has one (equal keys in grid order). The grid stays as it is.
+  std::vector<Reading> rows = grid_.UsedRows();
   if (IsCheckBoxOn(*this, kMonitoringSortByDate) == 1) {
     RecordOrder order;
     order.blank = BlankRecords::Keyed;
     order.keys = {RecordKey{1, KeyNumber::Real, [](const Reading& r) {
                               return static_cast<double>(MonitoringDateKey(r.empty() ? std::string() : r[0]));
                             }}};
+    if (const size_t depth = static_cast<size_t>(spec_.depthColumn); depth >= 1)
+      order.keys.push_back(RecordKey{static_cast<int>(depth), KeyNumber::Real, [depth](const Reading& r) {
+                                       return MonitoringDepthKey(depth <= r.size() ? r[depth - 1] : std::string());
+                                     }});
     rows = OrderRecords(rows, order);
   }
   for (const Reading& row : rows) {
@@ -293,6 +324,13 @@ bool CMonitoringView::WriteDataSheet() {
   writer.AddTemplates(*spec_.trailer, kTrailerAfterGraph, spec_.trailer->lastIndex(),
                       ControlValues(*this, *spec_.trailer));
   return WriteSheet(writer);
+}
+
+// The combo histories after the sheet, each in its turn.
+bool CMonitoringView::SaveProgramLists() {
+  ComboLists lists;
+  lists.histories = spec_.histories;
+  return SaveComboLists(*this, lists);
 }
 
 }  // namespace vemtra::groundwater

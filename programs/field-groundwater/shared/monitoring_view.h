@@ -11,6 +11,7 @@
 
 #include "framework/datasheet/scratch_section.h"
 #include "framework/datasheet/template_table.h"
+#include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_section.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
@@ -44,6 +45,18 @@ struct MonitoringSpec {
   std::vector<int> soilCombos;  // filled from the soil-name list
   // The items the other combos of the form offer.
   std::vector<std::pair<int, std::vector<std::string>>> comboItems;
+  // Combos filled from their history file at start-up and written back in
+  // this order on OK, after the sheet (one shared file: the last one
+  // written decides its content).
+  std::vector<HistoryCombo> histories;
+  // Borehole strain gauges: a reading block holds depth blocks (this
+  // element, "測定値"), each one grid row that keeps the reading's date; the
+  // row table then runs from "<測定>" through both closing tags. Empty: one
+  // row per reading.
+  std::string depthBlock;
+  // The column whose depth orders the readings of one date in a sorted save
+  // (0: equal dates keep grid order).
+  int depthColumn = 0;
   plat::Layout (*form)() = nullptr;
 };
 
@@ -65,6 +78,11 @@ int CheckMeasurementEntry(const std::vector<std::string>& staged, int count, int
 // next month.
 long long MonitoringDateKey(const std::string& date);
 
+// The depth that orders the readings of one date: the text as a decimal
+// number, 0 when it is empty or does not start like a number, at most
+// 9999.99.
+double MonitoringDepthKey(const std::string& depth);
+
 // The messages of the monitoring programs.
 const plat::StringTable& MonitoringStrings();
 
@@ -78,6 +96,9 @@ struct MonitoringFormSpec {
   // The sort box's text and the label after it.
   std::string sortText = "保存時 測定日順にソート";
   std::string sortLabel;
+  // The header field under which the placeholder static of its group
+  // shows the hint "yyyy-mm-dd" (0: none).
+  int dateHintUnder = 0;
 };
 plat::Layout MonitoringFormLayout(const MonitoringFormSpec& spec);
 
@@ -96,6 +117,7 @@ protected:
   void BuildTemplateMaps() override;
   void OnLoadDataSheet() override;
   bool WriteDataSheet() override;
+  bool SaveProgramLists() override;
 
 private:
   void UpdateRowOfSameDate();

@@ -4,8 +4,8 @@
 // two tiltmeters, three sketch names, the reading and its results), then
 // the graph table (the sheet's one graph entry, the closing tags and the
 // comment); the form, the graph titles and the dialog's control ids.
-#include "framework/dictionary/combo_lists.h"
 #include "framework/datasheet/template_table.h"
+#include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/graph/graph_section.h"
 #include "platform/ui/resource.h"

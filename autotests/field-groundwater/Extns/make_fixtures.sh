@@ -12,7 +12,8 @@ rm -rf fixtures expected
 mkdir -p fixtures expected
 
 location_file 2017
-mkdir -p fixtures/new/d/$W
+# an empty work folder (git keeps no empty folder, hence the marker file)
+mkdir -p fixtures/new/d/$W && : > fixtures/new/d/$W/.keep
 
 # typed from the empty form: the start date as typed, the default sketches.
 put expected/typed.tmp <<'SHEET'

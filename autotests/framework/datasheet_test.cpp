@@ -110,6 +110,17 @@ TEST(DataSheetWriter, FillsTemplatesCopiesScratchSectionsAndReplacesAtomically) 
   EXPECT_EQ(readDecoded("C:\\w\\S.tmp").rfind("<試験情報>\r\n<a>粘土", 0), 0u);
 }
 
+TEST(DataSheetWriter, ReadingBlocksRepeatPerGroupOrLeaveTheBarePair) {
+  DataSheetTemplateTable t({"<a>%s</a>", "<段>", "<x>%s</x>", "<y>%s</y>", "</段>", "<b>%s</b>"}, {0, 0, 0, 0});
+  t.BuildIndexMap();
+  DataSheetWriter w;
+  w.AddReadingBlocks(t, 1, 4, {{"1", "2"}, {"3"}});
+  w.AddReadingBlocks(t, 1, 4, {});
+  EXPECT_EQ(w.bytes(), plat::encodeCp932("<段>\r\n<x>1</x>\r\n<y>2</y>\r\n</段>\r\n"
+                                         "<段>\r\n<x>3</x>\r\n<y></y>\r\n</段>\r\n"
+                                         "<段>\r\n</段>\r\n"));
+}
+
 TEST(ElementNameReader, AccumulatingStateCollectsRepeatedLines) {
   testing_support::TempDrives drives;
   Form form;

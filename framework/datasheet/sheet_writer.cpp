@@ -43,6 +43,22 @@ void DataSheetWriter::AddRecordBlocks(const DataSheetTemplateTable& table, int f
     AddTemplates(table, from, to, [&values, r](int k) { return values ? values(r, k) : std::string(); });
 }
 
+void DataSheetWriter::AddReadingBlocks(const DataSheetTemplateTable& table, int open, int close,
+                                       const std::vector<std::vector<std::string>>& groups) {
+  if (groups.empty()) {
+    AddLine(table.templateAt(open));
+    AddLine(table.templateAt(close));
+    return;
+  }
+  int firstField = 0;
+  for (int i = open; i <= close && firstField == 0; ++i) firstField = table.fieldIndex(i);
+  for (const auto& g : groups)
+    AddTemplates(table, open, close, [&g, firstField](int k) {
+      const int f = k - firstField;
+      return f >= 0 && f < static_cast<int>(g.size()) ? g[f] : std::string();
+    });
+}
+
 void DataSheetWriter::AddLine(const std::string& line) {
   bytes_ += plat::encodeCp932(line);
   bytes_ += "\r\n";

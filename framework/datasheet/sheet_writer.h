@@ -54,6 +54,13 @@ public:
   // leaves records out or orders them).
   void AddRecordBlocks(const DataSheetTemplateTable& table, int from, int to, const std::vector<int>& records,
                        const std::function<std::string(int record, int field)>& values);
+  // One block of templates open..close per reading group (the readings of a
+  // grid row: steps, cycles, stages): the value templates between them take
+  // the group's values in order (missing ones empty). With no group the
+  // block is written once as its bare pair of tags, open and close, so that
+  // the element is there to be read back.
+  void AddReadingBlocks(const DataSheetTemplateTable& table, int open, int close,
+                        const std::vector<std::vector<std::string>>& groups);
   // A literal line (UTF-8, without its line end).
   void AddLine(const std::string& line);
   // The lines of a scratch section file, copied byte for byte; nothing when

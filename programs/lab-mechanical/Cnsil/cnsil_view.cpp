@@ -133,13 +133,7 @@ bool CCnsilView::WriteDataSheet() {
   for (int row : order) {
     const FieldValues cells = [this, row](int k) { return grid_.Field(row, k); };
     w.AddTemplates(stage, 0, kStageReadingsTemplate - 1, cells);
-    const std::vector<Reading> groups = StageReadingGroups(grid_.ItemData(row - 1));
-    if (groups.empty()) {
-      w.AddLine(reading.templateAt(0));
-      w.AddLine(reading.templateAt(reading.lastIndex()));
-    }
-    for (const Reading& g : groups)
-      w.AddTable(reading, [&g](int k) { return k >= 1 && k <= static_cast<int>(g.size()) ? g[k - 1] : std::string(); });
+    w.AddReadingBlocks(reading, 0, reading.lastIndex(), StageReadingGroups(grid_.ItemData(row - 1)));
     w.AddTemplates(stage, kStageReadingsTemplate + 1, stage.lastIndex(), cells);
   }
 

@@ -124,8 +124,7 @@ SpecimenListProfile makeProfile() {
   p.sampleNoId = 1089;
   p.specimenNoId = kSpecimenNo;
   p.sketchSuffixId = 0;
-  p.sketchButtonId = 0;
-  p.sketchId = 0;
+  p.sketches = {};
   p.sortBoxId = kSortBox;
   p.sortBoxCaption = "保存時に供試体No.でソート";
   p.dictionary = {{1055, "供試体の作成方法"}};

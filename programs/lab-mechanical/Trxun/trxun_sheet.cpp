@@ -217,19 +217,7 @@ DataSheetWriter BuildSheet(const plat::Window& form, const CListGrid& grid, cons
   for (int r = 1; r <= last; ++r) {
     const FieldValues rowValues = [&grid, &spec, r](int k) { return grid.Field(r, spec.controlOfField(k)); };
     w.AddTemplates(spec, 0, kStageBlockFirst - 1, rowValues);
-    const std::vector<Reading> stages = ReadingGroups(grid.Field(r, kStageField), kStageFields);
-    if (stages.empty()) {
-      // No stage: one empty block.
-      w.AddLine(spec.templateAt(kStageBlockFirst));
-      w.AddLine(spec.templateAt(kStageBlockLast));
-    }
-    for (const Reading& stage : stages) {
-      const FieldValues stageValues = [&stage](int k) {
-        const int f = k - kFirstStageTableField;  // 0-based stage field
-        return f >= 0 && f < static_cast<int>(stage.size()) ? stage[f] : std::string();
-      };
-      w.AddTemplates(spec, kStageBlockFirst, kStageBlockLast, stageValues);
-    }
+    w.AddReadingBlocks(spec, kStageBlockFirst, kStageBlockLast, ReadingGroups(grid.Field(r, kStageField), kStageFields));
     w.AddTemplates(spec, kStageBlockLast + 1, spec.lastIndex(), rowValues);
   }
 

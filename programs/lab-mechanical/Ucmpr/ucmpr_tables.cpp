@@ -1,0 +1,251 @@
+#include "programs/lab-mechanical/Ucmpr/ucmpr_tables.h"
+
+#include <string>
+#include <vector>
+
+#include "framework/app/framework_strings.h"
+
+namespace vemtra::ucmpr {
+
+namespace {
+
+using plat::ControlKind;
+namespace st = plat::style;
+
+struct Column {
+  int control;
+  int width;
+  const char* heading;
+};
+
+// Grid fields 1 to 39 (grid columns 0 to 38).
+const Column kColumns[kSpecimenFields] = {
+    {1006, 40, "No"},   {1007, 40, "速度"}, {1010, 38, "荷No"}, {1011, 40, "容量"}, {1012, 40, "較正"},
+    {1046, 40, "状態"}, {1014, 40, "直径"}, {1015, 40, "2"},    {1000, 40, "3"},    {1001, 40, "高さ"},
+    {1004, 40, "2"},    {1008, 40, "3"},    {1009, 40, "D0"},   {1016, 40, "H0"},   {1017, 40, "A0"},
+    {1018, 40, "m"},    {1019, 38, "容器"}, {1020, 40, "ma"},   {1021, 40, "mb"},   {1022, 40, "mc"},
+    {1023, 40, "w"},    {1024, 38, "容器"}, {1025, 40, "ma"},   {1026, 40, "mb"},   {1027, 40, "mc"},
+    {1028, 40, "w"},    {1029, 38, "容器"}, {1030, 40, "ma"},   {1031, 40, "mb"},   {1032, 40, "mc"},
+    {1033, 40, "w"},    {1034, 40, "w平均値"}, {1035, 40, "ρt"}, {1036, 46, "軸圧縮"}, {1037, 40, "qu"},
+    {1038, 40, "εf"},   {1039, 40, "E50"},  {1040, 40, "St"},   {1041, 70, "スケッチ"},
+};
+
+std::vector<std::string> specimenTemplates() {
+  std::vector<std::string> t = {OpenTag("供試体"), ValueTemplate("供試体No"), OpenTag("試験条件")};
+  for (const char* e : {"ひずみ速度", "荷重計No", "荷重計容量", "較正係数"}) t.push_back(ValueTemplate(e));
+  t.push_back(CloseTag("試験条件"));
+  t.push_back(OpenTag("初期状態"));
+  t.push_back(ValueTemplate("試料の状態"));
+  for (const char* e : {"直径", "直径", "直径", "高さ", "高さ", "高さ", "平均直径", "平均高さ", "断面積", "質量"})
+    t.push_back(ValueTemplate(e));
+  for (int i = 0; i < 3; ++i) {
+    t.push_back(OpenTag("含水比"));
+    for (const char* e : {"容器No", "ma", "mb", "mc", "含水比w"}) t.push_back(ValueTemplate(e));
+    t.push_back(CloseTag("含水比"));
+  }
+  t.push_back(ValueTemplate("含水比平均値"));
+  t.push_back(ValueTemplate("湿潤密度"));
+  t.push_back(CloseTag("初期状態"));
+  t.push_back(OpenTag("軸圧縮過程"));
+  for (const char* e : {"圧縮量", "圧縮ひずみ", "荷重計の読み", "圧縮力", "圧縮応力"}) t.push_back(ValueTemplate(e));
+  t.push_back(CloseTag("軸圧縮過程"));
+  t.push_back(OpenTag("試験結果"));
+  for (const char* e : {"一軸圧縮強さ", "破壊ひずみ", "変形係数", "鋭敏比"}) t.push_back(ValueTemplate(e));
+  t.push_back(CloseTag("試験結果"));
+  t.push_back(ValueTemplate("供試体スケッチ"));
+  t.push_back(CloseTag("供試体"));
+  return t;
+}
+
+std::vector<int> specimenControls() {
+  std::vector<int> ids;
+  for (int f = 1; f <= 33; ++f) ids.push_back(kColumns[f - 1].control);
+  for (int s = 0; s < kStepValues; ++s) ids.push_back(0);
+  for (int f = 35; f <= kSpecimenFields; ++f) ids.push_back(kColumns[f - 1].control);
+  return ids;
+}
+
+void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
+  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
+}
+
+void edit(plat::Layout& out, int id, int x, int y, int w, unsigned flags = 0) {
+  out.push_back({ControlKind::Edit, id, "", x, y, w, 21, flags});
+}
+
+// A label above an edit.
+void cell(plat::Layout& out, const std::string& text, int id, int x, int y, int w, unsigned flags = 0) {
+  label(out, text, x, y, w);
+  edit(out, id, x, y + 20, w, flags);
+}
+
+}  // namespace
+
+int GridFieldOfTableField(int k) {
+  if (k >= 1 && k <= 33) return k;
+  if (k >= kFirstStepTableField + kStepValues && k <= kFirstStepTableField + kStepValues + 4) return k - kStepValues + 1;
+  return 0;
+}
+
+DataSheetTemplateTable& HeadTable() {
+  static DataSheetTemplateTable table({OpenTag("試験情報"), OpenTag("試料情報"), ValueTemplate("土質名称"),
+                                       ValueTemplate("液性限界"), ValueTemplate("塑性限界"), CloseTag("試料情報")},
+                                      {kSoilName, 1003, 1005});
+  return table;
+}
+
+DataSheetTemplateTable& SpecimenTable() {
+  static DataSheetTemplateTable table(specimenTemplates(), specimenControls());
+  return table;
+}
+
+DataSheetTemplateTable& TailTable() {
+  static DataSheetTemplateTable table(
+      {"<グラフ DTD_version=\"04\">", OpenTag("グラフ基本情報"), ValueTemplate("グラフ番号"),
+       ValueTemplate("繰返し番号"), ValueTemplate("グラフタイトル"), ValueTemplate("グラフの向き"),
+       CloseTag("グラフ基本情報"), ValueTemplate("イメージファイル名"), CloseTag("グラフ"), CloseTag("試験情報"),
+       ValueTemplate("コメント"), CloseTag("土の一軸圧縮試験データシート情報")},
+      {0, 0, 0, 0, 0, kComment});
+  return table;
+}
+
+const GridProfile& SpecimenGridProfile() {
+  static const GridProfile profile = [] {
+    GridProfile p;
+    p.shape = GridShape::RowRecords;
+    p.records = kSpecimenRows;
+    p.fields = kSpecimenFields;
+    for (int f = 1; f <= kSpecimenFields; ++f) {
+      const int kind = f == kReadingsField ? 0 : f == kSpecimenFields ? 2 : 1;
+      p.columns.push_back({kind, kColumns[f - 1].control, kColumns[f - 1].width, kColumns[f - 1].heading});
+    }
+    p.keyKind = KeyKind::Text;
+    p.keyField = 1;
+    p.keyRules = {{1, true, false, -10}};
+    p.keyRangeMessage = 4010;
+    p.keyLabel = "供試体No.";
+    p.addButton = kAdd;
+    p.overwriteButton = kOverwrite;
+    p.deleteButton = kDelete;
+    p.movePrevButton = kMoveUp;
+    p.moveNextButton = kMoveDown;
+    p.firstField = kSpecimenNo;
+    p.itemDataField = kReadingsField;
+    return p;
+  }();
+  return profile;
+}
+
+GraphOneDlgProfile GraphDialogProfile() {
+  GraphOneDlgProfile p;
+  p.resourceId = 138;
+  p.caption = GraphOneDlgProfile::CaptionOf("Ucmpr");
+  p.graphNoId = 1002;
+  p.repetitionNoId = 1003;
+  p.imageFileId = 1005;
+  p.titleId = 1006;
+  p.orientationId = 1046;
+  p.titleListId = 1087;
+  p.tifId = 1062;
+  p.jpgId = 1063;
+  return p;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {{"1", "応力-ひずみ曲線", "0"}};
+  return titles;
+}
+
+plat::Layout FormLayout() {
+  plat::Layout out;
+  label(out, "試料番号", 8, 8, 56);
+  edit(out, 1089, 66, 8, 130, st::ReadOnly);
+  label(out, "深度", 206, 8, 30);
+  edit(out, 1090, 238, 8, 60, st::ReadOnly);
+  label(out, "～", 302, 8, 16);
+  edit(out, 1091, 320, 8, 60, st::ReadOnly);
+  label(out, "土質名称", 396, 8, 56);
+  out.push_back({ControlKind::Combo, kSoilName, "", 454, 8, 200, 200});
+  label(out, "液性限界WL", 8, 36, 80);
+  edit(out, 1003, 90, 36, 60);
+  label(out, "塑性限界WP", 164, 36, 80);
+  edit(out, 1005, 246, 36, 60);
+  edit(out, 1002, 320, 36, 10, st::Hidden | st::Disabled);
+  edit(out, 1013, 334, 36, 10, st::Hidden | st::Disabled);
+
+  // The specimen grid.
+  out.push_back({ControlKind::GroupBox, -1, "供試体", 4, 62, 864, 196});
+  out.push_back({ControlKind::ListView, kList, "", 8, 80, 856, 172});
+  out.push_back({ControlKind::Edit, kEditor, "", 8, 80, 40, 17, st::Hidden});
+  out.push_back({ControlKind::GroupBox, kFrame, "", 6, 78, 860, 176, st::Hidden});
+
+  // The entry fields of one specimen.
+  int y = 264;
+  cell(out, "供試体No", kSpecimenNo, 8, y, 60);
+  out.push_back({ControlKind::Static, -1, "【試験条件】", 80, y + 3, 90, 17});
+  cell(out, "ひずみ速度", 1007, 170, y, 70);
+  cell(out, "荷重計No", 1010, 246, y, 70);
+  cell(out, "荷重計容量", 1011, 322, y, 70);
+  cell(out, "較正係数K", 1012, 398, y, 70);
+  out.push_back({ControlKind::Button, kAdd, "追加", 520, y + 16, 64, 25});
+  out.push_back({ControlKind::Button, kOverwrite, "上書き", 588, y + 16, 64, 25});
+  out.push_back({ControlKind::Button, kDelete, "行削除", 656, y + 16, 64, 25});
+  out.push_back({ControlKind::Button, kMoveUp, "↑", 728, y + 16, 30, 25});
+  out.push_back({ControlKind::Button, kMoveDown, "↓", 762, y + 16, 30, 25});
+
+  y += 48;
+  out.push_back({ControlKind::Static, -1, "【初期状態】", 8, y + 3, 90, 17});
+  label(out, "試料の状態", 8, y + 22, 80);
+  out.push_back({ControlKind::Combo, 1046, "", 8, y + 42, 90, 120});
+  int x = 106;
+  for (const auto& [text, id] : std::vector<std::pair<std::string, int>>{
+           {"直径", 1014}, {"", 1015}, {"", 1000}, {"高さ", 1001}, {"", 1004}, {"", 1008},
+           {"D0", 1009}, {"A0", 1017}, {"H0", 1016}, {"質量m", 1018}, {"湿潤密度ρt", 1035}}) {
+    cell(out, text, id, x, y + 22, id == 1035 ? 76 : 60);
+    x += 64;
+  }
+  y += 70;
+  label(out, "含水比", 8, y + 20, 50);
+  const char* parts[] = {"容器No", "ma", "mb", "mc", "w"};
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 5; ++r) cell(out, c == 0 ? parts[r] : "", 1019 + 5 * c + r, 60 + (c * 5 + r) * 50, y, 46);
+  cell(out, "平均値 w", 1034, 60 + 15 * 50 + 4, y, 56);
+
+  y += 50;
+  out.push_back({ControlKind::Static, -1, "【 軸圧縮過程 】", 8, y + 3, 110, 17});
+  out.push_back({ControlKind::Button, kDataButton, "データ", 120, y, 64, 25});
+  edit(out, kReadings, 190, y + 2, 330, st::ReadOnly);
+  out.push_back({ControlKind::Static, -1, "【 試験結果 】", 530, y + 3, 100, 17});
+  y += 28;
+  cell(out, "qu", 1037, 530, y, 60);
+  cell(out, "ε f", 1038, 594, y, 60);
+  cell(out, "E50", 1039, 658, y, 60);
+  cell(out, "St", 1040, 722, y, 60);
+  label(out, "【供試体スケッチ】", 8, y + 20, 120);
+  edit(out, kSketchProposal, 130, y + 20, 90, st::ReadOnly);
+  out.push_back({ControlKind::Button, kSketchDown, "↓", 224, y + 18, 28, 25});
+  edit(out, kSketch, 256, y + 20, 110);
+
+  y += 52;
+  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", 8, y, 90, 25});
+  edit(out, kGraphSummary, 104, y + 2, 260, st::ReadOnly);
+  y += 32;
+  label(out, "コメント", 8, y, 60);
+  edit(out, kComment, 70, y, 560);
+  out.push_back({ControlKind::Button, kOk, "OK", 680, y - 2, 88, 25, st::DefaultButton});
+  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", 772, y - 2, 88, 25});
+  return out;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
+      {132, "%1データが変更されましたが、追加や上書きしますか？"},
+      {4002, "%1 が同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+      {4010, "入力データが不適当です.\n (%1)"},
+      {4011, "入力データが不適当です"},
+      {4012, "数値が異常です"},
+  });
+  return strings;
+}
+
+}  // namespace vemtra::ucmpr

@@ -1,0 +1,149 @@
+#include "programs/lab-mechanical/Ucmpr/ucmpr_view.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/app/program_registry.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/folders/folders.h"
+#include "framework/graph/graph_one_dlg.h"
+#include "framework/text/text_helpers.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/messages.h"
+#include "programs/lab-mechanical/Ucmpr/axial_compression_dlg.h"
+#include "programs/lab-mechanical/Ucmpr/ucmpr_sheet.h"
+#include "programs/lab-mechanical/Ucmpr/ucmpr_tables.h"
+
+namespace vemtra {
+
+using namespace ucmpr;
+
+namespace {
+
+// The proposed sketch name of a specimen number: empty for an empty text,
+// "SK00.TIF" for a text that is not a number, else "SK%02d.TIF".
+std::string sketchNameOf(const std::string& specimenNo) {
+  if (specimenNo.empty()) return {};
+  if (IsNumberText(specimenNo) != 1) return "SK00.TIF";
+  char name[32];
+  std::snprintf(name, sizeof name, "SK%02d.TIF", std::atoi(specimenNo.c_str()));
+  return name;
+}
+
+}  // namespace
+
+CUcmprView::CUcmprView() : grid_(*this, SpecimenGridProfile()) {
+  SetFormGrid(&grid_);
+  grid_.hooks.afterCopy = [this](int, int) { setText(kSketchProposal, ""); };
+  grid_.hooks.afterRecordStored = [this] { m_nPendingEntry = 0; };
+}
+
+void CUcmprView::CreateForm() {
+  createControls(FormLayout());
+  for (const char* item : {"乱さない", "繰返した", ""}) addString(1046, item);
+  using plat::Notify;
+  bind(kDataButton, Notify::Click, [this] { OnButtonAxialData(); });
+  bind(kGraphButton, Notify::Click, [this] { OnButtonGraph(); });
+  bind(kSketchDown, Notify::Click, [this] { OnButtonCopySketchName(); });
+  bind(kSpecimenNo, Notify::KillFocus, [this] { OnKillFocusSpecimenNo(); });
+  bind(kSketchProposal, Notify::SetFocus, [this] { OnSetFocusSketchName(); });
+  // A click on the grid asks first about readings neither added nor
+  // overwritten.
+  bind(kList, Notify::Click, [this](const plat::NotifyInfo& i) { OnClickList(i); });
+}
+
+int CUcmprView::OkButtonId() const { return kOk; }
+int CUcmprView::CancelButtonId() const { return kCancel; }
+
+// ---- start-up -------------------------------------------------------------------
+
+void CUcmprView::BuildTemplateMaps() {
+  HeadTable().BuildIndexMap();
+  SpecimenTable().BuildIndexMap();
+  TailTable().BuildIndexMap();
+}
+
+void CUcmprView::OnLoadDataSheet() {
+  grid_.CreateGrid();
+  graph_ = GraphEntry{};
+  const SheetRead read = ReadSheet(*this, g_strDataSheetPath);
+  grid_.LoadRecords(read.specimens);  // specimens beyond the rows are reported
+  const int shown = std::min<int>(static_cast<int>(read.readings.size()), kSpecimenRows);
+  for (int i = 0; i < shown; ++i) grid_.SetItemData(i, read.readings[i]);
+  graph_ = read.graph;
+  grid_.FinishStartUp();
+  ShowGraphSummary();
+  FillSoilNameCombo(*this, g_strSoilMasterPath, kSoilName);
+}
+
+// ---- OK -----------------------------------------------------------------------------
+
+bool CUcmprView::WriteDataSheet() { return WriteSheet(BuildSheet(*this, grid_, graph_)); }
+
+// ---- own handlers ---------------------------------------------------------------------
+
+bool CUcmprView::RowAndColumnCurrent() const {
+  const int row = grid_.state().currentRow;
+  const int column = grid_.state().currentColumn;
+  return row >= 1 && row <= kSpecimenRows && column >= 1 && column <= kSpecimenFields;
+}
+
+void CUcmprView::OnClickList(const plat::NotifyInfo& info) {
+  if (m_nPendingEntry > 0) {
+    if (plat::messageBox(132, PendingEntryWord(), plat::MsgButtons::YesNo) == plat::IDYES) {
+      // The click is ignored: the readings stay in the fields, still pending.
+      plat::Control& l = grid_.list();
+      const int current = grid_.state().currentRow;
+      std::fill(l.selected.begin(), l.selected.end(), false);
+      if (current >= 1 && current <= kSpecimenRows) l.selectRow(current - 1);
+      backend().controlChanged(*this, l);
+      return;
+    }
+    m_nPendingEntry = 0;
+  }
+  grid_.OnClickGrid(info);
+}
+
+void CUcmprView::ShowGraphSummary() {
+  setText(kGraphSummary, graph_.graphNo + "," + graph_.repetitionNo + "," + graph_.title);
+}
+
+void CUcmprView::OnKillFocusSpecimenNo() {
+  const std::string no = getText(kSpecimenNo);
+  setText(kSketchProposal, sketchNameOf(no));
+  if (!no.empty() && IsNumberText(no) != 1) plat::messageBox(4011);
+  // With a row and a column current the add button is disabled and the row
+  // takes the fields; else the add button is enabled.
+  const bool current = RowAndColumnCurrent();
+  enable(kAdd, !current);
+  if (current) grid_.UpdateSelectedFromFields();
+}
+
+void CUcmprView::OnSetFocusSketchName() { setText(kSketchProposal, sketchNameOf(getText(kSpecimenNo))); }
+
+void CUcmprView::OnButtonCopySketchName() {
+  setText(kSketch, getText(kSketchProposal));
+  if (RowAndColumnCurrent()) grid_.UpdateSelectedFromFields();
+}
+
+void CUcmprView::OnButtonAxialData() {
+  CAxialCompressionDlg dlg;
+  dlg.m_strSpecimenNo = getText(kSpecimenNo);
+  dlg.m_strReadings = getText(kReadings);
+  if (dlg.doModal() != plat::IDOK) return;
+  grid_.state().changed = 1;
+  m_nPendingEntry = 1;
+  setText(kReadings, dlg.m_strReadings);
+  grid_.OnKillFocusField(kReadings);
+}
+
+void CUcmprView::OnButtonGraph() {
+  if (!RunGraphOneDialog(GraphDialogProfile(), GraphTitles(), graph_)) return;
+  ShowGraphSummary();
+  grid_.state().changed = 1;
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Ucmpr, vemtra::ucmpr::Strings(), [] { return std::make_unique<vemtra::CUcmprView>(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/layout_parts.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 #include "framework/text/text_helpers.h"
 #include "programs/field-groundwater/Gwlvl/gwlvl_rules.h"
@@ -108,9 +109,7 @@ namespace st = plat::style;
 constexpr int kRowStep = 26;
 constexpr int kEditHeight = 21;
 
-void label(plat::Layout& out, const std::string& text, int x, int y, int w, int h = 17) {
-  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, h});
-}
+using layout_parts::label;
 
 }  // namespace
 

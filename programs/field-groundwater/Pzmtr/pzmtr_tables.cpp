@@ -1,6 +1,7 @@
 #include "programs/field-groundwater/Pzmtr/pzmtr_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/layout_parts.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 
 namespace vemtra::pzmtr {
@@ -134,9 +135,7 @@ namespace st = plat::style;
 constexpr int kRowStep = 26;
 constexpr int kEditHeight = 21;
 
-void label(plat::Layout& out, const std::string& text, int x, int y, int w, int h = 17) {
-  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, h});
-}
+using layout_parts::label;
 
 struct Row {
   const char* text;

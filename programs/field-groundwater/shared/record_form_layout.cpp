@@ -1,3 +1,4 @@
+#include "framework/view/layout_parts.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 
 #include <algorithm>
@@ -12,9 +13,7 @@ namespace st = plat::style;
 constexpr int kRowStep = 26;
 constexpr int kEditHeight = 21;
 
-void label(plat::Layout& out, const std::string& text, int x, int y, int w, int h = 17) {
-  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, h});
-}
+using layout_parts::label;
 
 int groupWidth(const FieldGroup& g) { return g.labelWidth + 16 + g.fieldWidth; }
 

@@ -1,6 +1,7 @@
 #include "programs/field-sounding/Pltld/pltld_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/layout_parts.h"
 
 namespace vemtra::pltld {
 
@@ -125,9 +126,7 @@ namespace st = plat::style;
 constexpr int kEditHeight = 21;
 constexpr int kRowStep = 26;
 
-void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
-  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
-}
+using layout_parts::label;
 
 struct Field {
   std::string label;

@@ -1,6 +1,7 @@
 #include "programs/field-sounding/Vnshr/vnshr_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/layout_parts.h"
 
 namespace vemtra::vnshr {
 
@@ -87,9 +88,7 @@ namespace st = plat::style;
 
 constexpr int kEditHeight = 21;
 
-void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
-  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
-}
+using layout_parts::label;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "programs/lab-mechanical/Cbrfd/cbrfd_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/layout_parts.h"
 
 namespace vemtra::cbrfd {
 
@@ -76,13 +77,10 @@ using plat::ControlKind;
 namespace st = plat::style;
 constexpr int kEditHeight = 21;
 
-void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
-  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
-}
+using layout_parts::label;
 
-void edit(plat::Layout& out, int id, int x, int y, int w, unsigned flags = 0) {
-  out.push_back({ControlKind::Edit, id, "", x, y, w, kEditHeight, flags});
-}
+using layout_parts::edit;
+
 
 }  // namespace
 

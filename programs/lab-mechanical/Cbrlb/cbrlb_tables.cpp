@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/layout_parts.h"
 
 namespace vemtra::cbrlb {
 
@@ -91,13 +92,10 @@ using plat::ControlKind;
 namespace st = plat::style;
 constexpr int kEditHeight = 21;
 
-void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
-  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
-}
+using layout_parts::label;
 
-void edit(plat::Layout& out, int id, int x, int y, int w, unsigned flags = 0) {
-  out.push_back({ControlKind::Edit, id, "", x, y, w, kEditHeight, flags});
-}
+using layout_parts::edit;
+
 
 // Labelled fields one under another in a group box (kind Combo for the
 // coded combos, Static for a caption row); returns the y below it.

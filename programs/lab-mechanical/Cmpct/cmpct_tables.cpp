@@ -5,6 +5,7 @@
 #include "framework/app/framework_strings.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/layout_parts.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra::cmpct {
@@ -152,9 +153,7 @@ namespace st = plat::style;
 constexpr int kRowStep = 26;
 constexpr int kEditHeight = 21;
 
-void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
-  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
-}
+using layout_parts::label;
 
 // A captioned group of labelled fields, one a row.
 struct Field {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/layout_parts.h"
 
 namespace vemtra::cnsil {
 
@@ -76,13 +77,10 @@ const char* const kStageHeaders[kStageFields] = {
 const int kStageWidths[kStageFields] = {38, 72, 38, 48, 40, 40, 40, 40, 45, 40, 42, 40, 40, 40,
                                         40, 40, 40, 40, 38, 38, 38, 38, 40, 40, 40, 40, 40};
 
-void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
-  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
-}
+using layout_parts::label;
 
-void edit(plat::Layout& out, int id, int x, int y, int w, unsigned flags = 0) {
-  out.push_back({ControlKind::Edit, id, "", x, y, w, 21, flags});
-}
+using layout_parts::edit;
+
 
 // A captioned frame of labelled edits, one a row.
 int fieldGroup(plat::Layout& out, const std::string& caption, int x, int y, int w,

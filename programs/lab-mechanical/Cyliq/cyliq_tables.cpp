@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/layout_parts.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
 namespace vemtra::cyliq {
@@ -101,17 +102,12 @@ std::vector<int> specimenControls() {
 constexpr int kEditHeight = 21;
 constexpr int kComboHeight = 160;
 
-void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
-  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
-}
+using layout_parts::label;
+using layout_parts::edit;
 
-void edit(plat::Layout& out, int id, int x, int y, int w, unsigned flags = 0) {
-  out.push_back({ControlKind::Edit, id, "", x, y, w, kEditHeight, flags});
-}
+using layout_parts::combo;
 
-void combo(plat::Layout& out, int id, int x, int y, int w) {
-  out.push_back({ControlKind::Combo, id, "", x, y, w, kComboHeight});
-}
+
 
 // A caption and its control on one line; returns the x after them.
 int field(plat::Layout& out, const std::string& caption, int captionWidth, int id, int x, int y, int w,

@@ -1,6 +1,7 @@
 #include "programs/lab-mechanical/Trxcp/trxcp_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/layout_parts.h"
 
 namespace vemtra::trxcp {
 
@@ -11,21 +12,12 @@ std::string el(const char* name) { return ValueTemplate(name); }
 namespace st = plat::style;
 using plat::ControlKind;
 
-void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
-  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
-}
-void edit(plat::Layout& out, int id, int x, int y, int w, unsigned style = 0) {
-  out.push_back({ControlKind::Edit, id, "", x, y, w, 21, style});
-}
-void combo(plat::Layout& out, int id, int x, int y, int w) {
-  out.push_back({ControlKind::Combo, id, "", x, y, w, 160});
-}
-void button(plat::Layout& out, int id, const std::string& text, int x, int y, int w, unsigned style = 0) {
-  out.push_back({ControlKind::Button, id, text, x, y - 1, w, 23, style});
-}
-void frame(plat::Layout& out, const std::string& caption, int x, int y, int w, int h) {
-  out.push_back({ControlKind::GroupBox, -1, caption, x, y, w, h});
-}
+using layout_parts::label;
+using layout_parts::edit;
+using layout_parts::combo;
+using layout_parts::button;
+using layout_parts::frame;
+
 // Three labelled edits of one row: c, φ, tanφ (or the two of the effective stresses).
 void constants(plat::Layout& out, const std::string& caption, const int* ids, const char* const* labels, int n,
                int x, int y) {

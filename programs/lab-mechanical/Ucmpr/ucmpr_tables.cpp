@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/layout_parts.h"
 
 namespace vemtra::ucmpr {
 
@@ -65,13 +66,10 @@ std::vector<int> specimenControls() {
   return ids;
 }
 
-void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
-  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
-}
+using layout_parts::label;
 
-void edit(plat::Layout& out, int id, int x, int y, int w, unsigned flags = 0) {
-  out.push_back({ControlKind::Edit, id, "", x, y, w, 21, flags});
-}
+using layout_parts::edit;
+
 
 // A label above an edit.
 void cell(plat::Layout& out, const std::string& text, int id, int x, int y, int w, unsigned flags = 0) {

@@ -73,4 +73,22 @@ size_t ExcessLineBytes(const DataSheetTemplateTable& table, int index, std::stri
   return bytes > kMaxSheetLineBytes ? bytes - kMaxSheetLineBytes : 0;
 }
 
+int FindValueTemplate(const DataSheetTemplateTable& table, int from, int to, const std::string& name,
+                      const std::string& emptyName, bool& empty) {
+  for (int i = from; i <= to && i <= table.lastIndex(); ++i) {
+    if (table.fieldIndex(i) <= 0) continue;
+    const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
+    if (templName.empty()) continue;
+    if (templName == name) {
+      empty = false;
+      return i;
+    }
+    if (templName == emptyName) {
+      empty = true;
+      return i;
+    }
+  }
+  return -1;
+}
+
 }  // namespace vemtra

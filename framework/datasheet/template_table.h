@@ -62,6 +62,13 @@ std::string ValueTemplate(std::string_view name);
 std::string OpenTag(std::string_view name);
 std::string CloseTag(std::string_view name);
 
+// Searches templates from..to (inclusive) for a sheet line's element: only
+// value templates; the first whose name equals `name` (the line's element
+// with a value) or `emptyName` (its empty-element form) wins. Returns the
+// template index, -1 when none; `empty` tells which form matched.
+int FindValueTemplate(const DataSheetTemplateTable& table, int from, int to, const std::string& name,
+                      const std::string& emptyName, bool& empty);
+
 // Bytes a line may have with its CR LF: the longest line the reader takes
 // whole.
 constexpr size_t kMaxSheetLineBytes = 799;

@@ -46,29 +46,6 @@ enum class State { None, Header, Specimen, Stage, AfterStage, Between, Trailer, 
 // this many bytes.
 constexpr size_t kSummaryBytes = 5;
 
-// Searches templates from..to (inclusive) of a table for the line's element,
-// the way the element-name reader does: only value templates; the first one
-// whose name equals the line's name (value between its tags) or its
-// empty-element name (empty value) wins. Returns the template index, -1
-// when none; `empty` tells which form matched.
-int findTemplate(const DataSheetTemplateTable& table, int from, int to, const std::string& name,
-                 const std::string& emptyName, bool& empty) {
-  for (int i = from; i <= to && i < table.lastIndex(); ++i) {
-    if (table.fieldIndex(i) <= 0) continue;
-    const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
-    if (templName.empty()) continue;
-    if (templName == name) {
-      empty = false;
-      return i;
-    }
-    if (templName == emptyName) {
-      empty = true;
-      return i;
-    }
-  }
-  return -1;
-}
-
 class Reader {
 public:
   Reader(plat::Window& form, SheetRead& out) : form_(form), out_(out) { clearRow(); }
@@ -135,7 +112,7 @@ private:
     switch (state_) {
       case State::Header: {
         const DataSheetTemplateTable& t = HeaderTable();
-        const int i = findTemplate(t, match_ + 1, t.lastIndex() - 1, name, emptyName, empty);
+        const int i = FindValueTemplate(t, match_ + 1, t.lastIndex() - 1, name, emptyName, empty);
         if (i < 0) return;
         const int id = t.controlOfField(t.fieldIndex(i));
         if (id > 0) setControlText(form_, id, empty ? std::string() : valueOf(line));
@@ -145,9 +122,9 @@ private:
       case State::Specimen: {
         // The stage elements belong to a "<圧密過程>" block only.
         const DataSheetTemplateTable& t = SpecimenTable();
-        int i = findTemplate(t, match_ + 1, kStageBlockFirst - 1, name, emptyName, empty);
+        int i = FindValueTemplate(t, match_ + 1, kStageBlockFirst - 1, name, emptyName, empty);
         if (i < 0)
-          i = findTemplate(t, std::max(match_ + 1, kStageBlockLast + 1), t.lastIndex() - 1, name, emptyName, empty);
+          i = FindValueTemplate(t, std::max(match_ + 1, kStageBlockLast + 1), t.lastIndex() - 1, name, emptyName, empty);
         if (i < 0) return;
         const int column = t.controlOfField(t.fieldIndex(i));
         if (column >= 1 && column <= kSpecimenFields) row_[column - 1] = empty ? std::string() : valueOf(line);
@@ -156,7 +133,7 @@ private:
       }
       case State::Stage: {
         const DataSheetTemplateTable& t = SpecimenTable();
-        const int i = findTemplate(t, match_ + 1, kStageBlockLast - 1, name, emptyName, empty);
+        const int i = FindValueTemplate(t, match_ + 1, kStageBlockLast - 1, name, emptyName, empty);
         if (i < 0) return;
         const int k = t.fieldIndex(i) - kFirstStageTableField + 1;
         if (k >= 1 && k <= kStageFields) stage_[k] = empty ? std::string() : valueOf(line);
@@ -167,7 +144,7 @@ private:
       case State::Trailer: {
         // Repeated elements (a comment on several lines) collect their values.
         const DataSheetTemplateTable& t = TrailerTable();
-        const int i = findTemplate(t, match_ + 1, t.lastIndex() - 1, name, emptyName, empty);
+        const int i = FindValueTemplate(t, match_ + 1, t.lastIndex() - 1, name, emptyName, empty);
         if (i < 0) return;
         const int id = t.controlOfField(t.fieldIndex(i));
         if (empty) {

@@ -12,28 +12,6 @@ namespace {
 
 enum class State { None, Head, Specimen, Step, Tail };
 
-// Searches templates from..to (inclusive) of a table for the line's element:
-// only value templates; the first whose name equals the line's name (value
-// between its tags) or its empty-element name (empty value) wins. Returns
-// the template index, -1 when none; `empty` tells which form matched.
-int findTemplate(const DataSheetTemplateTable& table, int from, int to, const std::string& name,
-                 const std::string& emptyName, bool& empty) {
-  for (int i = from; i <= to && i <= table.lastIndex(); ++i) {
-    if (table.fieldIndex(i) <= 0) continue;
-    const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
-    if (templName.empty()) continue;
-    if (templName == name) {
-      empty = false;
-      return i;
-    }
-    if (templName == emptyName) {
-      empty = true;
-      return i;
-    }
-  }
-  return -1;
-}
-
 class Reader {
 public:
   Reader(plat::Window& form, SheetRead& out) : form_(form), out_(out) { clearSpecimen(); }
@@ -103,7 +81,7 @@ private:
     switch (state_) {
       case State::Head: {
         const DataSheetTemplateTable& t = HeadTable();
-        const int i = findTemplate(t, match_ + 1, 4, name, emptyName, empty);
+        const int i = FindValueTemplate(t, match_ + 1, 4, name, emptyName, empty);
         if (i < 0) return;
         form_.setText(t.controlOfField(t.fieldIndex(i)), empty ? std::string() : valueOf(line));
         match_ = i;
@@ -111,7 +89,7 @@ private:
       }
       case State::Step: {
         const DataSheetTemplateTable& t = SpecimenTable();
-        const int i = findTemplate(t, match_ + 1, kStepClose - 1, name, emptyName, empty);
+        const int i = FindValueTemplate(t, match_ + 1, kStepClose - 1, name, emptyName, empty);
         if (i < 0) return;
         step_[t.fieldIndex(i) - kFirstStepTableField] = empty ? std::string() : valueOf(line);
         match_ = i;
@@ -119,7 +97,7 @@ private:
       }
       case State::Specimen: {
         const DataSheetTemplateTable& t = SpecimenTable();
-        const int i = findTemplate(t, match_ + 1, t.lastIndex(), name, emptyName, empty);
+        const int i = FindValueTemplate(t, match_ + 1, t.lastIndex(), name, emptyName, empty);
         if (i < 0) return;
         const int f = GridFieldOfTableField(t.fieldIndex(i));
         if (f >= 1) row_[f] = empty ? std::string() : valueOf(line);
@@ -128,7 +106,7 @@ private:
       }
       case State::Tail: {
         const DataSheetTemplateTable& t = TailTable();
-        const int i = findTemplate(t, match_ + 1, kTailComment, name, emptyName, empty);
+        const int i = FindValueTemplate(t, match_ + 1, kTailComment, name, emptyName, empty);
         if (i < 0) return;
         const std::string text = empty ? std::string() : valueOf(line);
         const int k = t.fieldIndex(i);

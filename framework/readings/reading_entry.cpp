@@ -8,22 +8,17 @@
 
 namespace vemtra {
 
-namespace {
-
-// A value can go into a readings text, or the current row holds it already.
-bool allowed(const CListGrid& grid, const std::string& text, int field) {
+bool ReadingValueAllowed(const CListGrid& grid, const std::string& text, int field) {
   if (validateReadingValue(text)) return true;
   const int row = grid.state().currentRow;
   return row >= 1 && row <= grid.profile().records && text == grid.Field(row, field);
 }
 
-}  // namespace
-
 void GuardReadingEntries(CListGrid& grid, std::function<bool()> loading) {
   grid.hooks.validate = [&grid](int count, int report) {
     const auto& staged = grid.state().staged;
     for (int f = 1; f <= grid.profile().fields && f < static_cast<int>(staged.size()); ++f)
-      if (!allowed(grid, staged[f], f)) {
+      if (!ReadingValueAllowed(grid, staged[f], f)) {
         if (report > 0) plat::messageBoxText(kReadingValueMessage);
         return 0;
       }

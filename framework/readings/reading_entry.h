@@ -5,10 +5,15 @@
 // an in-place edit refuse it with kReadingValueMessage. A value the current
 // row holds already in that field (a sheet written by hand) still passes.
 #include <functional>
+#include <string>
 
 namespace vemtra {
 
 class CListGrid;
+
+// A value can go into a readings text, or the current row holds it already
+// in `field`.
+bool ReadingValueAllowed(const CListGrid& grid, const std::string& text, int field);
 
 // Installs the check as the grid's validate and cell-setter hooks (the
 // standard validation runs after it). While `loading` answers true, cells

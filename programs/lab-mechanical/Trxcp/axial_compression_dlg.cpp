@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/readings/reading_entry.h"
 #include "framework/text/text_helpers.h"
 #include "platform/ui/messages.h"
 
@@ -68,19 +69,7 @@ const ReadingsLayout& CAxialCompressionDlg::Layout() {
 CAxialCompressionDlg::CAxialCompressionDlg(const std::string& captionPrefix)
     : plat::Dialog(133), captionPrefix_(captionPrefix), gridProfile_(makeGridProfile()) {
   grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
-  grid_->hooks.validate = [this](int count, int report) {
-    // A comma, double quote or "$" would shift the fields of the text.
-    for (int f = 1; f <= kFields; ++f) {
-      const std::string& v = grid_->state().staged[f];
-      const int row = grid_->state().currentRow;
-      const bool held = row >= 1 && row <= kRows && v == grid_->Field(row, f);
-      if (!validateReadingValue(v) && !held) {
-        if (report > 0) plat::messageBoxText(kReadingValueMessage);
-        return 0;
-      }
-    }
-    return grid_->StandardValidateFields(count, report);
-  };
+  GuardReadingEntries(*grid_);  // a comma, double quote or "$" would shift the fields
   using plat::Notify;
   for (const Field& f : kFieldTable) {
     const int id = f.control;

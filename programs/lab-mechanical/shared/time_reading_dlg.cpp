@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/readings/reading_entry.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/clock_time.h"
 #include "platform/ui/messages.h"
@@ -63,23 +64,8 @@ CTimeReadingDlg::CTimeReadingDlg(TimeReadingDlgProfile profile)
   gridProfile_ = gridProfile();
   grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
   grid_->hooks.defaultCellText = [this](int row, int column) { return PrepareNextReading(row, column); };
-  grid_->hooks.validate = [this](int count, int report) {
-    // A comma, double quote or "$" would shift the fields of the text.
-    for (int f = 1; f <= gridProfile_.fields; ++f)
-      if (!valueAllowed(grid_->state().staged[f], f)) {
-        if (report > 0) plat::messageBoxText(kReadingValueMessage);
-        return 0;
-      }
-    return grid_->StandardValidateFields(count, report);
-  };
-  grid_->hooks.setCellText = [this](int row, int column, const std::string& text) {
-    // An in-place edit that would break the readings text keeps the cell.
-    if (!loading_ && !validateReadingValue(text) && text != grid_->CellText(row, column)) {
-      plat::messageBoxText(kReadingValueMessage);
-      return 0;
-    }
-    return grid_->SetCellText(row, column, text);
-  };
+  // A comma, double quote or "$" would shift the fields of the text.
+  GuardReadingEntries(*grid_, [this] { return loading_; });
   grid_->hooks.afterCopy = [this](int row, int column) {
     // Only the commit of an in-place edit shows a record with a field given:
     // a new elapsed time brings its clock time along.
@@ -394,18 +380,11 @@ void CTimeReadingDlg::OnButtonAdd() {
   s.currentRow = 0;
 }
 
-bool CTimeReadingDlg::valueAllowed(const std::string& text, int field) const {
-  if (validateReadingValue(text)) return true;
-  // A value read from the sheet that the current reading holds already.
-  const int row = grid_->state().currentRow;
-  return row >= 1 && row <= profile_.rows && text == grid_->Field(row, field);
-}
-
 bool CTimeReadingDlg::CheckTypedValue(int id) {
   int field = 0;
   for (int f = 1; f <= gridProfile_.fields; ++f)
     if (gridProfile_.column(f).controlId == id) field = f;
-  if (valueAllowed(getText(id), field)) return true;
+  if (ReadingValueAllowed(*grid_, getText(id), field)) return true;
   plat::messageBoxText(kReadingValueMessage);
   setFocus(id);
   return false;

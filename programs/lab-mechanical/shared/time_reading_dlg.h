@@ -181,7 +181,6 @@ private:
   bool CheckTypedValue(int id);
   // A value can go into a readings text, or the current reading holds it
   // already in that field (a sheet written by hand may hold a comma).
-  bool valueAllowed(const std::string& text, int field) const;
   bool autoCopy() const;
   bool autoCalc() const;
   // The field after the elapsed time (the focus after a standard time).

@@ -1,6 +1,5 @@
 #include "programs/lab-mechanical/Torsh/torsh_tables.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -274,7 +273,7 @@ namespace {
 
 constexpr int kEditHeight = 21;
 constexpr int kRowHeight = 17;
-constexpr int kRowsShown = 12;
+constexpr int kRowsShown = 10;
 
 void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
   out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
@@ -363,7 +362,6 @@ plat::Layout FormLayout() {
   };
   const int colW = (right - labelX) / static_cast<int>(columns.size());
   constexpr int kStep = 22, kCaptionW = 56;
-  int bottom = y;
   for (size_t c = 0; c < columns.size(); ++c) {
     const int cx = labelX + static_cast<int>(c) * colW;
     int cy = y;
@@ -376,17 +374,9 @@ plat::Layout FormLayout() {
       }
       cy += 4;
     }
-    bottom = std::max(bottom, cy);
   }
-  // The specimen's sketch: the proposed name, "↓", the name written.
-  out.push_back({ControlKind::Static, -1, "【供試体スケッチ】", labelX, bottom + 2, 130, 17});
-  edit(out, kSketchProposal, labelX + 132, bottom, 80, st::ReadOnly);
-  out.push_back({ControlKind::Button, kSketchDown, "↓", labelX + 216, bottom - 1, 28, 23});
-  edit(out, kSpecimenSketch, labelX + 248, bottom, 110);
-  bottom += 30;
-
   // Right of the grid: the apparatus, the strength constants, the graphs.
-  const int rx = right + 16, rw = 900 - rx;
+  const int rx = right + 16, rw = 300;
   int ry = gridTop - 4;
   out.push_back({ControlKind::GroupBox, -1, "試験装置", rx, ry, rw, 158});
   ry += 18;
@@ -434,12 +424,21 @@ plat::Layout FormLayout() {
   out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", rx, ry, 90, 25});
   edit(out, kGraphSummary, rx + 96, ry + 2, rw - 96, st::ReadOnly);
 
+  // The specimen's sketch: the proposed name, "↓", the name written.
+  ry += 36;
+  out.push_back({ControlKind::Static, -1, "【供試体スケッチ】", rx, ry + 2, 130, 17});
+  ry += 22;
+  edit(out, kSketchProposal, rx + 8, ry, 80, st::ReadOnly);
+  out.push_back({ControlKind::Button, kSketchDown, "↓", rx + 92, ry - 1, 28, 23});
+  edit(out, kSpecimenSketch, rx + 124, ry, 110);
+
   // The comment, OK and Cancel.
-  const int cy = std::max(bottom, ry + 40);
-  label(out, "コメント", labelX, cy, 56);
-  edit(out, kComment, labelX + 60, cy, 900 - 200 - labelX - 60);
-  out.push_back({ControlKind::Button, kOk, "OK", 900 - 184, cy - 2, 88, 25, st::DefaultButton});
-  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", 900 - 88, cy - 2, 88, 25});
+  ry += 36;
+  label(out, "コメント", rx, ry, 56);
+  edit(out, kComment, rx + 60, ry, rw - 60);
+  ry += 34;
+  out.push_back({ControlKind::Button, kOk, "OK", rx + rw - 184, ry, 88, 25, st::DefaultButton});
+  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", rx + rw - 88, ry, 88, 25});
   return out;
 }
 

@@ -103,9 +103,12 @@ put("expected/typed.tmp", sheet(
     [["3", "10.0"] + [""] * 36 + ["SK03.TIF"], ["4"] + [""] * 13 + ["1.0"]],
     ["", "", "", "", "", "SS03.TIF", "SR03.TIF"], ["10"], ["", "", "", "31.0"],
     graph("1", "1", "体積変化量-時間", "0", "GR0101.TIF"), ["typed"]))
-# Two comments after "</試験情報>": the first is kept.
-drive("comments", sheet("1", specimens=[["1"]], comments=["first", "second"]))
-put("expected/one_comment.tmp", sheet("1", specimens=[["1"]], comments=["first"]))
+# Two comments after "</試験情報>" and a repeated apparatus element: the
+# first of each is kept.
+TWICE = sheet("1", specimens=[["1"]], apparatus=["360"], comments=["first", "second"])
+TWICE.insert(TWICE.index(el("回転角計容量", "360")) + 1, el("回転角計容量", "999"))
+drive("comments", TWICE)
+put("expected/one_comment.tmp", sheet("1", specimens=[["1"]], apparatus=["360"], comments=["first"]))
 # Specimens 1 and 3 written as two blocks, read back into columns 1 and 2.
 GAP = sheet(specimens=[["1", "10.1"], ["3", "10.3"]])
 put("expected/gap.tmp", GAP)

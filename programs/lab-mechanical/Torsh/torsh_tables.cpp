@@ -376,7 +376,7 @@ plat::Layout FormLayout() {
     }
   }
   // Right of the grid: the apparatus, the strength constants, the graphs.
-  const int rx = right + 16, rw = 300;
+  const int rx = right + 16, rw = 312;
   int ry = gridTop - 4;
   out.push_back({ControlKind::GroupBox, -1, "試験装置", rx, ry, rw, 158});
   ry += 18;

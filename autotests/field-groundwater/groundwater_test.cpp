@@ -1,25 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "autotests/support/test_support.h"
+#include "autotests/support/zone_scenarios.h"
 #include "programs/field-groundwater/Gwlvl/gwlvl_rules.h"
 #include "programs/field-groundwater/Pzmtr/pzmtr_rules.h"
 #include "programs/field-groundwater/shared/date_time_readers.h"
-#include "tools/scenario/scenario_runner.h"
 
 using namespace vemtra;
 
 namespace {
 
-std::string readText(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 }  // namespace
 
@@ -27,20 +19,8 @@ std::string readText(const std::filesystem::path& p) {
 // scenarios of both programs (readings of 1950 and 2040, a clock time across
 // the night New York's clocks jump) write the same files in every zone.
 TEST(Groundwater, ScenariosGiveTheSameFilesInEveryTimeZone) {
-  for (const char* program : {"Gwlvl", "Pzmtr"}) {
-    const std::filesystem::path dir = std::filesystem::path(testing_support::autotestsDir()) / "field-groundwater" / program;
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-      if (e.path().extension() == ".scn") files.push_back(e.path());
-    ASSERT_GE(files.size(), 5u) << program;
-    for (const char* tz : {"UTC", "Asia/Tokyo", "America/New_York"}) {
-      testing_support::ScopedTimeZone zone(tz);
-      for (const auto& f : files) {
-        const scenario::Result r = scenario::runScenario(readText(f), dir.string());
-        EXPECT_TRUE(r.passed) << tz << " " << f.filename() << ":" << r.line << " " << r.message;
-      }
-    }
-  }
+  for (const char* program : {"Gwlvl", "Pzmtr"})
+    testing_support::expectScenariosInEveryTimeZone(std::string("field-groundwater/") + program);
 }
 
 TEST(Groundwater, DateAndTimeReaders) {

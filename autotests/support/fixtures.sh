@@ -19,3 +19,22 @@ put_raw() {
 location_file() {
   put_raw "fixtures/loc/c/Brenhol/Kesta$1.whr" "D:\\\\Brenhol\\\\Vemtra$1\\r\\n"
 }
+
+# values VALUE...: the values the following `val` calls write, in turn.
+# val NAME: <NAME>next value</NAME>
+values() { _values=("$@"); _next=0; }
+val() { echo "<$1>${_values[$_next]}</$1>"; _next=$((_next + 1)); }
+
+# graph NUMBER REPEAT TITLE ORIENTATION IMAGE: a graph entry (a script
+# whose sheets write it otherwise defines its own).
+graph() {
+  echo '<グラフ DTD_version="04">'
+  echo "<グラフ基本情報>"
+  echo "<グラフ番号>$1</グラフ番号>"
+  echo "<繰返し番号>$2</繰返し番号>"
+  echo "<グラフタイトル>$3</グラフタイトル>"
+  echo "<グラフの向き>$4</グラフの向き>"
+  echo "</グラフ基本情報>"
+  echo "<イメージファイル名>$5</イメージファイル名>"
+  echo "</グラフ>"
+}

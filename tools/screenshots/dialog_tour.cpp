@@ -21,22 +21,41 @@ namespace vemtra {
 
 namespace {
 
+// Counts the modal dialogs shown while the tour runs.
+int dialogsShown = 0;
+
 bool closesTheForm(const std::string& text) { return text == "OK" || text == "ｷｬﾝｾﾙ" || text == "キャンセル"; }
 
-// Presses each push button of the window that is shown and enabled (but
-// OK and Cancel), as long as the program runs and the window is open.
-void pressEachButton(QtProgram& program, plat::Window& window, const std::function<bool()>& open) {
-  std::vector<int> buttons;
+std::vector<int> controlsOfKind(plat::Window& window, plat::ControlKind kind) {
+  std::vector<int> ids;
   for (const auto& c : window.controls())
-    if (c->kind == plat::ControlKind::Button && c->id > 0 && c->id != plat::IDOK && c->id != plat::IDCANCEL &&
-        !closesTheForm(c->text))
-      buttons.push_back(c->id);
-  for (int id : buttons) {
+    if (c->kind == kind && c->id > 0 && c->id != plat::IDOK && c->id != plat::IDCANCEL && !closesTheForm(c->text))
+      ids.push_back(c->id);
+  return ids;
+}
+
+void click(QtProgram& program, plat::Window& window, int id) {
+  if (auto* b = qobject_cast<QAbstractButton*>(program.backend().controlWidget(window, id))) b->click();
+  QApplication::processEvents();
+}
+
+bool clickable(plat::Window& window, int id) {
+  const plat::Control* c = window.find(id);
+  return c && c->visible && c->enabled;
+}
+
+// Presses each push button of the window that is shown and enabled (but
+// OK and Cancel, and those in `pressed`), as long as the program runs and
+// the window is open; `pressed` gets the buttons that opened a dialog.
+void pressEachButton(QtProgram& program, plat::Window& window, const std::function<bool()>& open,
+                     std::set<int>* pressed = nullptr) {
+  for (int id : controlsOfKind(window, plat::ControlKind::Button)) {
     if (!program.running() || !open()) return;
-    plat::Control* c = window.find(id);
-    if (!c || !c->visible || !c->enabled) continue;
-    if (auto* b = qobject_cast<QPushButton*>(program.backend().controlWidget(window, id))) b->click();
-    QApplication::processEvents();
+    if (pressed && pressed->count(id)) continue;
+    if (!clickable(window, id)) continue;
+    const int before = dialogsShown;
+    click(program, window, id);
+    if (pressed && dialogsShown != before) pressed->insert(id);
   }
 }
 
@@ -45,6 +64,7 @@ void pressEachButton(QtProgram& program, plat::Window& window, const std::functi
 void cancelEachDialog(QtProgram& program, std::function<void(plat::Dialog&, QDialog&)> look) {
   auto seen = std::make_shared<std::set<int>>();
   program.backend().setModalShown([&program, seen, look = std::move(look)](plat::Dialog& dlg, QDialog& widget) {
+    ++dialogsShown;
     if (seen->insert(dlg.resourceId()).second) {
       look(dlg, widget);
       // The dialogs this dialog opens (a grid dialog's sub-dialog, say) are
@@ -61,7 +81,18 @@ void cancelEachDialog(QtProgram& program, std::function<void(plat::Dialog&, QDia
 }
 
 void openEachDialog(QtProgram& program) {
-  pressEachButton(program, *program.app().view(), [] { return true; });
+  plat::Window& form = *program.app().view();
+  std::set<int> pressed;
+  pressEachButton(program, form, [] { return true; }, &pressed);
+  // A button that only a choice of the form enables (one method's records
+  // of two, say) is met after that choice is made.
+  for (int id : controlsOfKind(form, plat::ControlKind::RadioButton)) {
+    if (!program.running()) return;
+    const plat::Control* c = form.find(id);
+    if (!c || !c->visible || !c->enabled || c->check == 1) continue;
+    click(program, form, id);
+    pressEachButton(program, form, [] { return true; }, &pressed);
+  }
   for (const auto& item : program.app().frame().menu) {
     if (!program.running()) return;
     if (item.command == ID_APP_EXIT) continue;

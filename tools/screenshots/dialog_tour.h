@@ -24,8 +24,9 @@ class QtProgram;
 void cancelEachDialog(QtProgram& program, std::function<void(plat::Dialog&, QDialog&)> look);
 
 // Once the program runs: presses each push button of the form that is shown
-// and enabled (but OK and Cancel), then gives each command of the menu (but
-// Exit), as long as the program runs.
+// and enabled (but OK and Cancel); then clicks each radio button not yet
+// chosen and presses the buttons that choice enabled; then gives each
+// command of the menu (but Exit), as long as the program runs.
 void openEachDialog(QtProgram& program);
 
 // Answers the message box on top, if there is one, with its Esc button (else

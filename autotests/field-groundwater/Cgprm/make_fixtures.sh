@@ -32,9 +32,7 @@ DIC
 
 # header VALUES(16)
 header() {
-  local -a v=("$@")
-  local i=0
-  val() { echo "<$1>${v[$i]}</$1>"; i=$((i + 1)); }
+  values "$@"
   echo "<試験情報>"
   echo "<一般情報>"
   val 試験装置; val 気密水槽の半径; val 気密水槽の外寸; val 気密水槽の高さ; val 天候; val 水温
@@ -52,15 +50,7 @@ record() {
 }
 # graph_trailer N M TITLE O IMAGE COMMENT
 graph_trailer() {
-  echo '<グラフ DTD_version="04">'
-  echo "<グラフ基本情報>"
-  echo "<グラフ番号>$1</グラフ番号>"
-  echo "<繰返し番号>$2</繰返し番号>"
-  echo "<グラフタイトル>$3</グラフタイトル>"
-  echo "<グラフの向き>$4</グラフの向き>"
-  echo "</グラフ基本情報>"
-  echo "<イメージファイル名>$5</イメージファイル名>"
-  echo "</グラフ>"
+  graph "$1" "$2" "$3" "$4" "$5"
   echo "</試験情報>"
   echo "<コメント>$6</コメント>"
   echo "</締め固めた地盤の透水試験データシート情報>"

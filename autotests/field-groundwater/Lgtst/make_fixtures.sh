@@ -34,9 +34,7 @@ DIC
 
 # conditions VALUES(13)
 conditions() {
-  local -a v=("$@")
-  local i=0
-  val() { echo "<$1>${v[$i]}</$1>"; i=$((i + 1)); }
+  values "$@"
   echo "<試験情報>"
   echo "<試験条件>"
   echo "<試験区間>"; val 試験区間_上端深度; val 試験区間_下端深度; echo "</試験区間>"
@@ -75,17 +73,6 @@ results() {
   echo "<試験方法スケッチ>$5</試験方法スケッチ>"
 }
 # graph N M TITLE O IMAGE
-graph() {
-  echo '<グラフ DTD_version="04">'
-  echo "<グラフ基本情報>"
-  echo "<グラフ番号>$1</グラフ番号>"
-  echo "<繰返し番号>$2</繰返し番号>"
-  echo "<グラフタイトル>$3</グラフタイトル>"
-  echo "<グラフの向き>$4</グラフの向き>"
-  echo "</グラフ基本情報>"
-  echo "<イメージファイル名>$5</イメージファイル名>"
-  echo "</グラフ>"
-}
 trailer() {
   echo "</試験情報>"
   echo "<コメント>$1</コメント>"

@@ -36,9 +36,7 @@ DIC
 
 # header VALUES(17)
 header() {
-  local -a v=("$@")
-  local i=0
-  val() { echo "<$1>${v[$i]}</$1>"; i=$((i + 1)); }
+  values "$@"
   echo "<試験情報>"
   echo "<一般情報>"
   echo "<測定孔の諸元>"; val 掘削径; val 掘削方法; val 水圧計設置深さ
@@ -64,15 +62,7 @@ reading() {
 }
 # graph_trailer N M TITLE O IMAGE COMMENT
 graph_trailer() {
-  echo '<グラフ DTD_version="04">'
-  echo "<グラフ基本情報>"
-  echo "<グラフ番号>$1</グラフ番号>"
-  echo "<繰返し番号>$2</繰返し番号>"
-  echo "<グラフタイトル>$3</グラフタイトル>"
-  echo "<グラフの向き>$4</グラフの向き>"
-  echo "</グラフ基本情報>"
-  echo "<イメージファイル名>$5</イメージファイル名>"
-  echo "</グラフ>"
+  graph "$1" "$2" "$3" "$4" "$5"
   echo "</試験情報>"
   echo "<コメント>$6</コメント>"
   echo "</ボーリング孔内に設置した電気式間隙水圧計による間隙水圧の測定データシート情報>"

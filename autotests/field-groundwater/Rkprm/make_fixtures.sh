@@ -35,9 +35,7 @@ DIC
 
 # conditions VALUES(14)
 conditions() {
-  local -a v=("$@")
-  local i=0
-  val() { echo "<$1>${v[$i]}</$1>"; i=$((i + 1)); }
+  values "$@"
   echo "<試験情報>"
   echo "<試験条件>"
   echo "<試験区間>"; val 試験区間_上端深度; val 試験区間_下端深度; echo "</試験区間>"

@@ -38,9 +38,7 @@ MST
 
 # header VALUES(24)
 header() {
-  local -a v=("$@")
-  local i=0
-  val() { echo "<$1>${v[$i]}</$1>"; i=$((i + 1)); }
+  values "$@"
   echo "<試験情報>"
   echo "<現場記録>"
   val 採取年月日; val 採取時刻

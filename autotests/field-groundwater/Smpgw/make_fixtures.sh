@@ -39,9 +39,7 @@ MST
 
 # sheet VALUES(33): the sheet with these values, in template order
 sheet() {
-  local -a v=("$@")
-  local i=0
-  val() { echo "<$1>${v[$i]}</$1>"; i=$((i + 1)); }
+  values "$@"
   echo "<試験情報>"
   val 採取年月日; val 採取時刻; val 天候; val 気温
   echo "<井戸構造>"

@@ -35,9 +35,7 @@ HIS
 
 # sheet VALUES(41)
 sheet() {
-  local -a v=("$@")
-  local i=0
-  val() { echo "<$1>${v[$i]}</$1>"; i=$((i + 1)); }
+  values "$@"
   echo "<試験情報>"
   echo "<現場記録>"
   val 採取年月日; val 現場記録_担当者; val ボーリングの方法_コード; val ボーリングの方法_名称; val 掘削流体の種類

@@ -42,9 +42,7 @@ HIS
 
 # sheet VALUES(48)
 sheet() {
-  local -a v=("$@")
-  local i=0
-  val() { echo "<$1>${v[$i]}</$1>"; i=$((i + 1)); }
+  values "$@"
   echo "<試験情報>"
   echo "<一般情報>"
   val 採取年月日; val 採取時刻; val 採取位置

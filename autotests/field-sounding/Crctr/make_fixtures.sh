@@ -29,9 +29,7 @@ EOF2
 
 # block VALUES(26): one measurement.
 block() {
-  local -a v=("$@")
-  local i=0
-  val() { echo "<$1>${v[$i]}</$1>"; i=$((i + 1)); }
+  values "$@"
   echo "<測定>"
   val 測定No
   echo "<コアカッターの諸元>"

@@ -42,9 +42,7 @@ drive() { site "$1"; base "$1"; }
 
 # general VALUES(11)
 general() {
-  local -a v=("$@")
-  local i=0
-  val() { echo "<$1>${v[$i]}</$1>"; i=$((i + 1)); }
+  values "$@"
   echo "<試験情報>"
   echo "<一般情報>"
   val 載荷板の形状; val 載荷板の寸法; val 載荷板の面積; val ジャッキの種類; val ジャッキの能力
@@ -81,17 +79,6 @@ results() {
   echo "<Δpに対応する沈下量>$3</Δpに対応する沈下量>"
   echo "<極限支持力>$4</極限支持力>"
   echo "</測定結果>"
-}
-graph() {
-  echo '<グラフ DTD_version="04">'
-  echo "<グラフ基本情報>"
-  echo "<グラフ番号>$1</グラフ番号>"
-  echo "<繰返し番号>$2</繰返し番号>"
-  echo "<グラフタイトル>$3</グラフタイトル>"
-  echo "<グラフの向き>$4</グラフの向き>"
-  echo "</グラフ基本情報>"
-  echo "<イメージファイル名>$5</イメージファイル名>"
-  echo "</グラフ>"
 }
 closing() {
   echo "</試験情報>"

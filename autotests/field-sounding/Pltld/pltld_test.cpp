@@ -1,44 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "autotests/support/test_support.h"
+#include "autotests/support/zone_scenarios.h"
 #include "programs/field-sounding/Pltld/pltld_cycles.h"
 #include "programs/field-sounding/Pltld/pltld_tables.h"
-#include "tools/scenario/scenario_runner.h"
 
 using namespace vemtra;
 using namespace vemtra::pltld;
 
 namespace {
 
-std::string readText(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 }  // namespace
 
 // Clock times are minutes of a day: the scenarios write the same files in
 // every time zone.
 TEST(Pltld, ScenariosGiveTheSameFilesInEveryTimeZone) {
-  const std::filesystem::path dir = std::filesystem::path(testing_support::autotestsDir()) / "field-sounding/Pltld";
-  std::vector<std::filesystem::path> files;
-  for (const auto& e : std::filesystem::directory_iterator(dir))
-    if (e.path().extension() == ".scn") files.push_back(e.path());
-  ASSERT_GE(files.size(), 5u);
-  for (const char* tz : {"UTC", "Asia/Tokyo", "America/New_York"}) {
-    testing_support::ScopedTimeZone zone(tz);
-    for (const auto& f : files) {
-      const scenario::Result r = scenario::runScenario(readText(f), dir.string());
-      EXPECT_TRUE(r.passed) << tz << " " << f.filename() << ":" << r.line << " " << r.message;
-    }
-  }
+  testing_support::expectScenariosInEveryTimeZone("field-sounding/Pltld");
 }
 
 TEST(Pltld, CycleNumbers) {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "autotests/support/test_support.h"
+#include "autotests/support/zone_scenarios.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/graph/graph_section.h"
 #include "platform/text/cp932.h"
@@ -12,19 +11,12 @@
 #include "programs/lab-mechanical/Cbrlb/cbr_set_section.h"
 #include "programs/lab-mechanical/shared/edit_matrix.h"
 #include "programs/lab-mechanical/shared/penetration_readings.h"
-#include "tools/scenario/scenario_runner.h"
 
 using namespace vemtra;
 using namespace vemtra::cbrlb;
 
 namespace {
 
-std::string readText(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // Lines as the reader gets them (UTF-8, CR LF kept).
 std::vector<std::string> lines(std::initializer_list<const char*> texts) {
@@ -51,14 +43,7 @@ int count(const std::string& text, const std::string& part) {
 // the scenarios give the same dates in every time zone, across daylight
 // saving too.
 TEST(Cbrlb, SwellingTimesAreTheSameInEveryTimeZone) {
-  const std::filesystem::path dir = std::filesystem::path(testing_support::autotestsDir()) / "lab-mechanical/Cbrlb";
-  for (const char* tz : {"UTC", "Asia/Tokyo", "America/New_York"}) {
-    testing_support::ScopedTimeZone zone(tz);
-    for (const char* name : {"swelling_times.scn", "swelling_dst.scn"}) {
-      const scenario::Result r = scenario::runScenario(readText(dir / name), dir.string());
-      EXPECT_TRUE(r.passed) << tz << " " << name << ":" << r.line << " " << r.message;
-    }
-  }
+  testing_support::expectScenariosInEveryTimeZone("lab-mechanical/Cbrlb", {"swelling_times.scn", "swelling_dst.scn"});
 }
 
 TEST(Cbrlb, TwoWaterContentGroupsFillTheirOwnColumns) {

@@ -54,9 +54,7 @@ dictionary() {
 
 # head VALUES(16): the head lines
 head_lines() {
-  local -a v=("$@")
-  local i=0
-  val() { echo "<$1>${v[$i]}</$1>"; i=$((i + 1)); }
+  values "$@"
   echo "<試験情報>"
   echo "<試料情報>"; val 土質名称; val 土粒子の密度; val 試料調製前の最大粒径; echo "</試料情報>"
   echo "<試料準備>"; val 試験方法; val 試料の準備方法; val 試料の使用方法; val 試料分取後の含水比; val 乾燥処理後の含水比; echo "</試料準備>"
@@ -89,17 +87,6 @@ results() {
   echo "<最適含水比>$2</最適含水比>"
 }
 # graph N M TITLE O IMAGE: one entry of the graph section
-graph() {
-  echo '<グラフ DTD_version="04">'
-  echo "<グラフ基本情報>"
-  echo "<グラフ番号>$1</グラフ番号>"
-  echo "<繰返し番号>$2</繰返し番号>"
-  echo "<グラフタイトル>$3</グラフタイトル>"
-  echo "<グラフの向き>$4</グラフの向き>"
-  echo "</グラフ基本情報>"
-  echo "<イメージファイル名>$5</イメージファイル名>"
-  echo "</グラフ>"
-}
 closing() {
   echo "</試験結果>"
   echo "</試験情報>"

@@ -23,9 +23,7 @@ EOF
 
 # header VALUES...: the header lines with the 22 values in template order
 header() {
-  local -a v=("$@")
-  local i=0
-  val() { echo "<$1>${v[$i]}</$1>"; i=$((i + 1)); }
+  values "$@"
   echo "<試験情報>"
   echo "<試料情報>"; val 土粒子の密度; val 液性限界; val 塑性限界; echo "</試料情報>"
   echo "<試験機>"; val 試験機No; val 最低室温; val 最高室温; val 圧密に要した時間; echo "</試験機>"
@@ -35,17 +33,6 @@ header() {
   echo "<試験結果>"; val 圧縮指数; val 圧密降伏応力; echo "</試験結果>"
 }
 # graph N M TITLE O IMAGE: one entry of the graph section
-graph() {
-  echo '<グラフ DTD_version="04">'
-  echo "<グラフ基本情報>"
-  echo "<グラフ番号>$1</グラフ番号>"
-  echo "<繰返し番号>$2</繰返し番号>"
-  echo "<グラフタイトル>$3</グラフタイトル>"
-  echo "<グラフの向き>$4</グラフの向き>"
-  echo "</グラフ基本情報>"
-  echo "<イメージファイル名>$5</イメージファイル名>"
-  echo "</グラフ>"
-}
 trailer() {
   echo "</試験情報>"
   echo "<コメント>$1</コメント>"

@@ -3,27 +3,19 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "autotests/support/test_support.h"
+#include "autotests/support/zone_scenarios.h"
 #include "platform/text/cp932.h"
 #include "programs/lab-mechanical/Cnsil/cnsil_sheet.h"
 #include "programs/lab-mechanical/Cnsil/cnsil_tables.h"
-#include "tools/scenario/scenario_runner.h"
 
 using namespace vemtra;
 using namespace vemtra::cnsil;
 
 namespace {
 
-std::string readText(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 
 std::string sheet(const std::string& utf8Lines) { return plat::encodeCp932(utf8Lines); }
@@ -34,18 +26,7 @@ std::string sheet(const std::string& utf8Lines) { return plat::encodeCp932(utf8L
 // on 2024-03-10 across 2 o'clock, when New York's clocks jump) write the same
 // files in every time zone.
 TEST(Cnsil, ScenariosGiveTheSameFilesInEveryTimeZone) {
-  const std::filesystem::path dir = std::filesystem::path(testing_support::autotestsDir()) / "lab-mechanical/Cnsil";
-  std::vector<std::filesystem::path> files;
-  for (const auto& e : std::filesystem::directory_iterator(dir))
-    if (e.path().extension() == ".scn") files.push_back(e.path());
-  ASSERT_GE(files.size(), 5u);
-  for (const char* tz : {"UTC", "Asia/Tokyo", "America/New_York"}) {
-    testing_support::ScopedTimeZone zone(tz);
-    for (const auto& f : files) {
-      const scenario::Result r = scenario::runScenario(readText(f), dir.string());
-      EXPECT_TRUE(r.passed) << tz << " " << f.filename() << ":" << r.line << " " << r.message;
-    }
-  }
+  testing_support::expectScenariosInEveryTimeZone("lab-mechanical/Cnsil");
 }
 
 TEST(Cnsil, TemplateTables) {

@@ -276,13 +276,8 @@ int CPassingFractionDlg::LoadSection() {
 
 bool CPassingFractionDlg::WriteSection() {
   const DataSheetTemplateTable& table = PassingFractionTable();
-  std::string summary;
   DataSheetWriter writer;
-  writer.AddTemplates(table, 0, kHeadLast, [&](int field) {
-    const std::string value = getText(table.controlOfField(field));
-    AppendSummaryValue(summary, value);
-    return value;
-  });
+  const std::string summary = AddHeadWithSummary(writer, *this, table, kHeadLast);
   // The readings by elapsed time, in a copy: the grid stays whole when the
   // file cannot be written. A reading with a clock time but no elapsed time
   // counts as 0; a row without either, but with other values, follows the

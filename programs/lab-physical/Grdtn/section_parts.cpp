@@ -28,8 +28,15 @@ int ValidatePositiveKey(CListGrid& grid, int count, int report) {
   return 0;
 }
 
-void AppendSummaryValue(std::string& summary, const std::string& value) {
-  if (plat::cp932Length(summary) < kSummaryBytes) summary += value + ",";
+std::string AddHeadWithSummary(DataSheetWriter& writer, const plat::Window& dialog,
+                               const DataSheetTemplateTable& table, int last) {
+  std::string summary;
+  writer.AddTemplates(table, 0, last, [&](int field) {
+    const std::string value = dialog.getText(table.controlOfField(field));
+    if (plat::cp932Length(summary) < kSummaryBytes) summary += value + ",";
+    return value;
+  });
+  return summary;
 }
 
 void AddSieveRowBlocks(DataSheetWriter& writer, const DataSheetTemplateTable& table, int first, int last,

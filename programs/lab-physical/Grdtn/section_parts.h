@@ -48,9 +48,11 @@ struct GridSectionContents {
 GridSectionContents ReadGridSection(plat::Window& dialog, const std::string& path,
                                     const DataSheetTemplateTable& table, const GridSectionShape& shape);
 
-// The summary: each value of the section's first value lines, empty ones
-// too, followed by ",", while the summary is shorter than 12 bytes.
-void AppendSummaryValue(std::string& summary, const std::string& value);
+// Writes the head of a section (templates 0..last) from the dialog's
+// controls and returns its summary: each value, empty ones too, followed by
+// ",", while the summary is shorter than 12 bytes.
+std::string AddHeadWithSummary(DataSheetWriter& writer, const plat::Window& dialog,
+                               const DataSheetTemplateTable& table, int last);
 
 // The rows text of a sieve dialog (nine fields a group) as blocks of the
 // templates first..last (an opening tag, nine value lines, a closing tag):

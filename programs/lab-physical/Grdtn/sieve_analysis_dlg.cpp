@@ -107,7 +107,7 @@ CSieveAnalysisDlg::CSieveAnalysisDlg(std::string sectionPath) : plat::Dialog(134
   grid_->hooks.validate = [this](int count, int report) { return ValidatePositiveKey(*grid_, count, report); };
   bind(kAdd, plat::Notify::Click, [this] { OnButtonAdd(); });
   bind(kDataInput, plat::Notify::Click, [this] { OnButtonDataInput(); });
-  bind(kSieveList, plat::Notify::SelChange, [this] { OnSelChangeSieveList(); });
+  bind(kSieveList, plat::Notify::SelChange, [this] { TakeSelectedSieve(*this, kSieveList, kSieve); });
 }
 
 CSieveAnalysisDlg::~CSieveAnalysisDlg() = default;
@@ -235,13 +235,8 @@ int CSieveAnalysisDlg::LoadSection() {
 
 bool CSieveAnalysisDlg::WriteSection() {
   const DataSheetTemplateTable& table = SieveAnalysisTable();
-  std::string summary;
   DataSheetWriter writer;
-  writer.AddTemplates(table, 0, kHeadLast, [&](int field) {
-    const std::string value = getText(table.controlOfField(field));
-    AppendSummaryValue(summary, value);
-    return value;
-  });
+  const std::string summary = AddHeadWithSummary(writer, *this, table, kHeadLast);
   // The retained sieves from the largest to the smallest, in a copy: the
   // grid stays whole when the file cannot be written.
   const std::vector<Reading> rows = grid_->UsedRows();
@@ -278,13 +273,6 @@ void CSieveAnalysisDlg::onCancel() {
 }
 
 bool CSieveAnalysisDlg::preTranslateKey(const plat::KeyEvent& key) { return grid_->PreTranslateKey(key); }
-
-void CSieveAnalysisDlg::OnSelChangeSieveList() {
-  const int sel = getCurSel(kSieveList);
-  const plat::Control* list = find(kSieveList);
-  if (!list || sel < 0 || sel >= static_cast<int>(list->items.size())) return;
-  setText(kSieve, list->items[sel]);
-}
 
 void CSieveAnalysisDlg::OnButtonAdd() {
   GridState& s = grid_->state();

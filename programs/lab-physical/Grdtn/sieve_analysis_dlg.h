@@ -49,7 +49,6 @@ public:
 
   void OnButtonAdd();
   void OnButtonDataInput();
-  void OnSelChangeSieveList();
   std::string GetDefaultCellText(int row, int field);
 
 protected:

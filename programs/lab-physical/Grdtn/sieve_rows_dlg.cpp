@@ -19,6 +19,13 @@ std::string NextSmallerSieve(plat::Window& window, const std::string& text, int 
   return {};
 }
 
+void TakeSelectedSieve(plat::Window& window, int listId, int sieveId) {
+  const int sel = window.getCurSel(listId);
+  const plat::Control* list = window.find(listId);
+  if (!list || sel < 0 || sel >= static_cast<int>(list->items.size())) return;
+  window.setText(sieveId, list->items[sel]);
+}
+
 void FillSieveList(plat::Window& window, int listId, const std::vector<std::string>& sieves) {
   window.resetContent(listId);
   for (const std::string& s : sieves) window.addString(listId, s);
@@ -64,7 +71,7 @@ CSieveRowsDlg::CSieveRowsDlg(SieveRowsDlgProfile profile)
   GuardReadingEntries(*grid_, [this] { return loading_; });
   grid_->hooks.defaultCellText = [this](int row, int field) { return GetDefaultCellText(row, field); };
   bind(kAdd, plat::Notify::Click, [this] { OnButtonAdd(); });
-  bind(kSieveList, plat::Notify::SelChange, [this] { OnSelChangeSieveList(); });
+  bind(kSieveList, plat::Notify::SelChange, [this] { TakeSelectedSieve(*this, kSieveList, kSieve); });
 }
 
 CSieveRowsDlg::~CSieveRowsDlg() = default;
@@ -167,13 +174,6 @@ void CSieveRowsDlg::onCancel() {
 }
 
 bool CSieveRowsDlg::preTranslateKey(const plat::KeyEvent& key) { return grid_->PreTranslateKey(key); }
-
-void CSieveRowsDlg::OnSelChangeSieveList() {
-  const int sel = getCurSel(kSieveList);
-  const plat::Control* list = find(kSieveList);
-  if (!list || sel < 0 || sel >= static_cast<int>(list->items.size())) return;
-  setText(kSieve, list->items[sel]);
-}
 
 void CSieveRowsDlg::OnButtonAdd() {
   GridState& s = grid_->state();

@@ -26,6 +26,9 @@ namespace grdtn {
 // than the number in `text` ("" when none); the list's selection is removed.
 std::string NextSmallerSieve(plat::Window& window, const std::string& text, int listId);
 
+// The sieve picked in the list goes into the sieve field.
+void TakeSelectedSieve(plat::Window& window, int listId, int sieveId);
+
 // Fills a list box with sieve openings (after emptying it).
 void FillSieveList(plat::Window& window, int listId, const std::vector<std::string>& sieves);
 
@@ -70,7 +73,6 @@ public:
   CListGrid& grid() { return *grid_; }
 
   void OnButtonAdd();
-  void OnSelChangeSieveList();
   std::string GetDefaultCellText(int row, int field);
 
 protected:

@@ -5,6 +5,7 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/grid/list_grid.h"
+#include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
 namespace vemtra::torsh {
 
@@ -193,34 +194,20 @@ const DataSheetTemplateTable& TailTable() {
   return table;
 }
 
+// The grid of the specimen-preparation forms with eight columns 56 pixels
+// wide, its own buttons, the proposed sketch name cleared with the entries.
 const GridProfile& SpecimenGrid() {
   static const GridProfile profile = [] {
-    GridProfile p;
-    p.shape = GridShape::ColumnRecords;
-    p.columnRules = ColumnRules::FormView;
-    p.columnKeys = ColumnKeys::SkipOnDown;
-    p.records = kSpecimens;
-    p.fields = kItems;
-    for (int k = 1; k <= kItems; ++k) p.columns.push_back({k == kItems ? 2 : 1, EntryOf(k), 1, kItemTable[k - 1].label});
-    p.recordHeadings = NumberedHeadings(kSpecimens, 4);
-    p.recordWidth = 56;
-    p.labelHeading = "項目";
+    std::vector<PrepItem> items;
+    for (int k = 1; k <= kItems; ++k) items.push_back({EntryOf(k), kItemTable[k - 1].label});
+    GridProfile p = SpecimenPrepGrid(items, kSpecimens, 56);
     p.labelWidth = 70;
-    p.keyKind = KeyKind::Text;
-    p.keyField = 1;
-    p.keyLabel = "供試体No.";
-    p.stagedNeedsKey = true;
-    p.duplicateQuestion = 4002;
-    p.deleteQuestion = 1013;
     p.addButton = kAdd;
     p.overwriteButton = kOverwrite;
     p.deleteButton = kDelete;
     p.movePrevButton = 1104;
     p.moveNextButton = 1105;
-    p.firstField = kSpecimenNo;
     p.alsoClear = {kSketchProposal};
-    p.addToggleField = kSpecimenNo;
-    p.addToggleToTop = true;
     // The view binds the specimen number's kill-focus itself (the sketch
     // name goes first); every other entry syncs through the grid.
     for (int k = 2; k <= kItems; ++k) p.syncFields.push_back(EntryOf(k));

@@ -195,6 +195,9 @@ struct GridProfile {
   // Row-records: fields without an entry field get a list column too (a
   // column of unit texts that the holder fills itself).
   bool unboundColumns = false;
+  // Row-records: Enter past the last field of a row clears the fields and
+  // then shows the next row in them; false: the fields stay cleared.
+  bool wrapShowsRow = true;
 
   // ---- buttons and focus -------------------------------------------------
   int addButton = 0;

@@ -89,7 +89,7 @@ bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
     }
     ClearFields();
     const int result = EditCellByKey(row + 1, 1, true);
-    if (result == begin_edit::Shown) showRow();
+    if (result == begin_edit::Shown && profile_.wrapShowsRow) showRow();
     return result == begin_edit::TooNarrow;
   }
 

@@ -97,6 +97,7 @@ constexpr OwnKeySettingIds kOwnIds[] = {
     {"Gwlvl", kGwlvlIds}, {"Swsnd", kGwlvlIds}, {"Mccpt", kGwlvlIds},
     {"Dycon", kGwlvlIds}, {"Rkprm", kGwlvlIds}, {"Lgtst", kGwlvlIds},
     {"Cgprm", kGwlvlIds}, {"Pzmtr", RecordGridIds(1037, 1038, 1039)},
+    {"Stplt", kGwlvlIds}, {"Xarms", kGwlvlIds}, {"Extns", kGwlvlIds},
     {"Ptcon", PtconIds()}, {"Shprm", kGwlvlIds}, {"Trclg", RecordGridIds(1022, 1023, 1035)},
     {"Prsmt", RecordGridIds(1026, 1027, 1031)},
     {"Crctr", DensityGridIds(), true}, {"Rigau", DensityGridIds(), true},

@@ -149,6 +149,7 @@ GridProfile CTracerRecordDlg::gridProfile() const {
   g.records = kRows;
   g.fields = spec_.dataColumns() + 1;
   g.unboundColumns = true;
+  g.wrapShowsRow = false;  // past a row's last reading the block fields are emptied
   for (int c = 1; c <= 4; ++c) g.columns.push_back({1, kNumber + c - 1, spec_.widths[c - 1], spec_.headings[c - 1]});
   for (int t = 1; t <= spec_.readings; ++t) {
     char heading[16];

@@ -1,9 +1,11 @@
 #include "programs/lab-mechanical/shared/specimen_list_dlg.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
+#include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/sketch_name.h"
@@ -66,7 +68,8 @@ CSpecimenListDlg::CSpecimenListDlg(SpecimenListProfile profile, std::string capt
   for (size_t p = 0; p < profile_.parts.size(); ++p) {
     bind(profile_.parts[p].buttonId, Notify::Click, [this, p] { OnButtonPart(p); });
   }
-  bind(profile_.sketchButtonId, Notify::Click, [this] { OnButtonSketch(); });
+  for (size_t i = 0; i < profile_.sketches.size(); ++i)
+    bind(profile_.sketches[i].buttonId, Notify::Click, [this, i] { OnButtonSketch(i); });
 }
 
 CSpecimenListDlg::~CSpecimenListDlg() = default;
@@ -92,15 +95,19 @@ void CSpecimenListDlg::numberTemplates() {
   table_.BuildIndexMap();
   columnOfField_.assign(values + 1, 0);
   readingFieldOf_.assign(values + 1, 0);
+  nestedFieldOf_.assign(values + 1, 0);
   partFields_.assign(profile_.parts.size(), 0);
   int column = 0;
-  std::vector<int> partCount(profile_.parts.size(), 0);
+  std::vector<int> partCount(profile_.parts.size(), 0), nestedCount(profile_.parts.size(), 0);
   for (int i = 0; i <= table_.lastIndex(); ++i) {
     const int part = partOfTemplate(i);
     const int k = table_.fieldIndex(i);
     if (part >= 0) {
-      if (i == profile_.parts[part].openTemplate) partFields_[part] = ++column;
-      if (k > 0) readingFieldOf_[k] = ++partCount[part];
+      const SpecimenReadingsPart& sp = profile_.parts[part];
+      if (i == sp.openTemplate) partFields_[part] = ++column;
+      const bool nested = sp.nestedCount > 0 && i >= sp.nestedOpenTemplate && i <= sp.nestedCloseTemplate;
+      if (k > 0 && nested) nestedFieldOf_[k] = ++nestedCount[part];
+      else if (k > 0) readingFieldOf_[k] = ++partCount[part];
     } else if (k > 0) {
       columnOfField_[k] = ++column;
     }
@@ -126,6 +133,7 @@ GridProfile CSpecimenListDlg::makeGridProfile() const {
   p.messageFieldNumber = 134;
   p.alsoClear = {profile_.sketchSuffixId};
   p.alsoEmptyOnCopy = {profile_.sketchSuffixId};
+  p.keepOnClearUnlessChecked = profile_.keepOnClearUnlessChecked;
   // The fields' kill-focus handlers are the dialog's own.
   p.bindFieldSync = false;
   for (int f : partFields_) {
@@ -161,6 +169,8 @@ void CSpecimenListDlg::create() {
       {ControlKind::Static, -1, "試料番号", 8, 11, 56, 17},
       {ControlKind::Edit, profile_.sampleNoId, "", 66, 8, 160, 21, st::ReadOnly | st::NoTabStop},
   };
+  if (profile_.summaryId != 0 && profile_.summaryId != profile_.sampleNoId)
+    out.push_back({ControlKind::Edit, profile_.summaryId, "", 226, 8, 10, 10, st::Hidden});
   for (size_t i = 0; i < profile_.hiddenEdits.size(); ++i)
     out.push_back({ControlKind::Edit, profile_.hiddenEdits[i], "", 240 + static_cast<int>(i) * 14, 8, 10, 10, st::Hidden});
   // The grid.
@@ -180,7 +190,10 @@ void CSpecimenListDlg::create() {
   const int lineHeight = 24, frameTop = 15;
   int lineBottom = y;
   for (const SpecimenEntryGroup& g : profile_.groups) {
-    auto hasLabel = [](const SpecimenEntry& e) { return !e.label.empty() && e.kind != ControlKind::Button; };
+    auto captioned = [](const SpecimenEntry& e) {
+      return e.kind == ControlKind::Button || e.kind == ControlKind::CheckBox;
+    };
+    auto hasLabel = [&captioned](const SpecimenEntry& e) { return !e.label.empty() && !captioned(e); };
     auto entryWidth = [&hasLabel](const SpecimenEntry& e) {
       return (hasLabel(e) ? labelWidth(e.label) + 4 : 0) + e.width + 8;
     };
@@ -203,8 +216,7 @@ void CSpecimenListDlg::create() {
         ex += labelWidth(e.label) + 4;
       }
       const int h = e.kind == ControlKind::Combo ? 160 : e.kind == ControlKind::Button ? 23 : 21;
-      out.push_back({e.kind, e.controlId, e.kind == ControlKind::Button ? e.label : std::string(), ex, ey, e.width, h,
-                     e.style});
+      out.push_back({e.kind, e.controlId, captioned(e) ? e.label : std::string(), ex, ey, e.width, h, e.style});
       ex += e.width + 8;
       right = std::max(right, ex);
     }
@@ -243,17 +255,20 @@ void CSpecimenListDlg::ReadSpecimenSection() {
   const std::string blockName = DataSheetTemplateTable::ElementName(profile_.templates.front());
   const int fields = gridProfile_.fields;
   const size_t parts = profile_.parts.size();
-  std::vector<std::string> partNames;
-  std::vector<int> partFieldCount(parts, 0);
+  std::vector<std::string> partNames, nestedNames;
   for (size_t p = 0; p < parts; ++p) {
-    partNames.push_back(DataSheetTemplateTable::ElementName(profile_.templates[profile_.parts[p].openTemplate]));
-    for (int i = profile_.parts[p].openTemplate; i <= profile_.parts[p].closeTemplate; ++i)
-      if (table_.fieldIndex(i) > 0) partFieldCount[p]++;
+    const SpecimenReadingsPart& sp = profile_.parts[p];
+    partNames.push_back(DataSheetTemplateTable::ElementName(profile_.templates[sp.openTemplate]));
+    nestedNames.push_back(
+        sp.nestedCount > 0 ? DataSheetTemplateTable::ElementName(profile_.templates[sp.nestedOpenTemplate]) : "");
   }
 
-  enum class State { Outside, Block, InPart };
+  enum class State { Outside, Block, InPart, InNested };
   State state = State::Outside;
-  int part = -1, cursor = 0, partCursor = 0;
+  int part = -1, cursor = 0, partCursor = 0, nested = 0, nestedCursor = 0;
+  // The last nested block that held a value, to report those the reading
+  // cannot keep.
+  int lastNestedWithValue = 0;
   std::vector<std::string> staged(fields + 1);
   std::vector<std::string> partTexts(parts);
   std::vector<int> partReadings(parts, 0);
@@ -278,6 +293,11 @@ void CSpecimenListDlg::ReadSpecimenSection() {
     }
     if (state == State::Outside) continue;
     if (name == "/" + blockName) {
+      // Readings beyond the writer's limit would be lost at OK unsaid.
+      for (size_t p = 0; p < parts; ++p) {
+        const int max = profile_.parts[p].maxReadingsWritten;
+        if (max > 0 && partReadings[p] > max) ReportRecordsNotShown(partReadings[p], max);
+      }
       std::vector<std::string> parts2(partTexts.begin(), partTexts.end());
       records.push_back(staged);
       itemData.push_back(gridProfile_.joinItemData(parts2));
@@ -288,14 +308,29 @@ void CSpecimenListDlg::ReadSpecimenSection() {
     const auto partIt = std::find(partNames.begin(), partNames.end(), name);
     if (partIt != partNames.end()) {
       part = static_cast<int>(partIt - partNames.begin());
-      reading.assign(partFieldCount[part], std::string());
+      reading.assign(ReadingFieldCount(part), std::string());
       partCursor = profile_.parts[part].openTemplate;
+      nested = 0;
+      lastNestedWithValue = 0;
       state = State::InPart;
       continue;
     }
-    if (state == State::InPart && name == "/" + partNames[part]) {
+    const bool inPart = state == State::InPart || state == State::InNested;
+    if (inPart && !nestedNames[part].empty() && name == nestedNames[part]) {
+      nested++;
+      nestedCursor = profile_.parts[part].nestedOpenTemplate;
+      state = State::InNested;
+      continue;
+    }
+    if (state == State::InNested && name == "/" + nestedNames[part]) {
+      state = State::InPart;
+      continue;
+    }
+    if (inPart && name == "/" + partNames[part]) {
+      if (lastNestedWithValue > profile_.parts[part].nestedCount)
+        ReportRecordsNotShown(lastNestedWithValue, profile_.parts[part].nestedCount);
       const bool any = std::any_of(reading.begin(), reading.end(), [](const std::string& v) { return !v.empty(); });
-      if (any) {
+      if (any || profile_.parts[part].emptyReadingsKept) {
         std::string text;
         for (const std::string& v : reading) text += CarryCommaField(v) + ",";
         partTexts[part] += text;
@@ -313,11 +348,25 @@ void CSpecimenListDlg::ReadSpecimenSection() {
       else return false;
       return true;
     };
-    if (state == State::InPart) {
+    if (state == State::InNested) {
+      const SpecimenReadingsPart& sp = profile_.parts[part];
+      for (int i = nestedCursor + 1; i < sp.nestedCloseTemplate; ++i) {
+        const int k = table_.fieldIndex(i);
+        std::string out;
+        if (k <= 0 || nestedFieldOf_[k] <= 0 || !matches(i, out)) continue;
+        // Nested blocks beyond the reading's count are not kept (reported
+        // when the reading ends).
+        if (!out.empty()) lastNestedWithValue = nested;
+        if (nested <= sp.nestedCount)
+          reading[OwnFieldCount(part) + (nested - 1) * NestedFieldCount(part) + nestedFieldOf_[k] - 1] = out;
+        nestedCursor = i;
+        break;
+      }
+    } else if (state == State::InPart) {
       for (int i = partCursor + 1; i < profile_.parts[part].closeTemplate; ++i) {
         const int k = table_.fieldIndex(i);
         std::string out;
-        if (k <= 0 || !matches(i, out)) continue;
+        if (k <= 0 || readingFieldOf_[k] <= 0 || !matches(i, out)) continue;
         reading[readingFieldOf_[k] - 1] = out;
         partCursor = i;
         break;
@@ -337,6 +386,66 @@ void CSpecimenListDlg::ReadSpecimenSection() {
   grid_->LoadRecords(records);
   const int shown = std::min<int>(static_cast<int>(itemData.size()), gridProfile_.records);
   for (int i = 0; i < shown; ++i) grid_->SetItemData(i, itemData[i]);
+}
+
+// ---- the readings of a part --------------------------------------------------------
+
+int CSpecimenListDlg::OwnFieldCount(size_t part) const {
+  const SpecimenReadingsPart& sp = profile_.parts.at(part);
+  int n = 0;
+  for (int i = sp.openTemplate; i <= sp.closeTemplate; ++i) {
+    const int k = table_.fieldIndex(i);
+    if (k > 0 && readingFieldOf_[k] > 0) n++;
+  }
+  return n;
+}
+
+int CSpecimenListDlg::NestedFieldCount(size_t part) const {
+  const SpecimenReadingsPart& sp = profile_.parts.at(part);
+  if (sp.nestedCount <= 0) return 0;
+  int n = 0;
+  for (int i = sp.nestedOpenTemplate; i <= sp.nestedCloseTemplate; ++i) {
+    const int k = table_.fieldIndex(i);
+    if (k > 0 && nestedFieldOf_[k] > 0) n++;
+  }
+  return n;
+}
+
+int CSpecimenListDlg::ReadingFieldCount(size_t part) const {
+  return OwnFieldCount(part) + std::max(0, profile_.parts.at(part).nestedCount) * NestedFieldCount(part);
+}
+
+std::vector<Reading> CSpecimenListDlg::WrittenReadings(size_t part, const std::string& text) const {
+  const SpecimenReadingsPart& sp = profile_.parts.at(part);
+  const size_t max = sp.maxReadingsWritten > 0 ? static_cast<size_t>(sp.maxReadingsWritten) : SIZE_MAX;
+  std::vector<Reading> written;
+  for (Reading& g : ReadingGroups(text, ReadingFieldCount(part))) {
+    if (written.size() >= max) break;
+    if (sp.emptyReadingsKept && !written.empty() && (g.empty() || g[0].empty())) break;
+    written.push_back(std::move(g));
+  }
+  if (sp.emptyReadingsKept && written.empty()) written.emplace_back(ReadingFieldCount(part));
+  return written;
+}
+
+void CSpecimenListDlg::WriteReading(DataSheetWriter& w, size_t part, const Reading& g) const {
+  const SpecimenReadingsPart& sp = profile_.parts.at(part);
+  auto field = [&g](int f) { return f >= 1 && f <= static_cast<int>(g.size()) ? g[f - 1] : std::string(); };
+  auto own = [this, &field](int k) {
+    return field(k >= 1 && k < static_cast<int>(readingFieldOf_.size()) ? readingFieldOf_[k] : 0);
+  };
+  if (sp.nestedCount <= 0) {
+    w.AddTemplates(table_, sp.openTemplate, sp.closeTemplate, own);
+    return;
+  }
+  const int ownCount = OwnFieldCount(part), nestedCount = NestedFieldCount(part);
+  w.AddTemplates(table_, sp.openTemplate, sp.nestedOpenTemplate - 1, own);
+  for (int b = 0; b < sp.nestedCount; ++b)
+    w.AddTemplates(table_, sp.nestedOpenTemplate, sp.nestedCloseTemplate, [&, b](int k) {
+      const int f = k >= 1 && k < static_cast<int>(nestedFieldOf_.size()) ? nestedFieldOf_[k] : 0;
+      return f > 0 ? field(ownCount + b * nestedCount + f) : std::string();
+    });
+  w.AddTemplates(table_, sp.nestedCloseTemplate + 1, sp.closeTemplate, own);
 }
 
 // ---- OK, Cancel ---------------------------------------------------------------------
@@ -362,36 +471,30 @@ bool CSpecimenListDlg::WriteSpecimenSection() {
         continue;
       }
       const SpecimenReadingsPart& sp = profile_.parts[part];
-      int n = 0;
-      for (int j = sp.openTemplate; j <= sp.closeTemplate; ++j)
-        if (table_.fieldIndex(j) > 0) n++;
       const std::string text = static_cast<size_t>(part) < partTexts.size() ? partTexts[part] : std::string();
-      const std::vector<Reading> groups = ReadingGroups(text, n);
+      const std::vector<Reading> groups = WrittenReadings(part, text);
       if (groups.empty()) {
         w.AddLine(table_.templateAt(sp.openTemplate));
         w.AddLine(table_.templateAt(sp.closeTemplate));
       }
-      for (const Reading& g : groups)
-        w.AddTemplates(table_, sp.openTemplate, sp.closeTemplate, [this, &g](int k) {
-          const int f = k >= 1 && k < static_cast<int>(readingFieldOf_.size()) ? readingFieldOf_[k] : 0;
-          return f >= 1 && f <= static_cast<int>(g.size()) ? g[f - 1] : std::string();
-        });
+      for (const Reading& g : groups) WriteReading(w, part, g);
       i = sp.closeTemplate;
     }
   }
   if (!WriteSectionFile(w, ScratchPath())) return false;
-  setText(profile_.sampleNoId, summary);
+  setText(SummaryId(), summary);
   return true;
 }
 
 void CSpecimenListDlg::onOK() {
   if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
   for (size_t p = 0; p < pending_.size(); ++p)
-    if (pending_[p] && plat::messageBox(132, profile_.parts[p].pendingWord, plat::MsgButtons::YesNo) == plat::IDYES)
+    if (pending_[p] && plat::messageBox(profile_.pendingQuestionOnOk, profile_.parts[p].pendingWord,
+                                        plat::MsgButtons::YesNo) == plat::IDYES)
       return;  // back to the list; the readings stay pending
   // A section that cannot be written is reported; the list stays open.
   if (!WriteSpecimenSection()) return;
-  m_strSampleNo = getText(profile_.sampleNoId);
+  m_strSampleNo = getText(SummaryId());
   pending_.assign(pending_.size(), false);
   endDialog(plat::IDOK);
 }
@@ -434,6 +537,8 @@ void CSpecimenListDlg::ClearPendingWhenStored() {
 }
 
 void CSpecimenListDlg::OnKillFocusField(int id) {
+  if (std::find(profile_.codeCombos.begin(), profile_.codeCombos.end(), id) != profile_.codeCombos.end())
+    KeepComboCodeNumber(*this, id);
   if (id == profile_.specimenNoId) ProposeSketchName(true);
   const int row = grid_->state().currentRow;
   const bool current = row >= 1 && row <= gridProfile_.records;
@@ -453,10 +558,11 @@ void CSpecimenListDlg::ProposeSketchName(bool report) {
 
 void CSpecimenListDlg::OnKillFocusSpecimenNo() { OnKillFocusField(profile_.specimenNoId); }
 
-void CSpecimenListDlg::OnButtonSketch() {
+void CSpecimenListDlg::OnButtonSketch(size_t sketch) {
+  const SpecimenSketchButton& b = profile_.sketches.at(sketch);
   ProposeSketchName(true);
-  setText(profile_.sketchId, profile_.sketchPrefix + getText(profile_.sketchSuffixId));
-  OnKillFocusField(profile_.sketchId);
+  setText(b.targetId, b.prefix + getText(profile_.sketchSuffixId));
+  OnKillFocusField(b.targetId);
 }
 
 void CSpecimenListDlg::OnButtonPart(size_t part) {

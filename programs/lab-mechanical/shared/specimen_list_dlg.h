@@ -24,9 +24,12 @@
 
 #include "framework/datasheet/template_table.h"
 #include "framework/grid/list_grid.h"
+#include "framework/readings/record_order.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
+
+class DataSheetWriter;
 
 // One part of the readings text.
 struct SpecimenReadingsPart {
@@ -35,6 +38,29 @@ struct SpecimenReadingsPart {
   int buttonId = 0;       // runs the part's dialog
   std::string pendingWord;  // %1 of question 132 at OK ("圧密過程")
   int previewReadings = 2;  // readings the part's cell shows after loading
+  // A reading holding a fixed number of nested blocks (the ten cycles of a
+  // loading stage): the reading's fields are its own value templates, then
+  // nestedCount times those between nestedOpenTemplate and
+  // nestedCloseTemplate. Every nested block is written, empty ones too.
+  int nestedOpenTemplate = 0;
+  int nestedCloseTemplate = 0;
+  int nestedCount = 0;
+  // Reading blocks are kept empty too; the writer ends at the first reading
+  // whose first field is empty, the first one always written (an empty
+  // text gives one empty block). Else a reading is kept when one of its
+  // values is not empty and every reading is written.
+  bool emptyReadingsKept = false;
+  // The writer's limit (0: none); a block read with more is reported, as is
+  // a reading with values in more nested blocks than nestedCount.
+  int maxReadingsWritten = 0;
+};
+
+// A sketch-name button: the control it fills with its prefix and the
+// specimen number's suffix ("SK" + "03.TIF").
+struct SpecimenSketchButton {
+  int buttonId = 0;
+  int targetId = 0;
+  std::string prefix;
 };
 
 // An entry field of the form, in its group.
@@ -74,14 +100,20 @@ struct SpecimenListProfile {
   std::vector<std::pair<int, std::vector<std::string>>> comboItems;
   // Controls.
   int sampleNoId = 1093;  // read-only: the sample number in, the summary out
+  int summaryId = 0;      // a hidden edit that takes the summary in its place (0: none)
   int specimenNoId = 1002;
   int sketchSuffixId = 1099;  // read-only: "%02d.TIF" of the specimen number
-  int sketchButtonId = 1098;
-  int sketchId = 1092;
-  std::string sketchPrefix = "SK";
+  std::vector<SpecimenSketchButton> sketches = {{1098, 1092, "SK"}};
   int addId = 1064, overwriteId = 1065, deleteId = 1068, moveUpId = 1104, moveDownId = 1105;
   // Hidden edits with remembered states passed on to a part dialog (0: none).
   std::vector<int> hiddenEdits;
+  // The question OK asks while readings are pending (%1 the part's word).
+  int pendingQuestionOnOk = 132;
+  // Coded combos cut before their first blank when left ("1 正弦波" keeps "1").
+  std::vector<int> codeCombos;
+  // Entry fields that add, overwrite and delete leave alone while their
+  // check box is off: {field's control, check box}.
+  std::vector<std::pair<int, int>> keepOnClearUnlessChecked;
   // The summary: non-empty values, each followed by ",", while it is at
   // most this many code page 932 bytes long.
   int summaryMaxBytes = 10;
@@ -102,6 +134,7 @@ public:
   int PartField(size_t part) const { return partFields_.at(part); }
   // The control of part `part`'s text.
   int PartControl(size_t part) const;
+  int SummaryId() const { return profile_.summaryId != 0 ? profile_.summaryId : profile_.sampleNoId; }
 
   // ---- the section file -----------------------------------------------------
   // Reads the scratch file into the grid (a missing file: an empty grid).
@@ -113,7 +146,7 @@ public:
   // ---- handlers ---------------------------------------------------------------
   void OnClickList(const plat::NotifyInfo& info);
   void OnButtonPart(size_t part);
-  void OnButtonSketch();
+  void OnButtonSketch(size_t sketch);
   void OnKillFocusSpecimenNo();
 
   bool ReadingsPending() const;
@@ -138,12 +171,20 @@ private:
   void OnKillFocusField(int id);
   void ClearPendingWhenStored();
   int partOfTemplate(int index) const;  // -1 outside every part
+  // The fields of a part's reading: its own, those of one nested block,
+  // and all of them.
+  int OwnFieldCount(size_t part) const;
+  int NestedFieldCount(size_t part) const;
+  int ReadingFieldCount(size_t part) const;
+  std::vector<Reading> WrittenReadings(size_t part, const std::string& text) const;
+  void WriteReading(DataSheetWriter& w, size_t part, const Reading& reading) const;
 
   SpecimenListProfile profile_;
   std::string captionPrefix_;
   DataSheetTemplateTable table_;
   std::vector<int> columnOfField_;     // table field -> grid column (0 none)
   std::vector<int> readingFieldOf_;    // table field -> reading field (0 none)
+  std::vector<int> nestedFieldOf_;     // table field -> field of a nested block (0 none)
   std::vector<int> partFields_;        // part -> grid column of its text
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;

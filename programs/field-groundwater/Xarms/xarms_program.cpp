@@ -1,0 +1,108 @@
+// Xarms: the data sheet of vertical displacement inside an embankment
+// measured with cross-arm settlement gauges. The embankment and the
+// installation, two sketch names, the measuring point and gauge, and one
+// row per reading date with the gauge height, the vertical displacement and
+// the fill height; nothing is computed.
+#include "framework/app/program_registry.h"
+#include "programs/field-groundwater/shared/monitoring_view.h"
+
+namespace vemtra::xarms {
+
+namespace {
+
+using groundwater::FieldGroup;
+using plat::ControlKind;
+
+constexpr int kRows = 180;
+
+DataSheetTemplateTable& HeaderTable() {
+  static DataSheetTemplateTable table(
+      {
+          OpenTag("試験情報"),                // 1
+          OpenTag("測定内容"),                // 2
+          ValueTemplate("盛土材料"),          // 3
+          ValueTemplate("最大粒径"),          // 4
+          ValueTemplate("設置年月日"),        // 5
+          ValueTemplate("設置場所"),          // 6
+          ValueTemplate("測定用具の仕様"),    // 7
+          ValueTemplate("製造No"),            // 8
+          CloseTag("測定内容"),               // 9
+          ValueTemplate("試験方法スケッチ"),  // 10
+          ValueTemplate("試験方法スケッチ"),  // 11
+          OpenTag("測定結果"),                // 12
+          ValueTemplate("測定地点No"),        // 13
+          ValueTemplate("沈下計"),            // 14
+          ValueTemplate("測定開始日"),        // 15
+      },
+      {1077, 1003, 1005, 1041, 1042, 1001, 1004, 1007, 1008, 1009, 1010});
+  return table;
+}
+
+// Column 2 is headed "沈下計高さ"; its element is "沈下計の高さ".
+DataSheetTemplateTable& RowTable() {
+  static DataSheetTemplateTable table({OpenTag("測定"), ValueTemplate("測定日"), ValueTemplate("沈下計の高さ"),
+                                       ValueTemplate("鉛直変位量"), ValueTemplate("盛土高さ"), CloseTag("測定")},
+                                      {1011, 1012, 1013, 1014});
+  return table;
+}
+
+DataSheetTemplateTable& TrailerTable() {
+  static DataSheetTemplateTable table = groundwater::MonitoringTrailer("クロスアーム式沈下計を用いた盛土内鉛直変位測定");
+  return table;
+}
+
+const GridProfile& Grid() {
+  static const GridProfile profile = groundwater::MonitoringGridProfile(
+      kRows, {{1, 1011, 76, "測定日"}, {1, 1012, 76, "沈下計高さ"}, {2, 1013, 76, "鉛直変位量"}, {2, 1014, 76, "盛土高さ"}});
+  return profile;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {
+      {"1", "盛土高さ経時変化図", "0"}, {"2", "鉛直変位量経時変化図", "0"}, {"", "", ""}};
+  return titles;
+}
+
+plat::Layout Form() {
+  groundwater::MonitoringFormSpec spec;
+  spec.grid = &Grid();
+  const FieldGroup content{"測定内容", 100, 180, {
+      {"盛土材料", 1077, ControlKind::Combo},
+      {"最大粒径", 1003},
+      {"設置年月日", 1005},
+      {"設置場所", 1041, ControlKind::Combo},
+      {"測定用具仕様", 1042, ControlKind::Combo},
+      {"製造No", 1001},
+  }};
+  const FieldGroup sketch{"試験方法スケッチ", 100, 180, {{"平面", 1004}, {"深さ方向", 1007}}};
+  const FieldGroup point{"測定地点", 100, 180, {{"測定地点No", 1008}, {"沈下計", 1009}, {"測定開始日", 1010}}};
+  spec.headerRows = {{content, sketch, point}};
+  return groundwater::MonitoringFormLayout(spec);
+}
+
+const groundwater::MonitoringSpec& Spec() {
+  static const groundwater::MonitoringSpec spec = [] {
+    groundwater::MonitoringSpec s;
+    s.header = &HeaderTable();
+    s.row = &RowTable();
+    s.trailer = &TrailerTable();
+    s.grid = &Grid();
+    s.graphTitles = &GraphTitles();
+    s.defaultSketches = {{1004, "SH01.TIF"}, {1007, "SH02.TIF"}};
+    s.soilCombos = {1077};
+    s.comboItems = {
+        {1041, {"盛土中央", "盛土法尻", "盛土側方部"}},
+        {1042, {"電磁式沈下計", "電気式変位計", "機械式変位計"}},
+    };
+    s.form = Form;
+    return s;
+  }();
+  return spec;
+}
+
+}  // namespace
+
+}  // namespace vemtra::xarms
+
+VEMTRA_REGISTER_PROGRAM(Xarms, vemtra::groundwater::MonitoringStrings(),
+                        [] { return std::make_unique<vemtra::groundwater::CMonitoringView>(vemtra::xarms::Spec()); });

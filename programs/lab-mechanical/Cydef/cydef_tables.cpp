@@ -1,0 +1,156 @@
+#include "programs/lab-mechanical/Cydef/cydef_tables.h"
+
+#include "framework/app/framework_strings.h"
+
+namespace vemtra::cydef {
+
+namespace {
+
+std::string el(const char* name) { return ValueTemplate(name); }
+
+namespace st = plat::style;
+using plat::ControlKind;
+
+void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
+  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
+}
+void edit(plat::Layout& out, int id, int x, int y, int w, unsigned style = 0) {
+  out.push_back({ControlKind::Edit, id, "", x, y, w, 21, style});
+}
+void combo(plat::Layout& out, int id, int x, int y, int w) {
+  out.push_back({ControlKind::Combo, id, "", x, y, w, 160});
+}
+void button(plat::Layout& out, int id, const std::string& text, int x, int y, int w, unsigned style = 0) {
+  out.push_back({ControlKind::Button, id, text, x, y - 1, w, 23, style});
+}
+void frame(plat::Layout& out, const std::string& caption, int x, int y, int w, int h) {
+  out.push_back({ControlKind::GroupBox, -1, caption, x, y, w, h});
+}
+
+}  // namespace
+
+DataSheetTemplateTable& MainTable() {
+  static DataSheetTemplateTable table(
+      {
+          "<試験情報>",
+          "<試料情報>",
+          el("試料の状態"),
+          el("供試体の作製方法"),
+          el("飽和方法"),
+          el("圧密条件"),
+          el("土質名称"),
+          el("土粒子の密度"),
+          el("液性限界"),
+          el("塑性限界"),
+          el("最小乾燥密度"),
+          el("最大乾燥密度"),
+          "</試料情報>",
+          "</試験情報>",
+          el("コメント"),
+          "</地盤材料の変形特性を求めるための繰返し三軸試験_土の変形特性を求めるための中空円筒供試体による"
+          "繰返しねじりせん断試験データシート情報>",
+      },
+      {kSampleState, kPreparation, kSaturation, kConsolidation, kSoilName, 1005, 1006, 1007, 1008, 1009, kComment});
+  return table;
+}
+
+GraphInfoDlgProfile GraphProfile() {
+  GraphInfoDlgProfile p;
+  p.resourceId = 134;
+  p.caption = GraphInfoDlgProfile::CaptionOf("Cydef");
+  p.scratchFile = "\\B0001.tmp";
+  p.rows = 32;
+  p.titleListId = 1082;
+  p.graphNoId = 1000;
+  p.repetitionNoId = 1001;
+  p.titleId = 1003;
+  p.orientationId = 1022;
+  p.imageFileId = 1002;
+  p.addId = 1064;
+  p.overwriteId = 1065;
+  p.deleteId = 1068;
+  p.tifId = 1062;
+  p.jpgId = 1063;
+  p.summaryId = 1000;
+  // The reference list is wider than the framework's.
+  p.titleListWidths[0] = 72 + 2;
+  p.titleListWidths[1] = 226 + 12;
+  p.titleListWidths[2] = 63 + 14;
+  return p;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {
+      {"1", "波形の連続記録：軸差応力,せん断応力-繰返し回数グラフ", "0"},
+      {"2", "波形の連続記録：軸ひずみ，せん断ひずみ-繰返し回数", "0"},
+      {"3", "履歴曲線：5サイクル目", "0"},
+      {"4", "履歴曲線：10サイクル目", "0"},
+      {"5", "Eeq,h～(εa)SA関係,Geq,h～(γ)SA関係", "0"},
+      {"", "", ""},
+  };
+  return titles;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
+      {131, "「%1」データが変更されましたが、「供試体一覧表」に\n追加または上書きしていません. 追加か上書きしますか?"},
+      {132, "%1データが変更されましたが、追加や上書きしますか？"},
+      {134, "エディットボックス内で編集してください\nこのセルはリスト表内で編集できません."},
+      {1013, "この列のデータをすべて消します.　\n （空白で上書きします.）"},
+      {4002, "%1 が同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+      {4011, "入力データが不適当です"},
+      {4012, "数値が異常です"},
+      {4018, "列を指定してください. （列をクリック）　"},
+  });
+  return strings;
+}
+
+plat::Layout FormLayout() {
+  plat::Layout out;
+  // The launcher's sample number and depths.
+  label(out, "試料番号", 8, 8, 56);
+  edit(out, 1089, 66, 8, 150, st::ReadOnly | st::NoTabStop);
+  label(out, "深度", 228, 8, 30);
+  edit(out, 1090, 260, 8, 60, st::ReadOnly | st::NoTabStop);
+  label(out, "～", 324, 8, 16);
+  edit(out, 1091, 342, 8, 60, st::ReadOnly | st::NoTabStop);
+
+  // The sample.
+  frame(out, "試料", 8, 36, 660, 160);
+  label(out, "試料の状態", 18, 56, 96);
+  combo(out, kSampleState, 118, 56, 200);
+  label(out, "供試体の作製方法", 332, 56, 110);
+  combo(out, kPreparation, 446, 56, 200);
+  label(out, "土質名称", 18, 84, 96);
+  combo(out, kSoilName, 118, 84, 260);
+  const int ids[] = {1005, 1006, 1007};
+  const char* const labels[] = {"土粒子の密度 ρs", "液性限界 ωL", "塑性限界 ωP"};
+  for (int i = 0; i < 3; ++i) {
+    label(out, labels[i], 18 + i * 212, 112, 110);
+    edit(out, ids[i], 132 + i * 212, 112, 70);
+  }
+  label(out, "最小乾燥密度 ρdmin", 18, 140, 124);
+  edit(out, 1008, 146, 140, 70);
+  label(out, "最大乾燥密度 ρdmax", 230, 140, 124);
+  edit(out, 1009, 358, 140, 70);
+  label(out, "飽和方法", 18, 168, 96);
+  combo(out, kSaturation, 118, 168, 200);
+  label(out, "圧密条件", 332, 168, 60);
+  combo(out, kConsolidation, 396, 168, 100);
+
+  // The specimens and the graphs.
+  frame(out, "供試体", 8, 204, 660, 50);
+  button(out, kSpecimenButton, "データ (供試体)", 18, 224, 110);
+  edit(out, kSpecimenSummary, 136, 224, 300, st::ReadOnly | st::NoTabStop);
+  button(out, kGraphButton, "グラフ情報", 18, 264, 110);
+  edit(out, kGraphSummary, 136, 264, 300, st::ReadOnly | st::NoTabStop);
+
+  // The comment, OK and Cancel.
+  label(out, "コメント", 8, 300, 56);
+  edit(out, kComment, 66, 300, 602);
+  button(out, kOk, "OK", 504, 336, 76, st::DefaultButton);
+  button(out, kCancel, "ｷｬﾝｾﾙ", 592, 336, 76);
+  return out;
+}
+
+}  // namespace vemtra::cydef

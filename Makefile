@@ -2,9 +2,11 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
-# WERROR=ON treats compiler warnings as errors (CI sets it).
-WERROR ?= OFF
-CONFIGURE = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMTRA_WERROR=$(WERROR)
+# WERROR=ON treats compiler warnings as errors (CI sets it). Left unset, a
+# build folder keeps the setting it was configured with (OFF at first), so
+# `make run` or `make screenshots` after `make test WERROR=ON` rebuilds
+# nothing.
+CONFIGURE = -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(WERROR),-DVEMTRA_WERROR=$(WERROR))
 
 .PHONY: deps build test test-sanitize run screenshots bench clean
 

@@ -92,15 +92,22 @@ constexpr KeySettingIds TorshIds() {
   return ids;
 }
 
+constexpr KeySettingIds CyliqIds() {
+  KeySettingIds ids = RecordGridIds(1052, 1053, 1096);
+  ids.lastRowFirstRow = 1034;
+  return ids;
+}
+
 constexpr KeySettingIds kGwlvlIds = RecordGridIds(1029, 1034, 1035);
 constexpr OwnKeySettingIds kOwnIds[] = {
     {"Gwlvl", kGwlvlIds}, {"Swsnd", kGwlvlIds}, {"Mccpt", kGwlvlIds},
     {"Dycon", kGwlvlIds}, {"Rkprm", kGwlvlIds}, {"Lgtst", kGwlvlIds},
     {"Cgprm", kGwlvlIds}, {"Pzmtr", RecordGridIds(1037, 1038, 1039)},
     {"Stplt", kGwlvlIds}, {"Xarms", kGwlvlIds}, {"Extns", kGwlvlIds},
+    {"Tltmt", kGwlvlIds},
     {"Ptcon", PtconIds()}, {"Shprm", kGwlvlIds}, {"Trclg", RecordGridIds(1022, 1023, 1035)},
     {"Prsmt", RecordGridIds(1026, 1027, 1031)},
-    {"Crctr", DensityGridIds(), true}, {"Rigau", DensityGridIds(), true},
+    {"Crctr", DensityGridIds(), true}, {"Rigau", DensityGridIds(), true}, {"Cyliq", CyliqIds(), true},
     {"Torsh", TorshIds(), true},
 };
 

@@ -283,7 +283,8 @@ void CDataSheetView::OnButtonCancel() {
   if (HasGrid()) {
     // A grid form's own changed flag (a list edited in a dialog) asks too;
     // No forgets it.
-    if ((((GridChangedFlag() || m_nPendingEntry) && GridUsedRows() >= 1) || m_bChanged) &&
+    const bool recordsUsed = GridUsedRows() >= 1 || CancelAsksWithoutRecords();
+    if ((((GridChangedFlag() || m_nPendingEntry) && recordsUsed) || m_bChanged) &&
         plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) {
       m_bChanged = 0;
       return;

@@ -125,6 +125,8 @@ protected:
   // After the key-settings dialog stored new settings: a form grid with
   // Enter-direction radios shows the new direction b.
   virtual void OnKeySettingsStored();
+  // Whether Cancel asks about a changed grid even when no record is used.
+  virtual bool CancelAsksWithoutRecords() const { return false; }
   // %1 of question 132 (Trxun: "圧密過程").
   virtual std::string PendingEntryWord() const { return {}; }
   // The key of the settings record (the program id, as a rule).

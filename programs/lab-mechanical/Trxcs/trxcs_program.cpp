@@ -12,9 +12,9 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
-#include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
 #include "programs/lab-mechanical/Trxcs/grading_class_dlg.h"
+#include "programs/lab-mechanical/shared/specimen_order.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
 namespace vemtra::trxcs {
@@ -280,27 +280,9 @@ protected:
     writer.AddTemplates(s.table, s.gradingClose + 1, blockFirst() - 1, controls);
   }
 
-  // The columns with a specimen number: in grid order, or with 1079 ticked
-  // by the number's integer value (equal numbers in grid order, a number
-  // that is not one after the others). A column without a number is not
-  // written.
+  // The columns with a specimen number, in grid order or by their number.
   std::vector<int> WrittenColumns() override {
-    std::vector<int> columns;
-    std::vector<Reading> keys;
-    for (int c = 1, last = grid().GetLastUsedColumn(); c <= last; ++c)
-      if (!grid().Field(c, 1).empty()) {
-        columns.push_back(c);
-        keys.push_back({grid().Field(c, 1)});
-      }
-    if (!IsButtonChecked(*this, kSortCheck)) return columns;
-    RecordOrder order;
-    RecordKey key;
-    key.number = KeyNumber::Integer;
-    order.keys = {key};
-    order.unkeyed = UnkeyedReadings::Last;
-    std::vector<int> sorted;
-    for (size_t i : OrderRecordIndices(keys, order)) sorted.push_back(columns[i]);
-    return sorted;
+    return SpecimenColumnsToWrite(grid(), IsButtonChecked(*this, kSortCheck));
   }
 
 private:

@@ -1,0 +1,164 @@
+#include "programs/field-groundwater/Tltmt/tltmt_tables.h"
+
+#include <string>
+#include <vector>
+
+#include "framework/app/framework_strings.h"
+#include "framework/view/table_form_view.h"
+
+namespace vemtra::tltmt {
+
+namespace {
+
+using plat::ControlKind;
+
+struct Line {
+  const char* text;  // an element name, or a literal tag
+  int control;       // 0: a literal line
+};
+
+// The body of the sheet in order.
+const Line kBody[] = {
+    {"<試験情報>", 0},
+    {"<測定内容>", 0},
+    {"傾斜計設置年月日", 1002},
+    {"<N-S方向傾斜計の仕様>", 0},
+    {"N-S方向_製作会社", kMakerNS},
+    {"N-S方向_製造No", 1004},
+    {"N-S方向_較正係数", 1005},
+    {"</N-S方向傾斜計の仕様>", 0},
+    {"<E-W方向傾斜計の仕様>", 0},
+    {"E-W方向_製作会社", kMakerEW},
+    {"E-W方向_製造No", 1007},
+    {"E-W方向_較正係数", 1008},
+    {"</E-W方向傾斜計の仕様>", 0},
+    {"</測定内容>", 0},
+    {"試験方法スケッチ", 1009},
+    {"試験方法スケッチ", 1010},
+    {"試験方法スケッチ", 1011},
+    {"<測定結果>", 0},
+    {"測定地点No", 1012},
+    {"測定開始日", 1013},
+    {"測定日", 1014},
+    {"経過日数", 1015},
+    {"<N-S方向傾斜角>", 0},
+    {"N-S方向傾斜角_前回の読み値", 1016},
+    {"N-S方向傾斜角_今回の読み値", 1017},
+    {"N-S方向傾斜角_較正係数", 1018},
+    {"N-S方向傾斜角_変動量", 1019},
+    {"N-S方向傾斜角_累積変動量", 1020},
+    {"</N-S方向傾斜角>", 0},
+    {"<E-W方向傾斜角>", 0},
+    {"E-W方向傾斜角_前回の読み値", 1021},
+    {"E-W方向傾斜角_今回の読み値", 1022},
+    {"E-W方向傾斜角_較正係数", 1023},
+    {"E-W方向傾斜角_変動量", 1024},
+    {"E-W方向傾斜角_累積変動量", 1025},
+    {"</E-W方向傾斜角>", 0},
+    {"最大傾斜角", 1026},
+    {"累積傾斜角変動量", 1027},
+    {"日平均傾斜角変動量", 1028},
+    {"傾斜方向角", 1029},
+    {"累積傾斜角", 1030},
+    {"累積傾斜方向角", 1031},
+    {"</測定結果>", 0},
+};
+
+FormCell combo(int id) { return {id, ControlKind::Combo}; }
+
+}  // namespace
+
+DataSheetTemplateTable& BodyTable() {
+  static DataSheetTemplateTable table = [] {
+    std::vector<std::string> templates;
+    std::vector<int> controls;
+    for (const Line& l : kBody) {
+      if (l.control == 0) {
+        templates.push_back(l.text);
+        continue;
+      }
+      templates.push_back(ValueTemplate(l.text));
+      controls.push_back(l.control);
+    }
+    return DataSheetTemplateTable(std::move(templates), std::move(controls));
+  }();
+  return table;
+}
+
+DataSheetTemplateTable& GraphTable() {
+  static DataSheetTemplateTable table = [] {
+    std::vector<std::string> t = GraphSectionTemplates().templates();
+    t.push_back(CloseTag("試験情報"));
+    t.push_back(ValueTemplate("コメント"));
+    t.push_back(CloseTag("水管式地盤傾斜計を用いた地表面の傾斜変動量測定データシート情報"));
+    return DataSheetTemplateTable(std::move(t), {0, 0, 0, 0, 0, kComment});
+  }();
+  return table;
+}
+
+const ComboLists& WordLists() {
+  static const ComboLists lists = {0, {}, {{kMakerNS, "\\DicMntrsCO.txt"}, {kMakerEW, "\\DicMntrsCO.txt"}}};
+  return lists;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {{"1", "傾斜変動量経時変化図", "0"}, {"", "", ""}};
+  return titles;
+}
+
+GraphOneDlgProfile GraphDialog() {
+  GraphOneDlgProfile p;
+  p.resourceId = 130;
+  p.caption = GraphOneDlgProfile::CaptionOf("Tltmt");
+  p.titleListId = 1087;
+  p.graphNoId = 1002;
+  p.repetitionNoId = 1003;
+  p.titleId = 1005;
+  p.orientationId = 1078;
+  p.imageFileId = 1004;
+  p.tifId = 1000;
+  p.jpgId = 1001;
+  return p;
+}
+
+plat::Layout FormLayout() {
+  namespace st = plat::style;
+  TableFormLayout form;
+  form.width = 900;
+  form.okId = kOk;
+  form.cancelId = kCancel;
+  form.commentId = kComment;
+  form.groups = {
+      {"測定内容", {"傾斜計設置年月日"}, {}, {{1002}}, 100},
+      {"N-S方向傾斜計", {"製作会社", "製造No", "較正係数"}, {}, {{combo(kMakerNS), 1004, 1005}}, 100},
+      {"E-W方向傾斜計", {"製作会社", "製造No", "較正係数"}, {}, {{combo(kMakerEW), 1007, 1008}}, 100},
+      {"試験方法スケッチ", {"気泡位置", "設置位置", "設置台の仕様"}, {}, {{1009, 1010, 1011}}, 100},
+      {"測定結果", {"測定地点No", "測定開始日", "測定年月日", "経過日数"}, {}, {{1012, 1013, 1014, 1015}}, 100},
+      {"N-S方向",
+       {"前回の読み値 ψ1", "今回の読み値 ψ2", "較正係数 c", "変動量 x", "累積変動量 Χ"},
+       {},
+       {{1016, 1017, 1018, 1019, 1020}},
+       80},
+      {"E-W方向",
+       {"前回の読み値 ψ1'", "今回の読み値 ψ2'", "較正係数 c", "変動量 ｙ", "累積変動量 Υ"},
+       {},
+       {{1021, 1022, 1023, 1024, 1025}},
+       80},
+      {"傾斜変動量",
+       {"最大傾斜角 θ", "累積傾斜変動量 Σθ", "日平均変動量", "傾斜方向角 Φ", "累積傾斜角 ΣR", "累積傾斜方向角 ΣΦ"},
+       {},
+       {{1026, 1027, 1028, 1029, 1030, 1031}},
+       80},
+      {"グラフ",
+       {""},
+       {},
+       {{FormCell(kGraphButton, ControlKind::Button, "グラフ情報")},
+        {FormCell(kGraphDisplay, ControlKind::Edit, "", st::ReadOnly | st::NoTabStop)}},
+       200},
+  };
+  return BuildTableForm(form);
+}
+
+const plat::StringTable& Strings() { return FrameworkStrings(); }
+
+}  // namespace vemtra::tltmt

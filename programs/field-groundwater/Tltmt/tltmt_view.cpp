@@ -1,0 +1,36 @@
+#include "programs/field-groundwater/Tltmt/tltmt_view.h"
+
+#include "framework/app/program_registry.h"
+#include "programs/field-groundwater/Tltmt/tltmt_tables.h"
+
+namespace vemtra {
+
+namespace {
+
+TableFormSpec tltmtSpec() {
+  TableFormSpec spec;
+  spec.table = &tltmt::BodyTable();
+  spec.layout = tltmt::FormLayout();
+  spec.okId = tltmt::kOk;
+  spec.cancelId = tltmt::kCancel;
+  spec.trailer = &tltmt::GraphTable();
+  spec.trailerStart = "グラフ DTD_version";
+  spec.graph = {tltmt::kGraphButton, tltmt::kGraphDisplay, tltmt::GraphDialog(), tltmt::GraphTitles()};
+  return spec;
+}
+
+}  // namespace
+
+CTltmtView::CTltmtView() : CTableFormView(tltmtSpec()) {}
+
+void CTltmtView::OnSheetLoaded() {
+  for (const auto& sketch : tltmt::kDefaultSketches)
+    if (getText(sketch.id).empty()) setText(sketch.id, sketch.name);
+  FillComboLists(*this, tltmt::WordLists());
+}
+
+bool CTltmtView::SaveProgramLists() { return SaveComboLists(*this, tltmt::WordLists()); }
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Tltmt, vemtra::tltmt::Strings(), [] { return std::make_unique<vemtra::CTltmtView>(); });

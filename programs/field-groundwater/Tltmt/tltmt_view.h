@@ -1,0 +1,20 @@
+#pragma once
+// CTltmtView: the form view of Tltmt, a table-driven form whose graph
+// table holds the sheet's one graph entry (kept by the view and edited in
+// the single-graph dialog) and the comment. Its two maker combos keep the
+// shared history file; OK saves no settings record.
+#include "framework/view/table_form_view.h"
+
+namespace vemtra {
+
+class CTltmtView : public CTableFormView {
+public:
+  CTltmtView();
+
+protected:
+  OkForm GetOkForm() const override { return OkForm::TableDrivenNoSettings; }
+  void OnSheetLoaded() override;
+  bool SaveProgramLists() override;
+};
+
+}  // namespace vemtra

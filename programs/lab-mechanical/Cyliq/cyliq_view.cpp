@@ -1,0 +1,222 @@
+#include "programs/lab-mechanical/Cyliq/cyliq_view.h"
+
+#include "framework/app/program_registry.h"
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/dictionary/combo_lists.h"
+#include "framework/graph/graph_info_dlg.h"
+#include "framework/readings/readings_text.h"
+#include "framework/text/sketch_name.h"
+#include "framework/text/text_helpers.h"
+#include "programs/lab-mechanical/Cyliq/cyliq_tables.h"
+#include "programs/lab-mechanical/Cyliq/waveform_dlg.h"
+#include "programs/lab-mechanical/shared/specimen_order.h"
+
+namespace vemtra {
+
+using namespace cyliq;
+
+namespace {
+
+constexpr size_t kGraphSection = 0;
+
+const ComboLists& comboLists() {
+  static const ComboLists lists = {
+      kSoilName,
+      {{kSampleState, "試料の状態"}, {kPreparation, "供試体の作成方法"}, {kSaturation, "飽和方法"}},
+      {},
+  };
+  return lists;
+}
+
+// The graph section: from the graph element up to "</試験情報>"; its
+// summary the first values, each followed by a blank, while it is at most
+// five bytes long.
+std::vector<SectionFileSpec> sectionSpecs() {
+  SectionSummaryRule summary;
+  summary.maxValues = 0;
+  summary.maxBytes = 5;
+  summary.separator = " ";
+  SectionBounds graphs{"グラフ DTD_version", "/試験情報"};
+  graphs.startNameContained = true;
+  graphs.endLineIncluded = false;
+  return {{"\\B0000.tmp", graphs, summary}};
+}
+
+}  // namespace
+
+CCyliqView::CCyliqView() : grid_(*this, SpecimenGridProfile()), sections_(sectionSpecs()) { SetFormGrid(&grid_); }
+
+int CCyliqView::OkButtonId() const { return kOk; }
+int CCyliqView::CancelButtonId() const { return kCancel; }
+
+void CCyliqView::CreateForm() {
+  createControls(FormLayout());
+  for (const char* item : {"1  セルの中", "2  セルの外", ""}) addString(1052, item);
+  for (const char* item : {"1  有", "2  無", ""}) addString(1053, item);
+  for (const char* item : {"ラテックス", ""}) addString(1054, item);
+  for (const char* item : {"1  補正有", "2  補正無", "3  影響除去", ""}) addString(1055, item);
+  for (const char* item : {"正弦波", "3角波", ""}) addString(kWaveform, item);
+  using plat::Notify;
+  bind(kWaveformButton, Notify::Click, [this] { OnButtonWaveform(); });
+  bind(kSketchDown, Notify::Click, [this] { OnButtonSketchName(); });
+  bind(kSketchProposal, Notify::SetFocus, [this] { OnSetFocusSketchName(); });
+  bind(kSpecimenNo, Notify::KillFocus, [this] { OnKillFocusSpecimenNo(); });
+  bind(kGraphButton, Notify::Click, [this] { OnButtonGraphInfo(); });
+}
+
+// ---- start-up -------------------------------------------------------------------
+
+void CCyliqView::BuildTemplateMaps() {
+  HeadTable().BuildIndexMap();
+  SpecimenTable().BuildIndexMap();
+  TailTable().BuildIndexMap();
+}
+
+// What the element-name reader cannot do itself: a specimen's waveform
+// text is built from its records, each record's five values followed by
+// ","; a record without any value line adds nothing.
+void CCyliqView::OnSheetLine(const std::string& name) {
+  if (name == "供試体") {
+    waveform_.clear();
+    inRecord_ = false;
+  } else if (name == "両振幅軸ひずみ") {
+    record_.assign(kRecordValues, std::string());
+    inRecord_ = true;
+    recordRead_ = false;
+  } else if (name == "/両振幅軸ひずみ" && inRecord_) {
+    // The bare pair an empty waveform text is written as adds no record.
+    if (recordRead_)
+      for (const std::string& v : record_) waveform_ += CarryCommaField(v) + ",";
+    inRecord_ = false;
+  }
+}
+
+// The start-up has deleted an earlier run's scratch file: a sheet without
+// a graph section leaves none.
+void CCyliqView::OnLoadDataSheet() {
+  GridRecords specimens;
+  ElementNameReader reader;
+  const FieldSink ignore = [](int, const std::string&, bool) {};
+  RecordBlock block;
+  block.firstField = 1;
+  block.lastField = SpecimenTable().fieldCount();
+  block.closeTemplate = kSpecimenClose;
+  block.restartPosition = 0;
+  block.onRecord = [this, &specimens](const std::vector<std::string>& staged) {
+    std::vector<std::string> items(kItems);
+    for (int k = 1; k <= static_cast<int>(staged.size()); ++k)
+      if (const int item = ItemOfTableField(k)) items[item - 1] = staged[k - 1];
+    items[kWaveformItem - 1] = waveform_;
+    waveform_.clear();
+    specimens.push_back(std::move(items));
+  };
+  const FieldSink recordSink = [this](int k, const std::string& value, bool) {
+    const int v = k - kFirstRecordField;
+    if (!inRecord_ || v < 0 || v >= kRecordValues) return;
+    record_[v] = value;
+    recordRead_ = true;
+  };
+  const int head = reader.AddState(HeadTable(), ControlSink(*this, HeadTable()));
+  const int specimen = reader.AddRecordBlockState(SpecimenTable(), ignore, block);
+  const int record = reader.AddState(SpecimenTable(), recordSink);
+  // The apparatus, the rubber sleeve and the comment: a repeated element
+  // adds its value to the control's text.
+  const int tail = reader.AddState(TailTable(), ControlSink(*this, TailTable()), true);
+  reader.AddSectionLine("試験情報", head, 0);
+  reader.AddSectionLine("供試体", specimen, 0);
+  reader.AddSectionLine("両振幅軸ひずみ", record, kRecordOpen);
+  reader.AddSectionLine("/両振幅軸ひずみ", specimen, kRecordClose);
+  reader.AddSectionLine("/波形記録", specimen, kRecordClose);
+  reader.AddSectionLine("試験装置", tail, 0);
+  reader.AddSectionLine("/試験情報", tail, kTailAfterGraph);
+  reader.StartIn(head);
+  waveform_.clear();
+  inRecord_ = false;
+  sections_.SplitSheet(g_strDataSheetPath, [this, &reader](const std::string& line) {
+    OnSheetLine(GetTextBetween(line, "<", ">"));
+    reader.FeedLine(line);
+  });
+  setText(kGraphSummary, sections_.Summary(kGraphSection));
+  // Specimens beyond the grid's columns are reported, never dropped silently.
+  grid_.StartUp(specimens);
+  FillComboLists(*this, comboLists());
+  SetButtonCheck(*this, 1, kSortCheck);
+  // Column 1 is current on an empty grid; a loaded specimen leaves none.
+  if (grid_.GetLastUsedColumn() > 0) grid_.state().currentColumn = 0;
+}
+
+// ---- OK ---------------------------------------------------------------------------
+
+// The head, a block for each specimen (grid order, or by number with 1079
+// ticked; its records one block of five values each), the tail with the
+// graph section in place of its two graph tags.
+bool CCyliqView::WriteDataSheet() {
+  const FieldValues head = ControlValues(*this, HeadTable());
+  const FieldValues tail = ControlValues(*this, TailTable());
+  const DataSheetTemplateTable& s = SpecimenTable();
+  DataSheetWriter w;
+  w.AddTable(HeadTable(), head);
+  for (int column : SpecimenColumnsToWrite(grid_, IsButtonChecked(*this, kSortCheck))) {
+    const FieldValues values = [this, column](int k) {
+      const int item = ItemOfTableField(k);
+      return item > 0 ? grid_.Field(column, item) : std::string();
+    };
+    w.AddTemplates(s, 0, kRecordOpen - 1, values);
+    w.AddReadingBlocks(s, kRecordOpen, kRecordClose,
+                       ReadingGroups(grid_.Field(column, kWaveformItem), kRecordValues));
+    w.AddTemplates(s, kRecordClose + 1, s.lastIndex(), values);
+  }
+  w.AddTemplates(TailTable(), 0, kTailBeforeGraph, tail);
+  sections_.AddTo(w, kGraphSection);
+  w.AddTemplates(TailTable(), kTailAfterGraph, TailTable().lastIndex(), tail);
+  return WriteSheet(w);
+}
+
+bool CCyliqView::SaveProgramLists() { return SaveComboLists(*this, comboLists()); }
+
+// ---- own handlers ---------------------------------------------------------------------
+
+bool CCyliqView::CellCurrent() const {
+  const int row = grid_.state().currentRow;
+  const int column = grid_.state().currentColumn;
+  return row >= 1 && row <= kItems && column >= 1 && column <= kSpecimens;
+}
+
+void CCyliqView::OnSetFocusSketchName() { setText(kSketchProposal, SketchFileName(getText(kSpecimenNo))); }
+
+// The sketch name of the number (4011 for a number that is not one), then
+// the column takes the fields and the grid goes back to its top row.
+void CCyliqView::OnKillFocusSpecimenNo() {
+  setText(kSketchProposal, ProposeSketchFileName(getText(kSpecimenNo)));
+  grid_.OnKillFocusField(kSpecimenNo);
+}
+
+void CCyliqView::OnButtonSketchName() {
+  setText(kSketch, "SK" + getText(kSketchProposal));
+  if (CellCurrent()) grid_.UpdateSelectedFromFields();
+}
+
+void CCyliqView::OnButtonWaveform() {
+  cyliq::CWaveformDlg dlg;
+  dlg.m_strText = getText(kWaveformText);
+  if (dlg.doModal() != plat::IDOK) return;
+  setText(kWaveformText, dlg.m_strText);
+  m_bChanged = 1;
+  if (CellCurrent()) grid_.UpdateSelectedFromFields();
+}
+
+void CCyliqView::OnButtonGraphInfo() {
+  ScratchSection& section = sections_[kGraphSection];
+  // The dialog works on the scratch file: a section still held here goes
+  // there first.
+  section.StoreAgain();
+  if (RunGraphInfoDialog(*this, kGraphSummary, GraphProfile(), GraphTitles())) {
+    section.FileRewritten();
+    grid_.state().changed = 1;
+  }
+}
+
+}  // namespace vemtra
+
+VEMTRA_REGISTER_PROGRAM(Cyliq, vemtra::cyliq::Strings(), [] { return std::make_unique<vemtra::CCyliqView>(); });

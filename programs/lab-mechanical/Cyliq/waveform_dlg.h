@@ -1,0 +1,32 @@
+#pragma once
+// CWaveformDlg: the double-amplitude axial-strain records of one specimen
+// (dialog 131): five rows of five edits (code, double amplitude, Pc/Pe,
+// σd, Nc), each row with a choice combo that fills its code and double
+// amplitude. The records come in and go back as one comma text, every
+// value followed by ",".
+#include <string>
+
+#include "platform/ui/window.h"
+
+namespace vemtra::cyliq {
+
+class CWaveformDlg : public plat::Dialog {
+public:
+  static constexpr int kText = 1107;  // hidden: the text travels through it
+  static constexpr int kRows = 5;
+  static constexpr int kCombos[kRows] = {1019, 1020, 1049, 1050, 1051};
+
+  CWaveformDlg();
+
+  std::string m_strText;
+
+  // The choice combo of a row lost the focus: its text split at the comma.
+  void OnKillFocusCombo(int row);
+
+protected:
+  void create() override;
+  bool onInitDialog() override;
+  void onOK() override;
+};
+
+}  // namespace vemtra::cyliq

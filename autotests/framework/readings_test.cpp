@@ -93,6 +93,18 @@ TEST(ReadingsText, KeyVariants) {
   EXPECT_EQ(zero[0][0], "y");
   EXPECT_EQ(zero.size(), 2u);  // nothing typed is lost
 
+  // Shear readings: an empty key reads as 9999.99 (after the others), a key
+  // that is not a number as its atof; clock times stored as shown, "hh.mm".
+  ReadingsLayout shear;
+  shear.fieldsPerGroup = 3;
+  shear.keyField = 3;
+  shear.emptyKeyValue = 9999.99;
+  shear.pointFieldsOnStore = {1};
+  EXPECT_EQ(StoreReadings({{"9:05", "e", ""}, {"9.06", "b", "0.5"}, {"", "x", "abc"}, {"", "c", "10000"},
+                           {"", "a", "-1"}},
+                          shear),
+            ",a,-1,,x,abc,9.06,b,0.5,9.05,e,,,c,10000,");
+
   // Sieve rows: largest first, equal sieves in their order of entry, a row
   // without a sieve as 0 (before the negative ones), a blank row left out.
   ReadingsLayout sieves;

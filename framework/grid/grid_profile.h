@@ -141,6 +141,9 @@ struct GridProfile {
   int keyField = 1;
   int keyField2 = 2;         // second field of an IntegerPair key
   double keyTolerance = 0.000001;
+  // KeyKind::Real: the search for a record of the same key passes over key
+  // cells that are not numbers instead of ending at the first of them.
+  bool keySearchPassesNonNumbers = false;
   // UpdateSelectedFromFields: the tolerance within which the current
   // record's key still counts as the staged one (0: keyTolerance).
   double fieldSyncTolerance = 0;
@@ -153,6 +156,11 @@ struct GridProfile {
   std::string keyLabel;            // %1 of 907, 4002, 4010
   int duplicateQuestion = 4002;    // asked (Yes/No, %1 the key label) before a duplicate key is added
   int addLimit = 0;                // add refused from this many used records (0: records)
+  // Row-records add: whether an add that was refused (nothing valid
+  // entered, a full grid, a duplicate kept out) sets the changed flag all
+  // the same. Holders whose refusals leave the grid unchanged turn it off,
+  // so that Cancel does not ask about changes that are not there.
+  bool refusedAddSetsChanged = true;
   // Row-records: a sheet with more records than rows loads whole (the list
   // grows beyond `records`) instead of being reported and cut; the rows
   // beyond are shown and written but never current or edited, and an add

@@ -503,6 +503,13 @@ void CListGrid::SetColumnEditKind(int field, int kind) {
     profile_.columns[static_cast<size_t>(field) - 1].editKind = kind;
 }
 
+void CListGrid::SetKey(int field, const std::string& label) {
+  for (KeyRule& rule : profile_.keyRules)
+    if (rule.field == profile_.keyField) rule.field = field;
+  profile_.keyField = field;
+  profile_.keyLabel = label;
+}
+
 void BindSelChangeFocusNext(plat::Window& window, int comboId, int nextId) {
   window.bind(comboId, plat::Notify::SelChange, [&window, nextId](const plat::NotifyInfo&) { window.setFocus(nextId); });
 }

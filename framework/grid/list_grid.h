@@ -213,6 +213,9 @@ public:
   // The edit kind of a field (1-based), changed while the program runs (a
   // column that Enter passes over only in one mode of the form).
   void SetColumnEditKind(int field, int kind);
+  // The key field and its label, changed while the program runs (a key
+  // chosen by radio buttons); the key rules of the old key field move along.
+  void SetKey(int field, const std::string& label);
   int ColumnEditKind(int field) const { return profile_.column(field).editKind; }
 
   // ---- in-place editing and mouse ------------------------------------------

@@ -200,7 +200,10 @@ int CListGrid::findKeyRecord(int last) const {
   for (int r = 1; r <= last; ++r) {
     // A real key's search ends at the first key cell that is not a number,
     // a computed key's at the first record without a key.
-    if (profile_.keyKind == KeyKind::Real && !isNumber(Field(r, profile_.keyField))) return 0;
+    if (profile_.keyKind == KeyKind::Real && !isNumber(Field(r, profile_.keyField))) {
+      if (profile_.keySearchPassesNonNumbers) continue;
+      return 0;
+    }
     if (profile_.keyKind == KeyKind::Computed && !keyCellIsNumber(r)) return 0;
     if (keyMatches(r)) return r;
   }
@@ -266,7 +269,7 @@ int CListGrid::StandardAddRecord(int report) {
       }
     }
   }
-  state_.changed = 1;
+  if (added || profile_.refusedAddSetsChanged) state_.changed = 1;
   return added;
 }
 

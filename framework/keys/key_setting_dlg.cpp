@@ -105,7 +105,7 @@ constexpr OwnKeySettingIds kOwnIds[] = {
     {"Cgprm", kGwlvlIds}, {"Pzmtr", RecordGridIds(1037, 1038, 1039)},
     {"Stplt", kGwlvlIds}, {"Xarms", kGwlvlIds}, {"Extns", kGwlvlIds},
     {"Tltmt", kGwlvlIds},
-    {"Ptcon", PtconIds()}, {"Shprm", kGwlvlIds}, {"Trclg", RecordGridIds(1022, 1023, 1035)},
+    {"Ptcon", PtconIds()}, {"Dbshr", PtconIds()}, {"Shprm", kGwlvlIds}, {"Trclg", RecordGridIds(1022, 1023, 1035)},
     {"Prsmt", RecordGridIds(1026, 1027, 1031)},
     {"Crctr", DensityGridIds(), true}, {"Rigau", DensityGridIds(), true}, {"Cyliq", CyliqIds(), true},
     {"Torsh", TorshIds(), true},

@@ -1,6 +1,7 @@
 #include "framework/readings/readings_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
@@ -71,6 +72,14 @@ LoadedReadings LoadReadings(std::string_view text, const ReadingsLayout& layout)
 std::vector<Reading> SortReadings(const std::vector<Reading>& rows, const ReadingsLayout& layout) {
   RecordOrder order;
   order.keys = {RecordKey{layout.keyField, layout.keyNumber, {}}};
+  if (layout.emptyKeyValue) {
+    const int field = layout.keyField;
+    const double empty = *layout.emptyKeyValue;
+    order.keys.front().compute = [field, empty](const Reading& r) {
+      const std::string key = fieldOf(r, field);
+      return key.empty() ? empty : std::atof(key.c_str());
+    };
+  }
   order.unkeyed = layout.unkeyed;
   order.direction = layout.direction;
   return OrderRecords(rows, order);
@@ -82,6 +91,7 @@ std::string StoreReadings(const std::vector<Reading>& rows, const ReadingsLayout
     for (int k = 1; k <= layout.fieldsPerGroup; ++k) {
       std::string value = fieldOf(r, k);
       if (contains(layout.colonFieldsOnStore, k)) value = ReplaceAll(value, ".", ":");
+      if (contains(layout.pointFieldsOnStore, k)) value = ReplaceAll(value, ":", ".");
       text += CarryCommaField(value);
       text += ',';
     }

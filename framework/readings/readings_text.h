@@ -12,6 +12,7 @@
 // or "$" (or a line break) inside a value would shift the fields of every
 // reading after it: the dialogs refuse such a value at entry
 // (validateReadingValue).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,11 @@ struct ReadingsLayout {
   // "." in these fields, on storing "." becomes ":" in those.
   std::vector<int> colonFieldsOnLoad;
   std::vector<int> colonFieldsOnStore;
+  // Clock times stored as shown: on storing ":" becomes "." in these fields.
+  std::vector<int> pointFieldsOnStore;
+  // Storing: an empty key reads as this value and competes with the others
+  // (a key that is not a number reads as its atof); unset: `unkeyed` decides.
+  std::optional<double> emptyKeyValue;
   // Loading: whether a complete group whose fields are all empty still
   // becomes a (blank) grid row.
   bool loadBlankGroups = true;

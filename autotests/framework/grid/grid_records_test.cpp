@@ -143,6 +143,41 @@ TEST_F(GridRecordsTest, AnEmptyRealKeyEndsTheDuplicateSearch) {
   EXPECT_EQ(h.cell(4, 2), "5");
 }
 
+TEST_F(GridRecordsTest, ARealKeySearchCanPassOverKeysThatAreNotNumbers) {
+  GridProfile p = realKey();
+  p.keySearchPassesNonNumbers = true;
+  GridHolder h(p);
+  h.open({{"d", "0.1", "r"}, {"d", "", "r"}, {"d", "5", "r"}});
+  h.fill({"e", "5", "x"});
+  backend.answers = {plat::IDYES};
+  h.click(kAdd);
+  ASSERT_EQ(backend.messages.size(), 1u);
+  EXPECT_EQ(backend.messages[0].number, 4002);
+  EXPECT_EQ(h.cell(4, 2), "");
+}
+
+TEST_F(GridRecordsTest, ARefusedAddChangesNothingWhereTheHolderSaysSo) {
+  for (bool setsChanged : {true, false}) {
+    GridProfile p = realKey();
+    p.refusedAddSetsChanged = setsChanged;
+    GridHolder h(p);
+    h.open({{"d", "5", "r"}});
+    for (const std::vector<std::string>& staged : {std::vector<std::string>{"", "", ""},
+                                                    std::vector<std::string>{"e", "5", "x"}}) {
+      backend.messages.clear();
+      backend.answers = {staged[0].empty() ? plat::IDOK : plat::IDYES};
+      h.grid.state().changed = 0;
+      h.fill(staged);
+      h.click(kAdd);
+      EXPECT_EQ(backend.messages.size(), 1u);  // 903, or 4002 answered Yes
+      EXPECT_EQ(h.grid.state().changed, setsChanged ? 1 : 0) << staged[0];
+    }
+    h.fill({"e", "6", "x"});
+    h.click(kAdd);
+    EXPECT_EQ(h.grid.state().changed, 1);
+  }
+}
+
 TEST_F(GridRecordsTest, ValidationMessages) {
   struct Case {
     const char* what;

@@ -8,6 +8,7 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
 #include "framework/readings/readings_text.h"
+#include "framework/readings/record_order.h"
 #include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -63,6 +64,8 @@ CSpecimenListDlg::CSpecimenListDlg(SpecimenListProfile profile, std::string capt
   for (const GridColumnDef& c : gridProfile_.columns) {
     const int id = c.controlId;
     if (id <= 0) continue;
+    if (std::find(profile_.unsyncedFields.begin(), profile_.unsyncedFields.end(), id) != profile_.unsyncedFields.end())
+      continue;
     bind(id, Notify::KillFocus, [this, id] { OnKillFocusField(id); });
   }
   for (size_t p = 0; p < profile_.parts.size(); ++p) {
@@ -123,6 +126,8 @@ GridProfile CSpecimenListDlg::makeGridProfile() const {
   p.keyKind = KeyKind::Text;
   p.keyField = 1;
   p.keyLabel = profile_.keyLabel;
+  // A refused add (902, 903, a duplicate kept out) leaves the list as it was.
+  p.refusedAddSetsChanged = false;
   p.addButton = profile_.addId;
   p.overwriteButton = profile_.overwriteId;
   p.deleteButton = profile_.deleteId;
@@ -131,8 +136,10 @@ GridProfile CSpecimenListDlg::makeGridProfile() const {
   p.firstField = profile_.specimenNoId;
   p.dblClickNeedsEditKind = true;
   p.messageFieldNumber = 134;
-  p.alsoClear = {profile_.sketchSuffixId};
-  p.alsoEmptyOnCopy = {profile_.sketchSuffixId};
+  if (profile_.sketchSuffixId > 0) {
+    p.alsoClear = {profile_.sketchSuffixId};
+    p.alsoEmptyOnCopy = {profile_.sketchSuffixId};
+  }
   p.keepOnClearUnlessChecked = profile_.keepOnClearUnlessChecked;
   // The fields' kill-focus handlers are the dialog's own.
   p.bindFieldSync = false;
@@ -179,11 +186,13 @@ void CSpecimenListDlg::create() {
   out.push_back({ControlKind::ListView, gridProfile_.listId, "", 8, listTop, w - 16, listHeight});
   out.push_back({ControlKind::Edit, gridProfile_.editorId, "", 8, listTop, 40, 17, st::Hidden});
   const int by = listTop + listHeight + 6;
-  out.push_back({ControlKind::Button, profile_.addId, "追加", 8, by, 60, 23});
-  out.push_back({ControlKind::Button, profile_.overwriteId, "上書き", 74, by, 60, 23});
-  out.push_back({ControlKind::Button, profile_.deleteId, "行削除", 140, by, 60, 23});
+  out.push_back({ControlKind::Button, profile_.addId, profile_.addCaption, 8, by, 60, 23});
+  out.push_back({ControlKind::Button, profile_.overwriteId, profile_.overwriteCaption, 74, by, 60, 23});
+  out.push_back({ControlKind::Button, profile_.deleteId, profile_.deleteCaption, 140, by, 60, 23});
   out.push_back({ControlKind::Button, profile_.moveUpId, "↑", 212, by, 30, 23});
   out.push_back({ControlKind::Button, profile_.moveDownId, "↓", 246, by, 30, 23});
+  if (profile_.sortBoxId > 0)
+    out.push_back({ControlKind::CheckBox, profile_.sortBoxId, profile_.sortBoxCaption, 292, by + 2, 220, 19});
 
   // The entry fields, group after group, a frame around each.
   int x = 8, y = by + 32;
@@ -241,6 +250,8 @@ bool CSpecimenListDlg::onInitDialog() {
   pending_.assign(pending_.size(), false);
   grid_->CreateGrid();
   ReadSpecimenSection();
+  if (!profile_.dictionary.empty()) FillComboLists(*this, ComboLists{0, profile_.dictionary, {}});
+  if (profile_.sortBoxId > 0) setCheck(profile_.sortBoxId, 1);
   grid_->FinishStartUp();
   setTextSilently(profile_.sampleNoId, m_strSampleNo);
   return true;
@@ -455,7 +466,22 @@ bool CSpecimenListDlg::WriteSpecimenSection() {
   std::string summary;
   const int last = grid_->GetLastUsedRow();
   const size_t maxBytes = static_cast<size_t>(std::max(0, profile_.summaryMaxBytes));
-  for (int row = 1; row <= last; ++row) {
+  std::vector<int> rows;
+  for (int row = 1; row <= last; ++row) rows.push_back(row);
+  if (profile_.sortBoxId > 0 && getCheck(profile_.sortBoxId) == 1) {
+    // By the integer value of the specimen number (a text reads as 0), the
+    // upper row first among equal numbers; empty rows stay in.
+    std::vector<Reading> keys;
+    for (int row : rows) keys.push_back({grid_->Field(row, 1)});
+    RecordOrder order;
+    order.keys = {RecordKey{1, KeyNumber::Integer, {}}};
+    order.blank = BlankRecords::Keyed;
+    order.hasKey = [](const Reading&) { return true; };
+    std::vector<int> sorted;
+    for (size_t i : OrderRecordIndices(keys, order)) sorted.push_back(rows[i]);
+    rows = sorted;
+  }
+  for (int row : rows) {
     const auto cells = [this, row](int k) {
       const int c = k >= 1 && k < static_cast<int>(columnOfField_.size()) ? columnOfField_[k] : 0;
       return c > 0 ? grid_->Field(row, c) : std::string();
@@ -483,6 +509,8 @@ bool CSpecimenListDlg::WriteSpecimenSection() {
   }
   if (!WriteSectionFile(w, ScratchPath())) return false;
   setText(SummaryId(), summary);
+  // The dictionary's failure is reported; the section stands.
+  if (!profile_.dictionary.empty()) SaveComboLists(*this, ComboLists{0, profile_.dictionary, {}});
   return true;
 }
 
@@ -552,6 +580,7 @@ void CSpecimenListDlg::OnKillFocusField(int id) {
 }
 
 void CSpecimenListDlg::ProposeSketchName(bool report) {
+  if (profile_.sketchSuffixId <= 0) return;
   const std::string number = getText(profile_.specimenNoId);
   setText(profile_.sketchSuffixId, report ? ProposeSketchFileName(number) : SketchFileName(number));
 }

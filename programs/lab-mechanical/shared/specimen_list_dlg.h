@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "framework/datasheet/template_table.h"
+#include "framework/dictionary/common_dictionary.h"
 #include "framework/grid/list_grid.h"
 #include "framework/readings/record_order.h"
 #include "platform/ui/window.h"
@@ -102,9 +103,19 @@ struct SpecimenListProfile {
   int sampleNoId = 1093;  // read-only: the sample number in, the summary out
   int summaryId = 0;      // a hidden edit that takes the summary in its place (0: none)
   int specimenNoId = 1002;
+  // The sketch's file name (all 0: the list has no sketch).
   int sketchSuffixId = 1099;  // read-only: "%02d.TIF" of the specimen number
   std::vector<SpecimenSketchButton> sketches = {{1098, 1092, "SK"}};
   int addId = 1064, overwriteId = 1065, deleteId = 1068, moveUpId = 1104, moveDownId = 1105;
+  std::string addCaption = "追加", overwriteCaption = "上書き", deleteCaption = "行削除";
+  // A check box, ticked at each opening, that writes the rows in ascending
+  // order of the integer value of their specimen numbers (0: none).
+  int sortBoxId = 0;
+  std::string sortBoxCaption;
+  // Combos filled from the common dictionary at opening and saved to it on OK.
+  std::vector<DictionaryCombo> dictionary;
+  // Entry fields whose focus loss does not reach the selected row.
+  std::vector<int> unsyncedFields;
   // Hidden edits with remembered states passed on to a part dialog (0: none).
   std::vector<int> hiddenEdits;
   // The question OK asks while readings are pending (%1 the part's word).

@@ -27,16 +27,29 @@ std::vector<TimeReadingColumn> DialGaugeReadingColumns() {
   };
 }
 
-ReadingsLayout TimeReadingsLayout(const TimeReadingDlgProfile& profile) {
+int TimeReadingField(const TimeReadingDlgProfile& profile, int controlId) {
+  if (controlId <= 0) return 0;
+  for (size_t k = 0; k < profile.columns.size(); ++k)
+    if (profile.columns[k].controlId == controlId) return static_cast<int>(k) + 1;
+  return 0;
+}
+
+ReadingsLayout TimeReadingsLayout(const TimeReadingDlgProfile& profile, int keyChoice) {
+  const int clock = TimeReadingField(profile, profile.clockId);
+  const int elapsed = TimeReadingField(profile, profile.elapsedId);
   ReadingsLayout layout;
   layout.fieldsPerGroup = static_cast<int>(profile.columns.size());
-  layout.keyField = 3;
+  layout.keyField = elapsed;
+  if (keyChoice >= 0 && keyChoice < static_cast<int>(profile.keyChoices.size()))
+    layout.keyField = profile.keyChoices[static_cast<size_t>(keyChoice)].field;
   layout.keyNumber = KeyNumber::Real;
   // A reading without an elapsed time is kept (it sorts as 0): nothing the
   // user typed is dropped on the way out.
   layout.unkeyed = UnkeyedReadings::SortAsZero;
-  layout.colonFieldsOnLoad = {2, 3};
-  layout.colonFieldsOnStore = {2};
+  if (profile.emptyKeyLast) layout.emptyKeyValue = 9999.99;
+  layout.colonFieldsOnLoad = {clock, elapsed};
+  if (profile.storeColonTimes) layout.colonFieldsOnStore = {clock};
+  else layout.pointFieldsOnStore = {clock};
   layout.loadBlankGroups = profile.blankReadingsAreRows;
   layout.maxReadings = 0;  // the grid reports what it cannot show
   return layout;
@@ -44,6 +57,9 @@ ReadingsLayout TimeReadingsLayout(const TimeReadingDlgProfile& profile) {
 
 CTimeReadingDlg::CTimeReadingDlg(TimeReadingDlgProfile profile)
     : plat::Dialog(profile.resourceId), profile_(std::move(profile)) {
+  dateField_ = TimeReadingField(profile_, profile_.dateId);
+  clockField_ = TimeReadingField(profile_, profile_.clockId);
+  elapsedField_ = TimeReadingField(profile_, profile_.elapsedId);
   gridProfile_ = gridProfile();
   grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
   grid_->hooks.defaultCellText = [this](int row, int column) { return PrepareNextReading(row, column); };
@@ -67,8 +83,8 @@ CTimeReadingDlg::CTimeReadingDlg(TimeReadingDlgProfile profile)
   grid_->hooks.afterCopy = [this](int row, int column) {
     // Only the commit of an in-place edit shows a record with a field given:
     // a new elapsed time brings its clock time along.
-    if (column != 3 || row < 1 || !autoCalc()) return;
-    if (ComputeClockTime(false) == kClockTimeComputed) grid_->SetField(row, 2, getText(kClockTime));
+    if (column != elapsedField_ || row < 1 || !autoCalc()) return;
+    if (ComputeClockTime(false) == kClockTimeComputed) grid_->SetField(row, clockField_, getText(profile_.clockId));
   };
   bindFieldHandlers();
 }
@@ -81,18 +97,23 @@ GridProfile CTimeReadingDlg::gridProfile() const {
   g.records = profile_.rows;
   g.fields = static_cast<int>(profile_.columns.size());
   for (const TimeReadingColumn& c : profile_.columns) g.columns.push_back({1, c.controlId, c.width, c.heading});
+  const TimeReadingKey key = currentKey();
   g.keyKind = KeyKind::Real;
-  g.keyField = 3;
-  g.keyRules = {{3, true, true, -2}};
+  g.keyField = key.field;
+  g.keyRules = {{key.field, true, true, profile_.keyMin}};
   g.keyRangeMessage = 4012;
-  g.keyLabel = profile_.keyLabel;
+  g.keyLabel = key.label;
+  g.keySearchPassesNonNumbers = profile_.keySearchPassesNonNumbers;
+  // A refused add leaves the readings as they were: Cancel asks nothing.
+  g.refusedAddSetsChanged = false;
   g.addButton = kAdd;
   g.overwriteButton = kOverwrite;
   g.deleteButton = kDelete;
-  g.firstField = kElapsed;
-  g.keepOnClear = {kDate};
-  g.defaultTextFields = {1, 2, 3};
-  g.addToggleField = kElapsed;
+  g.firstField = profile_.elapsedId;
+  if (dateField_ > 0) g.keepOnClear = {profile_.dateId};
+  for (int f : {dateField_, clockField_, elapsedField_})
+    if (f > 0) g.defaultTextFields.push_back(f);
+  g.addToggleField = profile_.elapsedId;
   // The fields' kill-focus handlers are the dialog's own (they call the
   // grid's field sync themselves).
   g.bindFieldSync = false;
@@ -104,34 +125,34 @@ void CTimeReadingDlg::bindFieldHandlers() {
   bind(kAdd, Notify::Click, [this] { OnButtonAdd(); });
   for (const TimeReadingColumn& c : profile_.columns) {
     const int id = c.controlId;
-    if (id == kElapsed) continue;
+    if (id == profile_.elapsedId) continue;
     bind(id, Notify::SetFocus, [this, id] { focusOwner_ = id; });
-    if (id != kDate) bind(id, Notify::KillFocus, [this, id] { OnKillFocusEntry(id); });
+    if (id != profile_.dateId) bind(id, Notify::KillFocus, [this, id] { OnKillFocusEntry(id); });
   }
   bind(kStartTime, Notify::SetFocus, [this] { focusOwner_ = kStartTime; });
-  bind(kDate, Notify::KillFocus, [this] { OnKillFocusDate(); });
-  bind(kElapsed, Notify::SetFocus, [this] { OnSetFocusElapsed(); });
-  bind(kElapsed, Notify::KillFocus, [this] { OnKillFocusElapsed(); });
+  if (dateField_ > 0) bind(profile_.dateId, Notify::KillFocus, [this] { OnKillFocusDate(); });
+  bind(profile_.elapsedId, Notify::SetFocus, [this] { OnSetFocusElapsed(); });
+  bind(profile_.elapsedId, Notify::KillFocus, [this] { OnKillFocusElapsed(); });
   bind(kStartTime, Notify::KillFocus, [this] { OnKillFocusStartTime(); });
-  bind(kAutoCalc, Notify::Click, [this] { OnClickedAutoCalc(); });
+  bind(profile_.autoCalcId, Notify::Click, [this] { OnClickedAutoCalc(); });
   bind(kTimeList, Notify::SelChange, [this] { OnSelChangeTimeList(); });
+  for (size_t k = 0; k < profile_.keyChoices.size(); ++k) {
+    const int choice = static_cast<int>(k);
+    bind(profile_.keyChoices[k].radioId, Notify::Click, [this, choice] { OnClickedSortKey(choice); });
+  }
 }
 
 void CTimeReadingDlg::create() {
   using plat::ControlKind;
   namespace st = plat::style;
   caption = profile_.caption;
-  // The grid on the left, as wide as its columns; the entry fields, one row
-  // each, on the right.
+  // The grid on the left, as wide as its columns; the switches, the notes
+  // and the entry fields, one row each, on the right.
   int gridWidth = 24;
   for (const TimeReadingColumn& c : profile_.columns) gridWidth += c.width;
   gridWidth = std::max(gridWidth, 316);
   const int x = 12 + gridWidth + 16;  // entry column
   const int fx = x + 92;              // its fields
-  const int fieldRows = static_cast<int>(profile_.columns.size());
-  const int buttonsY = 92 + fieldRows * 28 + 6;
-  const int listY = buttonsY + 38;
-  const int bottom = std::max(listY + 170, 418);
   plat::Layout out = {
       {ControlKind::Static, -1, profile_.stageLabel, 12, 14, 56, 18},
       {ControlKind::Edit, kStage, "", 70, 12, 80, 21, st::ReadOnly | st::NoTabStop},
@@ -139,25 +160,60 @@ void CTimeReadingDlg::create() {
       {ControlKind::Static, -1, "開始時刻", x, 14, 88, 18},
       {ControlKind::Edit, kStartTime, "", fx, 12, 70, 21},
       {ControlKind::Static, -1, "( t=0 )", fx + 76, 14, 60, 18},
-      {ControlKind::CheckBox, kAutoCalc, "自動計算", x, 40, 90, 20},
+      {ControlKind::CheckBox, profile_.autoCalcId, "自動計算", x, 40, 90, 20},
       {ControlKind::CheckBox, profile_.autoCopyId, "自動コピー", x + 100, 40, 100, 20},
-      {ControlKind::Static, kWarning, "", x, 64, 200, 18},
   };
+  if (!profile_.startTimeHint.empty())
+    out.push_back({ControlKind::Static, -1, profile_.startTimeHint, fx + 140, 14, 120, 18});
+  int y = 64;
+  if (profile_.warningId > 0) {
+    out.push_back({ControlKind::Static, profile_.warningId, "", x, y, 200, 18});
+    y += 28;
+  }
+  // The note, three of its labels to a line.
+  for (size_t k = 0; k < profile_.helpLines.size(); k += 3) {
+    std::string line;
+    for (size_t j = k; j < std::min(k + 3, profile_.helpLines.size()); ++j) line += profile_.helpLines[j];
+    out.push_back({ControlKind::Static, -1, line, x, y, 320, 18});
+    y += 20;
+  }
+  if (!profile_.keyChoices.empty()) {
+    const int n = static_cast<int>(profile_.keyChoices.size());
+    y += 4;
+    out.push_back({ControlKind::GroupBox, -1, profile_.keyGroupCaption, x, y, 320, 48});
+    int rx = x + 10;
+    for (int k = 0; k < n; ++k) {
+      const TimeReadingKey& key = profile_.keyChoices[static_cast<size_t>(k)];
+      out.push_back({ControlKind::RadioButton, key.radioId, key.label, rx, y + 20, 130, 20, k == 0 ? st::Group : 0u});
+      rx += 140;
+    }
+    y += 54;
+    if (profile_.keyNameId > 0) {
+      out.push_back({ControlKind::Static, -1, "保存時に", x, y, 60, 18});
+      out.push_back({ControlKind::Static, profile_.keyNameId, "", x + 62, y, 100, 18});
+      out.push_back({ControlKind::Static, -1, "でソート", x + 166, y, 60, 18});
+      y += 26;
+    }
+  }
   // The reading being entered.
-  int y = 92;
+  y = std::max(y, 92);
   for (const TimeReadingColumn& c : profile_.columns) {
-    const int w = c.controlId == kDate ? 90 : 70;
+    const int w = c.controlId == profile_.dateId ? 90 : 70;
     out.push_back({ControlKind::Static, -1, c.label, x, y + 2, 88, 18});
     out.push_back({ControlKind::Edit, c.controlId, "", fx, y, w, 21});
     if (!c.hint.empty()) out.push_back({ControlKind::Static, -1, c.hint, fx + w + 6, y + 2, 110, 18});
     y += 28;
   }
-  const int right = fx + 90 + 6 + 110;
+  const int buttonsY = y + 6;
+  const int listY = buttonsY + 38;
+  const int bottom = std::max(listY + 170, 418);
+  const bool notes = !profile_.helpLines.empty() || !profile_.keyChoices.empty();
+  const int right = notes ? std::max(fx + 206, x + 330) : fx + 206;
   const int width = std::max(right + 12, 720);
   out.insert(out.end(), {
-      {ControlKind::Button, kAdd, "追加 →", x, buttonsY, 70, 24},
-      {ControlKind::Button, kOverwrite, "上書き→", x + 76, buttonsY, 70, 24},
-      {ControlKind::Button, kDelete, "行削除", x + 152, buttonsY, 70, 24},
+      {ControlKind::Button, kAdd, profile_.addCaption, x, buttonsY, 70, 24},
+      {ControlKind::Button, kOverwrite, profile_.overwriteCaption, x + 76, buttonsY, 70, 24},
+      {ControlKind::Button, kDelete, profile_.deleteCaption, x + 152, buttonsY, 70, 24},
       {ControlKind::ListBox, kTimeList, "", x, listY, 150, bottom - listY},
       // The readings grid.
       {ControlKind::ListView, gridProfile_.listId, "", 12, 44, gridWidth, bottom - 44},
@@ -185,35 +241,43 @@ bool CTimeReadingDlg::onInitDialog() {
   grid_->FinishStartUp();
 
   setTextSilently(kReadingsText, m_strReadings);
-  if (profile_.dateFromFirstReading && !loaded.readings.empty() && IsNumberText(loaded.readings.front()[0]) == 1)
-    m_strDate = loaded.readings.front()[0];
-  setTextSilently(kDate, m_strDate);
+  if (dateField_ > 0) {
+    if (profile_.dateFromFirstReading && !loaded.readings.empty() &&
+        IsNumberText(loaded.readings.front()[dateField_ - 1]) == 1)
+      m_strDate = loaded.readings.front()[dateField_ - 1];
+    setTextSilently(profile_.dateId, m_strDate);
+  }
   setTextSilently(kStage, m_strStage);
   setCheck(profile_.autoCopyId, m_bAutoCopy ? 1 : 0);
-  setCheck(kAutoCalc, m_bAutoCalc ? 1 : 0);
-  setTextSilently(kWarning, "");
+  setCheck(profile_.autoCalcId, m_bAutoCalc ? 1 : 0);
+  setTextSilently(profile_.warningId, "");
   FillStandardTimeList(*this, kTimeList, profile_.standardTimes);
 
   // The start time: the first reading's clock time less its elapsed minutes.
   if (!loaded.readings.empty()) {
     const Reading& first = loaded.readings.front();
-    if (IsNumberText(first[2]) == 1)
-      if (auto start = StartTimeFromReading(first[1], first[2])) setTextSilently(kStartTime, *start);
+    if (IsNumberText(first[elapsedField_ - 1]) == 1)
+      if (auto start = StartTimeFromReading(first[clockField_ - 1], first[elapsedField_ - 1]))
+        setTextSilently(kStartTime, *start);
   }
   m_bAutoCopy = IsButtonChecked(*this, profile_.autoCopyId);
-  m_bAutoCalc = IsButtonChecked(*this, kAutoCalc);
+  m_bAutoCalc = IsButtonChecked(*this, profile_.autoCalcId);
   EnableStartTime(m_bAutoCalc != 0);
+  if (!profile_.keyChoices.empty()) {
+    const int n = static_cast<int>(profile_.keyChoices.size());
+    applySortKey(m_nSortKey >= 0 && m_nSortKey < n ? m_nSortKey : 0);
+  }
   return true;
 }
 
 void CTimeReadingDlg::onOK() {
   if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
   const std::vector<Reading> rows = grid_->UsedRows();
-  m_strReadings = StoreReadings(rows, TimeReadingsLayout(profile_));
+  m_strReadings = StoreReadings(rows, TimeReadingsLayout(profile_, m_nSortKey));
   setTextSilently(kReadingsText, m_strReadings);
-  m_strDate = getText(kDate);
+  if (dateField_ > 0) m_strDate = getText(profile_.dateId);
   m_bAutoCopy = IsButtonChecked(*this, profile_.autoCopyId);
-  m_bAutoCalc = IsButtonChecked(*this, kAutoCalc);
+  m_bAutoCalc = IsButtonChecked(*this, profile_.autoCalcId);
   grid_->state().changed = 0;
   endDialog(plat::IDOK);
 }
@@ -226,10 +290,31 @@ bool CTimeReadingDlg::preTranslateKey(const plat::KeyEvent& key) { return grid_-
 
 bool CTimeReadingDlg::autoCopy() const { return IsButtonChecked(*this, profile_.autoCopyId) == 1; }
 int CTimeReadingDlg::readingFieldId() const {
-  return profile_.columns.size() > 3 ? profile_.columns[3].controlId : kElapsed;
+  return elapsedField_ < static_cast<int>(profile_.columns.size())
+             ? profile_.columns[static_cast<size_t>(elapsedField_)].controlId
+             : profile_.elapsedId;
 }
 
-bool CTimeReadingDlg::autoCalc() const { return IsButtonChecked(*this, kAutoCalc) == 1; }
+int CTimeReadingDlg::keyFieldId() const { return gridProfile_.column(grid_->profile().keyField).controlId; }
+
+TimeReadingKey CTimeReadingDlg::currentKey() const {
+  const int n = static_cast<int>(profile_.keyChoices.size());
+  if (m_nSortKey >= 0 && m_nSortKey < n) return profile_.keyChoices[static_cast<size_t>(m_nSortKey)];
+  if (n > 0) return profile_.keyChoices.front();
+  return {0, elapsedField_, profile_.keyLabel};
+}
+
+void CTimeReadingDlg::applySortKey(int choice) {
+  m_nSortKey = choice;
+  const TimeReadingKey key = currentKey();
+  for (const TimeReadingKey& k : profile_.keyChoices) setCheck(k.radioId, k.radioId == key.radioId ? 1 : 0);
+  if (profile_.keyNameId > 0) setTextSilently(profile_.keyNameId, key.label);
+  grid_->SetKey(key.field, key.label);
+}
+
+void CTimeReadingDlg::OnClickedSortKey(int choice) { applySortKey(choice); }
+
+bool CTimeReadingDlg::autoCalc() const { return IsButtonChecked(*this, profile_.autoCalcId) == 1; }
 
 // ---- the time functions -------------------------------------------------------------
 
@@ -238,16 +323,16 @@ std::string CTimeReadingDlg::GetNextStandardTime(const std::string& elapsed) {
 }
 
 int CTimeReadingDlg::ComputeClockTime(bool report) {
-  return vemtra::ComputeClockTime(*this, kStartTime, kElapsed, kClockTime, kWarning, report);
+  return vemtra::ComputeClockTime(*this, kStartTime, profile_.elapsedId, profile_.clockId, profile_.warningId, report);
 }
 
-void CTimeReadingDlg::EnableStartTime(bool on) { vemtra::EnableStartTime(*this, on, kStartTime, kClockTime); }
+void CTimeReadingDlg::EnableStartTime(bool on) { vemtra::EnableStartTime(*this, on, kStartTime, profile_.clockId); }
 
 void CTimeReadingDlg::OnSelChangeTimeList() {
   const int sel = getCurSel(kTimeList);
   const plat::Control* list = find(kTimeList);
   if (sel < 0 || !list || sel >= static_cast<int>(list->items.size())) return;
-  setText(kElapsed, StandardTimeMinutes(list->items[sel]));
+  setText(profile_.elapsedId, StandardTimeMinutes(list->items[sel]));
   if (autoCalc()) ComputeClockTime(false);
   setFocus(readingFieldId());
 }
@@ -260,31 +345,22 @@ void CTimeReadingDlg::OnKillFocusStartTime() {
 }
 
 void CTimeReadingDlg::OnClickedAutoCalc() {
-  m_bAutoCalc = IsButtonChecked(*this, kAutoCalc);
+  m_bAutoCalc = IsButtonChecked(*this, profile_.autoCalcId);
   EnableStartTime(m_bAutoCalc != 0);
 }
 
 std::string CTimeReadingDlg::PrepareNextReading(int row, int field) {
-  switch (field) {
-    case 1:
-      return row >= 2 ? grid_->Field(row - 1, 1) : std::string();
-    case 2: {
-      if (!autoCopy()) return {};
-      const std::string last = row >= 2 ? grid_->Field(row - 1, 3) : std::string("0.0");
-      const std::string next = GetNextStandardTime(last);
-      if (next.empty()) return {};
-      setText(kElapsed, next);
-      if (autoCalc() && ComputeClockTime(false) == kClockTimeComputed) return getText(kClockTime);
-      return {};
-    }
-    case 3: {
-      if (!autoCopy()) return {};
-      const std::string last = row >= 2 ? grid_->Field(row - 1, 3) : std::string("0.0");
-      return GetNextStandardTime(last);
-    }
-    default:
-      return {};
-  }
+  if (field == dateField_) return row >= 2 ? grid_->Field(row - 1, dateField_) : std::string();
+  if (field != clockField_ && field != elapsedField_) return {};
+  if (!autoCopy()) return {};
+  const std::string last = row >= 2 ? grid_->Field(row - 1, elapsedField_) : std::string("0.0");
+  const std::string next = GetNextStandardTime(last);
+  if (field == elapsedField_) return next;
+  // The clock time of that next elapsed time.
+  if (next.empty()) return {};
+  setText(profile_.elapsedId, next);
+  if (autoCalc() && ComputeClockTime(false) == kClockTimeComputed) return getText(profile_.clockId);
+  return {};
 }
 
 // ---- buttons and fields -------------------------------------------------------------
@@ -293,17 +369,19 @@ void CTimeReadingDlg::OnButtonAdd() {
   GridState& s = grid_->state();
   s.editing = 0;
   if (grid_->AddRecord(1) == 1) {
-    const std::string added = s.staged[3];
+    // The next standard time after the key just added goes into the key
+    // field (the elapsed time, or whichever field keys the readings).
+    const std::string added = s.staged[grid_->profile().keyField];
     grid_->ClearFields();  // the date stays
     m_bAutoCopy = IsButtonChecked(*this, profile_.autoCopyId);
-    m_bAutoCalc = IsButtonChecked(*this, kAutoCalc);
+    m_bAutoCalc = IsButtonChecked(*this, profile_.autoCalcId);
     const std::string next = GetNextStandardTime(added);
     if (m_bAutoCopy && !next.empty()) {
-      setText(kElapsed, next);
+      setText(keyFieldId(), next);
       if (m_bAutoCalc) ComputeClockTime(false);
       setFocus(readingFieldId());
     } else {
-      setFocus(kElapsed);
+      setFocus(keyFieldId());
     }
   }
   if (s.currentRow >= 1) {
@@ -341,26 +419,26 @@ void CTimeReadingDlg::OnKillFocusEntry(int id) {
 }
 
 void CTimeReadingDlg::OnKillFocusDate() {
-  if (focusOwner_ != kDate) return;
+  if (focusOwner_ != profile_.dateId) return;
   focusOwner_ = 0;
-  if (!CheckTypedValue(kDate)) return;
+  if (!CheckTypedValue(profile_.dateId)) return;
   if (autoCalc() && IsNumberText(getText(kStartTime)) != 1) setFocus(kStartTime);
-  grid_->OnKillFocusField(kDate);
+  grid_->OnKillFocusField(profile_.dateId);
 }
 
 void CTimeReadingDlg::OnSetFocusElapsed() {
-  focusOwner_ = kElapsed;
+  focusOwner_ = profile_.elapsedId;
   // The clock time follows the elapsed time shown.
   if (autoCalc()) ComputeClockTime(false);
 }
 
 void CTimeReadingDlg::OnKillFocusElapsed() {
-  if (focusOwner_ != kElapsed) return;
+  if (focusOwner_ != profile_.elapsedId) return;
   focusOwner_ = 0;
-  if (!CheckTypedValue(kElapsed)) return;
+  if (!CheckTypedValue(profile_.elapsedId)) return;
   if (autoCalc() && ComputeClockTime(true) != kClockTimeComputed) setFocus(kStartTime);
   // The selected row takes the fields; the add button is off while a row is current.
-  grid_->OnKillFocusField(kElapsed);
+  grid_->OnKillFocusField(profile_.elapsedId);
 }
 
 }  // namespace vemtra

@@ -40,15 +40,24 @@ struct TimeReadingColumn {
 // reading (controls 1002, 1003, 1005, 1006).
 std::vector<TimeReadingColumn> DialGaugeReadingColumns();
 
+// One choice of the field that keys and sorts the readings (a radio button
+// of the dialog's sort-key group).
+struct TimeReadingKey {
+  int radioId = 0;
+  int field = 3;       // 1-based
+  std::string label;   // %1 of the grid's messages, and the sort-key name
+};
+
 struct TimeReadingDlgProfile {
   int resourceId = 131;
   std::string caption;  // "Cnsil > 圧密量測定"
   int rows = 50;
   StandardTimeTable standardTimes = StandardTimeTable::Consolidation;
   std::string keyLabel = "経過時間";
-  // The fields of a reading: the first three are always the date (1002),
-  // the clock time (1003) and the elapsed time (1005); the focus goes to
-  // the fourth after a standard time is chosen.
+  // The fields of a reading: among them the date (dateId, when there is
+  // one), the clock time (clockId) and the elapsed time (elapsedId); the
+  // focus goes to the field after the elapsed time once a standard time is
+  // chosen.
   std::vector<TimeReadingColumn> columns = DialGaugeReadingColumns();
   int autoCopyId = 1079;                // check box "自動コピー"
   std::string stageLabel = "載荷段階";  // beside the read-only 1089
@@ -57,6 +66,38 @@ struct TimeReadingDlgProfile {
   // Loading: the first reading's date goes into 1002 when it starts like a
   // number (else the caller's date is shown).
   bool dateFromFirstReading = false;
+
+  // The controls of the date (0: the readings have none), the clock time
+  // and the elapsed time, all among the columns; the "自動計算" box and the
+  // date warning (0: none).
+  int dateId = 1002;
+  int clockId = 1003;
+  int elapsedId = 1005;
+  int autoCalcId = 1083;
+  int warningId = 1085;
+  // The key's lower limit (4012 below it).
+  double keyMin = -2;
+  // A choice of key fields by radio buttons (empty: the elapsed time,
+  // keyLabel). The chosen key's label shows in keyNameId between
+  // "保存時に" and "でソート".
+  std::vector<TimeReadingKey> keyChoices;
+  int keyNameId = 0;
+  std::string keyGroupCaption;
+  // The search for a reading of the same key passes over readings whose
+  // key is not a number (else it ends at the first of them).
+  bool keySearchPassesNonNumbers = false;
+  // Storing: a reading without a key goes after the others (its key reads
+  // as 9999.99), else its key reads as 0.
+  bool emptyKeyLast = false;
+  // Storing: clock times as "hh:mm"; false: as shown, "hh.mm" (a typed ":"
+  // becomes ".").
+  bool storeColonTimes = true;
+  // Button captions and the notes of the dialog.
+  std::string addCaption = "追加 →";
+  std::string overwriteCaption = "上書き→";
+  std::string deleteCaption = "行削除";
+  std::string startTimeHint;          // beside the start time ("hh.mm")
+  std::vector<std::string> helpLines;  // a note under the switches
 };
 
 // The incremental-loading consolidation program's dialog 131.
@@ -64,7 +105,12 @@ TimeReadingDlgProfile CnsilTimeReadingProfile();
 
 // The shape of the dialog's readings text: date, clock time, elapsed time,
 // the profile's further fields; sorted by the elapsed time as a real number.
-ReadingsLayout TimeReadingsLayout(const TimeReadingDlgProfile& profile = CnsilTimeReadingProfile());
+// `keyChoice` picks the sort key among the profile's keyChoices.
+ReadingsLayout TimeReadingsLayout(const TimeReadingDlgProfile& profile = CnsilTimeReadingProfile(),
+                                  int keyChoice = 0);
+
+// The field (1-based) of a control among the profile's columns; 0 when none.
+int TimeReadingField(const TimeReadingDlgProfile& profile, int controlId);
 
 class CTimeReadingDlg : public plat::Dialog {
 public:
@@ -93,6 +139,8 @@ public:
   std::string m_strStage;
   int m_bAutoCopy = 0;
   int m_bAutoCalc = 0;
+  // The chosen key among the profile's keyChoices (their radios).
+  int m_nSortKey = 0;
 
   CListGrid& grid() { return *grid_; }
   const TimeReadingDlgProfile& profile() const { return profile_; }
@@ -102,6 +150,7 @@ public:
   void OnKillFocusStartTime();
   void OnClickedAutoCalc();
   void OnButtonAdd();
+  void OnClickedSortKey(int choice);
   // The next standard time after an elapsed time (selected in the list).
   std::string GetNextStandardTime(const std::string& elapsed);
   // The clock time of the elapsed time in 1005 from the start time in 1082,
@@ -137,10 +186,19 @@ private:
   bool autoCalc() const;
   // The field after the elapsed time (the focus after a standard time).
   int readingFieldId() const;
+  // The key field's control (where an add proposes the next time).
+  int keyFieldId() const;
+  // The chosen key: its field, label and radio.
+  TimeReadingKey currentKey() const;
+  void applySortKey(int choice);
 
   TimeReadingDlgProfile profile_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
+  // The fields of the date (0: none), the clock time and the elapsed time.
+  int dateField_ = 0;
+  int clockField_ = 2;
+  int elapsedField_ = 3;
   bool loading_ = false;
   // The entry field that last got the focus: a kill-focus is only handled
   // for the field that had it (a handler that moves the focus on must not

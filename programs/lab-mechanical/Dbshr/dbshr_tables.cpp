@@ -1,0 +1,212 @@
+#include "programs/lab-mechanical/Dbshr/dbshr_tables.h"
+
+#include "framework/app/framework_strings.h"
+
+namespace vemtra::dbshr {
+
+namespace {
+
+std::string el(const char* name) { return ValueTemplate(name); }
+
+namespace st = plat::style;
+using plat::ControlKind;
+
+void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
+  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
+}
+void edit(plat::Layout& out, int id, int x, int y, int w, unsigned style = 0) {
+  out.push_back({ControlKind::Edit, id, "", x, y, w, 21, style});
+}
+void combo(plat::Layout& out, int id, int x, int y, int w) {
+  out.push_back({ControlKind::Combo, id, "", x, y, w, 160});
+}
+void button(plat::Layout& out, int id, const std::string& text, int x, int y, int w, unsigned style = 0) {
+  out.push_back({ControlKind::Button, id, text, x, y - 1, w, 23, style});
+}
+void frame(plat::Layout& out, const std::string& caption, int x, int y, int w, int h) {
+  out.push_back({ControlKind::GroupBox, -1, caption, x, y, w, h});
+}
+// A row of labelled edits: a caption, then each label with its edit.
+void constants(plat::Layout& out, const std::string& caption, const int* ids, const char* const* labels, int n, int x,
+               int y) {
+  label(out, caption, x, y, 60);
+  int cx = x + 62;
+  for (int i = 0; i < n; ++i) {
+    label(out, labels[i], cx, y, 30);
+    edit(out, ids[i], cx + 32, y, 54);
+    cx += 94;
+  }
+}
+
+}  // namespace
+
+DataSheetTemplateTable& HeaderTable() {
+  static DataSheetTemplateTable table(
+      {
+          "<試験情報>",
+          "<試料情報>",
+          el("土質名称"),
+          el("最大粒径"),
+          el("試料の状態"),
+          el("土粒子の密度"),
+          el("液性限界"),
+          el("塑性限界"),
+          "</試料情報>",
+          "<試験機の形式>",
+          el("垂直力の加圧形式"),
+          el("垂直力荷重計の位置"),
+          el("垂直力載荷装置の位置"),
+          el("可動箱"),
+          el("すき間の設定方法"),
+          el("すき間の大きさ"),
+          "</試験機の形式>",
+      },
+      {kSoilName, 1003, kSampleState, 1006, 1007, 1010, kLoadingType, kLoadCellPlace, kLoadingPlace, kMovableBox,
+       kGapSetting, 1000});
+  return table;
+}
+
+DataSheetTemplateTable& TrailerTable() {
+  static DataSheetTemplateTable table(
+      {
+          "<強度定数>",
+          "<全応力>",
+          el("正規圧密_c"),
+          el("正規圧密_φ"),
+          el("正規圧密tan_φ"),
+          el("過圧密_c"),
+          el("過圧密_φ"),
+          el("過圧密tan_φ"),
+          "</全応力>",
+          "<有効応力>",
+          el("正規圧密_c_dash"),
+          el("正規圧密_φ_dash"),
+          el("過圧密_c_dash"),
+          el("過圧密_φ_dash"),
+          "</有効応力>",
+          "</強度定数>",
+          "<グラフ DTD_version=\"04\">",  // the graph section takes its place
+          "</グラフ>",                    // (as above)
+          "</試験情報>",
+          el("コメント"),
+          "</土の圧密_定体積_定圧_一面せん断試験データシート情報>",
+      },
+      {1004, 1008, 1009, 1016, 1017, 1018, 1019, 1020, 1021, 1022, kComment});
+  return table;
+}
+
+GraphInfoDlgProfile GraphProfile() {
+  GraphInfoDlgProfile p;
+  p.resourceId = 133;
+  p.caption = GraphInfoDlgProfile::CaptionOf("Dbshr");
+  p.scratchFile = "\\B0001.tmp";
+  p.rows = 32;
+  p.titleListId = 1082;
+  p.graphNoId = 1002;
+  p.repetitionNoId = 1003;
+  p.titleId = 1006;
+  p.orientationId = 1024;
+  p.imageFileId = 1005;
+  p.addId = 1064;
+  p.overwriteId = 1065;
+  p.deleteId = 1068;
+  p.tifId = 1062;
+  p.jpgId = 1063;
+  p.summaryId = 1002;
+  return p;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {
+      {"1", "圧密量-時間曲線", "0"},
+      {"2", "τ,σ,ΔH-δ曲線", "0"},
+      {"3", "せん断応力-垂直応力グラフ", "0"},
+      {"4", "間隙比-垂直応力グラフ", "0"},
+      {"", "", ""},
+  };
+  return titles;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
+      {132, "%1データが変更されましたが、追加や上書きしますか？"},
+      {134, "エディットボックス内で編集してください\nリスト表内では編集できません."},
+      {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+      {4009, "小数点形式時刻( hh.mm )が異常です."},
+      {4010, "開始時刻データ（hh.mm）を入力して下さい\n　（経過時間＝0分の時の時刻）"},
+      {4012, "数値が異常です"},
+  });
+  return strings;
+}
+
+plat::Layout FormLayout() {
+  plat::Layout out;
+  // The launcher's sample number and depths.
+  label(out, "試料番号", 8, 8, 56);
+  edit(out, 1089, 66, 8, 150, st::ReadOnly | st::NoTabStop);
+  label(out, "深度", 228, 8, 30);
+  edit(out, 1090, 260, 8, 60, st::ReadOnly | st::NoTabStop);
+  label(out, "～", 324, 8, 16);
+  edit(out, 1091, 342, 8, 60, st::ReadOnly | st::NoTabStop);
+
+  // The sample.
+  frame(out, "試料", 8, 36, 660, 104);
+  label(out, "土質名称", 18, 56, 70);
+  combo(out, kSoilName, 92, 56, 260);
+  label(out, "最大粒径", 366, 56, 60);
+  edit(out, 1003, 430, 56, 64);
+  label(out, "試料の状態", 18, 84, 70);
+  combo(out, kSampleState, 92, 84, 120);
+  const int ids[] = {1006, 1007, 1010};
+  const char* const labels[] = {"ρs", "ωL", "ωP"};
+  for (int i = 0; i < 3; ++i) {
+    label(out, labels[i], 228 + i * 124, 84, 44);
+    edit(out, ids[i], 274 + i * 124, 84, 64);
+  }
+
+  // The testing machine.
+  frame(out, "試験機の形式", 8, 146, 660, 104);
+  label(out, "垂直力の加圧形式", 18, 166, 120);
+  combo(out, kLoadingType, 142, 166, 180);
+  label(out, "垂直力荷重計の位置", 336, 166, 130);
+  combo(out, kLoadCellPlace, 470, 166, 120);
+  label(out, "垂直力載荷装置の位置", 18, 194, 120);
+  combo(out, kLoadingPlace, 142, 194, 120);
+  label(out, "可動箱", 336, 194, 130);
+  combo(out, kMovableBox, 470, 194, 120);
+  label(out, "すき間の設定方法", 18, 222, 120);
+  combo(out, kGapSetting, 142, 222, 180);
+  label(out, "すき間の大きさ", 336, 222, 130);
+  edit(out, 1000, 470, 222, 64);
+
+  // The specimens.
+  frame(out, "供試体", 8, 256, 660, 50);
+  button(out, kSpecimenButton, "データ", 18, 276, 72);
+  edit(out, kSpecimenSummary, 98, 276, 300, st::ReadOnly | st::NoTabStop);
+
+  // The strength constants.
+  frame(out, "強度定数", 8, 312, 660, 100);
+  const char* const total[] = {"ｃ", "φ", "tanφ"};
+  const char* const effective[] = {"ｃ'", "φ'"};
+  const int ncTotal[] = {1004, 1008, 1009};
+  const int ocTotal[] = {1016, 1017, 1018};
+  const int ncEffective[] = {1019, 1020};
+  const int ocEffective[] = {1021, 1022};
+  label(out, "全応力 ", 18, 328, 60);
+  label(out, "有効応力", 372, 328, 60);
+  constants(out, "正規圧密", ncTotal, total, 3, 18, 350);
+  constants(out, "過圧密", ocTotal, total, 3, 18, 378);
+  constants(out, "正規圧密", ncEffective, effective, 2, 372, 350);
+  constants(out, "過圧密", ocEffective, effective, 2, 372, 378);
+
+  // The graphs, the comment, OK and Cancel.
+  button(out, kGraphButton, "グラフ情報", 18, 424, 84);
+  edit(out, kGraphSummary, 110, 424, 200, st::ReadOnly | st::NoTabStop);
+  label(out, "コメント", 8, 456, 56);
+  edit(out, kComment, 66, 456, 602);
+  button(out, kOk, "OK", 504, 490, 76, st::DefaultButton);
+  button(out, kCancel, "ｷｬﾝｾﾙ", 592, 490, 76);
+  return out;
+}
+
+}  // namespace vemtra::dbshr

@@ -85,6 +85,13 @@ constexpr KeySettingIds DensityGridIds() {
   return ids;
 }
 
+// Torsh: the form's group of its own ids, the grid's groups as usual.
+constexpr KeySettingIds TorshIds() {
+  KeySettingIds ids;
+  ids.enterDefault = 1052, ids.enterNext = 1053, ids.enterConfirm = 1096;
+  return ids;
+}
+
 constexpr KeySettingIds CyliqIds() {
   KeySettingIds ids = RecordGridIds(1052, 1053, 1096);
   ids.lastRowFirstRow = 1034;
@@ -101,6 +108,7 @@ constexpr OwnKeySettingIds kOwnIds[] = {
     {"Ptcon", PtconIds()}, {"Dbshr", PtconIds()}, {"Shprm", kGwlvlIds}, {"Trclg", RecordGridIds(1022, 1023, 1035)},
     {"Prsmt", RecordGridIds(1026, 1027, 1031)},
     {"Crctr", DensityGridIds(), true}, {"Rigau", DensityGridIds(), true}, {"Cyliq", CyliqIds(), true},
+    {"Torsh", TorshIds(), true},
 };
 
 const OwnKeySettingIds* OwnIdsOf(std::string_view programId) {

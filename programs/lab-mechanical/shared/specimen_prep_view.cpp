@@ -12,8 +12,6 @@ namespace vemtra {
 
 namespace {
 
-constexpr int kSpecimens = 12;
-constexpr int kColumnWidth = 68;
 constexpr int kRowHeight = 17;
 constexpr int kEditHeight = 21;
 constexpr int kComboHeight = 160;
@@ -29,12 +27,12 @@ int CaptionWidth(const std::string& caption) {
 
 }  // namespace
 
-GridProfile SpecimenPrepGrid(const std::vector<PrepItem>& items) {
+GridProfile SpecimenPrepGrid(const std::vector<PrepItem>& items, int specimens, int columnWidth) {
   GridProfile p;
   p.shape = GridShape::ColumnRecords;
   p.columnRules = ColumnRules::FormView;
   p.columnKeys = ColumnKeys::SkipOnDown;
-  p.records = kSpecimens;
+  p.records = specimens;
   p.fields = static_cast<int>(items.size());
   for (size_t k = 0; k < items.size(); ++k) {
     const PrepItem& item = items[k];
@@ -42,10 +40,10 @@ GridProfile SpecimenPrepGrid(const std::vector<PrepItem>& items) {
     p.columns.push_back({kind, item.entry, 1, item.label});
     if (item.combo) p.keepOnClear.push_back(item.entry);
   }
-  p.recordHeadings = NumberedHeadings(kSpecimens, 4);
-  p.recordWidth = kColumnWidth;
+  p.recordHeadings = NumberedHeadings(specimens, 4);
+  p.recordWidth = columnWidth;
   p.labelHeading = "項目";
-  p.labelWidth = kColumnWidth;
+  p.labelWidth = columnWidth;
   p.keyKind = KeyKind::Text;
   p.keyField = 1;
   p.keyLabel = "供試体No.";

@@ -1,0 +1,441 @@
+#include "programs/lab-mechanical/Torsh/torsh_tables.h"
+
+#include <string>
+#include <vector>
+
+#include "framework/app/framework_strings.h"
+#include "framework/grid/list_grid.h"
+#include "programs/lab-mechanical/shared/specimen_prep_view.h"
+
+namespace vemtra::torsh {
+
+namespace {
+
+using plat::ControlKind;
+namespace st = plat::style;
+
+// One item of a specimen: its label in the label list, its element, and
+// the group the element lies in within the specimen block (an empty group:
+// directly in "<供試体>"). Item k's entry control is 1010 + k.
+struct Item {
+  const char* label;
+  const char* element;
+  const char* group;
+};
+
+constexpr const char* kBefore = "圧密前";
+constexpr const char* kBValue = "間隙圧係数B";
+constexpr const char* kConditions = "試験条件";
+constexpr const char* kAfter = "圧密後";
+constexpr const char* kMaxShear = "強度特性/せん断応力最大時";
+constexpr const char* kMaxRatio = "強度特性/有効主応力比最大時";
+constexpr const char* kCapacity = "試験装置容量";
+
+const Item kItemTable[kItems] = {
+    {"No.", "供試体No", ""},
+    {"H0", "圧密前_高さ", kBefore},
+    {"Do0", "圧密前_外径", kBefore},
+    {"Di0", "圧密前_内径", kBefore},
+    {"Δσ", "等方応力増加量", kBValue},
+    {"Δu", "間隙水圧増加量", kBValue},
+    {"t", "測定に要した時間", kBValue},
+    {"B値", "B値", kBValue},
+    {"σac", "軸方向応力", kConditions},
+    {"σrc", "側方向応力", kConditions},
+    {"Ub", "背圧", kConditions},
+    {"σ'ac", "軸方向圧密応力", kConditions},
+    {"σ'rc", "側方向圧密応力", kConditions},
+    {"K", "異方圧密応力比", kConditions},
+    {"ΔVc", "体積変化量", kAfter},
+    {"ΔHc", "軸変位量", kAfter},
+    {"Vc", "圧密後_体積", kAfter},
+    {"Hc", "圧密後_高さ", kAfter},
+    {"Doc", "圧密後_外径", kAfter},
+    {"Dic", "圧密後_内径", kAfter},
+    {"Ac", "圧密後_断面積", kAfter},
+    {"ms", "圧密後_乾燥質量", kAfter},
+    {"ρdc", "圧密後_乾燥密度", kAfter},
+    {"ec", "圧密後_間隙比", kAfter},
+    {"Drc", "圧密後_相対密度", kAfter},
+    {"τu", "ねじりせん断強さτu", kMaxShear},
+    {"τd", "ねじりせん断強さτd", kMaxShear},
+    {"γf", "せん断ひずみ", kMaxShear},
+    {"uf", "間隙水圧", kMaxShear},
+    {"σ'1f", "σ_dash_1f", kMaxShear},
+    {"σ'3f", "σ_dash_3f", kMaxShear},
+    {"τu/σ'ac", "τu_σ_dash_ac", kMaxShear},
+    {"τd/σ'ac", "τd_σ_dash_ac", kMaxShear},
+    {"σ'1", "σ_dash_1", kMaxRatio},
+    {"σ'3", "σ_dash_3", kMaxRatio},
+    {"トルク計", "トルク計容量", kCapacity},
+    {"荷重計", "荷重計容量", kCapacity},
+    {"間隙", "間隙水圧計容量", kCapacity},
+    {"スケッチ", "供試体スケッチ", ""},
+};
+
+constexpr int EntryOf(int item) { return 1010 + item; }
+
+// The group path split at "/".
+std::vector<std::string> GroupPath(const std::string& group) {
+  std::vector<std::string> path;
+  size_t start = 0;
+  while (start < group.size()) {
+    size_t slash = group.find('/', start);
+    if (slash == std::string::npos) slash = group.size();
+    path.push_back(group.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return path;
+}
+
+// A value template with its control, for the tables below.
+struct Line {
+  std::string text;
+  int control = -1;  // -1: a literal line
+};
+
+DataSheetTemplateTable MakeTable(const std::vector<Line>& lines) {
+  std::vector<std::string> templates;
+  std::vector<int> controls;
+  for (const Line& l : lines) {
+    templates.push_back(l.text);
+    if (l.control >= 0) controls.push_back(l.control);
+  }
+  return DataSheetTemplateTable(std::move(templates), std::move(controls));
+}
+
+Line V(const char* name, int control) { return {ValueTemplate(name), control}; }
+Line O(const char* name) { return {OpenTag(name)}; }
+Line C(const char* name) { return {CloseTag(name)}; }
+
+}  // namespace
+
+const DataSheetTemplateTable& HeadTable() {
+  static const DataSheetTemplateTable table = MakeTable({
+      O("試験情報"),                           // 0
+      V("試験基準", kStandard),                // 1
+      O("試料情報"),                           // 2
+      V("試料の状態", kSampleState),           // 3
+      V("供試体の作製方法", kPreparation),     // 4
+      V("土質名称", kSoilName),                // 5
+      V("土粒子の密度", 1006),                 // 6
+      V("液性限界", 1007),                     // 7
+      V("塑性限界", 1008),                     // 8
+      V("最小乾燥密度", 1009),                 // 9
+      V("最大乾燥密度", 1010),                 // 10
+      C("試料情報"),                           // 11
+  });
+  return table;
+}
+
+// "<供試体>", the items in their groups, "</供試体>" (templates 0 to 56).
+const DataSheetTemplateTable& SpecimenTable() {
+  static const DataSheetTemplateTable table = [] {
+    std::vector<Line> lines = {O("供試体")};
+    std::vector<std::string> open;  // the groups open now, outermost first
+    for (int k = 1; k <= kItems; ++k) {
+      const Item& item = kItemTable[k - 1];
+      const std::vector<std::string> path = GroupPath(item.group);
+      size_t common = 0;
+      while (common < open.size() && common < path.size() && open[common] == path[common]) ++common;
+      while (open.size() > common) {
+        lines.push_back({CloseTag(open.back())});
+        open.pop_back();
+      }
+      for (size_t i = common; i < path.size(); ++i) {
+        lines.push_back({OpenTag(path[i])});
+        open.push_back(path[i]);
+      }
+      lines.push_back(V(item.element, EntryOf(k)));
+    }
+    while (!open.empty()) {
+      lines.push_back({CloseTag(open.back())});
+      open.pop_back();
+    }
+    lines.push_back(C("供試体"));
+    return MakeTable(lines);
+  }();
+  return table;
+}
+
+const DataSheetTemplateTable& TailTable() {
+  static const DataSheetTemplateTable table = MakeTable({
+      O("試験装置"),                                   // 0
+      V("回転角計容量", 1050),                         // 1
+      V("セル圧計容量", 1051),                         // 2
+      V("せん断ひずみ速度", 1052),                     // 3
+      V("ゴムスリーブの弾性ヤング率", 1053),           // 4
+      V("ゴムスリーブの厚さ", 1054),                   // 5
+      V("試験装置スケッチ", kApparatusSketch),         // 6
+      V("金属製リブスケッチ", kRibSketch),             // 7
+      C("試験装置"),                                   // 8
+      O("強度定数"),                                   // 9
+      O("全応力"),                                     // 10
+      V("正規圧密_c", 1057),                           // 11
+      V("正規圧密_φ", 1058),                           // 12
+      V("正規圧密tan_φ", 1059),                        // 13
+      V("過圧密_c", 1060),                             // 14
+      V("過圧密_φ", 1061),                             // 15
+      V("過圧密tan_φ", 1062),                          // 16
+      C("全応力"),                                     // 17
+      O("有効応力"),                                   // 18
+      V("正規圧密_c_dash", 1063),                      // 19
+      V("正規圧密_φ_dash", 1064),                      // 20
+      V("過圧密_c_dash", 1065),                        // 21
+      V("過圧密_φ_dash", 1066),                        // 22
+      C("有効応力"),                                   // 23
+      C("強度定数"),                                   // 24
+      {"<グラフ DTD_version=\"04\">"},                 // 25: the graph section
+      C("グラフ"),                                     // 26
+      C("試験情報"),                                   // 27
+      V("コメント", kComment),                         // 28
+      C("土の中空円筒供試体によるねじりせん断試験データシート情報"),  // 29
+  });
+  return table;
+}
+
+// The grid of the specimen-preparation forms with eight columns 56 pixels
+// wide, its own buttons, the proposed sketch name cleared with the entries.
+const GridProfile& SpecimenGrid() {
+  static const GridProfile profile = [] {
+    std::vector<PrepItem> items;
+    for (int k = 1; k <= kItems; ++k) items.push_back({EntryOf(k), kItemTable[k - 1].label});
+    GridProfile p = SpecimenPrepGrid(items, kSpecimens, 56);
+    p.labelWidth = 70;
+    p.addButton = kAdd;
+    p.overwriteButton = kOverwrite;
+    p.deleteButton = kDelete;
+    p.movePrevButton = 1104;
+    p.moveNextButton = 1105;
+    p.alsoClear = {kSketchProposal};
+    // The view binds the specimen number's kill-focus itself (the sketch
+    // name goes first); every other entry syncs through the grid.
+    for (int k = 2; k <= kItems; ++k) p.syncFields.push_back(EntryOf(k));
+    // Leaving these entries brings the next items into view.
+    p.scrollRules = {{1021, 0}, {1025, 0}, {1027, 2}, {1031, 5}, {1035, 6}, {1041, 10}, {1045, 15}, {1049, 20}};
+    return p;
+  }();
+  return profile;
+}
+
+GraphInfoDlgProfile GraphProfile() {
+  GraphInfoDlgProfile p;
+  p.resourceId = 131;
+  p.caption = GraphInfoDlgProfile::CaptionOf("Torsh");
+  p.scratchFile = "\\B0000.tmp";
+  p.rows = 16;
+  p.titleListId = 1082;
+  p.graphNoId = 1002;
+  p.repetitionNoId = 1003;
+  p.titleId = 1005;
+  p.orientationId = 1068;
+  p.imageFileId = 1004;
+  p.tifId = 1001;
+  p.jpgId = 1074;
+  p.addId = 1071;
+  p.overwriteId = 1072;
+  p.deleteId = 1073;
+  p.summaryId = 1002;
+  return p;
+}
+
+const GraphTitleTable& GraphTitles() {
+  static const GraphTitleTable titles = {
+      {"1", "体積変化量-時間", "0"},
+      {"2", "過剰間隙水圧，せん断応力-せん断ひずみ", "0"},
+      {"3", "有効主応力比-せん断ひずみ", "0"},
+      {"4", "軸方向応力-せん断ひずみ", "0"},
+      {"5", "軸ひずみ-せん断ひずみ", "0"},
+      {"6", "非排水ねじりせん断強さ-軸方向圧密応力", "0"},
+      {"7", "せん断応力-直応力", "0"},
+      {"8", "せん断応力-有効軸方向応力", "0"},
+      {"", "", ""},
+  };
+  return titles;
+}
+
+// ---- the form ----------------------------------------------------------------------
+
+namespace {
+
+constexpr int kEditHeight = 21;
+constexpr int kRowHeight = 17;
+constexpr int kRowsShown = 10;
+
+void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
+  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
+}
+void edit(plat::Layout& out, int id, int x, int y, int w, unsigned flags = 0) {
+  out.push_back({ControlKind::Edit, id, "", x, y, w, kEditHeight, flags});
+}
+// A caption and its edit; returns the x after them.
+int field(plat::Layout& out, const std::string& caption, int id, int x, int y, int captionW, int w) {
+  label(out, caption, x, y, captionW);
+  edit(out, id, x + captionW, y, w);
+  return x + captionW + w + 8;
+}
+
+// The entry fields of one specimen, a group under each heading, the
+// columns side by side under the grid.
+struct EntryColumn {
+  std::vector<std::pair<const char*, std::vector<int>>> groups;  // heading, items
+};
+
+}  // namespace
+
+plat::Layout FormLayout() {
+  plat::Layout out;
+  const GridProfile& g = SpecimenGrid();
+
+  // The launcher's sample number and depths.
+  int y = 8;
+  label(out, "試料番号", 8, y, 56);
+  edit(out, 1089, 66, y, 150, st::ReadOnly);
+  label(out, "深度", 228, y, 30);
+  edit(out, 1090, 260, y, 70, st::ReadOnly);
+  label(out, "～", 334, y, 16);
+  edit(out, 1091, 352, y, 70, st::ReadOnly);
+
+  // The test standard and the sample.
+  y += 28;
+  label(out, "試験基準", 8, y, 56);
+  out.push_back({ControlKind::Combo, kStandard, "", 66, y, 90, 120});
+  label(out, "試料の状態", 168, y, 70);
+  out.push_back({ControlKind::Combo, kSampleState, "", 240, y, 150, 160});
+  label(out, "供試体の作成方法", 400, y, 110);
+  out.push_back({ControlKind::Combo, kPreparation, "", 512, y, 150, 160});
+  label(out, "土質名称", 672, y, 56);
+  out.push_back({ControlKind::Combo, kSoilName, "", 730, y, 170, 200});
+  y += 28;
+  int x = field(out, "ρs", 1006, 8, y, 24, 60);
+  x = field(out, "ωL", 1007, x, y, 24, 60);
+  x = field(out, "ωp", 1008, x, y, 24, 60);
+  label(out, "乾燥密度", x + 8, y, 60);
+  x = field(out, "min", 1009, x + 70, y, 30, 60);
+  field(out, "max", 1010, x, y, 30, 60);
+
+  // The label list and the specimen grid, the record buttons under them.
+  y += 32;
+  const int gridTop = y;
+  const int listHeight = 20 + kRowsShown * kRowHeight + 4;
+  const int labelX = 8, listX = labelX + g.labelWidth + 4;
+  const int listWidth = g.records * g.recordWidth + 20;
+  out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
+                 listHeight + 8, st::Hidden});
+  out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
+  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
+  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
+  const int right = listX + listWidth;
+  y += listHeight + 8;
+  int bx = labelX;
+  auto button = [&](int id, const char* text, int w) {
+    out.push_back({ControlKind::Button, id, text, bx, y, w, 25});
+    bx += w + 6;
+  };
+  button(kAdd, "追加", 64);
+  button(kOverwrite, "上書き", 64);
+  button(kDelete, "列削除", 64);
+  bx += 10;
+  button(1104, "←", 36);
+  button(1105, "→", 36);
+
+  // The entries of the specimen shown, by their headings.
+  y += 34;
+  const std::vector<EntryColumn> columns = {
+      {{{"供試体No", {1}}, {"圧密前", {2, 3, 4, 5, 6, 7, 8}}}},
+      {{{"試験条件", {9, 10, 11, 12, 13, 14}}, {"容量", {36, 37, 38}}}},
+      {{{"圧密後", {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}}}},
+      {{{"強度特性", {26, 27, 28, 29, 30, 31, 32, 33, 34, 35}}}},
+  };
+  const int colW = (right - labelX) / static_cast<int>(columns.size());
+  constexpr int kStep = 22, kCaptionW = 56;
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const int cx = labelX + static_cast<int>(c) * colW;
+    int cy = y;
+    for (const auto& [heading, items] : columns[c].groups) {
+      out.push_back({ControlKind::Static, -1, std::string("【") + heading + "】", cx, cy + 2, colW - 4, 17});
+      cy += 20;
+      for (int k : items) {
+        field(out, kItemTable[k - 1].label, EntryOf(k), cx, cy, kCaptionW, colW - kCaptionW - 10);
+        cy += kStep;
+      }
+      cy += 4;
+    }
+  }
+  // Right of the grid: the apparatus, the strength constants, the graphs.
+  const int rx = right + 16, rw = 312;
+  int ry = gridTop - 4;
+  out.push_back({ControlKind::GroupBox, -1, "試験装置", rx, ry, rw, 158});
+  ry += 18;
+  x = field(out, "回転角計容量", 1050, rx + 8, ry, 84, 60);
+  field(out, "セル圧計容量", 1051, x, ry, 84, 60);
+  ry += 26;
+  x = field(out, "γ", 1052, rx + 8, ry, 20, 56);
+  x = field(out, "Em", 1053, x, ry, 24, 56);
+  field(out, "tm", 1054, x, ry, 24, 56);
+  ry += 26;
+  label(out, "スケｯチ n", rx + 8, ry, 64);
+  edit(out, kApparatusNo, rx + 74, ry, 40);
+  out.push_back({ControlKind::Button, kApparatusDown, "↓", rx + 118, ry - 1, 28, 23});
+  ry += 26;
+  field(out, "試験装置", kApparatusSketch, rx + 8, ry, 64, 120);
+  ry += 26;
+  field(out, "金属リブ", kRibSketch, rx + 8, ry, 64, 120);
+
+  ry += 40;
+  out.push_back({ControlKind::GroupBox, -1, "強度定数", rx, ry, rw, 168});
+  ry += 18;
+  label(out, "全応力", rx + 8, ry, 60);
+  ry += 20;
+  label(out, "正規圧密", rx + 8, ry, 60);
+  x = field(out, "c", 1057, rx + 70, ry, 14, 50);
+  x = field(out, "φ", 1058, x, ry, 14, 50);
+  field(out, "tanφ", 1059, x, ry, 32, 50);
+  ry += 24;
+  label(out, "過圧密", rx + 8, ry, 60);
+  x = field(out, "c", 1060, rx + 70, ry, 14, 50);
+  x = field(out, "φ", 1061, x, ry, 14, 50);
+  field(out, "tanφ", 1062, x, ry, 32, 50);
+  ry += 26;
+  label(out, "有効応力", rx + 8, ry, 60);
+  ry += 20;
+  label(out, "正規圧密", rx + 8, ry, 60);
+  x = field(out, "c'", 1063, rx + 70, ry, 14, 50);
+  field(out, "φ'", 1064, x, ry, 14, 50);
+  ry += 24;
+  label(out, "過圧密", rx + 8, ry, 60);
+  x = field(out, "c'", 1065, rx + 70, ry, 14, 50);
+  field(out, "φ'", 1066, x, ry, 14, 50);
+
+  ry += 44;
+  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", rx, ry, 90, 25});
+  edit(out, kGraphSummary, rx + 96, ry + 2, rw - 96, st::ReadOnly);
+
+  // The specimen's sketch: the proposed name, "↓", the name written.
+  ry += 36;
+  out.push_back({ControlKind::Static, -1, "【供試体スケッチ】", rx, ry + 2, 130, 17});
+  ry += 22;
+  edit(out, kSketchProposal, rx + 8, ry, 80, st::ReadOnly);
+  out.push_back({ControlKind::Button, kSketchDown, "↓", rx + 92, ry - 1, 28, 23});
+  edit(out, kSpecimenSketch, rx + 124, ry, 110);
+
+  // The comment, OK and Cancel.
+  ry += 36;
+  label(out, "コメント", rx, ry, 56);
+  edit(out, kComment, rx + 60, ry, rw - 60);
+  ry += 34;
+  out.push_back({ControlKind::Button, kOk, "OK", rx + rw - 184, ry, 88, 25, st::DefaultButton});
+  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", rx + rw - 88, ry, 88, 25});
+  return out;
+}
+
+const plat::StringTable& Strings() {
+  static const plat::StringTable strings = MergeStrings(
+      {&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings()},
+      {
+          {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+      });
+  return strings;
+}
+
+}  // namespace vemtra::torsh

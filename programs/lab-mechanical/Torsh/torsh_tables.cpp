@@ -5,6 +5,7 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/grid/list_grid.h"
+#include "framework/view/layout_parts.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
 namespace vemtra::torsh {
@@ -262,12 +263,9 @@ constexpr int kEditHeight = 21;
 constexpr int kRowHeight = 17;
 constexpr int kRowsShown = 10;
 
-void label(plat::Layout& out, const std::string& text, int x, int y, int w) {
-  out.push_back({ControlKind::Static, -1, text, x, y + 3, w, 17});
-}
-void edit(plat::Layout& out, int id, int x, int y, int w, unsigned flags = 0) {
-  out.push_back({ControlKind::Edit, id, "", x, y, w, kEditHeight, flags});
-}
+using layout_parts::label;
+using layout_parts::edit;
+
 // A caption and its edit; returns the x after them.
 int field(plat::Layout& out, const std::string& caption, int id, int x, int y, int captionW, int w) {
   label(out, caption, x, y, captionW);

@@ -105,6 +105,12 @@ int GetTextAfter(std::string& out, std::string_view text, std::string_view delim
   return toInt(at + 1);
 }
 
+std::string WithoutLineEnd(std::string line) {
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
 std::string GetTextBetween(std::string_view text, std::string_view open, std::string_view close) {
   const size_t start = text.find(open);
   if (start == std::string_view::npos) return {};

@@ -52,6 +52,9 @@ int GetTextBefore(std::string& out, std::string_view text, std::string_view deli
 // delimiter (empty when absent).
 int GetTextAfter(std::string& out, std::string_view text, std::string_view delimiter);
 
+// A line read with its line end ("\n" or "\r\n"), without it.
+std::string WithoutLineEnd(std::string line);
+
 // The text after the first opening delimiter and before the next closing
 // delimiter, trailing blanks, tabs and line ends removed; empty when either
 // delimiter is missing. ("<", ">") gives an XML line's element name,

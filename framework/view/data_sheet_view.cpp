@@ -114,12 +114,6 @@ const std::map<std::string_view, OkForm>& okFormTable() {
   return table;
 }
 
-std::string withoutLineEnd(std::string line) {
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
 }  // namespace
 
 const std::vector<ScratchFile>& ScratchFilesOf(std::string_view programId) {
@@ -232,7 +226,7 @@ void CDataSheetView::ReadSiteFile() {
   auto lines = plat::readBinaryLines(g_strSiteInfoPath, kSiteLineBytes);
   if (!lines) return;
   const int ids[] = {kSampleNumberId, kDepthFromId, kDepthToId};
-  for (size_t i = 0; i < 3 && i + 1 < lines->size(); ++i) setText(ids[i], withoutLineEnd((*lines)[i + 1]));
+  for (size_t i = 0; i < 3 && i + 1 < lines->size(); ++i) setText(ids[i], WithoutLineEnd((*lines)[i + 1]));
 }
 
 // ---- OK, Cancel, close ------------------------------------------------------------

@@ -32,15 +32,9 @@ const ComboLists& WordLists() {
   return lists;
 }
 
-std::string withoutLineEnd(std::string line) {
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
 // The value of a sheet line (decoded).
 std::string LineValue(const std::string& line) {
-  std::string v = GetTextBetween(withoutLineEnd(line), ">", "<");
+  std::string v = GetTextBetween(WithoutLineEnd(line), ">", "<");
   return DecodeXmlValue(v);
 }
 
@@ -160,7 +154,7 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
   bool sawGraph = false;
   for (const std::string& raw : lines) {
     if (raw == "\r\n") continue;
-    const std::string line = withoutLineEnd(raw);
+    const std::string line = WithoutLineEnd(raw);
     const std::string name = GetTextBetween(line, "<", ">");
     const std::string emptyName = GetTextBetween(line, "<", "/>");
     const TestKind& k = KindOf(m_nTestKind);

@@ -31,12 +31,6 @@ constexpr double kLowestNumber = -10;
 
 double number(const std::string& text) { return std::atof(text.c_str()); }
 
-std::string withoutLineEnd(std::string line) {
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
 DataSheetTemplateTable MakeRecordTable(const TracerDialogSpec& s) {
   const std::string& p = s.prefix;
   std::vector<std::string> t = {OpenTag(p + "_測定記録"), ValueTemplate(p + "_測定番号"), ValueTemplate(p + "_深度"),
@@ -229,7 +223,7 @@ void CTracerRecordDlg::ReadSection(GridRecords& rows) {
   int position = 0;
   std::vector<std::string> block(static_cast<size_t>(spec_.fields()));
   for (const std::string& raw : *lines) {
-    const std::string line = withoutLineEnd(raw);
+    const std::string line = WithoutLineEnd(raw);
     const std::string name = GetTextBetween(line, "<", ">");
     if (name == p + "_測定記録") {
       inRecord = true, position = 0;

@@ -38,12 +38,6 @@ std::vector<SectionFileSpec> RecordSections() {
   return specs;
 }
 
-std::string withoutLineEnd(std::string line) {
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
 }  // namespace
 
 CTrclgView::CTrclgView() : records_(RecordSections()) {}
@@ -91,7 +85,7 @@ void CTrclgView::OnLoadDataSheet() {
   int table = 0, position = 0;
   bool commentTaken = false;
   records_.SplitSheet(g_strDataSheetPath, [&](const std::string& raw) {
-    const std::string line = withoutLineEnd(raw);
+    const std::string line = WithoutLineEnd(raw);
     const std::string name = GetTextBetween(line, "<", ">");
     const std::string emptyName = GetTextBetween(line, "<", "/>");
     if (name == "試験情報" || name == "温度測定" || name == "電気抵抗測定") {

@@ -38,13 +38,8 @@ std::vector<SectionFileSpec> sectionSpecs() {
   };
 }
 
-std::string withoutLineEnd(std::string line) {
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-  return line;
-}
-
 // The element name of a sheet line: the text between "<" and ">".
-std::string LineName(const std::string& line) { return GetTextBetween(withoutLineEnd(line), "<", ">"); }
+std::string LineName(const std::string& line) { return GetTextBetween(WithoutLineEnd(line), "<", ">"); }
 
 }  // namespace
 

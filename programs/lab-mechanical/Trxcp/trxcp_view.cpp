@@ -53,11 +53,6 @@ std::vector<SectionFileSpec> sectionSpecs() {
   };
 }
 
-std::string withoutLineEnd(std::string line) {
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-  return line;
-}
-
 }  // namespace
 
 CTrxcpView::CTrxcpView() : sections_(sectionSpecs()) {}
@@ -96,7 +91,7 @@ void CTrxcpView::ReadCaptionPrefix() {
   auto lines = plat::readBinaryLines(g_strSiteInfoPath, 799);
   if (!lines || lines->size() < 5) return;
   // The first five bytes, as they stand.
-  const std::string prefix = plat::decodeCp932(plat::encodeCp932(withoutLineEnd((*lines)[4])).substr(0, 5));
+  const std::string prefix = plat::decodeCp932(plat::encodeCp932(WithoutLineEnd((*lines)[4])).substr(0, 5));
   g_strCaptionPrefix = prefix;
 }
 

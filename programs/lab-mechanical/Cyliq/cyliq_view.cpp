@@ -36,7 +36,9 @@ std::vector<SectionFileSpec> sectionSpecs() {
   SectionSummaryRule summary;
   summary.maxValues = 0;
   summary.maxBytes = 5;
-  summary.separator = " ";
+  // Built, not assigned from a literal: GCC 12 warns falsely (-Wrestrict)
+  // on that assignment in the sanitizer build.
+  summary.separator = std::string(1, ' ');
   SectionBounds graphs{"グラフ DTD_version", "/試験情報"};
   graphs.startNameContained = true;
   graphs.endLineIncluded = false;

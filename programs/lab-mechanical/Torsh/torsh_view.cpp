@@ -39,7 +39,9 @@ std::vector<SectionFileSpec> SectionSpecs() {
   SectionSummaryRule summary;
   summary.maxValues = 0;
   summary.maxBytes = 5;
-  summary.separator = " ";
+  // Built, not assigned from a literal: GCC 12 warns falsely (-Wrestrict)
+  // on that assignment in the sanitizer build.
+  summary.separator = std::string(1, ' ');
   return {{"\\B0000.tmp", graphs, summary}};
 }
 

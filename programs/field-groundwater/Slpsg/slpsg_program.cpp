@@ -3,7 +3,7 @@
 // point, and one row per reading date and depth with the gauge readings Nμ,
 // Rμ and Iμ, the initial value, the change at that depth and the
 // accumulated change; nothing is computed. A reading of the sheet holds one
-// depth block per depth; the two specification combos keep a history file
+// depth block per depth; the two gauge-model combos keep a history file
 // shared with other programs.
 #include "framework/app/program_registry.h"
 #include "programs/field-groundwater/shared/monitoring_view.h"

@@ -10,9 +10,9 @@
 //   // reload
 //   graphs_.Clear();
 //   if (sawGraph) graphs_.StoreText(text);      // reported when not written
-//   // the dialog's button
+//   // the dialog's button (RunGraphInfoDialog with the section does this)
 //   graphs_.StoreAgain();
-//   if (RunGraphInfoDialog(...)) graphs_.FileRewritten();
+//   if (dialogOk) graphs_.FileRewritten();
 //   // OK
 //   graphs_.AddTo(writer);
 #include <functional>

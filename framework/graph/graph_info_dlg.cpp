@@ -186,4 +186,12 @@ bool RunGraphInfoDialog(plat::Window& form, int summaryControlId, const GraphInf
   return true;
 }
 
+bool RunGraphInfoDialog(plat::Window& form, ScratchSection& section, int summaryControlId,
+                        const GraphInfoDlgProfile& profile, const GraphTitleTable& titles) {
+  section.StoreAgain();
+  if (!RunGraphInfoDialog(form, summaryControlId, profile, titles)) return false;
+  section.FileRewritten();
+  return true;
+}
+
 }  // namespace vemtra

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/datasheet/scratch_section.h"
 #include "framework/graph/graph_section.h"
 #include "framework/grid/list_grid.h"
 #include "platform/ui/window.h"
@@ -96,5 +97,10 @@ private:
 // flag).
 bool RunGraphInfoDialog(plat::Window& form, int summaryControlId, const GraphInfoDlgProfile& profile,
                         const GraphTitleTable& titles);
+// The same for a graph section kept in a scratch file: a section held
+// because its file could not be written goes there before the dialog opens,
+// and on OK the file counts as rewritten.
+bool RunGraphInfoDialog(plat::Window& form, ScratchSection& section, int summaryControlId,
+                        const GraphInfoDlgProfile& profile, const GraphTitleTable& titles);
 
 }  // namespace vemtra

@@ -231,9 +231,6 @@ void CGwlvlView::OnKillFocusWaterLevel() {
 }
 
 void CGwlvlView::OnButtonGraphInfo() {
-  // The dialog works on the scratch file: a section still held here goes
-  // there first.
-  graphs_.StoreAgain();
   GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
   profile.resourceId = programInfo().graphDialog;
   profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
@@ -250,10 +247,8 @@ void CGwlvlView::OnButtonGraphInfo() {
   profile.overwriteId = 1065;
   profile.deleteId = 1068;
   profile.summaryId = 1002;
-  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
-    graphs_.FileRewritten();
+  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
     grid_.state().changed = 1;
-  }
 }
 
 // ---- OK: the writer ------------------------------------------------------------------

@@ -117,18 +117,13 @@ void CShprmView::OnButtonTestRecord() {
 }
 
 void CShprmView::OnButtonGraphInfo() {
-  // The dialog works on the scratch file: a section still held here goes
-  // there first.
-  graphs_.StoreAgain();
   GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
   profile.resourceId = programInfo().graphDialog;
   profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
   profile.scratchFile = kGraphScratchFile;
   profile.format.dtdVersion = "03";
-  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
-    graphs_.FileRewritten();
+  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
     m_bChanged = 1;
-  }
 }
 
 // ---- start-up -------------------------------------------------------------------------

@@ -107,14 +107,9 @@ void CInjectionTestView::OnLoadDataSheet() {
 }
 
 void CInjectionTestView::OnButtonGraphInfo() {
-  // The dialog works on the scratch file: a section still held here goes
-  // there first.
-  graphs_.StoreAgain();
   const GraphInfoDlgProfile profile = program_.graphDialog(programInfo().id, programInfo().graphDialog);
-  if (RunGraphInfoDialog(*this, program_.graphSummary, profile, program_.graphTitles())) {
-    graphs_.FileRewritten();
+  if (RunGraphInfoDialog(*this, graphs_, program_.graphSummary, profile, program_.graphTitles()))
     grid_.state().changed = 1;
-  }
 }
 
 // The conditions, every row up to the last used one in grid order (empty

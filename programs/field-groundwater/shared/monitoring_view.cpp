@@ -270,9 +270,6 @@ void CMonitoringView::UpdateRowOfSameDate() {
 }
 
 void CMonitoringView::OnButtonGraphInfo() {
-  // The dialog works on the scratch file: a section still held here goes
-  // there first.
-  graphs_.StoreAgain();
   GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
   profile.resourceId = programInfo().graphDialog;
   profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
@@ -288,10 +285,8 @@ void CMonitoringView::OnButtonGraphInfo() {
   profile.addId = 1064;
   profile.overwriteId = 1065;
   profile.deleteId = 1068;
-  if (RunGraphInfoDialog(*this, kMonitoringGraphSummary, profile, *spec_.graphTitles)) {
-    graphs_.FileRewritten();
+  if (RunGraphInfoDialog(*this, graphs_, kMonitoringGraphSummary, profile, *spec_.graphTitles))
     grid_.state().changed = 1;
-  }
 }
 
 // ---- OK: the writer ------------------------------------------------------------------

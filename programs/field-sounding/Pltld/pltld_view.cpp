@@ -418,17 +418,12 @@ void CPltldView::ComputeReadingTime() {
 // ---- graphs ------------------------------------------------------------------------
 
 void CPltldView::OnButtonGraphInfo() {
-  // The dialog works on the scratch file: a section still held here goes
-  // there first.
-  graphs_.StoreAgain();
   GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
   profile.resourceId = programInfo().graphDialog;
   profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
   profile.scratchFile = kGraphScratchFile;
-  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
-    graphs_.FileRewritten();
+  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
     grid_.state().changed = 1;
-  }
 }
 
 // ---- OK: the writer ------------------------------------------------------------------

@@ -159,9 +159,6 @@ void CSwsndView::OnButtonAdd() {
 }
 
 void CSwsndView::OnButtonGraphInfo() {
-  // The dialog works on the scratch file: a section still held here goes
-  // there first.
-  graphs_.StoreAgain();
   GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
   profile.resourceId = programInfo().graphDialog;
   profile.caption = std::string(programInfo().id) + " > グラフ";
@@ -178,10 +175,8 @@ void CSwsndView::OnButtonGraphInfo() {
   profile.tifId = 1000;
   profile.jpgId = 1001;
   profile.summaryId = 1007;
-  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
-    graphs_.FileRewritten();
+  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
     grid_.state().changed = 1;
-  }
 }
 
 // ---- start-up ---------------------------------------------------------------------------

@@ -95,12 +95,8 @@ void CCbrfdView::OnButtonPoint(int n) {
 }
 
 void CCbrfdView::OnButtonGraph() {
-  ScratchSection& section = sections_[kGraphSection];
-  section.StoreAgain();
-  if (RunGraphInfoDialog(*this, kGraphSummary, GraphDialogProfile(), GraphTitles())) {
-    section.FileRewritten();
+  if (RunGraphInfoDialog(*this, sections_[kGraphSection], kGraphSummary, GraphDialogProfile(), GraphTitles()))
     m_bChanged = 1;
-  }
 }
 
 }  // namespace vemtra

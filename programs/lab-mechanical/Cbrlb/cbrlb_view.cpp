@@ -83,12 +83,8 @@ void CCbrlbView::OnButtonCbrSet(int n) {
 }
 
 void CCbrlbView::OnButtonGraph() {
-  ScratchSection& section = sections_[kGraphSection];
-  section.StoreAgain();
-  if (RunGraphInfoDialog(*this, kGraphSummary, GraphDialogProfile(), GraphTitles())) {
-    section.FileRewritten();
+  if (RunGraphInfoDialog(*this, sections_[kGraphSection], kGraphSummary, GraphDialogProfile(), GraphTitles()))
     m_bChanged = 1;
-  }
 }
 
 }  // namespace vemtra

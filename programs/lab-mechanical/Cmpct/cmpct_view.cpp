@@ -227,17 +227,12 @@ int CCmpctView::AddRecord(int report) {
 // ---- graphs ------------------------------------------------------------------------
 
 void CCmpctView::OnButtonGraphInfo() {
-  // The dialog works on the scratch file: a section still held here goes
-  // there first.
-  graphs_.StoreAgain();
   GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
   profile.resourceId = programInfo().graphDialog;
   profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
   profile.scratchFile = kGraphScratchFile;
-  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
-    graphs_.FileRewritten();
+  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
     grid_.state().changed = 1;
-  }
 }
 
 // ---- OK: the writer ------------------------------------------------------------------

@@ -105,13 +105,7 @@ void CCnsilView::OnButtonData() {
 }
 
 void CCnsilView::OnButtonGraphInfo() {
-  // The dialog works on the scratch file: a section still held here goes
-  // there first.
-  graphs_.StoreAgain();
-  if (RunGraphInfoDialog(*this, kGraphSummary, GraphProfile(), GraphTitles())) {
-    graphs_.FileRewritten();
-    grid_.state().changed = 1;
-  }
+  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, GraphProfile(), GraphTitles())) grid_.state().changed = 1;
 }
 
 // ---- OK --------------------------------------------------------------------------------

@@ -209,14 +209,8 @@ void CCyliqView::OnButtonWaveform() {
 }
 
 void CCyliqView::OnButtonGraphInfo() {
-  ScratchSection& section = sections_[kGraphSection];
-  // The dialog works on the scratch file: a section still held here goes
-  // there first.
-  section.StoreAgain();
-  if (RunGraphInfoDialog(*this, kGraphSummary, GraphProfile(), GraphTitles())) {
-    section.FileRewritten();
+  if (RunGraphInfoDialog(*this, sections_[kGraphSection], kGraphSummary, GraphProfile(), GraphTitles()))
     grid_.state().changed = 1;
-  }
 }
 
 }  // namespace vemtra

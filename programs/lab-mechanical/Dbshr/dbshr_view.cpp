@@ -155,12 +155,7 @@ void CDbshrView::OnButtonSpecimens() {
 }
 
 void CDbshrView::OnButtonGraphInfo() {
-  ScratchSection& section = sections_[kGraphSection];
-  section.StoreAgain();
-  if (RunGraphInfoDialog(*this, kGraphSummary, GraphProfile(), GraphTitles())) {
-    section.FileRewritten();
-    m_bChanged = 1;
-  }
+  if (RunGraphInfoDialog(*this, sections_[kGraphSection], kGraphSummary, GraphProfile(), GraphTitles())) m_bChanged = 1;
 }
 
 }  // namespace vemtra

@@ -148,12 +148,7 @@ void CTrxcpView::OnButtonSpecimens() {
 }
 
 void CTrxcpView::OnButtonGraphInfo() {
-  ScratchSection& section = sections_[kGraphSection];
-  section.StoreAgain();
-  if (RunGraphInfoDialog(*this, kGraphSummary, GraphProfile(), GraphTitles())) {
-    section.FileRewritten();
-    m_bChanged = 1;
-  }
+  if (RunGraphInfoDialog(*this, sections_[kGraphSection], kGraphSummary, GraphProfile(), GraphTitles())) m_bChanged = 1;
 }
 
 }  // namespace vemtra

@@ -316,16 +316,11 @@ void CTrxunView::OnButtonStages() {
 }
 
 void CTrxunView::OnButtonGraphInfo() {
-  // The dialog works on the scratch file: a section still held here goes
-  // there first.
-  graphs_.StoreAgain();
   GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
   profile.caption = GraphInfoDlgProfile::CaptionOf("Trxun");
   profile.scratchFile = g_strScratchFileName0;
-  if (RunGraphInfoDialog(*this, kGraphSummary, profile, GraphTitles())) {
-    graphs_.FileRewritten();
+  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
     grid_.state().changed = 1;
-  }
 }
 
 }  // namespace vemtra

@@ -67,6 +67,19 @@ TEST_F(GridViewColumns, HeadingsAndStartState) {
   EXPECT_EQ(h.grid.state().currentColumn, 1);  // also with samples loaded
 }
 
+// A form view may start without a current column when the sheet brought
+// records (column 1 on an empty grid).
+TEST_F(GridViewColumns, StartColumnWhenEmptyOnly) {
+  for (const bool loaded : {false, true}) {
+    GridProfile p = samples();
+    p.startColumn = StartColumn::FirstWhenEmpty;
+    GridHolder h(p);
+    h.open(loaded ? GridRecords{{"1", "a", "b", "c"}} : GridRecords{});
+    EXPECT_EQ(h.grid.state().currentRow, 1) << loaded;
+    EXPECT_EQ(h.grid.state().currentColumn, loaded ? 0 : 1) << loaded;
+  }
+}
+
 // Add: anything entered goes after the last used column; nothing entered
 // says nothing; a full grid says 902; a duplicate key asks 4000.
 TEST_F(GridViewColumns, AddRules) {

@@ -380,6 +380,27 @@ TEST_F(GridViewColumns, KeysOverTheSettingsAndPolicies) {
         }
 }
 
+// Skip-on-Down from the last visible row over a kind-0 row below it: the
+// rows passed over come into view and the next editable row opens.
+TEST_F(GridViewColumns, SkipOnDownOpensARowBelowTheRowsPassed) {
+  GridProfile p = samples();
+  p.columnKeys = ColumnKeys::SkipOnDown;
+  p.columns[2].editKind = 0;
+  GridHolder h(p, {.listWidth = 300, .visibleRows = 2});
+  h.open({{"1", "a1", "b1", "w1"}});
+  h.dblClickCell(2, 1);
+  ASSERT_EQ(h.list().geometry.topIndex, 0);
+  h.typeHere("t");
+  h.key(vk::Down);
+  EXPECT_EQ(h.cell(2, 1), "t");
+  ASSERT_TRUE(h.editor().visible);
+  EXPECT_EQ(h.grid.state().currentRow, 4);
+  EXPECT_EQ(h.grid.state().editing, 1);
+  h.typeHere("u");
+  h.key(vk::Up);
+  EXPECT_EQ(h.cell(4, 1), "u");  // typed into the row that opened
+}
+
 // Down at the last item with c = 1: the scroll-to-top policies bring the
 // grid back to its top first; the plain one leaves it where it is.
 TEST_F(GridViewColumns, DownToTheNextColumnScrollsByPolicy) {

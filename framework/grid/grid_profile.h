@@ -68,6 +68,12 @@ enum class ColumnKeys {
   SkipOnDown,
 };
 
+// The current column when a column-records form view starts up.
+enum class StartColumn {
+  First,           // column 1, also with records loaded
+  FirstWhenEmpty,  // column 1 on an empty grid, none when it holds records
+};
+
 // How the key of a record is compared with a grid cell.
 enum class KeyKind {
   None,         // no key: overwrite and field sync work on the current record
@@ -258,6 +264,9 @@ struct GridProfile {
   int noColumnMessage = 4018;
   ColumnRules columnRules = ColumnRules::StageDialog;
   ColumnKeys columnKeys = ColumnKeys::ScrollToTop;
+  // A form view's current column at start-up (a stage dialog always starts
+  // on column 1 when it is empty, on none when it holds records).
+  StartColumn startColumn = StartColumn::First;
   // The form's caption of item k is captions[k - 1] (none past its end).
   std::vector<GridCaption> captions;
   // Item rows after the grid's fields (edit kind 0): further form fields of

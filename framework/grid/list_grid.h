@@ -85,8 +85,9 @@
 //    column, the entry edits beside it) sets columnRules = FormView (add
 //    and overwrite need only some entry; overwrite answers 0 or 1 written,
 //    9 refused), its duplicate and delete questions, a key policy for Down
-//    (columnKeys), the kill-focus family (addToggleField with
-//    addToggleToTop, scrollRules), the captions of the entry fields,
+//    (columnKeys), the current column at start-up (startColumn), the
+//    kill-focus family (addToggleField with addToggleToTop, scrollRules),
+//    the captions of the entry fields,
 //    further form items after the grid's fields (formItems) and the
 //    Enter-direction radios (enterDownRadio ...; SetEnterDirection runs at
 //    the end of the start-up and after the key-settings dialog). A click

@@ -328,7 +328,7 @@ void CDataSheetView::ReportOverlongValue(int controlId, const std::string& eleme
 // ---- menu commands and keys -------------------------------------------------------
 
 void CDataSheetView::OnKeySettings() {
-  CKeySettingDlg dlg(programInfo(), HasGrid() && KeySettingShowsGridGroups(programInfo().id),
+  CKeySettingDlg dlg(programInfo(), KeySettingShowsGridGroups(programInfo().id, HasGrid()),
                      KeySettingIdsOf(programInfo().id));
   dlg.m_nEnterKeyAction = g_nEnterKeyAction;
   dlg.m_nGridEnterDirection = g_nGridEnterDirection;

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the scripts know of the suite, read from the tree (sourced, not run):
 # the program ids (programs/<group>/<Id>/), their editions (the program
 # table) and whether a desktop session can show a program's window.

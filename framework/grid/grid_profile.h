@@ -117,6 +117,21 @@ struct ScrollRule {
   int rows = 0;
 };
 
+// OK's check of the used records, before anything is written: a record
+// that holds any text must hold its key, else the sheet's reader would drop
+// it on the next start (or the writer would leave it out). While one does
+// not, OK refuses: `message` with %1 the record's number (its row, or its
+// column in the column-records shape), the record shown in the entry fields
+// as a click shows it and the focus on the entry field of the first key
+// field; nothing is written and the window stays open. Off while `fields`
+// is empty.
+struct UsedRecordKey {
+  std::vector<int> fields;         // 1-based; one of them must hold the key
+  bool number = true;              // it starts like a number (IsNumberText 1); false: it is not empty
+  std::vector<int> ignoredFields;  // texts the program fills in itself: alone they do not make a record used
+  int message = 906;
+};
+
 // What leaving the add-toggle field does to the add button.
 enum class AddToggle {
   EnableAndDisable,  // enabled while no record is current, else disabled
@@ -172,6 +187,8 @@ struct GridProfile {
   // beyond are shown and written but never current or edited, and an add
   // is refused (902) while they are used.
   bool keepExtraRecords = false;
+  // What OK asks of every used record (see UsedRecordKey).
+  UsedRecordKey usedRecordKey;
 
   // ---- record-grid operations of the injection-test grids --------------------
   // A number with its power of ten: every entry written into this field

@@ -487,7 +487,7 @@ bool CListGrid::EditingHoldsOk() {
 
 bool CListGrid::OnOK() {
   UpdateZoneForOk();
-  return !EditingHoldsOk();
+  return !EditingHoldsOk() && CheckUsedRecordKeys();
 }
 
 int CListGrid::LastUsedRecord() const { return rowShape() ? GetLastUsedRow() : GetLastUsedColumn(); }

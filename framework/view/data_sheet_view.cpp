@@ -254,7 +254,9 @@ void CDataSheetView::OnButtonOk() {
       return;
     }
   }
-  // 3. The sheet, then the program's word lists.
+  // 3. The sheet, then the program's word lists. A used record without the
+  // key the sheet's reader needs is refused before anything is written.
+  if (formGrid_ && !formGrid_->CheckUsedRecordKeys()) return;
   if (!WriteDataSheet()) return;
   if (!SaveProgramLists()) return;
   // 4. The settings record.

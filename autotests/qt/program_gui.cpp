@@ -303,3 +303,67 @@ TEST(SwsndGui, TextBeingConvertedInACellReachesTheCellWhenTheEditorIsLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// The close box and the menu's exit item of the real window ask what Cancel
+// asks after a change: No keeps the program open, Yes closes it and
+// nothing is written.
+TEST(TrxunGui, TheCloseBoxAndTheExitItemAskWhatCancelAsks) {
+  const vemtra::ProgramModule* module = vemtra::findModule("Trxun");
+  if (!module) GTEST_SKIP() << "Trxun is not built";
+  testing_support::TempDrives drives;
+  drives.copyDrive('C', "lab-mechanical/Trxun/fixtures/full/c");
+  const std::string sheetPath = drives.hostPath('C', "Brenhol/Vemtra2026/A2026/Trxun.tmp");
+  const std::string before = readFile(sheetPath);
+  vemtra::QtProgram program(*module, plat::Point{1024, 768});
+  bool ended = false;
+  program.setOnEnded([&] { ended = true; });
+  ASSERT_TRUE(program.start());
+  showAndActivate(program);
+  plat::Window& view = *program.app().view();
+  auto* table = qobject_cast<QTableView*>(program.backend().controlWidget(view, 1087));
+  ASSERT_NE(table, nullptr);
+  auto cellAt = [&](int row, int col) { return table->visualRect(table->model()->index(row, col)).center(); };
+  windowDoubleClick(table->viewport(), cellAt(1, 1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "999");
+  windowClick(table->viewport(), cellAt(0, 0));
+  ASSERT_EQ(view.item(1087).cell(1, 1), "999");
+
+  QMainWindow& frame = program.frame();
+  const std::string question = "データが変更されましたが、キャンセルしてよいのですか？";
+  {
+    BoxAnswerer answer("いいえ");
+    EXPECT_FALSE(frame.close());
+    ASSERT_EQ(answer.shown.size(), 1u);
+    EXPECT_EQ(answer.shown[0].text, question);
+  }
+  EXPECT_TRUE(program.running());
+  EXPECT_TRUE(frame.isVisible());
+
+  QAction* exitItem = nullptr;
+  for (QAction* popup : frame.menuBar()->actions())
+    for (QAction* a : popup->menu()->actions())
+      if (a->text() == QString::fromUtf8("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")) exitItem = a;
+  ASSERT_NE(exitItem, nullptr);
+  {
+    BoxAnswerer answer("いいえ");
+    exitItem->trigger();
+    ASSERT_EQ(answer.shown.size(), 1u);
+    EXPECT_EQ(answer.shown[0].text, question);
+  }
+  EXPECT_TRUE(program.running());
+
+  {
+    BoxAnswerer answer("はい");
+    EXPECT_TRUE(frame.close());
+    ASSERT_EQ(answer.shown.size(), 1u);
+  }
+  EXPECT_FALSE(program.running());
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(frame.isVisible());
+  EXPECT_EQ(readFile(sheetPath), before);
+}
+
+}  // namespace

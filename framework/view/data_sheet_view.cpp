@@ -131,7 +131,7 @@ OkForm DefaultOkForm(std::string_view programId, bool hasGrid) {
 const ProgramInfo& CDataSheetView::programInfo() const { return app_->info(); }
 
 void CDataSheetView::SendFrameCommand(int command) {
-  if (app_) app_->OnCommand(command);
+  if (app_) app_->OnCommand(command, CDataSheetApp::CommandOrigin::View);
 }
 
 void CDataSheetView::SetUpPaths() { ::vemtra::SetUpPaths(programInfo().edition); }
@@ -276,6 +276,10 @@ void CDataSheetView::OnButtonOk() {
 }
 
 void CDataSheetView::OnButtonCancel() {
+  if (QueryCancel()) SendFrameCommand(ID_APP_EXIT);
+}
+
+bool CDataSheetView::QueryCancel() {
   if (HasGrid()) {
     // A grid form's own changed flag (a list edited in a dialog) asks too;
     // No forgets it.
@@ -283,14 +287,13 @@ void CDataSheetView::OnButtonCancel() {
     if ((((GridChangedFlag() || m_nPendingEntry) && recordsUsed) || m_bChanged) &&
         plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) {
       m_bChanged = 0;
-      return;
+      return false;
     }
     SetGridChangedFlag(0);
     m_nPendingEntry = 0;
-  } else if (m_bChanged && plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) {
-    return;
+    return true;
   }
-  SendFrameCommand(ID_APP_EXIT);
+  return !m_bChanged || plat::messageBox(130, {}, plat::MsgButtons::YesNo) == plat::IDYES;
 }
 
 void CDataSheetView::OnDestroy() {

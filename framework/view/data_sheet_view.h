@@ -11,9 +11,10 @@
 //   5 stale scratch files deleted,       9 data sheet, grids, combos
 //     run marker written                                     [OnLoadDataSheet]
 // OK (OnButtonOk) in one of the forms of OkForm, the writer being
-// [WriteDataSheet]; Cancel (OnButtonCancel); the close (OnDestroy) deletes
-// the program's scratch files and the run marker. The key-settings and help
-// commands of the menu are bound here.
+// [WriteDataSheet]; Cancel (OnButtonCancel), whose question the close box
+// and the menu's exit item ask too [QueryCancel]; the close (OnDestroy)
+// deletes the program's scratch files and the run marker. The key-settings
+// and help commands of the menu are bound here.
 //
 // A data sheet or settings record that cannot be written is reported, and
 // the view stays open with nothing lost.
@@ -80,7 +81,13 @@ public:
   virtual void OnDestroy();
 
   void OnButtonOk();
+  // Cancel: QueryCancel, then the exit command.
   void OnButtonCancel();
+  // Cancel's question: asks message 130 when the sheet was changed (a grid
+  // program: changed, and a record used); true when the program may close
+  // (nothing to ask, or Yes). The close box and the menu's exit item ask it
+  // too.
+  virtual bool QueryCancel();
   void OnKeySettings();
   virtual void OnOperationHelp();
 
@@ -90,7 +97,8 @@ public:
   void attach(CDataSheetApp* app) { app_ = app; }
   CDataSheetApp& app() const { return *app_; }
   const ProgramInfo& programInfo() const;
-  // Sends a command to the parent frame (57665 closes the program).
+  // Sends a command to the parent frame as the view's own (57665 closes the
+  // program without a question).
   void SendFrameCommand(int command);
 
   // The folders (first call of the run only).

@@ -371,6 +371,10 @@ private:
       requireRunning();
       if (&top() != app().view()) fail("a dialog is open: the menu cannot be reached");
       if (!app().OnCommand(toInt(s.args[0]))) fail("menu command " + s.args[0] + " has no handler");
+    } else if (v == "close-box") {
+      requireRunning();
+      if (&top() != app().view()) fail("a dialog is open: the close box cannot be reached");
+      app().OnClose();
     } else if (v == "answer") {
       need(s, 1);
       const std::string& a = s.args[0];

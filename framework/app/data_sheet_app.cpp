@@ -29,7 +29,7 @@ bool CDataSheetApp::InitInstance() {
   view_->OnInitialUpdate();
   frame_.title = info_->title;
   view_->caption = frame_.title;
-  return running_;
+  return true;
 }
 
 void CDataSheetApp::OnAppAbout() {

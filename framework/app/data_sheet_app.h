@@ -20,7 +20,9 @@ public:
   // with the exit command).
   enum class CommandOrigin { User, View };
 
-  // Start-up: frame, view, the view's start-up, the window title.
+  // Start-up: frame, view, the view's start-up, the window title. True when
+  // the start-up ran, even when it closed the program (running() is false
+  // then).
   bool InitInstance();
   void OnAppAbout();
   // A command: the view's handlers first, then the application's (about,

@@ -7,6 +7,7 @@
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_table.h"
 #include "framework/app/run_state.h"
+#include "framework/app/work_folder_lock.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
 #include "framework/grid/list_grid.h"
@@ -167,6 +168,11 @@ void CDataSheetView::OnInitialUpdate() {
   // 3, 4. Folders and the paths of the work files.
   SetUpPaths();
   BuildPaths();
+  // Another program in the work folder: the program closes at once.
+  if (!HoldWorkFolder(g_strWorkFolder, g_strRunMarkerPath)) {
+    SendFrameCommand(ID_APP_EXIT);
+    return;
+  }
   // Scratch files left by an earlier run belong to another sheet.
   DeleteScratchFiles(false);
   // 5. The run marker.
@@ -297,8 +303,11 @@ bool CDataSheetView::QueryCancel() {
 }
 
 void CDataSheetView::OnDestroy() {
+  // A program that found its work folder held touches nothing there.
+  if (!WorkFolderIsOurs()) return;
   DeleteScratchFiles(true);
   plat::deleteFile(g_strRunMarkerPath);
+  ReleaseWorkFolder();
 }
 
 bool CDataSheetView::SaveSettingsOrReport() {

@@ -7,14 +7,17 @@
 //   1 frame shrunk to the form           6 settings record loaded
 //   2 grid set-up            [OnInitGrid]  + program's values [OnSettingsLoaded]
 //   3 folders (SetUpPaths)               7 template maps     [BuildTemplateMaps]
-//   4 paths of the work files            8 site file into 1089, 1090, 1091
-//   5 stale scratch files deleted,       9 data sheet, grids, combos
-//     run marker written                                     [OnLoadDataSheet]
+//   4 paths of the work files; the       8 site file into 1089, 1090, 1091
+//     work folder held                   9 data sheet, grids, combos
+//   5 stale scratch files deleted,                           [OnLoadDataSheet]
+//     run marker written
+// A work folder another program holds (work_folder_lock.h): after step 4 a
+// message, and the program closes without touching a file.
 // OK (OnButtonOk) in one of the forms of OkForm, the writer being
 // [WriteDataSheet]; Cancel (OnButtonCancel), whose question the close box
 // and the menu's exit item ask too [QueryCancel]; the close (OnDestroy)
-// deletes the program's scratch files and the run marker. The key-settings
-// and help commands of the menu are bound here.
+// deletes the program's scratch files and the run marker and gives the work
+// folder up. The key-settings and help commands of the menu are bound here.
 //
 // A data sheet or settings record that cannot be written is reported, and
 // the view stays open with nothing lost.

@@ -5,9 +5,11 @@
 #include <map>
 
 #include "framework/app/data_sheet_app.h"
+#include "framework/app/framework_strings.h"
 #include "framework/app/program_table.h"
 #include "framework/app/run_state.h"
 #include "framework/app/work_folder_lock.h"
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
 #include "framework/grid/list_grid.h"
@@ -185,7 +187,9 @@ void CDataSheetView::OnInitialUpdate() {
   // 8. Sample number and depths from the launcher.
   ReadSiteFile();
   // 9. The sheet, grids and combo boxes.
+  BeginSheetRecognition();
   OnLoadDataSheet();
+  ReportUnreadableSheet();
 }
 
 void CDataSheetView::BindFrameworkHandlers() {
@@ -226,6 +230,15 @@ void CDataSheetView::WriteRunMarker() {
   // The launcher only looks for the marker; a marker that cannot be written
   // costs no data, so the start-up goes on without a word.
   plat::writeFileAtomic(g_strRunMarkerPath, g_strDataSheetPath + g_strLineEnd, plat::Durability::Transient);
+}
+
+void CDataSheetView::ReportUnreadableSheet() {
+  // A sheet the reader recognised nothing of would be replaced by an empty
+  // one on OK: the user hears of it before typing anything.
+  if (RecognisedSheetLines() > 0) return;
+  const auto bytes = plat::readFileBytes(g_strDataSheetPath);
+  if (!bytes || bytes->find_first_not_of(" \t\r\n") == std::string::npos) return;
+  plat::messageBox(kUnreadableSheetMessage, g_strDataSheetPath);
 }
 
 void CDataSheetView::ReadSiteFile() {

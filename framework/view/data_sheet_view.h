@@ -12,7 +12,9 @@
 //   5 stale scratch files deleted,                           [OnLoadDataSheet]
 //     run marker written
 // A work folder another program holds (work_folder_lock.h): after step 4 a
-// message, and the program closes without touching a file.
+// message, and the program closes without touching a file. A sheet of
+// which the reader recognised nothing (sheet_recognition.h): after step 9 a
+// message naming it; the form stays empty.
 // OK (OnButtonOk) in one of the forms of OkForm, the writer being
 // [WriteDataSheet]; Cancel (OnButtonCancel), whose question the close box
 // and the menu's exit item ask too [QueryCancel]; the close (OnDestroy)
@@ -179,6 +181,7 @@ private:
   void DeleteScratchFiles(bool atClose);
   void WriteRunMarker();
   void ReadSiteFile();
+  void ReportUnreadableSheet();
   bool SaveSettingsOrReport();
 
   CDataSheetApp* app_ = nullptr;

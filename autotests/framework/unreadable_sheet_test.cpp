@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
@@ -22,12 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing_support::readHostFile;
 
 // The largest sheet named after the program among the fixtures: a real
 // sheet of that program.
@@ -37,11 +30,11 @@ std::string FixtureSheet(const std::string& id) {
   const std::string marker = plat::encodeCp932("<試験情報>");
   for (const auto& e : fs::recursive_directory_iterator(testing_support::autotestsDir())) {
     if (!e.is_regular_file() || e.path().filename() != id + ".tmp") continue;
-    if (e.file_size() <= bestSize || readFile(e.path()).find(marker) == std::string::npos) continue;
+    if (e.file_size() <= bestSize || readHostFile(e.path().string()).find(marker) == std::string::npos) continue;
     best = e.path();
     bestSize = e.file_size();
   }
-  return best.empty() ? std::string() : readFile(best);
+  return best.empty() ? std::string() : readHostFile(best.string());
 }
 
 // One start of a program on the default work folder of drive C.
@@ -87,7 +80,7 @@ protected:
       result.running = app.running();
       if (app.running()) app.CloseFrame();
     }
-    result.sheetAfter = readFile(drives.hostPath('C', sheetFile));
+    result.sheetAfter = readHostFile(drives.hostPath('C', sheetFile));
     return result;
   }
 };

@@ -9,8 +9,6 @@
 #include <QTableView>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
@@ -25,12 +23,7 @@ using namespace gui_test;
 
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing_support::readHostFile;
 
 // A program id of the table whose module is not built: the bare shell.
 vemtra::ProgramModule shellOf(const char* id) {
@@ -135,9 +128,9 @@ protected:
       QApplication::sendEvent(fw, &commit);
     }
   }
-  std::string sheet() { return readFile(drives.hostPath('D', "Brenhol/Vemtra2017/A2017/Wsolc.tmp")); }
+  std::string sheet() { return readHostFile(drives.hostPath('D', "Brenhol/Vemtra2017/A2017/Wsolc.tmp")); }
   std::string expected(const char* name) {
-    return readFile(testing_support::autotestsDir() + "/lab-physical/Wsolc/expected/" + name);
+    return readHostFile(testing_support::autotestsDir() + "/lab-physical/Wsolc/expected/" + name);
   }
 
   testing_support::TempDrives drives;
@@ -218,25 +211,41 @@ struct FormGrid {
   QWidget* editor;
 };
 
-// Trxun: a cell of the form's grid edited in place with the mouse and keys;
-// Cancel asks first and writes nothing.
-TEST(TrxunGui, ACellOfTheFormsGridIsEditedInPlaceAndCancelAsks) {
-  const vemtra::ProgramModule* module = vemtra::findModule("Trxun");
-  if (!module) GTEST_SKIP() << "Trxun is not built";
+// Trxun on its full sheet, shown; its sheet as it was before.
+class TrxunGui : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const vemtra::ProgramModule* module = vemtra::findModule("Trxun");
+    if (!module) GTEST_SKIP() << "Trxun is not built";
+    drives.copyDrive('C', "lab-mechanical/Trxun/fixtures/full/c");
+    sheetPath = drives.hostPath('C', "Brenhol/Vemtra2026/A2026/Trxun.tmp");
+    before = readHostFile(sheetPath);
+    program = std::make_unique<vemtra::QtProgram>(*module, plat::Point{1024, 768});
+    ASSERT_TRUE(program->start());
+    showAndActivate(*program);
+    grid = std::make_unique<FormGrid>(*program);
+    ASSERT_NE(grid->table, nullptr);
+  }
+  void TearDown() override {
+    grid.reset();
+    program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
   testing_support::TempDrives drives;
-  drives.copyDrive('C', "lab-mechanical/Trxun/fixtures/full/c");
-  const std::string sheetPath = drives.hostPath('C', "Brenhol/Vemtra2026/A2026/Trxun.tmp");
-  const std::string before = readFile(sheetPath);
-  vemtra::QtProgram program(*module, plat::Point{1024, 768});
-  ASSERT_TRUE(program.start());
-  showAndActivate(program);
-  FormGrid grid(program);
-  plat::Window& view = grid.view;
-  QTableView* table = grid.table;
-  ASSERT_NE(table, nullptr);
-  auto cellAt = [&](int row, int col) { return grid.cellAt(row, col); };
+  std::string sheetPath, before;
+  std::unique_ptr<vemtra::QtProgram> program;
+  std::unique_ptr<FormGrid> grid;
+};
+
+// A cell of the form's grid edited in place with the mouse and keys;
+// Cancel asks first and writes nothing.
+TEST_F(TrxunGui, ACellOfTheFormsGridIsEditedInPlaceAndCancelAsks) {
+  plat::Window& view = grid->view;
+  QTableView* table = grid->table;
+  auto cellAt = [&](int row, int col) { return grid->cellAt(row, col); };
   windowDoubleClick(table->viewport(), cellAt(1, 1));
-  QWidget* editor = grid.editor;
+  QWidget* editor = grid->editor;
   ASSERT_TRUE(editor->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), editor);
   // The pointer is hidden while the cell is typed in.
@@ -251,14 +260,61 @@ TEST(TrxunGui, ACellOfTheFormsGridIsEditedInPlaceAndCancelAsks) {
   EXPECT_EQ(table->model()->data(table->model()->index(1, 1)).toString(), "999");
 
   BoxAnswerer answer("はい");
-  QWidget* cancel = program.backend().controlWidget(view, 1017);
+  QWidget* cancel = program->backend().controlWidget(view, 1017);
   windowClick(cancel, centreOf(cancel));
   ASSERT_EQ(answer.shown.size(), 1u);
   EXPECT_EQ(answer.shown[0].caption, "Trxun");
   EXPECT_EQ(answer.shown[0].text, "データが変更されましたが、キャンセルしてよいのですか？");
   EXPECT_EQ(answer.shown[0].buttons, (std::vector<std::string>{"はい", "いいえ"}));
-  EXPECT_FALSE(program.running());
-  EXPECT_EQ(readFile(sheetPath), before);
+  EXPECT_FALSE(program->running());
+  EXPECT_EQ(readHostFile(sheetPath), before);
+}
+
+// The close box and the menu's exit item of the real window ask what Cancel
+// asks after a change: No keeps the program open, Yes closes it and
+// nothing is written.
+TEST_F(TrxunGui, TheCloseBoxAndTheExitItemAskWhatCancelAsks) {
+  bool ended = false;
+  program->setOnEnded([&] { ended = true; });
+  windowDoubleClick(grid->table->viewport(), grid->cellAt(1, 1));
+  QTest::keyClick(grid->editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(grid->editor, "999");
+  windowClick(grid->table->viewport(), grid->cellAt(0, 0));
+  ASSERT_EQ(grid->view.item(1087).cell(1, 1), "999");
+
+  QMainWindow& frame = program->frame();
+  const std::string question = "データが変更されましたが、キャンセルしてよいのですか？";
+  {
+    BoxAnswerer answer("いいえ");
+    EXPECT_FALSE(frame.close());
+    ASSERT_EQ(answer.shown.size(), 1u);
+    EXPECT_EQ(answer.shown[0].text, question);
+  }
+  EXPECT_TRUE(program->running());
+  EXPECT_TRUE(frame.isVisible());
+
+  QAction* exitItem = nullptr;
+  for (QAction* popup : frame.menuBar()->actions())
+    for (QAction* a : popup->menu()->actions())
+      if (a->text() == QString::fromUtf8("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")) exitItem = a;
+  ASSERT_NE(exitItem, nullptr);
+  {
+    BoxAnswerer answer("いいえ");
+    exitItem->trigger();
+    ASSERT_EQ(answer.shown.size(), 1u);
+    EXPECT_EQ(answer.shown[0].text, question);
+  }
+  EXPECT_TRUE(program->running());
+
+  {
+    BoxAnswerer answer("はい");
+    EXPECT_TRUE(frame.close());
+    ASSERT_EQ(answer.shown.size(), 1u);
+  }
+  EXPECT_FALSE(program->running());
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(frame.isVisible());
+  EXPECT_EQ(readHostFile(sheetPath), before);
 }
 
 // Swsnd: a remark still being converted by an input method (preedit, not
@@ -296,7 +352,7 @@ TEST(SwsndGui, TextBeingConvertedInACellReachesTheCellWhenTheEditorIsLeft) {
     EXPECT_EQ(grid.view.item(1087).cell(0, 5), "ストンすなしつ");
     windowClick(ok, centreOf(ok));
     EXPECT_FALSE(program.running());
-    EXPECT_NE(readFile(drives.hostPath('D', "Brenhol/Vemtra2017/A2017/Swsnd.tmp"))
+    EXPECT_NE(readHostFile(drives.hostPath('D', "Brenhol/Vemtra2017/A2017/Swsnd.tmp"))
                   .find(plat::encodeCp932("<記事>ストンすなしつ</記事>")),
               std::string::npos);
   }

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "framework/app/run_state.h"
@@ -15,6 +16,11 @@ namespace fs = std::filesystem;
 namespace testing_support {
 
 std::string autotestsDir() { return VEMTRA_AUTOTESTS_DIR; }
+
+std::string readHostFile(const std::string& hostPath) {
+  std::ifstream in(hostPath, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 TempDrives::TempDrives() {
   vemtra::resetRunState();

@@ -10,6 +10,9 @@ namespace testing_support {
 // The folder of the autotests sources (fixtures are below it).
 std::string autotestsDir();
 
+// A host file's bytes; empty when it cannot be read.
+std::string readHostFile(const std::string& hostPath);
+
 // A fresh temporary drive map (C: with C:\Windows) and a headless backend,
 // current for the lifetime of the object; run state is reset on both ends.
 class TempDrives {

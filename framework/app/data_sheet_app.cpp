@@ -29,7 +29,7 @@ bool CDataSheetApp::InitInstance() {
   view_->OnInitialUpdate();
   frame_.title = info_->title;
   view_->caption = frame_.title;
-  return running_;
+  return true;
 }
 
 void CDataSheetApp::OnAppAbout() {
@@ -37,7 +37,7 @@ void CDataSheetApp::OnAppAbout() {
   dlg.doModal();
 }
 
-bool CDataSheetApp::OnCommand(int command) {
+bool CDataSheetApp::OnCommand(int command, CommandOrigin origin) {
   if (!running_) return false;
   if (view_ && view_->command(command)) return true;
   switch (command) {
@@ -45,7 +45,9 @@ bool CDataSheetApp::OnCommand(int command) {
       OnAppAbout();
       return true;
     case ID_APP_EXIT:
-      CloseFrame();
+      // OK and Cancel have settled everything before they send it.
+      if (origin == CommandOrigin::View) CloseFrame();
+      else OnClose();
       return true;
     case ID_FILE_NEW:
       // The one document is reused: the view's start-up runs again.
@@ -75,6 +77,12 @@ void CDataSheetApp::PressKey(plat::KeyEvent key) {
     }
   }
   top->defaultKey(key);
+}
+
+void CDataSheetApp::OnClose() {
+  if (!running_) return;
+  if (view_ && !view_->QueryCancel()) return;
+  CloseFrame();
 }
 
 void CDataSheetApp::CloseFrame() {

@@ -15,12 +15,22 @@ public:
   explicit CDataSheetApp(const ProgramModule& module);
   ~CDataSheetApp();
 
-  // Start-up: frame, view, the view's start-up, the window title.
+  // Where a command comes from: a person (the menu, an accelerator) or the
+  // form view itself (OK and Cancel close the program they have finished
+  // with the exit command).
+  enum class CommandOrigin { User, View };
+
+  // Start-up: frame, view, the view's start-up, the window title. True when
+  // the start-up ran, even when it closed the program (running() is false
+  // then).
   bool InitInstance();
   void OnAppAbout();
-  // A menu or accelerator command: the view's handlers first, then the
-  // application's (about, exit, new, open).
-  bool OnCommand(int command);
+  // A command: the view's handlers first, then the application's (about,
+  // exit, new, open). A person's exit command closes as the close box does.
+  bool OnCommand(int command, CommandOrigin origin = CommandOrigin::User);
+  // The close box, and the menu's exit item: the view's Cancel question
+  // first (CDataSheetView::QueryCancel); its No keeps the program open.
+  void OnClose();
   // A key pressed in the window on top: its pre-translate hook, then the
   // accelerators (main window only, and only commands with a handler), then
   // the window's own handling.

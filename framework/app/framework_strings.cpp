@@ -11,6 +11,10 @@ const plat::StringTable& FrameworkStrings() {
       {4012, "数値が異常です"},
       {4013, "データがありません"},
       {4032, "実行できませんでした"},
+      {kWorkFolderHeldMessage,
+       "作業フォルダを他のプログラムが使用中です. このプログラムは終了します.\n（%1）\n使用中のデータシート：%2"},
+      {kUnreadableSheetMessage,
+       "データシートを読み込めませんでした. OK で保存すると このファイルは置き換えられます.\n（%1）"},
   };
   return strings;
 }

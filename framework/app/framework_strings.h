@@ -8,7 +8,11 @@
 
 namespace vemtra {
 
-// 130, 4001, 4006, 4011, 4012, 4013, 4032.
+// Messages of the framework that every program shows in the same words.
+inline constexpr int kWorkFolderHeldMessage = 4045;   // %1 the work folder, %2 the holder's sheet
+inline constexpr int kUnreadableSheetMessage = 4046;  // %1 the data sheet
+
+// 130, 4001, 4006, 4011, 4012, 4013, 4032, and the two above.
 const plat::StringTable& FrameworkStrings();
 // The list grid's record messages 901 to 907.
 const plat::StringTable& ListGridStrings();

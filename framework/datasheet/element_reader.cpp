@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/text/text_helpers.h"
@@ -46,6 +47,12 @@ void ElementNameReader::endBlock(State& st) {
   match_ = st.block.restartPosition;
 }
 
+void ElementNameReader::SetState(int state, int matchPosition) {
+  CountRecognisedSheetLine();
+  state_ = state;
+  match_ = matchPosition;
+}
+
 void ElementNameReader::AddSectionLine(const std::string& name, int state, int matchPosition) {
   sections_[name] = {state, matchPosition};
 }
@@ -67,14 +74,12 @@ void ElementNameReader::FeedLine(const std::string& line) {
   const std::string emptyName = GetTextBetween(line, "<", "/>");
 
   if (auto it = sections_.find(name); it != sections_.end()) {
-    state_ = it->second.state;
-    match_ = it->second.matchPosition;
+    SetState(it->second.state, it->second.matchPosition);
     return;
   }
   for (const auto& [part, section] : containing_) {
     if (name.find(part) == std::string::npos) continue;
-    state_ = section.state;
-    match_ = section.matchPosition;
+    SetState(section.state, section.matchPosition);
     return;
   }
   if (state_ < 1 || state_ > static_cast<int>(states_.size())) return;
@@ -84,6 +89,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
   const bool blocks = !st.staged.empty();
   if (blocks && block.closeTemplate >= 0 && block.closeTemplate <= table.lastIndex() &&
       name == DataSheetTemplateTable::ElementName(table.templateAt(block.closeTemplate))) {
+    CountRecognisedSheetLine();
     if (!st.endedAtLastField) endBlock(st);
     st.endedAtLastField = false;
     return;
@@ -91,6 +97,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
   // A value of the block is staged; the block's last field ends it unless
   // its closing tag does.
   auto take = [&](int k, const std::string& value) {
+    CountRecognisedSheetLine();
     st.endedAtLastField = false;
     if (blocks && k >= block.firstField && k <= block.lastField) {
       st.staged[k - block.firstField] = value;

@@ -12,6 +12,10 @@
 // line ("<w/>") gives the empty value. Values are decoded (xml_text.h) after
 // their trailing white space is removed.
 //
+// Every line recognised (a section line, a template's line, and each
+// SetState or EnterState, which a program calls for a line it recognised)
+// counts towards the sheet's recognition (sheet_recognition.h).
+//
 // An accumulating state appends each value to its field and stays on the
 // same template, so repeated lines of one element collect in one control.
 //
@@ -74,10 +78,7 @@ public:
 
   // Switches to `state` as a section line would (for section lines whose
   // name varies, such as the graph element's with its attribute).
-  void EnterState(int state, int matchPosition = 0) {
-    state_ = state;
-    match_ = matchPosition;
-  }
+  void EnterState(int state, int matchPosition = 0) { SetState(state, matchPosition); }
 
   // Reads a data sheet (binary, lines of up to 799 bytes with their line
   // ends); false when the file does not open, and nothing changes then.
@@ -87,10 +88,7 @@ public:
 
   // Switches to `state` for a section line the program recognises itself
   // (one that only contains a name, say).
-  void SetState(int state, int matchPosition = 0) {
-    state_ = state;
-    match_ = matchPosition;
-  }
+  void SetState(int state, int matchPosition = 0);
   int state() const { return state_; }
   int matchPosition() const { return match_; }
 

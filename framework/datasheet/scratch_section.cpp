@@ -1,5 +1,6 @@
 #include "framework/datasheet/scratch_section.h"
 
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/datasheet/xml_text.h"
@@ -132,6 +133,7 @@ bool SectionFiles::FeedLine(const std::string& line) {
     }
   }
   if (starts < 0) return false;
+  CountRecognisedSheetLine();
   open_ = starts;
   parts_[static_cast<size_t>(starts)].met = true;
   Take(static_cast<size_t>(starts), line);

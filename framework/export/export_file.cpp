@@ -1,5 +1,6 @@
 #include "framework/export/export_file.h"
 
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/text/text_helpers.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
@@ -76,6 +77,7 @@ std::optional<ExportFile> ReadExportLines(const std::vector<std::string>& lines,
   if (lines.empty()) return std::nullopt;
   const int marker = FindExportMarker(lines.front(), format);
   if (marker < 0) return std::nullopt;
+  CountRecognisedSheetLine();
   ExportFile file{marker, ExportTables(format)};
   for (const std::string& raw : lines) {
     std::string_view line = raw;

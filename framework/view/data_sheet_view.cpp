@@ -5,8 +5,11 @@
 #include <map>
 
 #include "framework/app/data_sheet_app.h"
+#include "framework/app/framework_strings.h"
 #include "framework/app/program_table.h"
 #include "framework/app/run_state.h"
+#include "framework/app/work_folder_lock.h"
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
 #include "framework/grid/list_grid.h"
@@ -131,7 +134,7 @@ OkForm DefaultOkForm(std::string_view programId, bool hasGrid) {
 const ProgramInfo& CDataSheetView::programInfo() const { return app_->info(); }
 
 void CDataSheetView::SendFrameCommand(int command) {
-  if (app_) app_->OnCommand(command);
+  if (app_) app_->OnCommand(command, CDataSheetApp::CommandOrigin::View);
 }
 
 void CDataSheetView::SetUpPaths() { ::vemtra::SetUpPaths(programInfo().edition); }
@@ -167,6 +170,11 @@ void CDataSheetView::OnInitialUpdate() {
   // 3, 4. Folders and the paths of the work files.
   SetUpPaths();
   BuildPaths();
+  // Another program in the work folder: the program closes at once.
+  if (!HoldWorkFolder(g_strWorkFolder, g_strRunMarkerPath)) {
+    SendFrameCommand(ID_APP_EXIT);
+    return;
+  }
   // Scratch files left by an earlier run belong to another sheet.
   DeleteScratchFiles(false);
   // 5. The run marker.
@@ -179,7 +187,9 @@ void CDataSheetView::OnInitialUpdate() {
   // 8. Sample number and depths from the launcher.
   ReadSiteFile();
   // 9. The sheet, grids and combo boxes.
+  BeginSheetRecognition();
   OnLoadDataSheet();
+  ReportUnreadableSheet();
 }
 
 void CDataSheetView::BindFrameworkHandlers() {
@@ -220,6 +230,15 @@ void CDataSheetView::WriteRunMarker() {
   // The launcher only looks for the marker; a marker that cannot be written
   // costs no data, so the start-up goes on without a word.
   plat::writeFileAtomic(g_strRunMarkerPath, g_strDataSheetPath + g_strLineEnd, plat::Durability::Transient);
+}
+
+void CDataSheetView::ReportUnreadableSheet() {
+  // A sheet the reader recognised nothing of would be replaced by an empty
+  // one on OK: the user hears of it before typing anything.
+  if (RecognisedSheetLines() > 0) return;
+  const auto bytes = plat::readFileBytes(g_strDataSheetPath);
+  if (!bytes || bytes->find_first_not_of(" \t\r\n") == std::string::npos) return;
+  plat::messageBox(kUnreadableSheetMessage, g_strDataSheetPath);
 }
 
 void CDataSheetView::ReadSiteFile() {
@@ -276,6 +295,10 @@ void CDataSheetView::OnButtonOk() {
 }
 
 void CDataSheetView::OnButtonCancel() {
+  if (QueryCancel()) SendFrameCommand(ID_APP_EXIT);
+}
+
+bool CDataSheetView::QueryCancel() {
   if (HasGrid()) {
     // A grid form's own changed flag (a list edited in a dialog) asks too;
     // No forgets it.
@@ -283,19 +306,21 @@ void CDataSheetView::OnButtonCancel() {
     if ((((GridChangedFlag() || m_nPendingEntry) && recordsUsed) || m_bChanged) &&
         plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) {
       m_bChanged = 0;
-      return;
+      return false;
     }
     SetGridChangedFlag(0);
     m_nPendingEntry = 0;
-  } else if (m_bChanged && plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) {
-    return;
+    return true;
   }
-  SendFrameCommand(ID_APP_EXIT);
+  return !m_bChanged || plat::messageBox(130, {}, plat::MsgButtons::YesNo) == plat::IDYES;
 }
 
 void CDataSheetView::OnDestroy() {
+  // A program that found its work folder held touches nothing there.
+  if (!WorkFolderIsOurs()) return;
   DeleteScratchFiles(true);
   plat::deleteFile(g_strRunMarkerPath);
+  ReleaseWorkFolder();
 }
 
 bool CDataSheetView::SaveSettingsOrReport() {

@@ -7,13 +7,19 @@
 //   1 frame shrunk to the form           6 settings record loaded
 //   2 grid set-up            [OnInitGrid]  + program's values [OnSettingsLoaded]
 //   3 folders (SetUpPaths)               7 template maps     [BuildTemplateMaps]
-//   4 paths of the work files            8 site file into 1089, 1090, 1091
-//   5 stale scratch files deleted,       9 data sheet, grids, combos
-//     run marker written                                     [OnLoadDataSheet]
+//   4 paths of the work files; the       8 site file into 1089, 1090, 1091
+//     work folder held                   9 data sheet, grids, combos
+//   5 stale scratch files deleted,                           [OnLoadDataSheet]
+//     run marker written
+// A work folder another program holds (work_folder_lock.h): after step 4 a
+// message, and the program closes without touching a file. A sheet of
+// which the reader recognised nothing (sheet_recognition.h): after step 9 a
+// message naming it; the form stays empty.
 // OK (OnButtonOk) in one of the forms of OkForm, the writer being
-// [WriteDataSheet]; Cancel (OnButtonCancel); the close (OnDestroy) deletes
-// the program's scratch files and the run marker. The key-settings and help
-// commands of the menu are bound here.
+// [WriteDataSheet]; Cancel (OnButtonCancel), whose question the close box
+// and the menu's exit item ask too [QueryCancel]; the close (OnDestroy)
+// deletes the program's scratch files and the run marker and gives the work
+// folder up. The key-settings and help commands of the menu are bound here.
 //
 // A data sheet or settings record that cannot be written is reported, and
 // the view stays open with nothing lost.
@@ -80,7 +86,13 @@ public:
   virtual void OnDestroy();
 
   void OnButtonOk();
+  // Cancel: QueryCancel, then the exit command.
   void OnButtonCancel();
+  // Cancel's question: asks message 130 when the sheet was changed (a grid
+  // program: changed, and a record used); true when the program may close
+  // (nothing to ask, or Yes). The close box and the menu's exit item ask it
+  // too.
+  virtual bool QueryCancel();
   void OnKeySettings();
   virtual void OnOperationHelp();
 
@@ -90,7 +102,8 @@ public:
   void attach(CDataSheetApp* app) { app_ = app; }
   CDataSheetApp& app() const { return *app_; }
   const ProgramInfo& programInfo() const;
-  // Sends a command to the parent frame (57665 closes the program).
+  // Sends a command to the parent frame as the view's own (57665 closes the
+  // program without a question).
   void SendFrameCommand(int command);
 
   // The folders (first call of the run only).
@@ -168,6 +181,7 @@ private:
   void DeleteScratchFiles(bool atClose);
   void WriteRunMarker();
   void ReadSiteFile();
+  void ReportUnreadableSheet();
   bool SaveSettingsOrReport();
 
   CDataSheetApp* app_ = nullptr;

@@ -19,10 +19,20 @@ std::string loadString(int number) {
 }
 
 int messageBox(int number, const std::string& param, MsgButtons buttons) {
-  std::string text = loadString(number);
-  for (size_t pos = 0; (pos = text.find("%1", pos)) != std::string::npos;) {
-    text.replace(pos, 2, param);
-    pos += param.size();
+  return messageBoxWith(number, {param}, buttons);
+}
+
+int messageBoxWith(int number, const std::vector<std::string>& params, MsgButtons buttons) {
+  const std::string pattern = loadString(number);
+  std::string text;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    if (pattern[i] == '%' && next >= '1' && next <= '9' && static_cast<size_t>(next - '1') < params.size()) {
+      text += params[static_cast<size_t>(next - '1')];
+      ++i;
+    } else {
+      text += pattern[i];
+    }
   }
   return Backend::current().messageBox(g_caption, text, buttons, number);
 }

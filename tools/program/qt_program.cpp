@@ -77,8 +77,8 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* e) override {
-    // The close box closes the frame as the exit command does.
-    if (app_.running()) backend_.dispatch([this] { app_.CloseFrame(); });
+    // The close box asks what Cancel asks; its No keeps the program open.
+    if (app_.running()) backend_.dispatch([this] { app_.OnClose(); });
     if (app_.running()) e->ignore();
     else e->accept();
   }

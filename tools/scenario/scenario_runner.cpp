@@ -1,6 +1,10 @@
 #include "tools/scenario/scenario_runner.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -371,6 +375,17 @@ private:
       requireRunning();
       if (&top() != app().view()) fail("a dialog is open: the menu cannot be reached");
       if (!app().OnCommand(toInt(s.args[0]))) fail("menu command " + s.args[0] + " has no handler");
+    } else if (v == "close-box") {
+      requireRunning();
+      if (&top() != app().view()) fail("a dialog is open: the close box cannot be reached");
+      app().OnClose();
+    } else if (v == "start-other") {
+      need(s, 1);
+      startOther(s.args[0]);
+    } else if (v == "expect-other-started") {
+      need(s, 1);
+      if (!otherStarted_) fail("no program was started with start-other");
+      expectEqual("the other program started", s.args[0], *otherStarted_ ? "1" : "0");
     } else if (v == "answer") {
       need(s, 1);
       const std::string& a = s.args[0];
@@ -487,6 +502,88 @@ private:
     }
   }
 
+  // A second program started on the same drives while this one runs, in a
+  // process of its own (as the launcher would start it): its start-up, each
+  // of its message boxes taking the first button, then its close. Its
+  // message boxes join this scenario's log.
+  void startOther(const std::string& id) {
+    const vemtra::ProgramModule* module = vemtra::findModule(id);
+    if (!module) fail("no program " + id);
+    int fds[2];
+    if (::pipe(fds) != 0) fail("cannot make a pipe for the other program");
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+      ::close(fds[0]);
+      ::close(fds[1]);
+      fail("cannot start a second process");
+    }
+    if (pid == 0) {
+      ::close(fds[0]);
+      runOtherProgram(*module, fds[1]);
+    }
+    ::close(fds[1]);
+    std::string report;
+    char buf[4096];
+    for (;;) {
+      const ssize_t n = ::read(fds[0], buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      report.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("the other program's process failed: " + report);
+    // "started 0|1", then per message box "NUMBER LENGTH" and its text.
+    std::istringstream in(report);
+    std::string word;
+    int started = 0;
+    if (!(in >> word >> started) || word != "started") fail("the other program's process said nothing");
+    otherStarted_ = started == 1;
+    int number = 0;
+    size_t length = 0;
+    while (in >> number >> length) {
+      in.get();
+      std::string text(length, '\0');
+      in.read(text.data(), static_cast<std::streamsize>(length));
+      plat::MessageRecord m;
+      m.number = number;
+      m.text = text;
+      backend_.messages.push_back(m);
+    }
+  }
+
+  // The child process of startOther: the parent's program in this copy of
+  // the process is left alone (no destructor runs; _exit ends it), and the
+  // other program runs from a fresh run state on a backend of its own.
+  [[noreturn]] static void runOtherProgram(const vemtra::ProgramModule& module, int out) {
+    std::string report;
+    int code = 0;
+    try {
+      vemtra::resetRunState();
+      plat::HeadlessBackend backend;
+      plat::Backend::setCurrent(&backend);
+      vemtra::CDataSheetApp app(module);
+      const bool started = app.InitInstance() && app.running();
+      if (app.running()) app.CloseFrame();
+      report = "started " + std::string(started ? "1" : "0") + "\n";
+      for (const auto& m : backend.messages)
+        report += std::to_string(m.number) + " " + std::to_string(m.text.size()) + "\n" + m.text;
+    } catch (const std::exception& e) {
+      report = std::string("exception: ") + e.what();
+      code = 1;
+    }
+    for (size_t done = 0; done < report.size();) {
+      const ssize_t n = ::write(out, report.data() + done, report.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    ::_exit(code);
+  }
+
   // A file comparison failed: the drive folder stays for a look.
   [[noreturn]] void failComparison(const std::string& message) {
     keepRoot_ = true;
@@ -506,6 +603,7 @@ private:
   std::unique_ptr<vemtra::CDataSheetApp> app_;
   size_t checkedMessages_ = 0;
   size_t checkedQueue_ = 0;
+  std::optional<bool> otherStarted_;
 };
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "autotests/support/test_support.h"
 #include "framework/graph/graph_section.h"
 #include "platform/text/cp932.h"
@@ -10,13 +7,6 @@
 using namespace vemtra;
 
 namespace {
-
-std::string readHost(const std::string& hostPath) {
-  std::ifstream in(hostPath, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string block(const std::string& n, const std::string& m, const std::string& title, const std::string& o,
                   const std::string& image, const std::string& version = "04") {
@@ -42,7 +32,7 @@ TEST(GraphSection, WritesSortedCp932CrLfAndReadsBack) {
   const std::string expected = block("1", "1", "d-√t曲線", "1", "GR0101.JPG") +
                                block("1", "2", "d-log(t)曲線", "1", "GR0102.TIF") +
                                block("2", "1", "圧縮曲線", "0", "GR0201.TIF");
-  EXPECT_EQ(readHost(drives.hostPath('C', "B0000.tmp")), plat::encodeCp932(expected));
+  EXPECT_EQ(testing_support::readHostFile(drives.hostPath('C', "B0000.tmp")), plat::encodeCp932(expected));
 
   const std::vector<GraphEntry> want = {rows[3], rows[2], rows[0]};
   EXPECT_EQ(ReadGraphSection("C:\\B0000.tmp"), want);
@@ -63,14 +53,14 @@ TEST(GraphSection, EmptySectionAndUnwritableFile) {
   auto empty = WriteGraphSection("C:\\A0000.tmp", {{}, {}});
   EXPECT_TRUE(empty.written);
   EXPECT_EQ(empty.summary, "");
-  EXPECT_EQ(readHost(drives.hostPath('C', "A0000.tmp")), "");
+  EXPECT_EQ(testing_support::readHostFile(drives.hostPath('C', "A0000.tmp")), "");
 
   drives.writeBytes('C', "B0001.tmp", "old");
   // A folder that does not exist cannot take the file: reported as not written.
   auto failed = WriteGraphSection("C:\\missing\\B0001.tmp", {{"1", "1", "t", "0", "GR0101.TIF"}});
   EXPECT_FALSE(failed.written);
   EXPECT_EQ(failed.summary, "11t0GR0101.TIF");
-  EXPECT_EQ(readHost(drives.hostPath('C', "B0001.tmp")), "old");
+  EXPECT_EQ(testing_support::readHostFile(drives.hostPath('C', "B0001.tmp")), "old");
   EXPECT_TRUE(ReadGraphSection("C:\\nothing.tmp").empty());
 }
 
@@ -95,7 +85,7 @@ TEST(GraphSection, ValuesAreEscapedAndDecoded) {
   testing_support::TempDrives drives;
   const GraphEntry entry{"1", "1", "σ'<τ> & p", "0", "GR0101.TIF"};
   ASSERT_TRUE(WriteGraphSection("C:\\B0000.tmp", {entry}).written);
-  const std::string bytes = readHost(drives.hostPath('C', "B0000.tmp"));
+  const std::string bytes = testing_support::readHostFile(drives.hostPath('C', "B0000.tmp"));
   EXPECT_NE(bytes.find(plat::encodeCp932("<グラフタイトル>σ'&lt;τ&gt; &amp; p</グラフタイトル>")), std::string::npos);
   EXPECT_EQ(ReadGraphSection("C:\\B0000.tmp"), std::vector<GraphEntry>{entry});
 

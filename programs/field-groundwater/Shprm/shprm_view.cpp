@@ -5,6 +5,7 @@
 
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
@@ -175,7 +176,10 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
       state = 4, position = 0;
       continue;
     }
-    if (name.find("グラフ DTD_version") != std::string::npos) sawGraph = true, state = 5;
+    if (name.find("グラフ DTD_version") != std::string::npos) {
+      CountRecognisedSheetLine();
+      sawGraph = true, state = 5;
+    }
     if (name == "/試験情報") {
       state = 6, position = 0;
       continue;
@@ -188,7 +192,9 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
         if (field <= 0) continue;
         if (!records && k.readingOf(field) != ReadingValue::None) continue;
         const std::string templName = DataSheetTemplateTable::ElementName(k.sheet.templateAt(i));
-        if (templName == name || templName == emptyName) return i;
+        if (templName != name && templName != emptyName) continue;
+        CountRecognisedSheetLine();
+        return i;
       }
       return -1;
     };

@@ -1,6 +1,7 @@
 #include "programs/field-groundwater/Trclg/trclg_view.h"
 
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
@@ -103,6 +104,7 @@ void CTrclgView::OnLoadDataSheet() {
       if (field <= 0) continue;
       const std::string templName = DataSheetTemplateTable::ElementName(t.templateAt(i));
       if (templName != name && templName != emptyName) continue;
+      CountRecognisedSheetLine();
       const std::string value = templName == name ? DecodeXmlValue(GetTextBetween(line, ">", "<")) : "";
       const int id = t.controlOfField(field);
       if (state == kTrailer) {

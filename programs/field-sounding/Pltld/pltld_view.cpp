@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
@@ -43,12 +44,14 @@ int MatchTemplate(const DataSheetTemplateTable& table, int from, int to, const s
     if (k <= 0) continue;
     const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
     if (templName == name) {
+      CountRecognisedSheetLine();
       field = k;
       value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
       empty = false;
       return i;
     }
     if (templName == emptyName) {
+      CountRecognisedSheetLine();
       field = k;
       value.clear();
       empty = true;
@@ -167,6 +170,7 @@ void CPltldView::OnLoadDataSheet() {
         continue;
       }
       if (name.find("グラフ DTD_version") != std::string::npos) {
+        CountRecognisedSheetLine();
         if (!sawGraph) summary.clear(), summaryValues = 0;
         sawGraph = true;
         s = kGraph, j0 = 0;

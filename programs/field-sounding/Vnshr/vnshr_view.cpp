@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
@@ -88,16 +89,11 @@ int FindTemplate(const DataSheetTemplateTable& t, int from, int to, const std::s
   for (int i = from; i <= to && i <= t.lastIndex(); ++i) {
     if (t.fieldIndex(i) <= 0) continue;
     const std::string templName = DataSheetTemplateTable::ElementName(t.templateAt(i));
-    if (templName == name) {
-      value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-      empty = false;
-      return i;
-    }
-    if (templName == emptyName) {
-      value.clear();
-      empty = true;
-      return i;
-    }
+    if (templName != name && templName != emptyName) continue;
+    CountRecognisedSheetLine();
+    empty = templName != name;
+    value = empty ? std::string() : DecodeXmlValue(GetTextBetween(line, ">", "<"));
+    return i;
   }
   return -1;
 }
@@ -130,6 +126,7 @@ void CVnshrView::OnLoadDataSheet() {
       return;
     }
     if (name.find("グラフ DTD_version") != std::string::npos) {
+      CountRecognisedSheetLine();
       s = kGraph, start = 1;
       graphSummary.clear();
       return;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
@@ -35,11 +36,13 @@ int MatchTemplate(const DataSheetTemplateTable& table, int from, const std::stri
     const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
     if (templName.empty()) continue;
     if (templName == name) {
+      CountRecognisedSheetLine();
       field = k;
       value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
       return i;
     }
     if (templName == emptyName) {
+      CountRecognisedSheetLine();
       field = k;
       value.clear();
       return i;
@@ -108,6 +111,7 @@ void CCmpctView::OnLoadDataSheet() {
         continue;
       }
       if (line.find("グラフ DTD_version") != std::string::npos) {
+        CountRecognisedSheetLine();
         if (!sawGraph) summary.clear();
         sawGraph = true;
         s = 7;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -49,13 +50,10 @@ Match findTemplate(const DataSheetTemplateTable& table, int& cursor, const std::
     if (k <= 0) continue;
     const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
     if (templName.empty()) continue;
-    if (templName == name) {
+    if (templName == name || templName == emptyName) {
+      CountRecognisedSheetLine();
       cursor = i;
-      return {k, DecodeXmlValue(GetTextBetween(line, ">", "<"))};
-    }
-    if (templName == emptyName) {
-      cursor = i;
-      return {k, {}};
+      return {k, templName == name ? DecodeXmlValue(GetTextBetween(line, ">", "<")) : std::string()};
     }
   }
   return {};
@@ -124,6 +122,7 @@ SheetContents ParseSheet(const std::string& bytes) {
       state = State::Results;
       cursor = 0;
     } else if (name.find("グラフ DTD_version") != std::string::npos) {
+      CountRecognisedSheetLine();
       if (!graphFound) out.graphSummary = name;
       graphFound = true;
       state = State::Graph;

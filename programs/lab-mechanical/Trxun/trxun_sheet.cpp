@@ -1,5 +1,6 @@
 #include "programs/lab-mechanical/Trxun/trxun_sheet.h"
 
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/readings/readings_text.h"
@@ -74,6 +75,7 @@ public:
         stageText_ += JoinStageFields(std::vector<std::string>(stage_.begin() + 1, stage_.end()));
       enter(State::AfterStage, 0);
     } else if (name == "主応力差最大時") {
+      CountRecognisedSheetLine();
       state_ = State::Specimen;
     } else if (name == "/供試体") {
       row_[kStageField - 1] = stageText_;
@@ -83,6 +85,7 @@ public:
     } else if (name == "強度定数") {
       enter(State::Trailer, 0);
     } else if (name.find("グラフ DTD_version") != std::string::npos) {
+      CountRecognisedSheetLine();
       state_ = State::Graph;
       out_.graphSection = true;
       copyGraphLine(line);
@@ -96,6 +99,7 @@ public:
 
 private:
   void enter(State s, int match) {
+    CountRecognisedSheetLine();
     state_ = s;
     match_ = match;
   }

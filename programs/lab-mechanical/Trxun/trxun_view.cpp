@@ -219,16 +219,18 @@ void CTrxunView::CreateForm() {
   BindHandlers();
 }
 
+bool CTrxunView::QueryCancel() {
+  m_nPendingEntry = EntryPending() ? 1 : 0;
+  return CDataSheetView::QueryCancel();
+}
+
 void CTrxunView::BindHandlers() {
   using plat::Notify;
   bind(kOk, Notify::Click, [this] {
     m_nPendingEntry = EntryPending() ? 1 : 0;
     OnButtonOk();
   });
-  bind(kCancel, Notify::Click, [this] {
-    m_nPendingEntry = EntryPending() ? 1 : 0;
-    OnButtonCancel();
-  });
+  bind(kCancel, Notify::Click, [this] { OnButtonCancel(); });
   bind(kSpecimenNo, Notify::KillFocus, [this] { OnKillFocusSpecimenNo(); });
   bind(kSketchProposal, Notify::SetFocus, [this] { OnSetFocusSketchNo(); });
   bind(kSketchDown, Notify::Click, [this] { OnButtonSketchDown(); });

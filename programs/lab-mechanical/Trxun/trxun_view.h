@@ -35,6 +35,7 @@ protected:
   bool WriteDataSheet() override;
   bool SaveProgramLists() override;
   std::string PendingEntryWord() const override { return "圧密過程"; }
+  bool QueryCancel() override;
 
 private:
   void BindHandlers();

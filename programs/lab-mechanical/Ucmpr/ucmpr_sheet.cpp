@@ -1,5 +1,6 @@
 #include "programs/lab-mechanical/Ucmpr/ucmpr_sheet.h"
 
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
@@ -53,6 +54,7 @@ public:
 
 private:
   void enter(State s, int match) {
+    CountRecognisedSheetLine();
     state_ = s;
     match_ = match;
   }

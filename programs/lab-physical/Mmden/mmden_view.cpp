@@ -1,6 +1,7 @@
 #include "programs/lab-physical/Mmden/mmden_view.h"
 
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
@@ -131,6 +132,7 @@ void CMmdenView::ReadSheetLine(const std::string& line) {
   auto value = [&] { return DecodeXmlValue(GetTextBetween(line, ">", "<")); };
 
   if (name == "試験情報" || name == "/試験情報") {
+    CountRecognisedSheetLine();  // the values are read only from here on
     state_ = name == "試験情報" ? 1 : 2;
     match_ = 0;
     return;

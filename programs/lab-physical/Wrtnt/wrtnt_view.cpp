@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "framework/app/program_registry.h"
-#include "framework/app/program_table.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
@@ -50,7 +49,7 @@ void CWrtntView::CreateForm() {
   bind(kSuctionButton, plat::Notify::Click, [this] { OnButtonSuctionPressure(); });
   bind(kCentrifugeButton, plat::Notify::Click, [this] { OnButtonCentrifuge(); });
   bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraph(); });
-  bind(kCancel, plat::Notify::Click, [this] { OnCancel(); });
+  bind(kCancel, plat::Notify::Click, [this] { OnButtonCancel(); });
 }
 
 // ---- start-up -------------------------------------------------------------------
@@ -171,22 +170,22 @@ bool CWrtntView::WriteDataSheet() {
 
 bool CWrtntView::SaveProgramLists() { return SaveComboLists(*this, comboLists()); }
 
-void CWrtntView::OnCancel() {
+bool CWrtntView::QueryCancel() {
   // A dialog's OK first, then the grid: No to either keeps the form and
   // forgets what it asked about.
   if (m_bDialogChanged) {
     if (plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) {
       m_bDialogChanged = 0;
-      return;
+      return false;
     }
   }
   if (grid_.CancelNeedsQuestion()) {
     if (plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) {
       grid_.state().changed = 0;
-      return;
+      return false;
     }
   }
-  SendFrameCommand(ID_APP_EXIT);
+  return true;
 }
 
 }  // namespace vemtra

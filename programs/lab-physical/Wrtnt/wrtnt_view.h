@@ -21,7 +21,7 @@ public:
   void OnButtonSuctionPressure();
   void OnButtonCentrifuge();
   void OnButtonGraph();
-  void OnCancel();
+  bool QueryCancel() override;
 
   // Set when a section dialog closed with OK.
   int m_bDialogChanged = 0;

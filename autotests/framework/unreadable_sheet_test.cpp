@@ -1,0 +1,153 @@
+// A data sheet of which the reader recognises nothing (saved in UTF-8, or
+// not a sheet at all) would be replaced by an empty sheet on OK: every
+// program says so once at start-up and opens the form empty. A sheet that
+// loads in part, and the sheet a program writes from its empty form, load
+// without a word.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "framework/app/data_sheet_app.h"
+#include "framework/app/program_registry.h"
+#include "framework/app/program_table.h"
+#include "platform/text/cp932.h"
+#include "support/test_support.h"
+
+using namespace vemtra;
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing_support::readHostFile;
+
+// The largest sheet named after the program among the fixtures: a real
+// sheet of that program.
+std::string FixtureSheet(const std::string& id) {
+  fs::path best;
+  std::uintmax_t bestSize = 0;
+  const std::string marker = plat::encodeCp932("<試験情報>");
+  for (const auto& e : fs::recursive_directory_iterator(testing_support::autotestsDir())) {
+    if (!e.is_regular_file() || e.path().filename() != id + ".tmp") continue;
+    if (e.file_size() <= bestSize || readHostFile(e.path().string()).find(marker) == std::string::npos) continue;
+    best = e.path();
+    bestSize = e.file_size();
+  }
+  return best.empty() ? std::string() : readHostFile(best.string());
+}
+
+// One start of a program on the default work folder of drive C.
+struct Start {
+  std::vector<plat::MessageRecord> unreadable;  // messages 4046
+  bool running = false;  // after the start-up (and OK)
+  std::string sheetAfter;  // the sheet's bytes after the program closed
+};
+
+class UnreadableSheet : public ::testing::Test {
+protected:
+  static std::string WorkFolder(const ProgramInfo& info) {
+    const std::string year = std::to_string(info.edition);
+    return "Brenhol/Vemtra" + year + "/A" + year + "/";
+  }
+  static std::string WindowsSheetPath(const ProgramInfo& info) {
+    const std::string year = std::to_string(info.edition);
+    return "C:\\Brenhol\\Vemtra" + year + "\\A" + year + "\\" + info.id + ".tmp";
+  }
+
+  // Starts the program on `sheet` (none when nullopt), then closes it, OK
+  // first when `pressOk`.
+  static Start Run(const ProgramModule& module, const ProgramInfo& info, const std::optional<std::string>& sheet,
+                   bool pressOk = false) {
+    testing_support::TempDrives drives;
+    const std::string sheetFile = WorkFolder(info) + info.id + ".tmp";
+    if (sheet) drives.writeBytes('C', sheetFile, *sheet);
+    else drives.writeBytes('C', WorkFolder(info) + "VeskSiti.tmp", "\r\n");
+    Start result;
+    {
+      CDataSheetApp app(module);
+      EXPECT_TRUE(app.InitInstance());
+      for (const auto& m : drives.backend.messages)
+        if (m.number == 4046) result.unreadable.push_back(m);
+      if (pressOk && app.running()) {
+        CDataSheetView& view = *app.view();
+        for (const auto& c : view.controls())
+          if (c->kind == plat::ControlKind::Button && c->text == "OK") {
+            view.clickButton(c->id);
+            break;
+          }
+      }
+      result.running = app.running();
+      if (app.running()) app.CloseFrame();
+    }
+    result.sheetAfter = readHostFile(drives.hostPath('C', sheetFile));
+    return result;
+  }
+};
+
+TEST_F(UnreadableSheet, EveryProgramSaysSoOnceAndOpensTheFormEmpty) {
+  // Element names in ASCII ("ma", "mb", "mc", "w"; "t1", "h", "Q") are the
+  // same in UTF-8, and these readers take them before any section line: a
+  // UTF-8 sheet of theirs loads in part.
+  const std::vector<std::string> utf8LoadsInPart = {"Wtden", "Wtcnt", "Lbprm"};
+  int tried = 0;
+  for (const ProgramInfo& info : allPrograms()) {
+    const ProgramModule* module = findModule(info.id);
+    if (!module) continue;
+    SCOPED_TRACE(info.id);
+    const std::string expected =
+        "データシートを読み込めませんでした. OK で保存すると このファイルは置き換えられます.\n（" +
+        WindowsSheetPath(info) + "）";
+    // A text that is no sheet, and a real sheet of the program saved in
+    // UTF-8.
+    std::vector<std::string> unreadable = {"メモ: 試料の写真は別のフォルダ\r\n"};
+    const std::string fixture = FixtureSheet(info.id);
+    const bool inPart = std::count(utf8LoadsInPart.begin(), utf8LoadsInPart.end(), info.id) > 0;
+    if (!fixture.empty() && !inPart) unreadable.push_back(plat::decodeCp932(fixture));
+    for (const std::string& sheet : unreadable) {
+      const Start s = Run(*module, info, sheet);
+      EXPECT_EQ(s.unreadable.size(), 1u);
+      if (!s.unreadable.empty()) {
+        EXPECT_EQ(s.unreadable[0].text, expected);
+      }
+      EXPECT_TRUE(s.running);
+      EXPECT_EQ(s.sheetAfter, sheet);  // closing without OK leaves it
+    }
+    ++tried;
+  }
+  EXPECT_EQ(tried, 58);
+}
+
+TEST_F(UnreadableSheet, ASheetThatLoadsInPartOrIsEmptyLoadsSilently) {
+  for (const ProgramInfo& info : allPrograms()) {
+    const ProgramModule* module = findModule(info.id);
+    if (!module) continue;
+    SCOPED_TRACE(info.id);
+    const std::string fixture = FixtureSheet(info.id);
+    if (fixture.empty()) continue;
+    // The fixture's first half as the program writes it, the rest in UTF-8.
+    size_t half = fixture.size() / 2;
+    half = fixture.find('\n', half) + 1;
+    const std::string part = fixture.substr(0, half) + plat::decodeCp932(fixture.substr(half));
+    EXPECT_TRUE(Run(*module, info, part).unreadable.empty());
+    // Nothing to lose: an empty file, or blank lines only.
+    EXPECT_TRUE(Run(*module, info, std::string()).unreadable.empty());
+    EXPECT_TRUE(Run(*module, info, std::string("\r\n \r\n")).unreadable.empty());
+  }
+}
+
+TEST_F(UnreadableSheet, TheSheetOfAnEmptyFormReloadsSilently) {
+  int written = 0;
+  for (const ProgramInfo& info : allPrograms()) {
+    const ProgramModule* module = findModule(info.id);
+    if (!module) continue;
+    SCOPED_TRACE(info.id);
+    const Start first = Run(*module, info, std::nullopt, true);
+    if (first.running || first.sheetAfter.empty()) continue;  // OK wrote nothing from an empty form
+    EXPECT_TRUE(Run(*module, info, first.sheetAfter).unreadable.empty());
+    ++written;
+  }
+  EXPECT_GT(written, 40);
+}
+
+}  // namespace

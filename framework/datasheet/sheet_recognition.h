@@ -1,0 +1,20 @@
+#pragma once
+// Whether the reload recognised anything of the data sheet. A sheet of
+// which not one line matched a template (saved in another encoding, or not
+// a sheet at all) would be replaced by an empty sheet on OK; the start-up
+// tells the user (CDataSheetView). The start-up begins a count before the
+// program's reader runs. The element-name reader, the section split and the
+// export-file reader count the lines they recognise themselves; a program's
+// hand-written reader counts its own: the section lines it switches on, or
+// the values it takes (what matters is none or some).
+namespace vemtra {
+
+// Starts the count at 0.
+void BeginSheetRecognition();
+// A reader recognised a line: a section line, a line of a template or an
+// export file's marker.
+void CountRecognisedSheetLine();
+// The lines recognised since the count began.
+int RecognisedSheetLines();
+
+}  // namespace vemtra

@@ -20,15 +20,18 @@ const plat::StringTable kStrings = {
 
 }  // namespace
 
-TEST(TextHelpers, IsNumberText) {
+TEST(TextHelpers, StartsLikeNumberAndIsBlankText) {
   struct Case {
     const char* text;
-    int want;
+    int want;  // 1 starts like a number, -1 blank, 0 neither
   } cases[] = {
       {"  -3", 1}, {"!", 0},     {"   ", -1}, {"", -1},   {"a1", 0},      {"\t\r\n.5", 1},
       {"+", 1},    {"9x", 1},    {"０", 0},   {"　1", 0},  // a full-width blank is not white space
   };
-  for (const auto& c : cases) EXPECT_EQ(IsNumberText(c.text), c.want) << '"' << c.text << '"';
+  for (const auto& c : cases) {
+    EXPECT_EQ(StartsLikeNumber(c.text), c.want == 1) << '"' << c.text << '"';
+    EXPECT_EQ(IsBlankText(c.text), c.want == -1) << '"' << c.text << '"';
+  }
 }
 
 TEST(TextHelpers, CommaFields) {

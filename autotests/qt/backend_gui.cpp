@@ -17,7 +17,6 @@
 
 #include "gui_support.h"
 #include "platform/qt/qt_fonts.h"
-#include "platform/ui/layout_builder.h"
 
 using namespace gui_test;
 using plat::ControlKind;

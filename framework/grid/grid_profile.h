@@ -93,7 +93,7 @@ using GridRecordTexts = std::vector<std::string>;
 // One check of ValidateFields on a staged key field.
 struct KeyRule {
   int field = 1;              // 1-based
-  bool number = true;         // must be a number (IsNumberText); false: only non-empty
+  bool number = true;         // must be a number (StartsLikeNumber); false: only non-empty
   bool real = false;          // compare atof (else atoi) with the range
   double min = -1e300;
   double max = 1e300;
@@ -127,7 +127,7 @@ struct ScrollRule {
 // is empty.
 struct UsedRecordKey {
   std::vector<int> fields;         // 1-based; one of them must hold the key
-  bool number = true;              // it starts like a number (IsNumberText 1); false: it is not empty
+  bool number = true;              // it starts like a number (StartsLikeNumber); false: it is not empty
   std::vector<int> ignoredFields;  // texts the program fills in itself: alone they do not make a record used
   int message = 906;
 };

@@ -220,7 +220,6 @@ public:
   // The key field and its label, changed while the program runs (a key
   // chosen by radio buttons); the key rules of the old key field move along.
   void SetKey(int field, const std::string& label);
-  int ColumnEditKind(int field) const { return profile_.column(field).editKind; }
 
   // ---- in-place editing and mouse ------------------------------------------
   // Row and column 1-based in the list's order (row-records: record, field;
@@ -333,7 +332,6 @@ private:
   void moveRecordAsIs(int to);
   int findKeyRecord(int last) const;  // first matching record in 1..last, 0 none
   void scrollRowIntoView(int row0);
-  void editRowEnter(bool& consumed);
   bool columnShapeKey(int key);
   // Column-records: the record's key equals the staged key (by the
   // profile's key kind when that is a number, else as text).

@@ -15,7 +15,7 @@ int CListGrid::FirstRecordWithoutKey() const {
   auto ignored = [&rule](int f) {
     return std::find(rule.ignoredFields.begin(), rule.ignoredFields.end(), f) != rule.ignoredFields.end();
   };
-  auto holdsKey = [&rule](const std::string& text) { return rule.number ? IsNumberText(text) == 1 : !text.empty(); };
+  auto holdsKey = [&rule](const std::string& text) { return rule.number ? StartsLikeNumber(text) : !text.empty(); };
   for (int r = 1, last = LastUsedRecord(); r <= last; ++r) {
     bool used = false, keyed = false;
     for (int f = 1; f <= profile_.fields; ++f)

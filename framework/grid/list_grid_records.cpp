@@ -11,7 +11,7 @@ namespace vemtra {
 
 namespace {
 bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
-bool isNumber(const std::string& s) { return IsNumberText(s) == 1; }
+bool isNumber(const std::string& s) { return StartsLikeNumber(s); }
 
 // The first character of a UTF-8 text.
 std::string firstCharacter(const std::string& s) {

@@ -22,7 +22,7 @@ bool isBlank(const Reading& r) {
 bool hasKeyOf(const Reading& r, const RecordOrder& order) {
   if (order.hasKey) return order.hasKey(r);
   if (order.keys.empty() || order.keys.front().compute) return true;
-  return IsNumberText(fieldOf(r, order.keys.front().field)) == 1;
+  return StartsLikeNumber(fieldOf(r, order.keys.front().field));
 }
 
 struct Candidate {

@@ -26,7 +26,7 @@ enum class KeyNumber {
 };
 
 // What ordering does with a record whose key is not a number (its key field
-// does not start like a number, IsNumberText is not 1; an empty key among
+// does not start like a number (StartsLikeNumber); an empty key among
 // them), or whatever the order's `hasKey` says.
 enum class UnkeyedReadings {
   SortAsZero,  // its key reads as 0 and it takes its place among the others
@@ -72,7 +72,7 @@ struct RecordOrder {
   UnkeyedReadings unkeyed = UnkeyedReadings::SortAsZero;
   BlankRecords blank = BlankRecords::LeftOut;
   // Whether a record has a key (see UnkeyedReadings). Unset: the first key's
-  // field starts like a number (IsNumberText is 1); a computed first key
+  // field starts like a number (StartsLikeNumber); a computed first key
   // always counts as a key.
   std::function<bool(const Reading&)> hasKey;
 };

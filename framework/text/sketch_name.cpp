@@ -9,7 +9,7 @@
 namespace vemtra {
 
 std::string SketchFileName(std::string_view numberText, std::string_view prefix) {
-  if (IsNumberText(numberText) != 1) return {};
+  if (!StartsLikeNumber(numberText)) return {};
   const std::string number(numberText);
   char digits[32];
   std::snprintf(digits, sizeof digits, "%02d.TIF", std::atoi(number.c_str()));
@@ -17,7 +17,7 @@ std::string SketchFileName(std::string_view numberText, std::string_view prefix)
 }
 
 std::string ProposeSketchFileName(std::string_view numberText, std::string_view prefix) {
-  if (IsNumberText(numberText) == 0) plat::messageBox(4011);
+  if (!IsBlankText(numberText) && !StartsLikeNumber(numberText)) plat::messageBox(4011);
   return SketchFileName(numberText, prefix);
 }
 

@@ -8,10 +8,10 @@
 namespace vemtra {
 
 // The proposed name of the number text; empty when the text is empty or
-// does not start like a number (IsNumberText). No message.
+// does not start like a number (StartsLikeNumber). No message.
 std::string SketchFileName(std::string_view numberText, std::string_view prefix = {});
 
-// As SketchFileName, and a text that is not empty but does not start like a
+// As SketchFileName, and a text that is not blank but does not start like a
 // number is told with message 4011.
 std::string ProposeSketchFileName(std::string_view numberText, std::string_view prefix = {});
 

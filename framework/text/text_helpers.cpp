@@ -22,6 +22,12 @@ bool isSpaceByte(char c) {
 
 bool isTrailingBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+size_t leadingSpaceBytes(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && isSpaceByte(text[i])) ++i;
+  return i;
+}
+
 int toInt(size_t index) { return static_cast<int>(index); }
 
 }  // namespace
@@ -32,19 +38,19 @@ namespace {
 const RunStateReset resetKeepOnAdd([] { g_bKeepOnAdd = 0; });
 }  // namespace
 
-int IsNumberText(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && isSpaceByte(text[i])) ++i;
-  if (i == text.size()) return -1;
+bool StartsLikeNumber(std::string_view text) {
+  const size_t i = leadingSpaceBytes(text);
   static constexpr std::string_view kNumberStart = "1234567890.+-";
-  return kNumberStart.find(text[i]) != std::string_view::npos ? 1 : 0;
+  return i < text.size() && kNumberStart.find(text[i]) != std::string_view::npos;
 }
+
+bool IsBlankText(std::string_view text) { return leadingSpaceBytes(text) == text.size(); }
 
 std::string MeanOfNumbers(const std::vector<std::string>& texts) {
   double sum = 0;
   int count = 0;
   for (const std::string& text : texts) {
-    if (IsNumberText(text) != 1) continue;
+    if (!StartsLikeNumber(text)) continue;
     sum += std::strtod(text.c_str(), nullptr);
     ++count;
   }
@@ -188,7 +194,7 @@ int GetDateFieldValue(std::string_view text, int part) { return DatePartValue(Ge
 int DatePartValue(std::string_view partText, int part) {
   const std::string s(partText);
   if (s.empty()) return -1;
-  if (IsNumberText(s) != 1) return 0;
+  if (!StartsLikeNumber(s)) return 0;
   const long value = std::strtol(s.c_str(), nullptr, 10);
   long low = 0, high = 0;
   switch (part) {

@@ -23,11 +23,14 @@ namespace vemtra {
 
 // ---- text -----------------------------------------------------------------
 
-// -1 when the text is empty after its leading white space; 1 when it then
-// starts with one of "1234567890.+-"; else 0.
-int IsNumberText(std::string_view text);
+// Whether the text, after its leading white space, starts with one of
+// "1234567890.+-" (a blank text does not).
+bool StartsLikeNumber(std::string_view text);
 
-// The mean of the texts that start like a number (IsNumberText), "%g";
+// Whether the text is empty or white space only.
+bool IsBlankText(std::string_view text);
+
+// The mean of the texts that start like a number (StartsLikeNumber), "%g";
 // empty when none does.
 std::string MeanOfNumbers(const std::vector<std::string>& texts);
 

@@ -41,7 +41,7 @@ std::string FormatClockTime(long long minutesOfDay) {
 
 ClockTime ComputeClockTime(std::string_view start, std::string_view elapsed, HourRange range) {
   ClockTime out;
-  if (IsNumberText(start) != 1) {
+  if (!StartsLikeNumber(start)) {
     out.result = kClockTimeNoStart;
     return out;
   }
@@ -59,14 +59,14 @@ ClockTime ComputeClockTime(std::string_view start, std::string_view elapsed, Hou
 
 std::optional<std::string> StartTimeFromReading(std::string_view clockTime, std::string_view elapsed,
                                                 HourRange range) {
-  if (IsNumberText(clockTime) != 1) return std::nullopt;
+  if (!StartsLikeNumber(clockTime)) return std::nullopt;
   const HourMinute hm = ParseHourMinute(clockTime);
   if (!InHourRange(hm, range)) return std::nullopt;
   return FormatClockTime(hm.hour * 60LL + hm.minute - TextToInt(elapsed));
 }
 
 bool IsBadStartTime(std::string_view start, HourRange range) {
-  return IsNumberText(start) == 1 && !InHourRange(ParseHourMinute(start), range);
+  return StartsLikeNumber(start) && !InHourRange(ParseHourMinute(start), range);
 }
 
 int ComputeClockTime(plat::Window& window, int startId, int elapsedId, int targetId, int warningId,

@@ -41,7 +41,7 @@
 
 namespace vemtra {
 
-// The mean of the inputs that start like a number (IsNumberText gives 1),
+// The mean of the inputs that start like a number (StartsLikeNumber),
 // formatted "%g" into the output when at least one counts; run when the
 // trigger field loses the focus.
 struct MeanRule {
@@ -52,7 +52,7 @@ struct MeanRule {
   bool onlyWhenOutputEmpty = false;  // only while the output is empty
 };
 
-// The mean of the controls' texts that pass IsNumberText with 1, formatted
+// The mean of the controls' texts that start like a number, formatted
 // "%g"; empty when none counts.
 std::string MeanOfNumberTexts(const plat::Window& window, const std::vector<int>& ids);
 

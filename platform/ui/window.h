@@ -99,7 +99,6 @@ public:
   // Runs the handler bound to (id, n); returns false when none is bound.
   bool notify(int id, Notify n, const NotifyInfo& info = {});
   bool command(int command);
-  bool hasCommand(int command) const { return commands_.count(command) != 0; }
 
   // ---- focus and keys -----------------------------------------------------
   int focusId() const { return focus_; }

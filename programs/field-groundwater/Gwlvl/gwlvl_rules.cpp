@@ -18,7 +18,7 @@ std::string PrefixMinusSign(std::string_view text) {
 }
 
 std::string ComputeGroundwaterLevel(std::string_view riser, std::string_view ground, std::string_view water) {
-  if (IsNumberText(water) != 1 || IsNumberText(riser) != 1 || IsNumberText(ground) != 1) return {};
+  if (!StartsLikeNumber(water) || !StartsLikeNumber(riser) || !StartsLikeNumber(ground)) return {};
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.2f", TextToReal(water) + (TextToReal(riser) + TextToReal(ground)));
   return buf;

@@ -79,7 +79,7 @@ const GridProfile& MeasurementGrid() {
     // do not start like a number ends a search.
     p.keyKind = KeyKind::Computed;
     p.keyOf = [](const GridRecordTexts& r) { return static_cast<double>(ReadingKey(r[1], r[2])); };
-    p.hasKey = [](const GridRecordTexts& r) { return IsNumberText(r[1]) == 1 || IsNumberText(r[2]) == 1; };
+    p.hasKey = [](const GridRecordTexts& r) { return StartsLikeNumber(r[1]) || StartsLikeNumber(r[2]); };
     p.keyLabel = kRecordKeyLabel;
     p.addButton = kAdd;
     p.overwriteButton = kOverwrite;

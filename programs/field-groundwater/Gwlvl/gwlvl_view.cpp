@@ -161,7 +161,7 @@ int CGwlvlView::ValidateMeasurementFields(int count, int report) {
     if (!staged[k].empty()) any = true;
   const std::string& date = staged[1];
   const std::string& time = staged[2];
-  if (!any || IsNumberText(date) != 1 || IsNumberText(time) != 1) {
+  if (!any || !StartsLikeNumber(date) || !StartsLikeNumber(time)) {
     if (report == 1) plat::messageBox(903);
     return 0;
   }
@@ -217,10 +217,10 @@ void CGwlvlView::OnKillFocusWaterLevel() {
   }
   if (autoFlag_ == 1) {
     const std::string ground = getText(kGround), riser = getText(kRiser);
-    if (IsNumberText(ground) != 1) {
+    if (!StartsLikeNumber(ground)) {
       plat::messageBox(4015, "地盤高");
       setFocus(kGround);
-    } else if (IsNumberText(riser) != 1) {
+    } else if (!StartsLikeNumber(riser)) {
       plat::messageBox(4015, "立上がり");
       setFocus(kRiser);
     } else if (const std::string level = ComputeGroundwaterLevel(riser, ground, water); !level.empty()) {
@@ -255,7 +255,7 @@ void CGwlvlView::OnButtonGraphInfo() {
 
 bool CGwlvlView::WriteDataSheet() {
   const std::string riser = getText(kRiser), ground = getText(kGround);
-  const bool ready = autoFlag_ == 1 && IsNumberText(riser) == 1 && IsNumberText(ground) == 1;
+  const bool ready = autoFlag_ == 1 && StartsLikeNumber(riser) && StartsLikeNumber(ground);
   DataSheetWriter writer;
   writer.AddTable(HeaderTable(), ControlValues(*this, HeaderTable()));
   // The readings by date-time (rows with an invalid date carry the 1980

@@ -19,12 +19,12 @@ ReadingClock ComputeReadingClock(std::string_view startDate, std::string_view st
     out.result = ReadingClock::BadStartDate;
     return out;
   }
-  if (IsNumberText(startTime) != 1) {
+  if (!StartsLikeNumber(startTime)) {
     out.result = ReadingClock::NoStartTime;
     return out;
   }
   const HourMinute hm = ParseHourMinute(startTime);
-  if (IsNumberText(elapsed) != 1) {
+  if (!StartsLikeNumber(elapsed)) {
     out.result = ReadingClock::NoElapsed;
     return out;
   }
@@ -40,7 +40,7 @@ ReadingClock ComputeReadingClock(std::string_view startDate, std::string_view st
 }
 
 std::string ComputePorePressure(std::string_view a, std::string_view d, std::string_view d0, int decimalsMode) {
-  if (IsNumberText(a) != 1 || IsNumberText(d) != 1 || IsNumberText(d0) != 1) return {};
+  if (!StartsLikeNumber(a) || !StartsLikeNumber(d) || !StartsLikeNumber(d0)) return {};
   const double pw = TextToReal(a) * (TextToReal(d) - TextToReal(d0));
   const char* format = decimalsMode == 1 ? "%.1f" : decimalsMode == 2 ? "%.2f" : "%g";
   char buf[64];

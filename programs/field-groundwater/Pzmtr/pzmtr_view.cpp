@@ -106,7 +106,7 @@ void CPzmtrView::OnLoadDataSheet() {
   format.onRecord = [this](std::vector<std::string>& staged) {
     staged[2] = ReplaceAll(staged[2], ":", ".");
     // The reading at elapsed time 0 gives the start date and time.
-    if (IsNumberText(staged[3]) == 1 && TextToInt(staged[3]) == 0) {
+    if (StartsLikeNumber(staged[3]) && TextToInt(staged[3]) == 0) {
       setText(kStartDate, staged[1]);
       setText(kStartTime, staged[2]);
     }
@@ -215,7 +215,7 @@ void CPzmtrView::OnButtonGraphOne() {
 
 bool CPzmtrView::WriteDataSheet() {
   const std::string a = getText(kCoefficientA), d0 = getText(kReadingD0);
-  const bool ready = pwAuto_ == 1 && IsNumberText(a) == 1 && IsNumberText(d0) == 1;
+  const bool ready = pwAuto_ == 1 && StartsLikeNumber(a) && StartsLikeNumber(d0);
   DataSheetWriter writer;
   writer.AddTable(HeaderTable(), ControlValues(*this, HeaderTable()));
   // The readings by the integer value of their elapsed times (so 59.9 and

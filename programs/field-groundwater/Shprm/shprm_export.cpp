@@ -69,13 +69,13 @@ double number(const std::string& text) { return std::atof(text.c_str()); }
 // A value in hundredths of the form's unit: "%.4f" of a hundredth (86
 // gives 0.8600); a text that is not a number stays as it is.
 std::string Hundredth(const std::string& text, const char* f) {
-  return IsNumberText(text) == 1 ? format(f, number(text) * 0.01) : text;
+  return StartsLikeNumber(text) ? format(f, number(text) * 0.01) : text;
 }
 
 }  // namespace
 
 std::string FormatExponent3(std::string_view text) {
-  if (IsNumberText(text) != 1) return std::string(text);
+  if (!StartsLikeNumber(text)) return std::string(text);
   const size_t e = text.find('E');
   if (e == std::string_view::npos || e == 0) return std::string(text);
   char exponent[32];
@@ -101,7 +101,7 @@ std::optional<ExportImport> ReadShprmExport(const std::vector<std::string>& line
     if (h.scale == Scale::Exponent3) v = FormatExponent3(v);
     in.fields.emplace_back(h.control, v);
   }
-  for (int r = 1; r <= kRows && IsNumberText(t.A(r, 1)) == 1; ++r) {
+  for (int r = 1; r <= kRows && StartsLikeNumber(t.A(r, 1)); ++r) {
     std::vector<std::string> reading = {t.A(r, 1), t.A(r, 4), t.A(r, 5), in.kind == 2 ? t.A(r, 6) : ""};
     if (in.format == 200) {
       reading[1] = Hundredth(reading[1], "%.3f");

@@ -88,7 +88,7 @@ void CShprmView::OnRadioKind(int kind) {
 
 void CShprmView::OnKillFocusLowerDepth() {
   const std::string upper = getText(kUpperDepth), lower = getText(kLowerDepth);
-  if (IsNumberText(upper) == 1 && IsNumberText(lower) == 1) {
+  if (StartsLikeNumber(upper) && StartsLikeNumber(lower)) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", std::atof(upper.c_str()) - std::atof(lower.c_str()));
     setText(kLength, text);
@@ -263,7 +263,7 @@ bool CShprmView::WriteDataSheet() {
     writer.AddTemplates(sheet, k.blockClose, k.blockClose, controls);
   }
   for (const Reading& g : groups) {
-    if (NormalKind(m_nTestKind) == 0 && IsNumberText(g[0]) != 1 && IsNumberText(g[1]) != 1) continue;
+    if (NormalKind(m_nTestKind) == 0 && !StartsLikeNumber(g[0]) && !StartsLikeNumber(g[1])) continue;
     writer.AddTemplates(sheet, k.blockOpen, k.blockClose, [&](int field) {
       const ReadingValue v = k.readingOf(field);
       return v == ReadingValue::None ? controls(field) : g[static_cast<size_t>(v) - 1];

@@ -147,7 +147,7 @@ bool CTestRecordDlg::onInitDialog() {
   for (size_t at = 0; at + complete <= fields.size(); at += 4) {
     std::vector<std::string> r(fields.begin() + static_cast<long>(at),
                                fields.begin() + static_cast<long>(at + complete));
-    if (IsNumberText(r[2]) != 1) {
+    if (!StartsLikeNumber(r[2])) {
       const std::string s = Difference(r[1]);
       if (!s.empty()) r[2] = s;
     }
@@ -155,7 +155,7 @@ bool CTestRecordDlg::onInitDialog() {
       const std::string ratioText = Ratio(r[2]);
       if (!ratioText.empty()) r[3] = ratioText;
     }
-    if (IsNumberText(r[0]) != 1) {
+    if (!StartsLikeNumber(r[0])) {
       const bool blank = std::all_of(r.begin(), r.end(), [](const std::string& v) { return v.empty(); });
       if (!blank) ++badTimes;
       continue;
@@ -184,13 +184,13 @@ bool CTestRecordDlg::onInitDialog() {
 }
 
 std::string CTestRecordDlg::Difference(const std::string& level) const {
-  if (IsNumberText(level) != 1 || IsNumberText(m_strEquilibriumLevel) != 1) return {};
+  if (!StartsLikeNumber(level) || !StartsLikeNumber(m_strEquilibriumLevel)) return {};
   const double s = ho_ - number(level);
   return format3(m_nDifferenceRule == 1 ? std::fabs(s) : s);
 }
 
 std::string CTestRecordDlg::Ratio(const std::string& difference) const {
-  if (IsNumberText(difference) != 1 || sp_ < kMinStartDifference) return {};
+  if (!StartsLikeNumber(difference) || sp_ < kMinStartDifference) return {};
   return format3(number(difference) / sp_);
 }
 
@@ -198,7 +198,7 @@ void CTestRecordDlg::OnKillFocusLevel() {
   setText(kDifference, "");
   setText(kRatio, "");
   const std::string level = getText(kLevel);
-  if (IsNumberText(level) == 1 && IsNumberText(m_strEquilibriumLevel) == 1) {
+  if (StartsLikeNumber(level) && StartsLikeNumber(m_strEquilibriumLevel)) {
     double s = ho_ - number(level);
     if (m_nDifferenceRule == 1) s = std::fabs(s);
     setText(kDifference, format3(s));
@@ -216,7 +216,7 @@ void CTestRecordDlg::OnButtonAppendExponent() {
 
 std::string CTestRecordDlg::CalcDifferenceForCell(int row, int column) const {
   if (column == 3) return Difference(grid_->Field(row, 2));
-  if (column == 4 && kind_ == 1 && IsNumberText(m_strStartDifference) == 1) return Ratio(grid_->Field(row, 3));
+  if (column == 4 && kind_ == 1 && StartsLikeNumber(m_strStartDifference)) return Ratio(grid_->Field(row, 3));
   return {};
 }
 

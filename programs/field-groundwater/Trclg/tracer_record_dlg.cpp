@@ -334,7 +334,7 @@ void CTracerRecordDlg::SetPresetTimes() {
 
 int CTracerRecordDlg::ValidateBlock(int warn) {
   const bool any = std::any_of(staged_.begin(), staged_.end(), [](const std::string& v) { return !v.empty(); });
-  if (!any || IsNumberText(staged_[0]) != 1) {
+  if (!any || !StartsLikeNumber(staged_[0])) {
     if (warn >= 1) plat::messageBox(903);
     return 0;
   }
@@ -350,7 +350,7 @@ int CTracerRecordDlg::AddBlock(int warn) {
     if (warn >= 1) plat::messageBox(902);
     return 0;
   }
-  for (int r = 1; r <= n && IsNumberText(grid_->Field(r, 1)) == 1; r += kBlockRows) {
+  for (int r = 1; r <= n && StartsLikeNumber(grid_->Field(r, 1)); r += kBlockRows) {
     if (std::fabs(number(grid_->Field(r, 1)) - number(staged_[0])) >= kKeyTolerance) continue;
     if (warn < 1) return 0;
     if (plat::messageBox(4002, "測定記録番号", plat::MsgButtons::YesNo) == plat::IDYES) return 0;
@@ -375,7 +375,7 @@ int CTracerRecordDlg::OverwriteBlock(int row, int mode) {
     if (mode == 2) plat::messageBox(904);
     return 0;
   }
-  for (int r = 1; r <= n && IsNumberText(grid_->Field(r, 1)) == 1; r += kBlockRows)
+  for (int r = 1; r <= n && StartsLikeNumber(grid_->Field(r, 1)); r += kBlockRows)
     if (std::fabs(number(grid_->Field(r, 1)) - number(staged_[0])) < kKeyTolerance) {
       WriteBlock(r, staged_);
       grid_->state().changed = 1;
@@ -407,7 +407,7 @@ void CTracerRecordDlg::UpdateBlockFromFields() {
   s.currentRow = start;
   if (!ValidateBlock(0) || grid_->GetLastUsedRow() > kRows - kBlockRows - 1) return;
   const std::string cell = grid_->Field(start, 1);
-  if (IsNumberText(cell) == 1 && std::fabs(number(cell) - number(staged_[0])) >= kSyncTolerance) return;
+  if (StartsLikeNumber(cell) && std::fabs(number(cell) - number(staged_[0])) >= kSyncTolerance) return;
   if (BlockAt(start) == staged_ && grid_->Field(start, spec_.dataColumns() + 1) == spec_.units[0]) return;
   WriteBlock(start, staged_);
   s.changed = 1;
@@ -421,7 +421,7 @@ bool CTracerRecordDlg::WriteRecordSection() {
   std::vector<Reading> blocks;
   for (int start = 1; start <= n; start += kBlockRows) {
     if (!BlockHasData(start)) continue;  // units only: nothing to keep
-    if (IsNumberText(grid_->Field(start, 1)) != 1) {
+    if (!StartsLikeNumber(grid_->Field(start, 1))) {
       // A record without a number would be lost: say so and keep it.
       plat::messageBox(903);
       grid_->state().currentRow = start;

@@ -79,7 +79,7 @@ int CheckMeasurementEntry(const std::vector<std::string>& staged, int count, int
   for (int k = 1; k <= count && k < static_cast<int>(staged.size()); ++k)
     if (!staged[k].empty()) any = true;
   const std::string date = staged.size() > 1 ? staged[1] : std::string();
-  if (!any || IsNumberText(date) != 1) {
+  if (!any || !StartsLikeNumber(date)) {
     if (report >= 1) plat::messageBox(903);
     return 0;
   }
@@ -100,7 +100,7 @@ long long MonitoringDateKey(const std::string& date) {
 }
 
 double MonitoringDepthKey(const std::string& depth) {
-  if (IsNumberText(depth) != 1) return 0.0;
+  if (!StartsLikeNumber(depth)) return 0.0;
   const double value = std::atof(depth.c_str());
   return value < kDepthKeyMax ? value : kDepthKeyMax;  // NaN too
 }
@@ -265,7 +265,7 @@ void CMonitoringView::UpdateRowOfSameDate() {
   if (row < 1 || row > spec_.grid->records) return;
   grid_.GetFieldTexts();
   const std::string cell = grid_.Field(row, 1);
-  if (!cell.empty() && IsNumberText(cell) == 1 && cell != grid_.state().staged[1]) return;
+  if (!cell.empty() && StartsLikeNumber(cell) && cell != grid_.state().staged[1]) return;
   grid_.StandardUpdateSelectedFromFields();
 }
 

@@ -153,7 +153,7 @@ GridRecords CSamplingSectionDlg::ReadSection() const {
   block.restartPosition = 0;
   // A row whose first field does not start like a number is not loaded.
   block.onRecord = [&rows](const std::vector<std::string>& record) {
-    if (IsNumberText(record.front()) == 1) rows.push_back(record);
+    if (StartsLikeNumber(record.front())) rows.push_back(record);
   };
   const int rowState = reader.AddRecordBlockState(table_, [](int, const std::string&, bool) {}, block);
   reader.AddSectionLine(spec_.rowElement, rowState, 0);

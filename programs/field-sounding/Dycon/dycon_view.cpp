@@ -82,7 +82,7 @@ void CDyconView::CreateForm() {
 // ---- calculations ---------------------------------------------------------------------
 
 std::string CDyconView::ComputePenetration(const std::string& length) const {
-  if (IsNumberText(length) != 1) return {};
+  if (!StartsLikeNumber(length)) return {};
   const double l = number(length);
   double p = 0;
   const int last = grid_.GetLastUsedRow();
@@ -94,7 +94,7 @@ std::string CDyconView::ComputePenetration(const std::string& length) const {
 }
 
 std::string CDyconView::ComputeNd(const std::string& blows, double penetration) {
-  if (!(penetration > 0.0001) || IsNumberText(blows) != 1) return {};
+  if (!(penetration > 0.0001) || !StartsLikeNumber(blows)) return {};
   // Whole blows, written without an integer conversion that a large N over
   // a small penetration would overflow.
   return format("%.0f", std::floor(number(blows) * 100 / penetration + 0.5));
@@ -147,7 +147,7 @@ bool CDyconView::ImportExportFile(const std::vector<std::string>& lines, GridRec
   if (!file) return false;
   const ExportTables& t = file->tables;
   for (int r = 1; r <= kRows; ++r) {
-    if (IsNumberText(t.C(r, 1)) != 1 || IsNumberText(t.C(r, 2)) != 1) break;
+    if (!StartsLikeNumber(t.C(r, 1)) || !StartsLikeNumber(t.C(r, 2))) break;
     std::vector<std::string> row(kColumns + 1);
     for (int k = 1; k <= 4; ++k) row[k] = t.C(r, k);
     row[2] = format("%g", number(row[2]) * 10);  // cm into mm
@@ -187,7 +187,7 @@ void CDyconView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
       blockHasValue = false;
     } else if (name == "/測定") {
       // A block whose length is not a number is dropped.
-      if (blockHasValue && IsNumberText(row[2]) == 1) records.push_back(row);
+      if (blockHasValue && StartsLikeNumber(row[2])) records.push_back(row);
       row.assign(kColumns + 1, std::string());
       blockHasValue = false;
     } else if (name.find("グラフ DTD_version") != std::string::npos) {

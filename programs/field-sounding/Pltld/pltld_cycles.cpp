@@ -13,7 +13,7 @@ std::string GetCycleNumber(std::string_view cycleText) {
   int number = 999;
   if (cycleText.find("予備") != std::string_view::npos) {
     number = 0;
-  } else if (IsNumberText(cycleText) == 1) {
+  } else if (StartsLikeNumber(cycleText)) {
     number = TextToInt(cycleText);
   } else if (size_t at = cycleText.find("第"); at != std::string_view::npos) {
     number = TextToInt(cycleText.substr(at + std::string_view("第").size()));
@@ -22,7 +22,7 @@ std::string GetCycleNumber(std::string_view cycleText) {
 }
 
 std::string ComputeStartTime(std::string_view time, std::string_view elapsed) {
-  if (IsNumberText(time) != 1 || IsNumberText(elapsed) != 1) return {};
+  if (!StartsLikeNumber(time) || !StartsLikeNumber(elapsed)) return {};
   std::string value(time);
   if (TextToInt(elapsed) != 0) {
     // Hours are not limited here: 25.30 is 1.30 of the next day.

@@ -24,7 +24,7 @@ namespace {
 
 using namespace pltld;
 
-bool isNumber(const std::string& s) { return IsNumberText(s) == 1; }
+bool isNumber(const std::string& s) { return StartsLikeNumber(s); }
 
 const ComboLists& WordLists() {
   static const ComboLists lists{

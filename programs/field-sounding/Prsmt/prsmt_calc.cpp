@@ -10,7 +10,7 @@ namespace vemtra::prsmt {
 
 namespace {
 
-bool isNumber(const std::string& s) { return IsNumberText(s) == 1; }
+bool isNumber(const std::string& s) { return StartsLikeNumber(s); }
 double number(const std::string& s) { return std::atof(s.c_str()); }
 
 std::string formatted(const char* format, double value) {

@@ -25,7 +25,7 @@ namespace {
 
 using namespace prsmt;
 
-bool isNumber(const std::string& s) { return IsNumberText(s) == 1; }
+bool isNumber(const std::string& s) { return StartsLikeNumber(s); }
 
 std::string formatted(const char* format, double value) {
   char out[64];

@@ -89,7 +89,7 @@ void CSwsndView::CreateForm() {
 // ---- calculations ---------------------------------------------------------------------
 
 std::string CSwsndView::ComputePenetration(const std::string& depth) const {
-  if (IsNumberText(depth) != 1) return {};
+  if (!StartsLikeNumber(depth)) return {};
   const double d = number(depth);
   double p = 0;
   const int last = grid_.GetLastUsedRow();
@@ -102,7 +102,7 @@ std::string CSwsndView::ComputePenetration(const std::string& depth) const {
 
 std::string CSwsndView::ComputeNsw(const std::string& halfTurns, const std::string& penetration) const {
   if (IsCheckBoxOn(*this, kAutoCalc) != 1) return {};
-  if (IsNumberText(halfTurns) != 1 || IsNumberText(penetration) != 1) return {};
+  if (!StartsLikeNumber(halfTurns) || !StartsLikeNumber(penetration)) return {};
   const double l = number(penetration);
   if (!(l > 0.0001)) return {};
   return format("%.0f", number(halfTurns) * 100 / l);
@@ -200,7 +200,7 @@ bool CSwsndView::ImportExportFile(const std::vector<std::string>& lines, GridRec
   setText(kRotatingDevice, t.Z(17));
   setText(kWeather, t.Z(18));
   for (int r = 1; r <= kRows; ++r) {
-    if (IsNumberText(t.A(r, 1)) != 1 || IsNumberText(t.A(r, 3)) != 1) break;
+    if (!StartsLikeNumber(t.A(r, 1)) || !StartsLikeNumber(t.A(r, 3))) break;
     std::vector<std::string> row(kColumns + 1);
     for (int k = 1; k <= kColumns; ++k) row[k] = t.A(r, k);
     row[1] = format("%g", number(row[1]) * 1000);   // kN into N
@@ -249,7 +249,7 @@ void CSwsndView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
       blockHasValue = false;
     } else if (name == "/測定" && reader.state() == block) {
       // A block whose depth is not a number is dropped.
-      if (blockHasValue && IsNumberText(row[3]) == 1) records.push_back(row);
+      if (blockHasValue && StartsLikeNumber(row[3])) records.push_back(row);
       row.assign(kColumns + 1, std::string());
       blockHasValue = false;
       reader.SetState(block);
@@ -298,7 +298,7 @@ bool CSwsndView::WriteDataSheet() {
     const double l = d * 100;
     if (std::fabs(l - number(v[4])) > 0.00001) v[4] = format("%.1f", l);
     if (autoCalc) {
-      if (IsNumberText(v[2]) != 1) {
+      if (!StartsLikeNumber(v[2])) {
         v[5].clear();
       } else if (d > 0.0001) {
         const double nsw = number(v[2]) / d;

@@ -219,14 +219,14 @@ bool CVaneMeasurementDlg::onInitDialog() {
 
 std::string CVaneMeasurementDlg::ReadingFromAngle(const std::string& angle) const {
   if (grid_->GetLastUsedRow() < 1 || angle.empty()) return {};
-  if (IsNumberText(angle) < 1) return {};
+  if (!StartsLikeNumber(angle)) return {};
   return formatG(TextToReal(grid_->Field(1, 1)) - TextToReal(grid_->Field(1, 2)) + TextToReal(angle));
 }
 
 std::string CVaneMeasurementDlg::GetNextAngleText(int row, int column) const {
   if (column != 2 || row < 2 || !checked(*this, kAngleIncrementBox)) return {};
   const std::string above = grid_->Field(row - 1, 2);
-  if (IsNumberText(above) != 1) return {};
+  if (!StartsLikeNumber(above)) return {};
   return formatG(TextToReal(above) + 1);
 }
 
@@ -248,7 +248,7 @@ void CVaneMeasurementDlg::OnButtonAdd() {
   if (s.fieldsCleared && checked(*this, kAngleIncrementBox)) {
     // The next angle: the one just added + 1.
     const std::string added = s.staged[2];
-    if (IsNumberText(added) == 1) setText(kAngle, formatG(TextToReal(added) + 1));
+    if (StartsLikeNumber(added)) setText(kAngle, formatG(TextToReal(added) + 1));
   }
   setFocus(checked(*this, kRotationReadingBox) ? kAngle : kRotationReading);
 }

@@ -82,7 +82,7 @@ const ComboLists& WordLists() {
 }  // namespace
 
 std::string cone::ComputeQrd(const std::string& k, const std::string& d) {
-  if (IsNumberText(k) != 1 || IsNumberText(d) != 1) return {};
+  if (!StartsLikeNumber(k) || !StartsLikeNumber(d)) return {};
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%g", std::atof(k.c_str()) * std::atof(d.c_str()));
   return buffer;

@@ -20,7 +20,7 @@ namespace {
 constexpr int kSortCheckBox = 1079;
 constexpr int kBadNumberMessage = 4011;
 
-bool beginsLikeNumber(const std::string& s) { return IsNumberText(s) == 1; }
+bool beginsLikeNumber(const std::string& s) { return StartsLikeNumber(s); }
 
 }  // namespace
 
@@ -117,7 +117,8 @@ void CDensityColumnView::CreateForm() {
 }
 
 void CDensityColumnView::OnKillFocusNumber() {
-  if (IsNumberText(getText(keyEntry())) == 0) plat::messageBox(kBadNumberMessage);
+  const std::string key = getText(keyEntry());
+  if (!IsBlankText(key) && !StartsLikeNumber(key)) plat::messageBox(kBadNumberMessage);
   grid_.OnKillFocusField(keyEntry());
 }
 

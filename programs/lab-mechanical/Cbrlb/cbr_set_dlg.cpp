@@ -338,7 +338,7 @@ int GetTimeFieldValue(const std::string& text, int part) {
     plat::messageBox(4010, "時刻 hh:mm");
     return 0;
   };
-  if (text.size() == 1 || IsNumberText(text) != 1) return bad();
+  if (text.size() == 1 || !StartsLikeNumber(text)) return bad();
   std::string piece;
   if (part == 1) {
     GetTextBeforeOrAll(piece, text, ":");

@@ -205,7 +205,7 @@ int CCmpctView::AddRecord(int report) {
       bool duplicate = false;
       for (int r = 1; r <= n && !duplicate; ++r) {
         const std::string cell = grid_.Field(r, 1);
-        if (IsNumberText(cell) != 1) break;
+        if (!StartsLikeNumber(cell)) break;
         duplicate = std::atoi(cell.c_str()) == key;
       }
       const bool refuse = duplicate && (report <= 0 || plat::messageBox(4002, kRecordKeyLabel,

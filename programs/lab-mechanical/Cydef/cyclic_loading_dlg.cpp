@@ -156,7 +156,7 @@ void CCyclicLoadingDlg::OnButtonAdd() {
 std::string CCyclicLoadingDlg::proposedCycleNo(int row, int column) const {
   if (column != 1 || row <= 1 || !m_bAutoIncrement) return {};
   const std::string before = grid_.Field(row - 1, 1);
-  if (IsNumberText(before) != 1) return {};
+  if (!StartsLikeNumber(before)) return {};
   return std::to_string(std::atoi(before.c_str()) + 1);
 }
 

@@ -245,7 +245,7 @@ void CLoadingStageDlg::OnButtonAdd() {
 std::string CLoadingStageDlg::proposedStageNo(int row, int column) const {
   if (row != 1 || column <= 1 || !m_bAutoIncrement) return {};
   const std::string before = grid_.Field(column - 1, 1);
-  if (IsNumberText(before) != 1) return {};
+  if (!StartsLikeNumber(before)) return {};
   return std::to_string(std::atoi(before.c_str()) + 1);
 }
 

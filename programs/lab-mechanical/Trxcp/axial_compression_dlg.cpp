@@ -129,7 +129,7 @@ bool CAxialCompressionDlg::onInitDialog() {
   setCheck(kDisplacementRadio, 1);
   setCheck(kReadingRadio, 0);
   enable(kReading, false);
-  if (!loaded.readings.empty() && IsNumberText(loaded.readings.front()[0]) == 1)
+  if (!loaded.readings.empty() && StartsLikeNumber(loaded.readings.front()[0]))
     setTextSilently(kDate, loaded.readings.front()[0]);
   return true;
 }

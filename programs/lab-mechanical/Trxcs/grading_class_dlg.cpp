@@ -69,7 +69,7 @@ bool CGradingClassDlg::onInitDialog() {
   for (int k = 1; k <= kClasses * kValues; ++k) {
     if (GetCommaField(field, m_strList, k) == -1) break;
     setText(kEdits[(k - 1) / kValues][(k - 1) % kValues], field);
-    if (IsNumberText(field) > 0) anyNumber = true;
+    if (StartsLikeNumber(field)) anyNumber = true;
   }
   if (!anyNumber) NumberClasses();
   // Classes beyond the sixth have no column here: the OK of this dialog

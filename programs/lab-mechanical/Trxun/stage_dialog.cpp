@@ -233,7 +233,8 @@ void CConsolidationStageDlg::scrollGridBy(int rows) {
 
 void CConsolidationStageDlg::OnKillFocusStageNo() {
   CheckItemValue(kStageNoId, 1);
-  if (IsNumberText(getText(kStageNoId)) == 0) plat::messageBox(4011);
+  const std::string stageNo = getText(kStageNoId);
+  if (!IsBlankText(stageNo) && !StartsLikeNumber(stageNo)) plat::messageBox(4011);
   const GridState& s = grid_.state();
   const bool selected = s.currentColumn >= 1 && s.currentColumn <= kStages;
   enable(grid_.profile().addButton, !selected);

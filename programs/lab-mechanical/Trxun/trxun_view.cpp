@@ -287,7 +287,8 @@ void CTrxunView::ProposeSketchName() {
 }
 
 void CTrxunView::OnKillFocusSpecimenNo() {
-  if (IsNumberText(getText(kSpecimenNo)) == 0) plat::messageBox(4011);
+  const std::string specimenNo = getText(kSpecimenNo);
+  if (!IsBlankText(specimenNo) && !StartsLikeNumber(specimenNo)) plat::messageBox(4011);
   ProposeSketchName();
   // With a row selected the add button is disabled and the row takes the
   // fields; else the add button is enabled.
@@ -298,7 +299,7 @@ void CTrxunView::OnKillFocusSpecimenNo() {
 }
 
 void CTrxunView::OnSetFocusSketchNo() {
-  if (IsNumberText(getText(kSpecimenNo)) == 1) ProposeSketchName();
+  if (StartsLikeNumber(getText(kSpecimenNo))) ProposeSketchName();
 }
 
 void CTrxunView::OnButtonSketchDown() {

@@ -25,7 +25,7 @@ namespace {
 // "SK00.TIF" for a text that is not a number, else "SK%02d.TIF".
 std::string sketchNameOf(const std::string& specimenNo) {
   if (specimenNo.empty()) return {};
-  if (IsNumberText(specimenNo) != 1) return "SK00.TIF";
+  if (!StartsLikeNumber(specimenNo)) return "SK00.TIF";
   char name[32];
   std::snprintf(name, sizeof name, "SK%02d.TIF", std::atoi(specimenNo.c_str()));
   return name;
@@ -112,7 +112,7 @@ void CUcmprView::ShowGraphSummary() {
 void CUcmprView::OnKillFocusSpecimenNo() {
   const std::string no = getText(kSpecimenNo);
   setText(kSketchProposal, sketchNameOf(no));
-  if (!no.empty() && IsNumberText(no) != 1) plat::messageBox(4011);
+  if (!no.empty() && !StartsLikeNumber(no)) plat::messageBox(4011);
   // With a row and a column current the add button is disabled and the row
   // takes the fields; else the add button is enabled.
   const bool current = RowAndColumnCurrent();

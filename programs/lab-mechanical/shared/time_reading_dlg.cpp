@@ -229,7 +229,7 @@ bool CTimeReadingDlg::onInitDialog() {
   setTextSilently(kReadingsText, m_strReadings);
   if (dateField_ > 0) {
     if (profile_.dateFromFirstReading && !loaded.readings.empty() &&
-        IsNumberText(loaded.readings.front()[dateField_ - 1]) == 1)
+        StartsLikeNumber(loaded.readings.front()[dateField_ - 1]))
       m_strDate = loaded.readings.front()[dateField_ - 1];
     setTextSilently(profile_.dateId, m_strDate);
   }
@@ -242,7 +242,7 @@ bool CTimeReadingDlg::onInitDialog() {
   // The start time: the first reading's clock time less its elapsed minutes.
   if (!loaded.readings.empty()) {
     const Reading& first = loaded.readings.front();
-    if (IsNumberText(first[elapsedField_ - 1]) == 1)
+    if (StartsLikeNumber(first[elapsedField_ - 1]))
       if (auto start = StartTimeFromReading(first[clockField_ - 1], first[elapsedField_ - 1]))
         setTextSilently(kStartTime, *start);
   }
@@ -401,7 +401,7 @@ void CTimeReadingDlg::OnKillFocusDate() {
   if (focusOwner_ != profile_.dateId) return;
   focusOwner_ = 0;
   if (!CheckTypedValue(profile_.dateId)) return;
-  if (autoCalc() && IsNumberText(getText(kStartTime)) != 1) setFocus(kStartTime);
+  if (autoCalc() && !StartsLikeNumber(getText(kStartTime))) setFocus(kStartTime);
   grid_->OnKillFocusField(profile_.dateId);
 }
 

@@ -269,7 +269,7 @@ int CPassingFractionDlg::LoadSection() {
   grid_->LoadRecords(records);  // rows beyond the grid are reported
   // The start time worked back from the first reading; a reading that
   // gives none leaves the field as it is.
-  if (!records.empty() && IsNumberText(records[0][0]) == 1)
+  if (!records.empty() && StartsLikeNumber(records[0][0]))
     if (auto start = StartTimeFromReading(records[0][0], records[0][1])) setTextSilently(kStartTime, *start);
   return static_cast<int>(records.size());
 }
@@ -323,7 +323,7 @@ bool CPassingFractionDlg::StartTimeUsable() const { return !IsBadStartTime(getTe
 
 int CPassingFractionDlg::ComputeClockTime() {
   std::string start = getText(kStartTime);
-  if (IsNumberText(start) < 1) {
+  if (!StartsLikeNumber(start)) {
     plat::messageBox(4010);
     start = "0.00";
     setText(kStartTime, start);

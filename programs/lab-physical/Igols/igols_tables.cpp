@@ -45,7 +45,7 @@ std::vector<int> fieldControls() {
 }  // namespace
 
 std::string IgnitionLoss(const std::string& ma, const std::string& mb, const std::string& mc) {
-  if (IsNumberText(ma) != 1 || IsNumberText(mb) != 1 || IsNumberText(mc) != 1) return {};
+  if (!StartsLikeNumber(ma) || !StartsLikeNumber(mb) || !StartsLikeNumber(mc)) return {};
   const double a = std::strtod(ma.c_str(), nullptr);
   const double b = std::strtod(mb.c_str(), nullptr);
   const double c = std::strtod(mc.c_str(), nullptr);

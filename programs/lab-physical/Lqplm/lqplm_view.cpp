@@ -44,7 +44,7 @@ TrialMean MeanOfTrials(const std::vector<std::string>& cells) {
   double sum = 0;
   size_t decimals = 1;
   for (const std::string& cell : cells) {
-    if (IsNumberText(cell) <= 0) continue;
+    if (!StartsLikeNumber(cell)) continue;
     sum += TextToReal(cell);
     m.count++;
     if (size_t dot = cell.find('.'); dot != std::string::npos) decimals = std::max(decimals, cell.size() - dot - 1);

@@ -61,7 +61,7 @@ std::string ComputeParticleDensity(const plat::Window& view) {
   const std::string rhoW = view.getText(kRhoWT), ms = view.getText(kMs), ma = view.getText(kMa),
                     mb = view.getText(kMb);
   for (const std::string* t : {&rhoW, &ms, &ma, &mb})
-    if (IsNumberText(*t) <= 0) return {};
+    if (!StartsLikeNumber(*t)) return {};
   const double den = std::atof(ma.c_str()) + std::atof(ms.c_str()) - std::atof(mb.c_str());
   if (std::fabs(den) < 0.00001) return {};
   char out[64];

@@ -213,7 +213,7 @@ void CMeasurementDlg::OnButtonAdd() {
 std::string CMeasurementDlg::proposedStageNo(int row, int column) const {
   if (row != 1 || column <= 1 || !g_nAutoIncrement) return {};
   const std::string before = grid_.Field(column - 1, 1);
-  if (IsNumberText(before) != 1) return {};
+  if (!StartsLikeNumber(before)) return {};
   return std::to_string(std::atoi(before.c_str()) + 1);
 }
 

@@ -47,7 +47,7 @@ const DataSheetTemplateTable& SheetTable() {
 std::string ComputeWaterContent(const plat::Window& view) {
   const std::string ma = view.getText(kMa), mb = view.getText(kMb), mc = view.getText(kMc);
   for (const std::string* t : {&ma, &mb, &mc})
-    if (IsNumberText(*t) <= 0) return {};
+    if (!StartsLikeNumber(*t)) return {};
   const double den = std::atof(mb.c_str()) - std::atof(mc.c_str());
   if (std::fabs(den) < 0.00001) return {};
   char out[64];

@@ -275,7 +275,7 @@ plat::Layout WtdenForm() {
 // A column is written with the paraffin block when its upper diameter is
 // no number and its m1 is one; otherwise with the caliper block.
 bool UsesParaffin(const std::string& upperDiameter, const std::string& paraffinMass) {
-  return IsNumberText(upperDiameter) <= 0 && IsNumberText(paraffinMass) >= 1;
+  return !StartsLikeNumber(upperDiameter) && StartsLikeNumber(paraffinMass);
 }
 
 class CWtdenView : public CDataSheetView {
@@ -319,7 +319,7 @@ public:
   void ComputeCaliperVolume() {
     setText(kComputedVolume, "");
     const std::string d = getText(kMeanDiameter), h = getText(kMeanHeight);
-    if (IsNumberText(d) <= 0 || IsNumberText(h) <= 0) return;
+    if (!StartsLikeNumber(d) || !StartsLikeNumber(h)) return;
     const double dv = std::atof(d.c_str());
     char out[64];
     std::snprintf(out, sizeof out, "%g", std::atof(h.c_str()) * 3.14159 * dv * dv * 0.25);

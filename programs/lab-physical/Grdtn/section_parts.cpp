@@ -56,9 +56,9 @@ void AddSieveRowBlocks(DataSheetWriter& writer, const DataSheetTemplateTable& ta
 }
 
 int AddWaterContentBlock(plat::Layout& out, int x, int y, const int (&ids)[3][5], int meanId,
-                         const std::string& meanLabel) {
+                         const std::string& meanLabel, const std::string& waterLabel) {
   using plat::ControlKind;
-  const char* rows[5] = {"No", "ma", "mb", "mc", "w"};
+  const std::string rows[5] = {"No", "ma", "mb", "mc", waterLabel};
   const int labelWidth = 40, cell = 72;
   for (int s = 0; s < 3; ++s)
     out.push_back({ControlKind::Static, -1, "試料" + std::to_string(s + 1), x + labelWidth + s * cell, y, cell - 4, 17});

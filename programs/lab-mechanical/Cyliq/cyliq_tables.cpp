@@ -207,6 +207,9 @@ GraphInfoDlgProfile GraphProfile() {
   p.tifId = 1056;
   p.jpgId = 1057;
   p.summaryId = 1002;
+  // The title column holds the longest graph title whole.
+  p.titleListWidths[1] = 274;
+  p.titleListWidths[2] = 48;
   return p;
 }
 

@@ -245,7 +245,7 @@ plat::Layout FormLayout() {
   x = 8;
   for (const auto& [caption, id] : std::vector<std::pair<const char*, int>>{
            {"ρs", 1007}, {"ρdmin", 1008}, {"ρdmax", 1009}, {"ub", 1000}, {"σ'c", 1001}, {"σ'o", 1004}})
-    x = field(out, caption, 44, id, x, y, 64);
+    x = field(out, caption, 48, id, x, y, 64);
 
   // The label list and the grid, the record buttons under them.
   y += 34;

@@ -143,8 +143,8 @@ plat::Layout FormLayout() {
   const int ids[] = {1006, 1007, 1010, 1011, 1012};
   const char* const labels[] = {"ρs", "ωL", "ωP", "ρ tmax", "ρ tmin"};
   for (int i = 0; i < 5; ++i) {
-    label(out, labels[i], 18 + i * 124, 112, 44);
-    edit(out, ids[i], 64 + i * 124, 112, 64);
+    label(out, labels[i], 18 + i * 124, 112, 50);
+    edit(out, ids[i], 70 + i * 124, 112, 60);
   }
 
   // The specimens.

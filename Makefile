@@ -29,27 +29,22 @@ test-sanitize: deps
 	@$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Says its usage before anything is built; the build's output goes to
-# $(BUILD)/build.log, shown only when the build fails.
+# Builds only the program's executable (scripts/make-run.sh), with CMake's
+# progress; its build log is $(BUILD)/build.log, shown when the build fails.
+# Without P, or with an id the suite does not have, it lists the ids.
 run:
-	@test -n "$(P)" || { echo "usage: make run P=<program id>   (e.g. make run P=Wsolc)"; exit 2; }
-	@id=$$(bash scripts/run-program.sh --id "$(P)") || exit 2; \
-	  $(MAKE) --no-print-directory deps || exit 1; \
-	  mkdir -p $(BUILD); \
-	  echo "Building into $(BUILD)/ (log: $(BUILD)/build.log) ..."; \
-	  if ! $(MAKE) --no-print-directory build >$(BUILD)/build.log 2>&1; then \
-	    cat $(BUILD)/build.log; echo "The build failed; its log is $(BUILD)/build.log."; exit 1; \
-	  fi; \
-	  bash scripts/run-program.sh "$(BUILD)" "$$id"
+	@bash scripts/make-run.sh "$(BUILD)" "$(JOBS)" "$(P)" $(CONFIGURE)
 
 # One picture per built program's main window (and each dialog its push
 # buttons and menu open) under $(BUILD)/screenshots, on Qt's offscreen
-# platform and a fresh demo drive map. P=<id> limits it to one program.
-screenshots: build
+# platform and a fresh demo drive map; one line per program. P=<id> limits
+# it to one program, V=1 names each picture and message box.
+screenshots: deps
+	@bash scripts/build-target.sh "$(BUILD)" vemtra-screenshots "$(JOBS)" $(CONFIGURE)
 	@rm -rf $(BUILD)/screenshot-drives
 	@bash scripts/run-program.sh --prepare $(BUILD)/screenshot-drives
 	@QT_QPA_PLATFORM=offscreen VEMTRA_DRIVES="$(abspath $(BUILD))/screenshot-drives" \
-	  $(BUILD)/bin/vemtra-screenshots $(BUILD)/screenshots $(P)
+	  $(BUILD)/bin/vemtra-screenshots $(if $(V),--verbose) $(BUILD)/screenshots $(P)
 
 # Start to first paint, reload and OK of the largest fixture sheet, and peak
 # memory of every built program against two yardsticks (a window holding one

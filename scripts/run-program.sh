@@ -2,9 +2,9 @@
 # Lays out a demo drive map and opens one program on it, as the launcher
 # would for one sample.
 #
-#   scripts/run-program.sh BUILD_DIR ID        lay out, then run BUILD_DIR/bin/ID
+#   scripts/run-program.sh BUILD_DIR ID        lay out, run BUILD_DIR/bin/ID, then
+#                                              say whether it wrote its sheet
 #   scripts/run-program.sh --prepare DRIVES    only lay out the drive map DRIVES
-#   scripts/run-program.sh --id ID             print the id as the suite spells it
 #
 # The drive map ($VEMTRA_DRIVES, default BUILD_DIR/demo-drives) gets, for each
 # edition (2017, 2026):
@@ -17,6 +17,8 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=scripts/suite.sh
+. "$here/scripts/suite.sh"
 
 # Writes text (UTF-8 argument) as code page 932 with CR LF line ends.
 write_cp932() {
@@ -58,43 +60,16 @@ lay_out() {
   done
 }
 
-# The program id as the suite spells it, matched without regard to case (as
-# Windows file names are): wsolc -> Wsolc. Prints nothing for an unknown id.
-canonical_id() {
-  sed -n 's/^ *{"\([A-Za-z]\{5\}\)", 20[0-9][0-9],.*/\1/p' "$here/framework/app/program_table.cpp" |
-    grep -ix -m1 -- "$1" || true
-}
-
-# The edition (2017, 2026) of a program id: its work folder is A<edition>.
-edition_of() {
-  sed -n "s/^ *{\"$1\", \(20[0-9][0-9]\),.*/\1/p" "$here/framework/app/program_table.cpp"
-}
-
-# Prints the id as the suite spells it, or says why there is none.
-check_id() {
-  case "$1" in
-    [A-Za-z][A-Za-z][A-Za-z][A-Za-z][A-Za-z]) ;;
-    *) echo "'$1' is not a program id (five letters, e.g. Wsolc)" >&2; return 2 ;;
-  esac
-  local id
-  id="$(canonical_id "$1")"
-  if [ -z "$id" ]; then
-    echo "There is no program '$1' in the suite." >&2
-    return 2
-  fi
-  echo "$id"
+# The state of a file (its inode, size and time of change), empty when it is
+# not there: an atomic replace changes it even with the same bytes.
+file_state() {
+  stat -c '%i %s %z' -- "$1" 2>/dev/null || true
 }
 
 if [ "${1:-}" = "--prepare" ]; then
   [ -n "${2:-}" ] || { echo "usage: $0 --prepare DRIVES" >&2; exit 2; }
   lay_out "$2"
   exit 0
-fi
-
-if [ "${1:-}" = "--id" ]; then
-  [ -n "${2:-}" ] || { echo "usage: $0 --id PROGRAM_ID" >&2; exit 2; }
-  check_id "$2"
-  exit $?
 fi
 
 if [ $# -lt 2 ]; then
@@ -105,19 +80,26 @@ build="$1"
 id="$(check_id "$2")" || exit 2
 exe="$build/bin/$id"
 if [ ! -x "$exe" ]; then
-  echo "The program $id is not built yet: there is no $exe." >&2
-  built=""
-  for p in $(sed -n 's/^ *{"\([A-Za-z]\{5\}\)", 20[0-9][0-9],.*/\1/p' "$here/framework/app/program_table.cpp" | sort); do
-    [ -x "$build/bin/$p" ] && built="$built $p"
-  done
-  if [ -n "$built" ]; then echo "Programs built so far:$built" >&2; else echo "No program is built yet." >&2; fi
+  echo "The program $id is not built yet: there is no $exe (make run P=$id builds it)." >&2
   exit 1
 fi
+have_display || exit 1
 drives="${VEMTRA_DRIVES:-$(cd "$build" && pwd)/demo-drives}"
 lay_out "$drives"
 edition="$(edition_of "$id")"
+sheet="$drives/d/Brenhol/Vemtra$edition/A$edition/$id.tmp"
 echo "Opening $id on the demo drives in $drives (C: and D:)."
 echo "OK writes its sheet D:\\Brenhol\\Vemtra$edition\\A$edition\\$id.tmp, on disk:"
-echo "  $drives/d/Brenhol/Vemtra$edition/A$edition/$id.tmp"
-export VEMTRA_DRIVES="$drives"
-exec "$exe"
+echo "  $sheet"
+before="$(file_state "$sheet")"
+status=0
+VEMTRA_DRIVES="$drives" "$exe" || status=$?
+after="$(file_state "$sheet")"
+if [ "$after" != "$before" ] && [ -n "$after" ]; then
+  echo "$id wrote its sheet: $sheet"
+elif [ -n "$after" ]; then
+  echo "$id ended without writing: its sheet $sheet is as it was."
+else
+  echo "$id ended without writing: there is no sheet $sheet."
+fi
+exit "$status"

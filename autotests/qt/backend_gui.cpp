@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QWheelEvent>
 
 #include "gui_support.h"
 #include "platform/qt/qt_fonts.h"
@@ -365,6 +366,30 @@ TEST_F(BackendGui, AnInputMethodsKeysNeverReachTheModel) {
   // After the conversion Enter is the form's again.
   QTest::keyClick(fw, Qt::Key_Return);
   EXPECT_EQ(keys, std::vector<int>{plat::vk::Return});
+}
+
+TEST_F(BackendGui, TextBeingConvertedGoesIntoItsEditBeforeAClickElsewhere) {
+  open({edit(1001, 10), edit(1002, 40)});
+  click(1001);
+  window.take();
+  QInputMethodEvent compose(QString::fromUtf8("かんじ"), {});
+  QApplication::sendEvent(w(1001), &compose);
+  // The pointer moving off a plain edit leaves the conversion open.
+  QTest::mouseMove(host, QPoint(300, 200));
+  EXPECT_TRUE(backend.composing());
+  EXPECT_EQ(window.getText(1001), "");
+  windowClick(w(1002), centreOf(w(1002)));  // as the window system delivers it
+  EXPECT_FALSE(backend.composing());
+  EXPECT_EQ(window.getText(1001), "かんじ");
+  EXPECT_EQ(window.take(), (Log{"1001 Change", "1001 KillFocus", "1002 SetFocus"}));
+  // A wheel turn elsewhere (it would scroll a grid's list) commits it too.
+  QApplication::sendEvent(w(1002), &compose);
+  QPoint at = host->mapTo(host->window(), QPoint(300, 200));
+  QWheelEvent wheel(at, host->mapToGlobal(QPoint(300, 200)), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                    false);
+  QApplication::sendEvent(host->window()->windowHandle(), &wheel);
+  EXPECT_FALSE(backend.composing());
+  EXPECT_EQ(window.getText(1002), "かんじ");
 }
 
 TEST_F(BackendGui, ClipboardAndUndoKeysWorkInAnEdit) {

@@ -206,6 +206,18 @@ TEST_F(WsolcGui, EnterPressesOkWhenSetSoAndAcceleratorsLeaveTheClipboardKeys) {
 
 namespace {
 
+// The grid of a program's form (list 1087), shown, and its cell editor (1180).
+struct FormGrid {
+  explicit FormGrid(vemtra::QtProgram& program)
+      : view(*program.app().view()),
+        table(qobject_cast<QTableView*>(program.backend().controlWidget(view, 1087))),
+        editor(program.backend().controlWidget(view, 1180)) {}
+  QPoint cellAt(int row, int col) const { return table->visualRect(table->model()->index(row, col)).center(); }
+  plat::Window& view;
+  QTableView* table;
+  QWidget* editor;
+};
+
 // Trxun: a cell of the form's grid edited in place with the mouse and keys;
 // Cancel asks first and writes nothing.
 TEST(TrxunGui, ACellOfTheFormsGridIsEditedInPlaceAndCancelAsks) {
@@ -218,12 +230,13 @@ TEST(TrxunGui, ACellOfTheFormsGridIsEditedInPlaceAndCancelAsks) {
   vemtra::QtProgram program(*module, plat::Point{1024, 768});
   ASSERT_TRUE(program.start());
   showAndActivate(program);
-  plat::Window& view = *program.app().view();
-  auto* table = qobject_cast<QTableView*>(program.backend().controlWidget(view, 1087));
+  FormGrid grid(program);
+  plat::Window& view = grid.view;
+  QTableView* table = grid.table;
   ASSERT_NE(table, nullptr);
-  auto cellAt = [&](int row, int col) { return table->visualRect(table->model()->index(row, col)).center(); };
+  auto cellAt = [&](int row, int col) { return grid.cellAt(row, col); };
   windowDoubleClick(table->viewport(), cellAt(1, 1));
-  QWidget* editor = program.backend().controlWidget(view, 1180);
+  QWidget* editor = grid.editor;
   ASSERT_TRUE(editor->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), editor);
   // The pointer is hidden while the cell is typed in.
@@ -246,6 +259,47 @@ TEST(TrxunGui, ACellOfTheFormsGridIsEditedInPlaceAndCancelAsks) {
   EXPECT_EQ(answer.shown[0].buttons, (std::vector<std::string>{"はい", "いいえ"}));
   EXPECT_FALSE(program.running());
   EXPECT_EQ(readFile(sheetPath), before);
+}
+
+// Swsnd: a remark still being converted by an input method (preedit, not
+// committed) when the cell editor is left goes into the cell as typed, and
+// OK writes it: the pointer leaving the grid, and a click into another row.
+TEST(SwsndGui, TextBeingConvertedInACellReachesTheCellWhenTheEditorIsLeft) {
+  const vemtra::ProgramModule* module = vemtra::findModule("Swsnd");
+  if (!module) GTEST_SKIP() << "Swsnd is not built";
+  enum class Leave { PointerOutOfTheGrid, ClickOnAnotherRow };
+  for (Leave leave : {Leave::PointerOutOfTheGrid, Leave::ClickOnAnotherRow}) {
+    SCOPED_TRACE(leave == Leave::PointerOutOfTheGrid ? "pointer out of the grid" : "click on another row");
+    testing_support::TempDrives drives;
+    drives.copyDrive('C', "field-sounding/Swsnd/fixtures/loc/c");
+    drives.copyDrive('D', "field-sounding/Swsnd/fixtures/full/d");
+    vemtra::QtProgram program(*module, plat::Point{1024, 768});
+    ASSERT_TRUE(program.start());
+    showAndActivate(program);
+    FormGrid grid(program);
+    ASSERT_NE(grid.table, nullptr);
+    QWidget* viewport = grid.table->viewport();
+    windowDoubleClick(viewport, grid.cellAt(0, 5));  // the first row's remark
+    QWidget* editor = grid.editor;
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    QInputMethodEvent compose(QString::fromUtf8("すなしつ"), {});
+    QApplication::sendEvent(editor, &compose);
+    QTest::mouseMove(viewport, grid.cellAt(2, 2));  // over the list: the conversion stays open
+    EXPECT_TRUE(program.backend().composing());
+    EXPECT_TRUE(editor->isVisible());
+    QWidget* ok = program.backend().controlWidget(grid.view, 1000);
+    if (leave == Leave::PointerOutOfTheGrid) QTest::mouseMove(ok, centreOf(ok));
+    else windowClick(viewport, grid.cellAt(2, 0));
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(program.backend().composing());
+    EXPECT_EQ(grid.view.item(1087).cell(0, 5), "ストンすなしつ");
+    windowClick(ok, centreOf(ok));
+    EXPECT_FALSE(program.running());
+    EXPECT_NE(readFile(drives.hostPath('D', "Brenhol/Vemtra2017/A2017/Swsnd.tmp"))
+                  .find(plat::encodeCp932("<記事>ストンすなしつ</記事>")),
+              std::string::npos);
+  }
 }
 
 }  // namespace

@@ -68,6 +68,12 @@ enum class ColumnKeys {
   SkipOnDown,
 };
 
+// The current column when a column-records form view starts up.
+enum class StartColumn {
+  First,           // column 1, also with records loaded
+  FirstWhenEmpty,  // column 1 on an empty grid, none when it holds records
+};
+
 // How the key of a record is compared with a grid cell.
 enum class KeyKind {
   None,         // no key: overwrite and field sync work on the current record
@@ -109,6 +115,21 @@ struct CellDefault {
 struct ScrollRule {
   int field = 0;
   int rows = 0;
+};
+
+// OK's check of the used records, before anything is written: a record
+// that holds any text must hold its key, else the sheet's reader would drop
+// it on the next start (or the writer would leave it out). While one does
+// not, OK refuses: `message` with %1 the record's number (its row, or its
+// column in the column-records shape), the record shown in the entry fields
+// as a click shows it and the focus on the entry field of the first key
+// field; nothing is written and the window stays open. Off while `fields`
+// is empty.
+struct UsedRecordKey {
+  std::vector<int> fields;         // 1-based; one of them must hold the key
+  bool number = true;              // it starts like a number (IsNumberText 1); false: it is not empty
+  std::vector<int> ignoredFields;  // texts the program fills in itself: alone they do not make a record used
+  int message = 906;
 };
 
 // What leaving the add-toggle field does to the add button.
@@ -166,6 +187,8 @@ struct GridProfile {
   // beyond are shown and written but never current or edited, and an add
   // is refused (902) while they are used.
   bool keepExtraRecords = false;
+  // What OK asks of every used record (see UsedRecordKey).
+  UsedRecordKey usedRecordKey;
 
   // ---- record-grid operations of the injection-test grids --------------------
   // A number with its power of ten: every entry written into this field
@@ -258,6 +281,9 @@ struct GridProfile {
   int noColumnMessage = 4018;
   ColumnRules columnRules = ColumnRules::StageDialog;
   ColumnKeys columnKeys = ColumnKeys::ScrollToTop;
+  // A form view's current column at start-up (a stage dialog always starts
+  // on column 1 when it is empty, on none when it holds records).
+  StartColumn startColumn = StartColumn::First;
   // The form's caption of item k is captions[k - 1] (none past its end).
   std::vector<GridCaption> captions;
   // Item rows after the grid's fields (edit kind 0): further form fields of

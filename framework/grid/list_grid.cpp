@@ -249,8 +249,10 @@ void CListGrid::FinishStartUp() {
     }
   } else {
     state_.currentRow = 1;
-    // A form view starts on column 1; a stage dialog only when it is empty.
-    state_.currentColumn = formViewColumns() || GetLastUsedColumn() == 0 ? 1 : 0;
+    // A stage dialog starts on column 1 only when it is empty; a form view
+    // as its profile says.
+    const bool always = formViewColumns() && profile_.startColumn == StartColumn::First;
+    state_.currentColumn = always || GetLastUsedColumn() == 0 ? 1 : 0;
   }
   RefreshUsedCount();
   changedControl(l);
@@ -485,7 +487,7 @@ bool CListGrid::EditingHoldsOk() {
 
 bool CListGrid::OnOK() {
   UpdateZoneForOk();
-  return !EditingHoldsOk();
+  return !EditingHoldsOk() && CheckUsedRecordKeys();
 }
 
 int CListGrid::LastUsedRecord() const { return rowShape() ? GetLastUsedRow() : GetLastUsedColumn(); }

@@ -80,13 +80,17 @@
 //      The flags are state().changed, state().editing and state().mouseZone;
 //      hooks.afterRecordStored runs after every successful add / overwrite
 //      (where a view clears its pending-entry flag).
+//    - a profile whose sheet reader drops a record without its key sets
+//      usedRecordKey: OnOK() (and a form view's OK, before its writer)
+//      then refuses while a used record lacks it (CheckUsedRecordKeys).
 //
 // 7. A column-records grid in a form view (one sample or specimen a
 //    column, the entry edits beside it) sets columnRules = FormView (add
 //    and overwrite need only some entry; overwrite answers 0 or 1 written,
 //    9 refused), its duplicate and delete questions, a key policy for Down
-//    (columnKeys), the kill-focus family (addToggleField with
-//    addToggleToTop, scrollRules), the captions of the entry fields,
+//    (columnKeys), the current column at start-up (startColumn), the
+//    kill-focus family (addToggleField with addToggleToTop, scrollRules),
+//    the captions of the entry fields,
 //    further form items after the grid's fields (formItems) and the
 //    Enter-direction radios (enterDownRadio ...; SetEnterDirection runs at
 //    the end of the start-up and after the key-settings dialog). A click
@@ -287,11 +291,24 @@ public:
   void EnsureColumnVisible(int column);
 
   // ---- OK and Cancel ---------------------------------------------------------------
-  bool OnOK();      // true: run the save step and close with OK
+  // true: run the save step and close with OK (no cell is edited, and every
+  // used record holds its key: CheckUsedRecordKeys)
+  bool OnOK();
   bool OnCancel();  // true: close with Cancel (after question 130 where due)
   void UpdateZoneForOk();
   bool EditingHoldsOk();
   bool CancelNeedsQuestion() const;
+  // The profile's usedRecordKey: the first record (row or column) that
+  // holds text but not its key, 0 when there is none (or the check is off).
+  int FirstRecordWithoutKey() const;
+  // OK's check before anything is written: true when every used record
+  // holds its key; else the first that does not is reported (its number as
+  // %1), shown in the entry fields and its key field focused: false.
+  bool CheckUsedRecordKeys();
+  // A record shown as a click shows it: current, selected (row-records) or
+  // highlighted (column-records), scrolled into view, its texts in the
+  // entry fields.
+  void ShowRecord(int record);
 
   // Keeps list().usedRows equal to the used records (column-records).
   void RefreshUsedCount();

@@ -164,10 +164,14 @@ bool CListGrid::columnShapeKey(int k) {
     // does; it stops before the end of the item table (or a negative kind).
     // Rows past the grid's fields hold no cells: Down then goes on as from
     // the last field row.
+    const int from = row;
     for (const GridColumnDef* next = profile_.itemRow(row + 1); next && next->editKind == 0;
          next = profile_.itemRow(row + 1))
       row++;
     row = std::min(row, fields);
+    // The rows passed over come into view, so that the next editable row
+    // is at most one below the visible ones and opens like any other.
+    if (row > from) scrollRowIntoView(row - 1);
   }
   if (row < fields) {
     EditCellByKey(row + 1, col, false);

@@ -53,66 +53,97 @@ std::string KeySettingCaption(std::string_view programId) {
 
 namespace {
 
-// Programs whose dialog has radio ids of its own; most of their dialogs
-// show only the first group (what Enter does in the form).
-struct OwnKeySettingIds {
+// What a program's dialog shows of the three grid groups.
+enum class GridGroups {
+  WithFormGrid,  // shown when the program's form holds a grid
+  Shown,
+  Hidden,        // only the first group (what Enter does in the form)
+};
+
+// A program whose dialog differs from the framework's: its radio ids, the
+// grid groups it shows.
+struct OwnKeySettings {
   std::string_view programId;
   KeySettingIds ids;
-  bool gridGroups = false;  // the grid's groups are shown too
+  GridGroups gridGroups;
 };
 
-constexpr KeySettingIds RecordGridIds(int enterDefault, int enterNext, int enterConfirm) {
+// The radio ids of a dialog by groups a, c and d (b is always 1172 "→",
+// 1171 "↓"). A program's constants name each group by its first radio;
+// the others follow the dialog family that first radio belongs to.
+constexpr KeySettingIds Ids(int a1, int a2, int a3, int c1, int c2, int d1, int d2) {
   KeySettingIds ids;
-  ids.enterDefault = enterDefault, ids.enterNext = enterNext, ids.enterConfirm = enterConfirm;
-  ids.lastRowNextColumn = 1033, ids.lastRowFirstRow = 1036;
-  ids.lastColumnNextRow = 1011, ids.lastColumnFirstColumn = 1012;
+  ids.enterDefault = a1, ids.enterNext = a2, ids.enterConfirm = a3;
+  ids.lastRowNextColumn = c1, ids.lastRowFirstRow = c2;
+  ids.lastColumnNextRow = d1, ids.lastColumnFirstColumn = d2;
   return ids;
 }
 
-constexpr KeySettingIds PtconIds() {
-  KeySettingIds ids;
-  ids.enterDefault = 1059, ids.enterNext = 1060, ids.enterConfirm = 1031;
-  ids.lastRowNextColumn = 1032, ids.lastRowFirstRow = 1033;
-  ids.lastColumnNextRow = 1034, ids.lastColumnFirstColumn = 1012;
-  return ids;
-}
-
-// The density programs with the column-entry grid: every group shown.
-constexpr KeySettingIds DensityGridIds() {
-  KeySettingIds ids;
-  ids.enterDefault = 1092, ids.enterNext = 1093, ids.enterConfirm = 1094;
-  ids.lastRowNextColumn = 1095, ids.lastRowFirstRow = 1084;
-  return ids;
-}
-
+// The families: groups starting 1052, 1172, 1033, 1011 ...
+constexpr KeySettingIds k1052 = Ids(1052, 1053, 1096, 1033, 1034, 1011, 1012);
+// ... 1094, 1172, 1033, 1011 ...
+constexpr KeySettingIds k1094 = Ids(1094, 1095, 1096, 1033, 1034, 1011, 1012);
+// ... 1026, 1172, 1032, 1034 ...
+constexpr KeySettingIds k1026 = Ids(1026, 1027, 1031, 1032, 1033, 1034, 1012);
+// ... 1059, 1172, 1032, 1034 ...
+constexpr KeySettingIds k1059 = Ids(1059, 1060, 1031, 1032, 1033, 1034, 1012);
+// ... 1029, 1172, 1033, 1011.
+constexpr KeySettingIds k1029 = Ids(1029, 1034, 1035, 1033, 1036, 1011, 1012);
+// Single-borehole permeability: c and d the other way round.
+constexpr KeySettingIds kShprm = Ids(1029, 1034, 1035, 1011, 1012, 1033, 1036);
 // Torsh: the form's group of its own ids, the grid's groups as usual.
-constexpr KeySettingIds TorshIds() {
-  KeySettingIds ids;
-  ids.enterDefault = 1052, ids.enterNext = 1053, ids.enterConfirm = 1096;
-  return ids;
-}
+constexpr KeySettingIds kTorsh = Ids(1052, 1053, 1096, 1083, 1084, 1085, 1086);
+// The density programs with the column-entry grid.
+constexpr KeySettingIds kDensityGrid = Ids(1092, 1093, 1094, 1095, 1084, 1085, 1086);
 
-constexpr KeySettingIds CyliqIds() {
-  KeySettingIds ids = RecordGridIds(1052, 1053, 1096);
-  ids.lastRowFirstRow = 1034;
-  return ids;
-}
-
-constexpr KeySettingIds kGwlvlIds = RecordGridIds(1029, 1034, 1035);
-constexpr OwnKeySettingIds kOwnIds[] = {
-    {"Gwlvl", kGwlvlIds}, {"Swsnd", kGwlvlIds}, {"Mccpt", kGwlvlIds},
-    {"Dycon", kGwlvlIds}, {"Rkprm", kGwlvlIds}, {"Lgtst", kGwlvlIds},
-    {"Cgprm", kGwlvlIds}, {"Pzmtr", RecordGridIds(1037, 1038, 1039)},
-    {"Stplt", kGwlvlIds}, {"Xarms", kGwlvlIds}, {"Extns", kGwlvlIds},
-    {"Tltmt", kGwlvlIds},
-    {"Ptcon", PtconIds()}, {"Dbshr", PtconIds()}, {"Shprm", kGwlvlIds}, {"Trclg", RecordGridIds(1022, 1023, 1035)},
-    {"Prsmt", RecordGridIds(1026, 1027, 1031)},
-    {"Crctr", DensityGridIds(), true}, {"Rigau", DensityGridIds(), true}, {"Cyliq", CyliqIds(), true},
-    {"Torsh", TorshIds(), true},
+using enum GridGroups;
+constexpr OwnKeySettings kOwnSettings[] = {
+    // Laboratory tests.
+    {"Wtden", k1052, Shown},
+    {"Ptden", k1094, Shown},
+    {"Wtcnt", k1094, Shown},
+    {"Lqplm", k1094, Shown},
+    {"Cyliq", k1052, Shown},
+    {"Torsh", kTorsh, Shown},
+    {"Lbprm", k1052, Shown},
+    {"Ucmpr", k1026, Shown},
+    {"Cbrlb", k1026, Hidden},
+    {"Cbrfd", k1026, Hidden},
+    // Field sounding, loading and density tests.
+    {"Pltld", k1026, Hidden},
+    {"Prsmt", k1026, Hidden},
+    {"Wtrrp", k1052, Shown},
+    {"Sndrp", k1052, Shown},
+    {"Tpsnd", k1052, Shown},
+    {"Crctr", kDensityGrid, Shown},
+    {"Rigau", kDensityGrid, Shown},
+    {"Vnshr", k1059, Hidden},
+    {"Ptcon", k1059, Hidden},
+    {"Dbshr", k1059, Hidden},
+    {"Swsnd", k1029, Hidden},
+    {"Mccpt", k1029, Hidden},
+    {"Dycon", k1029, Hidden},
+    // Groundwater tests, monitoring and sampling records.
+    {"Shprm", kShprm, Hidden},
+    {"Gwlvl", k1029, Hidden},
+    {"Pzmtr", Ids(1037, 1038, 1039, 1033, 1036, 1011, 1012), Hidden},
+    {"Tltmt", k1029, Hidden},
+    {"Trclg", Ids(1022, 1023, 1035, 1033, 1036, 1011, 1012), Hidden},
+    {"Cgprm", k1029, Hidden},
+    {"Rkprm", k1029, Hidden},
+    {"Lgtst", k1029, Hidden},
+    {"Stplt", k1029, Hidden},
+    {"Xarms", k1029, Hidden},
+    {"Extns", k1029, Hidden},
+    {"Slpsg", k1029, Hidden},
+    {"Smpec", k1059, Hidden},
+    {"Smpmt", k1059, Hidden},
+    {"Smpss", k1029, Hidden},
+    {"Smpgw", k1029, Hidden},
 };
 
-const OwnKeySettingIds* OwnIdsOf(std::string_view programId) {
-  for (const auto& own : kOwnIds)
+const OwnKeySettings* OwnSettingsOf(std::string_view programId) {
+  for (const auto& own : kOwnSettings)
     if (own.programId == programId) return &own;
   return nullptr;
 }
@@ -120,13 +151,14 @@ const OwnKeySettingIds* OwnIdsOf(std::string_view programId) {
 }  // namespace
 
 KeySettingIds KeySettingIdsOf(std::string_view programId) {
-  const OwnKeySettingIds* own = OwnIdsOf(programId);
+  const OwnKeySettings* own = OwnSettingsOf(programId);
   return own ? own->ids : KeySettingIds{};
 }
 
-bool KeySettingShowsGridGroups(std::string_view programId) {
-  const OwnKeySettingIds* own = OwnIdsOf(programId);
-  return own == nullptr || own->gridGroups;
+bool KeySettingShowsGridGroups(std::string_view programId, bool formHasGrid) {
+  const OwnKeySettings* own = OwnSettingsOf(programId);
+  const GridGroups groups = own ? own->gridGroups : WithFormGrid;
+  return groups == Shown || (groups == WithFormGrid && formHasGrid);
 }
 
 bool KeySettingHasStageNote(std::string_view programId) { return programId == "Trxun" || programId == "Cydef"; }

@@ -7,8 +7,8 @@
 //   d  at a grid's last column: "下行に進む", "第1列に戻る"
 // Each member holds the index of the selected button within its group (-1
 // none), exchanged with the radios when the dialog opens and on OK. The
-// grid group is hidden in programs without a grid. The caption differs
-// between programs; the variants are a table keyed by program id.
+// caption, the radio ids and whether the grid groups are shown differ
+// between programs; the variants are tables keyed by program id.
 #include <string>
 #include <string_view>
 
@@ -30,9 +30,10 @@ struct KeySettingIds {
 std::string KeySettingCaption(std::string_view programId);
 // The radio ids of a program's dialog (most programs: the defaults above).
 KeySettingIds KeySettingIdsOf(std::string_view programId);
-// Whether a grid program's dialog shows the grid groups (a few show only
-// the first group).
-bool KeySettingShowsGridGroups(std::string_view programId);
+// Whether the program's dialog shows the grid groups: as a rule when its
+// form holds a grid; some programs show them for the grids of their
+// dialogs, some only show the first group.
+bool KeySettingShowsGridGroups(std::string_view programId, bool formHasGrid);
 // Whether the program's dialog carries the note on the loading-stage grid.
 bool KeySettingHasStageNote(std::string_view programId);
 

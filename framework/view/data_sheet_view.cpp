@@ -254,7 +254,9 @@ void CDataSheetView::OnButtonOk() {
       return;
     }
   }
-  // 3. The sheet, then the program's word lists.
+  // 3. The sheet, then the program's word lists. A used record without the
+  // key the sheet's reader needs is refused before anything is written.
+  if (formGrid_ && !formGrid_->CheckUsedRecordKeys()) return;
   if (!WriteDataSheet()) return;
   if (!SaveProgramLists()) return;
   // 4. The settings record.
@@ -328,7 +330,7 @@ void CDataSheetView::ReportOverlongValue(int controlId, const std::string& eleme
 // ---- menu commands and keys -------------------------------------------------------
 
 void CDataSheetView::OnKeySettings() {
-  CKeySettingDlg dlg(programInfo(), HasGrid() && KeySettingShowsGridGroups(programInfo().id),
+  CKeySettingDlg dlg(programInfo(), KeySettingShowsGridGroups(programInfo().id, HasGrid()),
                      KeySettingIdsOf(programInfo().id));
   dlg.m_nEnterKeyAction = g_nEnterKeyAction;
   dlg.m_nGridEnterDirection = g_nGridEnterDirection;

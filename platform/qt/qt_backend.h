@@ -9,6 +9,7 @@
 // and message boxes: qt_modal_loops.cpp.
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <map>
@@ -24,6 +25,7 @@ class QDialog;
 class QMessageBox;
 class QKeyEvent;
 class QMouseEvent;
+class QSinglePointEvent;
 
 namespace plat {
 
@@ -85,7 +87,7 @@ public:
   void setPointerHidden(bool hidden);
 
   // True while an input method holds a composition (its keys are its own).
-  bool composing() const { return composing_; }
+  bool composing() const { return !composingIn_.isNull(); }
 
   // Runs `f` as the model's reaction to one input, then brings the widgets
   // in step (ended dialogs close, the focus follows the model). Nothing runs
@@ -110,6 +112,9 @@ private:
   void syncFocus(WindowView& wv);
   void syncCaption(WindowView& wv);
   bool handleKey(QObject* target, QKeyEvent* e);
+  void commitComposition();
+  bool moveKeepsComposition(const WindowView& wv, Point client) const;
+  bool pointerOnComposition(const QObject* window, const QSinglePointEvent& e) const;
   void wire(ControlView& cv);
 
   // user input on a control
@@ -126,7 +131,8 @@ private:
   std::function<void(Dialog&, QDialog&)> modalShown_;
   QPointer<QWidget> mainWidget_;
   bool syncing_ = false;
-  bool composing_ = false;
+  QPointer<QWidget> composingIn_;  // the edit an input method composes in
+  QString preedit_;                // and its text not yet committed
   bool tabFocus_ = false;
   bool pointerHidden_ = false;
   Window* lastPointerWindow_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_keys.h"
@@ -238,7 +240,7 @@ bool runEditCommand(QWidget* w, EditCommand cmd) {
 
 bool QtBackend::handleKey(QObject* target, QKeyEvent* e) {
   // An input method's keys, and the keys of an open drop-down list, are theirs.
-  if (composing_ || QApplication::activePopupWidget()) return false;
+  if (composing() || QApplication::activePopupWidget()) return false;
   WindowView* wv = windowViewOfWidget(target);
   if (!wv || wv->window != top()) return false;
   std::optional<KeyEvent> k = toKeyEvent(*e);
@@ -286,14 +288,71 @@ WindowView* QtBackend::windowViewOfWidget(QObject* o) const {
   return nullptr;
 }
 
+// ---- text an input method is converting ----------------------------------------
+//
+// Text being converted belongs to the input method until it commits it: the
+// edit shows it, its control does not hold it yet. Whatever may read the
+// control (a click, the pointer leaving a grid's cell editor, the focus
+// moving on) commits it first, so it reaches the control as typed.
+
+void QtBackend::commitComposition() {
+  QPointer<QWidget> edit = composingIn_;
+  if (!edit) return;
+  QGuiApplication::inputMethod()->commit();
+  if (composingIn_ == edit) {
+    // No input method took it (or one that keeps it): the text goes in as
+    // it stands and the input method forgets it.
+    QInputMethodEvent commit;
+    commit.setCommitString(preedit_);
+    QApplication::sendEvent(edit, &commit);
+    QGuiApplication::inputMethod()->reset();
+  }
+  composingIn_ = nullptr;
+  preedit_.clear();
+}
+
+// A pointer move means something only to a grid, whose cell editor lies
+// over its list: the composition stays while the pointer is over the edit
+// or a control beneath it (the list, the grid's frame), and over any window
+// when the edit lies over no list.
+bool QtBackend::moveKeepsComposition(const WindowView& wv, Point client) const {
+  ControlView* cv = controlViewOfWidget(composingIn_);
+  if (!cv || cv->window != wv.window) return true;
+  const Rect& r = cv->control->rect;
+  Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  bool overList = false, overBeneath = false;
+  for (const auto& c : wv.window->controls()) {
+    if (!c->visible || !c->rect.contains(centre)) continue;
+    overList = overList || c->kind == ControlKind::ListView;
+    overBeneath = overBeneath || c->rect.contains(client);
+  }
+  return !overList || overBeneath;
+}
+
+// A click or wheel turn on the composing edit is the input method's (a click
+// may move within the text being converted).
+bool QtBackend::pointerOnComposition(const QObject* window, const QSinglePointEvent& e) const {
+  QWidget* edit = composingIn_;
+  return edit && edit->isVisible() && edit->window()->windowHandle() == window &&
+         edit->rect().contains(edit->mapFromGlobal(e.globalPosition()).toPoint());
+}
+
 bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
       if (!watched->isWidgetType()) return false;
       return handleKey(watched, static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod: {
+      auto* edit = qobject_cast<QWidget*>(watched);
+      if (!edit || !edit->testAttribute(Qt::WA_InputMethodEnabled)) return false;
       auto* im = static_cast<QInputMethodEvent*>(event);
-      composing_ = !im->preeditString().isEmpty();
+      if (!im->preeditString().isEmpty()) {
+        composingIn_ = edit;
+        preedit_ = im->preeditString();
+      } else if (edit == composingIn_) {
+        composingIn_ = nullptr;
+        preedit_.clear();
+      }
       return false;
     }
     case QEvent::FocusIn: {
@@ -314,7 +373,16 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
       return false;
     }
     case QEvent::FocusOut:
-      composing_ = false;
+      // A click committed the composition before it moved the focus, and an
+      // input method keeps the keys while it composes; the window losing
+      // the focus to another commits it too.
+      if (watched == composingIn_ && !syncing_ &&
+          static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+        commitComposition();
+      if (watched == composingIn_) {
+        composingIn_ = nullptr;
+        preedit_.clear();
+      }
       return false;
     case QEvent::MouseMove: {
       if (!watched->isWidgetType()) return false;
@@ -329,13 +397,25 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
       if (wv->window == top() && !syncing_ && !(wv->window == lastPointerWindow_ && client == lastPointer_)) {
         lastPointerWindow_ = wv->window;
         lastPointer_ = client;
+        if (composing() && !moveKeepsComposition(*wv, client)) commitComposition();
         Window* w = wv->window;
         dispatch([w, client] { w->onPointerMove(client); });
       }
       return false;
     }
+    case QEvent::Wheel:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+      if (!watched->isWidgetType()) {
+        // The window system's click (or wheel turn, which scrolls a grid's
+        // list and so ends its cell editing) reaches its window before Qt
+        // moves the focus for it and hands it to a widget: a composition it
+        // ends goes into its edit first.
+        if (composing() && !pointerOnComposition(watched, *static_cast<QSinglePointEvent*>(event)))
+          commitComposition();
+        return false;
+      }
+      if (event->type() == QEvent::Wheel) return false;
       if (event->type() == QEvent::MouseButtonPress && !syncing_) {
         // A click on the window's own background (labels and frames let
         // clicks through to it).

@@ -91,8 +91,18 @@ private:
 
 }  // namespace
 
+// The Qt backend, whose opening of a document for the user may be stood in
+// for.
+class ProgramBackend : public plat::QtBackend {
+public:
+  std::function<bool(const std::string&)> documentOpener;
+  bool openDocument(const std::string& hostPath) override {
+    return documentOpener ? documentOpener(hostPath) : plat::QtBackend::openDocument(hostPath);
+  }
+};
+
 struct QtProgram::Impl {
-  plat::QtBackend backend;
+  ProgramBackend backend;
   CDataSheetApp app;
   ProgramFrame frame;
   plat::Backend* previous = nullptr;
@@ -150,6 +160,9 @@ void QtProgram::setOnEnded(std::function<void()> f) { d_->frame.onEnded_ = std::
 CDataSheetApp& QtProgram::app() { return d_->app; }
 plat::QtBackend& QtProgram::backend() { return d_->backend; }
 QMainWindow& QtProgram::frame() { return d_->frame; }
+void QtProgram::setDocumentOpener(std::function<bool(const std::string&)> open) {
+  d_->backend.documentOpener = std::move(open);
+}
 
 ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) { plat::installFonts(); }
 

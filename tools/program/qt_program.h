@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/ui/control.h"
 
@@ -53,6 +54,11 @@ public:
   CDataSheetApp& app();
   plat::QtBackend& backend();
   QMainWindow& frame();
+
+  // Stands in for the desktop's application that opens a file for the user
+  // (a help text): `open` is called with the file's host path in its place
+  // and says whether it was opened.
+  void setDocumentOpener(std::function<bool(const std::string& hostPath)> open);
 
 private:
   struct Impl;

@@ -62,6 +62,8 @@ void pressEachButton(QtProgram& program, plat::Window& window, const std::functi
 }  // namespace
 
 void cancelEachDialog(QtProgram& program, std::function<void(plat::Dialog&, QDialog&)> look) {
+  // A help text's 「開いて印刷」 is pressed too: it is taken as opened.
+  program.setDocumentOpener([](const std::string&) { return true; });
   auto seen = std::make_shared<std::set<int>>();
   program.backend().setModalShown([&program, seen, look = std::move(look)](plat::Dialog& dlg, QDialog& widget) {
     ++dialogsShown;

@@ -20,7 +20,8 @@ class QtProgram;
 // Before the program starts: every modal dialog it shows is handed to
 // `look` the first time a dialog of its resource is shown; then its own push
 // buttons (but OK and Cancel) are pressed, so that the dialogs it opens are
-// met too, and it is cancelled.
+// met too, and it is cancelled. No file is opened with the desktop's
+// application on the way (the program is told it was).
 void cancelEachDialog(QtProgram& program, std::function<void(plat::Dialog&, QDialog&)> look);
 
 // Once the program runs: presses each push button of the form that is shown

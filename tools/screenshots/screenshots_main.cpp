@@ -1,10 +1,12 @@
-// vemtra-screenshots OUTDIR [ID ...]: starts each program on the Qt backend
-// (meant for the offscreen platform) on the drive map of $VEMTRA_DRIVES and
-// writes a picture of its main window, OUTDIR/<Id>.png, and of each dialog a
-// push button of the form opens, OUTDIR/<Id>-<dialog>.png. Without ids,
-// every program built into the tool; an id of the program table that has no
-// module yet shows the bare shell. Message boxes are answered with their
-// last button (Cancel or No where there is one) and logged.
+// vemtra-screenshots [--verbose] OUTDIR [ID ...]: starts each program on the
+// Qt backend (meant for the offscreen platform) on the drive map of
+// $VEMTRA_DRIVES and writes a picture of its main window, OUTDIR/<Id>.png,
+// and of each dialog a push button of the form opens, OUTDIR/<Id>-<dialog>.png.
+// Without ids, every program built into the tool; an id of the program table
+// that has no module yet shows the bare shell. Message boxes are answered
+// with their last button (Cancel or No where there is one). It says one line
+// per program and, at the end, the folder and the number of pictures;
+// --verbose names each picture and each message box answered.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -30,28 +32,34 @@
 
 namespace {
 
-bool save(QWidget& w, const QString& path) {
+bool verbose = false;
+
+// Writes a picture of `w`; counts it in `saved`.
+bool save(QWidget& w, const QString& path, int& saved) {
   QPixmap pic = w.grab();
   if (!pic.save(path, "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
   }
-  std::printf("%s\n", qPrintable(path));
+  saved++;
+  if (verbose) std::printf("%s\n", qPrintable(path));
   return true;
 }
 
-int shoot(const vemtra::ProgramModule& module, const QString& outDir) {
+// The pictures of one program; `saved` counts them.
+int shoot(const vemtra::ProgramModule& module, const QString& outDir, int& saved) {
   vemtra::resetRunState();
   vemtra::QtProgram program(module, plat::Point{1024, 768});
   vemtra::cancelEachDialog(program, [&](plat::Dialog& dlg, QDialog& widget) {
-    save(widget, outDir + "/" + QString::fromStdString(module.id) + "-" + QString::number(dlg.resourceId()) + ".png");
+    save(widget, outDir + "/" + QString::fromStdString(module.id) + "-" + QString::number(dlg.resourceId()) + ".png",
+         saved);
   });
   if (!program.start()) {
     std::fprintf(stderr, "%s did not start\n", module.id.c_str());
     return 1;
   }
   QApplication::processEvents();
-  int failures = save(program.frame(), outDir + "/" + QString::fromStdString(module.id) + ".png") ? 0 : 1;
+  int failures = save(program.frame(), outDir + "/" + QString::fromStdString(module.id) + ".png", saved) ? 0 : 1;
   // The dialogs of the form's push buttons and of the menu (about box, key
   // settings, help).
   vemtra::openEachDialog(program);
@@ -61,21 +69,25 @@ int shoot(const vemtra::ProgramModule& module, const QString& outDir) {
 }  // namespace
 
 // The offscreen platform says what it cannot do (window hints, raising,
-// keyboard grabs) on every window; those notes are dropped.
+// keyboard grabs) on every window; those notes are dropped, and unless
+// --verbose, so is the note of a session without a runtime folder.
 static QtMessageHandler previousHandler = nullptr;
 void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.startsWith("This plugin does not support")) return;
+  if (!verbose && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) return;
   if (previousHandler) previousHandler(type, context, message);
   else std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) verbose = verbose || std::string(argv[i]) == "--verbose";
   previousHandler = qInstallMessageHandler(quietOffscreenNotes);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   vemtra::ProgramApplication app(argc, argv);
   QStringList args = app.arguments();
+  args.removeAll("--verbose");
   if (args.size() < 2) {
-    std::fprintf(stderr, "usage: vemtra-screenshots OUTDIR [ID ...]\n");
+    std::fprintf(stderr, "usage: vemtra-screenshots [--verbose] OUTDIR [ID ...]\n");
     return 2;
   }
   QString outDir = args[1];
@@ -90,11 +102,11 @@ int main(int argc, char** argv) {
   QTimer answering;
   QObject::connect(&answering, &QTimer::timeout, [] {
     QString text;
-    if (vemtra::answerMessageBox(&text)) std::fprintf(stderr, "  message box: %s\n", qPrintable(text));
+    if (vemtra::answerMessageBox(&text) && verbose) std::printf("  message box: %s\n", qPrintable(text));
   });
   answering.start(20);
   plat::StringTable noStrings;
-  int failures = 0;
+  int failures = 0, pictures = 0;
   for (const auto& id : ids) {
     const vemtra::ProgramModule* module = vemtra::findModule(id);
     vemtra::ProgramModule shell;
@@ -109,7 +121,12 @@ int main(int argc, char** argv) {
       shell.createView = [] { return std::make_unique<vemtra::CDataSheetView>(); };
       module = &shell;
     }
-    failures += shoot(*module, outDir);
+    int saved = 0;
+    failures += shoot(*module, outDir, saved);
+    pictures += saved;
+    std::printf("%s: %d picture%s\n", id.c_str(), saved, saved == 1 ? "" : "s");
+    std::fflush(stdout);
   }
+  std::printf("%d pictures in %s\n", pictures, qPrintable(QDir(outDir).absolutePath()));
   return failures ? 1 : 0;
 }

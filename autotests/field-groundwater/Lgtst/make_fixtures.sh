@@ -79,7 +79,7 @@ trailer() {
   echo "</ルジオン試験データシート情報>"
 }
 
-# ---- a full sheet: every element, graph 12 / 3 ------------------------------------
+# ---- a full sheet: every element, graphs 12 / 3 and 13 / 1 ---------------------------
 full() {
   conditions 30.0 35.0 5.0 "砂岩 &amp; 泥岩" 1.5 2.0 3.0 4.0 晴れ 66 32.5 3.5 29.0
   record 0.1 2.0 0.5 1.6 0 10 1 11 2 12 3 13 4 14 12 1.5
@@ -87,6 +87,7 @@ full() {
   record 0.2 "ｴｰ" "&lt;h3&gt;" 1.7 0 20 1 21 2 22 3 23 4 24 22 2.5
   results 1.0 5.5 "6.5" 0.9 SH02.TIF
   graph 12 3 "有効圧力-注水流量曲線" 0 GR1203.TIF
+  graph 13 1 "経時変化" 1 GR1301.TIF
   trailer "$1"
 }
 full "全項目 ｺﾒﾝﾄ &lt;日本語&gt; &amp; ASCII" | put fixtures/full/d/$W/Lgtst.tmp

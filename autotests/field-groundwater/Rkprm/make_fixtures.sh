@@ -80,16 +80,6 @@ results() {
   echo "</試験結果>"
   echo "<試験方法スケッチ>$8</試験方法スケッチ>"
 }
-# graph N M TITLE O IMAGE
-graph() {
-  echo "<グラフ基本情報>"
-  echo "<グラフ番号>$1</グラフ番号>"
-  echo "<繰返し番号>$2</繰返し番号>"
-  echo "<グラフタイトル>$3</グラフタイトル>"
-  echo "<グラフの向き>$4</グラフの向き>"
-  echo "</グラフ基本情報>"
-  echo "<イメージファイル名>$5</イメージファイル名>"
-}
 # trailer COMMENT
 trailer() {
   echo "</試験情報>"
@@ -98,6 +88,7 @@ trailer() {
 }
 
 # ---- a full sheet: every element, an empty record between used ones, two graphs ----
+# (each graph in its own "<グラフ>" block, as the graph dialog writes them)
 {
   conditions 10.0 15.0 5.0 "花崗岩 &amp; 片麻岩" 電磁流量計 1.2 3.4 13.7 晴れ 66 9810 12.5 3.0 9.5
   record 0.1 2.0 0.5 1.6 0 10 1 11 2 12 3 13 4 14 12 1.5E-05
@@ -105,10 +96,8 @@ trailer() {
   record 0.2 2.0 0.5 1.7 0 20 1 21 2 22 3 23 4 24 22 1.5e-05
   record "0.1" "ｴｰ" "&lt;h3&gt;" "" 0 "" 1 "" 2 "" 3 "" 4 "" "" "abcE-05"
   results 1.1 2.2 3.3E-05 4.4E-05 0.5 "1.2E-06" 9.9 SH02.TIF
-  echo '<グラフ DTD_version="04">'
   graph 1 1 "有効圧力-注水流量曲線" 0 GR0101.TIF
   graph 1 2 "有効圧力-注水流量曲線 &amp; 2" 1 GR0102.JPG
-  echo '</グラフ>'
   trailer "全項目 ｺﾒﾝﾄ &lt;日本語&gt; &amp; ASCII"
 } | put fixtures/full/d/$W/Rkprm.tmp
 site fixtures/full/d

@@ -142,3 +142,6 @@ mkdir -p fixtures/wall/d/$W
 cp expected/only_wall.tmp fixtures/wall/d/$W/Smpec.tmp
 site fixtures/wall/d
 base fixtures/wall/d
+
+# ---- the soil-division section of the full sheet with a fourth row, typed before its depth ----------
+{ echo "<試料採取記録>"; soil 1.00 粘土; soil 2.50 砂; soil 4.00 礫; soil 5.00 シルト; } | put expected/undepthed_B0001.tmp

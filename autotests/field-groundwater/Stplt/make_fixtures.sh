@@ -86,6 +86,19 @@ soil fixtures/full/d
   trailer "沈下板 ｺﾒﾝﾄ &amp; 日本語"
 } | put fixtures/full/d/$W/Stplt.tmp
 
+# graphs: the graph section as the graph dialog writes it (one block an
+# entry, in order).
+site fixtures/graphs/d
+soil fixtures/graphs/d
+{
+  header
+  reading 2017/05/03 12.5 1.20
+  echo '</測定結果>'
+  graph 1 1 盛土高さ経時変化図 0 GR0101.TIF
+  graph 2 1 沈下量経時変化図 0 GR0201.JPG
+  trailer ""
+} | put fixtures/graphs/d/$W/Stplt.tmp
+
 # full, saved with the sort box ticked: the row without a date and the
 # empty row first (as 1 January 1980, in grid order), then by date.
 {

@@ -93,3 +93,11 @@ base fixtures/full100/d
 # empty: no rows
 { header "" "" ""; echo "<測定>"; echo "</測定>"; trailer "" "" "" "" "" ""; } | put expected/empty.tmp
 { header "" "" ""; echo "<測定>"; echo "</測定>"; trailer 1 1 深度-Ndグラフ 0 GR0101.TIF ""; } | put expected/graph.tmp
+
+# unkeyed: the full sheet with a fourth row, first typed without a length
+{ header 1.50 2.00 晴れ
+  block 3 0 0 "" 表土
+  block 5 45 45 11 ""
+  block 6 100 55 11 "礫 &amp; 砂"
+  block "" 150 "" "" 追記
+  trailer 1 1 深度-Ndグラフ 0 GR0101.TIF "comment"; } | put expected/unkeyed.tmp

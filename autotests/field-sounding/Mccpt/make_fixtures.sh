@@ -96,3 +96,16 @@ base fixtures/full82/d
   for i in $(seq 1 82); do block "$(printf '%d.%02d' $((i / 10)) $(( (i % 10) * 10 )))" 1 "" "" "" ""; done
   trailer "" "" "" "" "" ""; } | put "fixtures/full82/d/$W/Mccpt.tmp"
 { header "" "" "" "" "" "" "" "" ""; trailer 1 2 コーン貫入抵抗の深さ分布図 0 GR0102.TIF ""; } | put expected/graph.tmp
+
+# unkeyed: the full sheet with a remark in a block without a depth, last
+# as the writer puts it
+unkeyed_sheet() {
+  header 1 20 1.5 2.3 0.85 10 1 3.20 晴
+  block 0.20 1 12 18 1.8 砂混り
+  block 0.40 2 20 30 3.0 "a&amp;b"
+  block 1.00 5 8 12 1.2 ""
+  block "" "" "" "" "" 追記
+  trailer 1 1 コーン貫入抵抗の深さ分布図 0 GR0101.TIF "現場 &lt;北&gt;"
+}
+base fixtures/unkeyed/d
+unkeyed_sheet | put "fixtures/unkeyed/d/$W/Mccpt.tmp"

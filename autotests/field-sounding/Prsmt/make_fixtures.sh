@@ -255,3 +255,14 @@ drive fixtures/pr/d
   stage 50 10 40 Vm 101 102 103 104 "" 2.5 "" 103 "" "" ""
   trailer "" ""
 } | put expected/export_pr.tmp
+
+# The full sheet with a fourth stage whose 15-s reading was typed before
+# its Pm.
+{
+  header 12
+  zero_stage Hm 10.2
+  stage 100 15 85 Hm 11.0 11.2 11.5 11.7 11.8 "" 0.3 "" 1.5 33.1 ""
+  stage 200 30 170 Hm 12.0 12.5 13.1 13.6 13.9 "" 0.6 "" 2.5 33.6 ""
+  stage 300 "" "" Hm 14.0 "" "" "" "" "" "" "" "" "" ""
+  trailer "備考 &lt;あり&gt;" "コメント ①"
+} | put expected/unkeyed.tmp

@@ -135,3 +135,12 @@ base fixtures/full1351/d
   echo "<イメージファイル名>GR0201.JPG</イメージファイル名>"
   echo "</グラフ>"
   trailer "晴れ &amp; 無風"; } | put expected/graph.tmp
+
+# unkeyed: the full sheet with a fourth row, first typed without a depth
+{ header 人力 自動 晴
+  block 1000 0 0.25 25.0 0 ストン
+  block 750 12 0.50 25.0 48 "砂音(ガリガリ)"
+  block 1000 30 0.75 25.0 120 "a&lt;b"
+  block 750 "" 1.00 25.0 "" 追記
+  graphs
+  trailer "晴れ &amp; 無風"; } | put expected/unkeyed.tmp

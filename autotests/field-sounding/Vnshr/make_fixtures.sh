@@ -242,3 +242,15 @@ site fixtures/many/d
 mkdir -p fixtures/typed/d/$W
 cp expected/typed.tmp fixtures/typed/d/$W/Vnshr.tmp
 site fixtures/typed/d
+
+# measurement 1 of the full sheet with a fourth reading, its load typed
+# before its angle
+{
+  echo "<測定>"
+  echo "<測定_測定の種類>1</測定_測定の種類>"
+  reading 0 0 1.5 2.25
+  reading 5 5 1.9 2.85
+  reading 10 10 2.1 3.15
+  reading "" 15 "" 3.6
+  echo "</測定>"
+} | put expected/load_first_m1.tmp

@@ -67,6 +67,19 @@ TEST_F(GridViewColumns, HeadingsAndStartState) {
   EXPECT_EQ(h.grid.state().currentColumn, 1);  // also with samples loaded
 }
 
+// A form view may start without a current column when the sheet brought
+// records (column 1 on an empty grid).
+TEST_F(GridViewColumns, StartColumnWhenEmptyOnly) {
+  for (const bool loaded : {false, true}) {
+    GridProfile p = samples();
+    p.startColumn = StartColumn::FirstWhenEmpty;
+    GridHolder h(p);
+    h.open(loaded ? GridRecords{{"1", "a", "b", "c"}} : GridRecords{});
+    EXPECT_EQ(h.grid.state().currentRow, 1) << loaded;
+    EXPECT_EQ(h.grid.state().currentColumn, loaded ? 0 : 1) << loaded;
+  }
+}
+
 // Add: anything entered goes after the last used column; nothing entered
 // says nothing; a full grid says 902; a duplicate key asks 4000.
 TEST_F(GridViewColumns, AddRules) {
@@ -365,6 +378,27 @@ TEST_F(GridViewColumns, KeysOverTheSettingsAndPolicies) {
                                                       : std::make_pair(0, s.editing);
           EXPECT_EQ(at, std::make_pair(c.toRow, c.toCol)) << what;
         }
+}
+
+// Skip-on-Down from the last visible row over a kind-0 row below it: the
+// rows passed over come into view and the next editable row opens.
+TEST_F(GridViewColumns, SkipOnDownOpensARowBelowTheRowsPassed) {
+  GridProfile p = samples();
+  p.columnKeys = ColumnKeys::SkipOnDown;
+  p.columns[2].editKind = 0;
+  GridHolder h(p, {.listWidth = 300, .visibleRows = 2});
+  h.open({{"1", "a1", "b1", "w1"}});
+  h.dblClickCell(2, 1);
+  ASSERT_EQ(h.list().geometry.topIndex, 0);
+  h.typeHere("t");
+  h.key(vk::Down);
+  EXPECT_EQ(h.cell(2, 1), "t");
+  ASSERT_TRUE(h.editor().visible);
+  EXPECT_EQ(h.grid.state().currentRow, 4);
+  EXPECT_EQ(h.grid.state().editing, 1);
+  h.typeHere("u");
+  h.key(vk::Up);
+  EXPECT_EQ(h.cell(4, 1), "u");  // typed into the row that opened
 }
 
 // Down at the last item with c = 1: the scroll-to-top policies bring the

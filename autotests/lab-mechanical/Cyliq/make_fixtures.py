@@ -147,3 +147,6 @@ put(work("stale", ED) + "/B0000.tmp", graph("2", "1", "軸ひずみ,軸変位量
 drive("keyed")
 put(work("keyed", ED) + "/CyliqHelp.txt", ["Cyliq ヘルプ", "・一行目"])
 put(work("keyed", ED) + "/Vav.ndx", ["Trxcs,2,1,0,0,$", "_"])
+
+# ---- a fourth specimen typed before its number -----------------------------------------------
+put("expected/ten_unnumbered.tmp", sheet([], [numbered(n) for n in ("2", "5", "7", "10")], [], [], ""))

@@ -68,3 +68,9 @@ put("expected/typed.tmp", trxcs_sheet(
     ["", "", "", "", "", "", "", "", "", "", "", "振動", "", "", "2"], [],
     [["1", "1", "", "2", "", "3", "", "4", "", "5", "", "6"], ["3", "1", "", "2", "", "3", "", "4", "", "5", "", "6"]],
     "typed"))
+# The full sheet with a third specimen whose diameter was typed before its
+# number.
+put("expected/unnumbered.tmp", trxcs_sheet(
+    HEAD_FULL, CLASSES,
+    [specimen("1"), specimen("2", "1490"), ["3", "1", "", "2", "", "3", "", "4", "", "5", "", "6", "", "10.0"]],
+    "粗粒 & 三軸"))

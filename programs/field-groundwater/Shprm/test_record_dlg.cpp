@@ -71,6 +71,8 @@ GridProfile CTestRecordDlg::gridProfile() const {
   // Leaving the level works out s first, then syncs (OnKillFocusLevel).
   g.syncFields = {kTime, kDifference, kind_ == 2 ? kFlow : kRatio};
   g.defaultTextFields = {3, 4};
+  // The opening drops a reading whose time is not a number.
+  g.usedRecordKey = {{1}, true, {}, 906};
   return g;
 }
 
@@ -219,7 +221,8 @@ std::string CTestRecordDlg::CalcDifferenceForCell(int row, int column) const {
 }
 
 void CTestRecordDlg::onOK() {
-  if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
+  // A cell being edited (only the editing ends), or a row without its key (told).
+  if (!grid_->OnOK()) return;
   std::vector<Reading> rows;
   const int n = grid_->GetLastUsedRow();
   for (int r = 1; r <= n; ++r) {

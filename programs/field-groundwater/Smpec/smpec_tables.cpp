@@ -198,6 +198,7 @@ const plat::StringTable& Strings() {
   static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
       {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
       {4010, "入力データが不適当です\n( %1 )"},
+      {906, "保存できません、%1 行目に 深度 の数値がありません.\n深度を入力するか、その行を削除して下さい."},
   });
   return strings;
 }

@@ -72,9 +72,9 @@ void CInjectionTestView::OnLoadDataSheet() {
         continue;
       }
       if (name.find("グラフ DTD_version") != std::string::npos) {
+        // Each graph entry opens with this line; the summary gathered from
+        // the first one stays.
         inGraph = sawGraph = true;
-        summary.clear();
-        summaryValues = 0;
       } else if (name == "/試験情報") {
         inGraph = false;
         setText(program_.graphSummary, summary);

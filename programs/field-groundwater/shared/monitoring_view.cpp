@@ -276,6 +276,7 @@ void CMonitoringView::OnButtonGraphInfo() {
   profile.scratchFile = kMonitoringScratchFile;
   profile.titleListId = 1082;
   profile.graphNoId = 1002;
+  profile.summaryId = 1002;  // the graph-number field carries the summary back
   profile.repetitionNoId = 1003;
   profile.titleId = 1006;
   profile.orientationId = 1041;

@@ -83,6 +83,8 @@ GridProfile CSamplingSectionDlg::gridProfile() const {
   g.deleteButton = kDelete;
   g.firstField = spec_.columns.front().controlId;
   g.addToggleField = spec_.columns.front().controlId;
+  // The opening drops a row whose first value is not a number.
+  g.usedRecordKey = {{1}, true, {}, 906};
   return g;
 }
 
@@ -210,7 +212,8 @@ bool CSamplingSectionDlg::WriteSection() {
 }
 
 void CSamplingSectionDlg::onOK() {
-  if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
+  // A cell being edited (only the editing ends), or a row without its key (told).
+  if (!grid_->OnOK()) return;
   if (!WriteSection()) return;
   m_strPreview = getText(kPreview);
   grid_->state().changed = 0;

@@ -57,6 +57,8 @@ const GridProfile& MeasurementGrid() {
     // calculations come first).
     p.syncFields = {kNd, kRemark};
     p.addToggleField = kBlows;
+    // The reader drops a block whose length is not a number.
+    p.usedRecordKey = {{2}, true, {}, 906};
     return p;
   }();
   return profile;
@@ -120,6 +122,7 @@ const plat::StringTable& Strings() {
       {&FrameworkStrings(), &ListGridStrings()},
       {
           {4002, "同じ %1データがあります.\n修正なら上書きしてください.\n[いいえ］はデータ追加強行. あとで どれか削除して下さい"},
+          {906, "保存できません、%1 行目に 貫入長さ の数値がありません.\n貫入長さを入力するか、その行を削除して下さい."},
       });
   return strings;
 }

@@ -76,6 +76,8 @@ const GridProfile& StageGrid() {
     p.defaultTextFields = {kPmColumn};
     // A sheet of more stages than rows loads whole; adds stop at 120.
     p.keepExtraRecords = true;
+    // The reader drops a stage whose Pm is not a number.
+    p.usedRecordKey = {{kPmColumn}, true, {}, 906};
     return p;
   }();
   return profile;
@@ -165,6 +167,7 @@ const plat::StringTable& Strings() {
       {
           {4002, "%1 が同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. "
                  "あとで どれか削除して下さい）"},
+          {906, "保存できません、%1 行目に 圧力Pm の数値がありません.\n圧力Pm を入力するか、その行を削除して下さい."},
       });
   return strings;
 }

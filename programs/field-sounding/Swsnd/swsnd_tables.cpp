@@ -49,6 +49,8 @@ const GridProfile& MeasurementGrid() {
     // The depth's own handler works out L and Nsw before the row is updated.
     p.syncFields = {kLoad, kHalfTurns, kNsw, kRemark};
     p.addToggleField = kDepth;
+    // The reader drops a block whose depth is not a number.
+    p.usedRecordKey = {{3}, true, {}, 906};
     return p;
   }();
   return profile;
@@ -113,6 +115,7 @@ const plat::StringTable& Strings() {
       {
           {4002, "同じ %1データがあります.\n修正なら上書きしてください.\n[いいえ］はデータ追加強行. あとで どれか削除して下さい"},
           {4010, "荷重Ｗsw(kN) の値が異常です. "},
+          {906, "保存できません、%1 行目に 貫入深さ の数値がありません.\n貫入深さを入力するか、その行を削除して下さい."},
       });
   return strings;
 }

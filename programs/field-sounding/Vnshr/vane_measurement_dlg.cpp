@@ -104,6 +104,8 @@ GridProfile CVaneMeasurementDlg::gridProfile() const {
   g.defaultTextFields = {2};
   g.syncFields = {kRotationReading, kLoadReading, kLoad};
   g.addToggleField = kRotationReading;
+  // The reader drops a reading block that holds nothing but the load.
+  g.usedRecordKey = {{2, 1, 3}, false, {}, 906};
   return g;
 }
 
@@ -327,7 +329,8 @@ bool CVaneMeasurementDlg::WriteMeasurementSection() {
 }
 
 void CVaneMeasurementDlg::onOK() {
-  if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
+  // A cell being edited (only the editing ends), or a row without its key (told).
+  if (!grid_->OnOK()) return;
   // A scratch file that cannot be written is told; the dialog stays open.
   if (!WriteMeasurementSection()) return;
   m_strSummary = getText(kSummary);

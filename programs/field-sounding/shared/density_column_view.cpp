@@ -56,6 +56,9 @@ GridProfile DensityColumnGrid(const DensityColumnSpec& spec) {
   p.firstField = spec.items.front().entry;
   p.addToggleField = spec.items.front().entry;
   p.addToggleToTop = true;
+  // The writer leaves out a measurement whose No. is missing or not a
+  // number: OK stops on it instead (4011).
+  p.usedRecordKey = {{1}, true, {}, kBadNumberMessage};
   for (int id : spec.toTopEntries) p.scrollRules.push_back({id, 0});
   p.scrollRules.push_back({spec.lastEntry, 6});
   return p;
@@ -164,15 +167,7 @@ void CDensityColumnView::OnLoadDataSheet() {
 bool CDensityColumnView::WriteDataSheet() {
   sortFlag_ = IsCheckBoxOn(*this, kSortCheckBox);
   const int n = grid_.GetLastUsedColumn();
-  // A measurement whose No. is missing or not a number could not be
-  // written: OK stops on it instead of leaving it out.
-  for (int c = 1; c <= n; ++c) {
-    if (!grid_.IsRecordUsed(c) || beginsLikeNumber(grid_.Field(c, 1))) continue;
-    grid_.EnsureColumnVisible(c);
-    plat::messageBox(kBadNumberMessage);
-    setFocus(keyEntry());
-    return false;
-  }
+  // (OK has refused a used measurement without a No. that is a number.)
   std::vector<Reading> records;
   std::vector<int> columns;
   for (int c = 1; c <= n; ++c) {

@@ -109,6 +109,10 @@ SetSection ReadSetSection(const std::vector<std::string>& lines) {
                kAverage } state = kNone;
   std::vector<std::string> staged(kFieldCount + 1);
   std::string swelling, penetration;
+  // Whether any reading element of the table was met: a table stored as
+  // its empty pair alone reads as an empty text (a row of empty values
+  // would become five or six elements on the next write).
+  bool swellingValue = false, penetrationValue = false;
   int position = 0;
   bool specimenValue = false;
   for (const std::string& line : lines) {
@@ -128,8 +132,9 @@ SetSection ReadSetSection(const std::vector<std::string>& lines) {
       }
       position = 0;
     } else if (name == "/吸水膨張試験") {
-      staged[kSwellingField] = swelling;
+      staged[kSwellingField] = swellingValue ? swelling : std::string();
       swelling.clear();
+      swellingValue = false;
       state = kAfterSwelling;
     } else if (name == "貫入試験") {
       state = kPenetration, position = 0;
@@ -140,8 +145,9 @@ SetSection ReadSetSection(const std::vector<std::string>& lines) {
       }
       position = 0;
     } else if (name == "貫入試験後の含水比") {
-      staged[kPenetrationField] = penetration;
+      staged[kPenetrationField] = penetrationValue ? penetration : std::string();
       penetration.clear();
+      penetrationValue = false;
       state = kAfterPenetration;
     } else if (name == "/貫入試験後の含水比") {
       state = kCbr;
@@ -171,6 +177,8 @@ SetSection ReadSetSection(const std::vector<std::string>& lines) {
         if (state == kHeader && k <= 5) out.header[static_cast<size_t>(k - 1)] = value;
         if (state == kAverage && k >= 52) out.averages[static_cast<size_t>(k - 52)] = value;
         if (state == kSpecimen) specimenValue = true;
+        if (k >= kSwellingField && k < kSwellingField + kSwellingValues) swellingValue = true;
+        if (k >= kPenetrationField && k < kPenetrationField + kPenetrationValues) penetrationValue = true;
         break;
       }
     }

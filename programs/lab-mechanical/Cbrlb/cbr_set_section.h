@@ -35,7 +35,9 @@ struct SetSection {
 // A set section read line by line (as read, line ends kept): the values
 // decoded; two "<初期状態_含水比>" (and "<貫入試験後の_含水比>") groups fill
 // their own columns in file order; each "</供試体>" after a value of the
-// specimen's first part gives a specimen.
+// specimen's first part gives a specimen. A swelling or penetration table
+// without any reading element (the bare pair an empty text is written as)
+// reads as an empty text.
 SetSection ReadSetSection(const std::vector<std::string>& lines);
 
 // The section: the set's data, the specimens up to the last used one (each

@@ -63,6 +63,9 @@ GridProfile stageProfile() {
   p.dblClickNeedsEditKind = true;
   p.messageField = CLoadingStageDlg::kItems;
   p.messageFieldNumber = 134;
+  // A stage without a number would be lost with its cycles: OK refuses it
+  // (903) until the user numbers it or empties it.
+  p.usedRecordKey = {{1}, true, {}, 903};
   return p;
 }
 
@@ -90,12 +93,6 @@ bool startsLikeNumber(const std::string& s) {
   if (s.empty()) return false;
   const char c = s[0];
   return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
-}
-
-bool anyValue(const Reading& r) {
-  for (const std::string& v : r)
-    if (!v.empty()) return true;
-  return false;
 }
 
 }  // namespace
@@ -199,20 +196,11 @@ bool CLoadingStageDlg::onInitDialog() {
   return true;
 }
 
-bool CLoadingStageDlg::PackStages() {
+void CLoadingStageDlg::PackStages() {
   std::vector<Reading> columns;
   for (int c = 1; c <= grid_.GetLastUsedColumn(); ++c) {
     Reading r;
     for (int k = 1; k <= kItems; ++k) r.push_back(grid_.Field(c, k));
-    if (anyValue(r) && IsNumberText(r[0]) != 1) {
-      // A stage without a number would be lost with its cycles: the user
-      // numbers it or empties it first.
-      plat::messageBox(903);
-      grid_.state().currentColumn = c;
-      grid_.CopyRecordToFields(0, c);
-      setFocus(kStageNo);
-      return false;
-    }
     columns.push_back(std::move(r));
   }
   std::string text;
@@ -225,12 +213,12 @@ bool CLoadingStageDlg::PackStages() {
   }
   setTextSilently(kLoadingText, text);
   m_strLoadingText = text;
-  return true;
 }
 
 void CLoadingStageDlg::onOK() {
-  if (!grid_.OnOK()) return;  // a cell was being edited: only the editing ends
-  if (!PackStages()) return;
+  // A cell being edited (only the editing ends), or a stage without its number (told).
+  if (!grid_.OnOK()) return;
+  PackStages();
   m_bCycleAutoIncrement = std::atoi(getText(kCycleAutoState).c_str());
   endDialog(plat::IDOK);
 }

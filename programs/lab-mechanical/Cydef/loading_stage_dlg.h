@@ -44,9 +44,9 @@ public:
   static std::string CycleSummary(const std::string& cycleText);
 
   // OK: the used columns into the loading text, in ascending order of the
-  // stage number. False (903, the column selected) while a used column has
-  // no stage number or one that is not a number.
-  bool PackStages();
+  // stage number (OK has refused a used column without a stage number that
+  // is a number: the profile's usedRecordKey).
+  void PackStages();
 
   void OnButtonCycles();
 

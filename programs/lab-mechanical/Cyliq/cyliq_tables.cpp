@@ -185,6 +185,8 @@ const GridProfile& SpecimenGridProfile() {
     p.addToggleField = 0;
     p.addToggleToTop = false;
     p.scrollRules = {{kSpecimenNo, 0}, {kSketch, 2}};
+    // The writer leaves out a column without a specimen number.
+    p.usedRecordKey = {{1}, false, {}, 906};
     return p;
   }();
   return profile;
@@ -350,6 +352,7 @@ const plat::StringTable& Strings() {
       {&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings()},
       {
           {4002, "%1 が同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+          {906, "保存できません、%1 列目に 供試体No. がありません.\n供試体No. を入力するか、その列を削除して下さい."},
       });
   return strings;
 }

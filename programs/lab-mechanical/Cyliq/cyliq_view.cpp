@@ -144,8 +144,6 @@ void CCyliqView::OnLoadDataSheet() {
   grid_.StartUp(specimens);
   FillComboLists(*this, comboLists());
   SetButtonCheck(*this, 1, kSortCheck);
-  // Column 1 is current on an empty grid; a loaded specimen leaves none.
-  if (grid_.GetLastUsedColumn() > 0) grid_.state().currentColumn = 0;
 }
 
 // ---- OK ---------------------------------------------------------------------------

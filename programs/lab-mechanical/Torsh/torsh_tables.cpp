@@ -209,6 +209,7 @@ const GridProfile& SpecimenGrid() {
     p.movePrevButton = 1104;
     p.moveNextButton = 1105;
     p.alsoClear = {kSketchProposal};
+    p.startColumn = StartColumn::First;  // also with specimens loaded
     // The view binds the specimen number's kill-focus itself (the sketch
     // name goes first); every other entry syncs through the grid.
     for (int k = 2; k <= kItems; ++k) p.syncFields.push_back(EntryOf(k));

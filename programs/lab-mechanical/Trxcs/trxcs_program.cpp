@@ -166,6 +166,9 @@ const SpecimenPrepSpec& Spec() {
     g.addToggleField = 0;
     g.addToggleToTop = false;
     g.scrollRules = {{1020, 0}, {1032, 0}, {1042, 5}, {1046, 5}, {1052, 10}, {1070, 11}};
+    // The writer leaves out a column without a specimen number; the class
+    // numbers a click puts into an empty column are no data of their own.
+    g.usedRecordKey = {{1}, false, {2, 4, 6, 8, 10, 12}, 906};
     s.commentId = 1107;
     return s;
   }();
@@ -297,6 +300,7 @@ const plat::StringTable& Strings() {
       {&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings()},
       {
           {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+          {906, "保存できません、%1 列目に 供試体No. がありません.\n供試体No. を入力するか、その列を削除して下さい."},
       });
   return strings;
 }

@@ -58,6 +58,8 @@ GridProfile stageProfile() {
   p.firstField = kStageNoId;
   // Every item field has the dialog's own kill-focus handler.
   p.bindFieldSync = false;
+  // The stage text keeps only stages with a number.
+  p.usedRecordKey = {{1}, true, {}, 906};
   return p;
 }
 
@@ -163,7 +165,8 @@ std::string CConsolidationStageDlg::BuildStageText() const {
 }
 
 void CConsolidationStageDlg::onOK() {
-  if (!grid_.OnOK()) return;  // a cell was being edited: only the editing ends
+  // A cell being edited (only the editing ends), or a stage without its number (told).
+  if (!grid_.OnOK()) return;
   setTextSilently(kStageTextId, BuildStageText());
   m_strStageText = getText(kStageTextId);
   endDialog(plat::IDOK);

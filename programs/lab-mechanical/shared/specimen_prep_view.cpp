@@ -32,6 +32,9 @@ GridProfile SpecimenPrepGrid(const std::vector<PrepItem>& items, int specimens, 
   p.shape = GridShape::ColumnRecords;
   p.columnRules = ColumnRules::FormView;
   p.columnKeys = ColumnKeys::SkipOnDown;
+  // A reloaded sheet leaves no specimen current: the first entry typed
+  // goes into a new specimen, not over specimen 1.
+  p.startColumn = StartColumn::FirstWhenEmpty;
   p.records = specimens;
   p.fields = static_cast<int>(items.size());
   for (size_t k = 0; k < items.size(); ++k) {

@@ -60,8 +60,8 @@ struct SpecimenPrepSpec {
 
 // The grid of the items: specimen columns (12, 68 pixels wide, unless
 // given), the key item 1 required for a record ("供試体No."), questions 4002
-// and 1013, combos kept on clear. Other forms with a specimen a column
-// (Torsh) start from it too.
+// and 1013, combos kept on clear, no column current after a reload. Other
+// forms with a specimen a column (Torsh) start from it too.
 GridProfile SpecimenPrepGrid(const std::vector<PrepItem>& items, int specimens = 12, int columnWidth = 68);
 
 plat::Layout BuildSpecimenPrepForm(const SpecimenPrepSpec& spec);

@@ -59,6 +59,9 @@ GridProfile measurementProfile(const SpecimenMethod& method) {
   p.defaultTextFields = {1};
   // Every entry has the dialog's own kill-focus handler.
   p.bindFieldSync = false;
+  // A stage without a number would be lost: OK refuses it (903) until the
+  // user numbers it or empties it.
+  p.usedRecordKey = {{1}, true, {}, 903};
   return p;
 }
 
@@ -181,17 +184,14 @@ bool CMeasurementDlg::onInitDialog() {
   return true;
 }
 
-std::string CMeasurementDlg::BuildList(int& unnumbered) const {
-  unnumbered = 0;
+std::string CMeasurementDlg::BuildList() const {
   const int n = method_.stageValues();
   std::vector<Reading> columns;
   for (int c = 1; c <= grid_.GetLastUsedColumn(); ++c) {
     Reading r;
     for (int k = 1; k <= n; ++k) r.push_back(grid_.Field(c, k));
-    if (StageHasValue(r) && IsNumberText(r[0]) != 1 && unnumbered == 0) unnumbered = c;
     columns.push_back(std::move(r));
   }
-  if (unnumbered > 0) return {};
   std::string list;
   for (const Reading& stage : OrderRecords(columns, stageOrder())) {
     list += std::to_string(std::atoi(stage[0].c_str())) + ",";
@@ -201,19 +201,9 @@ std::string CMeasurementDlg::BuildList(int& unnumbered) const {
 }
 
 void CMeasurementDlg::onOK() {
-  if (!grid_.OnOK()) return;  // a cell was being edited: only the editing ends
-  int unnumbered = 0;
-  const std::string list = BuildList(unnumbered);
-  if (unnumbered > 0) {
-    // A stage without a number would be lost: the user numbers it or
-    // empties it first.
-    plat::messageBox(903);
-    grid_.state().currentColumn = unnumbered;
-    grid_.CopyRecordToFields(0, unnumbered);
-    setFocus(kStageNoId);
-    return;
-  }
-  setTextSilently(kListId, list);
+  // A cell being edited (only the editing ends), or a stage without its number (told).
+  if (!grid_.OnOK()) return;
+  setTextSilently(kListId, BuildList());
   m_strMeasurements = getText(kListId);
   endDialog(plat::IDOK);
 }

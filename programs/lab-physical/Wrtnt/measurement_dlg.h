@@ -24,10 +24,10 @@ public:
   CListGrid& grid() { return grid_; }
 
   // The list of the grid's stages in ascending order of their stage
-  // numbers; empty columns left out. A column that holds values but whose
-  // stage number is not a number cannot be ordered: `unnumbered` gets it
-  // (0 when there is none) and the list is not built.
-  std::string BuildList(int& unnumbered) const;
+  // numbers; empty columns left out. (A column that holds values but whose
+  // stage number is not a number cannot be ordered: OK refuses it before,
+  // the profile's usedRecordKey.)
+  std::string BuildList() const;
 
   void OnButtonAdd();
   void OnClickedAutoIncrement();

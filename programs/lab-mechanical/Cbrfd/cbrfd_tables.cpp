@@ -141,13 +141,14 @@ plat::Layout FormLayout() {
   y += 20 + 2 * 27 + 4 + 6;
 
   // The test results of the two points.
-  out.push_back({ControlKind::GroupBox, -1, "試験結果", 8, y, 300, 44 + 4 * 24});
-  out.push_back({ControlKind::Button, kDown25, "↓2.5 ", 110, y + 16, 90, 22});
-  out.push_back({ControlKind::Button, kDown50, "↓5.0", 206, y + 16, 90, 22});
+  constexpr int kResultsHeight = 52 + 4 * 24;
+  out.push_back({ControlKind::GroupBox, -1, "試験結果", 8, y, 300, kResultsHeight});
+  out.push_back({ControlKind::Button, kDown25, "↓2.5 ", 110, y + 20, 90, 22});
+  out.push_back({ControlKind::Button, kDown50, "↓5.0", 206, y + 20, 90, 22});
   const char* rows[4] = {"貫入量", "測点No", "荷重強さ", "荷重"};
   const int cells[2][4] = {{kPenetration1, 1015, 1000, 1001}, {kPenetration2, 1008, 1009, 1016}};
   for (int r = 0; r < 4; ++r) {
-    const int cy = y + 42 + r * 24;
+    const int cy = y + 46 + r * 24;
     label(out, rows[r], 16, cy, 90);
     edit(out, cells[0][r], 110, cy, 90);
     edit(out, cells[1][r], 206, cy, 90);
@@ -158,7 +159,7 @@ plat::Layout FormLayout() {
   edit(out, kGraphSummary, gx, y + 38, width - gx, st::ReadOnly | st::NoTabStop);
   label(out, "コメント", gx, y + 70, 60);
   edit(out, kComment, gx, y + 90, width - gx);
-  y += 44 + 4 * 24 + 8;
+  y += kResultsHeight + 8;
   out.push_back({ControlKind::Button, kOk, "OK", width - 184, y, 88, 25, st::DefaultButton});
   out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", width - 88, y, 88, 25});
   return out;

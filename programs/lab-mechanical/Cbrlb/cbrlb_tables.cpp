@@ -98,11 +98,13 @@ using layout_parts::edit;
 
 
 // Labelled fields one under another in a group box (kind Combo for the
-// coded combos, Static for a caption row); returns the y below it.
+// coded combos, Static for a caption row; an indented caption stands under
+// the caption row it belongs to); returns the y below it.
 struct Row {
   int id;
   const char* text;
   ControlKind kind = ControlKind::Edit;
+  int indent = 0;
 };
 constexpr int kStep = 24;
 
@@ -112,7 +114,7 @@ int group(plat::Layout& out, const char* title, int x, int y, int w, std::initia
   out.push_back({ControlKind::GroupBox, -1, title, x, y, w, h});
   int fy = y + 20;
   for (const Row& r : rows) {
-    label(out, r.text, x + 6, fy, r.kind == ControlKind::Static ? w - 12 : labelWidth);
+    label(out, r.text, x + 6 + r.indent, fy, (r.kind == ControlKind::Static ? w - 12 : labelWidth) - r.indent);
     if (r.kind == ControlKind::Combo)
       out.push_back({ControlKind::Combo, r.id, "", x + 8 + labelWidth, fy, w - labelWidth - 14, 120});
     else if (r.kind == ControlKind::Edit)
@@ -149,8 +151,8 @@ plat::Layout FormLayout() {
   y = group(out, "試料準備", c2, top, cw,
             {{kPreparation, "試料の準備方法", ControlKind::Combo},
              {-1, "含水比", ControlKind::Static},
-             {1006, "　空気乾燥前"},
-             {1007, "　試料調整後"},
+             {1006, "空気乾燥前", ControlKind::Edit, 12},
+             {1007, "試料調整後", ControlKind::Edit, 12},
              {1008, "土質名称"},
              {1009, "自然含水比Wn"},
              {1010, "最適含水比Wopt"},
@@ -159,9 +161,9 @@ plat::Layout FormLayout() {
   y = group(out, "ランマー モールド", c3, top, width - c3,
             {{1014, "ランマーの質量"}, {1015, "落下高さ"}, {1016, "モールド内径"}, {1017, "モールド高さ"},
              {1018, "モールド容量"}},
-            100);
+            108);
   y = group(out, "貫入条件", c3, y, width - c3,
-            {{1019, "速さ"}, {1020, "ピストン断面積"}, {1021, "較正係数荷重強さ"}, {1022, "較正係数荷重"}}, 100);
+            {{1019, "速さ"}, {1020, "ピストン断面積"}, {1021, "較正係数荷重強さ"}, {1022, "較正係数荷重"}}, 108);
   y = std::max(bottom, y);
 
   // Modified CBR beside the specimen sets.

@@ -202,7 +202,7 @@ plat::Layout FormLayout() {
   label(out, "試料調製前の最大粒径", 16, y + 154, 140);
   out.push_back({ControlKind::Edit, 1005, "", 160, y + 154, 140, kEditHeight});
 
-  int bottom = group(out, "試料準備", 316, y, 268, 104,
+  int bottom = group(out, "試料準備", 316, y, 268, 112,
                      {{"試験方法", kTestMethod, ControlKind::Combo},
                       {"準備方法", kPreparation, ControlKind::Combo},
                       {"使用方法", kUse, ControlKind::Combo},
@@ -236,7 +236,7 @@ plat::Layout FormLayout() {
   out.push_back({ControlKind::Button, kDelete, "行削除", sideX + 132, entryY - 2, 60, 25});
 
   // Results and graphs beside the grid.
-  group(out, "試験結果", sideX, y - 4, sideW, 120, {{"最大乾燥密度 ρdmax", 1031}, {"最適含水比 wopt", 1032}});
+  group(out, "試験結果", sideX, y - 4, sideW, 128, {{"最大乾燥密度 ρdmax", 1031}, {"最適含水比 wopt", 1032}});
   out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", sideX, y + 86, 100, 25});
   out.push_back({ControlKind::Edit, kGraphSummary, "", sideX, y + 116, sideW, kEditHeight, st::ReadOnly | st::NoTabStop});
   y = entryY + kEditHeight + 12;

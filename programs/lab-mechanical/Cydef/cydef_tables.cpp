@@ -64,10 +64,11 @@ GraphInfoDlgProfile GraphProfile() {
   p.tifId = 1062;
   p.jpgId = 1063;
   p.summaryId = 1000;
-  // The reference list is wider than the framework's.
-  p.titleListWidths[0] = 72 + 2;
-  p.titleListWidths[1] = 226 + 12;
-  p.titleListWidths[2] = 63 + 14;
+  // The title column holds the longest graph title whole; the other two
+  // are as narrow as their headings, to keep the dialog on the screen.
+  p.titleListWidths[0] = 66;
+  p.titleListWidths[1] = 298;
+  p.titleListWidths[2] = 30;
   return p;
 }
 

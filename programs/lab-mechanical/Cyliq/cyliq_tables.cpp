@@ -109,15 +109,19 @@ using layout_parts::combo;
 
 
 
+// The gap between a caption and its control.
+constexpr int kCaptionGap = 4;
+
 // A caption and its control on one line; returns the x after them.
 int field(plat::Layout& out, const std::string& caption, int captionWidth, int id, int x, int y, int w,
           bool isCombo = false) {
   label(out, caption, x, y, captionWidth);
+  const int cx = x + captionWidth + kCaptionGap;
   if (isCombo)
-    combo(out, id, x + captionWidth, y, w);
+    combo(out, id, cx, y, w);
   else
-    edit(out, id, x + captionWidth, y, w);
-  return x + captionWidth + w + 12;
+    edit(out, id, cx, y, w);
+  return cx + w + 12;
 }
 
 }  // namespace
@@ -205,6 +209,9 @@ GraphInfoDlgProfile GraphProfile() {
   p.tifId = 1056;
   p.jpgId = 1057;
   p.summaryId = 1002;
+  // The title column holds the longest graph title whole.
+  p.titleListWidths[1] = 274;
+  p.titleListWidths[2] = 48;
   return p;
 }
 
@@ -240,7 +247,7 @@ plat::Layout FormLayout() {
   x = 8;
   for (const auto& [caption, id] : std::vector<std::pair<const char*, int>>{
            {"ρs", 1007}, {"ρdmin", 1008}, {"ρdmax", 1009}, {"ub", 1000}, {"σ'c", 1001}, {"σ'o", 1004}})
-    x = field(out, caption, 44, id, x, y, 64);
+    x = field(out, caption, 48, id, x, y, 64);
 
   // The label list and the grid, the record buttons under them.
   y += 34;
@@ -272,7 +279,7 @@ plat::Layout FormLayout() {
 
   // The entry fields of one specimen, in four groups.
   y += 34;
-  constexpr int kStep = 22, kCaption = 62, kEntry = 76, kGroup = kCaption + kEntry + 24;
+  constexpr int kStep = 22, kCaption = 66, kEntry = 76, kGroup = kCaption + kCaptionGap + kEntry + 20;
   auto group = [&](const char* title, int column, std::vector<std::pair<const char*, int>> entries) {
     const int gx = labelX + column * kGroup;
     label(out, title, gx, y, kGroup - 8);
@@ -282,22 +289,23 @@ plat::Layout FormLayout() {
         label(out, caption, gx, ey, kGroup - 8);
       } else if (id == kWaveform) {
         label(out, caption, gx, ey, kCaption);
-        combo(out, id, gx + kCaption, ey, kEntry);
+        combo(out, id, gx + kCaption + kCaptionGap, ey, kEntry);
       } else {
         label(out, caption, gx, ey, kCaption);
-        edit(out, id, gx + kCaption, ey, kEntry);
+        edit(out, id, gx + kCaption + kCaptionGap, ey, kEntry);
       }
       ey += kStep;
     }
   };
-  group("【圧密前】", 0,
+  group("圧密前", 0,
         {{"供試体No", 1010}, {"H0", 1011}, {"D0", 1012}, {"ρd0", 1013}, {"e0", 1014}, {"Dr0", 1015}});
-  group("【圧密後】", 1,
+  group("圧密後", 1,
         {{"ΔVc", 1016}, {"ΔHc", 1017}, {"Vc", 1021}, {"Hc", 1022}, {"Ac", 1023}, {"mc", 1024}, {"ρdc", 1025},
          {"ec", 1026}, {"Drc", 1027}});
-  group("【B値 圧密前】", 2, {{"Δσ", 1028}, {"Δu", 1029}, {"t", 1030}, {"B値", 1031}, {"【B値 圧密後】", 0},
-                             {"Δσ", 1032}, {"Δuu", 1033}, {"Δul", 1034}, {"t", 1035}, {"B値", 1036}});
-  group("【載荷】", 3, {{"載荷波形", kWaveform}, {"ｆ", 1038}, {"σd/2σ'o", 1039}, {"Nu95", 1041}});
+  // The pore-pressure coefficient B before and after consolidation.
+  group("圧密前", 2, {{"Δσ", 1028}, {"Δu", 1029}, {"t", 1030}, {"B値", 1031}, {"圧密後", 0},
+                     {"Δσ", 1032}, {"Δuu", 1033}, {"Δul", 1034}, {"t", 1035}, {"B値", 1036}});
+  group("載荷", 3, {{"載荷波形", kWaveform}, {"ｆ", 1038}, {"σd/2σ'o", 1039}, {"Nu95", 1041}});
   // The waveform records and the sketch name, under the fourth group.
   {
     const int gx = labelX + 3 * kGroup;

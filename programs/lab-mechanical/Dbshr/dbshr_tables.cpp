@@ -24,8 +24,8 @@ void constants(plat::Layout& out, const std::string& caption, const int* ids, co
   label(out, caption, x, y, 60);
   int cx = x + 62;
   for (int i = 0; i < n; ++i) {
-    label(out, labels[i], cx, y, 30);
-    edit(out, ids[i], cx + 32, y, 54);
+    label(out, labels[i], cx, y, 34);
+    edit(out, ids[i], cx + 38, y, 50);
     cx += 94;
   }
 }

@@ -69,6 +69,10 @@ std::vector<std::string> specimenTemplates() {
 using Kind = plat::ControlKind;
 
 SpecimenEntry e(const char* label, int id, int width = 38) { return {label, id, width}; }
+SpecimenEntry lineBreak(SpecimenEntry entry) {
+  entry.lineBreak = true;
+  return entry;
+}
 
 std::vector<SpecimenEntryGroup> groups() {
   namespace st = plat::style;
@@ -76,12 +80,13 @@ std::vector<SpecimenEntryGroup> groups() {
       {"", {e("供試体No", 1002, 44), e("D", 1003), e("H0", 1005), e("A", 1006), {"作成方法", 1055, 120, Kind::Combo}}},
       {"", {e("m1", 1010), e("mg", 1011), e("m0", 1012), e("ms", 1013)}},
       {"試験条件", {e("σc", 1014), e("V", 1015)}},
+      // The three containers a line each; the load cells beside them.
       {"削りくずによる含水比",
-       {e("No", 1000), e("ma", 1001), e("mb", 1004), e("mc", 1008), e("w", 1009), e("No", 1016), e("ma", 1017),
-        e("mb", 1018), e("mc", 1019), e("w", 1020), e("No", 1021), e("ma", 1022), e("mb", 1023), e("mc", 1024),
-        e("w", 1025), e("平均含水比 w。", 1026)},
+       {e("No", 1000), e("ma", 1001), e("mb", 1004), e("mc", 1008), e("w", 1009), lineBreak(e("No", 1016)),
+        e("ma", 1017), e("mb", 1018), e("mc", 1019), e("w", 1020), lineBreak(e("No", 1021)), e("ma", 1022),
+        e("mb", 1023), e("mc", 1024), e("w", 1025), e("平均含水比 w。", 1026)},
        true},
-      {"荷重計", {e("せん断力 容量", 1027), e("較正係数", 1028), e("垂直力 容量", 1029), e("較正係数", 1030)}, true},
+      {"荷重計", {e("せん断力 容量", 1027), e("較正係数", 1028), e("垂直力 容量", 1029), e("較正係数", 1030)}},
       {"初期状態",
        {e("H0", 1031), e("m0", 1032), e("ms", 1033), e("w0", 1034), e("Hs", 1035), e("ρt0", 1036), e("ρd0", 1037),
         e("e0", 1038), e("Sr0", 1039)},

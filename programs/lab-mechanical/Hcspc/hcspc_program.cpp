@@ -15,8 +15,15 @@ namespace {
 
 using plat::ControlKind;
 
+// The form captions the first outer and inner diameters 外径 and 内径; the
+// label list shows 直径1 and 内径1.
 const std::vector<PrepItem> kItems = {
-    {1012, "No."},   {1013, "直径1"}, {1014, "2"},   {1015, "3"},   {1016, "Di"},    {1017, "内径1"},
+    {1012, "No."},
+    {1013, "直径1", false, "外径"},
+    {1014, "2"},
+    {1015, "3"},
+    {1016, "Di"},
+    {1017, "内径1", false, "内径"},
     {1018, "2"},     {1019, "3"},     {1020, "Dii"}, {1021, "高さ1"}, {1022, "2"},     {1023, "3"},
     {1024, "Hi"},    {1025, "Vi"},    {1026, "wi"},  {1027, "mi"},  {1028, "ρti"},   {1029, "ρdi"},
     {1030, "ei"},    {1031, "Sri"},   {1032, "Dri"}, {1059, "軸変位量", true},       {1034, "設置"},

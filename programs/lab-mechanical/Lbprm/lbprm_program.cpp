@@ -304,8 +304,8 @@ plat::Layout LbprmForm() {
   const int ex = listX + listWidth + 12;
   for (int k = 0; k < kItems; ++k) {
     const int col = k / 7, row = k % 7;
-    label(kItemTable[k].caption, ex + col * 122, y + row * 25, 56);
-    edit(kItemTable[k].entry, ex + col * 122 + 56, y + row * 25, 62);
+    label(kItemTable[k].caption, ex + col * 122, y + row * 25, 62);
+    edit(kItemTable[k].entry, ex + col * 122 + 64, y + row * 25, 56);
   }
   int bx = ex;
   int by = y + 7 * 25 + 4;

@@ -267,11 +267,13 @@ constexpr int kRowsShown = 10;
 using layout_parts::label;
 using layout_parts::edit;
 
-// A caption and its edit; returns the x after them.
+// A caption and its edit, a small gap between them; returns the x after
+// them.
 int field(plat::Layout& out, const std::string& caption, int id, int x, int y, int captionW, int w) {
+  constexpr int kGap = 4;
   label(out, caption, x, y, captionW);
-  edit(out, id, x + captionW, y, w);
-  return x + captionW + w + 8;
+  edit(out, id, x + captionW + kGap, y, w);
+  return x + captionW + kGap + w + 8;
 }
 
 // The entry fields of one specimen, a group under each heading, the
@@ -352,7 +354,7 @@ plat::Layout FormLayout() {
     const int cx = labelX + static_cast<int>(c) * colW;
     int cy = y;
     for (const auto& [heading, items] : columns[c].groups) {
-      out.push_back({ControlKind::Static, -1, std::string("【") + heading + "】", cx, cy + 2, colW - 4, 17});
+      out.push_back({ControlKind::Static, -1, heading, cx, cy + 2, colW - 4, 17});
       cy += 20;
       for (int k : items) {
         field(out, kItemTable[k - 1].label, EntryOf(k), cx, cy, kCaptionW, colW - kCaptionW - 10);
@@ -366,8 +368,8 @@ plat::Layout FormLayout() {
   int ry = gridTop - 4;
   out.push_back({ControlKind::GroupBox, -1, "試験装置", rx, ry, rw, 158});
   ry += 18;
-  x = field(out, "回転角計容量", 1050, rx + 8, ry, 84, 60);
-  field(out, "セル圧計容量", 1051, x, ry, 84, 60);
+  x = field(out, "回転角計容量", 1050, rx + 8, ry, 84, 56);
+  field(out, "セル圧計容量", 1051, x, ry, 84, 56);
   ry += 26;
   x = field(out, "γ", 1052, rx + 8, ry, 20, 56);
   x = field(out, "Em", 1053, x, ry, 24, 56);
@@ -387,24 +389,24 @@ plat::Layout FormLayout() {
   label(out, "全応力", rx + 8, ry, 60);
   ry += 20;
   label(out, "正規圧密", rx + 8, ry, 60);
-  x = field(out, "c", 1057, rx + 70, ry, 14, 50);
-  x = field(out, "φ", 1058, x, ry, 14, 50);
-  field(out, "tanφ", 1059, x, ry, 32, 50);
+  x = field(out, "c", 1057, rx + 70, ry, 12, 46);
+  x = field(out, "φ", 1058, x, ry, 16, 46);
+  field(out, "tanφ", 1059, x, ry, 36, 46);
   ry += 24;
   label(out, "過圧密", rx + 8, ry, 60);
-  x = field(out, "c", 1060, rx + 70, ry, 14, 50);
-  x = field(out, "φ", 1061, x, ry, 14, 50);
-  field(out, "tanφ", 1062, x, ry, 32, 50);
+  x = field(out, "c", 1060, rx + 70, ry, 12, 46);
+  x = field(out, "φ", 1061, x, ry, 16, 46);
+  field(out, "tanφ", 1062, x, ry, 36, 46);
   ry += 26;
   label(out, "有効応力", rx + 8, ry, 60);
   ry += 20;
   label(out, "正規圧密", rx + 8, ry, 60);
-  x = field(out, "c'", 1063, rx + 70, ry, 14, 50);
-  field(out, "φ'", 1064, x, ry, 14, 50);
+  x = field(out, "c'", 1063, rx + 70, ry, 12, 46);
+  field(out, "φ'", 1064, x, ry, 16, 46);
   ry += 24;
   label(out, "過圧密", rx + 8, ry, 60);
-  x = field(out, "c'", 1065, rx + 70, ry, 14, 50);
-  field(out, "φ'", 1066, x, ry, 14, 50);
+  x = field(out, "c'", 1065, rx + 70, ry, 12, 46);
+  field(out, "φ'", 1066, x, ry, 16, 46);
 
   ry += 44;
   out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", rx, ry, 90, 25});
@@ -412,7 +414,7 @@ plat::Layout FormLayout() {
 
   // The specimen's sketch: the proposed name, "↓", the name written.
   ry += 36;
-  out.push_back({ControlKind::Static, -1, "【供試体スケッチ】", rx, ry + 2, 130, 17});
+  out.push_back({ControlKind::Static, -1, "供試体スケッチ", rx, ry + 2, 130, 17});
   ry += 22;
   edit(out, kSketchProposal, rx + 8, ry, 80, st::ReadOnly);
   out.push_back({ControlKind::Button, kSketchDown, "↓", rx + 92, ry - 1, 28, 23});

@@ -85,6 +85,10 @@ using Kind = plat::ControlKind;
 
 SpecimenEntry e(const char* label, int id, int width = 36) { return {label, id, width}; }
 SpecimenEntry c(const char* label, int id, int width) { return {label, id, width, Kind::Combo}; }
+SpecimenEntry lineBreak(SpecimenEntry entry) {
+  entry.lineBreak = true;
+  return entry;
+}
 
 std::vector<SpecimenEntryGroup> groups() {
   namespace st = plat::style;
@@ -96,10 +100,11 @@ std::vector<SpecimenEntryGroup> groups() {
       {"間隙圧", {e("Δσ", 1059), e("Δｕ", 1060), e("t", 1061), e("B値", 1069)}},
       {"", {e("Vi", 1009), e("mi", 1016), e("ρti", 1017), e("ρdi", 1018), e("ei", 1019), e("Sri", 1020)}, true},
       {"圧密前", {e("H0", 1045), e("d0", 1046), e("V0", 1047), e("ρd0", 1048), e("e0", 1049)}},
+      // The three containers a line each.
       {"含水比",
-       {e("No", 1021), e("ma", 1022), e("mb", 1023), e("mc", 1024), e("wi", 1025), e("No", 1026), e("ma", 1027),
-        e("mb", 1028), e("mc", 1029), e("wi", 1030), e("No", 1031), e("ma", 1032), e("mb", 1033), e("mc", 1034),
-        e("wi", 1035), e("平均値 w", 1036)},
+       {e("No", 1021), e("ma", 1022), e("mb", 1023), e("mc", 1024), e("wi", 1025), lineBreak(e("No", 1026)),
+        e("ma", 1027), e("mb", 1028), e("mc", 1029), e("wi", 1030), lineBreak(e("No", 1031)), e("ma", 1032),
+        e("mb", 1033), e("mc", 1034), e("wi", 1035), e("平均値 w", 1036)},
        true},
       {"軸変位量", {c("測定方法", 1095, 100), e("設置時", 1038), e("飽和過程", 1039), e("ΔHi", 1040)}, true},
       {"体積変化量", {c("測定方法", 1096, 100), e("設置時", 1042), e("飽和過程", 1043), e("ΔVi", 1044)}},

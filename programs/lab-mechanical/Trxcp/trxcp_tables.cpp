@@ -24,8 +24,8 @@ void constants(plat::Layout& out, const std::string& caption, const int* ids, co
   label(out, caption, x, y, 60);
   int cx = x + 62;
   for (int i = 0; i < n; ++i) {
-    label(out, labels[i], cx, y, 30);
-    edit(out, ids[i], cx + 32, y, 54);
+    label(out, labels[i], cx, y, 34);
+    edit(out, ids[i], cx + 38, y, 50);
     cx += 94;
   }
 }
@@ -143,8 +143,8 @@ plat::Layout FormLayout() {
   const int ids[] = {1006, 1007, 1010, 1011, 1012};
   const char* const labels[] = {"ρs", "ωL", "ωP", "ρ tmax", "ρ tmin"};
   for (int i = 0; i < 5; ++i) {
-    label(out, labels[i], 18 + i * 124, 112, 44);
-    edit(out, ids[i], 64 + i * 124, 112, 64);
+    label(out, labels[i], 18 + i * 124, 112, 50);
+    edit(out, ids[i], 70 + i * 124, 112, 60);
   }
 
   // The specimens.

@@ -40,7 +40,7 @@ void CGradingClassDlg::create() {
   namespace st = plat::style;
   caption = "Trxcs > 粒度階";
   plat::Layout out;
-  const int m = 10, labelW = 96, cell = 70, gap = 4, row = 26;
+  const int m = 10, labelW = 104, cell = 70, gap = 4, row = 26;
   for (int c = 0; c < kClasses; ++c)
     out.push_back({ControlKind::Static, -1, "粒度階 " + std::to_string(c + 1), m + labelW + c * (cell + gap), m + 3,
                    cell, 17});

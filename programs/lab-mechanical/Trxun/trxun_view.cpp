@@ -50,10 +50,11 @@ class Row {
 public:
   Row(plat::Layout& out, int x, int y) : out_(out), x_(x), y_(y) {}
 
+  // A caption, 2 pixels clear of the control after it.
   Row& label(const std::string& text) {
     const int w = textWidth(text) + 6;
     out_.push_back({plat::ControlKind::Static, -1, text, x_, y_ + 3, w, 17});
-    x_ += w;
+    x_ += w + 2;
     return *this;
   }
   Row& control(plat::ControlKind kind, int id, int w, unsigned flags = 0, const std::string& text = {}) {
@@ -154,10 +155,10 @@ plat::Layout formLayout() {
       .edit("中", 1046, 40)
       .edit("下", 1047, 40)
       .edit("w", 1048, 40)
-      .edit("ms", 1049, 44);
+      .edit("ms", 1049, 40);
   frame(out, "主応力最大時", m + half + 8, 466, inner - half - 8, 1);
   Row(out, m + half + 16, 484)
-      .edit("(σa-σr)max", 1051, 42)
+      .edit("(σa-σr)max", 1051, 40)
       .edit("εaf", 1064, 36)
       .edit("εvf", 1065, 36)
       .edit("Sr", 1066, 36)
@@ -169,7 +170,7 @@ plat::Layout formLayout() {
       .edit("供試体スケッチ", kSketchProposal, 70, st::ReadOnly)
       .button(kSketchDown, "↓", 28)
       .control(ControlKind::Edit, kSketch, 100);
-  Row(out, 120, 283)
+  Row(out, 126, 283)
       .button(kAdd, "↑追加", 64)
       .button(kOverwrite, "↑上書き", 72)
       .button(kDelete, "削除", 52)

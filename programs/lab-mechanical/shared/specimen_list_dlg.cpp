@@ -196,7 +196,7 @@ void CSpecimenListDlg::create() {
 
   // The entry fields, group after group, a frame around each.
   int x = 8, y = by + 32;
-  const int lineHeight = 24, frameTop = 15;
+  const int lineHeight = 24, frameTop = 18;  // the entries below the caption
   int lineBottom = y;
   for (const SpecimenEntryGroup& g : profile_.groups) {
     auto captioned = [](const SpecimenEntry& e) {
@@ -206,9 +206,14 @@ void CSpecimenListDlg::create() {
     auto entryWidth = [&hasLabel](const SpecimenEntry& e) {
       return (hasLabel(e) ? labelWidth(e.label) + 4 : 0) + e.width + 8;
     };
-    int oneLine = 16;
-    for (const SpecimenEntry& e : g.entries) oneLine += entryWidth(e);
-    const int groupWidth = std::min(oneLine, w - 16);
+    // As wide as its widest line, as far as the dialog allows.
+    int widest = 16, line = 16;
+    for (const SpecimenEntry& e : g.entries) {
+      if (e.lineBreak) line = 16;
+      line += entryWidth(e);
+      widest = std::max(widest, line);
+    }
+    const int groupWidth = std::min(widest, w - 16);
     if (g.newLine || x + groupWidth > w - 8) {
       x = 8;
       y = lineBottom + 3;
@@ -216,7 +221,7 @@ void CSpecimenListDlg::create() {
     // The entries, wrapped inside the frame when they do not fit one line.
     int ex = x + 8, ey = y + frameTop, right = ex;
     for (const SpecimenEntry& e : g.entries) {
-      if (ex + entryWidth(e) > x + groupWidth - 8 + 1 && ex > x + 8) {
+      if ((e.lineBreak || ex + entryWidth(e) > x + groupWidth - 8 + 1) && ex > x + 8) {
         ex = x + 8;
         ey += lineHeight;
       }

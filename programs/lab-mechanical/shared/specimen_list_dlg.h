@@ -64,13 +64,15 @@ struct SpecimenSketchButton {
   std::string prefix;
 };
 
-// An entry field of the form, in its group.
+// An entry field of the form, in its group; `lineBreak` starts a new line
+// of its frame with it.
 struct SpecimenEntry {
   std::string label;
   int controlId = 0;
   int width = 44;
   plat::ControlKind kind = plat::ControlKind::Edit;
   unsigned style = 0;
+  bool lineBreak = false;
 };
 struct SpecimenEntryGroup {
   std::string caption;  // a frame's caption ("" for no frame)

@@ -136,16 +136,16 @@ plat::Layout BuildSpecimenPrepForm(const SpecimenPrepSpec& spec) {
   y += 36;
   const int columns = (static_cast<int>(spec.items.size()) + kEntriesPerColumn - 1) / kEntriesPerColumn;
   const int colW = (right - labelX) / std::max(1, columns);
-  const int captionW = 64, entryW = colW - captionW - 12;
+  const int captionW = 64, gap = 4, entryW = colW - captionW - gap - 12;
   for (size_t k = 0; k < spec.items.size(); ++k) {
     const PrepItem& item = spec.items[k];
     const int x = labelX + static_cast<int>(k / kEntriesPerColumn) * colW;
     const int ey = y + static_cast<int>(k % kEntriesPerColumn) * kEntryStep;
-    label(item.label, x, ey, captionW);
+    label(item.caption ? item.caption : item.label, x, ey, captionW);
     if (item.combo)
-      out.push_back({ControlKind::Combo, item.entry, "", x + captionW, ey, entryW, kComboHeight});
+      out.push_back({ControlKind::Combo, item.entry, "", x + captionW + gap, ey, entryW, kComboHeight});
     else
-      out.push_back({ControlKind::Edit, item.entry, "", x + captionW, ey, entryW, kEditHeight});
+      out.push_back({ControlKind::Edit, item.entry, "", x + captionW + gap, ey, entryW, kEditHeight});
   }
   y += kEntriesPerColumn * kEntryStep + 10;
 

@@ -30,11 +30,13 @@ struct PrepControl {
 
 // One grid item: its entry control and its label in the label list; a
 // combo entry (a measurement method) is not edited in place and keeps its
-// text when the entries are cleared.
+// text when the entries are cleared. The entry's caption on the form is the
+// label unless `caption` gives another.
 struct PrepItem {
   int entry = 0;
   const char* label = "";
   bool combo = false;
+  const char* caption = nullptr;
 };
 
 struct SpecimenPrepSpec {

@@ -156,7 +156,7 @@ void CPassingFractionDlg::create() {
   const int ax = 8, aw = 300;
   int y = 36;
   out.push_back({ControlKind::Static, -1, "含水比", ax + 12, y + 20, 60, 17});
-  y = AddWaterContentBlock(out, ax + 12, y + 38, kWater, 1009, "平均値w1");
+  y = AddWaterContentBlock(out, ax + 12, y + 38, kWater, 1009, "平均値w1", "w1");
   out.push_back({ControlKind::Static, -1, "質量", ax + 12, y + 2, 60, 17});
   y = AddLabelledEdits(out, ax + 12, y + 20,
                        {{"試料+容器", 1016}, {"容器No", 1017}, {"容器", 1018}, {"m1", 1019}, {"m1s", 1020}}, 2, 140,

@@ -62,9 +62,10 @@ void AddSieveRowBlocks(DataSheetWriter& writer, const DataSheetTemplateTable& ta
                        const std::string& rowsText);
 
 // The water contents of three samples: a column of edits per sample (No,
-// ma, mb, mc, w, top down), then the mean. Returns the y below it.
+// ma, mb, mc and the water content captioned `waterLabel`, top down), then
+// the mean. Returns the y below it.
 int AddWaterContentBlock(plat::Layout& out, int x, int y, const int (&ids)[3][5], int meanId,
-                         const std::string& meanLabel);
+                         const std::string& meanLabel, const std::string& waterLabel = "w");
 
 // Labelled edits, `perRow` to a row of cells `cellWidth` wide (the label
 // `labelWidth` of it). Returns the y below them.

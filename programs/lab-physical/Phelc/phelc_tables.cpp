@@ -74,7 +74,7 @@ plat::Layout FormLayout() {
   TableFormLayout form;
   form.width = 760;  // the class library's default frame
 
-  FormMatrix solutions{"使用標準液", {"使用標準液", "温度 ℃", "pH"}, {"1", "2", "3", "4", "5"}, {}, 64};
+  FormMatrix solutions{"使用標準液", {"使用標準液", "温度 ℃", "pH"}, {"1", "2", "3", "4", "5"}, {}, 58};
   for (int i = 0; i < kSolutionCount; ++i) {
     const auto ids = SolutionControls(i);
     solutions.columns.push_back({FormCell(ids[0], ControlKind::Combo), ids[1], ids[2]});
@@ -84,7 +84,7 @@ plat::Layout FormLayout() {
   FormMatrix samples{"試料",
                      {"ビーカーNo", "試料の湿潤質量m", "計算で求めた炉乾燥試料の質量ms", "加えた水の量Vw",
                       "試料の乾燥質量に対する水の質量比Rw", "試料液の温度℃", "pH 測定値", "電気伝導率 測定値χ"},
-                     {"1", "2", "平均値"},
+                     {"1", "2"},
                      {},
                      64};
   std::vector<FormCell> s1, s2;
@@ -92,9 +92,11 @@ plat::Layout FormLayout() {
     s1.push_back(kSample1First + r);
     s2.push_back(kSample2First + r);
   }
-  samples.columns = {s1, s2, {0, 0, 0, 0, 0, 0, kMeanPh, kMeanConductivity}};
+  samples.columns = {s1, s2};
+  // The typed means, each under its own caption beside the samples.
+  FormMatrix means{"", {"pH 平均値", "電気伝導率 平均値χ"}, {}, {{kMeanPh, kMeanConductivity}}, 64};
 
-  FormMatrix water{"含水比", {"容器No.", "ma", "mb", "mc", "w"}, {"1", "2", "3", "平均値w"}, {}, 56};
+  FormMatrix water{"", {"含水比 容器No.", "ma", "mb", "mc", "w"}, {"1", "2", "3", "平均値w"}, {}, 50};
   for (int c = 0; c < 3; ++c) {
     const int first = kWaterContentFirst + 5 * c;
     water.columns.push_back({first, first + 1, first + 2, first + 3, first + 4});
@@ -103,6 +105,7 @@ plat::Layout FormLayout() {
   // The water content beside the solutions, the samples below them.
   form.groups.push_back(water);
   form.groups.push_back(samples);
+  form.groups.push_back(means);
   return BuildTableForm(form);
 }
 

@@ -182,11 +182,11 @@ plat::Layout ShrnkForm() {
 
   // The entry edits under the grid, seven to a column.
   y += listHeight + 12;
-  const int colW = 140, captionW = 40, entryW = 90;
+  const int colW = 140, captionW = 46, gap = 4, entryW = 84;
   for (int k = 0; k < kItems; ++k) {
     const int x = labelX + (k / 7) * colW, ey = y + (k % 7) * kEntryStep;
     label(kItemTable[k].label, x, ey, captionW);
-    out.push_back({ControlKind::Edit, kItemTable[k].entry, "", x + captionW, ey, entryW, kEditHeight});
+    out.push_back({ControlKind::Edit, kItemTable[k].entry, "", x + captionW + gap, ey, entryW, kEditHeight});
   }
 
   // The means beside the entries: computed (read-only), "←", the field

@@ -117,32 +117,47 @@ void CMeasurementDlg::create() {
       {ControlKind::ListView, grid_.profile().listId, "", listLeft, listTop, listWidth, listHeight},
       {ControlKind::Edit, grid_.profile().editorId, "", listLeft, listTop, kColumnWidth, 17, st::Hidden},
   };
-  // The entries in rows below the grid, a frame's items on a row of their own.
+  // The entries in rows of six cells below the grid. A frame holds its
+  // items whole, its caption above them: it starts a new row after entries
+  // of no frame, or when its items do not fit on the current row; the
+  // entries that follow a frame stand on its row, level with its items.
   auto groupOf = [this](int item) -> const SpecimenMethod::ItemGroup* {
     for (const auto& g : method_.itemGroups)
       if (item >= g.first && item <= g.last) return &g;
     return nullptr;
   };
-  int y = listTop + listHeight + 14, cell = 0;
-  const SpecimenMethod::ItemGroup* open = nullptr;
+  constexpr int kFrameTitle = 20, kFramedRow = kFrameTitle + 21 + 12, kPlainRow = 28;
+  // The rows: the items of each, in item order.
+  std::vector<std::vector<int>> rows(1);
   for (int k = 1; k <= n; ++k) {
     const SpecimenMethod::ItemGroup* group = groupOf(k);
-    const bool newRow = cell == perRow || (cell > 0 && group != open);
-    if (newRow) {
-      y += open ? 40 : 28;
-      cell = 0;
-    }
-    if (group && group->first == k) {
-      const int items = group->last - group->first + 1;
-      out.push_back({ControlKind::GroupBox, -1, group->caption, 8 + cell * cellWidth, y - 2, items * cellWidth, 38});
-    }
-    open = group;
-    const int x = 12 + cell * cellWidth, ey = group ? y + 12 : y;
-    out.push_back({ControlKind::Static, -1, method_.items[k - 1].label, x, ey + 3, 50, 17});
-    out.push_back({ControlKind::Edit, method_.items[k - 1].controlId, "", x + 52, ey, 56, 21});
-    ++cell;
+    const int need = group && group->first == k ? group->last - group->first + 1 : 1;
+    const bool frameStart = group && group->first == k;
+    const bool afterPlain = k > 1 && !groupOf(k - 1);
+    const bool full = static_cast<int>(rows.back().size()) + need > perRow;
+    if (!rows.back().empty() && ((frameStart && afterPlain) || (full && !(group && group->first < k))))
+      rows.emplace_back();
+    rows.back().push_back(k);
   }
-  const int by = y + (open ? 48 : 34);
+  int y = listTop + listHeight + 14;
+  for (const auto& row : rows) {
+    bool framed = false;
+    for (int k : row) framed = framed || groupOf(k);
+    const int ey = framed ? y + kFrameTitle : y;
+    for (size_t c = 0; c < row.size(); ++c) {
+      const int k = row[c];
+      const int x = 12 + static_cast<int>(c) * cellWidth;
+      const SpecimenMethod::ItemGroup* group = groupOf(k);
+      if (group && group->first == k) {
+        const int items = group->last - group->first + 1;
+        out.push_back({ControlKind::GroupBox, -1, group->caption, x - 4, y, items * cellWidth - 4, kFramedRow - 4});
+      }
+      out.push_back({ControlKind::Static, -1, method_.items[k - 1].label, x, ey + 3, 50, 17});
+      out.push_back({ControlKind::Edit, method_.items[k - 1].controlId, "", x + 54, ey, 50, 21});
+    }
+    y += framed ? kFramedRow : kPlainRow;
+  }
+  const int by = y + 6;
   out.push_back({ControlKind::Button, kAddId, "追加", 12, by, 64, 25});
   out.push_back({ControlKind::Button, kOverwriteId, "上書き", 84, by, 64, 25});
   out.push_back({ControlKind::Button, kDeleteId, "列 削除", 156, by, 64, 25});

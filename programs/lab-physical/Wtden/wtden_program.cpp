@@ -242,11 +242,11 @@ plat::Layout WtdenForm() {
 
   // The entry edits, seven to a column.
   y += 34;
-  const int colW = 150, captionW = 56, entryW = 84;
+  const int colW = 150, captionW = 60, gap = 4, entryW = 80;
   for (int k = 0; k < kItems; ++k) {
     const int x = labelX + (k / 7) * colW, ey = y + (k % 7) * 23;
     label(kItemTable[k].label, x, ey, captionW);
-    out.push_back({ControlKind::Edit, kItemTable[k].entry, "", x + captionW, ey, entryW, kEditHeight});
+    out.push_back({ControlKind::Edit, kItemTable[k].entry, "", x + captionW + gap, ey, entryW, kEditHeight});
   }
 
   // ρs and the means over the specimens: computed, "↓", written.

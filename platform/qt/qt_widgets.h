@@ -104,6 +104,10 @@ public:
   void reject() override;
   void done(int result) override;
 
+protected:
+  // Opens over its owner, centred on it, on the screen.
+  void showEvent(QShowEvent* e) override;
+
 private:
   QtBackend& backend_;
   Window& window_;

@@ -68,7 +68,7 @@ void CGraphInfoDlg::create() {
       {ControlKind::Edit, p.repetitionNoId, "", 236, y, 56, 21},
       {ControlKind::Static, -1, "m", 296, y + 2, 12, 18},
       {ControlKind::Static, -1, "グラフタイトル", 12, y + 30, 72, 18},
-      {ControlKind::Edit, p.titleId, "", 84, y + 28, 300, 21},
+      {ControlKind::Edit, p.titleId, "", 86, y + 28, 298, 21},
       {ControlKind::Static, -1, "向き", 396, y + 30, 30, 18},
       {ControlKind::Combo, p.orientationId, "", 428, y + 28, 110, 80},
       {ControlKind::Static, -1, "イメージファイル名 ", 12, y + 58, 110, 18},

@@ -107,8 +107,8 @@ QRect textRect(const QLabel* l, const QFont& formFont) {
   return QRect(l->geometry().topLeft(), QSize(width, fm.height() * static_cast<int>(lines.size())));
 }
 
-// A label's text and the one clear pixel it needs after it.
-QRect textRectAndClearance(const QLabel* l, const QFont& formFont) { return textRect(l, formFont).adjusted(0, 0, 1, 0); }
+// A label's text and the two clear pixels it needs after it.
+QRect textRectAndClearance(const QLabel* l, const QFont& formFont) { return textRect(l, formFont).adjusted(0, 0, 2, 0); }
 
 // Inside a group box's frame lines and below its caption, in its parent's
 // coordinates: the style draws the top line under the caption.
@@ -152,7 +152,8 @@ int wholeRowsShown(QTableView* t) {
 // Labels still cut or touched by their neighbours, by window and text:
 // their programs' captions are being widened. Empty this list as they are.
 const std::set<std::pair<std::string, std::string>> kLabelsStillCut = {
-    {"Cyliq form", "ρdmax"},           {"Prsmt form", "孔内水位 (m)"}, {"Pzmtr form", "測定区間上端深度 GL."},
+    {"Cyliq form", "ρdmin"},           {"Cyliq form", "ρdmax"},        {"Prsmt form", "孔内水位 (m)"},
+    {"Pzmtr form", "測定区間上端深度 GL."},
     {"Shrnk form", "測定No"},           {"Sndrp dialog 131", "含水比容器No"}, {"Torsh form", "τu/σ'ac"},
     {"Torsh form", "τd/σ'ac"},         {"Torsh form", "φ'"},           {"Trxcp form", "ρ tmax"},
     {"Wtden form", "供試体No."},

@@ -30,6 +30,9 @@ bool StartsLikeNumber(std::string_view text);
 // Whether the text is empty or white space only.
 bool IsBlankText(std::string_view text);
 
+// Rough pixel width of a text in the form's proportional font.
+int FormTextWidth(const std::string& s);
+
 // The mean of the texts that start like a number (StartsLikeNumber), "%g";
 // empty when none does.
 std::string MeanOfNumbers(const std::vector<std::string>& texts);

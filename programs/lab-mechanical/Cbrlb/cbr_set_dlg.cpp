@@ -157,11 +157,12 @@ void CCbrSetDlg::create() {
   y += 30;
   out.push_back({ControlKind::GroupBox, -1, "初期状態", 14, y, 250, 300});
   label("含水比", 22, y + 18, 60);
-  // The two containers side by side, each typed from top to bottom.
+  // The controls are made in the order of the entry-field list, which is
+  // the tab order: each container from top to bottom, then the next.
   const char* rowLabels[5] = {"No", "ma", "mb", "mc", "w1"};
   for (int r = 0; r < 5; ++r) label(rowLabels[r], 22, y + 40 + r * 24, 40);
   for (int c = 0; c < 2; ++c)
-    for (int r = 0; r < 5; ++r) edit(1003 + 5 * c + r, 64 + 86 * c, y + 40 + r * 24, 80);
+    for (int r = 0; r < 5; ++r) edit((c == 0 ? 1003 : 1008) + r, c == 0 ? 64 : 150, y + 40 + r * 24, 80);
   label("平均値w1", 22, y + 162, 60);
   edit(1013, 150, y + 162, 80);
   label("密度", 22, y + 190, 60);
@@ -197,7 +198,7 @@ void CCbrSetDlg::create() {
     label(after[i].second, ax + 8, ay + 20 + i * 25, 40);
     edit(after[i].first, ax + 50, ay + 20 + i * 25, 80);
   }
-  const int cbrTop = ay;
+  const int cbrY = ay;
   ay += 158;
   out.push_back({ControlKind::GroupBox, -1, "貫入試験", ax, ay, 296, 50});
   out.push_back({ControlKind::Button, kPenetrationButton, "データ", ax + 8, ay + 18, 64, 24});
@@ -208,16 +209,15 @@ void CCbrSetDlg::create() {
   const char* after2Labels[5] = {"No", "ma", "mb", "mc", "w2"};
   for (int r = 0; r < 5; ++r) label(after2Labels[r], ax + 8, ay + 20 + r * 24, 40);
   for (int c = 0; c < 2; ++c)
-    for (int r = 0; r < 5; ++r) edit(after2[c][r], ax + 50 + 86 * c, ay + 20 + r * 24, 80);
+    for (int r = 0; r < 5; ++r) edit(after2[c][r], ax + 50 + c * 86, ay + 20 + r * 24, 80);
   label("平均値w2", ax + 8, ay + 142, 60);
   edit(1084, ax + 136, ay + 142, 80);
-  // The CBR values come last in the order of entry, beside the state
-  // after swelling.
-  out.push_back({ControlKind::GroupBox, -1, "CBR", ax + 146, cbrTop, 150, 104});
+  // CBR, beside the state after swelling, last in the list.
+  out.push_back({ControlKind::GroupBox, -1, "CBR", ax + 146, cbrY, 150, 104});
   const std::pair<int, const char*> cbr[3] = {{1085, "貫入量2.5㎜"}, {1086, "貫入量5.0㎜"}, {1088, "CBR"}};
   for (int i = 0; i < 3; ++i) {
-    label(cbr[i].second, ax + 154, cbrTop + 20 + i * 26, 76);
-    edit(cbr[i].first, ax + 230, cbrTop + 20 + i * 26, 60);
+    label(cbr[i].second, ax + 154, cbrY + 20 + i * 26, 76);
+    edit(cbr[i].first, ax + 230, cbrY + 20 + i * 26, 60);
   }
 
   // The averages, hidden helpers, OK and Cancel.

@@ -196,8 +196,7 @@ void CSpecimenListDlg::create() {
 
   // The entry fields, group after group, a frame around each.
   int x = 8, y = by + 32;
-  // A frame's entries start below its caption.
-  const int lineHeight = 24, frameTop = 20;
+  const int lineHeight = 24, frameTop = 18;  // the entries below the caption
   int lineBottom = y;
   for (const SpecimenEntryGroup& g : profile_.groups) {
     auto captioned = [](const SpecimenEntry& e) {

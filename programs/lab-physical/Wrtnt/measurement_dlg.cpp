@@ -117,46 +117,45 @@ void CMeasurementDlg::create() {
       {ControlKind::ListView, grid_.profile().listId, "", listLeft, listTop, listWidth, listHeight},
       {ControlKind::Edit, grid_.profile().editorId, "", listLeft, listTop, kColumnWidth, 17, st::Hidden},
   };
-  // The entries in rows below the grid, six to a row. A frame holds its
-  // items on one row, below its caption; it starts a row of its own unless
-  // it follows a frame with room beside it. Free items fill a row.
+  // The entries in rows of six cells below the grid. A frame holds its
+  // items whole, its caption above them: it starts a new row after entries
+  // of no frame, or when its items do not fit on the current row; the
+  // entries that follow a frame stand on its row, level with its items.
   auto groupOf = [this](int item) -> const SpecimenMethod::ItemGroup* {
     for (const auto& g : method_.itemGroups)
       if (item >= g.first && item <= g.last) return &g;
     return nullptr;
   };
+  constexpr int kFrameTitle = 20, kFramedRow = kFrameTitle + 21 + 12, kPlainRow = 28;
+  // The rows: the items of each, in item order.
   std::vector<std::vector<int>> rows(1);
-  bool rowHasFree = false;
   for (int k = 1; k <= n; ++k) {
     const SpecimenMethod::ItemGroup* group = groupOf(k);
-    const int cells = static_cast<int>(rows.back().size());
-    const bool full = group && group->first == k ? cells > 0 && (rowHasFree || cells + group->last - k + 1 > perRow)
-                                                  : cells == perRow;
-    if (full) {
+    const int need = group && group->first == k ? group->last - group->first + 1 : 1;
+    const bool frameStart = group && group->first == k;
+    const bool afterPlain = k > 1 && !groupOf(k - 1);
+    const bool full = static_cast<int>(rows.back().size()) + need > perRow;
+    if (!rows.back().empty() && ((frameStart && afterPlain) || (full && !(group && group->first < k))))
       rows.emplace_back();
-      rowHasFree = false;
-    }
     rows.back().push_back(k);
-    rowHasFree = rowHasFree || !group;
   }
-  constexpr int kCaptionBand = 20, kFrameHeight = 50;
   int y = listTop + listHeight + 14;
-  for (const std::vector<int>& row : rows) {
+  for (const auto& row : rows) {
     bool framed = false;
     for (int k : row) framed = framed || groupOf(k);
-    const int ey = framed ? y + kCaptionBand : y;
-    for (size_t cell = 0; cell < row.size(); ++cell) {
-      const int k = row[cell];
-      const int x = 12 + static_cast<int>(cell) * cellWidth;
+    const int ey = framed ? y + kFrameTitle : y;
+    for (size_t c = 0; c < row.size(); ++c) {
+      const int k = row[c];
+      const int x = 12 + static_cast<int>(c) * cellWidth;
       const SpecimenMethod::ItemGroup* group = groupOf(k);
       if (group && group->first == k) {
         const int items = group->last - group->first + 1;
-        out.push_back({ControlKind::GroupBox, -1, group->caption, x - 5, y, items * cellWidth - 3, kFrameHeight});
+        out.push_back({ControlKind::GroupBox, -1, group->caption, x - 4, y, items * cellWidth - 4, kFramedRow - 4});
       }
       out.push_back({ControlKind::Static, -1, method_.items[k - 1].label, x, ey + 3, 50, 17});
-      out.push_back({ControlKind::Edit, method_.items[k - 1].controlId, "", x + 52, ey, 56, 21});
+      out.push_back({ControlKind::Edit, method_.items[k - 1].controlId, "", x + 54, ey, 50, 21});
     }
-    y += framed ? kFrameHeight + 8 : 28;
+    y += framed ? kFramedRow : kPlainRow;
   }
   const int by = y + 6;
   out.push_back({ControlKind::Button, kAddId, "追加", 12, by, 64, 25});

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/grid/list_grid.h"
+#include "framework/view/table_form_view.h"
 
 namespace vemtra::sounding {
 
@@ -52,17 +53,32 @@ int FormBuilder::gridWidth(const GridProfile& profile) {
   return w;
 }
 
-int FormBuilder::gridWithEntries(const GridProfile& profile, int x, int y, int rows, const std::vector<int>& combos) {
+int FormBuilder::gridWithEntries(const GridProfile& profile, int x, int y, int rows, const std::vector<int>& combos,
+                                 const std::vector<EntryLabels>& labels) {
   const int width = gridWidth(profile);
   const int listHeight = 20 + rows * 17 + 4;
-  out.push_back({ControlKind::GroupBox, profile.frameId, "", x - 4, y - 4, width + 8, listHeight + 36, st::Hidden});
+  const int captionHeight = labels.empty() ? 0 : 18;
+  out.push_back({ControlKind::GroupBox, profile.frameId, "", x - 4, y - 4, width + 8, listHeight + captionHeight + 36,
+                 st::Hidden});
   out.push_back({ControlKind::ListView, profile.listId, "", x, y, width, listHeight});
   out.push_back({ControlKind::Edit, profile.editorId, "", x, y, 40, 17, st::Hidden});
-  const int entryY = y + listHeight + 4;
+  const int captionY = y + listHeight + 4;
+  const int entryY = captionY + captionHeight;
   int ex = x + 1;
-  for (const auto& c : profile.columns) {
+  for (size_t k = 0; k < profile.columns.size(); ++k) {
+    const GridColumnDef& c = profile.columns[k];
+    const EntryLabels* l = k < labels.size() ? &labels[k] : nullptr;
+    if (l && !l->caption.empty()) {
+      // The symbol ends the column, the caption has the rest.
+      const int symbolWidth = l->symbol.empty() ? 0 : FormTextWidth(l->symbol) + 2;
+      out.push_back({ControlKind::Static, -1, l->caption, ex, captionY, c.width - symbolWidth, 17});
+      if (symbolWidth)
+        out.push_back({ControlKind::Static, -1, l->symbol, ex + c.width - symbolWidth, captionY, symbolWidth, 17});
+    }
+    const int unitWidth = l && !l->unit.empty() ? FormTextWidth(l->unit) + 4 : 0;
     if (std::find(combos.begin(), combos.end(), c.controlId) != combos.end()) combo(c.controlId, ex, entryY, c.width);
-    else edit(c.controlId, ex, entryY, c.width);
+    else edit(c.controlId, ex, entryY, unitWidth ? c.width - unitWidth - 2 : c.width);
+    if (unitWidth) label(l->unit, ex + c.width - unitWidth, entryY, unitWidth);
     ex += c.width;
   }
   return entryY + kEditHeight + 6;

@@ -95,6 +95,13 @@ TEST_F(GridPointer, StageDialogOfTrxun) {
     labels.geometry.topIndex = 2;
     dlg.onPointerMove({0, 0});
     EXPECT_EQ(labels.geometry.topIndex, grid.list().geometry.topIndex);
+    // The label list has no scroll bars; a data list that shows fewer rows
+    // than it (a scroll bar across the data) scrolls further, and the label
+    // list follows it to the last row.
+    EXPECT_FALSE(labels.scrollBars);
+    grid.list().geometry.topIndex = grid.list().rowCount() - 1;
+    dlg.onPointerMove({0, 0});
+    EXPECT_EQ(labels.geometry.topIndex, grid.list().rowCount() - 1);
     dlg.endDialog(plat::IDCANCEL);
   });
   dlg.doModal();

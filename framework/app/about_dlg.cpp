@@ -10,10 +10,10 @@ void CAboutDlg::create() {
   caption = id + "のﾊﾞｰｼﾞｮﾝ情報";
   rect = {0, 0, 300, 120};
   createControls({
-      {ControlKind::Picture, -1, "", 12, 12, 32, 32},
-      {ControlKind::Static, -1, id + " Version1 R000", 56, 12, 230, 18},
-      {ControlKind::Static, -1, "Vemtra" + std::to_string(info_.edition), 56, 34, 230, 18},
-      {ControlKind::Static, -1, "Vemtra data-sheet programs", 56, 56, 230, 18},
+      // The program has no icon of its own: no picture stands empty.
+      {ControlKind::Static, -1, id + " Version1 R000", 16, 12, 270, 18},
+      {ControlKind::Static, -1, "Vemtra" + std::to_string(info_.edition), 16, 34, 270, 18},
+      {ControlKind::Static, -1, "Vemtra data-sheet programs", 16, 56, 270, 18},
       {ControlKind::Button, plat::IDOK, "OK", 220, 84, 68, 24, plat::style::DefaultButton},
   });
 }

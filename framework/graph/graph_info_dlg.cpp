@@ -67,8 +67,8 @@ void CGraphInfoDlg::create() {
       {ControlKind::Static, -1, "繰返し番号", 164, y + 2, 70, 18},
       {ControlKind::Edit, p.repetitionNoId, "", 236, y, 56, 21},
       {ControlKind::Static, -1, "m", 296, y + 2, 12, 18},
-      {ControlKind::Static, -1, "グラフタイトル", 12, y + 30, 70, 18},
-      {ControlKind::Edit, p.titleId, "", 84, y + 28, 300, 21},
+      {ControlKind::Static, -1, "グラフタイトル", 12, y + 30, 72, 18},
+      {ControlKind::Edit, p.titleId, "", 86, y + 28, 298, 21},
       {ControlKind::Static, -1, "向き", 396, y + 30, 30, 18},
       {ControlKind::Combo, p.orientationId, "", 428, y + 28, 110, 80},
       {ControlKind::Static, -1, "イメージファイル名 ", 12, y + 58, 110, 18},
@@ -102,17 +102,7 @@ bool CGraphInfoDlg::onInitDialog() {
 
   plat::Control& ref = item(p.titleListId);
   ref.fullRowSelect = true;
-  ref.columns = {{"グラフ番号", p.titleListWidths[0]},
-                 {"グラフタイトル", p.titleListWidths[1]},
-                 {"向き", p.titleListWidths[2]}};
-  ref.deleteAllRows();
-  for (const GraphTitle& t : ListedGraphTitles(titles_)) {
-    const int row = ref.rowCount();
-    ref.insertRow(row);
-    ref.setCell(row, 0, t.graphNo);
-    ref.setCell(row, 1, t.title);
-    ref.setCell(row, 2, t.orientation);
-  }
+  FillGraphTitleList(ref, titles_, {"グラフ番号", "グラフタイトル", "向き"}, p.titleListWidths);
   backend().controlChanged(*this, ref);
   return true;
 }

@@ -68,15 +68,7 @@ bool CGraphOneDlg::onInitDialog() {
 
   plat::Control& list = item(p.titleListId);
   list.fullRowSelect = true;
-  list.columns = {{"番号n", p.columnWidths[0]}, {"タイトル", p.columnWidths[1]}, {"向き", p.columnWidths[2]}};
-  list.deleteAllRows();
-  for (const GraphTitle& t : ListedGraphTitles(titles_)) {
-    const int row = list.rowCount();
-    list.insertRow(row);
-    list.setCell(row, 0, t.graphNo);
-    list.setCell(row, 1, t.title);
-    list.setCell(row, 2, t.orientation);
-  }
+  FillGraphTitleList(list, titles_, {"番号n", "タイトル", "向き"}, p.columnWidths);
   backend().controlChanged(*this, list);
   return true;
 }

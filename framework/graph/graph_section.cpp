@@ -57,6 +57,24 @@ std::vector<GraphTitle> ListedGraphTitles(const GraphTitleTable& table) {
   return listed;
 }
 
+void FillGraphTitleList(plat::Control& list, const GraphTitleTable& table, const std::string (&headings)[3],
+                        const int (&widths)[3]) {
+  // The margins of a cell's text, as a list draws it.
+  constexpr int kCellMargin = 12;
+  list.columns.clear();
+  for (int c = 0; c < 3; ++c) list.columns.push_back({headings[c], widths[c]});
+  list.deleteAllRows();
+  for (const GraphTitle& t : ListedGraphTitles(table)) {
+    const int row = list.rowCount();
+    list.insertRow(row);
+    const std::string cells[3] = {t.graphNo, t.title, t.orientation};
+    for (int c = 0; c < 3; ++c) {
+      list.setCell(row, c, cells[c]);
+      list.columns[c].width = std::max(list.columns[c].width, FormTextWidth(cells[c]) + kCellMargin);
+    }
+  }
+}
+
 DataSheetTemplateTable GraphSectionTemplates(const GraphSectionFormat& format) {
   DataSheetTemplateTable table(
       {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/datasheet/template_table.h"
+#include "platform/ui/control.h"
 
 namespace vemtra {
 
@@ -41,6 +42,11 @@ struct GraphTitle {
 using GraphTitleTable = std::vector<GraphTitle>;
 // The entries a dialog lists: those before the first empty graph number.
 std::vector<GraphTitle> ListedGraphTitles(const GraphTitleTable& table);
+// A dialog's reference list of the listed titles: the given headings and
+// widths, one row per title; a column narrower than its longest entry is
+// widened to it (the list scrolls across to it).
+void FillGraphTitleList(plat::Control& list, const GraphTitleTable& table, const std::string (&headings)[3],
+                        const int (&widths)[3]);
 
 // How a program writes its graph section.
 struct GraphSectionFormat {

@@ -134,6 +134,7 @@ void CListGrid::CreateGrid() {
     if (plat::Control* labels = labelList()) {
       labels->gridLines = true;
       labels->fullRowSelect = true;
+      labels->scrollBars = false;  // it scrolls with the data
       labels->columns = {{profile_.labelHeading, profile_.labelWidth}};
       labels->deleteAllRows();
       for (int f = 1; f <= profile_.fields; ++f) {

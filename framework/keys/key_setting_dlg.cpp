@@ -140,7 +140,10 @@ void CKeySettingDlg::create() {
   caption = KeySettingCaption(info_.id);
   const unsigned gridFlags = hasGrid_ ? 0u : st::Hidden;
   const bool note = KeySettingHasStageNote(info_.id);
-  const int gridBottom = note ? 326 : 302;
+  // The grid's groups below the form's; hidden, they lie under the form's
+  // group, and the dialog is no taller than what it shows.
+  const int gy = hasGrid_ ? 184 : 30;
+  const int gridBottom = gy + (note ? 142 : 118);
   const int buttonsY = hasGrid_ ? gridBottom + 12 : 184;
   rect = {0, 0, 440, buttonsY + 64};
 
@@ -156,22 +159,21 @@ void CKeySettingDlg::create() {
       {ControlKind::Static, -1, "漢字変換やドロップダウン選択等では常にWindowsの", 24, 126, 390, 18},
       {ControlKind::Static, -1, "標準動作になります", 24, 146, 390, 18},
 
-      {ControlKind::GroupBox, -1, "データ一覧リストボックス内での動作", 12, 184, 416, gridBottom - 184,
-       gridFlags},
-      {ControlKind::Static, -1, "基本進行方向", 24, 206, 150, 18, gridFlags},
-      {ControlKind::RadioButton, ids_.gridAcross, "→", 180, 204, 40, 20, st::Group | gridFlags},
-      {ControlKind::RadioButton, ids_.gridDown, "↓", 300, 204, 40, 20, gridFlags},
-      {ControlKind::Static, -1, "右列に進む", 220, 206, 76, 18, gridFlags},
-      {ControlKind::Static, -1, "下行に進む", 340, 206, 76, 18, gridFlags},
-      {ControlKind::Static, -1, "最下行での動作", 24, 238, 150, 18, gridFlags},
-      {ControlKind::RadioButton, ids_.lastRowNextColumn, "次列に進む", 180, 236, 110, 20, st::Group | gridFlags},
-      {ControlKind::RadioButton, ids_.lastRowFirstRow, "第1行に戻る", 300, 236, 110, 20, gridFlags},
-      {ControlKind::Static, -1, "最終列（右端）での動作", 24, 270, 150, 18, gridFlags},
-      {ControlKind::RadioButton, ids_.lastColumnNextRow, "下行に進む", 180, 268, 110, 20, st::Group | gridFlags},
-      {ControlKind::RadioButton, ids_.lastColumnFirstColumn, "第1列に戻る", 300, 268, 110, 20, gridFlags},
+      {ControlKind::GroupBox, -1, "データ一覧リストボックス内での動作", 12, gy, 416, gridBottom - gy, gridFlags},
+      {ControlKind::Static, -1, "基本進行方向", 24, gy + 22, 150, 18, gridFlags},
+      {ControlKind::RadioButton, ids_.gridAcross, "→", 180, gy + 20, 40, 20, st::Group | gridFlags},
+      {ControlKind::RadioButton, ids_.gridDown, "↓", 300, gy + 20, 40, 20, gridFlags},
+      {ControlKind::Static, -1, "右列に進む", 220, gy + 22, 76, 18, gridFlags},
+      {ControlKind::Static, -1, "下行に進む", 340, gy + 22, 76, 18, gridFlags},
+      {ControlKind::Static, -1, "最下行での動作", 24, gy + 54, 150, 18, gridFlags},
+      {ControlKind::RadioButton, ids_.lastRowNextColumn, "次列に進む", 180, gy + 52, 110, 20, st::Group | gridFlags},
+      {ControlKind::RadioButton, ids_.lastRowFirstRow, "第1行に戻る", 300, gy + 52, 110, 20, gridFlags},
+      {ControlKind::Static, -1, "最終列（右端）での動作", 24, gy + 86, 150, 18, gridFlags},
+      {ControlKind::RadioButton, ids_.lastColumnNextRow, "下行に進む", 180, gy + 84, 110, 20, st::Group | gridFlags},
+      {ControlKind::RadioButton, ids_.lastColumnFirstColumn, "第1列に戻る", 300, gy + 84, 110, 20, gridFlags},
   };
   if (note)
-    layout.push_back({ControlKind::Static, -1, "載荷段階毎のデータ入力画面の列単位リストボックス", 24, 298, 390,
+    layout.push_back({ControlKind::Static, -1, "載荷段階毎のデータ入力画面の列単位リストボックス", 24, gy + 114, 390,
                       18, gridFlags});
   layout.push_back({ControlKind::Button, plat::IDOK, "OK", 244, buttonsY, 88, 26, st::DefaultButton});
   layout.push_back({ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", 340, buttonsY, 88, 26});

@@ -27,6 +27,9 @@ namespace vemtra {
 // starts with one of "1234567890.+-"; else 0.
 int IsNumberText(std::string_view text);
 
+// Rough pixel width of a text in the form's proportional font.
+int FormTextWidth(const std::string& s);
+
 // The mean of the texts that start like a number (IsNumberText), "%g";
 // empty when none does.
 std::string MeanOfNumbers(const std::vector<std::string>& texts);

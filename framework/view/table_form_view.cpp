@@ -23,22 +23,6 @@ constexpr int kGap = 4;
 
 }  // namespace
 
-int FormTextWidth(const std::string& s) {
-  int w = 0;
-  for (size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    // Half-width katakana (U+FF61..U+FF9F) is as narrow as ASCII.
-    bool narrow = b < 0x80 || (len == 3 && b == 0xEF && i + 1 < s.size() &&
-                                ((static_cast<unsigned char>(s[i + 1]) == 0xBD &&
-                                  static_cast<unsigned char>(s[i + 2]) >= 0xA1) ||
-                                 static_cast<unsigned char>(s[i + 1]) == 0xBE));
-    w += narrow ? 7 : 13;
-    i += len;
-  }
-  return w;
-}
-
 namespace {
 
 int textWidth(const std::string& s) { return FormTextWidth(s); }

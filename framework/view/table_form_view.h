@@ -36,6 +36,7 @@
 #include "framework/datasheet/template_table.h"
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/graph/graph_section.h"
+#include "framework/text/text_helpers.h"
 #include "framework/view/data_sheet_view.h"
 #include "platform/ui/resource.h"
 
@@ -88,8 +89,6 @@ struct TableFormSpec {
 
 // ---- form layout ----------------------------------------------------------------
 
-// Rough pixel width of a label in the form's proportional font.
-int FormTextWidth(const std::string& s);
 
 // One cell of a matrix: an edit by default, or any control.
 struct FormCell {

@@ -3,7 +3,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_projection.h"
@@ -13,6 +17,26 @@
 namespace plat {
 
 // ---- ModelDialog / ModelMessageBox -----------------------------------------------
+
+namespace {
+
+// A dialog opens over its owner, centred on it, and on the owner's screen.
+// Placed here, not left to the window system: some put a dialog in a
+// corner of the screen.
+void placeOverOwner(QDialog& dialog) {
+  QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+  if (!owner) return;
+  QRect r(QPoint(0, 0), dialog.frameGeometry().size());
+  r.moveCenter(owner->frameGeometry().center());
+  if (QScreen* screen = owner->screen()) {
+    const QRect s = screen->availableGeometry();
+    r.moveLeft(std::max(s.left(), std::min(r.left(), s.right() + 1 - r.width())));
+    r.moveTop(std::max(s.top(), std::min(r.top(), s.bottom() + 1 - r.height())));
+  }
+  dialog.move(r.topLeft());
+}
+
+}  // namespace
 
 ModelDialog::ModelDialog(QtBackend& backend, Window& window, QWidget* parent)
     : QDialog(parent), backend_(backend), window_(window) {
@@ -40,6 +64,12 @@ void ModelDialog::done(int result) {
   if (finishing_) QDialog::done(result);
 }
 
+void ModelDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // At its final size, before the window system shows it.
+  if (!e->spontaneous()) placeOverOwner(*this);
+}
+
 void ModelMessageBox::keyPressEvent(QKeyEvent* e) {
   if (mustAnswer && e->key() == Qt::Key_Escape) {
     e->accept();
@@ -57,6 +87,7 @@ void ModelMessageBox::closeEvent(QCloseEvent* e) {
 }
 
 // ---- modal loops and message boxes ---------------------------------------------------
+
 
 void QtBackend::runModal(Dialog& dialog) {
   WindowView* wv = viewOf(dialog);

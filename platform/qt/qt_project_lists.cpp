@@ -121,6 +121,7 @@ void applyListView(ControlView& cv) {
   QRect r = toQRect(c.rect);
   cv.model->refresh();
   cv.table->setShowGrid(c.gridLines);
+  cv.table->setFollower(!c.scrollBars);
   cv.header->setFixedHeaderHeight(c.geometry.headerHeight);
   auto* vh = cv.table->verticalHeader();
   if (vh->defaultSectionSize() != c.geometry.rowHeight) vh->setDefaultSectionSize(c.geometry.rowHeight);

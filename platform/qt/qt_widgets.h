@@ -9,8 +9,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,7 +73,24 @@ private:
 class ListTable : public QTableView {
 public:
   using QTableView::QTableView;
-  using QTableView::updateGeometries;
+  // A list without scroll bars of its own follows another list: it can be
+  // scrolled to any of its rows (its partner may show fewer rows at once).
+  void setFollower(bool follower) {
+    follower_ = follower;
+    const Qt::ScrollBarPolicy policy = follower ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
+    if (horizontalScrollBarPolicy() != policy) setHorizontalScrollBarPolicy(policy);
+  }
+  void updateGeometries() override {
+    QTableView::updateGeometries();
+    if (follower_ && model()) {
+      QScrollBar* bar = verticalScrollBar();
+      bar->setMaximum(std::max(bar->maximum(), model()->rowCount() - 1));
+    }
+  }
+
+private:
+  bool follower_ = false;
 };
 
 // Check boxes and radio buttons whose state only the model changes.
@@ -103,6 +122,10 @@ public:
   void finish(int result);
   void reject() override;
   void done(int result) override;
+
+protected:
+  // Opens over its owner, centred on it, on the screen.
+  void showEvent(QShowEvent* e) override;
 
 private:
   QtBackend& backend_;

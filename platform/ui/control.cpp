@@ -116,7 +116,8 @@ void Control::scrollBy(int dx, int dyPixels) {
   for (auto& c : columns) total += c.width;
   geometry.scrollX = std::clamp(geometry.scrollX + dx, 0, std::max(0, total - rect.width()));
   int rowsDelta = dyPixels / std::max(1, geometry.rowHeight);
-  int maxTop = std::max(0, rowCount() - rowsPerPage());
+  // A list without scroll bars follows another, which may show fewer rows.
+  int maxTop = std::max(0, rowCount() - (scrollBars ? rowsPerPage() : 1));
   geometry.topIndex = std::clamp(geometry.topIndex + rowsDelta, 0, maxTop);
 }
 

@@ -94,6 +94,9 @@ public:
   int focusedRow = -1;
   bool gridLines = false;
   bool fullRowSelect = false;
+  // false: the list has no scroll bars of its own; it is scrolled only with
+  // another list beside it, to any of its rows (a grid's label list).
+  bool scrollBars = true;
   ListGeometry geometry;
   // Rows holding a record, as the list's owner counts them; -1 when the
   // owner keeps no count (then a row with any non-empty cell is used).

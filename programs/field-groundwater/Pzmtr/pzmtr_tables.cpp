@@ -197,14 +197,14 @@ plat::Layout FormLayout() {
   out.push_back({ControlKind::Edit, kStartTime, "", 388, y, 60, kEditHeight});
   label(out, "hh.mm", 452, y, 50);
   out.push_back({ControlKind::CheckBox, kPwAuto, "Pw自動計算", 8, y + 28, 120, 20});
-  out.push_back({ControlKind::GroupBox, kPwGroup, "Pw自動計算", 512, y - 6, 380, 62});
+  out.push_back({ControlKind::GroupBox, kPwGroup, "Pw自動計算", 512, y - 6, 380, 70});
   out.push_back({ControlKind::Static, kDecimalsLabel, "小数以下桁数", 520, y + 14, 84, 17});
   out.push_back({ControlKind::RadioButton, kModeAuto, "自動", 606, y + 12, 54, 20, st::Group});
   out.push_back({ControlKind::RadioButton, kModeOne, "1", 662, y + 12, 36, 20});
   out.push_back({ControlKind::RadioButton, kModeTwo, "2", 700, y + 12, 36, 20});
-  out.push_back({ControlKind::Static, kOnOkLabel, "保存(OK)時に", 740, y + 2, 100, 17});
-  out.push_back({ControlKind::Static, kFormulaLabel, "Pw=A･(D-D0)\nを計算", 740, y + 22, 140, 32});
-  y += 64;
+  out.push_back({ControlKind::Static, kOnOkLabel, "保存(OK)時に", 740, y + 14, 100, 17});
+  out.push_back({ControlKind::Static, kFormulaLabel, "Pw=A･(D-D0)\nを計算", 740, y + 32, 140, 28});
+  y += 72;
 
   // The readings grid, its entry row above it and the buttons beside it.
   groundwater::ReadingsGridBlock readings;

@@ -142,8 +142,8 @@ plat::Layout FormLayout() {
 
   // The test results of the two points.
   out.push_back({ControlKind::GroupBox, -1, "試験結果", 8, y, 300, 44 + 4 * 24});
-  out.push_back({ControlKind::Button, kDown25, "↓2.5 ", 110, y + 16, 90, 22});
-  out.push_back({ControlKind::Button, kDown50, "↓5.0", 206, y + 16, 90, 22});
+  out.push_back({ControlKind::Button, kDown25, "↓2.5 ", 110, y + 18, 90, 22});
+  out.push_back({ControlKind::Button, kDown50, "↓5.0", 206, y + 18, 90, 22});
   const char* rows[4] = {"貫入量", "測点No", "荷重強さ", "荷重"};
   const int cells[2][4] = {{kPenetration1, 1015, 1000, 1001}, {kPenetration2, 1008, 1009, 1016}};
   for (int r = 0; r < 4; ++r) {

@@ -157,13 +157,11 @@ void CCbrSetDlg::create() {
   y += 30;
   out.push_back({ControlKind::GroupBox, -1, "初期状態", 14, y, 250, 300});
   label("含水比", 22, y + 18, 60);
+  // The two containers side by side, each typed from top to bottom.
   const char* rowLabels[5] = {"No", "ma", "mb", "mc", "w1"};
-  for (int r = 0; r < 5; ++r) {
-    const int ry = y + 40 + r * 24;
-    label(rowLabels[r], 22, ry, 40);
-    edit(1003 + r, 64, ry, 80);
-    edit(1008 + r, 150, ry, 80);
-  }
+  for (int r = 0; r < 5; ++r) label(rowLabels[r], 22, y + 40 + r * 24, 40);
+  for (int c = 0; c < 2; ++c)
+    for (int r = 0; r < 5; ++r) edit(1003 + 5 * c + r, 64 + 86 * c, y + 40 + r * 24, 80);
   label("平均値w1", 22, y + 162, 60);
   edit(1013, 150, y + 162, 80);
   label("密度", 22, y + 190, 60);
@@ -199,12 +197,7 @@ void CCbrSetDlg::create() {
     label(after[i].second, ax + 8, ay + 20 + i * 25, 40);
     edit(after[i].first, ax + 50, ay + 20 + i * 25, 80);
   }
-  out.push_back({ControlKind::GroupBox, -1, "CBR", ax + 146, ay, 150, 104});
-  const std::pair<int, const char*> cbr[3] = {{1085, "貫入量2.5㎜"}, {1086, "貫入量5.0㎜"}, {1088, "CBR"}};
-  for (int i = 0; i < 3; ++i) {
-    label(cbr[i].second, ax + 154, ay + 20 + i * 26, 76);
-    edit(cbr[i].first, ax + 230, ay + 20 + i * 26, 60);
-  }
+  const int cbrTop = ay;
   ay += 158;
   out.push_back({ControlKind::GroupBox, -1, "貫入試験", ax, ay, 296, 50});
   out.push_back({ControlKind::Button, kPenetrationButton, "データ", ax + 8, ay + 18, 64, 24});
@@ -213,13 +206,19 @@ void CCbrSetDlg::create() {
   out.push_back({ControlKind::GroupBox, -1, "貫入試験後の含水比", ax, ay, 296, 176});
   const int after2[2][5] = {{1073, 1074, 1075, 1079, 1076}, {1077, 1080, 1081, 1082, 1083}};
   const char* after2Labels[5] = {"No", "ma", "mb", "mc", "w2"};
-  for (int r = 0; r < 5; ++r) {
-    label(after2Labels[r], ax + 8, ay + 20 + r * 24, 40);
-    edit(after2[0][r], ax + 50, ay + 20 + r * 24, 80);
-    edit(after2[1][r], ax + 136, ay + 20 + r * 24, 80);
-  }
+  for (int r = 0; r < 5; ++r) label(after2Labels[r], ax + 8, ay + 20 + r * 24, 40);
+  for (int c = 0; c < 2; ++c)
+    for (int r = 0; r < 5; ++r) edit(after2[c][r], ax + 50 + 86 * c, ay + 20 + r * 24, 80);
   label("平均値w2", ax + 8, ay + 142, 60);
   edit(1084, ax + 136, ay + 142, 80);
+  // The CBR values come last in the order of entry, beside the state
+  // after swelling.
+  out.push_back({ControlKind::GroupBox, -1, "CBR", ax + 146, cbrTop, 150, 104});
+  const std::pair<int, const char*> cbr[3] = {{1085, "貫入量2.5㎜"}, {1086, "貫入量5.0㎜"}, {1088, "CBR"}};
+  for (int i = 0; i < 3; ++i) {
+    label(cbr[i].second, ax + 154, cbrTop + 20 + i * 26, 76);
+    edit(cbr[i].first, ax + 230, cbrTop + 20 + i * 26, 60);
+  }
 
   // The averages, hidden helpers, OK and Cancel.
   y = top + 428;

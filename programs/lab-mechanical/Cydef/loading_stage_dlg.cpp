@@ -168,7 +168,7 @@ void CLoadingStageDlg::create() {
     out.push_back({ControlKind::Edit, kItemTable[k - 1].control, "", x + 42, yy, 76, 21});
   }
   y += 80;
-  out.push_back({ControlKind::GroupBox, -1, "載荷後", 8, y - 16, 280, 42});
+  out.push_back({ControlKind::GroupBox, -1, "載荷後", 8, y - 20, 280, 46});
   for (int k = 11; k <= 12; ++k) {
     const int x = 16 + (k - 11) * 134;
     out.push_back({ControlKind::Static, -1, kItemTable[k - 1].formLabel, x, y + 3, 40, 17});

@@ -242,7 +242,8 @@ plat::Layout FormLayout() {
 
   // The label list and the grid, the record buttons under them.
   y += 34;
-  constexpr int kRowsShown = 7;
+  // As many rows as the window of 0.9 x 0.92 of the screen leaves room for.
+  constexpr int kRowsShown = 8;
   // The widest the grid may be inside the frame; it scrolls across beyond.
   constexpr int kMaxListWidth = 800;
   const int listHeight = 20 + kRowsShown * 17 + 4;

@@ -153,7 +153,7 @@ const SpecimenPrepSpec& Spec() {
         {1057, "試料の状態"}, {1058, "供試体の作成方法"}, {1062, "軸変位測定方法"}, {1063, "体積測定方法"}};
     s.lists.histories = {{1055, "\\DicTrxcsH.txt"}, {1059, "\\DicTrxcsK.txt"}};
     s.table = &SheetTable().table;
-    s.rowsShown = 6;
+    s.rowsShown = 8;  // as many as the window of 0.9 x 0.9 of the screen leaves room for
     GridProfile& g = s.grid = SpecimenPrepGrid(kItems);
     g.columnKeys = ColumnKeys::ScrollToTop;
     g.addButton = 1064;

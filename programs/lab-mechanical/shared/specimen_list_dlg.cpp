@@ -196,7 +196,8 @@ void CSpecimenListDlg::create() {
 
   // The entry fields, group after group, a frame around each.
   int x = 8, y = by + 32;
-  const int lineHeight = 24, frameTop = 15;
+  // A frame's entries start below its caption.
+  const int lineHeight = 24, frameTop = 20;
   int lineBottom = y;
   for (const SpecimenEntryGroup& g : profile_.groups) {
     auto captioned = [](const SpecimenEntry& e) {
@@ -211,7 +212,7 @@ void CSpecimenListDlg::create() {
     const int groupWidth = std::min(oneLine, w - 16);
     if (g.newLine || x + groupWidth > w - 8) {
       x = 8;
-      y = lineBottom + 3;
+      y = lineBottom + 2;
     }
     // The entries, wrapped inside the frame when they do not fit one line.
     int ex = x + 8, ey = y + frameTop, right = ex;
@@ -230,7 +231,7 @@ void CSpecimenListDlg::create() {
       right = std::max(right, ex);
     }
     const int frameWidth = std::max(groupWidth, right - x + 8);
-    const int frameHeight = ey + lineHeight + 2 - y;
+    const int frameHeight = ey + lineHeight - y;
     if (!g.caption.empty()) out.push_back({ControlKind::GroupBox, -1, g.caption, x, y, frameWidth, frameHeight});
     lineBottom = std::max(lineBottom, y + frameHeight);
     x += frameWidth + 6;

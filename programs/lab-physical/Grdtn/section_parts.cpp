@@ -63,11 +63,12 @@ int AddWaterContentBlock(plat::Layout& out, int x, int y, const int (&ids)[3][5]
   for (int s = 0; s < 3; ++s)
     out.push_back({ControlKind::Static, -1, "試料" + std::to_string(s + 1), x + labelWidth + s * cell, y, cell - 4, 17});
   y += 19;
-  for (int r = 0; r < 5; ++r) {
-    out.push_back({ControlKind::Static, -1, rows[r], x, y + 3, labelWidth - 4, 17});
-    for (int s = 0; s < 3; ++s) out.push_back({ControlKind::Edit, ids[s][r], "", x + labelWidth + s * cell, y, cell - 4, 21});
-    y += 24;
-  }
+  // The samples side by side, each typed from top to bottom.
+  for (int r = 0; r < 5; ++r) out.push_back({ControlKind::Static, -1, rows[r], x, y + 24 * r + 3, labelWidth - 4, 17});
+  for (int s = 0; s < 3; ++s)
+    for (int r = 0; r < 5; ++r)
+      out.push_back({ControlKind::Edit, ids[s][r], "", x + labelWidth + s * cell, y + 24 * r, cell - 4, 21});
+  y += 5 * 24;
   out.push_back({ControlKind::Static, -1, meanLabel, x + labelWidth + cell, y + 3, cell - 4, 17});
   out.push_back({ControlKind::Edit, meanId, "", x + labelWidth + 2 * cell, y, cell - 4, 21});
   return y + 24;

@@ -103,7 +103,7 @@ void CMeasurementDlg::create() {
   const int listTop = 40, labelLeft = 12, labelWidth = 68;
   const int listLeft = labelLeft + labelWidth, listWidth = kStagesShown * kColumnWidth + 22;
   const int listHeight = 22 + n * 17 + 4;
-  const int cellWidth = 114, perRow = 6;
+  const int cellWidth = 118, perRow = 6;
   const int width = std::max(listLeft + listWidth + 16, 12 + perRow * cellWidth + 12);
   plat::Layout out = {
       {ControlKind::Static, -1, "供試体No", 12, 13, 60, 17},
@@ -114,32 +114,48 @@ void CMeasurementDlg::create() {
       {ControlKind::ListView, grid_.profile().listId, "", listLeft, listTop, listWidth, listHeight},
       {ControlKind::Edit, grid_.profile().editorId, "", listLeft, listTop, kColumnWidth, 17, st::Hidden},
   };
-  // The entries in rows below the grid, a frame's items on a row of their own.
+  // The entries in rows below the grid, six to a row. A frame holds its
+  // items on one row, below its caption; it starts a row of its own unless
+  // it follows a frame with room beside it. Free items fill a row.
   auto groupOf = [this](int item) -> const SpecimenMethod::ItemGroup* {
     for (const auto& g : method_.itemGroups)
       if (item >= g.first && item <= g.last) return &g;
     return nullptr;
   };
-  int y = listTop + listHeight + 14, cell = 0;
-  const SpecimenMethod::ItemGroup* open = nullptr;
+  std::vector<std::vector<int>> rows(1);
+  bool rowHasFree = false;
   for (int k = 1; k <= n; ++k) {
     const SpecimenMethod::ItemGroup* group = groupOf(k);
-    const bool newRow = cell == perRow || (cell > 0 && group != open);
-    if (newRow) {
-      y += open ? 40 : 28;
-      cell = 0;
+    const int cells = static_cast<int>(rows.back().size());
+    const bool full = group && group->first == k ? cells > 0 && (rowHasFree || cells + group->last - k + 1 > perRow)
+                                                  : cells == perRow;
+    if (full) {
+      rows.emplace_back();
+      rowHasFree = false;
     }
-    if (group && group->first == k) {
-      const int items = group->last - group->first + 1;
-      out.push_back({ControlKind::GroupBox, -1, group->caption, 8 + cell * cellWidth, y - 2, items * cellWidth, 38});
-    }
-    open = group;
-    const int x = 12 + cell * cellWidth, ey = group ? y + 12 : y;
-    out.push_back({ControlKind::Static, -1, method_.items[k - 1].label, x, ey + 3, 50, 17});
-    out.push_back({ControlKind::Edit, method_.items[k - 1].controlId, "", x + 52, ey, 56, 21});
-    ++cell;
+    rows.back().push_back(k);
+    rowHasFree = rowHasFree || !group;
   }
-  const int by = y + (open ? 48 : 34);
+  constexpr int kCaptionBand = 20, kFrameHeight = 50;
+  int y = listTop + listHeight + 14;
+  for (const std::vector<int>& row : rows) {
+    bool framed = false;
+    for (int k : row) framed = framed || groupOf(k);
+    const int ey = framed ? y + kCaptionBand : y;
+    for (size_t cell = 0; cell < row.size(); ++cell) {
+      const int k = row[cell];
+      const int x = 12 + static_cast<int>(cell) * cellWidth;
+      const SpecimenMethod::ItemGroup* group = groupOf(k);
+      if (group && group->first == k) {
+        const int items = group->last - group->first + 1;
+        out.push_back({ControlKind::GroupBox, -1, group->caption, x - 5, y, items * cellWidth - 3, kFrameHeight});
+      }
+      out.push_back({ControlKind::Static, -1, method_.items[k - 1].label, x, ey + 3, 50, 17});
+      out.push_back({ControlKind::Edit, method_.items[k - 1].controlId, "", x + 52, ey, 56, 21});
+    }
+    y += framed ? kFrameHeight + 8 : 28;
+  }
+  const int by = y + 6;
   out.push_back({ControlKind::Button, kAddId, "追加", 12, by, 64, 25});
   out.push_back({ControlKind::Button, kOverwriteId, "上書き", 84, by, 64, 25});
   out.push_back({ControlKind::Button, kDeleteId, "列 削除", 156, by, 64, 25});

@@ -1,5 +1,5 @@
+#include "framework/text/text_helpers.h"
 #include "framework/view/layout_parts.h"
-#include "framework/view/table_form_view.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 
 #include <algorithm>

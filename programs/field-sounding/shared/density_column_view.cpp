@@ -11,7 +11,6 @@
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
-#include "framework/view/table_form_view.h"
 #include "platform/ui/messages.h"
 
 namespace vemtra {

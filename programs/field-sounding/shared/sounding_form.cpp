@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "framework/grid/list_grid.h"
-#include "framework/view/table_form_view.h"
+#include "framework/text/text_helpers.h"
 
 namespace vemtra::sounding {
 
@@ -64,22 +64,28 @@ int FormBuilder::gridWithEntries(const GridProfile& profile, int x, int y, int r
   out.push_back({ControlKind::Edit, profile.editorId, "", x, y, 40, 17, st::Hidden});
   const int captionY = y + listHeight + 4;
   const int entryY = captionY + captionHeight;
+  // Each entry field stands under its column, as wide as the column or as
+  // its caption needs, with three clear pixels before the next one.
+  constexpr int kGap = 3;
   int ex = x + 1;
   for (size_t k = 0; k < profile.columns.size(); ++k) {
     const GridColumnDef& c = profile.columns[k];
     const EntryLabels* l = k < labels.size() ? &labels[k] : nullptr;
+    int slot = c.width;
     if (l && !l->caption.empty()) {
-      // The symbol ends the column, the caption has the rest.
+      // The symbol ends the slot, the caption has the rest.
       const int symbolWidth = l->symbol.empty() ? 0 : FormTextWidth(l->symbol) + 2;
-      out.push_back({ControlKind::Static, -1, l->caption, ex, captionY, c.width - symbolWidth, 17});
+      slot = std::max(slot, FormTextWidth(l->caption) + symbolWidth + 4);
+      out.push_back({ControlKind::Static, -1, l->caption, ex, captionY, slot - symbolWidth - kGap, 17});
       if (symbolWidth)
-        out.push_back({ControlKind::Static, -1, l->symbol, ex + c.width - symbolWidth, captionY, symbolWidth, 17});
+        out.push_back({ControlKind::Static, -1, l->symbol, ex + slot - symbolWidth - kGap, captionY, symbolWidth, 17});
     }
     const int unitWidth = l && !l->unit.empty() ? FormTextWidth(l->unit) + 4 : 0;
-    if (std::find(combos.begin(), combos.end(), c.controlId) != combos.end()) combo(c.controlId, ex, entryY, c.width);
-    else edit(c.controlId, ex, entryY, unitWidth ? c.width - unitWidth - 2 : c.width);
-    if (unitWidth) label(l->unit, ex + c.width - unitWidth, entryY, unitWidth);
-    ex += c.width;
+    const int fieldWidth = slot - kGap - (unitWidth ? unitWidth + 2 : 0);
+    if (std::find(combos.begin(), combos.end(), c.controlId) != combos.end()) combo(c.controlId, ex, entryY, fieldWidth);
+    else edit(c.controlId, ex, entryY, fieldWidth);
+    if (unitWidth) label(l->unit, ex + slot - kGap - unitWidth, entryY, unitWidth);
+    ex += slot;
   }
   return entryY + kEditHeight + 6;
 }

@@ -122,27 +122,40 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
              {ControlKind::GroupBox, -1, spec.recordCaption, 8, frameTop, right, y - frameTop});
   y += 6;
 
-  // The graph beside the record frame when there is room for it, else under
-  // it; in a frame of its own when it has a caption; the field under it.
-  const bool beside = width - (8 + right + 8) >= 320;
-  const int fx = beside ? 8 + right + 8 : 8;
-  const int top = beside ? frameTop : y;
-  int gy = top + (spec.graphCaption.empty() ? (beside ? 20 : 0) : 20);
-  if (!spec.graphCaption.empty())
-    out.push_back({ControlKind::GroupBox, -1, spec.graphCaption, fx, top, std::min(422, width - fx), 60});
-  const int gx = spec.graphCaption.empty() ? fx : fx + 8;
-  const int summaryWidth = std::min(300, width - (spec.graphCaption.empty() ? 0 : 8) - gx - 106);
-  if (spec.graphButton > 0) {
-    out.push_back({ControlKind::Button, spec.graphButton, spec.graphButtonText, gx, gy, 100, 24});
-    out.push_back({ControlKind::Edit, spec.graphSummary, "", gx + 106, gy + 1, summaryWidth, kEditHeight,
-                   st::ReadOnly | st::NoTabStop});
+  // The graph: with a caption, in its frame beside the record frame, the
+  // summary beside the button; without one, beside the record frame when
+  // there is room (the summary under the button, the field under them),
+  // else under it on one line with the field.
+  const int besideX = 8 + right + 8;
+  const unsigned ro = st::ReadOnly | st::NoTabStop;
+  if (!spec.graphCaption.empty()) {
+    const int fw = std::min(422, width - besideX);
+    out.push_back({ControlKind::GroupBox, -1, spec.graphCaption, besideX, frameTop, fw, 60});
+    out.push_back({ControlKind::Button, spec.graphButton, spec.graphButtonText, besideX + 8, frameTop + 20, 100, 24});
+    out.push_back({ControlKind::Edit, spec.graphSummary, "", besideX + 114, frameTop + 21, fw - 122, kEditHeight, ro});
+  } else if (width - besideX >= 320) {
+    int gy = frameTop + 20;
+    if (spec.graphButton > 0) {
+      out.push_back({ControlKind::Button, spec.graphButton, spec.graphButtonText, besideX, gy, 100, 24});
+      out.push_back({ControlKind::Edit, spec.graphSummary, "", besideX, gy + 30, std::min(300, width - besideX),
+                     kEditHeight, ro});
+      gy += 60;
+    }
+    if (spec.graphLineField.id > 0) {
+      label(out, spec.graphLineField.label, besideX, gy, 110);
+      out.push_back({spec.graphLineField.kind, spec.graphLineField.id, "", besideX + 114, gy + 1, 120, kEditHeight});
+    }
+  } else {
+    if (spec.graphButton > 0) {
+      out.push_back({ControlKind::Button, spec.graphButton, spec.graphButtonText, 8, y, 100, 24});
+      out.push_back({ControlKind::Edit, spec.graphSummary, "", 114, y + 1, 300, kEditHeight, ro});
+    }
+    if (spec.graphLineField.id > 0) {
+      label(out, spec.graphLineField.label, 430, y, 110);
+      out.push_back({spec.graphLineField.kind, spec.graphLineField.id, "", 544, y + 1, 120, kEditHeight});
+    }
+    y += 30;
   }
-  if (spec.graphLineField.id > 0) {
-    const int lx = beside ? gx : gx + 422, ly = beside ? gy + 30 : gy;
-    label(out, spec.graphLineField.label, lx, ly, 110);
-    out.push_back({spec.graphLineField.kind, spec.graphLineField.id, "", lx + 114, ly + 1, 120, kEditHeight});
-  }
-  if (!beside) y = gy + (spec.graphCaption.empty() ? 30 : 48);
 
   // The comment and the buttons.
   label(out, "コメント", 8, y, 60);

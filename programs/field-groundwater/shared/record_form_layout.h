@@ -54,11 +54,12 @@ struct RecordFormSpec {
   int listRows = 12;
   std::string addText = "追加", overwriteText = "上書き", deleteText = "削除";
   std::string movePrevText = "↑", moveNextText = "↓";
-  // Beside the record frame: the graph button, its summary and under them
-  // one more field (the sketch's file name).
+  // Beside the record frame (or under it when there is no room): the graph
+  // button, its summary and one more field (the sketch's file name); with a
+  // caption, the button and summary stand in a frame of that title.
   int graphButton = 0, graphSummary = 0;
   std::string graphButtonText = "グラフ情報";
-  std::string graphCaption;  // a frame around the graph button and summary
+  std::string graphCaption;
   LabelledField graphLineField;
   int comment = 0;
   int ok = 0, cancel = 0;

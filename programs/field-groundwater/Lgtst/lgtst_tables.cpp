@@ -11,6 +11,8 @@ namespace vemtra::lgtst {
 namespace {
 
 using groundwater::FieldGroup;
+using groundwater::TestSectionGroup;
+using groundwater::WithUnit;
 using plat::ControlKind;
 
 DataSheetTemplateTable& ConditionsTable() {
@@ -123,30 +125,25 @@ plat::Layout Form() {
   groundwater::RecordFormSpec s;
   s.width = 850;
   s.headerRows = {{
-      FieldGroup{"試験区間", 56, 80,
-                 {{"上端深度", 1002, ControlKind::Edit, 0, "GL.m"},
-                  {"下端深度", 1003, ControlKind::Edit, 0, "GL.m"},
-                  {"長さ", 1005, ControlKind::Edit, 0, "m"},
-                  {"地質状況", 1078, ControlKind::Combo}},
-                 36},
+      TestSectionGroup(1078),
       FieldGroup{"試験条件", 66, 80,
-                 {{"注入管長", 1000, ControlKind::Edit, 0, "m"},
-                  {"圧力計深さ", 1001, ControlKind::Edit, 0, "GL.m"},
-                  {"孔内水位", 1004, ControlKind::Edit, 0, "GL.m"},
-                  {"h1", 1007, ControlKind::Edit, 0, "m"},
+                 {WithUnit("注入管長", 1000, "m"),
+                  WithUnit("圧力計深さ", 1001, "GL.m"),
+                  WithUnit("孔内水位", 1004, "GL.m"),
+                  WithUnit("h1", 1007, "m"),
                   {"天候", 1040, ControlKind::Combo}},
                  36},
       FieldGroup{" ", 66, 80,
-                 {{"試験孔孔径", 1009, ControlKind::Edit, 0, "mm"},
-                  {"中央深さ", 1010, ControlKind::Edit, 0, "GL.m"},
-                  {"平衡水位", 1011, ControlKind::Edit, 0, "GL.m"},
-                  {"h2", 1012, ControlKind::Edit, 0, "m"}},
+                 {WithUnit("試験孔孔径", 1009, "mm"),
+                  WithUnit("中央深さ", 1010, "GL.m"),
+                  WithUnit("平衡水位", 1011, "GL.m"),
+                  WithUnit("h2", 1012, "m")},
                  36},
       FieldGroup{"試験結果", 88, 70,
-                 {{"最大注水圧力", 1029, ControlKind::Edit, 0, "MPa"},
-                  {"ルジオン値", 1030, ControlKind::Edit, 0, "L/min/m"},
-                  {"換算ルジオン値", 1031, ControlKind::Edit, 0, "L/min/m"},
-                  {"限界圧力", 1032, ControlKind::Edit, 0, "MPa"}},
+                 {WithUnit("最大注水圧力", 1029, "MPa"),
+                  WithUnit("ルジオン値", 1030, "L/min/m"),
+                  WithUnit("換算ルジオン値", 1031, "L/min/m"),
+                  WithUnit("限界圧力", 1032, "MPa")},
                  56},
   }};
   s.listRows = 9;

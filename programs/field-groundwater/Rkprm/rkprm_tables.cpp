@@ -11,6 +11,8 @@ namespace vemtra::rkprm {
 namespace {
 
 using groundwater::FieldGroup;
+using groundwater::TestSectionGroup;
+using groundwater::WithUnit;
 using plat::ControlKind;
 
 DataSheetTemplateTable& ConditionsTable() {
@@ -133,34 +135,29 @@ plat::Layout Form() {
   groundwater::RecordFormSpec s;
   s.width = 890;
   s.headerRows = {{
-      FieldGroup{"試験区間", 56, 80,
-                 {{"上端深度", 1002, ControlKind::Edit, 0, "GL.m"},
-                  {"下端深度", 1003, ControlKind::Edit, 0, "GL.m"},
-                  {"長さ", 1005, ControlKind::Edit, 0, "m"},
-                  {"地質状況", 1077, ControlKind::Combo}},
-                 36},
+      TestSectionGroup(1077),
       FieldGroup{"試験条件", 66, 80,
                  {{"測定方法", 1041, ControlKind::Combo},
-                  {"水圧計深さ", 1001, ControlKind::Edit, 0, "m"},
-                  {"孔内水位", 1004, ControlKind::Edit, 0, "GL.m"},
-                  {"h1", 1007, ControlKind::Edit, 0, "GL.m"},
+                  WithUnit("水圧計深さ", 1001, "m"),
+                  WithUnit("孔内水位", 1004, "GL.m"),
+                  WithUnit("h1", 1007, "GL.m"),
                   {"天候", 1042, ControlKind::Combo}},
                  36},
       FieldGroup{" ", 56, 80,
-                 {{"孔径", 1009, ControlKind::Edit, 0, "mm"},
-                  {"γw", 1010, ControlKind::Edit, 0, "N/m3"},
-                  {"中央深さ", 1011, ControlKind::Edit, 0, "GL.m"},
-                  {"平衡水位", 1012, ControlKind::Edit, 0, "GL.m"},
-                  {"h2", 1013, ControlKind::Edit, 0, "m"}},
+                 {WithUnit("孔径", 1009, "mm"),
+                  WithUnit("γw", 1010, "N/m3"),
+                  WithUnit("中央深さ", 1011, "GL.m"),
+                  WithUnit("平衡水位", 1012, "GL.m"),
+                  WithUnit("h2", 1013, "m")},
                  36},
       FieldGroup{"試験結果", 112, 80,
-                 {{"有効注水水頭低圧側", 1030, ControlKind::Edit, 0, "m"},
-                  {"高圧側", 1031, ControlKind::Edit, 0, "m"},
-                  {"測定注水流量低圧側", 1032, ControlKind::Edit, 0, "m3/s"},
-                  {"高圧側", 1033, ControlKind::Edit, 0, "m3/s"},
-                  {"増加過程 傾き", 1034, ControlKind::Edit, 0, "s/m2"},
-                  {"透水係数", 1035, ControlKind::Edit, 0, "m/s"},
-                  {"最大有効", 1036, ControlKind::Edit, 0, "m"}},
+                 {WithUnit("有効注水水頭低圧側", 1030, "m"),
+                  WithUnit("高圧側", 1031, "m"),
+                  WithUnit("測定注水流量低圧側", 1032, "m3/s"),
+                  WithUnit("高圧側", 1033, "m3/s"),
+                  WithUnit("増加過程 傾き", 1034, "s/m2"),
+                  WithUnit("透水係数", 1035, "m/s"),
+                  WithUnit("最大有効", 1036, "m")},
                  36},
   }};
   s.listRows = 9;

@@ -5,6 +5,7 @@
 // groups of fields and the extra controls of their entry row as data.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/grid/grid_profile.h"
@@ -19,6 +20,11 @@ struct LabelledField {
   unsigned flags = 0;
   std::string unit{};  // a unit label right of the field
 };
+
+// A field with its unit label: WithUnit("孔径", 1009, "mm").
+inline LabelledField WithUnit(std::string label, int id, std::string unit) {
+  return {std::move(label), id, plat::ControlKind::Edit, 0, std::move(unit)};
+}
 
 struct FieldGroup {
   std::string caption;

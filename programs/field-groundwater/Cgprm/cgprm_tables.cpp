@@ -120,11 +120,11 @@ plat::Layout FormLayout() {
       FieldGroup{"試験孔", 60, 80, {{"半径", 1008}, {"水深", 1009}, {"深さTu", 1010}}},
       FieldGroup{" ", 90, 90, {{"定常流量 Q", 1012}, {"透水係数 k", 1013}}},
   }, {
-      FieldGroup{"密度", 90, 80, {{"乾燥密度", 1014}, {"最大乾燥密度", 1015}, {"締固め度", 1016}}},
+      FieldGroup{" ", 90, 80, {{"乾燥密度", 1014}, {"最大乾燥密度", 1015}, {"締固め度", 1016}}},
       FieldGroup{" ", 90, 80, {{"初期含水比", 1017}, {"初期飽和度", 1019}}},
   }};
   s.grid = &RecordGrid();
-  s.underFields = {{3, {ControlKind::Combo, kExponent, "", 0, 0, 98, 160}}};
+  s.underFields = {{3, {ControlKind::Combo, kExponent, "", 0, 0, 80, 160}, true}};  // beside 1018
   s.addText = "追加  →";
   s.overwriteText = "上書き →";
   s.graphButton = kGraphButton;

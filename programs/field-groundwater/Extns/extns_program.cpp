@@ -71,12 +71,12 @@ plat::Layout Form() {
       {"盛土材料", 1041, ControlKind::Combo},
       {"最大粒径", 1005},
   }};
-  const FieldGroup plate{"杭移動側", 118, 160, {
+  const FieldGroup plate{"", 118, 160, {
       {"杭移動側 設置年月日", 1006},
       {"杭移動側 設置場所", 1042, ControlKind::Combo},
       {"杭移動側仕様", 1022, ControlKind::Combo},
   }};
-  const FieldGroup pile{"杭記録器", 118, 160, {
+  const FieldGroup pile{"", 118, 160, {
       {"杭記録器 設置年月日", 1004},
       {"杭記録器 設置場所", 1023, ControlKind::Combo},
       {"杭記録器仕様", 1024, ControlKind::Combo},
@@ -86,7 +86,7 @@ plat::Layout Form() {
       {"杭(移動側)の構造", 1010},
       {"杭(記録器)の構造", 1011},
   }};
-  const FieldGroup point{"測定地点", 118, 160, {
+  const FieldGroup point{"", 118, 160, {
       {"測定地点No", 1012},
       {"測定開始日", 1013},
       {"", -1, ControlKind::Static},  // the date's hint, set below

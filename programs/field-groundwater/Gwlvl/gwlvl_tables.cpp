@@ -127,7 +127,7 @@ plat::Layout FormLayout() {
 
   // The well.
   int y = 36;
-  out.push_back({ControlKind::GroupBox, -1, "観測井", 8, y, 412, 214});
+  out.push_back({ControlKind::GroupBox, -1, "", 8, y, 412, 214});
   struct Row {
     const char* text;
     int id;
@@ -145,7 +145,7 @@ plat::Layout FormLayout() {
     out.push_back({r.kind, r.id, "", 150, fy, 262, r.kind == ControlKind::Combo ? 160 : kEditHeight});
     fy += kRowStep;
   }
-  out.push_back({ControlKind::GroupBox, -1, "地盤", 428, y, 424, 214});
+  out.push_back({ControlKind::GroupBox, -1, "", 428, y, 424, 214});
   label(out, "対象土層", 436, y + 20, 80);
   out.push_back({ControlKind::Combo, kSoilLayer, "", 520, y + 20, 324, 200});
   label(out, "遮水方法", 436, y + 46, 80);
@@ -161,6 +161,7 @@ plat::Layout FormLayout() {
   // The readings grid, its entry row above it and the buttons beside it.
   groundwater::ReadingsGridBlock readings;
   readings.grid = &MeasurementGrid();
+  readings.caption = "";  // the entry row has no caption
   readings.listRows = 14;
   readings.buttonWidth = 80;
   readings.addText = " 追加  →";

@@ -11,6 +11,8 @@ namespace vemtra::lgtst {
 namespace {
 
 using groundwater::FieldGroup;
+using groundwater::TestSectionGroup;
+using groundwater::WithUnit;
 using plat::ControlKind;
 
 DataSheetTemplateTable& ConditionsTable() {
@@ -123,18 +125,42 @@ plat::Layout Form() {
   groundwater::RecordFormSpec s;
   s.width = 850;
   s.headerRows = {{
-      FieldGroup{"試験区間", 92, 80, {{"上端深度 GL.m", 1002}, {"下端深度 GL.m", 1003}, {"長さ m", 1005},
-                                   {"地質状況", 1078, ControlKind::Combo}}},
-      FieldGroup{"試験条件", 104, 80, {{"注入管長 m", 1000}, {"圧力計深さ GL.m", 1001}, {"孔内水位 GL.m", 1004},
-                                   {"h1 m", 1007}, {"天候", 1040, ControlKind::Combo}}},
-      FieldGroup{" ", 104, 80, {{"試験孔孔径 mm", 1009}, {"中央深さ GL.m", 1010}, {"平衡水位 GL.m", 1011},
-                              {"h2 m", 1012}}},
-      FieldGroup{"試験結果", 140, 80, {{"最大注水圧力 MPa", 1029}, {"ルジオン値 L/min/m", 1030},
-                                   {"換算ルジオン値 L/min/m", 1031}, {"限界圧力 MPa", 1032}}},
+      TestSectionGroup(1078),
+      FieldGroup{"試験条件", 66, 80,
+                 {WithUnit("注入管長", 1000, "m"),
+                  WithUnit("圧力計深さ", 1001, "GL.m"),
+                  WithUnit("孔内水位", 1004, "GL.m"),
+                  WithUnit("h1", 1007, "m"),
+                  {"天候", 1040, ControlKind::Combo}},
+                 36},
+      FieldGroup{" ", 66, 80,
+                 {WithUnit("試験孔孔径", 1009, "mm"),
+                  WithUnit("中央深さ", 1010, "GL.m"),
+                  WithUnit("平衡水位", 1011, "GL.m"),
+                  WithUnit("h2", 1012, "m")},
+                 36},
+      FieldGroup{"試験結果", 88, 70,
+                 {WithUnit("最大注水圧力", 1029, "MPa"),
+                  WithUnit("ルジオン値", 1030, "L/min/m"),
+                  WithUnit("換算ルジオン値", 1031, "L/min/m"),
+                  WithUnit("限界圧力", 1032, "MPa")},
+                 56},
   }};
-  s.listRows = 12;
+  s.listRows = 9;
   s.graphLineField = {"試験方法スケッチ", 1033};
   s.grid = &Grid();
+  // The pressures before the stages, the five stages (numbers over flows),
+  // the measured and the unit flow.
+  s.entryBlock = [](plat::Layout& out, int x, int y) {
+    groundwater::StageEntryBlock b;
+    b.before = {{1013, "注水圧力", "po", 76}, {1014, "高さの差"}, {1015, "損失水頭"}, {1016, "有効注水", "p"}};
+    b.heading = "注水流量";
+    b.stageLabel = "段階";
+    b.flowLabel = "Q";
+    b.stages = {{1017, 1018}, {1019, 1020}, {1021, 1022}, {1023, 1024}, {1025, 1026}};
+    b.after = {{1027, "測定注水", "Qo", 76}, {1028, "単位注水", "q", 68}};
+    return groundwater::AddStageEntryBlock(out, b, x, y);
+  };
   s.deleteText = "行削除";
   s.graphButton = 1039;
   s.graphSummary = 1037;

@@ -173,7 +173,7 @@ plat::Layout FormLayout() {
 
   // The borehole, the piezometer and its installation.
   int y = 36;
-  int bottom = group(out, "測定孔の諸元", 8, y, 292, 118,
+  int bottom = group(out, "測定孔の諸元", 8, y, 292, 128,
                      {{"掘削径", 1002}, {"掘削方法", 1003}, {"水圧計.設置深さ GL.", 1004},
                       {"測定区間上端深度 GL.", 1005}, {"下端深度 GL.", 1006}});
   bottom = std::max(bottom, group(out, "電気式間隙水圧計の仕様", 304, y, 280, 90,

@@ -11,6 +11,8 @@ namespace vemtra::rkprm {
 namespace {
 
 using groundwater::FieldGroup;
+using groundwater::TestSectionGroup;
+using groundwater::WithUnit;
 using plat::ControlKind;
 
 DataSheetTemplateTable& ConditionsTable() {
@@ -133,24 +135,57 @@ plat::Layout Form() {
   groundwater::RecordFormSpec s;
   s.width = 890;
   s.headerRows = {{
-      FieldGroup{"試験区間", 92, 80, {{"上端深度 GL.m", 1002}, {"下端深度 GL.m", 1003}, {"長さ m", 1005},
-                                   {"地質状況", 1077, ControlKind::Combo}}},
-      FieldGroup{"試験条件", 104, 80, {{"測定方法", 1041, ControlKind::Combo}, {"水圧計深さ m", 1001},
-                                   {"孔内水位 GL.m", 1004}, {"h1 GL.m", 1007}, {"天候", 1042, ControlKind::Combo}}},
-      FieldGroup{" ", 104, 80, {{"孔径 mm", 1009}, {"γw N/m3", 1010}, {"中央深さ GL.m", 1011},
-                              {"平衡水位 GL.m", 1012}, {"h2 m", 1013}}},
-      FieldGroup{"試験結果", 150, 80, {{"有効注水水頭低圧側 m", 1030}, {"高圧側 m", 1031},
-                                   {"測定注水流量低圧側 m3/s", 1032}, {"高圧側 m3/s", 1033},
-                                   {"増加過程 傾き s/m2", 1034}, {"透水係数 m/s", 1035}, {"最大有効 m", 1036}}},
+      TestSectionGroup(1077),
+      FieldGroup{"試験条件", 66, 80,
+                 {{"測定方法", 1041, ControlKind::Combo},
+                  WithUnit("水圧計深さ", 1001, "m"),
+                  WithUnit("孔内水位", 1004, "GL.m"),
+                  WithUnit("h1", 1007, "GL.m"),
+                  {"天候", 1042, ControlKind::Combo}},
+                 36},
+      FieldGroup{" ", 56, 80,
+                 {WithUnit("孔径", 1009, "mm"),
+                  WithUnit("γw", 1010, "N/m3"),
+                  WithUnit("中央深さ", 1011, "GL.m"),
+                  WithUnit("平衡水位", 1012, "GL.m"),
+                  WithUnit("h2", 1013, "m")},
+                 36},
+      FieldGroup{"試験結果", 112, 80,
+                 {WithUnit("有効注水水頭低圧側", 1030, "m"),
+                  WithUnit("高圧側", 1031, "m"),
+                  WithUnit("測定注水流量低圧側", 1032, "m3/s"),
+                  WithUnit("高圧側", 1033, "m3/s"),
+                  WithUnit("増加過程 傾き", 1034, "s/m2"),
+                  WithUnit("透水係数", 1035, "m/s"),
+                  WithUnit("最大有効", 1036, "m")},
+                 36},
   }};
-  s.listRows = 10;
+  s.listRows = 9;
   s.graphLineField = {"試験方法スケッチ", 1037};
   s.grid = &Grid();
-  s.underFields = {
-      {2, {ControlKind::CheckBox, kClearHeads, "クリア", 0, 0, 60, 20}},
-      {3, {ControlKind::CheckBox, kClearLoss, "クリア", 0, 0, 60, 20}},
-      {15, {ControlKind::Static, -1, "E-n", 0, 3, 60, 17}},
-      {16, {ControlKind::Combo, kExponent, "", 0, 0, 74, 160}},
+  // The heads before the stages, the five stages, the mean and the measured
+  // flow with its power of ten; a "クリア" box under each of the two heads.
+  s.entryBlock = [](plat::Layout& out, int x, int y) {
+    groundwater::StageEntryBlock b;
+    b.before = {{1014, "注水圧力"}, {1015, "h1-h2"}, {1016, "h3"}, {1017, "si"}};
+    b.heading = "段階と注水流量";
+    b.flowUnit = "l/min";
+    b.stages = {{1018, 1019}, {1020, 1021}, {1022, 1023}, {1024, 1025}, {1026, 1027}};
+    b.after = {{1028, "平均注水流量", "", 76}, {kFlowMantissa, "測定注水流量", "", 76}};
+    std::vector<std::pair<int, int>> fieldX;
+    const int below = groundwater::AddStageEntryBlock(out, b, x, y, &fieldX);
+    auto xOf = [&fieldX](int id) {
+      for (const auto& [f, fx] : fieldX)
+        if (f == id) return fx;
+      return 0;
+    };
+    const int lower = y + 18 + 25;
+    out.push_back({ControlKind::CheckBox, kClearHeads, "クリア", xOf(1015), lower, 60, 20});
+    out.push_back({ControlKind::CheckBox, kClearLoss, "クリア", xOf(1016), lower, 60, 20});
+    const int ex = xOf(kFlowMantissa) + 80;
+    out.push_back({ControlKind::Static, -1, "E-n", ex, y, 60, 17});
+    out.push_back({ControlKind::Combo, kExponent, "", ex, y + 18, 64, 160});
+    return below;
   };
   s.deleteText = "行削除";
   s.graphButton = 1063;

@@ -182,23 +182,27 @@ plat::Layout FormLayout() {
   edit(kSketchName, "試験方法スケッチ", 320, 68, 110, 140);
   combo(kTestMethod, "試験方法", 320, 96, 110, 160);
 
-  // The conditions.
-  const int lw = 132, fw = 70;
-  const int c1 = 16, c2 = 236, c3 = 456;
+  // The conditions; depths and levels are in GL.m.
+  const int lw = 118, fw = 70;
+  const int c1 = 16, c2 = 256, c3 = 496;
+  auto level = [&](int id, const std::string& text, int x, int y) {
+    edit(id, text, x, y, lw, fw);
+    label("GL.m", x + lw + 4 + fw + 4, y, 36);
+  };
   int y = 136;
   out.push_back({ControlKind::GroupBox, -1, "試験条件", 8, y, 726, 178});
   y += 20;
-  edit(kUpperDepth, "上端深度 (GL.m)", c1, y, lw, fw);
-  edit(kLowerDepth, "下端深度 (GL.m)", c2, y, lw, fw);
+  level(kUpperDepth, "上端深度", c1, y);
+  level(kLowerDepth, "下端深度", c2, y);
   edit(kLength, "長さ L", c3, y, lw, fw);
   y += 26;
   combo(kLevelTiming, "平衡水位測定", c1, y, lw, fw + 10);
-  edit(kEquilibriumLevel, "平衡水位 ho (GL.m)", c2, y, lw, fw);
+  level(kEquilibriumLevel, "平衡水位 ho", c2, y);
   edit(kStartDifference, "試験開始水位差Sp", c3, y, lw, fw);
   y += 26;
   edit(kSteadyFlow, "定常時の流量 Qo", c1, y, lw, fw);
   combo(kWeather, "天候", c2, y, lw, fw + 10);
-  edit(1013, "管口の高さ (GL.m)", c3, y, lw, fw);
+  level(1013, "管口の高さ", c3, y);
   y += 26;
   edit(1014, "上部離隔長 L1", c1, y, lw, fw);
   edit(1015, "下部離隔長 L2", c2, y, lw, fw);
@@ -207,7 +211,7 @@ plat::Layout FormLayout() {
   edit(1000, "測定パイプの内径d", c1, y, lw, fw);
   edit(1001, "等価内径 de", c2, y, lw, fw);
   y += 26;
-  edit(1017, "定常時の水位 (GL.m)", c1, y, lw, fw);
+  level(1017, "定常時の水位", c1, y);
   edit(1018, "定常時の水位差So", c2, y, lw, fw);
 
   // The results.

@@ -99,7 +99,7 @@ plat::Layout Form() {
       {"測定用具の仕様", 1022, ControlKind::Combo},
   }};
   const FieldGroup sketch{"試験方法スケッチ", 80, 140, {{"設置位置", 1004}, {"設置深さ", 1007}}};
-  const FieldGroup point{"測定地点", 90, 120, {
+  const FieldGroup point{"", 90, 120, {
       {"測定地点No", 1008},
       {"測定開始日", 1009},
       {"", -1, ControlKind::Static},  // the date's hint

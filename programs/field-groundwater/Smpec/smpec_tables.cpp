@@ -82,7 +82,7 @@ plat::Layout formLayout() {
   form.okId = kOk;
   form.cancelId = kCancel;
   form.commentId = kComment;
-  form.groups.push_back({"採取",
+  form.groups.push_back({"",
                          {"採取年月日", "採取時刻", "ボーリングの方法 (コード)", "ボーリングの方法 (名称)",
                           "サンプリングの方法 土", "(名称)", "地下水", "(名称)"},
                          {},
@@ -94,7 +94,7 @@ plat::Layout formLayout() {
                          {},
                          {{1008, 1009, 1010, 1011, 1012, 1013, combo(1029), 1015}},
                          140});
-  form.groups.push_back({"現場", {"採取容器", "天候", "土質名称", "洗浄方法", "気温"}, {},
+  form.groups.push_back({"", {"採取容器", "天候", "土質名称", "洗浄方法", "気温"}, {},
                          {{combo(1030), combo(1031), combo(1032), combo(1033), 1020}}, 130});
   form.groups.push_back({"試料の輸送方法", {"梱包", "温度", "輸送"}, {}, {{combo(1037), combo(1038), combo(1039)}}, 150});
   FormMatrix record{"試料採取記録", {"", ""}, {}, {}, 190};

@@ -74,20 +74,20 @@ plat::Layout formLayout() {
   form.okId = kOk;
   form.cancelId = kCancel;
   form.commentId = kComment;
-  form.groups.push_back({"採取", {"採取年月日", "採取時刻", "天候", "気温"}, {}, {{1000, 1001, combo(1050), 1003}}, 110});
+  form.groups.push_back({"", {"採取年月日", "採取時刻", "天候", "気温"}, {}, {{1000, 1001, combo(1050), 1003}}, 110});
   form.groups.push_back({"井戸構造",
                          {"材質", "口径", "深度", "管頭標高", "スクリ-ン設置区間 上端", "下端", "自然地下水位"},
                          {},
                          {{1004, 1005, 1006, 1007, 1008, 1009, 1010}},
                          100});
-  form.groups.push_back({"採取用具", {"採取用具", "名称", "採水深さ", "予備揚水量", "採水量"}, {},
+  form.groups.push_back({"", {"採取用具", "名称", "採水深さ", "予備揚水量", "採水量"}, {},
                          {{combo(1051), 1012, 1013, 1014, 1015}}, 130});
   form.groups.push_back({"水質", {"水温", "電気伝導率", "pH", "色", "臭い", "濁り", "その他の異常記載"}, {},
                          {{1016, 1017, 1018, 1019, combo(1052), 1021, 1022}}, 150});
   form.groups.push_back({"試料容器", {"材質", "色", "対象化学物質", "保管方法"}, {},
                          {{combo(1053), 1024, 1025, combo(1054)}}, 170});
   form.groups.push_back({"試料の輸送方法", {"梱包", "温度", "輸送"}, {}, {{combo(1055), combo(1056), combo(1057)}}, 150});
-  form.groups.push_back({"その他",
+  form.groups.push_back({"",
                          {"土質名称", "( 試料連番 )", "", "観測井の構造"},
                          {},
                          {{combo(1058), kSerial, {kSketchButton, ControlKind::Button, "↓"}, kSketch}},

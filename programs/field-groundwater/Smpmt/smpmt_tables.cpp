@@ -99,7 +99,7 @@ plat::Layout formLayout() {
                            {kFindings, ControlKind::Edit, "", plat::style::Multiline | plat::style::WantReturn}, 0, 0}},
                          200});
   form.groups.push_back({"凍結処理", {"凍結前質量", "凍結後質量", "排水量", "膨張量"}, {}, {{1027, 1028, 1029, 1030}}, 80});
-  form.groups.push_back({"試料",
+  form.groups.push_back({"",
                          {"土質名称", "現場での保管方法", "梱包", "輸送", "( 試料連番 )", "", "試料状態スケッチ"},
                          {},
                          {{combo(1050), combo(1051), combo(1052), combo(1053), kSerial,

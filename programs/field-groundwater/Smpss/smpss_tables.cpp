@@ -110,12 +110,12 @@ plat::Layout formLayout() {
   form.cancelId = kCancel;
   form.commentId = kComment;
   form.groups.push_back({"一般情報",
-                         {"採取年月日", "採取時刻", "採取位置", "植物被覆", "土地利用等", "その他項目", "その他記載",
+                         {"採取年月日", "採取時刻", "採取位置", "表層の状態 植物被覆", "土地利用等", "その他項目", "その他記載",
                           "サンプリングの方法", "名称"},
                          {},
                          {{1000, 1001, combo(1050), combo(1051), 1004, 1005, 1006, combo(1052), 1008}},
-                         110});
-  FormMatrix methods{"採取方法ごとの記録",
+                         100});
+  FormMatrix methods{"",
                      {"採取器具材質", "名称", "器具洗浄法", "採取孔", "型式", "社名", "上端深度", "下端深度", "押込深さ"},
                      {"手堀り", "採土器", "ハンドオーガー"},
                      {},
@@ -130,7 +130,7 @@ plat::Layout formLayout() {
                          {},
                          {{kColour, {kColourList, ControlKind::ListBox}, 0, 0, 1032, 1033, 1034, 1035, 1036}},
                          110});
-  form.groups.push_back({"保管", {"対象化学物質", "採取容器", "現場での保管方法", "天候", "土質名称", "気温"}, {},
+  form.groups.push_back({"", {"対象化学物質", "採取容器", "現場での保管方法", "天候", "土質名称", "気温"}, {},
                          {{1037, combo(1064), combo(1063), combo(1065), combo(1066), 1042}}, 150});
   form.groups.push_back({"試料の輸送方法", {"梱包", "温度", "輸送"}, {}, {{combo(1070), combo(1071), combo(1072)}}, 150});
   form.groups.push_back({"試料状態スケッチ",

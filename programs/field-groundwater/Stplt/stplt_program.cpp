@@ -73,12 +73,12 @@ plat::Layout Form() {
       {"盛土材料", 1041, ControlKind::Combo},
       {"最大粒径", 1005},
   }};
-  const FieldGroup plate{"沈下板", 118, 160, {
+  const FieldGroup plate{"", 118, 160, {
       {"沈下板設置年月日", 1006},
       {"沈下板設置場所", 1042, ControlKind::Combo},
       {"沈下板仕様", 1022, ControlKind::Combo},
   }};
-  const FieldGroup pile{"不動杭", 118, 160, {
+  const FieldGroup pile{"", 118, 160, {
       {"不動杭設置年月日", 1004},
       {"不動杭設置場所", 1023, ControlKind::Combo},
       {"不動杭仕様", 1024, ControlKind::Combo},
@@ -88,7 +88,7 @@ plat::Layout Form() {
       {"沈下板の構造", 1010},
       {"不動杭の構造", 1011},
   }};
-  const FieldGroup point{"測定地点", 118, 160, {
+  const FieldGroup point{"", 118, 160, {
       {"測定地点No", 1012},
       {"測定開始日", 1013},
   }};

@@ -89,7 +89,9 @@ plat::Layout FormLayout() {
   edit(1004, "孔内水位 検層後", c3, y, lw, fw);
   y += 28;
   edit(1005, "有効水深", c1, y, lw, fw);
-  edit(1006, "ストレーナー区間 上端", c2, y, lw, fw);
+  // "ストレーナー区間深度" with its "上端" and "下端".
+  label("ストレーナー区間深度", c2, y, 124);
+  edit(1006, "上端", c2 + 124, y, 28, fw);
   edit(1007, "下端", c3, y, lw, fw);
   y += 28;
   edit(1001, "塩ビ管内径", c1, y, lw, fw);

@@ -75,7 +75,7 @@ plat::Layout Form() {
       {"製造No", 1001},
   }};
   const FieldGroup sketch{"試験方法スケッチ", 100, 180, {{"平面", 1004}, {"深さ方向", 1007}}};
-  const FieldGroup point{"測定地点", 100, 180, {{"測定地点No", 1008}, {"沈下計", 1009}, {"測定開始日", 1010}}};
+  const FieldGroup point{"", 100, 180, {{"測定地点No", 1008}, {"沈下計", 1009}, {"測定開始日", 1010}}};
   spec.headerRows = {{content, sketch, point}};
   return groundwater::MonitoringFormLayout(spec);
 }

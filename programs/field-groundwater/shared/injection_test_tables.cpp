@@ -57,6 +57,15 @@ GridProfile InjectionGridProfile(int rows, std::vector<GridColumnDef> columns) {
   return p;
 }
 
+FieldGroup TestSectionGroup(int geologyCombo) {
+  return {"試験区間",
+          56,
+          80,
+          {WithUnit("上端深度", 1002, "GL.m"), WithUnit("下端深度", 1003, "GL.m"), WithUnit("長さ", 1005, "m"),
+           {"地質状況", geologyCombo, plat::ControlKind::Combo}},
+          36};
+}
+
 plat::StringTable InjectionStrings() {
   return MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
       {4003, "[ %1 ]データを変更して上書きします。\nよいですか？"},

@@ -7,6 +7,7 @@
 
 #include "framework/grid/grid_profile.h"
 #include "platform/ui/resource.h"
+#include "programs/field-groundwater/shared/record_form_layout.h"
 
 namespace vemtra::groundwater {
 
@@ -24,6 +25,10 @@ std::vector<std::string> InjectionRecordTemplates(const std::vector<std::string>
 // the current row (4015, 4003), the stage numbers of columns 5, 7, 9, 11
 // and 13 as labels, cell defaults and the focus passing over them.
 GridProfile InjectionGridProfile(int rows, std::vector<GridColumnDef> columns);
+
+// The form's test-section group: 上端深度 and 下端深度 (GL.m), 長さ (m) and
+// the geology combo.
+FieldGroup TestSectionGroup(int geologyCombo);
 
 // 4003, 4010, 4015, 4018 over the framework's and the list grid's texts.
 plat::StringTable InjectionStrings();

@@ -121,6 +121,11 @@ plat::Layout MonitoringFormLayout(const MonitoringFormSpec& spec) {
   form.headerRows = spec.headerRows;
   form.recordCaption = "測定";
   form.grid = spec.grid;
+  // The entry fields are captioned as their columns, the date's as
+  // "測定年月日".
+  for (const auto& c : spec.grid->columns) form.entryLabels.push_back(c.header);
+  form.entryLabels.front() = "測定年月日";
+  form.graphCaption = "グラフ";
   form.listRows = 10;
   form.addText = "追 加";
   form.overwriteText = "上書き";

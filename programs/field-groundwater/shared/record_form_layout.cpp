@@ -1,3 +1,4 @@
+#include "framework/text/text_helpers.h"
 #include "framework/view/layout_parts.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 
@@ -15,7 +16,7 @@ constexpr int kEditHeight = 21;
 
 using layout_parts::label;
 
-int groupWidth(const FieldGroup& g) { return g.labelWidth + 16 + g.fieldWidth; }
+int groupWidth(const FieldGroup& g) { return g.labelWidth + 16 + g.fieldWidth + (g.unitWidth ? g.unitWidth + 4 : 0); }
 
 // A captioned group of labelled fields, one a row; returns its bottom.
 int group(plat::Layout& out, const FieldGroup& g, int x, int y) {
@@ -24,9 +25,10 @@ int group(plat::Layout& out, const FieldGroup& g, int x, int y) {
   out.push_back({ControlKind::GroupBox, -1, g.caption, x, y, w, h});
   int fy = y + 20;
   for (const LabelledField& f : g.fields) {
+    const int fx = x + 8 + g.labelWidth;
     label(out, f.label, x + 8, fy, g.labelWidth);
-    out.push_back({f.kind, f.id, "", x + 8 + g.labelWidth, fy, w - 16 - g.labelWidth,
-                   f.kind == ControlKind::Combo ? 160 : kEditHeight, f.flags});
+    out.push_back({f.kind, f.id, "", fx, fy, g.fieldWidth, f.kind == ControlKind::Combo ? 160 : kEditHeight, f.flags});
+    if (!f.unit.empty()) label(out, f.unit, fx + g.fieldWidth + 4, fy, g.unitWidth);
     fy += kRowStep;
   }
   return y + h;
@@ -56,13 +58,16 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
     y = bottom + 6;
   }
 
-  // The record grid with its buttons on the caption line and its entry row
-  // above it.
+  // The record frame: its buttons, the entry row with its captions and the
+  // grid. The frame goes in before what it holds; its size is known at the
+  // end.
   const GridProfile& grid = *spec.grid;
   int gridWidth = 24;  // borders and the vertical scroll bar
   for (const auto& c : grid.columns) gridWidth += c.width;
-  label(out, spec.recordCaption, 8, y + 2, 80);
-  int bx = 96;
+  const size_t frameAt = out.size();
+  const int frameTop = y;
+  y += 20;
+  int bx = 16;
   auto button = [&](int id, const std::string& text, int w) {
     if (id <= 0) return;
     out.push_back({ControlKind::Button, id, text, bx, y, w, 24});
@@ -73,46 +78,84 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
   button(grid.deleteButton, spec.deleteText, 64);
   button(grid.movePrevButton, spec.movePrevText, 36);
   button(grid.moveNextButton, spec.moveNextText, 36);
-  y += 28;
-  int ex = 13;
-  for (const auto& c : grid.columns) {
-    label(out, c.header, ex, y, c.width);
-    ex += c.width;
-  }
-  y += 20;
-  ex = 13;
-  std::vector<int> fieldX;
-  for (const auto& c : grid.columns) {
-    fieldX.push_back(ex);
-    out.push_back({ControlKind::Edit, c.controlId, "", ex, y, c.width, kEditHeight});
-    ex += c.width;
-  }
-  y += kEditHeight + 4;
-  if (!spec.underFields.empty()) {
+  y += 30;
+  int right = bx - 6;
+  if (spec.entryBlock) {
+    y = spec.entryBlock(out, 17, y);
+  } else {
+    int ex = 17;
+    for (size_t k = 0; k < grid.columns.size(); ++k) {
+      const auto& c = grid.columns[k];
+      out.push_back({ControlKind::Static, -1, k < spec.entryLabels.size() ? spec.entryLabels[k] : c.header, ex, y,
+                     c.width, 17});
+      ex += c.width;
+    }
+    y += 18;
+    ex = 17;
+    std::vector<int> fieldX;
+    for (const auto& c : grid.columns) {
+      fieldX.push_back(ex);
+      out.push_back({ControlKind::Edit, c.controlId, "", ex, y, c.width, kEditHeight});
+      ex += c.width;
+    }
+    right = std::max(right, ex);
+    bool below = false;
     for (const auto& u : spec.underFields) {
+      const size_t k = static_cast<size_t>(std::clamp(u.field, 1, static_cast<int>(fieldX.size())) - 1);
       plat::ControlSpec c = u.control;
-      c.x = fieldX[static_cast<size_t>(std::clamp(u.field, 1, static_cast<int>(fieldX.size())) - 1)];
-      c.y = y + c.y;
+      c.x = fieldX[k] + (u.beside ? grid.columns[k].width + 4 : 0);
+      c.y = y + (u.beside ? 0 : kEditHeight + 4) + c.y;
       out.push_back(c);
+      right = std::max(right, c.x + c.w);
+      below = below || !u.beside;
     }
     y += kEditHeight + 4;
+    if (below) y += kEditHeight + 4;
   }
   const int listHeight = 20 + spec.listRows * 17 + 4;
-  out.push_back({ControlKind::GroupBox, grid.frameId, "", 8, y - 4, gridWidth + 8, listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, grid.listId, "", 12, y, gridWidth, listHeight});
-  out.push_back({ControlKind::Edit, grid.editorId, "", 12, y, 40, 17, st::Hidden});
-  y += listHeight + 10;
+  out.push_back({ControlKind::GroupBox, grid.frameId, "", 12, y - 4, gridWidth + 8, listHeight + 8, st::Hidden});
+  out.push_back({ControlKind::ListView, grid.listId, "", 16, y, gridWidth, listHeight});
+  out.push_back({ControlKind::Edit, grid.editorId, "", 16, y, 40, 17, st::Hidden});
+  right = std::max(right, 16 + gridWidth);
+  y += listHeight + 8;
+  out.insert(out.begin() + static_cast<std::ptrdiff_t>(frameAt),
+             {ControlKind::GroupBox, -1, spec.recordCaption, 8, frameTop, right, y - frameTop});
+  y += 6;
 
-  // The graph and the field beside it.
-  if (spec.graphButton > 0) {
-    out.push_back({ControlKind::Button, spec.graphButton, spec.graphButtonText, 8, y, 100, 24});
-    out.push_back({ControlKind::Edit, spec.graphSummary, "", 114, y + 1, 300, kEditHeight, st::ReadOnly | st::NoTabStop});
+  // The graph: with a caption, in its frame beside the record frame, the
+  // summary beside the button; without one, beside the record frame when
+  // there is room (the summary under the button, the field under them),
+  // else under it on one line with the field.
+  const int besideX = 8 + right + 8;
+  const unsigned ro = st::ReadOnly | st::NoTabStop;
+  if (!spec.graphCaption.empty()) {
+    const int fw = std::min(422, width - besideX);
+    out.push_back({ControlKind::GroupBox, -1, spec.graphCaption, besideX, frameTop, fw, 60});
+    out.push_back({ControlKind::Button, spec.graphButton, spec.graphButtonText, besideX + 8, frameTop + 20, 100, 24});
+    out.push_back({ControlKind::Edit, spec.graphSummary, "", besideX + 114, frameTop + 21, fw - 122, kEditHeight, ro});
+  } else if (width - besideX >= 320) {
+    int gy = frameTop + 20;
+    if (spec.graphButton > 0) {
+      out.push_back({ControlKind::Button, spec.graphButton, spec.graphButtonText, besideX, gy, 100, 24});
+      out.push_back({ControlKind::Edit, spec.graphSummary, "", besideX, gy + 30, std::min(300, width - besideX),
+                     kEditHeight, ro});
+      gy += 60;
+    }
+    if (spec.graphLineField.id > 0) {
+      label(out, spec.graphLineField.label, besideX, gy, 110);
+      out.push_back({spec.graphLineField.kind, spec.graphLineField.id, "", besideX + 114, gy + 1, 120, kEditHeight});
+    }
+  } else {
+    if (spec.graphButton > 0) {
+      out.push_back({ControlKind::Button, spec.graphButton, spec.graphButtonText, 8, y, 100, 24});
+      out.push_back({ControlKind::Edit, spec.graphSummary, "", 114, y + 1, 300, kEditHeight, ro});
+    }
+    if (spec.graphLineField.id > 0) {
+      label(out, spec.graphLineField.label, 430, y, 110);
+      out.push_back({spec.graphLineField.kind, spec.graphLineField.id, "", 544, y + 1, 120, kEditHeight});
+    }
+    y += 30;
   }
-  if (spec.graphLineField.id > 0) {
-    label(out, spec.graphLineField.label, 430, y, 110);
-    out.push_back({spec.graphLineField.kind, spec.graphLineField.id, "", 544, y + 1, 120, kEditHeight});
-  }
-  y += 30;
 
   // The comment and the buttons.
   label(out, "コメント", 8, y, 60);
@@ -121,6 +164,40 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
   out.push_back({ControlKind::Button, spec.ok, "OK", width - 184, y, 88, 25, st::DefaultButton});
   out.push_back({ControlKind::Button, spec.cancel, "ｷｬﾝｾﾙ", width - 88, y, 88, 25});
   return out;
+}
+
+int AddStageEntryBlock(plat::Layout& out, const StageEntryBlock& b, int x, int y,
+                       std::vector<std::pair<int, int>>* fieldX) {
+  constexpr int kCaptionHeight = 18, kLowerRow = kEditHeight + 4, kStageWidth = 52;
+  const int fy = y + kCaptionHeight;
+  auto field = [&](const StageEntryBlock::Field& f, int fx) {
+    const int symbolWidth = f.symbol.empty() ? 0 : FormTextWidth(f.symbol) + 6;
+    out.push_back({ControlKind::Static, -1, f.caption, fx, y, f.width - symbolWidth, 17});
+    if (symbolWidth) out.push_back({ControlKind::Static, -1, f.symbol, fx + f.width - symbolWidth, y, symbolWidth, 17});
+    out.push_back({ControlKind::Edit, f.id, "", fx, fy, f.width, kEditHeight});
+    if (fieldX) fieldX->push_back({f.id, fx});
+    return fx + f.width + 4;
+  };
+  for (const auto& f : b.before) x = field(f, x);
+  // The stages: the row labels, the heading over the numbers and flows.
+  x += 4;
+  const int rowLabelWidth = std::max(b.stageLabel.empty() ? 0 : FormTextWidth(b.stageLabel) + 8,
+                                     b.flowLabel.empty() ? 0 : FormTextWidth(b.flowLabel) + 8);
+  if (!b.stageLabel.empty()) label(out, b.stageLabel, x, fy, rowLabelWidth);
+  if (!b.flowLabel.empty()) label(out, b.flowLabel, x, fy + kLowerRow, rowLabelWidth);
+  x += rowLabelWidth;
+  const int stagesWidth = static_cast<int>(b.stages.size()) * kStageWidth;
+  out.push_back({ControlKind::Static, -1, b.heading, x, y, stagesWidth, 17});
+  for (const auto& [stage, flow] : b.stages) {
+    out.push_back({ControlKind::Edit, stage, "", x, fy, kStageWidth - 4, kEditHeight});
+    out.push_back({ControlKind::Edit, flow, "", x, fy + kLowerRow, kStageWidth - 4, kEditHeight});
+    if (fieldX) fieldX->push_back({stage, x}), fieldX->push_back({flow, x});
+    x += kStageWidth;
+  }
+  if (!b.flowUnit.empty()) label(out, b.flowUnit, x, fy + kLowerRow, FormTextWidth(b.flowUnit) + 8);
+  x += 4;
+  for (const auto& f : b.after) x = field(f, x);
+  return fy + 2 * kLowerRow + 4;
 }
 
 int AddReadingsGridBlock(plat::Layout& out, const ReadingsGridBlock& b, int y) {

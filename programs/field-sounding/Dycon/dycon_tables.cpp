@@ -87,19 +87,18 @@ plat::Layout FormLayout() {
   y += 34;
   const GridProfile& grid = MeasurementGrid();
   const int gw = sounding::FormBuilder::gridWidth(grid);
-  const char* labels[] = {"N", "長さ ㎜", "貫入量 ㎜", "Nd", "記事"};
-  int lx = 9;
-  for (int k = 0; k < kColumns; ++k) {
-    f.label(labels[k], lx, y, grid.columns[k].width);
-    lx += grid.columns[k].width;
-  }
-  const int below = f.gridWithEntries(grid, 8, y + 22, 16, {});
+  const int below = f.gridWithEntries(grid, 8, y, 16, {},
+                                      {{"打撃回数", "", ""},
+                                       {"貫入長さ", "", "㎜"},
+                                       {"貫入量", "", "㎜"},
+                                       {"Nd", "", ""},
+                                       {"記事", "", ""}});
   // "自動計算" under the penetration and under Nd.
   const int px = 9 + grid.columns[0].width + grid.columns[1].width;
   f.check(kAutoPenetration, "自動計算", px, below, 80);
   f.check(kAutoNd, "自動計算", px + grid.columns[2].width, below + 24, 80);
   const int sx = 8 + gw + 12;
-  const int sy = y + 22;
+  const int sy = y;
   f.out.push_back({plat::ControlKind::Static, kAutoCalcLabel, "", sx, sy, 110, 34});
   f.button(kAdd, "追加", sx, sy + 44, 72);
   f.button(kOverwrite, "上書き", sx, sy + 74, 72);

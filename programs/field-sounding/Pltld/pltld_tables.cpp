@@ -167,10 +167,10 @@ plat::Layout FormLayout() {
   out.push_back({ControlKind::GroupBox, -1, "一般情報", 8, y, width - 8, groupHeight});
   const int fy = y + 20;
   column(out, 16, fy, 92, 160,
-         {{"載荷板の形状", kPlateShape, ControlKind::Combo}, {"載荷板 寸法", 1002}, {"載荷板 面積", 1003},
-          {"荷重計較正係数", 1008}});
+         {{"載荷板の形状", kPlateShape, ControlKind::Combo}, {"寸法", 1002}, {"面積", 1003},
+          {"較正係数", 1008}});
   column(out, 284, fy, 92, 160,
-         {{"ジャッキの種類", kJackKind, ControlKind::Combo}, {"ジャッキ 能力", 1005},
+         {{"ジャッキの種類", kJackKind, ControlKind::Combo}, {"能力", 1005},
           {"反力装置", kReaction, ControlKind::Combo}, {"載荷方法", kLoadingMethod, ControlKind::Combo}});
   column(out, 552, fy, 92, width - 552 - 100,
          {{"天候", kWeather, ControlKind::Combo}, {"地盤の観察結果", 1010}, {"地下水の状況", 1011}});

@@ -110,15 +110,15 @@ plat::Layout FormLayout() {
   int y = 36;
   f.group("試験情報", 8, y, gridWidth + 8, 22 + 3 * sounding::kRowStep);
   int fy = y + 20;
-  f.labelled("測定器名", kDevice, 16, fy, 70, 330, true);
-  f.labelled("試験孔径 (mm)", kHoleDiameter, 440, fy, 100, 90);
+  f.labelled("測定器名", kDevice, 16, fy, 84, 330, true);
+  f.labelled("試験孔径 (mm)", kHoleDiameter, 446, fy, 144, 90);
   fy += sounding::kRowStep;
-  f.labelled("孔内水位 (m)", kWaterLevel, 16, fy, 70, 90);
-  f.labelled("地盤名", kSoilName, 200, fy, 50, 190, true);
-  f.labelled("ガードセル初期圧", kGuardCell, 440, fy, 100, 90);
+  f.labelled("孔内水位 (m)", kWaterLevel, 16, fy, 84, 90);
+  f.labelled("地盤名", kSoilName, 206, fy, 50, 174, true);
+  f.labelled("ガードセル初期圧", kGuardCell, 446, fy, 144, 90);
   fy += sounding::kRowStep;
-  f.labelled("その他", kOther, 16, fy, 70, 330);
-  f.labelled("初期スタンドパイプ水位", kStandpipeLevel, 440, fy, 140, 90, false, st::ReadOnly | st::NoTabStop);
+  f.labelled("その他", kOther, 16, fy, 84, 330);
+  f.labelled("初期スタンドパイプ水位", kStandpipeLevel, 446, fy, 144, 90, false, st::ReadOnly | st::NoTabStop);
   y += 22 + 3 * sounding::kRowStep + 10;
 
   // The stage grid with its entry row, the buttons under it.

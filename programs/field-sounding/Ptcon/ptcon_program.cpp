@@ -18,7 +18,8 @@ const ConeProgram& Program() {
     p.rootElement = "ポータブルコーン貫入試験データシート情報";
     p.keyLabel = "測定深さ";
     p.headings = {"深さ", "本数", "D", "Qrd", "qc", "記事"};
-    p.entryLabels = {"測定深さ", "ロッド本数", "読み値 D", "貫入力", "ｑｃ", "記事"};
+    p.entryLabels = {{"測定深さ", "", ""}, {"ロッド本数", "", ""}, {"読み値", "D", ""},
+                     {"貫入力", "Qrd", ""},   {"ｑｃ", "", ""},      {"記事", "", ""}};
     p.machineItems = {"1  単管式", "2  二十管式", ""};
     p.autoCalcDisablesQrd = false;
     p.graphTitles = {{"1", "コーン貫入抵抗の深さ分布図", "0"}, {"", "", ""}};

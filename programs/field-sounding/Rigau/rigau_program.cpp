@@ -22,9 +22,12 @@ constexpr int kConstants[8][2] = {{1001, 1008}, {1009, 1010}, {1011, 1000}, {101
 
 const std::vector<DensityItem>& Items() {
   static const std::vector<DensityItem> items = {
-      {1028, "測定No"}, {1029, "測定地点"}, {1030, "Ng"},      {1035, "Nn"},      {1036, "Rg"},
-      {1037, "Rn"},     {1038, "含水量ρm"}, {1039, "湿潤 ρt"}, {1040, "乾燥 ρd"}, {1041, "含水比 w"},
+      {1028, "測定No", "測定No"}, {1029, "測定地点", "地点"}, {1030, "Ng", "Ng"},
+      {1035, "Nn", "Nn"},         {1036, "Rg", "Rg"},         {1037, "Rn", "Rn"},
+      {1038, "含水量ρm", "ρm"},  {1039, "湿潤 ρt", "ρt"},   {1040, "乾燥 ρd", "ρd"},
+      {1041, "含水比 w", "w"},
   };
+
   return items;
 }
 
@@ -109,15 +112,20 @@ plat::Layout Form() {
   }
   y += 22 + 2 * step + 8;
   // The count rates.
-  f.group("ガンマ線計数率", 8, y, 375, 22 + step);
-  f.labelled("Sg", 1022, 16, y + 20, 24, 70);
-  f.labelled("SgBG", 1023, 116, y + 20, 38, 70);
-  f.labelled("NgBG", 1024, 230, y + 20, 38, 70);
-  f.group("中性子計数率", 391, y, 375, 22 + step);
-  f.labelled("Sn", 1025, 399, y + 20, 24, 70);
-  f.labelled("SnBG", 1026, 499, y + 20, 38, 70);
-  f.labelled("NnBG", 1027, 613, y + 20, 38, 70);
-  y += 22 + step + 26;
+  // The standard block's rate and background, then the site's background.
+  const char* groups[2] = {"ガンマ線計数率", "中性子計数率"};
+  const char* symbols[2][3] = {{"Sg", "SgBG", "NgBG"}, {"Sn", "SnBG", "NnBG"}};
+  const int rates[2][3] = {{1022, 1023, 1024}, {1025, 1026, 1027}};
+  for (int g = 0; g < 2; ++g) {
+    const int gx = 8 + g * 383, ry = y + 20;
+    f.group(groups[g], gx, y, 375, 22 + 2 * step);
+    f.label("標準体", gx + 8, ry, 48);
+    f.labelled(symbols[g][0], rates[g][0], gx + 58, ry, 40, 70);
+    f.labelled(symbols[g][1], rates[g][1], gx + 178, ry, 40, 70);
+    f.label("現場", gx + 8, ry + step, 48);
+    f.labelled(symbols[g][2], rates[g][2], gx + 58, ry + step, 40, 70);
+  }
+  y += 22 + 2 * step + 26;
   y = LayOutDensityGrid(f.out, spec, grid, 16, y, 8, 2);
   f.labelled("コメント", kComment, 8, y, 60, 420);
   f.check(1079, "保存時 No順にソート", 500, y, 170);
@@ -141,6 +149,7 @@ const DensityColumnSpec& Spec() {
     s.okButton = 1032;
     s.cancelButton = 1033;
     s.addButton = 1049;
+    s.addText = "追 加";
     s.overwriteButton = 1050;
     s.deleteButton = 1051;
     s.lastEntry = 1041;

@@ -1,5 +1,7 @@
 #include "programs/field-sounding/Sndrp/calibration_dlg.h"
 
+#include <algorithm>
+
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
@@ -28,19 +30,18 @@ void CCalibrationDlg::create() {
   out.push_back({ControlKind::Static, -1, "試料番号", m, m + 3, 56, 17});
   out.push_back({ControlKind::Edit, kSampleNumberId, "", m + 60, m, 150, 21, st::ReadOnly});
   int y = m + 32;
-  int width = 0;
+  // One label column for the three tables; the "No." row numbers the blocks.
+  int lw = 0;
   for (const CalibrationGroup& g : CalibrationGroups()) {
-    int lw = FormTextWidth(g.averageLabel) + 8;
+    lw = std::max(lw, FormTextWidth(g.averageLabel) + 8);
     for (const auto& l : g.rowLabels) lw = std::max(lw, FormTextWidth(l) + 8);
-    const int rows = static_cast<int>(g.rowLabels.size()) + 2;  // headings, rows, average
-    const int w = 8 + lw + 5 * (cell + gap) + 8;
-    width = std::max(width, w);
-    out.push_back({ControlKind::GroupBox, -1, g.caption, m, y, w, 20 + rows * row + 6});
-    int top = y + 20;
+  }
+  const int width = 8 + lw + 5 * (cell + gap) + 8;
+  for (const CalibrationGroup& g : CalibrationGroups()) {
+    const int rows = static_cast<int>(g.rowLabels.size()) + 1;  // rows, average
+    out.push_back({ControlKind::GroupBox, -1, g.caption, m, y, width, 20 + rows * row + 6});
+    const int top = y + 20;
     const int cellsX = m + 8 + lw;
-    for (int c = 0; c < 5; ++c)
-      out.push_back({ControlKind::Static, -1, std::to_string(c + 1), cellsX + c * (cell + gap), top + 3, cell, 17});
-    top += row;
     for (size_t r = 0; r < g.rowLabels.size(); ++r)
       out.push_back({ControlKind::Static, -1, g.rowLabels[r], m + 8, top + static_cast<int>(r) * row + 3, lw - 2, 17});
     // Down each block, as its lines run.
@@ -53,10 +54,10 @@ void CCalibrationDlg::create() {
     out.push_back({ControlKind::Edit, g.average, "", cellsX, ay, cell, 21});
     y += 20 + rows * row + 6 + 8;
   }
-  width += 2 * m;
-  out.push_back({ControlKind::Button, plat::IDOK, "OK", width - m - 2 * 80 - 8, y, 80, 25, st::DefaultButton});
-  out.push_back({ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - m - 80, y, 80, 25});
-  rect = {0, 0, width, y + 25 + 12};
+  const int right = width + 2 * m;
+  out.push_back({ControlKind::Button, plat::IDOK, "OK", right - m - 2 * 80 - 8, y, 80, 25, st::DefaultButton});
+  out.push_back({ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", right - m - 80, y, 80, 25});
+  rect = {0, 0, right, y + 25 + 12};
   createControls(out);
 }
 

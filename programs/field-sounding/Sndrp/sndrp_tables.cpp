@@ -167,7 +167,8 @@ const DensityDialogProfile& MeasurementDialogProfile() {
     p.addGuardField = 1005;
     p.scrollRules = {{1005, 0}, {1028, 5}};
     p.check = HoleNumberCheck::Standard;
-    p.entryColumns = {{"", DensityItemRange(1, 14)}, {"含水比", DensityItemRange(15, 25)}};
+    p.labelListWidth = 104;  // "含水比容器No", "試験孔の体積" whole
+    p.entryColumns = {{"", DensityItemRange(1, 14)}, {"", DensityItemRange(15, 25)}};
     p.generalTable = &generalTable();
     p.averageTable = &averageTable();
     p.generalFields = {{1002, "測定器No"},

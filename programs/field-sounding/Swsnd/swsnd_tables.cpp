@@ -77,18 +77,18 @@ plat::Layout FormLayout() {
   y += 34;
   const GridProfile& grid = MeasurementGrid();
   const int gw = sounding::FormBuilder::gridWidth(grid);
-  const char* labels[] = {"Wsw N", "Na", "D m", "L cm", "Nsw", "記事"};
-  int lx = 9;
-  for (int k = 0; k < kColumns; ++k) {
-    f.label(labels[k], lx, y, grid.columns[k].width);
-    lx += grid.columns[k].width;
-  }
-  const int below = f.gridWithEntries(grid, 8, y + 22, 16, {kRemark});
+  const int below = f.gridWithEntries(grid, 8, y, 16, {kRemark},
+                                      {{"荷重Wsw", "", "N"},
+                                       {"半回転数Na", "", ""},
+                                       {"貫入深さD", "", "m"},
+                                       {"貫入量", "", "cm"},
+                                       {"Nsw", "", ""},
+                                       {"記事", "", ""}});
   // The entry fields of a row: L is worked out, Nsw too while 1013 is on.
   for (auto& spec : f.out)
     if (spec.id == kPenetration) spec.flags |= st::ReadOnly | st::NoTabStop;
   const int sx = 8 + gw + 12;
-  int sy = y + 22;
+  int sy = y;
   f.check(kSameLoad, "前行と同じ", sx, sy, 110);
   f.check(kAutoStep, "自動増分", sx, sy + 26, 110);
   f.check(kAutoCalc, "自動計算", sx, sy + 52, 110);

@@ -110,7 +110,7 @@ const DensityDialogProfile& dialogProfile() {
     p.scrollRules = {{1005, 0}, {1023, 5}};
     p.quietFields = {1077};   // the test method reaches the hole with the next field left
     p.keepOnClear = {1077};   // and stays for the next hole
-    p.entryColumns = {{"", DensityItemRange(1, 13)}, {"含水比", DensityItemRange(14, 24)}};
+    p.entryColumns = {{"", DensityItemRange(1, 13)}, {"", DensityItemRange(14, 24)}};
     return p;
   }();
   return profile;
@@ -123,7 +123,7 @@ plat::Layout formLayout() {
   form.okId = 1031;
   form.cancelId = 1032;
   form.commentId = 1030;
-  FormMatrix calibration{"試験用砂の密度の較正", {"測定No", "m2", "m1", "V", "ρds"}, {"1", "2", "3", "4"}, {}, 72};
+  FormMatrix calibration{"試験用砂の密度の較正", {"測定No", "m2", "m1", "V", "ρds"}, {}, {}, 72};
   for (const auto& column : kCalibration)
     calibration.columns.push_back({FormCell(column[0]), FormCell(column[1]), FormCell(column[2]),
                                    FormCell(column[3]), FormCell(column[4])});

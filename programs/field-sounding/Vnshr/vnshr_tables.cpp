@@ -119,8 +119,8 @@ plat::Layout FormLayout() {
   for (int m = 0; m < 3; ++m) {
     const int ry = y + 20 + m * 28;
     out.push_back({ControlKind::Button, kMeasureButtons[m], buttons[m], 16, ry, 70, 24});
-    label(out, "測定の種類", 96, ry, 64);
-    out.push_back({ControlKind::Edit, kTypeNames[m], "", 162, ry, 110, kEditHeight, st::ReadOnly | st::NoTabStop});
+    label(out, "測定の種類", 96, ry, 70);
+    out.push_back({ControlKind::Edit, kTypeNames[m], "", 170, ry, 102, kEditHeight, st::ReadOnly | st::NoTabStop});
     out.push_back({ControlKind::Edit, kSummaries[m], "", 282, ry, width - 292, kEditHeight,
                    st::ReadOnly | st::NoTabStop});
   }

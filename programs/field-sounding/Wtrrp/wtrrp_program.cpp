@@ -147,7 +147,7 @@ plat::Layout formLayout() {
        {{FormCell(1002), FormCell(1003), FormCell(1077, ControlKind::Combo), FormCell(1078, ControlKind::Combo),
          FormCell(1079, ControlKind::Combo), FormCell(1007)}},
        200},
-      {"測定",
+      {"",
        {"測定", ""},
        {},
        {{FormCell(1033, ControlKind::Button, "測定データ"),

@@ -133,7 +133,7 @@ plat::Layout CConeView::FormLayout() const {
   f.siteFields(8, 8);
   // The apparatus and the weather.
   const int top = 38;
-  f.group("試験機", 8, top, 250, 22 + 9 * sounding::kRowStep + 6);
+  f.group("", 8, top, 250, 22 + 9 * sounding::kRowStep + 6);
   int y = top + 20;
   const int ids[] = {kMachine, 1003, kFactorK, 1006, 1004, 1007, 1008, 1009, kWeather};
   for (size_t i = 0; i < program_.header.size(); ++i)
@@ -141,20 +141,15 @@ plat::Layout CConeView::FormLayout() const {
   // The measurement grid with its entry row, buttons and check boxes.
   const int gx = 276;
   const int gw = sounding::FormBuilder::gridWidth(profile_);
-  int ly = top;
-  int lx = gx + 1;
-  for (size_t k = 0; k < program_.entryLabels.size(); ++k) {
-    f.label(program_.entryLabels[k], lx, ly, profile_.columns[k].width);
-    lx += profile_.columns[k].width;
-  }
-  const int entryY = f.gridWithEntries(profile_, gx, ly + 24, 14, {kRemark});
-  const int by = entryY + 2;
-  f.label("↓クリック編集", gx, by + 4, 90);
-  f.button(kAdd, "↑追加", gx + 96, by, 70);
-  f.button(kOverwrite, "↑上書き", gx + 172, by, 70);
-  f.button(kDelete, "削除", gx + 248, by, 70);
-  f.check(kAutoStep, "自動増分", gx + 330, by + 2, 86);
-  f.check(kAutoCalc, "自動計算", gx + 420, by + 2, 86);
+  const int entryY = f.gridWithEntries(profile_, gx, top + 6, 14, {kRemark}, program_.entryLabels);
+  // "↓クリック編集" stands above the buttons.
+  f.out.push_back({plat::ControlKind::Static, -1, "↓クリック編集", gx, entryY, 100, 17});
+  const int by = entryY + 20;
+  f.button(kAdd, "↑追加", gx, by, 70);
+  f.button(kOverwrite, "↑上書き", gx + 76, by, 70);
+  f.button(kDelete, "削除", gx + 152, by, 70);
+  f.check(kAutoStep, "自動増分", gx + 240, by + 2, 86);
+  f.check(kAutoCalc, "自動計算", gx + 330, by + 2, 86);
   // The graph, the comment and the buttons.
   y = std::max(y + 12, by + 36);
   f.button(kGraphButton, "グラフ情報", 8, y, 100);

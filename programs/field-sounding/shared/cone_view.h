@@ -13,6 +13,7 @@
 #include "framework/graph/graph_section.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
+#include "programs/field-sounding/shared/sounding_form.h"
 
 namespace vemtra {
 
@@ -26,7 +27,8 @@ struct ConeProgram {
   std::string rootElement;  // "機械式コーン貫入試験データシート情報"
   std::string keyLabel;     // %1 of 4002 and 907
   std::vector<std::string> headings;     // the six column headings
-  std::vector<std::string> entryLabels;  // labels of 1011 to 1015 and 1020
+  // Labels of the entry fields 1011 to 1015 and 1020.
+  std::vector<sounding::EntryLabels> entryLabels;
   std::vector<std::string> machineItems; // items of the coded combo 1077
   // Mccpt: clicking 1022 and the start-up disable 1014 while Qrd is
   // computed; Ptcon leaves 1014 enabled.

@@ -89,7 +89,7 @@ int LayOutDensityGrid(plat::Layout& out, const DensityColumnSpec& spec, const Gr
     out.push_back({ControlKind::Button, id, text, bx, y, w, 25});
     bx += w + 6;
   };
-  button(g.addButton, "追加", 64);
+  button(g.addButton, spec.addText, 64);
   button(g.overwriteButton, "上書き", 64);
   button(g.deleteButton, "列削除", 64);
   button(g.movePrevButton, "←", 36);
@@ -97,7 +97,10 @@ int LayOutDensityGrid(plat::Layout& out, const DensityColumnSpec& spec, const Gr
   y += 34;
   for (int k = 0; k < items; ++k) {
     const int ex = x + (k / perColumn) * colW, ey = y + (k % perColumn) * kEntryStep;
-    out.push_back({ControlKind::Static, -1, spec.items[k].label, ex, ey + 3, 64, 17});
+    const DensityItem& item = spec.items[k];
+    const int symbolWidth = *item.formSymbol ? FormTextWidth(item.formSymbol) + 6 : 0;
+    out.push_back({ControlKind::Static, -1, item.formLabel, ex, ey + 3, 64 - symbolWidth, 17});
+    if (symbolWidth) out.push_back({ControlKind::Static, -1, item.formSymbol, ex + 64 - symbolWidth, ey + 3, symbolWidth, 17});
     out.push_back({ControlKind::Edit, spec.items[k].entry, "", ex + 66, ey, 76, kEditHeight});
   }
   return y + entriesHeight + 16;

@@ -17,7 +17,11 @@ namespace vemtra {
 
 struct DensityItem {
   int entry;          // the item's entry field
-  const char* label;  // its row label in the label list (and on the form)
+  const char* label;  // its row label in the label list
+  // The caption of the entry field on the form, and a symbol label after
+  // it ("質量" "m1").
+  const char* formLabel;
+  const char* formSymbol = "";
 };
 
 struct DensityColumnSpec {
@@ -32,6 +36,7 @@ struct DensityColumnSpec {
   int soilCombo = 0;
   int okButton = 0, cancelButton = 0;
   int addButton = 0, overwriteButton = 0, deleteButton = 0;
+  const char* addText = "追加";
   int lastEntry = 0;                 // leaving it scrolls the grid down six rows
   std::vector<int> toTopEntries;     // leaving them scrolls the grid back to its top
   std::vector<std::pair<int, int>> pickFocus;  // a combo's pick moves the focus on

@@ -27,9 +27,6 @@ constexpr int kMargin = 8;
 constexpr int kRowHeight = 24;
 constexpr int kEditHeight = 21;
 constexpr int kEditWidth = 60;
-constexpr int kLabelListWidth = 80;
-
-
 int labelWidth(const std::string& text) { return FormTextWidth(text) + 6; }
 
 // A labelled field at (x, y); returns the x after it.
@@ -109,7 +106,7 @@ GridProfile CDensityMeasurementDlg::GridProfileOf(const DensityDialogProfile& d)
   }
   p.recordWidth = 60;
   p.labelHeading = "項目";
-  p.labelWidth = 78;
+  p.labelWidth = d.labelListWidth - 2;
   p.keyKind = KeyKind::Text;
   p.keyField = 1;
   p.keyLabel = "試験孔No.";
@@ -162,7 +159,7 @@ void CDensityMeasurementDlg::create() {
   }
 
   // The entry columns beside the grid.
-  const int listLeft = kMargin + kLabelListWidth;
+  const int listLeft = kMargin + d.labelListWidth;
   int x = listLeft + d.listWidth + 16;
   int entryBottom = y;
   for (const auto& column : d.entryColumns) {
@@ -187,9 +184,9 @@ void CDensityMeasurementDlg::create() {
 
   // The label list, the grid, its hidden editor and the frame of its area.
   const int listHeight = std::max(entryBottom - y - 4, 20 + 10 * 17 + 4);
-  out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", kMargin - 2, y - 2, kLabelListWidth + d.listWidth + 4,
+  out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", kMargin - 2, y - 2, d.labelListWidth + d.listWidth + 4,
                  listHeight + 4, st::Hidden});
-  out.push_back({ControlKind::ListView, gridProfile_.labelListId, "", kMargin, y, kLabelListWidth, listHeight});
+  out.push_back({ControlKind::ListView, gridProfile_.labelListId, "", kMargin, y, d.labelListWidth, listHeight});
   out.push_back({ControlKind::ListView, gridProfile_.listId, "", listLeft, y, d.listWidth, listHeight});
   out.push_back({ControlKind::Edit, gridProfile_.editorId, "", listLeft, y, 60, 17, st::Hidden});
   y = std::max(entryBottom, y + listHeight) + 8;

@@ -76,6 +76,7 @@ struct DensityDialogProfile {
   std::vector<DensityEntryColumn> entryColumns;
   std::vector<std::string> notes;           // explanatory texts under the buttons
   int listWidth = 8 * 60 + 24;              // all eight holes in view, with the scroll bar
+  int labelListWidth = 80;                  // the label list: its longest label whole
 
   // Sndrp's earlier form: the general table ("<測定情報>" .. "</一般情報>")
   // and the average table ("<平均値>" .. "</測定情報>") written around the

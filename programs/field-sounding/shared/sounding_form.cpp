@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/grid/list_grid.h"
+#include "framework/text/text_helpers.h"
 
 namespace vemtra::sounding {
 
@@ -52,18 +53,39 @@ int FormBuilder::gridWidth(const GridProfile& profile) {
   return w;
 }
 
-int FormBuilder::gridWithEntries(const GridProfile& profile, int x, int y, int rows, const std::vector<int>& combos) {
+int FormBuilder::gridWithEntries(const GridProfile& profile, int x, int y, int rows, const std::vector<int>& combos,
+                                 const std::vector<EntryLabels>& labels) {
   const int width = gridWidth(profile);
   const int listHeight = 20 + rows * 17 + 4;
-  out.push_back({ControlKind::GroupBox, profile.frameId, "", x - 4, y - 4, width + 8, listHeight + 36, st::Hidden});
+  const int captionHeight = labels.empty() ? 0 : 18;
+  out.push_back({ControlKind::GroupBox, profile.frameId, "", x - 4, y - 4, width + 8, listHeight + captionHeight + 36,
+                 st::Hidden});
   out.push_back({ControlKind::ListView, profile.listId, "", x, y, width, listHeight});
   out.push_back({ControlKind::Edit, profile.editorId, "", x, y, 40, 17, st::Hidden});
-  const int entryY = y + listHeight + 4;
+  const int captionY = y + listHeight + 4;
+  const int entryY = captionY + captionHeight;
+  // Each entry field stands under its column, as wide as the column or as
+  // its caption needs, with three clear pixels before the next one.
+  constexpr int kGap = 3;
   int ex = x + 1;
-  for (const auto& c : profile.columns) {
-    if (std::find(combos.begin(), combos.end(), c.controlId) != combos.end()) combo(c.controlId, ex, entryY, c.width);
-    else edit(c.controlId, ex, entryY, c.width);
-    ex += c.width;
+  for (size_t k = 0; k < profile.columns.size(); ++k) {
+    const GridColumnDef& c = profile.columns[k];
+    const EntryLabels* l = k < labels.size() ? &labels[k] : nullptr;
+    int slot = c.width;
+    if (l && !l->caption.empty()) {
+      // The symbol ends the slot, the caption has the rest.
+      const int symbolWidth = l->symbol.empty() ? 0 : FormTextWidth(l->symbol) + 2;
+      slot = std::max(slot, FormTextWidth(l->caption) + symbolWidth + 4);
+      out.push_back({ControlKind::Static, -1, l->caption, ex, captionY, slot - symbolWidth - kGap, 17});
+      if (symbolWidth)
+        out.push_back({ControlKind::Static, -1, l->symbol, ex + slot - symbolWidth - kGap, captionY, symbolWidth, 17});
+    }
+    const int unitWidth = l && !l->unit.empty() ? FormTextWidth(l->unit) + 4 : 0;
+    const int fieldWidth = slot - kGap - (unitWidth ? unitWidth + 2 : 0);
+    if (std::find(combos.begin(), combos.end(), c.controlId) != combos.end()) combo(c.controlId, ex, entryY, fieldWidth);
+    else edit(c.controlId, ex, entryY, fieldWidth);
+    if (unitWidth) label(l->unit, ex + slot - kGap - unitWidth, entryY, unitWidth);
+    ex += slot;
   }
   return entryY + kEditHeight + 6;
 }

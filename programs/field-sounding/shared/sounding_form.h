@@ -19,6 +19,14 @@ namespace vemtra::sounding {
 constexpr int kEditHeight = 21;
 constexpr int kRowStep = 26;
 
+// The labels of one entry field under the grid: its caption above it (a
+// symbol label may follow the caption) and a unit label right of it.
+struct EntryLabels {
+  std::string caption;
+  std::string symbol;
+  std::string unit;
+};
+
 // A form under construction.
 struct FormBuilder {
   plat::Layout out;
@@ -35,9 +43,11 @@ struct FormBuilder {
   // The launcher's sample number and depths (1089, 1090, 1091) at (x, y).
   void siteFields(int x, int y);
   // The grid (frame, list, editor) at (x, y) with `rows` visible rows and,
-  // under each column, its entry field (a combo where `combos` names it).
-  // Returns the y below the entry row.
-  int gridWithEntries(const GridProfile& profile, int x, int y, int rows, const std::vector<int>& combos);
+  // under each column, its entry field (a combo where `combos` names it)
+  // with its caption right above it and its unit right of it, when `labels`
+  // gives them (one per column). Returns the y below the entry row.
+  int gridWithEntries(const GridProfile& profile, int x, int y, int rows, const std::vector<int>& combos,
+                      const std::vector<EntryLabels>& labels = {});
   // Width of the grid's list for a profile.
   static int gridWidth(const GridProfile& profile);
 };

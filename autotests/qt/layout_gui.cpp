@@ -149,20 +149,6 @@ int wholeRowsShown(QTableView* t) {
   return t->viewport()->height() / rowHeight;
 }
 
-// Labels still cut or touched by their neighbours, by window and text:
-// their programs' captions are being widened. Empty this list as they are.
-const std::set<std::pair<std::string, std::string>> kLabelsStillCut = {
-    {"Cyliq form", "ρdmin"},           {"Cyliq form", "ρdmax"},        {"Prsmt form", "孔内水位 (m)"},
-    {"Pzmtr form", "測定区間上端深度 GL."},
-    {"Shrnk form", "測定No"},           {"Sndrp dialog 131", "含水比容器No"}, {"Torsh form", "τu/σ'ac"},
-    {"Torsh form", "τd/σ'ac"},         {"Torsh form", "φ'"},           {"Trxcp form", "ρ tmax"},
-    {"Wtden form", "供試体No."},
-};
-
-bool stillCut(const QString& window, const QString& text) {
-  return kLabelsStillCut.count({window.toStdString(), text.toStdString()}) > 0;
-}
-
 // Faults of the lists of a window: an entry cut, a label list with scroll
 // bars of its own or fewer labels than its grid shows rows.
 std::vector<std::string> listFaults(const QString& window, const std::vector<QWidget*>& controls) {
@@ -181,7 +167,7 @@ std::vector<std::string> listFaults(const QString& window, const std::vector<QWi
         const QString text = t->model()->index(r, c).data().toString();
         if (textWidth(fm, text) + margin > need) need = textWidth(fm, text) + margin, longest = text;
       }
-      if (!longest.isEmpty() && need > t->columnWidth(c) && !stillCut(window, longest))
+      if (!longest.isEmpty() && need > t->columnWidth(c))
         fault(QString("entry cut in column %1 (%2 wide, needs %3): \"%4\" in the list at %5")
                   .arg(c + 1)
                   .arg(t->columnWidth(c))
@@ -227,13 +213,13 @@ std::vector<std::string> layoutFaults(const QString& window, QWidget* canvas) {
       // (A list's border is a box; any other plain frame is a picture.)
       fault("an empty picture frame: " + describe(w));
     }
-    if (need > w->width() && !(qobject_cast<QLabel*>(w) && stillCut(window, static_cast<QLabel*>(w)->text())))
+    if (need > w->width())
       fault(QString("text cut (needs %1): ").arg(need) + describe(w));
   }
   // No other control covers any of a label's text, or touches it.
   for (QWidget* w : controls) {
     auto* l = qobject_cast<QLabel*>(w);
-    if (!l || l->text().isEmpty() || stillCut(window, l->text())) continue;
+    if (!l || l->text().isEmpty()) continue;
     const QRect text = textRectAndClearance(l, formFont);
     for (QWidget* other : controls)
       if (other != w && !isFrame(other) && other->geometry().intersects(text) &&

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "framework/app/about_dlg.h"
 #include "framework/app/main_frame.h"
 #include "framework/app/program_table.h"
 #include "tools/scenario/scenario_runner.h"
@@ -82,5 +83,39 @@ TEST(ProgramTable, EveryProgramStartsWithItsTitle) {
     text += "start\nexpect-title \"" + std::string(p.title) + "\"\nexpect-open\n";
     scenario::Result r = scenario::runScenario(text, ".");
     EXPECT_TRUE(r.passed) << p.id << ": line " << r.line << ": " << r.message;
+  }
+}
+
+namespace {
+// The about box with its controls made, as the dialog makes them when shown.
+struct AboutBoxTexts : CAboutDlg {
+  explicit AboutBoxTexts(const ProgramInfo& info) : CAboutDlg(info) { create(); }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const auto& c : controls())
+      if (c->kind == plat::ControlKind::Static) out.push_back(c->text);
+    return out;
+  }
+};
+}  // namespace
+
+TEST(AboutBox, NamesEachProgramsVersionAndEdition) {
+  struct Case {
+    const char* id;
+    const char* version;
+    const char* edition;
+  } cases[] = {
+      {"Wtden", "Wtden Version12 R000", "Vemtra2026"}, {"Ptden", "Ptden Version6 R000", "Vemtra2017"},
+      {"Wtcnt", "Wtcnt Version6 R000", "Vemtra2017"},  {"Lqplm", "Lqplm Version12 R000", "Vemtra2026"},
+      {"Trxcp", "Trxcp Version6 .R000", "Vemtra2017"}, {"Cydef", "Cydef Version6 R000", "Vemtra2017"},
+      {"Trxun", "Trxun Version1 R000", "Vemtra2026"},
+  };
+  for (const auto& c : cases) {
+    const ProgramInfo* info = findProgram(c.id);
+    ASSERT_NE(info, nullptr) << c.id;
+    const auto texts = AboutBoxTexts(*info).texts();
+    ASSERT_GE(texts.size(), 2u) << c.id;
+    EXPECT_EQ(texts[0], c.version) << c.id;
+    EXPECT_EQ(texts[1], c.edition) << c.id;
   }
 }

@@ -11,7 +11,7 @@ void CAboutDlg::create() {
   rect = {0, 0, 300, 120};
   createControls({
       // The program has no icon of its own: no picture stands empty.
-      {ControlKind::Static, -1, id + " Version1 R000", 16, 12, 270, 18},
+      {ControlKind::Static, -1, info_.versionLine(), 16, 12, 270, 18},
       {ControlKind::Static, -1, "Vemtra" + std::to_string(info_.edition), 16, 34, 270, 18},
       {ControlKind::Static, -1, "Vemtra data-sheet programs", 16, 56, 270, 18},
       {ControlKind::Button, plat::IDOK, "OK", 220, 84, 68, 24, plat::style::DefaultButton},

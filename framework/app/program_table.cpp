@@ -11,8 +11,8 @@ const std::vector<ProgramInfo>& allPrograms() {
     {"Dbshr", 2026, "Dbshr 土の圧密_定体積_定圧_一面せん断試験 / Vemtra2026", true, 0.90, 0.90, 20, 130, 144, 133, 57669},
     {"Grdtn", 2026, "Grdtn 土の粒度試験XML Vemtra2026", false, 0, 0, kNoPosition, 133, 132, 137, 32771},
     {"Wrtnt", 2017, "Wrtnt 土の保水性試験XML Vemtra2017", true, 0.88, 0.86, 20, 130, 134, 131, 32771},
-    {"Cydef", 2017, "Cydef_DTD　[～繰返し三軸繰返し] [～繰返しねじりせん断試験XML]　Vemtra2017", false, 0, 0, kNoPosition, 131, 140, 134, 32771},
-    {"Trxcp", 2017, "Trxcp 02-04 土の三軸圧縮試験[UU,CU,CUb,CD]XML / Vemtra2017", false, 0, 0, kNoPosition, 134, 137, 138, 32771},
+    {"Cydef", 2017, "Cydef_DTD　[～繰返し三軸繰返し] [～繰返しねじりせん断試験XML]　Vemtra2017", false, 0, 0, kNoPosition, 131, 140, 134, 32771, "Cydef Version6 R000"},
+    {"Trxcp", 2017, "Trxcp 02-04 土の三軸圧縮試験[UU,CU,CUb,CD]XML / Vemtra2017", false, 0, 0, kNoPosition, 134, 137, 138, 32771, "Trxcp Version6 .R000"},
     {"Smpec", 2017, "Smpec(02) 環境化学分析のためのサンプリングの記録_土_地下水 Vemtra2017", true, 0.90, 0.90, 20, 130, 138, 0, 32771},
     {"Shprm", 2017, "Shprm 単孔を利用した透水試験 Vemtra2017", false, 0, 0, kNoPosition, 134, 136, 132, 32771},
     {"Cbrlb", 2017, "Cbrlb CBR試験 Vemtra2017", false, 0, 0, kNoPosition, 133, 139, 132, 32771},
@@ -42,8 +42,8 @@ const std::vector<ProgramInfo>& allPrograms() {
     {"Ptcon", 2026, "Ptcon ポータブルコーン貫入試験 Vemtra2026", true, 0.86, 0.90, 20, 132, 134, 130, 32771},
     {"Prsmt", 2017, "Prsmt 02 03 孔内載荷試験 Vemtra2017", true, 0.90, 0.90, 20, 131, 132, 0, 32771},
     {"Hcspc", 2017, "Hcspc 土のねじりせん断試験用中空円筒供試体の作製設置XML Vemtra2017", true, 0.90, 0.88, 20, 130, 132, 0, 32771},
-    {"Wtden", 2026, "Wtden 土の湿潤密度試験XML Vemtra2026", true, 0.86, 0.84, kNoPosition, 130, 137, 0, 32771},
-    {"Lqplm", 2026, "Lqplm 土の液性限界塑性限界試験XML Vemtra2026", true, 0.86, 0.86, 10, 130, 131, 138, 32771},
+    {"Wtden", 2026, "Wtden 土の湿潤密度試験XML Vemtra2026", true, 0.86, 0.84, kNoPosition, 130, 137, 0, 32771, "Wtden Version12 R000"},
+    {"Lqplm", 2026, "Lqplm 土の液性限界塑性限界試験XML Vemtra2026", true, 0.86, 0.86, 10, 130, 131, 138, 32771, "Lqplm Version12 R000"},
     {"Wtrrp", 2026, "Wtrrp 水置換による土の密度試験 Vemtra2026", false, 0, 0, kNoPosition, 130, 135, 0, 32771},
     {"Trxsp", 2026, "Trxsp 土の三軸試験の供試体作成・設置XML Vemtra2026", true, 0.90, 0.90, 20, 130, 134, 0, 32771},
     {"Cgprm", 2017, "締め固めた地盤の透水試験 Vemtra2017", true, 0.90, 0.90, 20, 131, 136, 132, 32771},
@@ -53,8 +53,8 @@ const std::vector<ProgramInfo>& allPrograms() {
     {"Rigau", 2026, "Rigau RI計器による土の密度試験 Vemtra2026", true, 0.90, 0.86, kNoPosition, 130, 136, 0, 32771},
     {"Tpsnd", 2026, "Tpsnd 突き砂による土の密度試験 Vemtra2026", true, 0.90, 0.86, kNoPosition, 130, 134, 0, 32771},
     {"Shrnk", 2026, "Shrnk 土の収縮定数試験 Vemtra2026", true, 0.86, 0.86, 20, 131, 132, 0, 32771},
-    {"Wtcnt", 2017, "Wtcnt 02 土の含水比試験XML Vemtra2017", false, 0, 0, kNoPosition, 130, 137, 0, 32771},
-    {"Ptden", 2017, "Ptden 土粒子の密度試験XML Vemtra2017", true, 0.90, 0.86, kNoPosition, 131, 141, 0, 32771},
+    {"Wtcnt", 2017, "Wtcnt 02 土の含水比試験XML Vemtra2017", false, 0, 0, kNoPosition, 130, 137, 0, 32771, "Wtcnt Version6 R000"},
+    {"Ptden", 2017, "Ptden 土粒子の密度試験XML Vemtra2017", true, 0.90, 0.86, kNoPosition, 131, 141, 0, 32771, "Ptden Version6 R000"},
     {"Smpss", 2017, "Smpss 環境化学分析のためのサンプリングの記録_表層土 Vemtra2017", true, 0.90, 0.90, 20, 130, 135, 0, 32771},
     {"Mmden", 2026, "Mmden 砂の最小密度最大密度試験 Vemtra2026", true, 0.86, 0.86, 20, 130, 131, 0, 32772},
     {"Flcon", 2026, "Flcon フォールコーンを用いた土の液性限界試験 Vemtra2026", false, 0, 0, kNoPosition, 130, 134, 131, 32771},
@@ -75,6 +75,8 @@ const ProgramInfo* findProgram(std::string_view id) {
     if (id == p.id) return &p;
   return nullptr;
 }
+
+std::string ProgramInfo::versionLine() const { return version ? version : std::string(id) + " Version1 R000"; }
 
 int ProgramInfo::helpCommand() const { return std::string_view(id) == "Mmden" ? 32771 : ID_HELP_DIALOG; }
 

@@ -23,7 +23,9 @@ struct ProgramInfo {
   int keyDialog;
   int graphDialog;        // 0: the program has no graph-information dialog
   int keySettingsCommand;
+  const char* version = nullptr;  // the about box's first line; nullptr: id + " Version1 R000"
 
+  std::string versionLine() const;       // the about box's first line
   int helpCommand() const;               // 57670, 32771 in Mmden
   std::string helpMenuText() const;      // "操作＆ヘルプ(&H)" or a variant
   std::vector<plat::MenuItem> menu() const;  // menu 128

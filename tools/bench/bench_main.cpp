@@ -259,11 +259,11 @@ int main(int argc, char** argv) {
   auto describe = [&](const fs::path& p) {
     return fs::relative(p, autotests).string() + " (" + std::to_string(fs::file_size(p)) + " bytes)";
   };
-  auto checkTargets = [&](const Subject& s, const std::string& name) {
+  auto checkTargets = [&](const Subject& s, const std::string& name, double maxReloadMs) {
     const double ratio = median(s.textRatios);
     if (ratio < 0 || ratio > kMaxPaintRatio)
       misses.push_back(name + ": start to first paint " + fmt("%.2f", ratio) + " x the text window");
-    if (s.reloadMs < 0 || s.reloadMs >= kMaxReloadMs) misses.push_back(name + ": reload and OK " + fmt("%.2f", s.reloadMs) + " ms");
+    if (s.reloadMs < 0 || s.reloadMs >= maxReloadMs) misses.push_back(name + ": reload and OK " + fmt("%.2f", s.reloadMs) + " ms");
     if (s.peakMb > kMaxPeakMb) misses.push_back(name + ": peak memory " + fmt("%.1f", s.peakMb) + " MB");
     if (!s.closed) misses.push_back(name + ": OK did not write the sheet and close");
   };
@@ -275,7 +275,7 @@ int main(int argc, char** argv) {
     notes.push_back(s.id + ": reload+OK " + describe(s.sheet) +
                     (s.messages ? ", " + std::to_string(s.messages) + " message box(es) answered" : std::string()) +
                     "; start-to-paint " + (s.guiSheet.empty() ? std::string("n/a") : describe(s.guiSheet)));
-    checkTargets(s, s.id);
+    checkTargets(s, s.id, kMaxReloadMs);
   }
 
   if (subjects.size() > programCount) {
@@ -300,15 +300,11 @@ int main(int argc, char** argv) {
                   fmt("%.2f", median(s.textRatios)).c_str(), fmt("%.2f", median(growth)).c_str(),
                   fmt("%.2f", s.reloadMs).c_str(), fmt("%.1f", s.peakMb).c_str());
       const std::string name = s.id + " with " + std::to_string(s.records) + " records";
-      checkTargets(s, name);
-      const bool largest = i + 1 == subjects.size() || subjects[i + 1].id != s.id;
-      if (largest && smallest != &s) {
-        if (median(growth) < 0 || median(growth) > kMaxScaleGrowth)
-          misses.push_back(name + ": start to first paint " + fmt("%.2f", median(growth)) + " x its " +
-                           std::to_string(smallest->records) + "-record figure");
-        if (s.reloadMs < 0 || s.reloadMs >= kMaxScaleReloadMs)
-          misses.push_back(name + ": reload and OK " + fmt("%.2f", s.reloadMs) + " ms");
-      }
+      const bool largest = smallest != &s && (i + 1 == subjects.size() || subjects[i + 1].id != s.id);
+      checkTargets(s, name, largest ? kMaxScaleReloadMs : kMaxReloadMs);
+      if (largest && (median(growth) < 0 || median(growth) > kMaxScaleGrowth))
+        misses.push_back(name + ": start to first paint " + fmt("%.2f", median(growth)) + " x its " +
+                         std::to_string(smallest->records) + "-record figure");
     }
   }
 

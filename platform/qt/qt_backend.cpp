@@ -77,7 +77,6 @@ Point QtBackend::clientExtent(const Window& window) const {
 
 void QtBackend::windowOpened(Window& window) {
   Backend::windowOpened(window);
-  awaitFontLoad();  // the controls' texts are measured from here on
   auto wv = std::make_unique<WindowView>();
   wv->window = &window;
   QWidget* parent = nullptr;

@@ -155,14 +155,6 @@ ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(ar
 
 int runWithQt(const ProgramModule& module, int argc, char** argv) {
   ProgramApplication qapp(argc, argv);
-  // fontconfig's configuration, which the first text measured needs, is
-  // read on a thread of its own while the program starts. The thread fills
-  // the application's font database: it ends before the application does,
-  // however the program ends.
-  plat::startFontLoad();
-  struct FontLoadJoined {
-    ~FontLoadJoined() { plat::awaitFontLoad(); }
-  } fontLoadJoined;
   QtProgram program(module);
   program.setOnEnded([] { QCoreApplication::quit(); });
   std::unique_ptr<plat::bench::FirstPaintProbe> probe;  // the benchmark's measurement hook

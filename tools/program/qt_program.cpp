@@ -130,7 +130,11 @@ QtProgram::~QtProgram() {
 }
 
 bool QtProgram::start() {
-  if (!d_->app.InitInstance()) return false;
+  // The sheet is read into the controls with their views' updates held:
+  // each view takes its control's state once.
+  bool started = false;
+  d_->backend.holdingUpdates([this, &started] { started = d_->app.InitInstance(); });
+  if (!started) return false;
   d_->backend.sync();
   if (!d_->app.running()) return true;  // the start-up closed the program already
   d_->frame.build();

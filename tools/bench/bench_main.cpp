@@ -16,6 +16,9 @@
 //    run (the median of the runs' ratios): the text window
 //    (DIR/vemtra-bench-bare-window --text: one Japanese label and one line
 //    edit in the form font) and the empty window (the same without --text);
+//  - the processor time each of those processes had used by its first
+//    paint (its own report; the median): less moved than the wall time by
+//    what else the machine runs;
 //  - peak memory: the largest resident set of those processes (wait4);
 //  - reload and OK: in this process, on the headless backend, the program's
 //    start-up reading its largest sheet and its OK button writing it (a
@@ -69,7 +72,7 @@ struct Subject {
   fs::path guiSheet;  // start to first paint: the largest sheet that shows no message box
   fs::path root;      // its drive map
   std::vector<double> paint;  // ms, one a round (-1: no paint reported)
-  std::vector<double> textRatios, bareRatios;
+  std::vector<double> cpu, textRatios, bareRatios;
   double peakMb = 0;
   double reloadMs = -1;
   int messages = 0;
@@ -142,14 +145,15 @@ int main(int argc, char** argv) {
   // The yardsticks: started alternately with the programs' runs.
   struct Yardstick {
     const char* arg;
-    std::vector<double> paint;
+    std::vector<double> paint, cpu;
     double peak = 0;
   };
-  Yardstick textWindow{"--text", {}}, bareWindow{nullptr, {}};
+  Yardstick textWindow{"--text", {}, {}}, bareWindow{nullptr, {}, {}};
   std::string bare = (bin / "vemtra-bench-bare-window").string();
   auto runYardstick = [&](Yardstick& y) {
     GuiRun g = runGui(bare, tmpl, y.arg);
     if (g.paintMs >= 0) y.paint.push_back(g.paintMs);
+    if (g.cpuMs >= 0) y.cpu.push_back(g.cpuMs);
     y.peak = std::max(y.peak, g.peakMb);
     return g.paintMs;
   };
@@ -219,6 +223,7 @@ int main(int argc, char** argv) {
       double bareMs = runYardstick(bareWindow);
       GuiRun g = runGui((bin / s.id).string(), s.root);
       s.paint.push_back(g.paintMs);
+      if (g.cpuMs >= 0) s.cpu.push_back(g.cpuMs);
       if (g.paintMs >= 0 && textMs > 0) s.textRatios.push_back(g.paintMs / textMs);
       if (g.paintMs >= 0 && bareMs > 0) s.bareRatios.push_back(g.paintMs / bareMs);
       s.peakMb = std::max(s.peakMb, g.peakMb);
@@ -247,14 +252,14 @@ int main(int argc, char** argv) {
               "reload+OK: median of %d repetitions; peak: largest resident set of the runs\n\n",
               sysconf(_SC_NPROCESSORS_ONLN), runs, textWindow.paint.size(), reps);
   std::printf("| program | start-to-paint ms (median of %d) | ratio to text window | ratio to empty window "
-              "| reload+OK ms (median of %d) | peak MB |\n",
+              "| processor ms to paint | reload+OK ms (median of %d) | peak MB |\n",
               runs, reps);
-  std::printf("|---|---:|---:|---:|---:|---:|\n");
-  std::printf("| text window (yardstick) | %s | 1.00 | %s | - | %s |\n", fmt("%.1f", textMs).c_str(),
+  std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+  std::printf("| text window (yardstick) | %s | 1.00 | %s | %s | - | %s |\n", fmt("%.1f", textMs).c_str(),
               fmt("%.2f", textMs > 0 && bareMs > 0 ? textMs / bareMs : -1).c_str(),
-              fmt("%.1f", textWindow.peak).c_str());
-  std::printf("| empty window | %s | - | 1.00 | - | %s |\n", fmt("%.1f", bareMs).c_str(),
-              fmt("%.1f", bareWindow.peak).c_str());
+              fmt("%.1f", median(textWindow.cpu)).c_str(), fmt("%.1f", textWindow.peak).c_str());
+  std::printf("| empty window | %s | - | 1.00 | %s | - | %s |\n", fmt("%.1f", bareMs).c_str(),
+              fmt("%.1f", median(bareWindow.cpu)).c_str(), fmt("%.1f", bareWindow.peak).c_str());
   std::vector<std::string> misses, notes;
   auto describe = [&](const fs::path& p) {
     return fs::relative(p, autotests).string() + " (" + std::to_string(fs::file_size(p)) + " bytes)";
@@ -269,9 +274,9 @@ int main(int argc, char** argv) {
   };
   for (size_t i = 0; i < programCount; ++i) {
     const Subject& s = subjects[i];
-    std::printf("| %s | %s | %s | %s | %s | %s |\n", s.id.c_str(), fmt("%.1f", s.paintMs()).c_str(),
+    std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", s.id.c_str(), fmt("%.1f", s.paintMs()).c_str(),
                 fmt("%.2f", median(s.textRatios)).c_str(), fmt("%.2f", median(s.bareRatios)).c_str(),
-                fmt("%.2f", s.reloadMs).c_str(), fmt("%.1f", s.peakMb).c_str());
+                fmt("%.1f", median(s.cpu)).c_str(), fmt("%.2f", s.reloadMs).c_str(), fmt("%.1f", s.peakMb).c_str());
     notes.push_back(s.id + ": reload+OK " + describe(s.sheet) +
                     (s.messages ? ", " + std::to_string(s.messages) + " message box(es) answered" : std::string()) +
                     "; start-to-paint " + (s.guiSheet.empty() ? std::string("n/a") : describe(s.guiSheet)));
@@ -282,9 +287,9 @@ int main(int argc, char** argv) {
     std::printf("\nscale: each program's largest fixture sheet cut to its first records (ratio to the smallest "
                 "sheet: median of the ratios of each run to that sheet's run of the same round)\n\n");
     std::printf("| program | records | start-to-paint ms (median of %d) | ratio to text window "
-                "| ratio to the smallest sheet | reload+OK ms (median of %d) | peak MB |\n",
+                "| ratio to the smallest sheet | processor ms to paint | reload+OK ms (median of %d) | peak MB |\n",
                 runs, reps);
-    std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
     for (size_t i = programCount; i < subjects.size(); ++i) {
       const Subject& s = subjects[i];
       const Subject* smallest = &s;
@@ -296,8 +301,9 @@ int main(int argc, char** argv) {
       std::vector<double> growth;
       for (size_t r = 0; r < s.paint.size() && r < smallest->paint.size(); ++r)
         if (s.paint[r] >= 0 && smallest->paint[r] > 0) growth.push_back(s.paint[r] / smallest->paint[r]);
-      std::printf("| %s | %d | %s | %s | %s | %s | %s |\n", s.id.c_str(), s.records, fmt("%.1f", s.paintMs()).c_str(),
-                  fmt("%.2f", median(s.textRatios)).c_str(), fmt("%.2f", median(growth)).c_str(),
+      std::printf("| %s | %d | %s | %s | %s | %s | %s | %s |\n", s.id.c_str(), s.records,
+                  fmt("%.1f", s.paintMs()).c_str(), fmt("%.2f", median(s.textRatios)).c_str(),
+                  fmt("%.2f", median(growth)).c_str(), fmt("%.1f", median(s.cpu)).c_str(),
                   fmt("%.2f", s.reloadMs).c_str(), fmt("%.1f", s.peakMb).c_str());
       const std::string name = s.id + " with " + std::to_string(s.records) + " records";
       const bool largest = smallest != &s && (i + 1 == subjects.size() || subjects[i + 1].id != s.id);

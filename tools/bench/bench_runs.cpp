@@ -135,8 +135,12 @@ GuiRun runGui(const std::string& exe, const fs::path& drives, const char* arg) {
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   run.peakMb = usage.ru_maxrss / 1024.0;
-  auto at = text.find("first-paint-ms ");
-  if (at != std::string::npos) run.paintMs = std::strtod(text.c_str() + at + 15, nullptr);
+  auto figure = [&](const std::string& name) {
+    auto at = text.find(name + " ");
+    return at == std::string::npos ? -1 : std::strtod(text.c_str() + at + name.size() + 1, nullptr);
+  };
+  run.paintMs = figure("first-paint-ms");
+  run.cpuMs = figure("first-paint-cpu-ms");
   return run;
 }
 

@@ -27,6 +27,7 @@ void layOut(const fs::path& tmpl, const fs::path& root, const std::string& id, i
 
 struct GuiRun {
   double paintMs = -1;  // -1: no paint reported
+  double cpuMs = -1;    // the processor time the process had used by its first paint
   double peakMb = 0;
 };
 

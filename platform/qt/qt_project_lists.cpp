@@ -81,10 +81,11 @@ void ListModel::refresh() {
     for (int r = 0; r < rows_; ++r) {
       std::vector<std::string>& was = shown_.cells[r];
       const std::vector<std::string>& is = c_.rows[r];
-      if (r < known && was != is)
-        for (int c = 0; c < cols_; ++c)
+      if (was != is) {
+        for (int c = 0; c < cols_ && r < known; ++c)
           if (c_.cell(r, c) != (c < static_cast<int>(was.size()) ? was[c] : std::string())) changed(r, c, c);
-      if (was != is) was = is;
+        was = is;
+      }
       const bool selNow = r < static_cast<int>(c_.selected.size()) && c_.selected[r];
       const bool selBefore = r < static_cast<int>(shown_.selected.size()) && shown_.selected[r];
       if (r < known && (selNow != selBefore || (lookChanged && selNow))) changed(r, 0, cols_ - 1);

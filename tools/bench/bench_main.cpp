@@ -22,7 +22,7 @@
 //  - peak memory: the largest resident set of those processes (wait4);
 //  - reload and OK: in this process, on the headless backend, the program's
 //    start-up reading its largest sheet and its OK button writing it (a
-//    message box takes its first button), M times on a
+//    message box takes its first button), M times (in rounds as well) on a
 //    fresh copy of the drive map each; the median.
 // Then the scale table: the programs of scale_sheets.h on their largest
 // fixture sheet cut to a few numbers of records (written by the benchmark
@@ -210,6 +210,7 @@ int main(int argc, char** argv) {
   // bare window: in rounds, every program meets the same stretches. A first
   // round warms the caches and is not counted.
   for (int round = -1; round < runs; ++round) {
+    if (round >= 0) std::fprintf(stderr, "round %d of %d\n", round + 1, runs);
     for (Subject& s : subjects) {
       if (s.guiSheet.empty()) continue;
       layOut(tmpl, s.root, s.id, s.edition, s.guiSheet);
@@ -230,19 +231,19 @@ int main(int argc, char** argv) {
     }
   }
 
-  for (Subject& s : subjects) {
-    std::vector<double> reload;
-    for (int i = 0; i < reps; ++i) {
+  // The reloads go in rounds too.
+  std::vector<std::vector<double>> reload(subjects.size());
+  for (int i = 0; i < reps; ++i) {
+    for (size_t k = 0; k < subjects.size(); ++k) {
+      Subject& s = subjects[k];
       layOut(tmpl, s.root, s.id, s.edition, s.sheet);
       ReloadResult r = reloadAndOk(*s.module, s.root, s.edition);
-      if (r.ms >= 0) reload.push_back(r.ms);
+      if (r.ms >= 0) reload[k].push_back(r.ms);
       s.messages = std::max(s.messages, r.messages);
       s.closed = s.closed && r.closed && r.written > 0;
     }
-    s.reloadMs = median(reload);
-    std::fprintf(stderr, "%s%s done\n", s.id.c_str(),
-                 s.records ? (" (" + std::to_string(s.records) + " records)").c_str() : "");
   }
+  for (size_t k = 0; k < subjects.size(); ++k) subjects[k].reloadMs = median(reload[k]);
   std::error_code ec;
   fs::remove_all(scratch, ec);
   const double textMs = median(textWindow.paint), bareMs = median(bareWindow.paint);

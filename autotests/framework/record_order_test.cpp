@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <list>
+#include <random>
+
 #include "framework/graph/graph_section.h"
 
 namespace vemtra {
@@ -89,6 +93,96 @@ TEST(RecordOrder, BlankRecordsComputedKeysAndTieBreaks) {
   nonEmpty.unkeyed = UnkeyedReadings::Last;
   nonEmpty.hasKey = [](const Reading& r) { return !r[1].empty(); };
   EXPECT_EQ(idsOf({{"a", "x"}, {"b", ""}, {"c", "-1"}}, nonEmpty), "cab");  // "x" has a key, atof 0
+}
+
+// The search UnkeyedReadings::ZeroWhenFirst stands for, as it was first
+// written (quadratic): over the records left, start with the first and let
+// every later keyed record replace the find when it comes first by its
+// keys, or ties with it for KeyTies::ReverseOrder. Records have a key by
+// order.hasKey; one key.
+std::vector<size_t> RepeatedSearch(const std::vector<Reading>& records, const RecordOrder& order) {
+  struct Left {
+    size_t index;
+    bool keyed;
+    double key;
+  };
+  std::list<Left> left;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const bool keyed = order.hasKey(records[i]);
+    left.push_back({i, keyed, keyed ? order.keys.front().of(records[i]) : 0});
+  }
+  auto replaces = [&](const Left& other, const Left& best) {
+    if (other.key == best.key) return order.ties == KeyTies::ReverseOrder;
+    return (other.key < best.key) == (order.direction == KeyDirection::Ascending);
+  };
+  std::vector<size_t> out;
+  while (!left.empty()) {
+    auto best = left.begin();
+    for (auto it = std::next(left.begin()); it != left.end(); ++it)
+      if (it->keyed && replaces(*it, *best)) best = it;
+    out.push_back(best->index);
+    left.erase(best);
+  }
+  return out;
+}
+
+TEST(RecordOrder, ZeroWhenFirstGivesWhatTheRepeatedSearchGives) {
+  // Records {id, key}: a key drawn from `keys`, or none ("") one time in
+  // `keylessOneIn` (0: never).
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+    int keylessOneIn;
+    KeyTies ties;
+  };
+  std::vector<std::string> distinct;
+  for (int k = 0; k < 400; ++k) distinct.push_back(std::to_string(k * 7 % 401) + ".5");
+  const std::vector<std::string> few = {"1", "2", "2.0", "-3", "0"};
+  const std::vector<Case> cases = {
+      {"shuffled", distinct, 0, KeyTies::KeepOrder},
+      {"shuffled, some keyless", distinct, 5, KeyTies::KeepOrder},
+      {"tied", few, 0, KeyTies::KeepOrder},
+      {"reverse-tied", few, 0, KeyTies::ReverseOrder},
+      {"tied, some keyless", few, 3, KeyTies::KeepOrder},
+      {"reverse-tied, some keyless", few, 3, KeyTies::ReverseOrder},
+      {"mostly keyless", few, 1, KeyTies::KeepOrder},
+      {"mostly keyless, reversed ties", few, 1, KeyTies::ReverseOrder},
+      {"all keyless", {""}, 0, KeyTies::KeepOrder},
+  };
+  std::mt19937 random(39);
+  for (const Case& c : cases) {
+    for (KeyDirection direction : {KeyDirection::Ascending, KeyDirection::Descending}) {
+      RecordOrder order;
+      order.keys = {RecordKey{2, KeyNumber::Real, {}}};
+      order.direction = direction;
+      order.ties = c.ties;
+      order.unkeyed = UnkeyedReadings::ZeroWhenFirst;
+      order.blank = BlankRecords::Keyed;
+      order.hasKey = [](const Reading& r) { return !r[1].empty(); };
+      for (size_t n : {0, 1, 2, 3, 8, 40, 300}) {
+        for (int draw = 0; draw < 4; ++draw) {
+          std::vector<Reading> records;
+          for (size_t i = 0; i < n; ++i) {
+            const bool keyless = c.keylessOneIn > 0 && random() % c.keylessOneIn == 0;
+            records.push_back({std::to_string(i), keyless ? "" : c.keys[random() % c.keys.size()]});
+          }
+          EXPECT_EQ(OrderRecordIndices(records, order), RepeatedSearch(records, order))
+              << c.name << (direction == KeyDirection::Ascending ? ", ascending, " : ", descending, ") << n
+              << " records, draw " << draw;
+        }
+      }
+    }
+  }
+  // Reversed input and a key that is not a number ("nan" reads as NaN:
+  // it never replaces a find), ascending.
+  RecordOrder order;
+  order.keys = {RecordKey{2, KeyNumber::Real, {}}};
+  order.unkeyed = UnkeyedReadings::ZeroWhenFirst;
+  order.hasKey = [](const Reading& r) { return !r[1].empty(); };
+  std::vector<Reading> records;
+  for (int i = 0; i < 30; ++i)
+    records.push_back({std::to_string(i), i % 7 == 3 ? "nan" : i % 5 ? std::to_string(30 - i) : ""});
+  EXPECT_EQ(OrderRecordIndices(records, order), RepeatedSearch(records, order));
 }
 
 TEST(RecordOrder, GraphEntriesByNumberThenRepetition) {

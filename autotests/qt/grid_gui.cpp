@@ -1,7 +1,12 @@
 // A list grid on the Qt backend: a cell edited in place with a real
-// double-click, typing and Enter; the editor lies over the cell it edits.
+// double-click, typing and Enter; the editor lies over the cell it edits;
+// a load reaches the list's view in one step.
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
+
+#include <ostream>
+#include <vector>
 
 #include "framework/grid/grid_holder.h"
 #include "gui_support.h"
@@ -82,6 +87,82 @@ TEST_F(GridGui, ACellIsEditedInPlaceWithADoubleClickTypingAndEnter) {
   // Cancel after a change asks first (answered Yes here).
   ASSERT_EQ(answer.shown.size(), 1u);
   EXPECT_EQ(answer.shown[0].text, "データが変更されましたが、キャンセルしてよいのですか？");
+}
+
+// The rectangle of cells one dataChanged names: rows top..bottom, columns left..right.
+struct Cells {
+  int top, left, bottom, right;
+  bool operator==(const Cells&) const = default;
+  friend void PrintTo(const Cells& c, std::ostream* os) {
+    *os << "rows " << c.top << ".." << c.bottom << ", columns " << c.left << ".." << c.right;
+  }
+};
+std::vector<Cells> cellsOf(QSignalSpy& spy) {
+  std::vector<Cells> out;
+  for (const auto& args : spy) {
+    QModelIndex a = args[0].toModelIndex(), b = args[1].toModelIndex();
+    out.push_back({a.row(), a.column(), b.row(), b.column()});
+  }
+  spy.clear();
+  return out;
+}
+
+// A list's view takes the model's changes once when the model's reaction
+// to an input ends: a grid loaded cell by cell reaches its view in one
+// step, and a changed cell reaches it as that cell.
+TEST_F(GridGui, AGridLoadedCellByCellReachesItsViewInOneStepAndACellAsThatCell) {
+  vemtra::GridProfile p;
+  p.records = 300;
+  p.fields = 3;
+  p.columns = {{1, 1000, 60, "No."}, {1, 1001, 60, "A"}, {1, 1002, 60, "B"}};
+  grid_test::GridHolder h(p);
+  h.build();
+  backend.windowOpened(h);
+  auto* table = qobject_cast<QTableView*>(backend.controlWidget(h, grid_test::kList));
+  ASSERT_NE(table, nullptr);
+  QAbstractItemModel* model = table->model();
+  QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+  QSignalSpy inserts(model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
+
+  vemtra::GridRecords records;
+  for (int r = 1; r <= 250; ++r) records.push_back({std::to_string(r), "a" + std::to_string(r), "b"});
+  backend.dispatch([&] {
+    h.grid.StartUp(records);
+    EXPECT_EQ(model->rowCount(), 0);  // the view hears of it once, at the end
+  });
+  EXPECT_EQ(resets.count(), 1);  // the columns came: the view takes the list anew
+  EXPECT_EQ(inserts.count(), 0);
+  EXPECT_EQ(cellsOf(changes), std::vector<Cells>{});
+  EXPECT_EQ(model->rowCount(), 300);
+  EXPECT_EQ(model->data(model->index(249, 1)).toString(), "a250");
+
+  // Two cells of one field: the rectangle around them, not the list.
+  backend.dispatch([&] {
+    h.grid.SetField(10, 2, "x");
+    h.grid.SetField(12, 2, "y");
+  });
+  EXPECT_EQ(cellsOf(changes), (std::vector<Cells>{{9, 1, 11, 1}}));
+  EXPECT_EQ(model->data(model->index(11, 1)).toString(), "y");
+  // A new selection: the rows whose look changed (the one selected at the
+  // start, after the last used row, and the new one), every column.
+  backend.dispatch([&] {
+    h.list().selectRow(5);
+    backend.controlChanged(h, h.list());
+  });
+  EXPECT_EQ(cellsOf(changes), (std::vector<Cells>{{5, 0, 250, 2}}));
+  // A row added at the end: one insertion, no cell told twice.
+  backend.dispatch([&] {
+    h.list().insertRow(300);
+    backend.controlChanged(h, h.list());
+  });
+  EXPECT_EQ(inserts.count(), 1);
+  EXPECT_EQ(cellsOf(changes), std::vector<Cells>{});
+  EXPECT_EQ(resets.count(), 1);
+  // Outside a reaction to input, a change reaches the view at once.
+  h.grid.SetField(1, 3, "z");
+  EXPECT_EQ(cellsOf(changes), (std::vector<Cells>{{0, 2, 0, 2}}));
+  backend.windowClosed(h);
 }
 
 }  // namespace

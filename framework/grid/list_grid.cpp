@@ -10,6 +10,25 @@
 
 namespace vemtra {
 
+namespace {
+
+// A list cell's text where it stands ("" beyond the list), for the loops
+// over every cell.
+const std::string& cellAt(const plat::Control& l, int row, int column) {
+  static const std::string none;
+  if (row < 0 || row >= l.rowCount() || column < 0) return none;
+  const auto& cells = l.rows[static_cast<size_t>(row)];
+  return column < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column)] : none;
+}
+
+bool rowUsed(const plat::Control& l, int row) {
+  for (int c = 0; c < l.columnCount(); ++c)
+    if (!cellAt(l, row, c).empty()) return true;
+  return false;
+}
+
+}  // namespace
+
 const GridColumnDef& GridProfile::column(int field) const {
   static const GridColumnDef empty{};
   if (field < 1 || field > static_cast<int>(columns.size())) return empty;
@@ -322,8 +341,7 @@ int CListGrid::GetSelectedRow() const { return list().selectedRow(); }
 int CListGrid::GetLastUsedRow() const {
   const plat::Control& l = list();
   for (int r = l.rowCount(); r >= 1; --r)
-    for (int c = 0; c < l.columnCount(); ++c)
-      if (!l.cell(r - 1, c).empty()) return r;
+    if (rowUsed(l, r - 1)) return r;
   return 0;
 }
 
@@ -331,7 +349,7 @@ int CListGrid::GetLastUsedColumn() const {
   const plat::Control& l = list();
   for (int k = std::min(profile_.records, l.columnCount()); k >= 1; --k)
     for (int f = 1; f <= profile_.fields; ++f)
-      if (!l.cell(f - 1, k - 1).empty()) return k;
+      if (!cellAt(l, f - 1, k - 1).empty()) return k;
   return 0;
 }
 
@@ -399,6 +417,20 @@ int CListGrid::RecordCount() const {
   return std::max(profile_.records, list().rowCount());
 }
 
+std::vector<int> CListGrid::fieldCells() const {
+  std::vector<int> cells(static_cast<size_t>(profile_.fields) + 1, -1);
+  for (int f = 1; f <= profile_.fields; ++f) cells[static_cast<size_t>(f)] = rowShape() ? ListColumnOf(f) : f - 1;
+  return cells;
+}
+
+const std::string& CListGrid::fieldText(const plat::Control& l, const std::vector<int>& cells, int record,
+                                        int field) const {
+  static const std::string none;
+  if (record < 1 || field < 1 || field > profile_.fields) return none;
+  const int at = cells[static_cast<size_t>(field)];
+  return rowShape() ? cellAt(l, record - 1, at) : cellAt(l, at, record - 1);
+}
+
 std::string CListGrid::Field(int record, int field) const {
   if (record < 1 || record > RecordCount() || field < 1 || field > profile_.fields) return {};
   if (rowShape()) {
@@ -432,35 +464,48 @@ int CListGrid::SetField(int record, int field, const std::string& text) {
   else if (hooks.setCellText) written = hooks.setCellText(row, col, text);
   else if (profile_.exponentField > 0) written = SetCellWithExponent(row, col, text);
   else written = SetCellText(row, col, text);
-  RefreshUsedCount();
+  // (A load counts once, at its end: counting reads every cell.)
+  if (!loading_) RefreshUsedCount();
   return written;
 }
 
 std::vector<std::string> CListGrid::Record(int record) const {
   std::vector<std::string> r(profile_.fields + 1);
-  for (int f = 1; f <= profile_.fields; ++f) r[f] = Field(record, f);
+  if (record < 1 || record > RecordCount()) return r;
+  const plat::Control& l = list();
+  const std::vector<int> cells = fieldCells();
+  for (int f = 1; f <= profile_.fields; ++f) r[f] = fieldText(l, cells, record, f);
   return r;
 }
 
 GridRecords CListGrid::UsedRows() const {
   GridRecords rows;
-  for (int r = 1, last = GetLastUsedRow(); r <= last; ++r) {
-    const std::vector<std::string> record = Record(r);
-    rows.emplace_back(record.begin() + 1, record.end());
+  const plat::Control& l = list();
+  const std::vector<int> cells = fieldCells();
+  for (int r = 1, last = GetLastUsedRow(), count = RecordCount(); r <= last; ++r) {
+    std::vector<std::string>& record = rows.emplace_back(static_cast<size_t>(profile_.fields));
+    for (int f = 1; f <= profile_.fields && r <= count; ++f)
+      record[static_cast<size_t>(f - 1)] = fieldText(l, cells, r, f);
   }
   return rows;
 }
 
-bool CListGrid::IsRecordUsed(int record) const {
+bool CListGrid::recordUsed(const plat::Control& l, const std::vector<int>& cells, int record) const {
   for (int f = 1; f <= profile_.fields; ++f)
-    if (!Field(record, f).empty()) return true;
+    if (!fieldText(l, cells, record, f).empty()) return true;
   return false;
 }
 
+bool CListGrid::IsRecordUsed(int record) const {
+  return record >= 1 && record <= RecordCount() && recordUsed(list(), fieldCells(), record);
+}
+
 int CListGrid::UsedRecordCount() const {
+  const plat::Control& l = list();
+  const std::vector<int> cells = fieldCells();
   int n = 0;
-  for (int r = 1; r <= RecordCount(); ++r)
-    if (IsRecordUsed(r)) n++;
+  for (int r = 1, count = RecordCount(); r <= count; ++r)
+    if (recordUsed(l, cells, r)) n++;
   return n;
 }
 

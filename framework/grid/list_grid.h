@@ -319,6 +319,12 @@ private:
   int listRows() const;
   int listColumns() const;
   int fieldOfCell(int row, int column) const;  // 1-based cell -> field number
+  // The list column (row-records) or row (column-records) of each field,
+  // -1 where it has none; and through it a field's text as the list holds
+  // it, for the loops over every record (the list found once, no copies).
+  std::vector<int> fieldCells() const;
+  const std::string& fieldText(const plat::Control& l, const std::vector<int>& cells, int record, int field) const;
+  bool recordUsed(const plat::Control& l, const std::vector<int>& cells, int record) const;
   int firstFieldId() const;
   void bindHandlers();
   void changedControl(plat::Control& c) const;

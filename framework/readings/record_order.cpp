@@ -1,7 +1,7 @@
 #include "framework/readings/record_order.h"
 
 #include <algorithm>
-#include <list>
+#include <cmath>
 
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
@@ -41,6 +41,57 @@ int compareKeys(const std::vector<double>& a, const std::vector<double>& b, KeyD
   return 0;
 }
 
+bool hasNaN(const std::vector<double>& keys) {
+  return std::any_of(keys.begin(), keys.end(), [](double k) { return std::isnan(k); });
+}
+
+// The order of UnkeyedReadings::ZeroWhenFirst: again and again, a search
+// over the records left (in their order) starts with the first of them and
+// lets every later keyed record replace its find when that record comes
+// first by its keys (or ties with it, for KeyTies::ReverseOrder).
+//
+// What the search finds is the first record left, or the keyed record
+// after it that comes first by keys among those after it (the earliest of
+// equal ones; for ReverseOrder the latest), when that record beats it (or
+// ties with it, for ReverseOrder). So the keyed records are sorted once by
+// their keys and their place, and each step compares the first record left
+// with the first of that order not yet emitted: n log n in all.
+//
+// A record with a key that is not a number (a field reading "nan") stays
+// out of that order: it never replaces a find and is emitted when it is the
+// first left (as the search does with such a record, ascending; descending,
+// the search's comparisons with it say "first" both ways, and what it
+// finds would hang on where the record stands).
+std::vector<size_t> searchFromFirstLeft(const std::vector<Candidate>& left, const RecordOrder& order) {
+  const bool reverse = order.ties == KeyTies::ReverseOrder;
+  std::vector<size_t> byKey;  // positions in `left` of the keyed records
+  for (size_t i = 0; i < left.size(); ++i)
+    if (left[i].keyed && !hasNaN(left[i].keys)) byKey.push_back(i);
+  std::stable_sort(byKey.begin(), byKey.end(), [&](size_t a, size_t b) {
+    const int cmp = compareKeys(left[a].keys, left[b].keys, order.direction);
+    if (cmp != 0) return cmp < 0;
+    return reverse && a > b;
+  });
+
+  std::vector<bool> emitted(left.size(), false);
+  std::vector<size_t> out;
+  out.reserve(left.size());
+  size_t first = 0, best = 0;  // cursors into `left` and into `byKey`
+  while (out.size() < left.size()) {
+    while (emitted[first]) ++first;
+    while (best < byKey.size() && emitted[byKey[best]]) ++best;
+    size_t take = first;
+    // When the first left leads the keyed order, nothing after it beats it.
+    if (best < byKey.size() && byKey[best] != first) {
+      const int cmp = compareKeys(left[byKey[best]].keys, left[first].keys, order.direction);
+      if (cmp < 0 || (cmp == 0 && reverse)) take = byKey[best];
+    }
+    emitted[take] = true;
+    out.push_back(left[take].index);
+  }
+  return out;
+}
+
 }  // namespace
 
 double RecordKey::of(const Reading& record) const {
@@ -65,25 +116,10 @@ std::vector<size_t> OrderRecordIndices(const std::vector<Reading>& records, cons
       unkeyed.push_back(std::move(c));
   }
 
-  // Whether the search over the records left replaces its find `best` by `other`.
-  auto replaces = [&](const Candidate& other, const Candidate& best) {
-    const int cmp = compareKeys(other.keys, best.keys, order.direction);
-    return cmp < 0 || (cmp == 0 && order.ties == KeyTies::ReverseOrder);
-  };
-
   std::vector<size_t> out;
   out.reserve(keyed.size() + unkeyed.size());
   if (order.unkeyed == UnkeyedReadings::ZeroWhenFirst) {
-    // The search as it stands: start with the first record left, let every
-    // later keyed record replace the find.
-    std::list<Candidate> left(keyed.begin(), keyed.end());
-    while (!left.empty()) {
-      auto best = left.begin();
-      for (auto it = std::next(left.begin()); it != left.end(); ++it)
-        if (it->keyed && replaces(*it, *best)) best = it;
-      out.push_back(best->index);
-      left.erase(best);
-    }
+    out = searchFromFirstLeft(keyed, order);
   } else {
     std::stable_sort(keyed.begin(), keyed.end(), [&](const Candidate& a, const Candidate& b) {
       const int cmp = compareKeys(a.keys, b.keys, order.direction);

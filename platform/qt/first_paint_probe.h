@@ -3,7 +3,8 @@
 // the programs' entry point and the bare window the benchmark compares them
 // with, so that both are timed alike. With VEMTRA_BENCH_EXIT_ON_PAINT=1 in
 // the environment a window prints "first-paint-ms <ms>" on stdout once it
-// has been painted for the first time, then quits. The time counts from
+// has been painted for the first time, and "first-paint-cpu-ms <ms>", the
+// processor time the process had used by then, then quits. The time counts from
 // VEMTRA_BENCH_LAUNCH_NS, the monotonic clock's reading (ns) when the
 // launcher started the process; without it, from the process's start time in
 // /proc (10 ms steps). Nothing else in the programs reads these variables.
@@ -57,7 +58,8 @@ protected:
       fired_ = true;
       // The rest of this paint pass (the window's controls) finishes first.
       QTimer::singleShot(0, this, [] {
-        std::printf("first-paint-ms %.3f\n", msSinceLaunch());
+        std::printf("first-paint-ms %.3f\nfirst-paint-cpu-ms %.3f\n", msSinceLaunch(),
+                    monotonicMs(CLOCK_PROCESS_CPUTIME_ID));
         std::fflush(stdout);
         QCoreApplication::quit();
       });

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_projection.h"
@@ -77,7 +78,6 @@ Point QtBackend::clientExtent(const Window& window) const {
 
 void QtBackend::windowOpened(Window& window) {
   Backend::windowOpened(window);
-  awaitFontLoad();  // the controls' texts are measured from here on
   auto wv = std::make_unique<WindowView>();
   wv->window = &window;
   QWidget* parent = nullptr;
@@ -117,6 +117,7 @@ void QtBackend::windowClosed(Window& window) {
   if (it == views_.end()) return;
   std::unique_ptr<WindowView> wv = std::move(*it);
   views_.erase(it);
+  std::erase_if(stale_, [&](ControlView* cv) { return cv->window == &window; });
   for (auto i = widgets_.begin(); i != widgets_.end();) {
     if (i->second->window == &window) i = widgets_.erase(i);
     else ++i;
@@ -188,18 +189,46 @@ void QtBackend::controlChanged(Window& window, Control& control) {
   if (it == wv->byControl.end()) {
     createControlView(*wv, control);
     layoutCanvas(*wv);
-  } else {
+  } else if (holds_ == 0) {
     apply(*it->second);
+  } else if (!it->second->stale) {
+    // (A grid's load changes its list cell by cell.)
+    it->second->stale = true;
+    stale_.push_back(it->second);
   }
   if (control.id == window.focusId() && &window == top()) syncFocus(*wv);
 }
 
+void QtBackend::flushStale() {
+  if (flushing_ || syncing_) return;
+  flushing_ = true;
+  while (!stale_.empty()) {
+    std::vector<ControlView*> views = std::exchange(stale_, {});
+    for (ControlView* cv : views) {
+      cv->stale = false;
+      apply(*cv);
+    }
+  }
+  flushing_ = false;
+}
+
 // ---- keeping widgets and model in step ----------------------------------------
+
+void QtBackend::holdingUpdates(const std::function<void()>& f) {
+  struct Hold {
+    QtBackend& backend;
+    explicit Hold(QtBackend& b) : backend(b) { ++backend.holds_; }
+    ~Hold() {
+      if (--backend.holds_ == 0) backend.flushStale();
+    }
+  } hold(*this);
+  f();
+}
 
 void QtBackend::dispatch(const std::function<void()>& f) {
   if (syncing_) return;
   try {
-    f();
+    holdingUpdates(f);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "unhandled error in an input handler: %s\n", e.what());
   }
@@ -208,6 +237,7 @@ void QtBackend::dispatch(const std::function<void()>& f) {
 }
 
 void QtBackend::sync() {
+  flushStale();
   // Dialogs whose model dialog has ended close, innermost first.
   for (auto it = views_.rbegin(); it != views_.rend(); ++it) {
     WindowView& v = **it;
@@ -232,8 +262,15 @@ void QtBackend::syncFocus(WindowView& wv) {
   Control* c = w.find(w.focusId());
   auto it = c ? wv.byControl.find(c) : wv.byControl.end();
   QWidget* target = it != wv.byControl.end() ? it->second->focusWidget() : wv.canvas.data();
-  QWidget* now = wv.canvas->window()->focusWidget();
-  if (now == target || (now && target->isAncestorOf(now) && target != wv.canvas)) return;
+  auto inStep = [&] {
+    QWidget* now = wv.canvas->window()->focusWidget();
+    return now == target || (now && target->isAncestorOf(now) && target != wv.canvas);
+  };
+  if (inStep()) return;
+  // The widgets take the model's state before the focus moves, as they had
+  // it when every change was applied as it came.
+  flushStale();
+  if (inStep()) return;
   bool was = syncing_;
   syncing_ = true;
   target->setFocus(tabFocus_ ? Qt::TabFocusReason : Qt::OtherFocusReason);

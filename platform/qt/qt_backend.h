@@ -3,7 +3,11 @@
 // widgets (one projection per control kind, placed at the control's
 // rectangle) and turns a person's input into the same model changes and
 // notifications the headless backend's driver gives. Model changes come back
-// through controlChanged and update the widgets without echoing anything.
+// through controlChanged and update the widgets without echoing anything;
+// while the model reacts to an input (or starts up), a changed control's
+// view is marked stale instead and takes the model's state once, when the
+// reaction ends (or a modal loop starts, or the focus moves): a list filled
+// cell by cell is projected once.
 // Windows and their step with the model: qt_backend.cpp; the projection of
 // each control kind: qt_projection.h; input: qt_input.cpp; modal dialogs
 // and message boxes: qt_modal_loops.cpp.
@@ -89,13 +93,22 @@ public:
   // True while an input method holds a composition (its keys are its own).
   bool composing() const { return !composingIn_.isNull(); }
 
-  // Runs `f` as the model's reaction to one input, then brings the widgets
-  // in step (ended dialogs close, the focus follows the model). Nothing runs
-  // while the backend is itself updating widgets.
+  // Runs `f` as the model's reaction to one input, with the views' updates
+  // held (see holdingUpdates), then brings the widgets in step (ended
+  // dialogs close, the focus follows the model). Nothing runs while the
+  // backend is itself updating widgets.
   void dispatch(const std::function<void()>& f);
 
-  // Brings widgets and model back in step: closes ended dialogs, creates
-  // widgets of controls added since, moves the Qt focus to the model's.
+  // Runs `f`, model code that may change many controls many times (a
+  // start-up, a reaction to input), with the views' updates held: a changed
+  // control's view is marked stale, and the stale views take the model's
+  // state once, when the outermost `f` returns, or sooner when a modal
+  // dialog or message box is about to show or the Qt focus is about to move.
+  void holdingUpdates(const std::function<void()>& f);
+
+  // Brings widgets and model back in step: the stale views, ended dialogs
+  // closed, widgets of controls added since, the Qt focus moved to the
+  // model's.
   void sync();
 
 protected:
@@ -108,6 +121,7 @@ private:
   WindowView* windowViewOfWidget(QObject* o) const;
   void createControlView(WindowView& wv, Control& c);
   void apply(ControlView& cv);
+  void flushStale();  // the stale views take the model's state
   void layoutCanvas(WindowView& wv);
   void syncFocus(WindowView& wv);
   void syncCaption(WindowView& wv);
@@ -126,6 +140,9 @@ private:
 
   std::vector<std::unique_ptr<WindowView>> views_;
   std::map<QObject*, ControlView*> widgets_;
+  int holds_ = 0;                    // holdingUpdates calls running
+  std::vector<ControlView*> stale_;  // in the order they went stale
+  bool flushing_ = false;
   KeyRouter router_;
   std::function<void()> afterInput_;
   std::function<void(Dialog&, QDialog&)> modalShown_;

@@ -1,43 +1,8 @@
 #include "platform/qt/qt_fonts.h"
 
 #include <QApplication>
-#include <QFontDatabase>
-
-#include <fontconfig/fontconfig.h>
-
-#include <mutex>
-#include <thread>
 
 namespace plat {
-
-namespace {
-
-std::mutex loaderMutex;
-// (Joined here at the latest, should nobody have waited for it.)
-struct Loader {
-  std::thread thread;
-  ~Loader() {
-    if (thread.joinable()) thread.join();
-  }
-} loader;
-
-}  // namespace
-
-void startFontLoad() {
-  std::lock_guard<std::mutex> lock(loaderMutex);
-  if (loader.thread.joinable()) return;
-  loader.thread = std::thread([] {
-    // FcInit builds fontconfig's process-wide configuration once; Qt's font
-    // database calls it again and takes the configuration already built.
-    FcInit();
-    QFontDatabase::families();  // thread-safe; the database is the process's
-  });
-}
-
-void awaitFontLoad() {
-  std::lock_guard<std::mutex> lock(loaderMutex);
-  if (loader.thread.joinable()) loader.thread.join();
-}
 
 void installFonts() {
   QFont::insertSubstitution(QString::fromUtf8(kFormFontName), "IPAPGothic");

@@ -90,6 +90,7 @@ void ModelMessageBox::closeEvent(QCloseEvent* e) {
 
 
 void QtBackend::runModal(Dialog& dialog) {
+  flushStale();  // (what the dialog's start-up changed, before it is shown)
   WindowView* wv = viewOf(dialog);
   if (!wv) {
     windowOpened(dialog);
@@ -113,6 +114,7 @@ void QtBackend::runModal(Dialog& dialog) {
 }
 
 int QtBackend::messageBox(const std::string& caption, const std::string& text, MsgButtons buttons, int number) {
+  flushStale();  // the windows below show the model as it stands
   QWidget* parent = mainWidget_ && mainWidget_->isVisible() ? mainWidget_.data() : nullptr;
   for (auto& v : views_)
     if (v->dialog && v->dialog->isVisible()) parent = v->dialog;

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+#include <algorithm>
+
 #include "platform/qt/qt_projection.h"
 #include "platform/qt/qt_widgets.h"
 
@@ -33,11 +35,19 @@ QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const {
   return {};
 }
 
+std::vector<unsigned> ListModel::colours() const {
+  std::vector<unsigned> out;
+  if (c_.columnColour)
+    for (int col = 0; col < cols_; ++col) out.push_back(c_.columnColour(col));
+  return out;
+}
+
 void ListModel::refresh() {
-  // A list is refreshed after every change of one of its cells (a sheet
-  // loads cell by cell): rows come and go at the end, and the header hears
-  // of its headings only when they change, since each time it does it
-  // measures every heading again.
+  // Rows come and go at the end, and the header hears of its headings only
+  // when they change, since each time it does it measures every heading
+  // again. The view hears of the cells whose text or look changed since it
+  // last heard (the rectangle around them): a change of one cell repaints
+  // that cell, not the list.
   const int rows = c_.rowCount(), cols = c_.columnCount();
   std::vector<std::string> headings;
   for (int i = 0; i < cols; ++i) headings.push_back(c_.columns[i].heading);
@@ -45,17 +55,54 @@ void ListModel::refresh() {
     beginResetModel();
     rows_ = rows;
     cols_ = cols;
+    shown_ = {c_.rows, c_.selected, colours(), c_.fullRowSelect};
     endResetModel();
-  } else if (rows > rows_) {
-    beginInsertRows({}, rows_, rows - 1);
-    rows_ = rows;
-    endInsertRows();
-  } else if (rows < rows_) {
-    beginRemoveRows({}, rows, rows_ - 1);
-    rows_ = rows;
-    endRemoveRows();
+  } else {
+    if (rows > rows_) {
+      beginInsertRows({}, rows_, rows - 1);
+      rows_ = rows;
+      endInsertRows();
+    } else if (rows < rows_) {
+      beginRemoveRows({}, rows, rows_ - 1);
+      rows_ = rows;
+      endRemoveRows();
+    }
+    int top = rows_, bottom = -1, left = cols_, right = -1;
+    auto changed = [&](int r, int c0, int c1) {
+      top = std::min(top, r);
+      bottom = std::max(bottom, r);
+      left = std::min(left, c0);
+      right = std::max(right, c1);
+    };
+    // Rows that came are new to the view; it asks for their cells itself.
+    const int known = std::min(rows_, static_cast<int>(shown_.cells.size()));
+    shown_.cells.resize(rows_);
+    const bool lookChanged = c_.fullRowSelect != shown_.fullRowSelect;
+    for (int r = 0; r < rows_; ++r) {
+      std::vector<std::string>& was = shown_.cells[r];
+      const std::vector<std::string>& is = c_.rows[r];
+      if (was != is) {
+        for (int c = 0; c < cols_ && r < known; ++c)
+          if (c_.cell(r, c) != (c < static_cast<int>(was.size()) ? was[c] : std::string())) changed(r, c, c);
+        was = is;
+      }
+      const bool selNow = r < static_cast<int>(c_.selected.size()) && c_.selected[r];
+      const bool selBefore = r < static_cast<int>(shown_.selected.size()) && shown_.selected[r];
+      if (r < known && (selNow != selBefore || (lookChanged && selNow))) changed(r, 0, cols_ - 1);
+    }
+    shown_.selected = c_.selected;
+    shown_.fullRowSelect = c_.fullRowSelect;
+    std::vector<unsigned> now = colours();
+    for (int c = 0; c < cols_ && rows_ > 0; ++c) {
+      const bool had = c < static_cast<int>(shown_.colours.size()), has = c < static_cast<int>(now.size());
+      if (had != has || (has && now[c] != shown_.colours[c])) {
+        changed(0, c, c);
+        changed(rows_ - 1, c, c);
+      }
+    }
+    shown_.colours = std::move(now);
+    if (bottom >= 0) emit dataChanged(index(top, left), index(bottom, right));
   }
-  if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
   if (headings != headings_) {
     headings_ = std::move(headings);
     if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
@@ -120,7 +167,7 @@ void applyListView(ControlView& cv) {
   Control& c = *cv.control;
   QRect r = toQRect(c.rect);
   cv.model->refresh();
-  cv.table->setShowGrid(c.gridLines);
+  if (cv.table->showGrid() != c.gridLines) cv.table->setShowGrid(c.gridLines);
   cv.table->setFollower(!c.scrollBars);
   cv.header->setFixedHeaderHeight(c.geometry.headerHeight);
   auto* vh = cv.table->verticalHeader();
@@ -138,7 +185,6 @@ void applyListView(ControlView& cv) {
   QScrollBar* hs = cv.table->horizontalScrollBar();
   hs->setValue(c.geometry.scrollX);
   if (hs->value() != c.geometry.scrollX && c.geometry.scrollX > hs->maximum()) c.geometry.scrollX = hs->value();
-  cv.table->viewport()->update();
 }
 
 }  // namespace plat

@@ -42,13 +42,24 @@ public:
   int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation o, int role) const override;
-  // The control's rows, columns or cells changed.
+  // The control's rows, columns or cells changed: the view hears of what
+  // differs from what it was last told.
   void refresh();
 
 private:
+  // What the view was last told of the cells' texts and looks.
+  struct Shown {
+    std::vector<std::vector<std::string>> cells;
+    std::vector<bool> selected;
+    std::vector<unsigned> colours;  // per column, when the control colours them
+    bool fullRowSelect = false;
+  };
+  std::vector<unsigned> colours() const;  // the control's colour of each column
+
   const Control& c_;
   int rows_ = 0, cols_ = 0;
   std::vector<std::string> headings_;  // as the header last heard them
+  Shown shown_;
 };
 
 // A header of a fixed height (the list's header height in the model).
@@ -56,6 +67,7 @@ class FixedHeader : public QHeaderView {
 public:
   explicit FixedHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
   void setFixedHeaderHeight(int h) {
+    if (h == h_ && minimumHeight() == h && maximumHeight() == h) return;
     h_ = h;
     setMinimumHeight(h);
     setMaximumHeight(h);
@@ -167,6 +179,7 @@ struct ControlView : QObject {
   QLabel* label = nullptr;
   QGroupBox* group = nullptr;
   std::vector<std::string> shownItems;
+  bool stale = false;  // the model changed since the widgets last took its state
   // The background an edit shows: kUsualLook, kReadOnlyLook (the window's
   // colour) or the control's own colour (0x00BBGGRR).
   int editLook = kUsualLook;

@@ -140,7 +140,11 @@ QtProgram::~QtProgram() {
 }
 
 bool QtProgram::start() {
-  if (!d_->app.InitInstance()) return false;
+  // The sheet is read into the controls with their views' updates held:
+  // each view takes its control's state once.
+  bool started = false;
+  d_->backend.holdingUpdates([this, &started] { started = d_->app.InitInstance(); });
+  if (!started) return false;
   d_->backend.sync();
   if (!d_->app.running()) return true;  // the start-up closed the program already
   d_->frame.build();
@@ -168,14 +172,6 @@ ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(ar
 
 int runWithQt(const ProgramModule& module, int argc, char** argv) {
   ProgramApplication qapp(argc, argv);
-  // fontconfig's configuration, which the first text measured needs, is
-  // read on a thread of its own while the program starts. The thread fills
-  // the application's font database: it ends before the application does,
-  // however the program ends.
-  plat::startFontLoad();
-  struct FontLoadJoined {
-    ~FontLoadJoined() { plat::awaitFontLoad(); }
-  } fontLoadJoined;
   QtProgram program(module);
   program.setOnEnded([] { QCoreApplication::quit(); });
   std::unique_ptr<plat::bench::FirstPaintProbe> probe;  // the benchmark's measurement hook

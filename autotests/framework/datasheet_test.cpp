@@ -54,6 +54,20 @@ TEST(TemplateTable, NumbersValueTemplatesInOrder) {
   EXPECT_EQ(t.templatesOfControl(1003), std::vector<int>{5});
 }
 
+TEST(TemplateTable, LinesDeclareEachFieldWithItsControlAndCaption) {
+  const DataSheetTemplateTable lines({Open("試験情報"), Field("a", 1001, "荷重Wsw"), Literal("<グラフ DTD_version=\"04\">"),
+                                      Field("b", 0), Literal("<c>x%sy</c>"), Field("d", 1003), Close("試験情報")});
+  const DataSheetTemplateTable pair({"<試験情報>", "<a>%s</a>", "<グラフ DTD_version=\"04\">", "<b>%s</b>",
+                                     "<c>x%sy</c>", "<d>%s</d>", "</試験情報>"},
+                                    {1001, 0, 0, 1003});
+  EXPECT_EQ(lines.templates(), pair.templates());
+  ASSERT_EQ(lines.fieldCount(), pair.fieldCount());
+  for (int k = 1; k <= pair.fieldCount(); ++k) EXPECT_EQ(lines.controlOfField(k), pair.controlOfField(k)) << k;
+  EXPECT_EQ(lines.captionOf(1001), "荷重Wsw");
+  EXPECT_EQ(lines.captionOf(1003), "");
+  EXPECT_EQ(lines.captionOf(0), "");
+}
+
 TEST(TemplateTable, LineLimitCountsCp932BytesOfTheEscapedLine) {
   DataSheetTemplateTable t({"<コメント>%s</コメント>"}, {1095});
   // 10 + 11 bytes of tags and 2 of CR LF leave 776 bytes for the value.

@@ -25,6 +25,22 @@ DataSheetTemplateTable::DataSheetTemplateTable(std::vector<std::string> template
   BuildIndexMap();
 }
 
+DataSheetTemplateTable::DataSheetTemplateTable(const std::vector<SheetLine>& lines) {
+  for (const SheetLine& l : lines) {
+    templates_.push_back(l.templ);
+    captions_.push_back(l.caption);
+  }
+  BuildIndexMap();
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (fieldIndex_[i] > 0) controls_.push_back(lines[i].control);
+}
+
+std::string DataSheetTemplateTable::captionOf(int controlId) const {
+  for (int i : templatesOfControl(controlId))
+    if (static_cast<size_t>(i) < captions_.size() && !captions_[i].empty()) return captions_[i];
+  return {};
+}
+
 int DataSheetTemplateTable::controlOfField(int k) const {
   if (k < 1 || k > fieldCount()) return 0;
   return controls_[k];
@@ -67,6 +83,13 @@ std::string ValueTemplate(std::string_view name) {
 
 std::string OpenTag(std::string_view name) { return "<" + std::string(name) + ">"; }
 std::string CloseTag(std::string_view name) { return "</" + std::string(name) + ">"; }
+
+SheetLine Field(std::string_view name, int control, std::string_view caption) {
+  return {ValueTemplate(name), control, std::string(caption)};
+}
+SheetLine Open(std::string_view name) { return {OpenTag(name), 0, {}}; }
+SheetLine Close(std::string_view name) { return {CloseTag(name), 0, {}}; }
+SheetLine Literal(std::string_view line) { return {std::string(line), 0, {}}; }
 
 size_t ExcessLineBytes(const DataSheetTemplateTable& table, int index, std::string_view value) {
   const size_t bytes = plat::cp932Length(DataSheetTemplateTable::Fill(table.templateAt(index), value)) + 2;

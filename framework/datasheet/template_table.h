@@ -10,12 +10,23 @@
 //
 // The same table drives the writer (framework/datasheet/sheet_writer.h) and
 // the element-name reader (framework/datasheet/element_reader.h); a program
-// only declares its tables.
+// only declares its tables, one SheetLine per line: the line and, for a
+// value line, the control it is filled from and the caption the form shows
+// for it.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vemtra {
+
+// One line of a section: a literal line (control 0) or a value line with
+// the control (or grid column) it is filled from and, where the form takes
+// it from here, the field's caption.
+struct SheetLine {
+  std::string templ;
+  int control = 0;
+  std::string caption;
+};
 
 class DataSheetTemplateTable {
 public:
@@ -23,6 +34,8 @@ public:
   // templates: index 0 to the last index; fieldControls: the control of
   // field 1, field 2, ... in order.
   DataSheetTemplateTable(std::vector<std::string> templates, std::vector<int> fieldControls);
+  // The section line by line; a value line's control is its field's.
+  explicit DataSheetTemplateTable(const std::vector<SheetLine>& lines);
 
   int lastIndex() const { return static_cast<int>(templates_.size()) - 1; }
   int fieldCount() const { return static_cast<int>(controls_.size()) - 1; }
@@ -37,6 +50,8 @@ public:
   std::vector<int> templatesOfControl(int controlId) const;
   // How many templates hold a value ("%s" between the tags).
   int valueTemplateCount() const;
+  // The caption declared for the control's line; empty when none is.
+  std::string captionOf(int controlId) const;
 
   // The template index map: walking the templates in order, the k-th
   // template whose text between its first ">" and the next "<" contains
@@ -53,6 +68,7 @@ private:
   std::vector<std::string> templates_;
   std::vector<int> controls_{0};  // slot 0 unused
   std::vector<int> fieldIndex_;
+  std::vector<std::string> captions_;  // by template index, where declared
 };
 
 // Helpers for declaring tables.
@@ -61,6 +77,11 @@ std::string ValueTemplate(std::string_view name);
 // "<name>" and "</name>"
 std::string OpenTag(std::string_view name);
 std::string CloseTag(std::string_view name);
+// The same as lines of a table: a value line filled from `control` (0: none).
+SheetLine Field(std::string_view name, int control, std::string_view caption = {});
+SheetLine Open(std::string_view name);
+SheetLine Close(std::string_view name);
+SheetLine Literal(std::string_view line);
 
 // Searches templates from..to (inclusive) for a sheet line's element: only
 // value templates; the first whose name equals `name` (the line's element

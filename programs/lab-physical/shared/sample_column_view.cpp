@@ -20,20 +20,20 @@ constexpr int kRowHeight = 17;
 constexpr int kEditHeight = 21;
 constexpr int kEntryStep = 24;
 
+constexpr const char* kSampleBlock = "サンプル";
+
 }  // namespace
 
-GridProfile SampleGridProfile(const std::vector<SampleItem>& rows, int samples) {
+GridProfile SampleGridProfile(const std::vector<ItemLine>& lines, int samples) {
   GridProfile p;
   p.shape = GridShape::ColumnRecords;
   p.columnRules = ColumnRules::FormView;
   p.columnKeys = ColumnKeys::Plain;
   p.records = samples;
-  p.fields = static_cast<int>(rows.size());
-  for (size_t k = 0; k < rows.size(); ++k) {
-    const SampleItem& r = rows[k];
-    p.columns.push_back({k + 1 == rows.size() ? 2 : 1, r.entry, 1, r.label});
-    p.captions.push_back({r.captionId, r.caption});
-  }
+  p.columns = ItemColumns(lines, kSampleBlock);
+  p.captions = ItemCaptions(lines, kSampleBlock);
+  p.fields = static_cast<int>(p.columns.size());
+  for (size_t k = 0; k + 1 < p.columns.size(); ++k) p.syncFields.push_back(p.columns[k].controlId);
   p.recordHeadings = NumberedHeadings(samples, 5);
   p.recordWidth = kSampleWidth;
   p.labelHeading = "項目";
@@ -43,10 +43,10 @@ GridProfile SampleGridProfile(const std::vector<SampleItem>& rows, int samples) 
   p.keyLabel = "No.";
   p.duplicateQuestion = 4000;
   p.deleteQuestion = 1013;
-  p.firstField = rows.front().entry;
+  p.firstField = p.columns.front().controlId;
   // Leaving the key entry: add only while no cell is selected, the grid
   // back at its top row.
-  p.addToggleField = rows.front().entry;
+  p.addToggleField = p.columns.front().controlId;
   p.addToggleToTop = true;
   p.enterDownRadio = kEnterDownRadio;
   p.enterAcrossRadio = kEnterAcrossRadio;
@@ -196,12 +196,13 @@ void CSampleColumnView::OnLoadDataSheet() {
 bool CSampleColumnView::WriteDataSheet() {
   const DataSheetTemplateTable& table = *spec_.table;
   const FieldValues controls = ControlValues(*this, table);
+  const TemplateSpan block = BlockSpan(table, kSampleBlock);
   DataSheetWriter writer;
-  writer.AddTemplates(table, 0, spec_.blockFirst - 1, controls);
+  writer.AddTemplates(table, 0, block.first - 1, controls);
   // One block per column up to the last used one, blank columns included.
-  writer.AddRecordBlocks(table, spec_.blockFirst, spec_.blockLast, grid_.GetLastUsedColumn(),
+  writer.AddRecordBlocks(table, block.first, block.last, grid_.GetLastUsedColumn(),
                          [this](int sample, int k) { return grid_.Field(sample, k); });
-  writer.AddTemplates(table, spec_.blockLast + 1, table.lastIndex(), controls);
+  writer.AddTemplates(table, block.last + 1, table.lastIndex(), controls);
   return WriteSheet(writer);
 }
 

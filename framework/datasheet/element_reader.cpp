@@ -61,6 +61,10 @@ void ElementNameReader::AddSectionLineContaining(const std::string& part, int st
   containing_.push_back({part, {state, matchPosition}});
 }
 
+void ElementNameReader::AddLineAction(const std::string& name, std::function<void()> action) {
+  actions_[name] = std::move(action);
+}
+
 bool ElementNameReader::ReadFile(const std::string& windowsPath) {
   auto lines = plat::readBinaryLines(windowsPath, kMaxSheetLineBytes);
   if (!lines) return false;
@@ -73,6 +77,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
   const std::string name = GetTextBetween(line, "<", ">");
   const std::string emptyName = GetTextBetween(line, "<", "/>");
 
+  if (auto it = actions_.find(name); it != actions_.end()) it->second();
   if (auto it = sections_.find(name); it != sections_.end()) {
     SetState(it->second.state, it->second.matchPosition);
     return;

@@ -76,6 +76,11 @@ public:
   // (names given whole are looked at first).
   void AddSectionLineContaining(const std::string& part, int state, int matchPosition = 0);
 
+  // A line named `name` first runs `action`, then is read as any line: the
+  // action may count or reset what the program keeps, or move the search
+  // with EnterState (a value searched from the top of its table, say).
+  void AddLineAction(const std::string& name, std::function<void()> action);
+
   // Switches to `state` as a section line would (for section lines whose
   // name varies, such as the graph element's with its attribute).
   void EnterState(int state, int matchPosition = 0) { SetState(state, matchPosition); }
@@ -109,6 +114,7 @@ private:
   std::vector<State> states_;
   std::map<std::string, Section> sections_;
   std::vector<std::pair<std::string, Section>> containing_;
+  std::map<std::string, std::function<void()>> actions_;
   int state_ = 0;
   int match_ = 0;
 };

@@ -11,16 +11,10 @@ namespace vemtra::flcon {
 
 DataSheetTemplateTable& MainTable() {
   static DataSheetTemplateTable table = [] {
-    // A trial's items with their row labels on the form (on the first trial).
-    const std::pair<const char*, const char*> items[] = {{"貫入量", "貫入量d"}, {"容器No", "容器No."}, {"ma", "ma"},
-                                                         {"mb", "mb"},         {"mc", "mc"},          {"w", "w"}};
+    const std::vector<BlockItem> trial = {{"貫入量", "貫入量d"}, {"容器No", "容器No."}, {"ma", "ma"},
+                                          {"mb", "mb"},         {"mc", "mc"},          {"w", "w"}};
     std::vector<SheetLine> lines = {Open("試験情報")};
-    for (int k = 1; k <= kTrials; ++k) {
-      lines.push_back(Open("液性限界試験"));
-      int id = TrialFirstControl(k);
-      for (const auto& [element, caption] : items) lines.push_back(Field(element, id++, k == 1 ? caption : ""));
-      lines.push_back(Close("液性限界試験"));
-    }
+    for (int k = 1; k <= kTrials; ++k) AddBlock(lines, "液性限界試験", trial, TrialFirstControl(k), k == 1);
     lines.push_back(Open("試験結果"));
     lines.push_back(Field("液性限界", 1038, "液性限界WL"));
     lines.push_back(Field("塑性限界", 1039, "塑性限界Wp"));
@@ -33,9 +27,7 @@ DataSheetTemplateTable& MainTable() {
 DataSheetTemplateTable& TrailerTable() {
   static DataSheetTemplateTable table = [] {
     // The graph entry's fields have no control: the view keeps the entry.
-    std::vector<SheetLine> lines;
-    const DataSheetTemplateTable graph = GraphSectionTemplates();
-    for (const std::string& t : graph.templates()) lines.push_back(Literal(t));
+    std::vector<SheetLine> lines = GraphSectionLines();
     lines.push_back(Close("試験結果"));
     lines.push_back(Close("試験情報"));
     lines.push_back(Field("コメント", kComment));

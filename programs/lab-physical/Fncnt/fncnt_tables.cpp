@@ -11,28 +11,17 @@ namespace {
 
 constexpr int kRetainedOnSet = 1028;
 
-// A block's items in order, with their row labels on the form (on the
-// first block).
-using Items = std::vector<std::pair<const char*, const char*>>;
-
-void addBlock(std::vector<SheetLine>& lines, const char* block, const Items& items, int firstControl, bool captions) {
-  lines.push_back(Open(block));
-  int id = firstControl;
-  for (const auto& [element, caption] : items) lines.push_back(Field(element, id++, captions ? caption : ""));
-  lines.push_back(Close(block));
-}
-
 }  // namespace
 
 DataSheetTemplateTable& SheetTable() {
   static DataSheetTemplateTable table = [] {
     std::vector<SheetLine> lines = {Open("試験情報"), Open("含水比")};
-    const Items water = {{"含水比_容器No", "No."}, {"ma", "ma"}, {"mb", "mb"}, {"mc", "mc"}, {"w", "w"}};
-    addBlock(lines, "サンプル", water, kFirstContainerNo, true);
-    addBlock(lines, "サンプル", water, 1007, false);
+    const std::vector<BlockItem> water = {{"含水比_容器No", "No."}, {"ma", "ma"}, {"mb", "mb"}, {"mc", "mc"}, {"w", "w"}};
+    AddBlock(lines, "サンプル", water, kFirstContainerNo, true);
+    AddBlock(lines, "サンプル", water, 1007, false);
     lines.push_back(Field("平均含水比", kMeanWaterContent));
     lines.push_back(Close("含水比"));
-    addBlock(lines, "試料の炉乾燥質量",
+    AddBlock(lines, "試料の炉乾燥質量",
              {{"炉乾燥質量_容器No", "容器No."},
               {"炉乾燥質量_試料_容器質量", "（試料+容器）質量"},
               {"炉乾燥質量_容器質量", "容器質量"},
@@ -40,16 +29,16 @@ DataSheetTemplateTable& SheetTable() {
               {"炉乾燥質量_炉乾燥質量", "炉乾燥質量ms"}},
              1013, true);
     lines.push_back(Open("ふるい残留分"));
-    const Items sieve = {{"ふるい残留_ふるい", "ふるい"},
+    const std::vector<BlockItem> sieve = {{"ふるい残留_ふるい", "ふるい"},
                          {"ふるい残留_容器No", "容器No."},
                          {"ふるい残留_炉乾燥試料_容器質量", "（炉乾燥試料+容器）質量"},
                          {"ふるい残留_容器質量", "容器質量"},
                          {"ふるい残留_炉乾燥試料の質量", "炉乾燥試料の質量"}};
-    addBlock(lines, "ふるい", sieve, kSieve1, true);
-    addBlock(lines, "ふるい", sieve, kSieve2, false);
+    AddBlock(lines, "ふるい", sieve, kSieve1, true);
+    AddBlock(lines, "ふるい", sieve, kSieve2, false);
     lines.push_back(Field("組ふるいに残留した炉乾燥質量", kRetainedOnSet, "組ふるいに残留した炉乾燥質量m0s"));
     lines.push_back(Close("ふるい残留分"));
-    addBlock(lines, "試験結果",
+    AddBlock(lines, "試験結果",
              {{"細粒分含有率", "細粒分含有率Fc"}, {"試料の最大粒径", "試料の最大粒径"}, {"石分の質量百分率", "石分の質量百分率"}},
              1029, true);
     lines.push_back(Close("試験情報"));

@@ -18,16 +18,6 @@ const SampleControls kSamples[kSampleCount] = {
     {1020, 1021, 1027, 1026, 1028, 1034, 1037},
 };
 
-namespace {
-
-// A sample's items with their row labels on the form (on the first sample).
-const std::pair<const char*, const char*> kSampleItems[] = {
-    {"容器No", "容器No."}, {"ma", "ma (g)"},     {"mb1h", "mb1h (g)"}, {"mb2h", "mb2h (g)"}, {"mb3h", "mb3h (g)"},
-    {"mb4h", "mb4h (g)"}, {"mc", "mc (g)"},     {"mb", "mb (g)"},     {"Li", "Li (%)"},
-};
-
-}  // namespace
-
 std::string IgnitionLoss(const std::string& ma, const std::string& mb, const std::string& mc) {
   if (!StartsLikeNumber(ma) || !StartsLikeNumber(mb) || !StartsLikeNumber(mc)) return {};
   const double a = std::strtod(ma.c_str(), nullptr);
@@ -42,12 +32,11 @@ std::string IgnitionLoss(const std::string& ma, const std::string& mb, const std
 DataSheetTemplateTable& SheetTable() {
   static DataSheetTemplateTable table = [] {
     std::vector<SheetLine> lines = {Open("試験情報")};
-    for (int n = 0; n < kSampleCount; ++n) {
-      lines.push_back(Open("サンプル"));
-      int id = kSamples[n].containerNo;
-      for (const auto& [element, caption] : kSampleItems) lines.push_back(Field(element, id++, n == 0 ? caption : ""));
-      lines.push_back(Close("サンプル"));
-    }
+    const std::vector<BlockItem> sample = {
+        {"容器No", "容器No."}, {"ma", "ma (g)"}, {"mb1h", "mb1h (g)"}, {"mb2h", "mb2h (g)"}, {"mb3h", "mb3h (g)"},
+        {"mb4h", "mb4h (g)"}, {"mc", "mc (g)"}, {"mb", "mb (g)"},     {"Li", "Li (%)"},
+    };
+    for (int n = 0; n < kSampleCount; ++n) AddBlock(lines, "サンプル", sample, kSamples[n].containerNo, n == 0);
     lines.push_back(Field("平均値Li", kMeanLi, "平均値Li (%)"));
     lines.push_back(Field("強熱時間", kIgnitionTime, "強熱時間 (h)"));
     lines.push_back(Close("試験情報"));

@@ -16,16 +16,6 @@ namespace {
 constexpr int kSample1First = 1012;  // the second sample's from 1020
 constexpr int kWaterContentFirst = 1030;  // five per container
 
-// A block's items with their row labels on the form (on the first block).
-using Items = std::vector<std::pair<const char*, const char*>>;
-
-void addBlock(std::vector<SheetLine>& lines, const char* block, const Items& items, int firstControl, bool captions) {
-  lines.push_back(Open(block));
-  int id = firstControl;
-  for (const auto& [element, caption] : items) lines.push_back(Field(element, id++, captions ? caption : ""));
-  lines.push_back(Close(block));
-}
-
 }  // namespace
 
 DataSheetTemplateTable& SheetTable() {
@@ -39,7 +29,7 @@ DataSheetTemplateTable& SheetTable() {
       lines.push_back(Field("標準液_pH", 1003 + 2 * i, first ? "pH" : ""));
       lines.push_back(Close(kSolutionBlock));
     }
-    const Items sample = {{"ビーカーNo", "ビーカーNo"},
+    const std::vector<BlockItem> sample = {{"ビーカーNo", "ビーカーNo"},
                           {"試料の湿潤質量", "試料の湿潤質量m"},
                           {"計算で求めた炉乾燥試料の質量", "計算で求めた炉乾燥試料の質量ms"},
                           {"加えた水の量", "加えた水の量Vw"},
@@ -47,11 +37,11 @@ DataSheetTemplateTable& SheetTable() {
                           {"試料液の温度", "試料液の温度℃"},
                           {"pH測定値", "pH 測定値"},
                           {"電気伝導率測定値", "電気伝導率 測定値χ"}};
-    for (int n = 0; n < 2; ++n) addBlock(lines, "サンプル", sample, kSample1First + 8 * n, n == 0);
+    for (int n = 0; n < 2; ++n) AddBlock(lines, "サンプル", sample, kSample1First + 8 * n, n == 0);
     lines.push_back(Field("pH平均値", kMeanPh, "pH 平均値"));
     lines.push_back(Field("電気伝導率平均値", kMeanConductivity, "電気伝導率 平均値χ"));
-    const Items water = {{"容器No", "含水比 容器No."}, {"ma", "ma"}, {"mb", "mb"}, {"mc", "mc"}, {"w", "w"}};
-    for (int n = 0; n < 3; ++n) addBlock(lines, "含水比", water, kWaterContentFirst + 5 * n, n == 0);
+    const std::vector<BlockItem> water = {{"容器No", "含水比 容器No."}, {"ma", "ma"}, {"mb", "mb"}, {"mc", "mc"}, {"w", "w"}};
+    for (int n = 0; n < 3; ++n) AddBlock(lines, "含水比", water, kWaterContentFirst + 5 * n, n == 0);
     lines.push_back(Field("平均含水比", kMeanWaterContent));
     lines.push_back(Close("試験情報"));
     lines.push_back(Field("コメント", kComment));

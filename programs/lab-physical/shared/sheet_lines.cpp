@@ -1,5 +1,7 @@
 #include "programs/lab-physical/shared/sheet_lines.h"
 
+#include "framework/graph/graph_section.h"
+
 namespace vemtra {
 
 namespace {
@@ -30,6 +32,13 @@ ItemLine Item(std::string_view element, int entry, std::string_view label, int c
   return l;
 }
 
+std::vector<SheetLine> GraphSectionLines() {
+  const DataSheetTemplateTable graph = GraphSectionTemplates();
+  std::vector<SheetLine> lines;
+  for (const std::string& t : graph.templates()) lines.push_back(Literal(t));
+  return lines;
+}
+
 std::vector<SheetLine> SheetLinesOf(const std::vector<ItemLine>& lines) {
   std::vector<SheetLine> out;
   out.reserve(lines.size());
@@ -49,6 +58,14 @@ std::vector<GridCaption> ItemCaptions(const std::vector<ItemLine>& lines, std::s
   std::vector<GridCaption> captions;
   for (const ItemLine* l : itemsIn(lines, block)) captions.push_back({l->captionId, l->line.caption});
   return captions;
+}
+
+void AddBlock(std::vector<SheetLine>& lines, std::string_view block, const std::vector<BlockItem>& items,
+              int firstControl, bool captions) {
+  lines.push_back(Open(block));
+  int id = firstControl;
+  for (const BlockItem& item : items) lines.push_back(Field(item.element, id++, captions ? item.caption : ""));
+  lines.push_back(Close(block));
 }
 
 TemplateSpan BlockSpan(const DataSheetTemplateTable& table, std::string_view name, int n) {

@@ -27,6 +27,10 @@ struct ItemLine {
 ItemLine Item(std::string_view element, int entry, std::string_view label, int captionId = 0,
               std::string_view caption = {});
 
+// The graph section's lines (the graph element, its basic information and
+// the image file name), its fields without a control.
+std::vector<SheetLine> GraphSectionLines();
+
 // The sheet lines of a table of item lines.
 std::vector<SheetLine> SheetLinesOf(const std::vector<ItemLine>& lines);
 
@@ -34,6 +38,16 @@ std::vector<SheetLine> SheetLinesOf(const std::vector<ItemLine>& lines);
 // and kind (1, the last item 2), and its caption control with its text.
 std::vector<GridColumnDef> ItemColumns(const std::vector<ItemLine>& lines, std::string_view block);
 std::vector<GridCaption> ItemCaptions(const std::vector<ItemLine>& lines, std::string_view block);
+
+// An item of a block: its element and the row label the form shows for it.
+struct BlockItem {
+  const char* element;
+  const char* caption;
+};
+// Adds "<block>", the items filled from firstControl, firstControl + 1,
+// ... in order (each with its caption when `captions`), and "</block>".
+void AddBlock(std::vector<SheetLine>& lines, std::string_view block, const std::vector<BlockItem>& items,
+              int firstControl, bool captions);
 
 // The templates of the n-th (0-based) block `name`: the indexes of its
 // "<name>" and of the "</name>" that closes it (one past the table's last

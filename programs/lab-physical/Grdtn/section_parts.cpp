@@ -126,20 +126,21 @@ GridSectionContents ReadGridSection(plat::Window& dialog, const std::string& pat
   reader.AddSectionLine(shape.groupBlock, state, 0);
   reader.AddSectionLine("/" + shape.groupBlock, state, shape.groupFirstTemplate);
   reader.AddSectionLine(shape.end, 0, 0);
-  const auto lines = plat::readBinaryLines(path, kMaxSheetLineBytes);
-  if (!lines) return out;
-  for (const std::string& line : *lines) {
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == shape.rowBlock || name == shape.groupBlock) restart();
-    reader.FeedLine(line);
-    if (name == "/" + shape.rowBlock && counted > 0) {
-      out.rows.emplace_back(staged.begin() + shape.firstRowField, staged.begin() + shape.lastRowField + 1);
-      restart();
-    } else if (name == "/" + shape.groupBlock && counted > 0) {
-      for (int k = shape.firstGroupField; k <= shape.lastGroupField; ++k) out.rowsText += staged[k] + ",";
-      restart();
-    }
-  }
+  // A block's opening line starts its values afresh; its closing line
+  // hands them on when any was read.
+  reader.AddLineAction(shape.rowBlock, restart);
+  reader.AddLineAction(shape.groupBlock, restart);
+  reader.AddLineAction("/" + shape.rowBlock, [&] {
+    if (counted == 0) return;
+    out.rows.emplace_back(staged.begin() + shape.firstRowField, staged.begin() + shape.lastRowField + 1);
+    restart();
+  });
+  reader.AddLineAction("/" + shape.groupBlock, [&] {
+    if (counted == 0) return;
+    for (int k = shape.firstGroupField; k <= shape.lastGroupField; ++k) out.rowsText += staged[k] + ",";
+    restart();
+  });
+  reader.ReadFile(path);
   return out;
 }
 

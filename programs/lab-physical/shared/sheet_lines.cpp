@@ -100,4 +100,12 @@ std::vector<std::string> BlockCaptions(const DataSheetTemplateTable& table, std:
   return captions;
 }
 
+std::vector<std::pair<std::string, int>> CaptionedFields(const DataSheetTemplateTable& table, std::string_view name,
+                                                         int n) {
+  std::vector<std::pair<std::string, int>> fields;
+  for (int id : BlockControls(table, name, n))
+    if (std::string caption = table.captionOf(id); id > 0 && !caption.empty()) fields.emplace_back(caption, id);
+  return fields;
+}
+
 }  // namespace vemtra

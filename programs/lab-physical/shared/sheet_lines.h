@@ -9,6 +9,7 @@
 // the entry, the caption control and its text (the line's caption).
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/datasheet/template_table.h"
@@ -66,5 +67,9 @@ std::vector<int> BlockControls(const DataSheetTemplateTable& table, std::string_
 // declared for them (the row labels of the matrix).
 std::vector<FormCell> BlockCells(const DataSheetTemplateTable& table, std::string_view name, int n = 0);
 std::vector<std::string> BlockCaptions(const DataSheetTemplateTable& table, std::string_view name, int n = 0);
+// The fields of the n-th block `name` that declare a caption: each one's
+// caption and control, in order.
+std::vector<std::pair<std::string, int>> CaptionedFields(const DataSheetTemplateTable& table, std::string_view name,
+                                                         int n = 0);
 
 }  // namespace vemtra

@@ -27,8 +27,7 @@ std::vector<SectionFileSpec> SectionSpecs() {
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table({ValueTemplate("コメント"), CloseTag("土の粒度試験データシート情報")},
-                                      {kComment});
+  static DataSheetTemplateTable table({Field("コメント", kComment), Close("土の粒度試験データシート情報")});
   return table;
 }
 

@@ -9,26 +9,6 @@ namespace vemtra::wrtnt {
 
 namespace {
 
-// The value template of `table` after template `after` whose element is the
-// line's (value between the tags) or its empty form; -1 when none.
-int findValueTemplate(const DataSheetTemplateTable& table, int after, const std::string& name,
-                      const std::string& emptyName, bool& empty) {
-  for (int i = after + 1; i <= table.lastIndex(); ++i) {
-    if (table.fieldIndex(i) <= 0) continue;
-    const std::string element = DataSheetTemplateTable::ElementName(table.templateAt(i));
-    if (element.empty()) continue;
-    if (element == name) {
-      empty = false;
-      return i;
-    }
-    if (element == emptyName) {
-      empty = true;
-      return i;
-    }
-  }
-  return -1;
-}
-
 constexpr size_t kSummaryBytes = 12;
 
 }  // namespace
@@ -99,7 +79,7 @@ SpecimenSectionRead ParseSpecimenSection(const std::vector<std::string>& lines, 
       where = Where::Outside;
     } else if (where == Where::Specimen) {
       bool empty = false;
-      const int i = findValueTemplate(specimen, match, name, emptyName, empty);
+      const int i = FindValueTemplate(specimen, match + 1, specimen.lastIndex(), name, emptyName, empty);
       if (i < 0) continue;
       match = i;
       const int field = specimen.controlOfField(specimen.fieldIndex(i));
@@ -107,7 +87,7 @@ SpecimenSectionRead ParseSpecimenSection(const std::vector<std::string>& lines, 
         row[field - 1] = empty ? std::string() : DecodeXmlValue(GetTextBetween(line, ">", "<"));
     } else if (where == Where::Stage) {
       bool empty = false;
-      const int i = findValueTemplate(stage, 0, name, emptyName, empty);
+      const int i = FindValueTemplate(stage, 1, stage.lastIndex(), name, emptyName, empty);
       if (i < 0) continue;
       const int k = stage.fieldIndex(i);
       if (k >= 1 && k <= n) staged[k - 1] = empty ? std::string() : DecodeXmlValue(GetTextBetween(line, ">", "<"));

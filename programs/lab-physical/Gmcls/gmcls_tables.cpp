@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
 #include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra::gmcls {
@@ -51,14 +52,8 @@ plat::Layout FormLayout() {
   using plat::ControlKind;
   namespace st = plat::style;
   const int width = 860;
-  plat::Layout out = {
-      {ControlKind::Static, -1, "試料番号", 8, 11, 56, 17},
-      {ControlKind::Edit, 1089, "", 66, 8, 150, 21, st::ReadOnly},
-      {ControlKind::Static, -1, "深度", 228, 11, 30, 17},
-      {ControlKind::Edit, 1090, "", 260, 8, 70, 21, st::ReadOnly},
-      {ControlKind::Static, -1, "～", 334, 11, 16, 17},
-      {ControlKind::Edit, 1091, "", 352, 8, 70, 21, st::ReadOnly},
-  };
+  plat::Layout out;
+  layout_parts::launcherFields(out, 8, 8);
   // A captioned column of the block's fields, each with its caption.
   auto column = [&out](const char* caption, int x, int y, int labelWidth, const char* block) {
     const std::vector<int> ids = BlockControls(SheetTable(), block);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/view/grid_layout.h"
+
 #include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra::lqplm {
@@ -122,12 +124,7 @@ plat::Layout LqplmForm() {
 
   // The launcher's sample number and depths.
   int y = 8;
-  label("試料番号", 8, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
-  label("深度", 228, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
-  label("～", 334, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, y);
 
   // A grid in its group box: the label list, the trials (every item row
   // shown), the hidden frame the grid measures; returns the right edge of

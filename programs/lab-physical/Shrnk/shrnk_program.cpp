@@ -11,6 +11,7 @@
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/grid/list_grid.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/data_sheet_view.h"
 #include "programs/lab-physical/shared/sheet_lines.h"
 
@@ -130,23 +131,14 @@ plat::Layout ShrnkForm() {
 
   // The launcher's sample number and depths.
   int y = 8;
-  label("試料番号", 8, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
-  label("深度", 228, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
-  label("～", 334, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, y);
 
   // The label list and the grid, twelve item rows shown.
   y = 38;
   const int listHeight = 20 + 12 * kRowHeight + 4;
-  const int labelX = 8, listX = labelX + g.labelWidth + 4;
+  const int labelX = 8;
   const int listWidth = kMeasurements * g.recordWidth + 24;
-  out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
-                 listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
-  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
-  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
+  const int listX = layout_parts::columnGrid(out, g, labelX, y, listWidth, listHeight);
 
   // The record buttons beside the grid.
   const int bx = listX + listWidth + 14;

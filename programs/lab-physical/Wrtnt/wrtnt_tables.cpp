@@ -1,6 +1,7 @@
 #include "programs/lab-physical/Wrtnt/wrtnt_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
 #include "framework/app/run_state.h"
 
 namespace vemtra::wrtnt {
@@ -111,14 +112,9 @@ plat::Layout FormLayout() {
   using plat::ControlKind;
   namespace st = plat::style;
   const int width = 616, inner = width - 16;
-  plat::Layout out = {
-      {ControlKind::Static, -1, "試料番号", 12, 15, 56, 17},
-      {ControlKind::Edit, 1089, "", 70, 12, 150, 21, st::ReadOnly},
-      {ControlKind::Static, -1, "深度", 236, 15, 30, 17},
-      {ControlKind::Edit, 1090, "", 268, 12, 70, 21, st::ReadOnly},
-      {ControlKind::Static, -1, "～", 342, 15, 16, 17},
-      {ControlKind::Edit, 1091, "", 360, 12, 70, 21, st::ReadOnly},
-
+  plat::Layout out;
+  layout_parts::launcherFields(out, 12, 12, 16);
+  const plat::Layout form = {
       {ControlKind::GroupBox, -1, "試料・供試体・試験条件", 8, 42, inner, 106},
       {ControlKind::Static, -1, "土質名称", 20, 63, 80, 17},
       {ControlKind::Combo, kSoilName, "", 104, 60, 300, 200},
@@ -166,6 +162,7 @@ plat::Layout FormLayout() {
       {ControlKind::Button, kOk, "OK", width - 8 - 2 * 88 - 8, 590, 88, 25, st::DefaultButton},
       {ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", width - 8 - 88, 590, 88, 25},
   };
+  out.insert(out.end(), form.begin(), form.end());
   return out;
 }
 

@@ -16,6 +16,7 @@
 #include "framework/grid/list_grid.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "framework/times/number_text.h"
 #include "framework/view/data_sheet_view.h"
 #include "programs/lab-physical/shared/sheet_lines.h"
@@ -178,31 +179,17 @@ plat::Layout WtdenForm() {
   // The launcher's sample number and depths, the volume method and the
   // Enter direction.
   int y = 8;
-  label("試料番号", 8, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
-  label("深度", 228, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
-  label("～", 334, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, y);
   out.push_back({ControlKind::RadioButton, kCaliperRadio, "ノギス法", 440, y + 2, 84, 17, st::Group});
   out.push_back({ControlKind::RadioButton, kParaffinRadio, "パラフィン法", 528, y + 2, 104, 17});
-  const int rx = 650;
-  label("Enterキーの進行方向", rx, y, 126);
-  out.push_back({ControlKind::RadioButton, g.enterDownRadio, "", rx + 130, y + 2, 16, 17, st::Group});
-  out.push_back({ControlKind::RadioButton, g.enterAcrossRadio, "", rx + 176, y + 2, 16, 17});
-  out.push_back({ControlKind::Static, g.enterDownPicture, "↓", rx + 148, y + 3, 18, 17});
-  out.push_back({ControlKind::Static, g.enterAcrossPicture, "→", rx + 194, y + 3, 18, 17});
+  layout_parts::enterDirection(out, g, 650, y);
 
   // The label list and the grid, twelve item rows shown.
   y = 38;
   const int listHeight = 20 + kShownRows * kRowHeight + 4;
-  const int labelX = 8, listX = labelX + g.labelWidth + 4;
+  const int labelX = 8;
   const int listWidth = kSpecimens * g.recordWidth + 24;
-  out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
-                 listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
-  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
-  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
+  layout_parts::columnGrid(out, g, labelX, y, listWidth, listHeight);
 
   // The record buttons under the grid, the computed caliper volume and mean
   // water content with their "←" beside them.

@@ -5,6 +5,7 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 
 namespace vemtra {
 
@@ -66,32 +67,17 @@ plat::Layout BuildSampleColumnForm(const SampleColumnSpec& spec) {
 
   // The launcher's sample number and depths.
   int y = 8;
-  label("試料番号", 8, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
-  label("深度", 228, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
-  label("～", 334, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, y);
 
-  // Which way Enter moves while a cell is edited: the two radios one group
-  // (next to each other in the list), each with its picture beside it.
-  const int rx = 440;
-  label("Enterキーの進行方向", rx, y, 126);
-  out.push_back({ControlKind::RadioButton, g.enterDownRadio, "", rx + 130, y + 2, 16, 17, st::Group});
-  out.push_back({ControlKind::RadioButton, g.enterAcrossRadio, "", rx + 176, y + 2, 16, 17});
-  out.push_back({ControlKind::Static, g.enterDownPicture, "↓", rx + 148, y + 3, 18, 17});
-  out.push_back({ControlKind::Static, g.enterAcrossPicture, "→", rx + 194, y + 3, 18, 17});
+  // Which way Enter moves while a cell is edited.
+  layout_parts::enterDirection(out, g, 440, y);
 
   // The label list and the grid; every item row shows.
   y = 38;
   const int listHeight = 20 + g.fields * kRowHeight + 4;
-  const int labelX = 8, listX = labelX + g.labelWidth + 4;
+  const int labelX = 8;
   const int listWidth = g.records * g.recordWidth + 24;
-  out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
-                 listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
-  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
-  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
+  const int listX = layout_parts::columnGrid(out, g, labelX, y, listWidth, listHeight);
 
   // The entry edits with their captions, beside the grid.
   const int captionX = listX + listWidth + 16, captionW = 84;

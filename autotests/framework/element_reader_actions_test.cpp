@@ -1,5 +1,6 @@
-// Line actions of the element-name reader: run before the line is read, so
-// that a program can count its own blocks or move the search.
+// Line actions of the element-name reader (run before the line is read, so
+// that a program can count its own blocks or move the search) and its
+// unordered states.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,22 @@ TEST(ElementNameReader, LineActionsRunBeforeTheLineIsRead) {
   EXPECT_EQ(blocks, 2);
   EXPECT_EQ(form.getText(1001), "3");
   EXPECT_EQ(form.getText(1002), "2");
+}
+
+TEST(ElementNameReader, AnUnorderedStateTakesItsElementsInAnyOrder) {
+  testing_support::TempDrives drives;
+  Form form;
+  const DataSheetTemplateTable table({Open("s"), Field("a", 1001), Field("b", 1002)});
+  for (bool unordered : {false, true}) {
+    form.setText(1001, "");
+    ElementNameReader r;
+    r.StartIn(unordered ? r.AddUnorderedState(table, ControlSink(form, table))
+                        : r.AddState(table, ControlSink(form, table)));
+    for (const char* line : {"<b>2</b>\r\n", "<a>1</a>\r\n"}) r.FeedLine(line);
+    EXPECT_EQ(form.getText(1002), "2");
+    // In order, "<a>" after "<b>" is not found; unordered, it is.
+    EXPECT_EQ(form.getText(1001), unordered ? "1" : "");
+  }
 }
 
 }  // namespace

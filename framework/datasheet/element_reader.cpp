@@ -30,6 +30,12 @@ int ElementNameReader::AddState(const DataSheetTemplateTable& table, FieldSink s
   return static_cast<int>(states_.size());
 }
 
+int ElementNameReader::AddUnorderedState(const DataSheetTemplateTable& table, FieldSink sink) {
+  const int state = AddState(table, std::move(sink));
+  states_.back().unordered = true;
+  return state;
+}
+
 int ElementNameReader::AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block) {
   const size_t size = block.lastField >= block.firstField ? block.lastField - block.firstField + 1 : 0;
   states_.push_back({&table, std::move(sink), false, std::move(block), std::vector<std::string>(size)});
@@ -115,7 +121,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
     if (k <= table.fieldCount()) st.sink(k, value, st.accumulating);
   };
 
-  for (int i = match_ + 1; i <= table.lastIndex(); ++i) {
+  for (int i = st.unordered ? 0 : match_ + 1; i <= table.lastIndex(); ++i) {
     const int k = table.fieldIndex(i);
     if (k <= 0) continue;
     const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));

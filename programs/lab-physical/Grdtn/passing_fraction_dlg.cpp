@@ -91,27 +91,12 @@ std::vector<SheetLine> passingLines() {
   return l;
 }
 
-// The parts of the section: the reading block (a grid row) and the blocks
-// of the rows text.
-struct PassingParts {
-  TemplateSpan row, group;
-  int firstRowField = 0, lastRowField = 0;
-  int firstGroupField = 0, lastGroupField = 0;
-};
-
-const PassingParts& Parts() {
-  static const PassingParts parts = [] {
-    const DataSheetTemplateTable& table = PassingFractionTable();
-    PassingParts p;
-    p.row = BlockSpan(table, kRowBlock);
-    p.group = BlockSpan(table, kGroupBlock);
-    p.firstRowField = table.fieldIndex(p.row.first + 1);
-    p.lastRowField = table.fieldIndex(p.row.last - 1);
-    p.firstGroupField = table.fieldIndex(p.group.first + 1);
-    p.lastGroupField = table.fieldIndex(p.group.last - 1);
-    return p;
-  }();
-  return parts;
+// The section's shape: the reading block (a grid row) and the blocks of
+// the rows text.
+const GridSectionShape& Shape() {
+  static const GridSectionShape shape =
+      GridSectionShapeOf(PassingFractionTable(), {"ふるい通過分分析"}, kRowBlock, kGroupBlock, "/ふるい通過分分析");
+  return shape;
 }
 
 }  // namespace
@@ -286,20 +271,8 @@ bool CPassingFractionDlg::onInitDialog() {
 }
 
 int CPassingFractionDlg::LoadSection() {
-  GridSectionShape shape;
-  shape.restartLines = {"ふるい通過分分析"};
-  const PassingParts& parts = Parts();
-  shape.rowBlock = kRowBlock;
-  shape.rowFirstTemplate = parts.row.first;
-  shape.firstRowField = parts.firstRowField;
-  shape.lastRowField = parts.lastRowField;
-  shape.groupBlock = kGroupBlock;
-  shape.groupFirstTemplate = parts.group.first;
-  shape.firstGroupField = parts.firstGroupField;
-  shape.lastGroupField = parts.lastGroupField;
-  shape.end = "/ふるい通過分分析";
   grid_->CreateGrid();
-  GridSectionContents section = ReadGridSection(*this, path_, PassingFractionTable(), shape);
+  GridSectionContents section = ReadGridSection(*this, path_, PassingFractionTable(), Shape());
   for (auto& row : section.rows) row[0] = ReplaceAll(row[0], ":", ".");  // the clock time, shown "hh.mm"
   setTextSilently(kRowsText, section.rowsText);
   const GridRecords& records = section.rows;
@@ -313,9 +286,9 @@ int CPassingFractionDlg::LoadSection() {
 
 bool CPassingFractionDlg::WriteSection() {
   const DataSheetTemplateTable& table = PassingFractionTable();
-  const PassingParts& parts = Parts();
+  const GridSectionShape& shape = Shape();
   DataSheetWriter writer;
-  const std::string summary = AddHeadWithSummary(writer, *this, table, parts.row.first - 1);
+  const std::string summary = AddHeadWithSummary(writer, *this, table, shape.rowFirstTemplate - 1);
   // The readings by elapsed time, in a copy: the grid stays whole when the
   // file cannot be written. A reading with a clock time but no elapsed time
   // counts as 0; a row without either, but with other values, follows the
@@ -327,12 +300,12 @@ bool CPassingFractionDlg::WriteSection() {
   order.hasKey = [](const Reading& r) { return r.size() >= 2 && (!r[0].empty() || !r[1].empty()); };
   order.blank = BlankRecords::LeftOut;
   for (const Reading& row : OrderRecords(rows, order))
-    writer.AddTemplates(table, parts.row.first, parts.row.last, [&](int field) {
-      const int k = field - parts.firstRowField;
+    writer.AddTemplates(table, shape.rowFirstTemplate, shape.rowLastTemplate, [&](int field) {
+      const int k = field - shape.firstRowField;
       if (k < 0 || k >= static_cast<int>(row.size())) return std::string();
       return k == 0 ? ReplaceAll(row[0], ".", ":") : row[k];  // the clock time, stored "hh:mm"
     });
-  AddSieveRowBlocks(writer, table, parts.group.first, parts.group.last, getText(kRowsText));
+  AddSieveRowBlocks(writer, table, shape.groupFirstTemplate, shape.groupLastTemplate, getText(kRowsText));
   writer.AddTemplates(table, table.lastIndex(), table.lastIndex(), {});
   // A section that cannot be written is reported; the dialog stays open.
   if (!WriteSectionFile(writer, path_)) return false;

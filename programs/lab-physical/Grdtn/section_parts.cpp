@@ -10,6 +10,7 @@
 #include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
 #include "platform/text/cp932.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra::grdtn {
 
@@ -97,6 +98,25 @@ int AddGridEntryRow(plat::Layout& out, int x, int y, const std::vector<GridEntry
     x += f.width;
   }
   return y + 18 + 24;
+}
+
+GridSectionShape GridSectionShapeOf(const DataSheetTemplateTable& table, std::vector<std::string> restartLines,
+                                    const std::string& rowBlock, const std::string& groupBlock, std::string end) {
+  GridSectionShape shape;
+  shape.restartLines = std::move(restartLines);
+  const TemplateSpan row = BlockSpan(table, rowBlock), group = BlockSpan(table, groupBlock);
+  shape.rowBlock = rowBlock;
+  shape.rowFirstTemplate = row.first;
+  shape.rowLastTemplate = row.last;
+  shape.firstRowField = table.fieldIndex(row.first + 1);
+  shape.lastRowField = table.fieldIndex(row.last - 1);
+  shape.groupBlock = groupBlock;
+  shape.groupFirstTemplate = group.first;
+  shape.groupLastTemplate = group.last;
+  shape.firstGroupField = table.fieldIndex(group.first + 1);
+  shape.lastGroupField = table.fieldIndex(group.last - 1);
+  shape.end = std::move(end);
+  return shape;
 }
 
 GridSectionContents ReadGridSection(plat::Window& dialog, const std::string& path,

@@ -91,28 +91,12 @@ std::vector<SheetLine> sieveLines() {
   return l;
 }
 
-// The parts of the section: the retained part's row block (a grid row),
-// the part passing 2 mm, the blocks of the rows text.
-struct SieveParts {
-  TemplateSpan row, passing, group;
-  int firstRowField = 0, lastRowField = 0;
-  int firstGroupField = 0, lastGroupField = 0;
-};
-
-const SieveParts& Parts() {
-  static const SieveParts parts = [] {
-    const DataSheetTemplateTable& table = SieveAnalysisTable();
-    SieveParts p;
-    p.row = BlockSpan(table, kRowBlock);
-    p.passing = BlockSpan(table, kPassingBlock);
-    p.group = BlockSpan(table, kGroupBlock);
-    p.firstRowField = table.fieldIndex(p.row.first + 1);
-    p.lastRowField = table.fieldIndex(p.row.last - 1);
-    p.firstGroupField = table.fieldIndex(p.group.first + 1);
-    p.lastGroupField = table.fieldIndex(p.group.last - 1);
-    return p;
-  }();
-  return parts;
+// The section's shape: the retained part's row block (a grid row) and the
+// blocks of the rows text.
+const GridSectionShape& Shape() {
+  static const GridSectionShape shape =
+      GridSectionShapeOf(SieveAnalysisTable(), {"ふるい分析", "通過試料"}, kRowBlock, kGroupBlock, "/ふるい分析");
+  return shape;
 }
 
 }  // namespace
@@ -241,20 +225,8 @@ bool CSieveAnalysisDlg::onInitDialog() {
 }
 
 int CSieveAnalysisDlg::LoadSection() {
-  GridSectionShape shape;
-  shape.restartLines = {"ふるい分析", "通過試料"};
-  const SieveParts& parts = Parts();
-  shape.rowBlock = kRowBlock;
-  shape.rowFirstTemplate = parts.row.first;
-  shape.firstRowField = parts.firstRowField;
-  shape.lastRowField = parts.lastRowField;
-  shape.groupBlock = kGroupBlock;
-  shape.groupFirstTemplate = parts.group.first;
-  shape.firstGroupField = parts.firstGroupField;
-  shape.lastGroupField = parts.lastGroupField;
-  shape.end = "/ふるい分析";
   grid_->CreateGrid();
-  const GridSectionContents section = ReadGridSection(*this, path_, SieveAnalysisTable(), shape);
+  const GridSectionContents section = ReadGridSection(*this, path_, SieveAnalysisTable(), Shape());
   setTextSilently(kRowsText, section.rowsText);
   grid_->LoadRecords(section.rows);  // rows beyond the grid are reported
   return static_cast<int>(section.rows.size());
@@ -262,9 +234,9 @@ int CSieveAnalysisDlg::LoadSection() {
 
 bool CSieveAnalysisDlg::WriteSection() {
   const DataSheetTemplateTable& table = SieveAnalysisTable();
-  const SieveParts& parts = Parts();
+  const GridSectionShape& shape = Shape();
   DataSheetWriter writer;
-  const std::string summary = AddHeadWithSummary(writer, *this, table, parts.row.first - 1);
+  const std::string summary = AddHeadWithSummary(writer, *this, table, shape.rowFirstTemplate - 1);
   // The retained sieves from the largest to the smallest, in a copy: the
   // grid stays whole when the file cannot be written.
   const std::vector<Reading> rows = grid_->UsedRows();
@@ -274,13 +246,14 @@ bool CSieveAnalysisDlg::WriteSection() {
   order.hasKey = [](const Reading& r) { return !r.empty() && !r[0].empty(); };
   order.blank = BlankRecords::Keyed;
   for (const Reading& row : OrderRecords(rows, order))
-    writer.AddTemplates(table, parts.row.first, parts.row.last, [&](int field) {
-      const int k = field - parts.firstRowField;
+    writer.AddTemplates(table, shape.rowFirstTemplate, shape.rowLastTemplate, [&](int field) {
+      const int k = field - shape.firstRowField;
       return k >= 0 && k < static_cast<int>(row.size()) ? row[k] : std::string();
     });
-  writer.AddTemplates(table, parts.passing.first, parts.passing.last,
+  const TemplateSpan passing = BlockSpan(table, kPassingBlock);
+  writer.AddTemplates(table, passing.first, passing.last,
                       [&](int field) { return getText(table.controlOfField(field)); });
-  AddSieveRowBlocks(writer, table, parts.group.first, parts.group.last, getText(kRowsText));
+  AddSieveRowBlocks(writer, table, shape.groupFirstTemplate, shape.groupLastTemplate, getText(kRowsText));
   writer.AddTemplates(table, table.lastIndex(), table.lastIndex(), {});
   // A section that cannot be written is reported; the dialog stays open.
   if (!WriteSectionFile(writer, path_)) return false;

@@ -20,6 +20,7 @@ TEST(SheetLines, BlocksGiveTheirSpanControlsAndCaptions) {
   EXPECT_EQ(BlockControls(table, "s", 1), (std::vector<int>{1004, 1005}));
   EXPECT_EQ(BlockCaptions(table, "s"), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(BlockCaptions(table, "s", 1), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(LastControlOfEachBlock(table, "s"), (std::vector<int>{1003, 1005}));
   // A block the table does not close runs to its end; a missing one is empty.
   EXPECT_EQ(BlockSpan(table, "open").last, table.lastIndex() + 1);
   EXPECT_EQ(BlockControls(table, "open"), (std::vector<int>{1006}));

@@ -1,7 +1,8 @@
 #pragma once
 // Layout blocks that forms share beside the plain controls of
 // layout_parts.h: the launcher's header fields, the parts of a
-// column-entry grid, and the radios choosing which way Enter moves in it.
+// column-entry grid with its record buttons, and the radios choosing which
+// way Enter moves in it.
 #include "framework/grid/grid_profile.h"
 #include "framework/view/layout_parts.h"
 #include "platform/ui/resource.h"
@@ -36,6 +37,23 @@ inline int columnGrid(plat::Layout& out, const GridProfile& g, int x, int y, int
   out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, height});
   out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, 17, st::Hidden});
   return listX;
+}
+
+// The record buttons of a column-entry grid in a row at (x, y): "追加",
+// "上書き", "列削除", then after `moveGap` more pixels "←" and "→". Returns
+// the x after the row.
+inline int recordButtonRow(plat::Layout& out, const GridProfile& g, int x, int y, int moveGap = 0) {
+  auto button = [&](int id, const char* text, int w) {
+    out.push_back({plat::ControlKind::Button, id, text, x, y, w, 25});
+    x += w + 6;
+  };
+  button(g.addButton, "追加", 64);
+  button(g.overwriteButton, "上書き", 64);
+  button(g.deleteButton, "列削除", 64);
+  x += moveGap;
+  button(g.movePrevButton, "←", 36);
+  button(g.moveNextButton, "→", 36);
+  return x;
 }
 
 // Which way Enter moves while a cell is edited, on the row at y from x:

@@ -78,7 +78,8 @@ plat::Layout FormLayout() {
 
 std::vector<MeanRule> Means() {
   // Leaving w of the second sample fills an empty mean water content.
-  return {{1011, {1006, 1011}, kMeanWaterContent, 0, true}};
+  const std::vector<int> w = LastControlOfEachBlock(SheetTable(), "サンプル");
+  return {{w.back(), w, kMeanWaterContent, 0, true}};
 }
 
 const plat::StringTable& Strings() { return FrameworkStrings(); }

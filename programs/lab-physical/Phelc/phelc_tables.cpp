@@ -85,7 +85,8 @@ plat::Layout FormLayout() {
 
 std::vector<MeanRule> Means() {
   // Leaving w of the third container fills an empty mean water content.
-  return {{1044, {1034, 1039, 1044}, kMeanWaterContent, 0, true}};
+  const std::vector<int> w = LastControlOfEachBlock(SheetTable(), "含水比");
+  return {{w.back(), w, kMeanWaterContent, 0, true}};
 }
 
 const plat::StringTable& Strings() { return FrameworkStrings(); }

@@ -100,14 +100,12 @@ std::vector<MeanRule> Means() {
   // The mean water content when the third w is left, each component's mean
   // S when the second sample's S is left; while the check box is checked.
   const DataSheetTemplateTable& table = SheetTable();
-  std::vector<int> w;
-  for (int n = 0; n < 3; ++n) w.push_back(BlockControls(table, "含水比", n).back());
+  const std::vector<int> w = LastControlOfEachBlock(table, "含水比");
   std::vector<MeanRule> means = {{w.back(), w, kMeanWaterContent, kAutoMeans}};
   const std::vector<int> meanIds = BlockControls(table, "平均値");
   for (size_t i = 0; i < std::size(kComponents); ++i) {
-    const int s1 = BlockControls(table, kComponents[i].block, 0).back();
-    const int s2 = BlockControls(table, kComponents[i].block, 1).back();
-    means.push_back({s2, {s1, s2}, meanIds[i], kAutoMeans});
+    const std::vector<int> s = LastControlOfEachBlock(table, kComponents[i].block);
+    means.push_back({s.back(), s, meanIds[i], kAutoMeans});
   }
   return means;
 }

@@ -194,17 +194,7 @@ plat::Layout WtdenForm() {
   // The record buttons under the grid, the computed caliper volume and mean
   // water content with their "←" beside them.
   y += listHeight + 8;
-  int bx = labelX;
-  auto button = [&](int id, const char* text, int w) {
-    out.push_back({ControlKind::Button, id, text, bx, y, w, 25});
-    bx += w + 6;
-  };
-  button(g.addButton, "追加", 64);
-  button(g.overwriteButton, "上書き", 64);
-  button(g.deleteButton, "列削除", 64);
-  button(g.movePrevButton, "←", 36);
-  button(g.moveNextButton, "→", 36);
-  int cx = bx + 20;
+  int cx = layout_parts::recordButtonRow(out, g, labelX, y) + 20;
   for (auto [text, computed, copy] : {std::tuple{"V 計算", kComputedVolume, kCopyVolume},
                                       std::tuple{"平均w 計算", kComputedMeanW, kCopyMeanW}}) {
     label(text, cx, y + 2, 66);

@@ -101,17 +101,7 @@ plat::Layout BuildSampleColumnForm(const SampleColumnSpec& spec) {
 
   // The record buttons under the grid, the mean beside them.
   y = std::max(y + listHeight, ey) + 10;
-  int bx = labelX;
-  auto button = [&](int id, const char* text, int w) {
-    out.push_back({ControlKind::Button, id, text, bx, y, w, 25});
-    bx += w + 6;
-  };
-  button(g.addButton, "追加", 64);
-  button(g.overwriteButton, "上書き", 64);
-  button(g.deleteButton, "列削除", 64);
-  bx += 10;
-  button(g.movePrevButton, "←", 36);
-  button(g.moveNextButton, "→", 36);
+  layout_parts::recordButtonRow(out, g, labelX, y, 10);
   label(spec.meanLabel, captionX, y, captionW);
   out.push_back({ControlKind::Edit, spec.meanId, "", entryX, y + 2, entryW, kEditHeight});
   out.push_back({ControlKind::Button, spec.meanButton, spec.meanButtonText, entryX + entryW + 4, y, 64, 25});

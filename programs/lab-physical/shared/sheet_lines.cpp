@@ -88,6 +88,13 @@ std::vector<int> BlockControls(const DataSheetTemplateTable& table, std::string_
   return controls;
 }
 
+std::vector<int> LastControlOfEachBlock(const DataSheetTemplateTable& table, std::string_view name) {
+  std::vector<int> last;
+  for (int n = 0; BlockSpan(table, name, n).first >= 0; ++n)
+    if (const std::vector<int> controls = BlockControls(table, name, n); !controls.empty()) last.push_back(controls.back());
+  return last;
+}
+
 std::vector<FormCell> BlockCells(const DataSheetTemplateTable& table, std::string_view name, int n) {
   std::vector<FormCell> cells;
   for (int id : BlockControls(table, name, n)) cells.emplace_back(id);

@@ -63,6 +63,9 @@ TemplateSpan BlockSpan(const DataSheetTemplateTable& table, std::string_view nam
 // The controls of the value lines of the n-th block `name`, in order (0
 // for a line without one).
 std::vector<int> BlockControls(const DataSheetTemplateTable& table, std::string_view name, int n = 0);
+// The control of the last value line of every block `name`, in order
+// (the w of each water-content block, say).
+std::vector<int> LastControlOfEachBlock(const DataSheetTemplateTable& table, std::string_view name);
 // The same as cells of a form matrix (an edit each), and the captions
 // declared for them (the row labels of the matrix).
 std::vector<FormCell> BlockCells(const DataSheetTemplateTable& table, std::string_view name, int n = 0);

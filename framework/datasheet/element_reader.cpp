@@ -59,12 +59,26 @@ void ElementNameReader::SetState(int state, int matchPosition) {
   match_ = matchPosition;
 }
 
+void ElementNameReader::enterSection(const Section& section) {
+  if (section.action) section.action();
+  if (section.state == kStay)
+    CountRecognisedSheetLine();
+  else
+    SetState(section.state, section.matchPosition);
+}
+
 void ElementNameReader::AddSectionLine(const std::string& name, int state, int matchPosition) {
   sections_[name] = {state, matchPosition};
 }
 
-void ElementNameReader::AddSectionLineContaining(const std::string& part, int state, int matchPosition) {
-  containing_.push_back({part, {state, matchPosition}});
+void ElementNameReader::AddSectionLine(const std::string& name, int state, int matchPosition,
+                                       std::function<void()> action) {
+  sections_[name] = {state, matchPosition, std::move(action)};
+}
+
+void ElementNameReader::AddSectionLineContaining(const std::string& part, int state, int matchPosition,
+                                                 std::function<void()> action) {
+  containing_.push_back({part, {state, matchPosition, std::move(action)}});
 }
 
 void ElementNameReader::AddLineAction(const std::string& name, std::function<void()> action) {
@@ -85,12 +99,12 @@ void ElementNameReader::FeedLine(const std::string& line) {
 
   if (auto it = actions_.find(name); it != actions_.end()) it->second();
   if (auto it = sections_.find(name); it != sections_.end()) {
-    SetState(it->second.state, it->second.matchPosition);
+    enterSection(it->second);
     return;
   }
   for (const auto& [part, section] : containing_) {
     if (name.find(part) == std::string::npos) continue;
-    SetState(section.state, section.matchPosition);
+    enterSection(section);
     return;
   }
   if (state_ < 1 || state_ > static_cast<int>(states_.size())) return;

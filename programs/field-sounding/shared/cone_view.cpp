@@ -10,7 +10,6 @@
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "programs/field-sounding/shared/next_value.h"
 #include "programs/field-sounding/shared/sounding_form.h"
@@ -204,24 +203,15 @@ void CConeView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", header);
   reader.AddSectionLine("測定", measurement);
 
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "/測定" && reader.state() == measurement) {
-        records.push_back(row);  // every block, whatever its values
-        row.assign(kColumns + 1, std::string());
-        reader.SetState(0);
-      } else if (name.find("グラフ DTD_version") != std::string::npos) {
-        reader.SetState(graph);
-        summary.clear();
-      } else if (name == "/試験情報") {
-        reader.SetState(trailer, kTrailerTestClose);
-        setText(kGraphSummary, summary);
-      } else {
-        reader.FeedLine(line);
-      }
-    }
-  }
+  reader.AddSectionLine("/測定", ElementNameReader::kStay, 0, [&] {
+    if (reader.state() != measurement) return;
+    records.push_back(row);  // every block, whatever its values
+    row.assign(kColumns + 1, std::string());
+    reader.SetState(0);
+  });
+  reader.AddSectionLineContaining("グラフ DTD_version", graph, 0, [&summary] { summary.clear(); });
+  reader.AddSectionLine("/試験情報", trailer, kTrailerTestClose, [&] { setText(kGraphSummary, summary); });
+  reader.ReadFile(g_strDataSheetPath);
   grid_.StartUp(records);
   if (program_.autoCalcDisablesQrd) OnClickedAutoCalc();
   resetContent(kWeather);

@@ -3,8 +3,8 @@
 // measurement No.; every value is typed.
 #include "framework/app/framework_strings.h"
 #include "framework/app/program_registry.h"
+#include "framework/view/form_builder.h"
 #include "programs/field-sounding/shared/density_column_view.h"
-#include "programs/field-sounding/shared/sounding_form.h"
 
 namespace vemtra::crctr {
 
@@ -99,13 +99,13 @@ plat::Layout Form() {
   namespace st = plat::style;
   const DensityColumnSpec& spec = Spec();
   const GridProfile grid = DensityColumnGrid(spec);
-  sounding::FormBuilder f;
-  f.siteFields(8, 8);
+  FormBuilder f;
+  f.launcherFields(8, 8);
   f.labelled("土質名称", kSoilName, 8, 36, 60, 220, true);
   int y = LayOutDensityGrid(f.out, spec, grid, 16, 90, 14, 7);
   f.labelled("コメント", kComment, 8, y, 60, 420);
   f.check(1079, "保存時 No順にソート", 500, y, 170);
-  y += sounding::kRowStep + 6;
+  y += FormBuilder::kRowStep + 6;
   f.button(1058, "OK", 500, y, 88, st::DefaultButton);
   f.button(1059, "ｷｬﾝｾﾙ", 596, y, 88);
   return f.out;

@@ -1,7 +1,7 @@
 #include "programs/field-sounding/Dycon/dycon_tables.h"
 
 #include "framework/app/framework_strings.h"
-#include "programs/field-sounding/shared/sounding_form.h"
+#include "framework/view/form_builder.h"
 
 namespace vemtra::dycon {
 
@@ -76,8 +76,8 @@ const GraphTitleTable& GraphTitles() {
 
 plat::Layout FormLayout() {
   namespace st = plat::style;
-  sounding::FormBuilder f;
-  f.siteFields(8, 8);
+  FormBuilder f;
+  f.launcherFields(8, 8);
   int y = 38;
   f.labelled("試験深さ", kTestDepth, 8, y, 64, 70);
   f.label("m", 144, y, 14);
@@ -86,7 +86,7 @@ plat::Layout FormLayout() {
   f.labelled("天候", kWeather, 336, y, 40, 120, true, st::Sorted);
   y += 34;
   const GridProfile& grid = MeasurementGrid();
-  const int gw = sounding::FormBuilder::gridWidth(grid);
+  const int gw = layout_parts::gridWidth(grid);
   const int below = f.gridWithEntries(grid, 8, y, 16, {},
                                       {{"打撃回数", "", ""},
                                        {"貫入長さ", "", "㎜"},

@@ -1,7 +1,7 @@
 #include "programs/field-sounding/Prsmt/prsmt_tables.h"
 
 #include "framework/app/framework_strings.h"
-#include "programs/field-sounding/shared/sounding_form.h"
+#include "framework/view/form_builder.h"
 
 namespace vemtra::prsmt {
 
@@ -101,25 +101,25 @@ const ExportMapping& ExportMappingOf(int marker) {
 plat::Layout FormLayout() {
   namespace st = plat::style;
   using plat::ControlKind;
-  sounding::FormBuilder f;
+  FormBuilder f;
   const GridProfile& grid = StageGrid();
-  const int gridWidth = sounding::FormBuilder::gridWidth(grid);
-  f.siteFields(8, 8);
+  const int gridWidth = layout_parts::gridWidth(grid);
+  f.launcherFields(8, 8);
 
   // Test information.
   int y = 36;
-  f.group("試験情報", 8, y, gridWidth + 8, 22 + 3 * sounding::kRowStep);
+  f.group("試験情報", 8, y, gridWidth + 8, 22 + 3 * FormBuilder::kRowStep);
   int fy = y + 20;
   f.labelled("測定器名", kDevice, 16, fy, 84, 330, true);
   f.labelled("試験孔径 (mm)", kHoleDiameter, 446, fy, 144, 90);
-  fy += sounding::kRowStep;
+  fy += FormBuilder::kRowStep;
   f.labelled("孔内水位 (m)", kWaterLevel, 16, fy, 84, 90);
   f.labelled("地盤名", kSoilName, 206, fy, 50, 174, true);
   f.labelled("ガードセル初期圧", kGuardCell, 446, fy, 144, 90);
-  fy += sounding::kRowStep;
+  fy += FormBuilder::kRowStep;
   f.labelled("その他", kOther, 16, fy, 84, 330);
   f.labelled("初期スタンドパイプ水位", kStandpipeLevel, 446, fy, 144, 90, false, st::ReadOnly | st::NoTabStop);
-  y += 22 + 3 * sounding::kRowStep + 10;
+  y += 22 + 3 * FormBuilder::kRowStep + 10;
 
   // The stage grid with its entry row, the buttons under it.
   f.label("圧力 kN/㎡", 12, y, 120);
@@ -153,9 +153,9 @@ plat::Layout FormLayout() {
   // Remarks, comment, OK and Cancel.
   const int right = cx + 120;
   f.labelled("備考", kRemarks, 12, y, 60, right - 72);
-  y += sounding::kRowStep;
+  y += FormBuilder::kRowStep;
   f.labelled("コメント", kComment, 12, y, 60, right - 72);
-  y += sounding::kRowStep + 6;
+  y += FormBuilder::kRowStep + 6;
   f.button(kOk, "OK", right - 184, y, 88, st::DefaultButton);
   f.button(kCancel, "ｷｬﾝｾﾙ", right - 88, y, 88);
   return f.out;

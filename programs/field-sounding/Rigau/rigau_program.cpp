@@ -4,8 +4,8 @@
 // every value is typed.
 #include "framework/app/framework_strings.h"
 #include "framework/app/program_registry.h"
+#include "framework/view/form_builder.h"
 #include "programs/field-sounding/shared/density_column_view.h"
-#include "programs/field-sounding/shared/sounding_form.h"
 
 namespace vemtra::rigau {
 
@@ -89,10 +89,10 @@ plat::Layout Form() {
   namespace st = plat::style;
   const DensityColumnSpec& spec = Spec();
   const GridProfile grid = DensityColumnGrid(spec);
-  sounding::FormBuilder f;
-  f.siteFields(8, 8);
+  FormBuilder f;
+  f.launcherFields(8, 8);
   int y = 36;
-  const int step = sounding::kRowStep;
+  const int step = FormBuilder::kRowStep;
   // The gauge and the calibration equations.
   f.group("RI 計器", 8, y, 330, 22 + 2 * step);
   f.labelled("種類", kGaugeKind, 16, y + 20, 40, 110, true);

@@ -1,7 +1,7 @@
 #include "programs/field-sounding/Swsnd/swsnd_tables.h"
 
 #include "framework/app/framework_strings.h"
-#include "programs/field-sounding/shared/sounding_form.h"
+#include "framework/view/form_builder.h"
 
 namespace vemtra::swsnd {
 
@@ -68,15 +68,15 @@ const GraphTitleTable& GraphTitles() {
 
 plat::Layout FormLayout() {
   namespace st = plat::style;
-  sounding::FormBuilder f;
-  f.siteFields(8, 8);
+  FormBuilder f;
+  f.launcherFields(8, 8);
   int y = 38;
   f.labelled("載荷装置の種類", kLoadingDevice, 8, y, 100, 110, true);
   f.labelled("回転装置の種類", kRotatingDevice, 232, y, 100, 110, true);
   f.labelled("天候", kWeather, 456, y, 40, 120, true);
   y += 34;
   const GridProfile& grid = MeasurementGrid();
-  const int gw = sounding::FormBuilder::gridWidth(grid);
+  const int gw = layout_parts::gridWidth(grid);
   const int below = f.gridWithEntries(grid, 8, y, 16, {kRemark},
                                       {{"荷重Wsw", "", "N"},
                                        {"半回転数Na", "", ""},

@@ -1,6 +1,7 @@
 #include "programs/field-sounding/Vnshr/vnshr_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/form_builder.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::vnshr {
@@ -96,12 +97,7 @@ plat::Layout FormLayout() {
   plat::Layout out;
   const int width = 640;
   int y = 8;
-  label(out, "試料番号", 8, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
-  label(out, "深度", 228, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
-  label(out, "～", 334, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, y);
 
   // The vane and the rotation speed.
   y = 40;

@@ -10,6 +10,7 @@
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/form_builder.h"
 #include "platform/text/cp932.h"
 #include "programs/field-sounding/shared/next_value.h"
 #include "programs/field-sounding/shared/sounding_form.h"
@@ -127,19 +128,19 @@ void CConeView::CreateForm() {
 }
 
 plat::Layout CConeView::FormLayout() const {
-  sounding::FormBuilder f;
+  FormBuilder f;
   namespace st = plat::style;
-  f.siteFields(8, 8);
+  f.launcherFields(8, 8);
   // The apparatus and the weather.
   const int top = 38;
-  f.group("", 8, top, 250, 22 + 9 * sounding::kRowStep + 6);
+  f.group("", 8, top, 250, 22 + 9 * FormBuilder::kRowStep + 6);
   int y = top + 20;
   const int ids[] = {kMachine, 1003, kFactorK, 1006, 1004, 1007, 1008, 1009, kWeather};
   for (size_t i = 0; i < program_.header.size(); ++i)
     y = f.labelled(program_.header[i].second, ids[i], 16, y, 100, 134, ids[i] == kMachine || ids[i] == kWeather);
   // The measurement grid with its entry row, buttons and check boxes.
   const int gx = 276;
-  const int gw = sounding::FormBuilder::gridWidth(profile_);
+  const int gw = layout_parts::gridWidth(profile_);
   const int entryY = f.gridWithEntries(profile_, gx, top + 6, 14, {kRemark}, program_.entryLabels);
   // "↓クリック編集" stands above the buttons.
   f.out.push_back({plat::ControlKind::Static, -1, "↓クリック編集", gx, entryY, 100, 17});

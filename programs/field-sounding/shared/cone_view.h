@@ -13,7 +13,7 @@
 #include "framework/graph/graph_section.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
-#include "programs/field-sounding/shared/sounding_form.h"
+#include "framework/view/form_builder.h"
 
 namespace vemtra {
 
@@ -28,7 +28,7 @@ struct ConeProgram {
   std::string keyLabel;     // %1 of 4002 and 907
   std::vector<std::string> headings;     // the six column headings
   // Labels of the entry fields 1011 to 1015 and 1020.
-  std::vector<sounding::EntryLabels> entryLabels;
+  std::vector<EntryLabels> entryLabels;
   std::vector<std::string> machineItems; // items of the coded combo 1077
   // Mccpt: clicking 1022 and the start-up disable 1014 while Qrd is
   // computed; Ptcon leaves 1014 enabled.

@@ -31,9 +31,11 @@ GridProfile coneGrid(const ConeProgram& program) {
   p.shape = GridShape::RowRecords;
   p.records = kRows;
   p.fields = kColumns;
-  const int ids[kColumns] = {kDepth, kRods, kReading, kQrd, kQc, kRemark};
-  for (int k = 0; k < kColumns; ++k)
-    p.columns.push_back({k + 1 == kColumns ? 2 : 1, ids[k], k + 1 == kColumns ? 200 : 60, program.headings[k]});
+  for (int k = 0; k < kColumns; ++k) {
+    const SheetLine& field = program.measurement.at(k);
+    const bool last = k + 1 == kColumns;
+    p.columns.push_back({last ? 2 : 1, field.control, last ? 200 : 60, field.caption});
+  }
   p.keyKind = KeyKind::Real;
   p.keyField = 1;
   p.keyTolerance = 0.000001;
@@ -53,16 +55,16 @@ GridProfile coneGrid(const ConeProgram& program) {
 }
 
 DataSheetTemplateTable makeHeaderTable(const ConeProgram& program) {
-  std::vector<std::string> t = {OpenTag("試験情報")};
-  for (const auto& [element, label] : program.header) t.push_back(ValueTemplate(element));
-  return DataSheetTemplateTable(std::move(t), {kMachine, 1003, kFactorK, 1006, 1004, 1007, 1008, 1009, kWeather});
+  std::vector<SheetLine> lines = {Open("試験情報")};
+  lines.insert(lines.end(), program.header.begin(), program.header.end());
+  return DataSheetTemplateTable(lines);
 }
 
 DataSheetTemplateTable makeMeasurementTable(const ConeProgram& program) {
-  std::vector<std::string> t = {OpenTag("測定")};
-  for (const std::string& element : program.measurement) t.push_back(ValueTemplate(element));
-  t.push_back(CloseTag("測定"));
-  return DataSheetTemplateTable(std::move(t), {kDepth, kRods, kReading, kQrd, kQc, kRemark});
+  std::vector<SheetLine> lines = {Open("測定")};
+  lines.insert(lines.end(), program.measurement.begin(), program.measurement.end());
+  lines.push_back(Close("測定"));
+  return DataSheetTemplateTable(lines);
 }
 
 DataSheetTemplateTable makeTrailerTable(const ConeProgram& program) {
@@ -135,9 +137,8 @@ plat::Layout CConeView::FormLayout() const {
   const int top = 38;
   f.group("", 8, top, 250, 22 + 9 * FormBuilder::kRowStep + 6);
   int y = top + 20;
-  const int ids[] = {kMachine, 1003, kFactorK, 1006, 1004, 1007, 1008, 1009, kWeather};
-  for (size_t i = 0; i < program_.header.size(); ++i)
-    y = f.labelled(program_.header[i].second, ids[i], 16, y, 100, 134, ids[i] == kMachine || ids[i] == kWeather);
+  for (const SheetLine& field : program_.header)
+    y = f.labelled(field.caption, field.control, 16, y, 100, 134, field.control == kMachine || field.control == kWeather);
   // The measurement grid with its entry row, buttons and check boxes.
   const int gx = 276;
   const int gw = layout_parts::gridWidth(profile_);

@@ -67,13 +67,12 @@ DataSheetTemplateTable makeMeasurementTable(const ConeProgram& program) {
   return DataSheetTemplateTable(lines);
 }
 
+// The graph entry has no controls.
 DataSheetTemplateTable makeTrailerTable(const ConeProgram& program) {
-  return DataSheetTemplateTable(
-      {"<グラフ DTD_version=\"04\">", OpenTag("グラフ基本情報"), ValueTemplate("グラフ番号"), ValueTemplate("繰返し番号"),
-       ValueTemplate("グラフタイトル"), ValueTemplate("グラフの向き"), CloseTag("グラフ基本情報"),
-       ValueTemplate("イメージファイル名"), CloseTag("グラフ"), CloseTag("試験情報"), ValueTemplate("コメント"),
-       CloseTag(program.rootElement)},
-      {0, 0, 0, 0, 0, kComment});
+  return DataSheetTemplateTable({Literal("<グラフ DTD_version=\"04\">"), Open("グラフ基本情報"), Field("グラフ番号", 0),
+                                 Field("繰返し番号", 0), Field("グラフタイトル", 0), Field("グラフの向き", 0),
+                                 Close("グラフ基本情報"), Field("イメージファイル名", 0), Close("グラフ"),
+                                 Close("試験情報"), Field("コメント", kComment), Close(program.rootElement)});
 }
 
 const ComboLists& WordLists() {

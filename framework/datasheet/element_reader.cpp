@@ -11,6 +11,17 @@
 
 namespace vemtra {
 
+namespace {
+
+// Looked up once per state rather than once per line read.
+std::vector<std::string> ElementNames(const DataSheetTemplateTable& table) {
+  std::vector<std::string> names;
+  for (const std::string& templ : table.templates()) names.push_back(DataSheetTemplateTable::ElementName(templ));
+  return names;
+}
+
+}  // namespace
+
 FieldSink ControlSink(plat::Window& window, const DataSheetTemplateTable& table) {
   return [&window, &table](int field, const std::string& value, bool append) {
     const int id = table.controlOfField(field);
@@ -26,7 +37,7 @@ FieldSink ControlSink(plat::Window& window, const DataSheetTemplateTable& table)
 }
 
 int ElementNameReader::AddState(const DataSheetTemplateTable& table, FieldSink sink, bool accumulating) {
-  states_.push_back({&table, std::move(sink), accumulating, {}, {}});
+  states_.push_back({&table, std::move(sink), accumulating, {}, {}, false, false, ElementNames(table)});
   return static_cast<int>(states_.size());
 }
 
@@ -38,7 +49,8 @@ int ElementNameReader::AddUnorderedState(const DataSheetTemplateTable& table, Fi
 
 int ElementNameReader::AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block) {
   const size_t size = block.lastField >= block.firstField ? block.lastField - block.firstField + 1 : 0;
-  states_.push_back({&table, std::move(sink), false, std::move(block), std::vector<std::string>(size)});
+  states_.push_back(
+      {&table, std::move(sink), false, std::move(block), std::vector<std::string>(size), false, false, ElementNames(table)});
   return static_cast<int>(states_.size());
 }
 
@@ -138,7 +150,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
   for (int i = st.unordered ? 0 : match_ + 1; i <= table.lastIndex(); ++i) {
     const int k = table.fieldIndex(i);
     if (k <= 0) continue;
-    const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
+    const std::string& templName = st.names.at(i);
     if (templName.empty()) continue;
     if (templName == name) {
       const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));

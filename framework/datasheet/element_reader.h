@@ -120,6 +120,7 @@ private:
     std::vector<std::string> staged;
     bool endedAtLastField = false;  // nothing read since the last field ended a block
     bool unordered = false;
+    std::vector<std::string> names;  // the element name of each template
   };
   void endBlock(State& st);
   struct Section {

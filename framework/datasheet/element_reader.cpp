@@ -73,19 +73,11 @@ void ElementNameReader::SetState(int state, int matchPosition) {
 
 void ElementNameReader::enterSection(const Section& section) {
   if (section.action) section.action();
-  if (section.state == kStay)
-    CountRecognisedSheetLine();
-  else
-    SetState(section.state, section.matchPosition);
+  SetState(section.state, section.matchPosition);
 }
 
 void ElementNameReader::AddSectionLine(const std::string& name, int state, int matchPosition) {
   sections_[name] = {state, matchPosition};
-}
-
-void ElementNameReader::AddSectionLine(const std::string& name, int state, int matchPosition,
-                                       std::function<void()> action) {
-  sections_[name] = {state, matchPosition, std::move(action)};
 }
 
 void ElementNameReader::AddSectionLineContaining(const std::string& part, int state, int matchPosition,

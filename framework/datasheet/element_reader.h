@@ -77,16 +77,11 @@ public:
   // A line named `name` switches to `state` with the match position set to
   // `matchPosition` (the search then starts at the template after it).
   void AddSectionLine(const std::string& name, int state, int matchPosition = 0);
-  // The same, running `action` first, while the reader is still in the state
-  // the line ends (a program's closing line that hands on a staged reading,
-  // or empties it). With `state` kStay the line only runs its action: the
-  // state and the search position stay (the action may set them). A
-  // program's sink may also move the search on with SetState(state(),
-  // position) (a line that chooses where its value goes).
-  static constexpr int kStay = -1;
-  void AddSectionLine(const std::string& name, int state, int matchPosition, std::function<void()> action);
   // A line whose name contains `part` ("グラフ DTD_version") does the same
-  // (names given whole are looked at first).
+  // (names given whole are looked at first); `action` runs first, while the
+  // reader is still in the state the line ends. A program's sink may move
+  // the search on with SetState(state(), position) (a line that chooses
+  // where its value goes).
   void AddSectionLineContaining(const std::string& part, int state, int matchPosition = 0,
                                 std::function<void()> action = {});
 

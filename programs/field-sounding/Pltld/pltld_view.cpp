@@ -106,17 +106,19 @@ void CPltldView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", general);
   reader.AddSectionLine("サイクル", cycle);
   reader.AddSectionLine("測定", reading);
-  reader.AddSectionLine("/測定", 0, 0, [&] {
+  reader.AddLineAction("/測定", [&] {
     staged[kTimeColumn] = ReplaceAll(staged[kTimeColumn], ":", ".");
     staged[kCycleNumberColumn] = GetCycleNumber(staged[kCycleColumn]);
     records.push_back(staged);
     // The cycle text and the load reading carry over to the next reading.
     for (int k = 3; k <= kColumns; ++k) staged[k].clear();
   });
+  reader.AddSectionLine("/測定", 0);
   // A cycle without readings passes nothing on.
-  reader.AddSectionLine("/サイクル", 0, 0, [&] {
+  reader.AddLineAction("/サイクル", [&] {
     if (reader.state() == cycle) staged.assign(kColumns + 1, std::string());
   });
+  reader.AddSectionLine("/サイクル", 0);
   reader.AddSectionLine("測定結果", results);
   reader.AddSectionLine("/試験情報", results);
   // The graph section goes to its scratch file (reported; held for OK when

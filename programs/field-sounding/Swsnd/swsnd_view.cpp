@@ -222,8 +222,9 @@ void CSwsndView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   });
   const int trailer = reader.AddState(table, headerSink);
   reader.AddSectionLine("試験情報", header);
-  reader.AddSectionLine("測定", block, 0, [&row] { row.assign(kColumns + 1, std::string()); });
-  reader.AddSectionLine("/測定", ElementNameReader::kStay, 0, [&] {
+  reader.AddLineAction("測定", [&row] { row.assign(kColumns + 1, std::string()); });
+  reader.AddSectionLine("測定", block);
+  reader.AddLineAction("/測定", [&] {
     if (reader.state() != block) return;
     // A block whose depth is not a number is dropped.
     if (StartsLikeNumber(row[3])) records.push_back(row);

@@ -128,13 +128,14 @@ void CVnshrView::OnLoadDataSheet() {
   reader.AddSectionLine("せん断強さの算出", resultsState);
   reader.AddSectionLineContaining("グラフ DTD_version", graphState, 0, [&graphSummary] { graphSummary.clear(); });
   reader.AddSectionLine("/試験情報", resultsState);
-  reader.AddSectionLine("測定", 0, 0, [&dropped] {
+  reader.AddLineAction("測定", [&dropped] {
     // A fourth measurement has no scratch file: say so now, not at OK.
     if (!dropped)
       plat::messageBoxText("このデータシートには<測定>が4つ以上あります.\n4つ目以降は読み込めません"
                            "（OK で保存すると失われます）.");
     dropped = true;
   });
+  reader.AddSectionLine("測定", 0);
 
   // The measurement sections go into their scratch files; the other lines
   // come here.

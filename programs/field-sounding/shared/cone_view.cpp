@@ -204,14 +204,15 @@ void CConeView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", header);
   reader.AddSectionLine("測定", measurement);
 
-  reader.AddSectionLine("/測定", ElementNameReader::kStay, 0, [&] {
+  reader.AddLineAction("/測定", [&] {
     if (reader.state() != measurement) return;
     records.push_back(row);  // every block, whatever its values
     row.assign(kColumns + 1, std::string());
     reader.SetState(0);
   });
   reader.AddSectionLineContaining("グラフ DTD_version", graph, 0, [&summary] { summary.clear(); });
-  reader.AddSectionLine("/試験情報", trailer, kTrailerTestClose, [&] { setText(kGraphSummary, summary); });
+  reader.AddLineAction("/試験情報", [&] { setText(kGraphSummary, summary); });
+  reader.AddSectionLine("/試験情報", trailer, kTrailerTestClose);
   reader.ReadFile(g_strDataSheetPath);
   grid_.StartUp(records);
   if (program_.autoCalcDisablesQrd) OnClickedAutoCalc();

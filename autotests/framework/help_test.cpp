@@ -140,12 +140,10 @@ TEST_F(HelpDialog, DemoHelpTextsOfTheDemoPrograms) {
   EXPECT_TRUE(drives.backend.messages.empty());
 }
 
-TEST(HelpDialogTable, EveryProgramHasItsVariantWithTheProgramsDialogNumber) {
+TEST(HelpDialogTable, EveryProgramOpensItsOwnDialogNumber) {
   for (const ProgramInfo& p : allPrograms()) {
     SCOPED_TRACE(p.id);
-    const HelpDialogVariant* v = FindHelpVariant(p.id);
-    ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->dialog, p.helpDialog);
+    EXPECT_EQ(CHelpDlg(p).resourceId(), p.helpDialog);
   }
 }
 

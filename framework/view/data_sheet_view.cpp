@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/framework_strings.h"
@@ -54,80 +53,17 @@ constexpr size_t kSiteLineBytes = 799;
 constexpr int kSortCheckBoxId = 1079;
 constexpr int kGridListId = 1087;
 
-// Which scratch files each program uses, and which its close deletes.
-const std::map<std::string_view, std::vector<ScratchFile>>& scratchTable() {
-  static const std::vector<ScratchFile> b0 = {{"\\B0000.tmp", true}};
-  static const std::vector<ScratchFile> b0Kept = {{"\\B0000.tmp", false}};
-  static const std::vector<ScratchFile> b01 = {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}};
-  static const std::vector<ScratchFile> b1 = {{"\\B0001.tmp", true}};
-  static const std::vector<ScratchFile> a0 = {{"\\A0000.tmp", true}};
-  static const std::map<std::string_view, std::vector<ScratchFile>> table = {
-      {"Dbshr", b01},
-      {"Grdtn", {{"\\A0001.tmp", true}, {"\\A0002.tmp", true}, {"\\A0003.tmp", true}}},
-      {"Wrtnt", {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}, {"\\B0002.tmp", true}}},
-      {"Cydef", b01},
-      {"Trxcp", b01},
-      {"Smpec", {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}, {"\\B0003.tmp", true}, {"\\B0004.tmp", true}}},
-      {"Shprm", b1},
-      {"Cbrlb", {{"\\A0000.tmp", true}, {"\\A0001.tmp", true}, {"\\A0002.tmp", true}, {"\\A0003.tmp", true}}},
-      {"Cbrfd", {{"\\A0000.tmp", true}, {"\\A0001.tmp", true}, {"\\A0002.tmp", true}}},
-      {"Cnsil", {{"\\A0000.tmp", false}}},
-      {"Trxun", b0},
-      {"Gwlvl", b0},
-      {"Slpsg", b0},
-      {"Rkprm", b0},
-      {"Stplt", b0},
-      {"Xarms", b0},
-      {"Extns", b0},
-      {"Torsh", b0},
-      {"Cyliq", b0Kept},
-      {"Pltld", b0Kept},
-      {"Trclg", {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}}},
-      {"Swsnd", {{"\\A0001.tmp", true}}},
-      {"Cmpct", a0},
-      {"Lgtst", a0},
-      {"Cnscr", a0},
-      {"Vnshr", {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}, {"\\B0003.tmp", true}}},
-      {"Sndrp", {{"\\A0001.tmp", true}, {"\\A0002.tmp", true}}},
-      {"Wtrrp", b1},
-      {"Tpsnd", b1},
-  };
-  return table;
-}
-
-// Programs whose OK takes a form other than the one their shape suggests.
-const std::map<std::string_view, OkForm>& okFormTable() {
-  static const std::map<std::string_view, OkForm> table = {
-      {"Rkprm", OkForm::Grid},           {"Cgprm", OkForm::Grid},           {"Wtden", OkForm::Grid},
-      {"Gwlvl", OkForm::Grid},           {"Pzmtr", OkForm::Grid},           {"Lgtst", OkForm::Grid},
-      {"Wtcnt", OkForm::GridKeepSettingsText}, {"Ptden", OkForm::GridKeepSettingsText},
-      {"Lqplm", OkForm::GridKeepSettingsText}, {"Shrnk", OkForm::GridNoSettings},
-      {"Hcspc", OkForm::GridNoSettings},     {"Trxsp", OkForm::GridNoSettings},
-      {"Lbprm", OkForm::GridNoSettings},     {"Trxcs", OkForm::GridNoSettings},
-      {"Slpsg", OkForm::Monitoring},     {"Stplt", OkForm::Monitoring},     {"Xarms", OkForm::Monitoring},
-      {"Extns", OkForm::Monitoring},     {"Crctr", OkForm::Monitoring},     {"Rigau", OkForm::Monitoring},
-      {"Wsolc", OkForm::TableDriven},    {"Phelc", OkForm::TableDriven},    {"Fncnt", OkForm::TableDriven},
-      {"Igols", OkForm::TableDrivenNoSettings}, {"Cnscr", OkForm::TableDrivenNoSettings},
-      {"Grdtn", OkForm::TableDrivenNoSettings}, {"Flcon", OkForm::TableDrivenNoSettings},
-      {"Wtrrp", OkForm::TableDrivenNoSettings}, {"Tpsnd", OkForm::TableDrivenNoSettings},
-      {"Sndrp", OkForm::TableDrivenNoSettings}, {"Shprm", OkForm::TableDrivenNoSettings},
-      {"Cbrlb", OkForm::TableDrivenNoSettings}, {"Cbrfd", OkForm::TableDrivenNoSettings},
-      {"Wrtnt", OkForm::Grid},
-  };
-  return table;
-}
-
 }  // namespace
 
 const std::vector<ScratchFile>& ScratchFilesOf(std::string_view programId) {
   static const std::vector<ScratchFile> none;
-  auto it = scratchTable().find(programId);
-  return it == scratchTable().end() ? none : it->second;
+  const ProgramInfo* info = findProgram(programId);
+  return info ? info->scratchFiles : none;
 }
 
 OkForm DefaultOkForm(std::string_view programId, bool hasGrid) {
-  auto it = okFormTable().find(programId);
-  if (it != okFormTable().end()) return it->second;
+  const ProgramInfo* info = findProgram(programId);
+  if (info && info->okForm) return *info->okForm;
   return hasGrid ? OkForm::GridWithPendingQuestion : OkForm::TableDriven;
 }
 
@@ -140,9 +76,8 @@ void CDataSheetView::SendFrameCommand(int command) {
 void CDataSheetView::SetUpPaths() { ::vemtra::SetUpPaths(programInfo().edition); }
 
 std::string SettingsKeyOf(std::string_view programId) {
-  if (programId == "Cyliq") return "Trxcs";
-  if (programId == "Rkprm") return "Lgtst";
-  return std::string(programId);
+  const ProgramInfo* info = findProgram(programId);
+  return info && info->settingsKey ? info->settingsKey : std::string(programId);
 }
 
 std::string CDataSheetView::SettingsKey() const { return SettingsKeyOf(programInfo().id); }
@@ -197,7 +132,7 @@ void CDataSheetView::BindFrameworkHandlers() {
   if (int ok = OkButtonId(); ok > 0) bind(ok, plat::Notify::Click, [this] { OnButtonOk(); });
   if (int cancel = CancelButtonId(); cancel > 0) bind(cancel, plat::Notify::Click, [this] { OnButtonCancel(); });
   bindCommand(info.keySettingsCommand, [this] { OnKeySettings(); });
-  bindCommand(info.helpCommand(), [this] { OnOperationHelp(); });
+  bindCommand(info.helpCommand, [this] { OnOperationHelp(); });
 }
 
 void CDataSheetView::ShrinkFrameToForm() {

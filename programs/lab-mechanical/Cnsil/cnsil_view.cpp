@@ -146,4 +146,14 @@ void CCnsilView::UpdateSettingsText() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Cnsil, vemtra::cnsil::Strings(), [] { return std::make_unique<vemtra::CCnsilView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Cnsil 土の段階載荷による圧密試験XML Vemtra2026",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 130, .keyDialog = 133, .graphDialog = 138,
+    .help = {.caption = "Cnsil > 操作＆ヘルプ"},
+    .scratchFiles = {{"\\A0000.tmp", false}},
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Cnsil, kProgramFacts, vemtra::cnsil::Strings(), [] { return std::make_unique<vemtra::CCnsilView>(); });

@@ -423,4 +423,14 @@ const plat::StringTable& Strings() {
 
 }  // namespace vemtra::lbprm
 
-VEMTRA_REGISTER_PROGRAM(Lbprm, vemtra::lbprm::Strings(), [] { return std::make_unique<vemtra::lbprm::CLbprmView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Lbprm 土の透水試験XML Vemtra2017",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 130, .keyDialog = 133,
+    .help = {.caption = "Lbprm > ヘルプ", .listCombo = 1094},
+    .keyIds = vemtra::kKeyIds1052, .keyGridGroups = vemtra::KeyGridGroups::Shown,
+    .okForm = vemtra::OkForm::GridNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Lbprm, kProgramFacts, vemtra::lbprm::Strings(), [] { return std::make_unique<vemtra::lbprm::CLbprmView>(); });

@@ -299,4 +299,15 @@ const plat::StringTable& Strings() {
 
 }  // namespace vemtra::lqplm
 
-VEMTRA_REGISTER_PROGRAM(Lqplm, vemtra::lqplm::Strings(), [] { return std::make_unique<vemtra::lqplm::CLqplmView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Lqplm 土の液性限界塑性限界試験XML Vemtra2026",
+    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86, .position = 10,
+    .helpDialog = 130, .keyDialog = 131, .graphDialog = 138,
+    .version = "Lqplm Version12 R000",
+    .help = {.caption = "Lqplm > 操作＆ヘルプ", .openButton = 1000},
+    .keyIds = vemtra::kKeyIds1094, .keyGridGroups = vemtra::KeyGridGroups::Shown,
+    .okForm = vemtra::OkForm::GridKeepSettingsText,
+};
+
+VEMTRA_REGISTER_PROGRAM(Lqplm, kProgramFacts, vemtra::lqplm::Strings(), [] { return std::make_unique<vemtra::lqplm::CLqplmView>(); });

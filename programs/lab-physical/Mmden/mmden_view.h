@@ -21,7 +21,6 @@ public:
   void ReadSheetLine(const std::string& line);
 
 protected:
-  OkForm GetOkForm() const override { return OkForm::TableDrivenNoSettings; }
   void OnLoadDataSheet() override;
   bool WriteDataSheet() override;
 

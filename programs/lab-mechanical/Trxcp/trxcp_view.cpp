@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "framework/app/program_registry.h"
-#include "framework/app/run_state.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
@@ -17,13 +16,6 @@
 #include "programs/lab-mechanical/Trxcp/trxcp_tables.h"
 
 namespace vemtra {
-
-namespace trxcp {
-std::string g_strCaptionPrefix;
-namespace {
-const RunStateReset resetPrefix([] { g_strCaptionPrefix.clear(); });
-}  // namespace
-}  // namespace trxcp
 
 using namespace trxcp;
 

@@ -1,21 +1,8 @@
 #include "programs/lab-physical/Grdtn/grdtn_tables.h"
 
 #include "framework/app/framework_strings.h"
-#include "framework/app/run_state.h"
 
 namespace vemtra::grdtn {
-
-int g_nAutoCopy = 0;
-int g_nAutoCalc = 0;
-
-namespace {
-
-const RunStateReset resetRemembered([] {
-  g_nAutoCopy = 0;
-  g_nAutoCalc = 0;
-});
-
-}  // namespace
 
 std::vector<SectionFileSpec> SectionSpecs() {
   // Each summary: the first four non-empty values, each followed by ",".

@@ -1,15 +1,10 @@
 #include "programs/lab-physical/Wrtnt/wrtnt_tables.h"
 
 #include "framework/app/framework_strings.h"
-#include "framework/app/run_state.h"
 
 namespace vemtra::wrtnt {
 
-int g_nAutoIncrement = 0;
-
 namespace {
-
-const RunStateReset resetRemembered([] { g_nAutoIncrement = 0; });
 
 std::string el(const char* name) { return ValueTemplate(name); }
 

@@ -125,7 +125,7 @@ bool CWrtntView::RunSpecimenDialog(size_t section, int summaryId) {
   // The dialog works on the scratch file: a section still held here goes
   // there first.
   scratch.StoreAgain();
-  CSpecimenDlg dlg(section == kSuctionSection ? SuctionMethod() : CentrifugeMethod(), scratch.Path());
+  CSpecimenDlg dlg(section == kSuctionSection ? SuctionMethod() : CentrifugeMethod(), scratch.Path(), g_nAutoIncrement);
   if (dlg.doModal() != plat::IDOK) return false;
   scratch.FileRewritten();
   setText(summaryId, dlg.m_strSummary);

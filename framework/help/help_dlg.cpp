@@ -25,7 +25,7 @@ CHelpDlg::CHelpDlg(const ProgramInfo& info)
 
 std::string CHelpDlg::HelpFileName() const { return programId_ + "Help.txt"; }
 
-std::string CHelpDlg::HelpFilePath() const { return g_strWorkFolder + "\\" + HelpFileName(); }
+std::string CHelpDlg::HelpFilePath() const { return CurrentRun().g_strWorkFolder + "\\" + HelpFileName(); }
 
 void CHelpDlg::create() {
   using plat::ControlKind;

@@ -22,29 +22,9 @@
 
 namespace vemtra {
 
-std::string g_strProgramId;
-std::string g_strDataSheetFileName;
-std::string g_strDataSheetPath;
-std::string g_strScratchFileName0 = "\\B0000.tmp";
-std::string g_strScratchFileName1 = "\\B0001.tmp";
-std::string g_strScratchPath0;
-std::string g_strSiteInfoPath;
-std::string g_strRunMarkerPath;
-std::string g_strSettingsFileName = "\\Vav.ndx";
-std::string g_strSettingsPath;
 const std::string g_strLineEnd = "\r\n";
 
 namespace {
-
-const RunStateReset resetPaths([] {
-  g_strProgramId.clear();
-  g_strDataSheetFileName.clear();
-  g_strDataSheetPath.clear();
-  g_strScratchPath0.clear();
-  g_strSiteInfoPath.clear();
-  g_strRunMarkerPath.clear();
-  g_strSettingsPath.clear();
-});
 
 constexpr int kSampleNumberId = 1089;
 constexpr int kDepthFromId = 1090;
@@ -106,7 +86,7 @@ void CDataSheetView::OnInitialUpdate() {
   SetUpPaths();
   BuildPaths();
   // Another program in the work folder: the program closes at once.
-  if (!HoldWorkFolder(g_strWorkFolder, g_strRunMarkerPath)) {
+  if (!HoldWorkFolder(CurrentRun().g_strWorkFolder, CurrentRun().g_strRunMarkerPath)) {
     SendFrameCommand(ID_APP_EXIT);
     return;
   }
@@ -115,7 +95,7 @@ void CDataSheetView::OnInitialUpdate() {
   // 5. The run marker.
   WriteRunMarker();
   // 6. The settings record.
-  LoadSettings(g_strSettingsPath, SettingsKey());
+  LoadSettings(CurrentRun().g_strSettingsPath, SettingsKey());
   OnSettingsLoaded();
   // 7. The template maps.
   BuildTemplateMaps();
@@ -147,37 +127,38 @@ void CDataSheetView::ShrinkFrameToForm() {
 }
 
 void CDataSheetView::BuildPaths() {
-  g_strProgramId = programInfo().id;
-  g_strDataSheetFileName = "\\" + g_strProgramId + ".tmp";
-  g_strDataSheetPath = g_strWorkFolder + g_strDataSheetFileName;
-  g_strScratchPath0 = g_strWorkFolder + g_strScratchFileName0;
-  g_strSiteInfoPath = g_strWorkFolder + "\\VeskSiti.tmp";
-  g_strRunMarkerPath = g_strWorkFolder + "\\VeskRun.tmp";
-  g_strSettingsPath = g_strWorkFolder + g_strSettingsFileName;
+  RunState& run = CurrentRun();
+  run.g_strProgramId = programInfo().id;
+  run.g_strDataSheetFileName = "\\" + run.g_strProgramId + ".tmp";
+  run.g_strDataSheetPath = run.g_strWorkFolder + run.g_strDataSheetFileName;
+  run.g_strScratchPath0 = run.g_strWorkFolder + run.g_strScratchFileName0;
+  run.g_strSiteInfoPath = run.g_strWorkFolder + "\\VeskSiti.tmp";
+  run.g_strRunMarkerPath = run.g_strWorkFolder + "\\VeskRun.tmp";
+  run.g_strSettingsPath = run.g_strWorkFolder + run.g_strSettingsFileName;
 }
 
 void CDataSheetView::DeleteScratchFiles(bool atClose) {
   for (const auto& f : ScratchFilesOf(programInfo().id))
-    if (!atClose || f.deleteAtClose) plat::deleteFile(g_strWorkFolder + f.name);
+    if (!atClose || f.deleteAtClose) plat::deleteFile(CurrentRun().g_strWorkFolder + f.name);
 }
 
 void CDataSheetView::WriteRunMarker() {
   // The launcher only looks for the marker; a marker that cannot be written
   // costs no data, so the start-up goes on without a word.
-  plat::writeFileAtomic(g_strRunMarkerPath, g_strDataSheetPath + g_strLineEnd, plat::Durability::Transient);
+  plat::writeFileAtomic(CurrentRun().g_strRunMarkerPath, CurrentRun().g_strDataSheetPath + g_strLineEnd, plat::Durability::Transient);
 }
 
 void CDataSheetView::ReportUnreadableSheet() {
   // A sheet the reader recognised nothing of would be replaced by an empty
   // one on OK: the user hears of it before typing anything.
   if (RecognisedSheetLines() > 0) return;
-  const auto bytes = plat::readFileBytes(g_strDataSheetPath);
+  const auto bytes = plat::readFileBytes(CurrentRun().g_strDataSheetPath);
   if (!bytes || bytes->find_first_not_of(" \t\r\n") == std::string::npos) return;
-  plat::messageBox(kUnreadableSheetMessage, g_strDataSheetPath);
+  plat::messageBox(kUnreadableSheetMessage, CurrentRun().g_strDataSheetPath);
 }
 
 void CDataSheetView::ReadSiteFile() {
-  auto lines = plat::readBinaryLines(g_strSiteInfoPath, kSiteLineBytes);
+  auto lines = plat::readBinaryLines(CurrentRun().g_strSiteInfoPath, kSiteLineBytes);
   if (!lines) return;
   const int ids[] = {kSampleNumberId, kDepthFromId, kDepthToId};
   for (size_t i = 0; i < 3 && i + 1 < lines->size(); ++i) setText(ids[i], WithoutLineEnd((*lines)[i + 1]));
@@ -216,11 +197,11 @@ void CDataSheetView::OnButtonOk() {
   // 4. The settings record.
   if (form != OkForm::TableDrivenNoSettings && form != OkForm::GridNoSettings) {
     if (form == OkForm::GridWithPendingQuestion || form == OkForm::Grid) {
-      g_strSettingsText.clear();
+      CurrentRun().g_strSettingsText.clear();
     } else if (form == OkForm::Monitoring) {
       char text[32];
       std::snprintf(text, sizeof text, "%d,%d,%d", IsCheckBoxOn(*this, kSortCheckBoxId), 0, 0);
-      g_strSettingsText = text;
+      CurrentRun().g_strSettingsText = text;
     }
     UpdateSettingsText();
     if (!SaveSettingsOrReport()) return;
@@ -254,18 +235,18 @@ void CDataSheetView::OnDestroy() {
   // A program that found its work folder held touches nothing there.
   if (!WorkFolderIsOurs()) return;
   DeleteScratchFiles(true);
-  plat::deleteFile(g_strRunMarkerPath);
+  plat::deleteFile(CurrentRun().g_strRunMarkerPath);
   ReleaseWorkFolder();
 }
 
 bool CDataSheetView::SaveSettingsOrReport() {
-  if (SaveSettings(g_strSettingsPath, SettingsKey())) return true;
-  ReportFileNotWritten(g_strSettingsPath);
+  if (SaveSettings(CurrentRun().g_strSettingsPath, SettingsKey())) return true;
+  ReportFileNotWritten(CurrentRun().g_strSettingsPath);
   return false;
 }
 
 bool CDataSheetView::WriteSheet(const DataSheetWriter& writer) {
-  switch (writer.Write(g_strDataSheetPath)) {
+  switch (writer.Write(CurrentRun().g_strDataSheetPath)) {
     case DataSheetWriter::Result::Written:
       return true;
     case DataSheetWriter::Result::Overlong: {
@@ -279,7 +260,7 @@ bool CDataSheetView::WriteSheet(const DataSheetWriter& writer) {
     case DataSheetWriter::Result::NotWritten:
       break;
   }
-  ReportFileNotWritten(g_strDataSheetPath);
+  ReportFileNotWritten(CurrentRun().g_strDataSheetPath);
   return false;
 }
 
@@ -292,15 +273,15 @@ void CDataSheetView::ReportOverlongValue(int controlId, const std::string& eleme
 void CDataSheetView::OnKeySettings() {
   CKeySettingDlg dlg(programInfo(), KeySettingShowsGridGroups(programInfo().id, HasGrid()),
                      KeySettingIdsOf(programInfo().id));
-  dlg.m_nEnterKeyAction = g_nEnterKeyAction;
-  dlg.m_nGridEnterDirection = g_nGridEnterDirection;
-  dlg.m_nGridAtLastRow = g_nGridAtLastRow;
-  dlg.m_nGridAtLastColumn = g_nGridAtLastColumn;
+  dlg.m_nEnterKeyAction = CurrentRun().g_nEnterKeyAction;
+  dlg.m_nGridEnterDirection = CurrentRun().g_nGridEnterDirection;
+  dlg.m_nGridAtLastRow = CurrentRun().g_nGridAtLastRow;
+  dlg.m_nGridAtLastColumn = CurrentRun().g_nGridAtLastColumn;
   if (dlg.doModal() == plat::IDOK) {
-    g_nEnterKeyAction = dlg.m_nEnterKeyAction;
-    g_nGridEnterDirection = dlg.m_nGridEnterDirection;
-    g_nGridAtLastRow = dlg.m_nGridAtLastRow;
-    g_nGridAtLastColumn = dlg.m_nGridAtLastColumn;
+    CurrentRun().g_nEnterKeyAction = dlg.m_nEnterKeyAction;
+    CurrentRun().g_nGridEnterDirection = dlg.m_nGridEnterDirection;
+    CurrentRun().g_nGridAtLastRow = dlg.m_nGridAtLastRow;
+    CurrentRun().g_nGridAtLastColumn = dlg.m_nGridAtLastColumn;
     UpdateSettingsText();
     SaveSettingsOrReport();
     OnKeySettingsStored();
@@ -308,7 +289,7 @@ void CDataSheetView::OnKeySettings() {
 }
 
 void CDataSheetView::OnKeySettingsStored() {
-  if (formGrid_ && formGrid_->profile().enterDownRadio > 0) formGrid_->SetEnterDirection(g_nGridEnterDirection);
+  if (formGrid_ && formGrid_->profile().enterDownRadio > 0) formGrid_->SetEnterDirection(CurrentRun().g_nGridEnterDirection);
 }
 
 int CDataSheetView::GridChangedFlag() const { return formGrid_ ? formGrid_->state().changed : 0; }
@@ -339,7 +320,7 @@ bool CDataSheetView::preTranslateKey(const plat::KeyEvent& key) {
     // The form's rule applies while no cell is edited, in a control with an id.
     if (GridEditingFlag() == 1 || focusId() <= 0) return false;
   }
-  return HandleFormEnterKey(*this, key, g_nEnterKeyAction);
+  return HandleFormEnterKey(*this, key, CurrentRun().g_nEnterKeyAction);
 }
 
 }  // namespace vemtra

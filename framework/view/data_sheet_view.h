@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "framework/app/program_table.h"
+#include "framework/app/run_state.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -35,18 +36,9 @@ namespace vemtra {
 class CDataSheetApp;
 class CListGrid;
 
-// ---- paths of the work files (set by the start-up) ----------------------
-extern std::string g_strProgramId;          // the program's id
-extern std::string g_strDataSheetFileName;  // "\<id>.tmp"
-extern std::string g_strDataSheetPath;      // work folder + "\<id>.tmp"
-extern std::string g_strScratchFileName0;   // "\B0000.tmp"
-extern std::string g_strScratchFileName1;   // "\B0001.tmp"
-extern std::string g_strScratchPath0;       // work folder + "\B0000.tmp"
-extern std::string g_strSiteInfoPath;       // work folder + "\VeskSiti.tmp"
-extern std::string g_strRunMarkerPath;      // work folder + "\VeskRun.tmp"
-extern std::string g_strSettingsFileName;   // "\Vav.ndx"
-extern std::string g_strSettingsPath;       // work folder + "\Vav.ndx"
-extern const std::string g_strLineEnd;      // "\r\n"
+// The paths of the work files are members of the run's state (run_state.h),
+// set by the start-up.
+extern const std::string g_strLineEnd;  // "\r\n"
 
 // The scratch files a program uses (empty for most).
 const std::vector<ScratchFile>& ScratchFilesOf(std::string_view programId);

@@ -28,7 +28,7 @@ class GraphInfoDlgTest : public ::testing::Test {
 protected:
   void SetUp() override {
     drives_.writeBytes('C', "work/keep.txt", "");
-    g_strWorkFolder = "C:\\work";
+    CurrentRun().g_strWorkFolder = "C:\\work";
     plat::installStringTable(&table_, "Trxun");
   }
   void TearDown() override { plat::installStringTable(nullptr, ""); }

@@ -37,7 +37,7 @@ void CCgprmView::CreateForm() {
   bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphOne(); });
 }
 
-void CCgprmView::OnSettingsLoaded() { loadedSettingsText_ = g_strSettingsText; }
+void CCgprmView::OnSettingsLoaded() { loadedSettingsText_ = CurrentRun().g_strSettingsText; }
 
 void CCgprmView::BuildTemplateMaps() {
   HeaderTable().BuildIndexMap();
@@ -59,7 +59,7 @@ void CCgprmView::OnLoadDataSheet() {
   format.trailerMatch = 9;
   format.graphFields = kTrailerGraphFields;
   format.summaryBytes = kLoadedSummaryBytes;
-  groundwater::RecordSheet sheet = groundwater::ReadRecordSheet(*this, format, g_strDataSheetPath);
+  groundwater::RecordSheet sheet = groundwater::ReadRecordSheet(*this, format, CurrentRun().g_strDataSheetPath);
   graph_ = sheet.graph;
   setText(kGraphSummary, sheet.summary);
   grid_.StartUp(sheet.records);
@@ -100,7 +100,7 @@ bool CCgprmView::WriteDataSheet() {
 
 bool CCgprmView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
 
-void CCgprmView::UpdateSettingsText() { g_strSettingsText = loadedSettingsText_; }
+void CCgprmView::UpdateSettingsText() { CurrentRun().g_strSettingsText = loadedSettingsText_; }
 
 }  // namespace vemtra
 

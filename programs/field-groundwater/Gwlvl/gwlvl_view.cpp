@@ -77,9 +77,9 @@ void CGwlvlView::CreateForm() {
 
 void CGwlvlView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   minusFlag_ = TextToInt(field);
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   autoFlag_ = TextToInt(field);
   SetButtonCheck(*this, minusFlag_, kMinus);
   SetButtonCheck(*this, autoFlag_, kAutoCalc);
@@ -112,7 +112,7 @@ void CGwlvlView::OnLoadDataSheet() {
 
   std::string summary, graphText;
   bool inGraph = false, sawGraph = false;
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
     for (const std::string& line : *lines) {
       if (line == "\r\n") continue;
       const std::string name = GetTextBetween(line, "<", ">");
@@ -288,7 +288,7 @@ void CGwlvlView::UpdateSettingsText() {
   autoFlag_ = IsButtonChecked(*this, kAutoCalc);
   char text[32];
   std::snprintf(text, sizeof text, "%d,%d,%s", minusFlag_, autoFlag_, "");
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 }  // namespace vemtra

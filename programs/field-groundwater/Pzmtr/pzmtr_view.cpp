@@ -65,7 +65,7 @@ void CPzmtrView::OnSettingsLoaded() {
   std::string field;
   int values[3];
   for (int k = 0; k < 3; ++k) {
-    GetCommaField(field, g_strSettingsText, k + 1);
+    GetCommaField(field, CurrentRun().g_strSettingsText, k + 1);
     values[k] = TextToInt(field);
   }
   SetOptionChecks(values[0], values[1], values[2]);
@@ -111,7 +111,7 @@ void CPzmtrView::OnLoadDataSheet() {
       setText(kStartTime, staged[2]);
     }
   };
-  groundwater::RecordSheet sheet = groundwater::ReadRecordSheet(*this, format, g_strDataSheetPath);
+  groundwater::RecordSheet sheet = groundwater::ReadRecordSheet(*this, format, CurrentRun().g_strDataSheetPath);
   graph_ = sheet.graph;
   setText(kGraphSummary, sheet.summary);
   grid_.StartUp(sheet.records);
@@ -247,7 +247,7 @@ void CPzmtrView::UpdateSettingsText() {
   pwAuto_ = IsButtonChecked(*this, kPwAuto);
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,%d", clockAuto_, pwAuto_, decimalsMode_);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 }  // namespace vemtra

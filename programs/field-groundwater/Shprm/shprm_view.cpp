@@ -237,7 +237,7 @@ void CShprmView::OnLoadDataSheet() {
   m_nTestKind = 0;
   importedMethod_.clear();
   graphs_.Clear();
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
     if (!ImportExportFile(*lines)) ReadSheet(*lines);
   }
   ShowKind(true);

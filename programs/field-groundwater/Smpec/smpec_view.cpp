@@ -61,14 +61,14 @@ void CSmpecView::CreateForm() {
 
 void CSmpecView::OnSettingsLoaded() {
   std::string first;
-  GetCommaField(first, g_strSettingsText, 1);
+  GetCommaField(first, CurrentRun().g_strSettingsText, 1);
   removeLineBreaks_ = std::atoi(first.c_str());
 }
 
 void CSmpecView::UpdateSettingsText() {
   char text[40];
   std::snprintf(text, sizeof text, "%d,%d,%d", removeLineBreaks_, 0, 0);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 // ---- the section dialogs ------------------------------------------------------------
@@ -100,7 +100,7 @@ void CSmpecView::OnLoadDataSheet() {
   reader.AddSectionLine("/試験情報", tail, 0);
   // The sampling record goes into its section files; the other lines are
   // the form's.
-  sections_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   for (size_t i = 0; i < smpec::kSections; ++i) setText(smpec::Sections()[i].preview, sections_.Summary(i));
   FillLists();
 }

@@ -55,8 +55,8 @@ void CTrclgView::CreateForm() {
   bind(kResistivityButton, Notify::Click, [this] { OnButtonRecords(1); });
 }
 
-void CTrclgView::OnSettingsLoaded() { loadedSettingsText_ = g_strSettingsText; }
-void CTrclgView::UpdateSettingsText() { g_strSettingsText = loadedSettingsText_; }
+void CTrclgView::OnSettingsLoaded() { loadedSettingsText_ = CurrentRun().g_strSettingsText; }
+void CTrclgView::UpdateSettingsText() { CurrentRun().g_strSettingsText = loadedSettingsText_; }
 
 void CTrclgView::OnRadioMethod(int method) {
   m_nMethod = method == 1 ? 1 : 0;
@@ -85,7 +85,7 @@ void CTrclgView::OnLoadDataSheet() {
   State state = kConditions;
   int table = 0, position = 0;
   bool commentTaken = false;
-  records_.SplitSheet(g_strDataSheetPath, [&](const std::string& raw) {
+  records_.SplitSheet(CurrentRun().g_strDataSheetPath, [&](const std::string& raw) {
     const std::string line = WithoutLineEnd(raw);
     const std::string name = GetTextBetween(line, "<", ">");
     const std::string emptyName = GetTextBetween(line, "<", "/>");

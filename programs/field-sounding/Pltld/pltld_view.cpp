@@ -108,9 +108,9 @@ void CPltldView::CreateForm() {
 
 void CPltldView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   m_bAutoTime = TextToInt(field) != 0 ? 1 : 0;
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   m_bSort = TextToInt(field) != 0 ? 1 : 0;
   SetButtonCheck(*this, m_bAutoTime, kAutoTime);
   SetButtonCheck(*this, m_bSort, kSort);
@@ -119,7 +119,7 @@ void CPltldView::OnSettingsLoaded() {
 void CPltldView::UpdateSettingsText() {
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,%d", m_bAutoTime, m_bSort, 0);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 // ---- start-up: the reader ---------------------------------------------------------
@@ -134,7 +134,7 @@ void CPltldView::OnLoadDataSheet() {
   enum State { kNone, kGeneral, kCycleState, kReading, kReadingEnd, kCycleEnd, kResults, kGraph, kTrailer };
   State s = kNone;
   int j0 = 0;
-  const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
+  const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes);
   if (lines) {
     for (const std::string& line : *lines) {
       if (line == "\r\n") continue;

@@ -51,7 +51,7 @@ void CSndrpView::OnLoadDataSheet() {
                          }),
                          0);
   // Reported and held for OK where a file cannot be written.
-  sections_.SplitSheet(g_strDataSheetPath, [&closing](const std::string& line) { closing.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&closing](const std::string& line) { closing.FeedLine(line); });
   setText(kCalibrationSummary, sections_.Summary(0));
   setText(kMeasurementSummary, sections_.Summary(1));
 }

@@ -185,7 +185,7 @@ void CSwsndView::OnSettingsLoaded() {
   const int boxes[] = {kAutoStep, kSameLoad, kAutoCalc};
   for (int i = 0; i < 3; ++i) {
     std::string field;
-    GetCommaField(field, g_strSettingsText, i + 1);
+    GetCommaField(field, CurrentRun().g_strSettingsText, i + 1);
     SetButtonCheck(*this, std::atoi(field.c_str()), boxes[i]);
   }
 }
@@ -264,7 +264,7 @@ void CSwsndView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
 void CSwsndView::OnLoadDataSheet() {
   graphs_.Clear();
   GridRecords records;
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
     if (!ImportExportFile(*lines, records)) ReadSheet(*lines, records);
   }
   grid_.StartUp(records);
@@ -319,7 +319,7 @@ void CSwsndView::UpdateSettingsText() {
   char text[32];
   std::snprintf(text, sizeof text, "%d,%d,%d", IsCheckBoxOn(*this, kAutoStep), IsCheckBoxOn(*this, kSameLoad),
                 IsCheckBoxOn(*this, kAutoCalc));
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 }  // namespace vemtra

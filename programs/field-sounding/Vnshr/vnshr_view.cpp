@@ -62,16 +62,16 @@ void CVnshrView::CreateForm() {
 
 void CVnshrView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   m_nAngleIncrement = TextToInt(field);
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   m_nRotationReading = TextToInt(field);
 }
 
 void CVnshrView::UpdateSettingsText() {
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,0", m_nAngleIncrement, m_nRotationReading);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 void CVnshrView::ShowMeasureTypeName(int controlId) { setText(controlId, MeasureTypeName(getText(controlId))); }
@@ -115,7 +115,7 @@ void CVnshrView::OnLoadDataSheet() {
 
   // The measurement sections go into their scratch files; the other lines
   // come here.
-  measurements_.SplitSheet(g_strDataSheetPath, [&](const std::string& line) {
+  measurements_.SplitSheet(CurrentRun().g_strDataSheetPath, [&](const std::string& line) {
     const std::string name = GetTextBetween(line, "<", ">");
     if (name == "試験情報") {
       s = kHeader, start = 1;

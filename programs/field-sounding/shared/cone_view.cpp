@@ -167,9 +167,9 @@ plat::Layout CConeView::FormLayout() const {
 
 void CConeView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   SetButtonCheck(*this, std::atoi(field.c_str()), kAutoStep);
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   SetButtonCheck(*this, std::atoi(field.c_str()), kAutoCalc);
 }
 
@@ -204,7 +204,7 @@ void CConeView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", header);
   reader.AddSectionLine("測定", measurement);
 
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
     for (const std::string& line : *lines) {
       const std::string name = GetTextBetween(line, "<", ">");
       if (name == "/測定" && reader.state() == measurement) {
@@ -290,7 +290,7 @@ bool CConeView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); 
 void CConeView::UpdateSettingsText() {
   char text[32];
   std::snprintf(text, sizeof text, "%d,%d,%d", IsCheckBoxOn(*this, kAutoStep), IsCheckBoxOn(*this, kAutoCalc), 0);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 }  // namespace vemtra

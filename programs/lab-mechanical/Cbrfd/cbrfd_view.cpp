@@ -56,7 +56,7 @@ void CCbrfdView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", head, 0);
   reader.AddSectionLine("/試験情報", results, 0);
   const CbrSheetRules& rules = SheetRules();
-  SplitCbrSheet(sections_, g_strDataSheetPath, rules, [&](const std::string& line) {
+  SplitCbrSheet(sections_, CurrentRun().g_strDataSheetPath, rules, [&](const std::string& line) {
     if (GetTextBetween(line, "<", ">") == "試験結果") {
       if (reader.state() != results) reader.SetState(results, 0);
       return;

@@ -52,7 +52,7 @@ void CCbrlbView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", form, 0);
   reader.AddSectionLine("/試験情報", form, 0);
   const CbrSheetRules& rules = SheetRules();
-  SplitCbrSheet(sections_, g_strDataSheetPath, rules, [&](const std::string& line) { reader.FeedLine(line); });
+  SplitCbrSheet(sections_, CurrentRun().g_strDataSheetPath, rules, [&](const std::string& line) { reader.FeedLine(line); });
   for (size_t s = 0; s < 3; ++s) setText(kSetSummaries[s], sections_.Summary(s));
   setText(kGraphSummary, sections_.Summary(kGraphSection));
 }

@@ -48,7 +48,7 @@ void CCnscrView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", header, 0);
   reader.AddSectionLine("/試験情報", trailer, 0);
 
-  const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
+  const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes);
   if (!lines) return;
   cnscr::GraphSummaryBuilder summary;
   std::string graphText;

@@ -135,7 +135,7 @@ void CCyliqView::OnLoadDataSheet() {
   reader.StartIn(head);
   waveform_.clear();
   inRecord_ = false;
-  sections_.SplitSheet(g_strDataSheetPath, [this, &reader](const std::string& line) {
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [this, &reader](const std::string& line) {
     OnSheetLine(GetTextBetween(line, "<", ">"));
     reader.FeedLine(line);
   });

@@ -66,7 +66,7 @@ void CDbshrView::OnSettingsLoaded() {
   int* const values[] = {&m_nAutoCopy, &m_nAutoCalc, &m_nShearSortKey};
   for (int i = 0; i < 3; ++i) {
     std::string field;
-    GetCommaField(field, g_strSettingsText, i + 1);
+    GetCommaField(field, CurrentRun().g_strSettingsText, i + 1);
     *values[i] = std::atoi(field.c_str());
   }
   m_bChanged = 0;
@@ -75,7 +75,7 @@ void CDbshrView::OnSettingsLoaded() {
 void CDbshrView::UpdateSettingsText() {
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,%d", m_nAutoCopy, m_nAutoCalc, m_nShearSortKey);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 void CDbshrView::BuildTemplateMaps() {
@@ -98,7 +98,7 @@ void CDbshrView::OnLoadDataSheet() {
   // "<試験情報>" or after the strength constants stays out of the section.
   enum class Place { Before, Header, Specimens, After } place = Place::Before;
   sections_.BeginSplit();
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
     for (const std::string& line : *lines) {
       const std::string name = LineName(line);
       if (name == "試験情報") place = Place::Header;
@@ -151,7 +151,7 @@ void CDbshrView::OnButtonSpecimens() {
   m_nAutoCalc = std::atoi(dlg.m_strAutoCalc.c_str());
   m_nShearSortKey = std::atoi(dlg.m_strShearSortKey.c_str());
   UpdateSettingsText();
-  if (!SaveSettings(g_strSettingsPath, SettingsKey())) ReportFileNotWritten(g_strSettingsPath);
+  if (!SaveSettings(CurrentRun().g_strSettingsPath, SettingsKey())) ReportFileNotWritten(CurrentRun().g_strSettingsPath);
 }
 
 void CDbshrView::OnButtonGraphInfo() {

@@ -379,7 +379,7 @@ protected:
     reader.AddSectionLine("試験情報", head, 0);
     reader.AddSectionLine("測定", body, s.blockFirst);
     reader.StartIn(head);
-    reader.ReadFile(g_strDataSheetPath);
+    reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Measurements beyond the grid's columns are reported, never dropped silently.
     grid_.StartUp(measurements);
     FillComboLists(*this, Lists());

@@ -88,7 +88,7 @@ void CTorshView::OnLoadDataSheet() {
   reader.AddSectionLine("供試体", specimen);
   reader.AddSectionLine("試験装置", tail);
   reader.AddSectionLine("/試験情報", tail);
-  sections_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   setText(kGraphSummary, sections_.Summary(kGraphSection));
   // Specimens beyond the eight columns are reported, never dropped silently.
   grid_.StartUp(specimens);

@@ -67,14 +67,14 @@ void CUcmprView::BuildTemplateMaps() {
 void CUcmprView::OnLoadDataSheet() {
   grid_.CreateGrid();
   graph_ = GraphEntry{};
-  const SheetRead read = ReadSheet(*this, g_strDataSheetPath);
+  const SheetRead read = ReadSheet(*this, CurrentRun().g_strDataSheetPath);
   grid_.LoadRecords(read.specimens);  // specimens beyond the rows are reported
   const int shown = std::min<int>(static_cast<int>(read.readings.size()), kSpecimenRows);
   for (int i = 0; i < shown; ++i) grid_.SetItemData(i, read.readings[i]);
   graph_ = read.graph;
   grid_.FinishStartUp();
   ShowGraphSummary();
-  FillSoilNameCombo(*this, g_strSoilMasterPath, kSoilName);
+  FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, kSoilName);
 }
 
 // ---- OK -----------------------------------------------------------------------------

@@ -51,7 +51,7 @@ void CGmclsView::OnSheetLoaded() {
 // A legend mark that is none of the list's items (a sheet from elsewhere)
 // would be dropped by the drop-down list and lost on OK: it becomes an item.
 void CGmclsView::KeepUnlistedLegendMark() {
-  const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
+  const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes);
   if (!lines) return;
   for (const std::string& line : *lines) {
     if (GetTextBetween(line, "<", ">") != "凡例記号") continue;
@@ -72,10 +72,10 @@ void CGmclsView::FillClassList() {
   list.gridLines = false;
   list.columns = {{"分類名", 182}, {"分類記号", 64}};
   list.deleteAllRows();
-  const auto lines = ReadTextFileLines(g_strSoilMasterPath);
+  const auto lines = ReadTextFileLines(CurrentRun().g_strSoilMasterPath);
   if (!lines) {
     backend().controlChanged(*this, list);
-    plat::messageBox(4006, g_strSoilMasterPath);
+    plat::messageBox(4006, CurrentRun().g_strSoilMasterPath);
     return;
   }
   for (const TextLine& line : *lines) {

@@ -33,16 +33,16 @@ void CGrdtnView::CreateForm() {
 
 void CGrdtnView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   g_nAutoCopy = std::atoi(field.c_str());
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   g_nAutoCalc = std::atoi(field.c_str());
 }
 
 void CGrdtnView::UpdateSettingsText() {
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,%d", g_nAutoCopy, g_nAutoCalc, 0);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 void CGrdtnView::BuildTemplateMaps() { TrailerTable().BuildIndexMap(); }
@@ -50,7 +50,7 @@ void CGrdtnView::BuildTemplateMaps() { TrailerTable().BuildIndexMap(); }
 // The start-up has deleted the scratch files of an earlier run: a section
 // the sheet lacks has no file.
 void CGrdtnView::OnLoadDataSheet() {
-  sections_.SplitSheet(g_strDataSheetPath, [this](const std::string& line) {
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [this](const std::string& line) {
     if (GetTextBetween(line, "<", ">") == "コメント")
       setText(kComment, DecodeXmlValue(GetTextBetween(line, ">", "<")));
     else if (GetTextBetween(line, "<", "/>") == "コメント")
@@ -116,7 +116,7 @@ void CGrdtnView::OnButtonCurve() {
 // The check states of the section dialogs are remembered at once.
 void CGrdtnView::SaveCheckStates() {
   UpdateSettingsText();
-  if (!SaveSettings(g_strSettingsPath, SettingsKey())) ReportFileNotWritten(g_strSettingsPath);
+  if (!SaveSettings(CurrentRun().g_strSettingsPath, SettingsKey())) ReportFileNotWritten(CurrentRun().g_strSettingsPath);
 }
 
 void CGrdtnView::OnKillFocusComment() {

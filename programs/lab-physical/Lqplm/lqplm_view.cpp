@@ -153,7 +153,7 @@ public:
   bool preTranslateKey(const plat::KeyEvent& key) override {
     if (active_->PreTranslateKey(key)) return true;
     if (active_->state().editing == 1 || focusId() <= 0) return false;
-    return HandleFormEnterKey(*this, key, g_nEnterKeyAction);
+    return HandleFormEnterKey(*this, key, CurrentRun().g_nEnterKeyAction);
   }
 
   CListGrid& liquid() { return liquid_; }
@@ -220,7 +220,7 @@ protected:
     reader.AddSectionLine("塑性限界試験", plasticState, kLiquidLast);
     reader.AddSectionLine("試験結果", results, kPlasticLast);
     reader.StartIn(head);
-    reader.ReadFile(g_strDataSheetPath);
+    reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Trials beyond a grid's columns are reported, never dropped silently.
     liquid_.StartUp(liquidTrials);
     plastic_.StartUp(plasticTrials);

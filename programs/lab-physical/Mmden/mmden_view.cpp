@@ -119,7 +119,7 @@ void CMmdenView::OnLoadDataSheet() {
   match_ = 0;
   block_ = -1;
   trialsRead_[0] = trialsRead_[1] = 0;
-  auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
+  auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes);
   if (!lines) return;
   for (const auto& line : *lines) ReadSheetLine(line);
 }

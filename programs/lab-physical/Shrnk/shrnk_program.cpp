@@ -258,7 +258,7 @@ protected:
     reader.AddSectionLine("サンプル", samples, kBlockFirst);
     reader.AddSectionLine("平均値", tail, kTailFirst);
     reader.StartIn(head);
-    reader.ReadFile(g_strDataSheetPath);
+    reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Measurements beyond the grid's columns are reported, never dropped silently.
     grid_.StartUp(measurements);
   }

@@ -56,14 +56,14 @@ void CWrtntView::CreateForm() {
 
 void CWrtntView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   g_nAutoIncrement = std::atoi(field.c_str());
 }
 
 void CWrtntView::UpdateSettingsText() {
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,%d", g_nAutoIncrement, 0, 0);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 void CWrtntView::BuildTemplateMaps() {
@@ -114,7 +114,7 @@ void CWrtntView::ReadSheet() {
   reader.AddSectionLine("試験結果", 0);
   reader.AddSectionLine("水分特性", pointState);
   reader.AddSectionLine("/試験結果", tailState);
-  sections_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   grid_.LoadRecords(points);
 }
 
@@ -137,7 +137,7 @@ void CWrtntView::OnButtonSuctionPressure() {
   if (!RunSpecimenDialog(kSuctionSection, kSuctionSummary)) return;
   // The automatic-increment check of the measurement dialogs is kept.
   UpdateSettingsText();
-  if (!SaveSettings(g_strSettingsPath, SettingsKey())) ReportFileNotWritten(g_strSettingsPath);
+  if (!SaveSettings(CurrentRun().g_strSettingsPath, SettingsKey())) ReportFileNotWritten(CurrentRun().g_strSettingsPath);
 }
 
 void CWrtntView::OnButtonCentrifuge() { RunSpecimenDialog(kCentrifugeSection, kCentrifugeSummary); }

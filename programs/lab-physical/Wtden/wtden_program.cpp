@@ -344,13 +344,13 @@ protected:
 
   void OnSettingsLoaded() override {
     std::string field;
-    GetCommaField(field, g_strSettingsText, 1);
+    GetCommaField(field, CurrentRun().g_strSettingsText, 1);
     SetVolumeMethod(TextToInt(field));
   }
   void UpdateSettingsText() override {
     char text[32];
     std::snprintf(text, sizeof text, "%d,_,_", volumeMethod_);
-    g_strSettingsText = text;
+    CurrentRun().g_strSettingsText = text;
   }
 
   void OnLoadDataSheet() override {
@@ -367,7 +367,7 @@ protected:
     block.endAtLastField = true;
     block.onRecord = [&specimens](const std::vector<std::string>& r) { specimens.push_back(r); };
     reader.StartIn(reader.AddRecordBlockState(table, ControlSink(*this, table), block));
-    reader.ReadFile(g_strDataSheetPath);
+    reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Specimens beyond the grid's columns are reported, never dropped silently.
     grid_.StartUp(specimens);
   }

@@ -59,15 +59,11 @@ int SetUpPathsCallCount() { return CurrentRun().setUpPathsCalls; }
 
 void ResetFolders() {
   RunState& run = CurrentRun();
-  const RunState fresh;
-  run.setUpPathsCalls = fresh.setUpPathsCalls;
-  run.g_strEditionFolder = fresh.g_strEditionFolder;
-  run.g_strDefaultBaseFolder = fresh.g_strDefaultBaseFolder;
-  run.g_strLocationFile = fresh.g_strLocationFile;
-  run.g_strBaseFolder = fresh.g_strBaseFolder;
-  run.g_strWorkFolder = fresh.g_strWorkFolder;
-  run.g_strSoilMasterPath = fresh.g_strSoilMasterPath;
-  run.g_strStandardCodePath = fresh.g_strStandardCodePath;
+  run.setUpPathsCalls = 0;
+  for (std::string* folder : {&run.g_strEditionFolder, &run.g_strDefaultBaseFolder, &run.g_strLocationFile,
+                              &run.g_strBaseFolder, &run.g_strWorkFolder, &run.g_strSoilMasterPath,
+                              &run.g_strStandardCodePath})
+    folder->clear();
 }
 
 }  // namespace vemtra

@@ -64,9 +64,9 @@ class WordLists : public testing::Test {
 protected:
   void SetUp() override {
     plat::installStringTable(&kStrings, "Test");
-    g_strBaseFolder = "D:\\Base";
-    g_strWorkFolder = "D:\\Base\\A2017";
-    g_strSoilMasterPath = "D:\\Base\\Mst\\Zbn.mst";
+    CurrentRun().g_strBaseFolder = "D:\\Base";
+    CurrentRun().g_strWorkFolder = "D:\\Base\\A2017";
+    CurrentRun().g_strSoilMasterPath = "D:\\Base\\Mst\\Zbn.mst";
   }
 
   plat::Control& combo(int id) { return form.find(id) ? form.item(id) : form.addControl(plat::ControlKind::Combo, id); }
@@ -127,8 +127,8 @@ TEST_F(WordLists, DictionaryWithoutEndLineGetsOneAndKeepsEveryLine) {
   writeDictionary(file);
   combo(1030).text = "新語";
   ASSERT_TRUE(LoadCommonDictionary("D:\\Base\\CommonDic.txt"));
-  EXPECT_EQ(g_astrDictionary[200], "語199");
-  EXPECT_EQ(g_astrDictionary[201], "");
+  EXPECT_EQ(CurrentRun().g_astrDictionary[200], "語199");
+  EXPECT_EQ(CurrentRun().g_astrDictionary[201], "");
   FillComboFromDictionary(form, 1030, "土質");
   ASSERT_EQ(items(1030).size(), 199u);
   EXPECT_EQ(items(1030).back(), "語199");
@@ -214,7 +214,7 @@ TEST_F(WordLists, SoilNamesFromTheFirstFillGroundLineOn) {
     SCOPED_TRACE(c.name);
     drives.writeBytes('D', "Base/Mst/Zbn.mst", c.bytes);
     form.resetContent(combo(1013).id);
-    FillSoilNameCombo(form, g_strSoilMasterPath, 1013);
+    FillSoilNameCombo(form, CurrentRun().g_strSoilMasterPath, 1013);
     EXPECT_EQ(items(1013), c.expected);
   }
   EXPECT_TRUE(drives.backend.messages.empty());
@@ -222,7 +222,7 @@ TEST_F(WordLists, SoilNamesFromTheFirstFillGroundLineOn) {
 
 TEST_F(WordLists, AMasterFileWithoutSkippingOffersEveryLine) {
   drives.writeBytes('D', "Base/Mst/Zbn.mst", cp932File({"分類,記号", "埋土,B", "砂,S"}));
-  FillSoilNameCombo(form, g_strSoilMasterPath, combo(1013).id, false);
+  FillSoilNameCombo(form, CurrentRun().g_strSoilMasterPath, combo(1013).id, false);
   EXPECT_EQ(items(1013), (Items{"分類", "埋土", "砂"}));
 }
 
@@ -230,7 +230,7 @@ TEST_F(WordLists, SoilNamesAtMost250AndMissingListReported) {
   Items file = {"埋土,B"};
   for (int i = 1; i <= 300; ++i) file.push_back("土" + std::to_string(i) + ",X");
   drives.writeBytes('D', "Base/Mst/Zbn.mst", cp932File(file));
-  FillSoilNameCombo(form, g_strSoilMasterPath, combo(1013).id);
+  FillSoilNameCombo(form, CurrentRun().g_strSoilMasterPath, combo(1013).id);
   ASSERT_EQ(items(1013).size(), 250u);
   EXPECT_EQ(items(1013).back(), "土249");
 
@@ -336,7 +336,7 @@ TEST_F(WordLists, DemoBaseFolderFillsEverySection) {
     FillComboLists(form, {0, {{id, section}}, {}});
     EXPECT_FALSE(items(id).empty());
   }
-  FillSoilNameCombo(form, g_strSoilMasterPath, combo(1013).id);
+  FillSoilNameCombo(form, CurrentRun().g_strSoilMasterPath, combo(1013).id);
   EXPECT_EQ(items(1013).front(), "埋土");
   EXPECT_TRUE(drives.backend.messages.empty());
 }

@@ -62,9 +62,9 @@ TEST(Folders, BaseAndWorkFolderFromTheLocationFile) {
 
     SetUpPaths(c.edition);
 
-    EXPECT_EQ(g_strBaseFolder, c.base) << c.name;
-    EXPECT_EQ(g_strWorkFolder, c.work) << c.name;
-    EXPECT_EQ(g_strSoilMasterPath, std::string(c.base) + "\\Mst\\Zbn.mst") << c.name;
+    EXPECT_EQ(CurrentRun().g_strBaseFolder, c.base) << c.name;
+    EXPECT_EQ(CurrentRun().g_strWorkFolder, c.work) << c.name;
+    EXPECT_EQ(CurrentRun().g_strSoilMasterPath, std::string(c.base) + "\\Mst\\Zbn.mst") << c.name;
     EXPECT_EQ(SetUpPathsCallCount(), 1) << c.name;
   }
 }
@@ -74,9 +74,9 @@ TEST(Folders, EditionStrings) {
     testing_support::TempDrives drives;
     SetUpPaths(edition);
     const std::string year = std::to_string(edition);
-    EXPECT_EQ(g_strEditionFolder, "\\A" + year);
-    EXPECT_EQ(g_strDefaultBaseFolder, "\\Brenhol\\Vemtra" + year);
-    EXPECT_EQ(g_strLocationFile, "\\Brenhol\\Kesta" + year + ".whr");
+    EXPECT_EQ(CurrentRun().g_strEditionFolder, "\\A" + year);
+    EXPECT_EQ(CurrentRun().g_strDefaultBaseFolder, "\\Brenhol\\Vemtra" + year);
+    EXPECT_EQ(CurrentRun().g_strLocationFile, "\\Brenhol\\Kesta" + year + ".whr");
   }
 }
 
@@ -84,20 +84,20 @@ TEST(Folders, SecondStartUpKeepsTheFolders) {
   testing_support::TempDrives drives;
   drives.writeBytes('C', "Brenhol/Kesta2017.whr", "D:\\Brenhol\\Vemtra2017\r\n");
   SetUpPaths(2017);
-  ASSERT_EQ(g_strWorkFolder, "D:\\Brenhol\\Vemtra2017\\A2017");
+  ASSERT_EQ(CurrentRun().g_strWorkFolder, "D:\\Brenhol\\Vemtra2017\\A2017");
 
   // The location file changes while the program runs; a new start-up
   // (Ctrl+N) reads nothing.
   drives.writeBytes('C', "Brenhol/Kesta2017.whr", "E:\\Elsewhere\r\n");
   SetUpPaths(2017);
-  EXPECT_EQ(g_strBaseFolder, "D:\\Brenhol\\Vemtra2017");
-  EXPECT_EQ(g_strWorkFolder, "D:\\Brenhol\\Vemtra2017\\A2017");
+  EXPECT_EQ(CurrentRun().g_strBaseFolder, "D:\\Brenhol\\Vemtra2017");
+  EXPECT_EQ(CurrentRun().g_strWorkFolder, "D:\\Brenhol\\Vemtra2017\\A2017");
   EXPECT_EQ(SetUpPathsCallCount(), 2);
 
   // A fresh run reads it again.
   ResetFolders();
   EXPECT_EQ(SetUpPathsCallCount(), 0);
-  EXPECT_EQ(g_strWorkFolder, "");
+  EXPECT_EQ(CurrentRun().g_strWorkFolder, "");
   SetUpPaths(2017);
-  EXPECT_EQ(g_strWorkFolder, "E:\\Elsewhere\\A2017");
+  EXPECT_EQ(CurrentRun().g_strWorkFolder, "E:\\Elsewhere\\A2017");
 }

@@ -34,7 +34,7 @@ class HelpDialog : public testing::Test {
 protected:
   void SetUp() override {
     plat::installStringTable(&kStrings, "Test");
-    g_strWorkFolder = "D:\\Base\\A2017";
+    CurrentRun().g_strWorkFolder = "D:\\Base\\A2017";
     fs::create_directories(drives.hostPath('D', "Base/A2017"));
   }
 
@@ -132,7 +132,7 @@ TEST_F(HelpDialog, DemoHelpTextsOfTheDemoPrograms) {
   fs::copy(testing_support::autotestsDir() + "/../demo/base", drives.hostPath('D', "Demo"), fs::copy_options::recursive);
   for (const char* id : {"Wsolc", "Phelc", "Fncnt", "Igols", "Mmden", "Cnscr", "Cmpct", "Trxun", "Cnsil"}) {
     SCOPED_TRACE(id);
-    g_strWorkFolder = "D:\\Demo\\A" + std::to_string(findProgram(id)->edition);
+    CurrentRun().g_strWorkFolder = "D:\\Demo\\A" + std::to_string(findProgram(id)->edition);
     run(id);
     EXPECT_GE(shown.items.size(), 3u);
     EXPECT_NE(shown.items.front().find(id), std::string::npos);
@@ -140,12 +140,10 @@ TEST_F(HelpDialog, DemoHelpTextsOfTheDemoPrograms) {
   EXPECT_TRUE(drives.backend.messages.empty());
 }
 
-TEST(HelpDialogTable, EveryProgramHasItsVariantWithTheProgramsDialogNumber) {
+TEST(HelpDialogTable, EveryProgramOpensItsOwnDialogNumber) {
   for (const ProgramInfo& p : allPrograms()) {
     SCOPED_TRACE(p.id);
-    const HelpDialogVariant* v = FindHelpVariant(p.id);
-    ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->dialog, p.helpDialog);
+    EXPECT_EQ(CHelpDlg(p).resourceId(), p.helpDialog);
   }
 }
 

@@ -34,11 +34,11 @@ struct SettingsFixture {
 };
 
 void setFlags(int a, int b, int c, int d, const std::string& text) {
-  g_nEnterKeyAction = a;
-  g_nGridEnterDirection = b;
-  g_nGridAtLastRow = c;
-  g_nGridAtLastColumn = d;
-  g_strSettingsText = text;
+  CurrentRun().g_nEnterKeyAction = a;
+  CurrentRun().g_nGridEnterDirection = b;
+  CurrentRun().g_nGridAtLastRow = c;
+  CurrentRun().g_nGridAtLastColumn = d;
+  CurrentRun().g_strSettingsText = text;
 }
 
 std::string records(int count, int from = 0) {
@@ -75,11 +75,11 @@ TEST(Settings, LoadsTheRecordOfItsKey) {
     if (!c.file.empty()) f.write(c.file);
     setFlags(7, 7, 7, 7, "stale");
     LoadSettings(kPath, "Trxun");
-    EXPECT_EQ(g_nEnterKeyAction, c.a) << c.name;
-    EXPECT_EQ(g_nGridEnterDirection, c.b) << c.name;
-    EXPECT_EQ(g_nGridAtLastRow, c.c) << c.name;
-    EXPECT_EQ(g_nGridAtLastColumn, c.d) << c.name;
-    EXPECT_EQ(g_strSettingsText, c.text) << c.name;
+    EXPECT_EQ(CurrentRun().g_nEnterKeyAction, c.a) << c.name;
+    EXPECT_EQ(CurrentRun().g_nGridEnterDirection, c.b) << c.name;
+    EXPECT_EQ(CurrentRun().g_nGridAtLastRow, c.c) << c.name;
+    EXPECT_EQ(CurrentRun().g_nGridAtLastColumn, c.d) << c.name;
+    EXPECT_EQ(CurrentRun().g_strSettingsText, c.text) << c.name;
   }
 }
 
@@ -138,7 +138,7 @@ TEST(Settings, TheFileHoldsAtMost120Records) {
   EXPECT_TRUE(SaveSettings(kPath, "Trxun"));
   EXPECT_EQ(f.read(), records(120) + "_\r\n");
   LoadSettings(kPath, "Trxun");
-  EXPECT_EQ(g_nEnterKeyAction, 1);
+  EXPECT_EQ(CurrentRun().g_nEnterKeyAction, 1);
 
   // 120 records, the key's among them: replaced in place.
   setFlags(2, 0, 0, 0, "");
@@ -154,11 +154,11 @@ TEST(Settings, RoundTripOfFlagsAndText) {
   ASSERT_TRUE(SaveSettings(kPath, "Gwlvl"));
   setFlags(7, 7, 7, 7, "");
   LoadSettings(kPath, "Gwlvl");
-  EXPECT_EQ(g_nEnterKeyAction, 0);
-  EXPECT_EQ(g_nGridEnterDirection, 1);
-  EXPECT_EQ(g_nGridAtLastRow, 1);
-  EXPECT_EQ(g_nGridAtLastColumn, 1);
-  EXPECT_EQ(g_strSettingsText, "1,0,観測");
+  EXPECT_EQ(CurrentRun().g_nEnterKeyAction, 0);
+  EXPECT_EQ(CurrentRun().g_nGridEnterDirection, 1);
+  EXPECT_EQ(CurrentRun().g_nGridAtLastRow, 1);
+  EXPECT_EQ(CurrentRun().g_nGridAtLastColumn, 1);
+  EXPECT_EQ(CurrentRun().g_strSettingsText, "1,0,観測");
   EXPECT_EQ(FindSettingsRecord(kPath, "Gwlvl"), "Gwlvl,0,1,1,1,$1,0,観測");
   EXPECT_EQ(FindSettingsRecord(kPath, "Dbshr"), "Dbshr,1,1,0,0,$1,0,1");
   EXPECT_EQ(FindSettingsRecord(kPath, "Trxun"), "");

@@ -183,7 +183,7 @@ TEST(TextHelpers, Buttons) {
     EXPECT_EQ(IsButtonChecked(w, 1079), c.checked) << c.state;
     EXPECT_EQ(IsCheckBoxOn(w, 1079), c.on) << c.state;
     OnClickedKeepOnAdd(w, 1079);
-    EXPECT_EQ(g_bKeepOnAdd, c.state);
+    EXPECT_EQ(CurrentRun().g_bKeepOnAdd, c.state);
   }
 }
 

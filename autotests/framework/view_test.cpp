@@ -32,8 +32,8 @@ protected:
   int OkButtonId() const override { return 1016; }
   int CancelButtonId() const override { return 1017; }
   void OnLoadDataSheet() override {
-    for (const auto& f : ScratchFilesOf(g_strProgramId))
-      scratchSeenAtLoad |= plat::fileExists(g_strWorkFolder + f.name);
+    for (const auto& f : ScratchFilesOf(CurrentRun().g_strProgramId))
+      scratchSeenAtLoad |= plat::fileExists(CurrentRun().g_strWorkFolder + f.name);
   }
   bool WriteDataSheet() override {
     DataSheetWriter w;
@@ -104,7 +104,7 @@ TEST(FormView, PendingEntryQuestionAndEditingGuardKeepTheViewOpen) {
   // No to 132: written, settings text emptied and saved, closed.
   v.editing = 0;
   v.m_nPendingEntry = 1;
-  g_strSettingsText = "stale";
+  CurrentRun().g_strSettingsText = "stale";
   drives.backend.answers.push_back(plat::IDNO);
   v.notify(1016, plat::Notify::Click);
   EXPECT_FALSE(run.app.running());

@@ -21,7 +21,7 @@ protected:
     vemtra::resetRunState();
     plat::Backend::setCurrent(&backend);
     plat::installStringTable(&grid_test::gridStrings(), "Test");
-    vemtra::g_nEnterKeyAction = 1;
+    vemtra::CurrentRun().g_nEnterKeyAction = 1;
   }
   void TearDown() override {
     plat::installStringTable(nullptr, {});

@@ -1,20 +1,21 @@
 #include "framework/app/run_state.h"
 
-#include <vector>
+#include "framework/app/work_folder_lock.h"
 
 namespace vemtra {
 
 namespace {
-std::vector<std::function<void()>>& resets() {
-  static std::vector<std::function<void()>> r;
-  return r;
+RunState& state() {
+  static RunState s;
+  return s;
 }
 }  // namespace
 
-void registerRunStateReset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+RunState& CurrentRun() { return state(); }
 
 void resetRunState() {
-  for (auto& r : resets()) r();
+  ReleaseWorkFolder();
+  state() = RunState{};
 }
 
 }  // namespace vemtra

@@ -1,7 +1,6 @@
 #include "framework/app/work_folder_lock.h"
 
 #include "framework/app/framework_strings.h"
-#include "framework/app/run_state.h"
 #include "framework/datasheet/template_table.h"
 #include "platform/files/file_io.h"
 #include "platform/files/folder_lock.h"
@@ -13,8 +12,6 @@ namespace {
 
 plat::FolderLock g_lock;
 bool g_ours = false;
-
-const RunStateReset resetLock([] { ReleaseWorkFolder(); });
 
 // The sheet of the program that holds the folder: its run marker's line.
 std::string HolderSheet(const std::string& runMarkerPath) {

@@ -13,7 +13,7 @@ namespace vemtra {
 
 ScratchSection::ScratchSection(std::string fileName) : fileName_(std::move(fileName)) {}
 
-std::string ScratchSection::Path() const { return g_strWorkFolder + fileName_; }
+std::string ScratchSection::Path() const { return CurrentRun().g_strWorkFolder + fileName_; }
 
 void ScratchSection::Clear() {
   bytes_.clear();

@@ -121,18 +121,18 @@ void BindCodeCharCombo(plat::Window& window, int comboId) {
 }
 
 void FillComboLists(plat::Window& window, const ComboLists& lists) {
-  if (lists.soilNameCombo > 0) FillSoilNameCombo(window, g_strSoilMasterPath, lists.soilNameCombo);
+  if (lists.soilNameCombo > 0) FillSoilNameCombo(window, CurrentRun().g_strSoilMasterPath, lists.soilNameCombo);
   if (!lists.dictionary.empty() && LoadCommonDictionary(CommonDictionaryPath()))
     for (const DictionaryCombo& pair : lists.dictionary)
       if (pair.comboId >= 1) FillComboFromDictionary(window, pair.comboId, pair.section);
-  for (const HistoryCombo& h : lists.histories) LoadComboHistory(window, g_strWorkFolder + h.fileName, h.comboId);
+  for (const HistoryCombo& h : lists.histories) LoadComboHistory(window, CurrentRun().g_strWorkFolder + h.fileName, h.comboId);
 }
 
 bool SaveComboLists(const plat::Window& window, const ComboLists& lists) {
   bool ok = true;
   if (!lists.dictionary.empty()) ok = SaveCommonDictionary(window, CommonDictionaryPath(), lists.dictionary);
   for (const HistoryCombo& h : lists.histories)
-    ok = SaveComboHistory(window, g_strWorkFolder + h.fileName, h.comboId) && ok;
+    ok = SaveComboHistory(window, CurrentRun().g_strWorkFolder + h.fileName, h.comboId) && ok;
   return ok;
 }
 

@@ -11,23 +11,9 @@
 
 namespace vemtra {
 
-std::array<std::string, kDictionaryLines + 2> g_astrDictionary;
-int g_nDictionaryLines = 0;
 const std::string g_strCommonDicFileName = "\\CommonDic.txt";
 
 namespace {
-
-// The file as it was read: every line, and whether the table holds it.
-struct DictionaryFile {
-  bool loaded = false;
-  std::string path;
-  std::vector<std::string> lines;
-  std::vector<bool> held;
-};
-
-DictionaryFile g_file;
-
-const RunStateReset resetDictionary([] { ResetCommonDictionary(); });
 
 bool startsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
@@ -37,20 +23,20 @@ bool isEndLine(const std::string& line) { return startsWith(line, "[END]"); }
 
 // Takes the lines into the file record and the table.
 void takeLines(std::vector<std::string> lines) {
-  g_file.lines = std::move(lines);
-  g_file.held.assign(g_file.lines.size(), false);
-  for (auto& slot : g_astrDictionary) slot.clear();
-  g_nDictionaryLines = 0;
-  for (size_t i = 0; i < g_file.lines.size() && g_nDictionaryLines < kDictionaryLines; ++i) {
-    if (plat::cp932Length(g_file.lines[i]) > kDictionaryLineBytes) continue;
-    g_file.held[i] = true;
-    g_astrDictionary[++g_nDictionaryLines] = g_file.lines[i];
+  CurrentRun().commonDictionaryFile.lines = std::move(lines);
+  CurrentRun().commonDictionaryFile.held.assign(CurrentRun().commonDictionaryFile.lines.size(), false);
+  for (auto& slot : CurrentRun().g_astrDictionary) slot.clear();
+  CurrentRun().g_nDictionaryLines = 0;
+  for (size_t i = 0; i < CurrentRun().commonDictionaryFile.lines.size() && CurrentRun().g_nDictionaryLines < kDictionaryLines; ++i) {
+    if (plat::cp932Length(CurrentRun().commonDictionaryFile.lines[i]) > kDictionaryLineBytes) continue;
+    CurrentRun().commonDictionaryFile.held[i] = true;
+    CurrentRun().g_astrDictionary[++CurrentRun().g_nDictionaryLines] = CurrentRun().commonDictionaryFile.lines[i];
   }
 }
 
 }  // namespace
 
-std::string CommonDictionaryPath() { return g_strBaseFolder + g_strCommonDicFileName; }
+std::string CommonDictionaryPath() { return CurrentRun().g_strBaseFolder + g_strCommonDicFileName; }
 
 bool IsDictionaryHeader(const std::string& line, const std::string& section) {
   const std::string marker = "[" + section;
@@ -72,16 +58,16 @@ bool LoadCommonDictionary(const std::string& path) {
   texts.reserve(lines->size());
   for (const TextLine& line : *lines) texts.push_back(line.text);
   takeLines(std::move(texts));
-  g_file.loaded = true;
-  g_file.path = path;
+  CurrentRun().commonDictionaryFile.loaded = true;
+  CurrentRun().commonDictionaryFile.path = path;
   return true;
 }
 
 void FillComboFromDictionary(plat::Window& window, int comboId, const std::string& section) {
   enum { Outside, Inside, After } state = Outside;
-  for (size_t i = 0; i < g_file.lines.size(); ++i) {
-    const std::string& line = g_file.lines[i];
-    if (g_file.held[i] && IsDictionaryHeader(line, section)) {
+  for (size_t i = 0; i < CurrentRun().commonDictionaryFile.lines.size(); ++i) {
+    const std::string& line = CurrentRun().commonDictionaryFile.lines[i];
+    if (CurrentRun().commonDictionaryFile.held[i] && IsDictionaryHeader(line, section)) {
       state = Inside;
       continue;
     }
@@ -90,7 +76,7 @@ void FillComboFromDictionary(plat::Window& window, int comboId, const std::strin
       state = After;
       continue;
     }
-    if (!g_file.held[i] || isComment(line)) continue;
+    if (!CurrentRun().commonDictionaryFile.held[i] || isComment(line)) continue;
     if (window.addString(comboId, line) < 0) {
       plat::messageBox(4001);
       return;
@@ -100,7 +86,7 @@ void FillComboFromDictionary(plat::Window& window, int comboId, const std::strin
 
 bool SaveCommonDictionary(const plat::Window& window, const std::string& path,
                           const std::vector<DictionaryCombo>& pairs) {
-  if (!g_file.loaded || g_file.path != path) return true;
+  if (!CurrentRun().commonDictionaryFile.loaded || CurrentRun().commonDictionaryFile.path != path) return true;
 
   struct Pair {
     std::string section;
@@ -117,13 +103,13 @@ bool SaveCommonDictionary(const plat::Window& window, const std::string& path,
     handled.push_back(std::move(pair));
   }
 
-  const std::vector<std::string>& lines = g_file.lines;
+  const std::vector<std::string>& lines = CurrentRun().commonDictionaryFile.lines;
   std::vector<std::string> out;
   bool ended = false;
   bool sawEnd = false;
   for (size_t i = 0; i < lines.size();) {
     const std::string& line = lines[i];
-    if (ended || !g_file.held[i]) {
+    if (ended || !CurrentRun().commonDictionaryFile.held[i]) {
       if (isEndLine(line)) sawEnd = true;
       out.push_back(line);
       ++i;
@@ -149,7 +135,7 @@ bool SaveCommonDictionary(const plat::Window& window, const std::string& path,
     for (; j < lines.size() && !beginsSection(lines[j]); ++j) {
       if (isComment(lines[j]))
         out.push_back(lines[j]);
-      else if (!g_file.held[j])
+      else if (!CurrentRun().commonDictionaryFile.held[j])
         keptAfter.push_back(lines[j]);
     }
     out.push_back(current->word);
@@ -172,9 +158,9 @@ bool SaveCommonDictionary(const plat::Window& window, const std::string& path,
 }
 
 void ResetCommonDictionary() {
-  g_file = DictionaryFile{};
-  for (auto& slot : g_astrDictionary) slot.clear();
-  g_nDictionaryLines = 0;
+  CurrentRun().commonDictionaryFile = CommonDictionaryFile{};
+  for (auto& slot : CurrentRun().g_astrDictionary) slot.clear();
+  CurrentRun().g_nDictionaryLines = 0;
 }
 
 }  // namespace vemtra

@@ -13,20 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/run_state.h"
+
 namespace plat {
 class Window;
 }
 
 namespace vemtra {
 
-constexpr int kDictionaryLines = 200;           // slots 1 to 200 hold lines
 constexpr size_t kDictionaryLineBytes = 159;
 
-// Slots 1 to 200 hold the dictionary's lines in file order; slots 0 and 201
-// stay empty.
-extern std::array<std::string, kDictionaryLines + 2> g_astrDictionary;
-// Number of slots in use (the last used slot).
-extern int g_nDictionaryLines;
+// The table (g_astrDictionary, g_nDictionaryLines) is part of the run's
+// state (run_state.h).
 extern const std::string g_strCommonDicFileName;  // "\CommonDic.txt"
 
 // g_strBaseFolder + "\CommonDic.txt".

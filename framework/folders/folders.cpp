@@ -7,19 +7,7 @@
 
 namespace vemtra {
 
-std::string g_strEditionFolder;
-std::string g_strDefaultBaseFolder;
-std::string g_strLocationFile;
-std::string g_strBaseFolder;
-std::string g_strWorkFolder;
-std::string g_strSoilMasterPath;
-std::string g_strStandardCodePath;
-
 namespace {
-
-int g_setUpPathsCalls = 0;
-
-const RunStateReset resetFolders([] { ResetFolders(); });
 
 // The first two bytes of a path: its drive ("C:").
 std::string driveOf(const std::string& path) {
@@ -39,44 +27,43 @@ bool splitLocationLine(const std::string& line, std::string& letter, std::string
 }  // namespace
 
 void SetUpPaths(int edition) {
-  if (g_setUpPathsCalls++ > 0) return;
+  RunState& run = CurrentRun();
+  if (run.setUpPathsCalls++ > 0) return;
 
   const std::string year = edition == 2026 ? "2026" : "2017";
-  g_strEditionFolder = "\\A" + year;
-  g_strDefaultBaseFolder = "\\Brenhol\\Vemtra" + year;
-  g_strLocationFile = "\\Brenhol\\Kesta" + year + ".whr";
+  run.g_strEditionFolder = "\\A" + year;
+  run.g_strDefaultBaseFolder = "\\Brenhol\\Vemtra" + year;
+  run.g_strLocationFile = "\\Brenhol\\Kesta" + year + ".whr";
 
   std::string letter, folder, windowsDrive;
   const plat::DriveMap& drives = plat::DriveMap::instance();
   const std::string windowsDirectory = drives.windowsDirectory();
   if (plat::cp932Length(windowsDirectory) >= 2) {
     windowsDrive = driveOf(windowsDirectory);
-    if (!splitLocationLine(ReadFirstLine(windowsDrive + g_strLocationFile), letter, folder)) {
+    if (!splitLocationLine(ReadFirstLine(windowsDrive + run.g_strLocationFile), letter, folder)) {
       const std::string currentDrive = driveOf(drives.currentDirectory());
-      splitLocationLine(ReadFirstLine(currentDrive + g_strLocationFile), letter, folder);
+      splitLocationLine(ReadFirstLine(currentDrive + run.g_strLocationFile), letter, folder);
     }
   }
   if (letter.empty() || plat::cp932Length(folder) <= 1) {
     letter = plat::decodeCp932(plat::encodeCp932(windowsDrive).substr(0, 1));
-    folder = g_strDefaultBaseFolder;
+    folder = run.g_strDefaultBaseFolder;
   }
-  g_strBaseFolder = letter + ":" + folder;
-  g_strWorkFolder = g_strBaseFolder + g_strEditionFolder;
-  g_strSoilMasterPath = g_strBaseFolder + "\\Mst\\Zbn.mst";
-  g_strStandardCodePath = g_strBaseFolder + "\\VeskCode.ndx";
+  run.g_strBaseFolder = letter + ":" + folder;
+  run.g_strWorkFolder = run.g_strBaseFolder + run.g_strEditionFolder;
+  run.g_strSoilMasterPath = run.g_strBaseFolder + "\\Mst\\Zbn.mst";
+  run.g_strStandardCodePath = run.g_strBaseFolder + "\\VeskCode.ndx";
 }
 
-int SetUpPathsCallCount() { return g_setUpPathsCalls; }
+int SetUpPathsCallCount() { return CurrentRun().setUpPathsCalls; }
 
 void ResetFolders() {
-  g_setUpPathsCalls = 0;
-  g_strEditionFolder.clear();
-  g_strDefaultBaseFolder.clear();
-  g_strLocationFile.clear();
-  g_strBaseFolder.clear();
-  g_strWorkFolder.clear();
-  g_strSoilMasterPath.clear();
-  g_strStandardCodePath.clear();
+  RunState& run = CurrentRun();
+  run.setUpPathsCalls = 0;
+  for (std::string* folder : {&run.g_strEditionFolder, &run.g_strDefaultBaseFolder, &run.g_strLocationFile,
+                              &run.g_strBaseFolder, &run.g_strWorkFolder, &run.g_strSoilMasterPath,
+                              &run.g_strStandardCodePath})
+    folder->clear();
 }
 
 }  // namespace vemtra

@@ -6,28 +6,22 @@
 // directory's drive; without one the base folder is the default folder on
 // the Windows drive. The work folder is the base folder plus the edition
 // folder. The folders are found once per run.
+// The folders are members of the run's state (run_state.h).
 #include <string>
+
+#include "framework/app/run_state.h"
 
 namespace vemtra {
 
-extern std::string g_strEditionFolder;      // "\A2017" or "\A2026"
-extern std::string g_strDefaultBaseFolder;  // "\Brenhol\Vemtra2017" or "\Brenhol\Vemtra2026"
-extern std::string g_strLocationFile;       // "\Brenhol\Kesta2017.whr" or "\Brenhol\Kesta2026.whr"
-extern std::string g_strBaseFolder;         // "D:\Brenhol\Vemtra2017"
-extern std::string g_strWorkFolder;         // "D:\Brenhol\Vemtra2017\A2017"
-extern std::string g_strSoilMasterPath;     // base folder + "\Mst\Zbn.mst"
-extern std::string g_strStandardCodePath;   // base folder + "\VeskCode.ndx" (test-standard codes)
-
 // Finds the folders for the program's edition (2017 or 2026) on the first
-// call of the run and sets the globals above; every later call leaves them
+// call of the run and sets the run's folders; every later call leaves them
 // as they are. Shows no message and checks no folder for existence.
 void SetUpPaths(int edition);
 
 // How often SetUpPaths was called in this run.
 int SetUpPathsCallCount();
 
-// Back to the state at program start (no folders, counter 0); registered
-// with the run-state reset.
+// Back to the state at program start (no folders, counter 0).
 void ResetFolders();
 
 }  // namespace vemtra

@@ -48,7 +48,7 @@ GridProfile CGraphInfoDlg::gridProfile() const {
   return g;
 }
 
-std::string CGraphInfoDlg::ScratchPath() const { return g_strWorkFolder + profile_.scratchFile; }
+std::string CGraphInfoDlg::ScratchPath() const { return CurrentRun().g_strWorkFolder + profile_.scratchFile; }
 
 void CGraphInfoDlg::create() {
   using plat::ControlKind;

@@ -19,8 +19,8 @@ namespace vemtra {
 // A program's constants for the dialog.
 struct GraphInfoDlgProfile {
   int resourceId = 132;
-  std::string caption = "Trxun > グラフ情報";  // the program id followed by " > グラフ情報"
-  std::string scratchFile = "\\B0000.tmp";      // in the work folder
+  std::string caption;                     // as a rule CaptionOf(the program id)
+  std::string scratchFile = "\\B0000.tmp";  // in the work folder
   int rows = 16;
   int titleListId = 1077;
   // Entry fields of the five GraphEntry fields.

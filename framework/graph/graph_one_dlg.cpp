@@ -122,11 +122,11 @@ void CGraphOneDlg::onOK() {
 
 bool CGraphOneDlg::preTranslateKey(const plat::KeyEvent& key) {
   if (key.key != plat::vk::Return || key.ctrl || key.alt) return false;
-  if (g_nEnterKeyAction == 1) {
+  if (CurrentRun().g_nEnterKeyAction == 1) {
     setFocus(nextTabStop(focusId()));
     return true;
   }
-  return g_nEnterKeyAction == 2;
+  return CurrentRun().g_nEnterKeyAction == 2;
 }
 
 bool RunGraphOneDialog(const GraphOneDlgProfile& profile, const GraphTitleTable& titles, GraphEntry& slot) {

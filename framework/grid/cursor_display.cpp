@@ -5,13 +5,10 @@
 namespace vemtra {
 
 namespace {
-int g_nCursorCount = 0;
-
 // The platform's show / hide calls: each moves the counter by one.
-int showCursorOnce() { return ++g_nCursorCount; }
-int hideCursorOnce() { return --g_nCursorCount; }
+int showCursorOnce() { return ++CurrentRun().g_nCursorCount; }
+int hideCursorOnce() { return --CurrentRun().g_nCursorCount; }
 
-const RunStateReset g_reset([] { g_nCursorCount = 0; });
 }  // namespace
 
 void SetCursorVisible(int show) {
@@ -19,7 +16,7 @@ void SetCursorVisible(int show) {
     for (int i = 0; i < 98; ++i) {
       int n = showCursorOnce();
       if (n > 0) hideCursorOnce();  // never above 0
-      if (g_nCursorCount >= 0) break;
+      if (CurrentRun().g_nCursorCount >= 0) break;
     }
   } else {
     for (int i = 0; i < 89; ++i)
@@ -27,7 +24,7 @@ void SetCursorVisible(int show) {
   }
 }
 
-int CursorDisplayCount() { return g_nCursorCount; }
-bool CursorShown() { return g_nCursorCount >= 0; }
+int CursorDisplayCount() { return CurrentRun().g_nCursorCount; }
+bool CursorShown() { return CurrentRun().g_nCursorCount >= 0; }
 
 }  // namespace vemtra

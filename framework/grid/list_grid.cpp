@@ -276,7 +276,7 @@ void CListGrid::FinishStartUp() {
   }
   RefreshUsedCount();
   changedControl(l);
-  if (profile_.enterDownRadio > 0) SetEnterDirection(g_nGridEnterDirection);
+  if (profile_.enterDownRadio > 0) SetEnterDirection(CurrentRun().g_nGridEnterDirection);
 }
 
 // ---- cell primitives ------------------------------------------------------

@@ -44,13 +44,13 @@ namespace vk = plat::vk;
 bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
   if (key.key == 0) return false;  // typed characters are not key-downs
   if (state_.editing != 1) {
-    if (key.key == vk::Return && g_nEnterKeyAction != 0) {
+    if (key.key == vk::Return && CurrentRun().g_nEnterKeyAction != 0) {
       int focus = window_.focusId();
       if (focus == 0) return false;
       // A multi-line entry field takes Enter as a new line.
       const plat::Control* f = window_.find(focus);
       if (f && f->kind == plat::ControlKind::Edit && f->multiline) return false;
-      if (g_nEnterKeyAction == 1) window_.setFocus(window_.nextTabStop(focus));
+      if (CurrentRun().g_nEnterKeyAction == 1) window_.setFocus(window_.nextTabStop(focus));
       return true;
     }
     if (key.key == vk::Down) state_.downKey = 1;
@@ -119,7 +119,7 @@ bool CListGrid::columnShapeKey(int k) {
     ClearFields();
     CopyRecordToFields(0, state_.currentColumn);
   };
-  if (k == vk::Return && g_nGridEnterDirection == 1) k = vk::Down;
+  if (k == vk::Return && CurrentRun().g_nGridEnterDirection == 1) k = vk::Down;
 
   if (k == vk::Return) {
     if (row < fields)
@@ -141,7 +141,7 @@ bool CListGrid::columnShapeKey(int k) {
     }
     int targetRow = row + 1;
     int targetCol = col;
-    if (g_nGridAtLastColumn == 1) {
+    if (CurrentRun().g_nGridAtLastColumn == 1) {
       targetCol = 1;
       col = 1;
       EnsureColumnVisible(1);
@@ -181,7 +181,7 @@ bool CListGrid::columnShapeKey(int k) {
   } else {
     int targetCol = col + 1;
     int targetRow = fields;
-    if (g_nGridAtLastRow == 1) {
+    if (CurrentRun().g_nGridAtLastRow == 1) {
       targetRow = 1;
       row = 1;
       if (profile_.columnKeys != ColumnKeys::Plain) scrollToTop();
@@ -219,13 +219,13 @@ void CListGrid::SetEnterDirection(int down) {
 }
 
 void CListGrid::OnEnterDown() {
-  g_nGridEnterDirection = 1;
+  CurrentRun().g_nGridEnterDirection = 1;
   if (profile_.enterDownPicture > 0) window_.enable(profile_.enterDownPicture, true);
   if (profile_.enterAcrossPicture > 0) window_.enable(profile_.enterAcrossPicture, false);
 }
 
 void CListGrid::OnEnterAcross() {
-  g_nGridEnterDirection = 0;
+  CurrentRun().g_nGridEnterDirection = 0;
   if (profile_.enterAcrossPicture > 0) window_.enable(profile_.enterAcrossPicture, true);
   if (profile_.enterDownPicture > 0) window_.enable(profile_.enterDownPicture, false);
 }

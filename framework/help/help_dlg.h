@@ -1,31 +1,14 @@
 #pragma once
 // The help dialog: the program's help text "<id>Help.txt" from the work
 // folder shown one line per item in a list combo, and a button that opens
-// the file with the desktop's application to read or print it.
+// the file with the desktop's application to read or print it. Its number
+// and looks are the program's (ProgramInfo::helpDialog, ProgramInfo::help).
 #include <string>
-#include <string_view>
 
+#include "framework/app/program_table.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
-
-struct ProgramInfo;
-
-// How the dialog looks in one program.
-struct HelpDialogVariant {
-  const char* id;
-  int dialog;           // resource number
-  const char* caption;  // nullptr: "<id> > 操作＆ヘルプ"
-  int listCombo;        // the simple combo that shows the text
-  int openButton;       // "開いて印刷"
-  bool trimmed;         // trailing white space removed from each line
-  bool openHandled;     // false: the button does nothing
-};
-
-// The variant of a program; nullptr when the table does not know it (the
-// dialog then takes the common form: the program's dialog number, caption
-// "<id> > 操作＆ヘルプ", combo 1022, button 1062, lines as read).
-const HelpDialogVariant* FindHelpVariant(std::string_view programId);
 
 constexpr size_t kHelpLineBytes = 159;
 

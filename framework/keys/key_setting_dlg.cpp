@@ -1,32 +1,10 @@
 #include "framework/keys/key_setting_dlg.h"
 
 #include <array>
-#include <vector>
-
-#include "framework/app/program_table.h"
 
 namespace vemtra {
 
 namespace {
-
-struct CaptionVariant {
-  const char* caption;
-  std::vector<std::string_view> programs;
-};
-
-// Every caption other than the usual one, by program.
-const std::vector<CaptionVariant>& captionVariants() {
-  static const std::vector<CaptionVariant> variants = {
-      {"設定  入力キーに対する動作応答", {"Dbshr", "Smpec", "Vnshr", "Ptcon"}},
-      {"設定 入力キーに対する動作応答", {"Gwlvl", "Pzmtr", "Mccpt", "Smpss", "Tltmt", "Smpmt", "Smpgw"}},
-      {"入力キーに対する動作応答", {"Trclg", "Cgprm"}},
-      {"設定　入力キーに対する]動作応答", {"Cbrfd", "Cnscr", "Mmden", "Flcon", "Wsolc", "Fncnt"}},
-      {"Cbrlb > 設定　入力キーに対する応答", {"Cbrlb"}},
-  };
-  return variants;
-}
-
-constexpr const char* kUsualCaption = "設定　入力キーに対する動作応答";
 
 // The radios of one group in the dialog's order.
 std::array<int, 3> group(int a, int b, int c = 0) { return {a, b, c}; }
@@ -45,123 +23,25 @@ void checkIndex(plat::Window& w, const std::array<int, 3>& ids, int index) {
 }  // namespace
 
 std::string KeySettingCaption(std::string_view programId) {
-  for (const auto& v : captionVariants())
-    for (auto p : v.programs)
-      if (p == programId) return v.caption;
-  return kUsualCaption;
+  const ProgramInfo* info = findProgram(programId);
+  return info ? info->keyCaption : ProgramInfo{}.keyCaption;
 }
-
-namespace {
-
-// What a program's dialog shows of the three grid groups.
-enum class GridGroups {
-  WithFormGrid,  // shown when the program's form holds a grid
-  Shown,
-  Hidden,        // only the first group (what Enter does in the form)
-};
-
-// A program whose dialog differs from the framework's: its radio ids, the
-// grid groups it shows.
-struct OwnKeySettings {
-  std::string_view programId;
-  KeySettingIds ids;
-  GridGroups gridGroups;
-};
-
-// The radio ids of a dialog by groups a, c and d (b is always 1172 "→",
-// 1171 "↓"). A program's constants name each group by its first radio;
-// the others follow the dialog family that first radio belongs to.
-constexpr KeySettingIds Ids(int a1, int a2, int a3, int c1, int c2, int d1, int d2) {
-  KeySettingIds ids;
-  ids.enterDefault = a1, ids.enterNext = a2, ids.enterConfirm = a3;
-  ids.lastRowNextColumn = c1, ids.lastRowFirstRow = c2;
-  ids.lastColumnNextRow = d1, ids.lastColumnFirstColumn = d2;
-  return ids;
-}
-
-// The families: groups starting 1052, 1172, 1033, 1011 ...
-constexpr KeySettingIds k1052 = Ids(1052, 1053, 1096, 1033, 1034, 1011, 1012);
-// ... 1094, 1172, 1033, 1011 ...
-constexpr KeySettingIds k1094 = Ids(1094, 1095, 1096, 1033, 1034, 1011, 1012);
-// ... 1026, 1172, 1032, 1034 ...
-constexpr KeySettingIds k1026 = Ids(1026, 1027, 1031, 1032, 1033, 1034, 1012);
-// ... 1059, 1172, 1032, 1034 ...
-constexpr KeySettingIds k1059 = Ids(1059, 1060, 1031, 1032, 1033, 1034, 1012);
-// ... 1029, 1172, 1033, 1011.
-constexpr KeySettingIds k1029 = Ids(1029, 1034, 1035, 1033, 1036, 1011, 1012);
-// Single-borehole permeability: c and d the other way round.
-constexpr KeySettingIds kShprm = Ids(1029, 1034, 1035, 1011, 1012, 1033, 1036);
-// Torsh: the form's group of its own ids, the grid's groups as usual.
-constexpr KeySettingIds kTorsh = Ids(1052, 1053, 1096, 1083, 1084, 1085, 1086);
-// The density programs with the column-entry grid.
-constexpr KeySettingIds kDensityGrid = Ids(1092, 1093, 1094, 1095, 1084, 1085, 1086);
-
-using enum GridGroups;
-constexpr OwnKeySettings kOwnSettings[] = {
-    // Laboratory tests.
-    {"Wtden", k1052, Shown},
-    {"Ptden", k1094, Shown},
-    {"Wtcnt", k1094, Shown},
-    {"Lqplm", k1094, Shown},
-    {"Cyliq", k1052, Shown},
-    {"Torsh", kTorsh, Shown},
-    {"Lbprm", k1052, Shown},
-    {"Ucmpr", k1026, Shown},
-    {"Cbrlb", k1026, Hidden},
-    {"Cbrfd", k1026, Hidden},
-    // Field sounding, loading and density tests.
-    {"Pltld", k1026, Hidden},
-    {"Prsmt", k1026, Hidden},
-    {"Wtrrp", k1052, Shown},
-    {"Sndrp", k1052, Shown},
-    {"Tpsnd", k1052, Shown},
-    {"Crctr", kDensityGrid, Shown},
-    {"Rigau", kDensityGrid, Shown},
-    {"Vnshr", k1059, Hidden},
-    {"Ptcon", k1059, Hidden},
-    {"Dbshr", k1059, Hidden},
-    {"Swsnd", k1029, Hidden},
-    {"Mccpt", k1029, Hidden},
-    {"Dycon", k1029, Hidden},
-    // Groundwater tests, monitoring and sampling records.
-    {"Shprm", kShprm, Hidden},
-    {"Gwlvl", k1029, Hidden},
-    {"Pzmtr", Ids(1037, 1038, 1039, 1033, 1036, 1011, 1012), Hidden},
-    {"Tltmt", k1029, Hidden},
-    {"Trclg", Ids(1022, 1023, 1035, 1033, 1036, 1011, 1012), Hidden},
-    {"Cgprm", k1029, Hidden},
-    {"Rkprm", k1029, Hidden},
-    {"Lgtst", k1029, Hidden},
-    {"Stplt", k1029, Hidden},
-    {"Xarms", k1029, Hidden},
-    {"Extns", k1029, Hidden},
-    {"Slpsg", k1029, Hidden},
-    {"Smpec", k1059, Hidden},
-    {"Smpmt", k1059, Hidden},
-    {"Smpss", k1029, Hidden},
-    {"Smpgw", k1029, Hidden},
-};
-
-const OwnKeySettings* OwnSettingsOf(std::string_view programId) {
-  for (const auto& own : kOwnSettings)
-    if (own.programId == programId) return &own;
-  return nullptr;
-}
-
-}  // namespace
 
 KeySettingIds KeySettingIdsOf(std::string_view programId) {
-  const OwnKeySettings* own = OwnSettingsOf(programId);
-  return own ? own->ids : KeySettingIds{};
+  const ProgramInfo* info = findProgram(programId);
+  return info ? info->keyIds : KeySettingIds{};
 }
 
 bool KeySettingShowsGridGroups(std::string_view programId, bool formHasGrid) {
-  const OwnKeySettings* own = OwnSettingsOf(programId);
-  const GridGroups groups = own ? own->gridGroups : WithFormGrid;
-  return groups == Shown || (groups == WithFormGrid && formHasGrid);
+  const ProgramInfo* info = findProgram(programId);
+  const KeyGridGroups groups = info ? info->keyGridGroups : KeyGridGroups::WithFormGrid;
+  return groups == KeyGridGroups::Shown || (groups == KeyGridGroups::WithFormGrid && formHasGrid);
 }
 
-bool KeySettingHasStageNote(std::string_view programId) { return programId == "Trxun" || programId == "Cydef"; }
+bool KeySettingHasStageNote(std::string_view programId) {
+  const ProgramInfo* info = findProgram(programId);
+  return info && info->keyStageNote;
+}
 
 CKeySettingDlg::CKeySettingDlg(const ProgramInfo& info, bool hasGrid, KeySettingIds ids)
     : plat::Dialog(info.keyDialog), info_(info), hasGrid_(hasGrid), ids_(ids) {}
@@ -169,9 +49,9 @@ CKeySettingDlg::CKeySettingDlg(const ProgramInfo& info, bool hasGrid, KeySetting
 void CKeySettingDlg::create() {
   using plat::ControlKind;
   namespace st = plat::style;
-  caption = KeySettingCaption(info_.id);
+  caption = info_.keyCaption;
   const unsigned gridFlags = hasGrid_ ? 0u : st::Hidden;
-  const bool note = KeySettingHasStageNote(info_.id);
+  const bool note = info_.keyStageNote;
   // The grid's groups below the form's; hidden, they lie under the form's
   // group, and the dialog is no taller than what it shows.
   const int gy = hasGrid_ ? 184 : 30;

@@ -8,23 +8,15 @@
 // Each member holds the index of the selected button within its group (-1
 // none), exchanged with the radios when the dialog opens and on OK. The
 // caption, the radio ids and whether the grid groups are shown differ
-// between programs; the variants are tables keyed by program id.
+// between programs: each program declares its own (ProgramInfo::keyCaption,
+// keyIds, keyGridGroups, keyStageNote).
 #include <string>
 #include <string_view>
 
+#include "framework/app/program_table.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
-
-struct ProgramInfo;
-
-// Control ids of the dialog's radio buttons.
-struct KeySettingIds {
-  int enterDefault = 1080, enterNext = 1081, enterConfirm = 1082;
-  int gridAcross = 1172, gridDown = 1171;
-  int lastRowNextColumn = 1083, lastRowFirstRow = 1084;
-  int lastColumnNextRow = 1085, lastColumnFirstColumn = 1086;
-};
 
 // The dialog caption of a program.
 std::string KeySettingCaption(std::string_view programId);

@@ -10,24 +10,10 @@
 
 namespace vemtra {
 
-int g_nEnterKeyAction = 1;
-int g_nGridEnterDirection = 1;
-int g_nGridAtLastRow = 0;
-int g_nGridAtLastColumn = 0;
-std::string g_strSettingsText;
-
 namespace {
 
 // A reader stops looking for the key after this many lines.
 constexpr int kMaxLinesSearched = 122;
-
-const RunStateReset resetSettings([] {
-  g_nEnterKeyAction = 1;
-  g_nGridEnterDirection = 1;
-  g_nGridAtLastRow = 0;
-  g_nGridAtLastColumn = 0;
-  g_strSettingsText.clear();
-});
 
 std::string withoutLineEnd(std::string line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
@@ -109,21 +95,21 @@ bool UpdateSettingsRecord(const std::string& path, const std::string& key, const
 
 void LoadSettings(const std::string& path, const std::string& key) {
   const SettingsRecord r = SettingsRecord::parse(FindSettingsRecord(path, key));
-  g_nEnterKeyAction = r.enterKeyAction;
-  g_nGridEnterDirection = r.gridEnterDirection;
-  g_nGridAtLastRow = r.gridAtLastRow;
-  g_nGridAtLastColumn = r.gridAtLastColumn;
-  g_strSettingsText = r.text;
+  CurrentRun().g_nEnterKeyAction = r.enterKeyAction;
+  CurrentRun().g_nGridEnterDirection = r.gridEnterDirection;
+  CurrentRun().g_nGridAtLastRow = r.gridAtLastRow;
+  CurrentRun().g_nGridAtLastColumn = r.gridAtLastColumn;
+  CurrentRun().g_strSettingsText = r.text;
 }
 
 bool SaveSettings(const std::string& path, const std::string& key) {
   SettingsRecord r;
   r.key = key;
-  r.enterKeyAction = g_nEnterKeyAction;
-  r.gridEnterDirection = g_nGridEnterDirection;
-  r.gridAtLastRow = g_nGridAtLastRow;
-  r.gridAtLastColumn = g_nGridAtLastColumn;
-  r.text = g_strSettingsText;
+  r.enterKeyAction = CurrentRun().g_nEnterKeyAction;
+  r.gridEnterDirection = CurrentRun().g_nGridEnterDirection;
+  r.gridAtLastRow = CurrentRun().g_nGridAtLastRow;
+  r.gridAtLastColumn = CurrentRun().g_nGridAtLastColumn;
+  r.text = CurrentRun().g_strSettingsText;
   return UpdateSettingsRecord(path, key, r.format());
 }
 

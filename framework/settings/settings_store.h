@@ -5,20 +5,13 @@
 // at most 120 records, then a closing line "_". The four flags say what the
 // Enter key does (in the form and in the grids); the text after "$" holds a
 // few remembered values of the program.
+// The flags and the text of the loaded record are members of the run's
+// state (run_state.h).
 #include <string>
 
-namespace vemtra {
+#include "framework/app/run_state.h"
 
-// Enter in the form: 0 the class library's handling, 1 next control, 2 swallowed.
-extern int g_nEnterKeyAction;
-// Enter in a grid: 0 across, 1 down.
-extern int g_nGridEnterDirection;
-// At a grid's bottom row: 0 go to the next column, 1 back to row 1.
-extern int g_nGridAtLastRow;
-// At a grid's last column: 0 go to the next row, 1 back to column 1.
-extern int g_nGridAtLastColumn;
-// The program's remembered values (everything after the first "$").
-extern std::string g_strSettingsText;
+namespace vemtra {
 
 struct SettingsRecord {
   std::string key;

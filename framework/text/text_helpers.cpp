@@ -32,12 +32,6 @@ int toInt(size_t index) { return static_cast<int>(index); }
 
 }  // namespace
 
-int g_bKeepOnAdd = 0;
-
-namespace {
-const RunStateReset resetKeepOnAdd([] { g_bKeepOnAdd = 0; });
-}  // namespace
-
 int FormTextWidth(const std::string& s) {
   int w = 0;
   for (size_t i = 0; i < s.size();) {
@@ -185,7 +179,7 @@ int GetButtonCheck(const plat::Window& window, int id) { return window.getCheck(
 
 void SetButtonCheck(plat::Window& window, int state, int id) { window.setCheck(id, state); }
 
-void OnClickedKeepOnAdd(const plat::Window& window, int id) { g_bKeepOnAdd = window.getCheck(id); }
+void OnClickedKeepOnAdd(const plat::Window& window, int id) { CurrentRun().g_bKeepOnAdd = window.getCheck(id); }
 
 std::string GetDateFieldText(std::string_view text, int part) {
   if (text.empty()) {

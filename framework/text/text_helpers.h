@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/app/run_state.h"
+
 namespace plat {
 class Window;
 }
@@ -89,9 +91,8 @@ int IsCheckBoxOn(const plat::Window& window, int id);
 int GetButtonCheck(const plat::Window& window, int id);
 void SetButtonCheck(plat::Window& window, int state, int id);
 
-// The keep-on-add flag that the grid's clear-fields operation reads; 0 at start.
-extern int g_bKeepOnAdd;
-// BN_CLICKED of a keep-on-add check box: the flag := the box's check state.
+// BN_CLICKED of a keep-on-add check box: the run's keep-on-add flag
+// (g_bKeepOnAdd, run_state.h) := the box's check state.
 void OnClickedKeepOnAdd(const plat::Window& window, int id);
 
 // ---- dates ------------------------------------------------------------------

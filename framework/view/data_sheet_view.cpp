@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/framework_strings.h"
@@ -23,29 +22,9 @@
 
 namespace vemtra {
 
-std::string g_strProgramId;
-std::string g_strDataSheetFileName;
-std::string g_strDataSheetPath;
-std::string g_strScratchFileName0 = "\\B0000.tmp";
-std::string g_strScratchFileName1 = "\\B0001.tmp";
-std::string g_strScratchPath0;
-std::string g_strSiteInfoPath;
-std::string g_strRunMarkerPath;
-std::string g_strSettingsFileName = "\\Vav.ndx";
-std::string g_strSettingsPath;
 const std::string g_strLineEnd = "\r\n";
 
 namespace {
-
-const RunStateReset resetPaths([] {
-  g_strProgramId.clear();
-  g_strDataSheetFileName.clear();
-  g_strDataSheetPath.clear();
-  g_strScratchPath0.clear();
-  g_strSiteInfoPath.clear();
-  g_strRunMarkerPath.clear();
-  g_strSettingsPath.clear();
-});
 
 constexpr int kSampleNumberId = 1089;
 constexpr int kDepthFromId = 1090;
@@ -54,80 +33,17 @@ constexpr size_t kSiteLineBytes = 799;
 constexpr int kSortCheckBoxId = 1079;
 constexpr int kGridListId = 1087;
 
-// Which scratch files each program uses, and which its close deletes.
-const std::map<std::string_view, std::vector<ScratchFile>>& scratchTable() {
-  static const std::vector<ScratchFile> b0 = {{"\\B0000.tmp", true}};
-  static const std::vector<ScratchFile> b0Kept = {{"\\B0000.tmp", false}};
-  static const std::vector<ScratchFile> b01 = {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}};
-  static const std::vector<ScratchFile> b1 = {{"\\B0001.tmp", true}};
-  static const std::vector<ScratchFile> a0 = {{"\\A0000.tmp", true}};
-  static const std::map<std::string_view, std::vector<ScratchFile>> table = {
-      {"Dbshr", b01},
-      {"Grdtn", {{"\\A0001.tmp", true}, {"\\A0002.tmp", true}, {"\\A0003.tmp", true}}},
-      {"Wrtnt", {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}, {"\\B0002.tmp", true}}},
-      {"Cydef", b01},
-      {"Trxcp", b01},
-      {"Smpec", {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}, {"\\B0003.tmp", true}, {"\\B0004.tmp", true}}},
-      {"Shprm", b1},
-      {"Cbrlb", {{"\\A0000.tmp", true}, {"\\A0001.tmp", true}, {"\\A0002.tmp", true}, {"\\A0003.tmp", true}}},
-      {"Cbrfd", {{"\\A0000.tmp", true}, {"\\A0001.tmp", true}, {"\\A0002.tmp", true}}},
-      {"Cnsil", {{"\\A0000.tmp", false}}},
-      {"Trxun", b0},
-      {"Gwlvl", b0},
-      {"Slpsg", b0},
-      {"Rkprm", b0},
-      {"Stplt", b0},
-      {"Xarms", b0},
-      {"Extns", b0},
-      {"Torsh", b0},
-      {"Cyliq", b0Kept},
-      {"Pltld", b0Kept},
-      {"Trclg", {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}}},
-      {"Swsnd", {{"\\A0001.tmp", true}}},
-      {"Cmpct", a0},
-      {"Lgtst", a0},
-      {"Cnscr", a0},
-      {"Vnshr", {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}, {"\\B0003.tmp", true}}},
-      {"Sndrp", {{"\\A0001.tmp", true}, {"\\A0002.tmp", true}}},
-      {"Wtrrp", b1},
-      {"Tpsnd", b1},
-  };
-  return table;
-}
-
-// Programs whose OK takes a form other than the one their shape suggests.
-const std::map<std::string_view, OkForm>& okFormTable() {
-  static const std::map<std::string_view, OkForm> table = {
-      {"Rkprm", OkForm::Grid},           {"Cgprm", OkForm::Grid},           {"Wtden", OkForm::Grid},
-      {"Gwlvl", OkForm::Grid},           {"Pzmtr", OkForm::Grid},           {"Lgtst", OkForm::Grid},
-      {"Wtcnt", OkForm::GridKeepSettingsText}, {"Ptden", OkForm::GridKeepSettingsText},
-      {"Lqplm", OkForm::GridKeepSettingsText}, {"Shrnk", OkForm::GridNoSettings},
-      {"Hcspc", OkForm::GridNoSettings},     {"Trxsp", OkForm::GridNoSettings},
-      {"Lbprm", OkForm::GridNoSettings},     {"Trxcs", OkForm::GridNoSettings},
-      {"Slpsg", OkForm::Monitoring},     {"Stplt", OkForm::Monitoring},     {"Xarms", OkForm::Monitoring},
-      {"Extns", OkForm::Monitoring},     {"Crctr", OkForm::Monitoring},     {"Rigau", OkForm::Monitoring},
-      {"Wsolc", OkForm::TableDriven},    {"Phelc", OkForm::TableDriven},    {"Fncnt", OkForm::TableDriven},
-      {"Igols", OkForm::TableDrivenNoSettings}, {"Cnscr", OkForm::TableDrivenNoSettings},
-      {"Grdtn", OkForm::TableDrivenNoSettings}, {"Flcon", OkForm::TableDrivenNoSettings},
-      {"Wtrrp", OkForm::TableDrivenNoSettings}, {"Tpsnd", OkForm::TableDrivenNoSettings},
-      {"Sndrp", OkForm::TableDrivenNoSettings}, {"Shprm", OkForm::TableDrivenNoSettings},
-      {"Cbrlb", OkForm::TableDrivenNoSettings}, {"Cbrfd", OkForm::TableDrivenNoSettings},
-      {"Wrtnt", OkForm::Grid},
-  };
-  return table;
-}
-
 }  // namespace
 
 const std::vector<ScratchFile>& ScratchFilesOf(std::string_view programId) {
   static const std::vector<ScratchFile> none;
-  auto it = scratchTable().find(programId);
-  return it == scratchTable().end() ? none : it->second;
+  const ProgramInfo* info = findProgram(programId);
+  return info ? info->scratchFiles : none;
 }
 
 OkForm DefaultOkForm(std::string_view programId, bool hasGrid) {
-  auto it = okFormTable().find(programId);
-  if (it != okFormTable().end()) return it->second;
+  const ProgramInfo* info = findProgram(programId);
+  if (info && info->okForm) return *info->okForm;
   return hasGrid ? OkForm::GridWithPendingQuestion : OkForm::TableDriven;
 }
 
@@ -140,9 +56,8 @@ void CDataSheetView::SendFrameCommand(int command) {
 void CDataSheetView::SetUpPaths() { ::vemtra::SetUpPaths(programInfo().edition); }
 
 std::string SettingsKeyOf(std::string_view programId) {
-  if (programId == "Cyliq") return "Trxcs";
-  if (programId == "Rkprm") return "Lgtst";
-  return std::string(programId);
+  const ProgramInfo* info = findProgram(programId);
+  return info && info->settingsKey ? info->settingsKey : std::string(programId);
 }
 
 std::string CDataSheetView::SettingsKey() const { return SettingsKeyOf(programInfo().id); }
@@ -171,7 +86,7 @@ void CDataSheetView::OnInitialUpdate() {
   SetUpPaths();
   BuildPaths();
   // Another program in the work folder: the program closes at once.
-  if (!HoldWorkFolder(g_strWorkFolder, g_strRunMarkerPath)) {
+  if (!HoldWorkFolder(CurrentRun().g_strWorkFolder, CurrentRun().g_strRunMarkerPath)) {
     SendFrameCommand(ID_APP_EXIT);
     return;
   }
@@ -180,7 +95,7 @@ void CDataSheetView::OnInitialUpdate() {
   // 5. The run marker.
   WriteRunMarker();
   // 6. The settings record.
-  LoadSettings(g_strSettingsPath, SettingsKey());
+  LoadSettings(CurrentRun().g_strSettingsPath, SettingsKey());
   OnSettingsLoaded();
   // 7. The template maps.
   BuildTemplateMaps();
@@ -197,7 +112,7 @@ void CDataSheetView::BindFrameworkHandlers() {
   if (int ok = OkButtonId(); ok > 0) bind(ok, plat::Notify::Click, [this] { OnButtonOk(); });
   if (int cancel = CancelButtonId(); cancel > 0) bind(cancel, plat::Notify::Click, [this] { OnButtonCancel(); });
   bindCommand(info.keySettingsCommand, [this] { OnKeySettings(); });
-  bindCommand(info.helpCommand(), [this] { OnOperationHelp(); });
+  bindCommand(info.helpCommand, [this] { OnOperationHelp(); });
 }
 
 void CDataSheetView::ShrinkFrameToForm() {
@@ -212,37 +127,38 @@ void CDataSheetView::ShrinkFrameToForm() {
 }
 
 void CDataSheetView::BuildPaths() {
-  g_strProgramId = programInfo().id;
-  g_strDataSheetFileName = "\\" + g_strProgramId + ".tmp";
-  g_strDataSheetPath = g_strWorkFolder + g_strDataSheetFileName;
-  g_strScratchPath0 = g_strWorkFolder + g_strScratchFileName0;
-  g_strSiteInfoPath = g_strWorkFolder + "\\VeskSiti.tmp";
-  g_strRunMarkerPath = g_strWorkFolder + "\\VeskRun.tmp";
-  g_strSettingsPath = g_strWorkFolder + g_strSettingsFileName;
+  RunState& run = CurrentRun();
+  run.g_strProgramId = programInfo().id;
+  run.g_strDataSheetFileName = "\\" + run.g_strProgramId + ".tmp";
+  run.g_strDataSheetPath = run.g_strWorkFolder + run.g_strDataSheetFileName;
+  run.g_strScratchPath0 = run.g_strWorkFolder + run.g_strScratchFileName0;
+  run.g_strSiteInfoPath = run.g_strWorkFolder + "\\VeskSiti.tmp";
+  run.g_strRunMarkerPath = run.g_strWorkFolder + "\\VeskRun.tmp";
+  run.g_strSettingsPath = run.g_strWorkFolder + run.g_strSettingsFileName;
 }
 
 void CDataSheetView::DeleteScratchFiles(bool atClose) {
   for (const auto& f : ScratchFilesOf(programInfo().id))
-    if (!atClose || f.deleteAtClose) plat::deleteFile(g_strWorkFolder + f.name);
+    if (!atClose || f.deleteAtClose) plat::deleteFile(CurrentRun().g_strWorkFolder + f.name);
 }
 
 void CDataSheetView::WriteRunMarker() {
   // The launcher only looks for the marker; a marker that cannot be written
   // costs no data, so the start-up goes on without a word.
-  plat::writeFileAtomic(g_strRunMarkerPath, g_strDataSheetPath + g_strLineEnd, plat::Durability::Transient);
+  plat::writeFileAtomic(CurrentRun().g_strRunMarkerPath, CurrentRun().g_strDataSheetPath + g_strLineEnd, plat::Durability::Transient);
 }
 
 void CDataSheetView::ReportUnreadableSheet() {
   // A sheet the reader recognised nothing of would be replaced by an empty
   // one on OK: the user hears of it before typing anything.
   if (RecognisedSheetLines() > 0) return;
-  const auto bytes = plat::readFileBytes(g_strDataSheetPath);
+  const auto bytes = plat::readFileBytes(CurrentRun().g_strDataSheetPath);
   if (!bytes || bytes->find_first_not_of(" \t\r\n") == std::string::npos) return;
-  plat::messageBox(kUnreadableSheetMessage, g_strDataSheetPath);
+  plat::messageBox(kUnreadableSheetMessage, CurrentRun().g_strDataSheetPath);
 }
 
 void CDataSheetView::ReadSiteFile() {
-  auto lines = plat::readBinaryLines(g_strSiteInfoPath, kSiteLineBytes);
+  auto lines = plat::readBinaryLines(CurrentRun().g_strSiteInfoPath, kSiteLineBytes);
   if (!lines) return;
   const int ids[] = {kSampleNumberId, kDepthFromId, kDepthToId};
   for (size_t i = 0; i < 3 && i + 1 < lines->size(); ++i) setText(ids[i], WithoutLineEnd((*lines)[i + 1]));
@@ -281,11 +197,11 @@ void CDataSheetView::OnButtonOk() {
   // 4. The settings record.
   if (form != OkForm::TableDrivenNoSettings && form != OkForm::GridNoSettings) {
     if (form == OkForm::GridWithPendingQuestion || form == OkForm::Grid) {
-      g_strSettingsText.clear();
+      CurrentRun().g_strSettingsText.clear();
     } else if (form == OkForm::Monitoring) {
       char text[32];
       std::snprintf(text, sizeof text, "%d,%d,%d", IsCheckBoxOn(*this, kSortCheckBoxId), 0, 0);
-      g_strSettingsText = text;
+      CurrentRun().g_strSettingsText = text;
     }
     UpdateSettingsText();
     if (!SaveSettingsOrReport()) return;
@@ -319,18 +235,18 @@ void CDataSheetView::OnDestroy() {
   // A program that found its work folder held touches nothing there.
   if (!WorkFolderIsOurs()) return;
   DeleteScratchFiles(true);
-  plat::deleteFile(g_strRunMarkerPath);
+  plat::deleteFile(CurrentRun().g_strRunMarkerPath);
   ReleaseWorkFolder();
 }
 
 bool CDataSheetView::SaveSettingsOrReport() {
-  if (SaveSettings(g_strSettingsPath, SettingsKey())) return true;
-  ReportFileNotWritten(g_strSettingsPath);
+  if (SaveSettings(CurrentRun().g_strSettingsPath, SettingsKey())) return true;
+  ReportFileNotWritten(CurrentRun().g_strSettingsPath);
   return false;
 }
 
 bool CDataSheetView::WriteSheet(const DataSheetWriter& writer) {
-  switch (writer.Write(g_strDataSheetPath)) {
+  switch (writer.Write(CurrentRun().g_strDataSheetPath)) {
     case DataSheetWriter::Result::Written:
       return true;
     case DataSheetWriter::Result::Overlong: {
@@ -344,7 +260,7 @@ bool CDataSheetView::WriteSheet(const DataSheetWriter& writer) {
     case DataSheetWriter::Result::NotWritten:
       break;
   }
-  ReportFileNotWritten(g_strDataSheetPath);
+  ReportFileNotWritten(CurrentRun().g_strDataSheetPath);
   return false;
 }
 
@@ -357,15 +273,15 @@ void CDataSheetView::ReportOverlongValue(int controlId, const std::string& eleme
 void CDataSheetView::OnKeySettings() {
   CKeySettingDlg dlg(programInfo(), KeySettingShowsGridGroups(programInfo().id, HasGrid()),
                      KeySettingIdsOf(programInfo().id));
-  dlg.m_nEnterKeyAction = g_nEnterKeyAction;
-  dlg.m_nGridEnterDirection = g_nGridEnterDirection;
-  dlg.m_nGridAtLastRow = g_nGridAtLastRow;
-  dlg.m_nGridAtLastColumn = g_nGridAtLastColumn;
+  dlg.m_nEnterKeyAction = CurrentRun().g_nEnterKeyAction;
+  dlg.m_nGridEnterDirection = CurrentRun().g_nGridEnterDirection;
+  dlg.m_nGridAtLastRow = CurrentRun().g_nGridAtLastRow;
+  dlg.m_nGridAtLastColumn = CurrentRun().g_nGridAtLastColumn;
   if (dlg.doModal() == plat::IDOK) {
-    g_nEnterKeyAction = dlg.m_nEnterKeyAction;
-    g_nGridEnterDirection = dlg.m_nGridEnterDirection;
-    g_nGridAtLastRow = dlg.m_nGridAtLastRow;
-    g_nGridAtLastColumn = dlg.m_nGridAtLastColumn;
+    CurrentRun().g_nEnterKeyAction = dlg.m_nEnterKeyAction;
+    CurrentRun().g_nGridEnterDirection = dlg.m_nGridEnterDirection;
+    CurrentRun().g_nGridAtLastRow = dlg.m_nGridAtLastRow;
+    CurrentRun().g_nGridAtLastColumn = dlg.m_nGridAtLastColumn;
     UpdateSettingsText();
     SaveSettingsOrReport();
     OnKeySettingsStored();
@@ -373,7 +289,7 @@ void CDataSheetView::OnKeySettings() {
 }
 
 void CDataSheetView::OnKeySettingsStored() {
-  if (formGrid_ && formGrid_->profile().enterDownRadio > 0) formGrid_->SetEnterDirection(g_nGridEnterDirection);
+  if (formGrid_ && formGrid_->profile().enterDownRadio > 0) formGrid_->SetEnterDirection(CurrentRun().g_nGridEnterDirection);
 }
 
 int CDataSheetView::GridChangedFlag() const { return formGrid_ ? formGrid_->state().changed : 0; }
@@ -404,7 +320,7 @@ bool CDataSheetView::preTranslateKey(const plat::KeyEvent& key) {
     // The form's rule applies while no cell is edited, in a control with an id.
     if (GridEditingFlag() == 1 || focusId() <= 0) return false;
   }
-  return HandleFormEnterKey(*this, key, g_nEnterKeyAction);
+  return HandleFormEnterKey(*this, key, CurrentRun().g_nEnterKeyAction);
 }
 
 }  // namespace vemtra

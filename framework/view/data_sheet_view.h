@@ -27,50 +27,27 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/app/program_table.h"
+#include "framework/app/run_state.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
 
 class CDataSheetApp;
 class CListGrid;
-struct ProgramInfo;
 
-// ---- paths of the work files (set by the start-up) ----------------------
-extern std::string g_strProgramId;          // "Wsolc"
-extern std::string g_strDataSheetFileName;  // "\Wsolc.tmp"
-extern std::string g_strDataSheetPath;      // work folder + "\Wsolc.tmp"
-extern std::string g_strScratchFileName0;   // "\B0000.tmp"
-extern std::string g_strScratchFileName1;   // "\B0001.tmp"
-extern std::string g_strScratchPath0;       // work folder + "\B0000.tmp"
-extern std::string g_strSiteInfoPath;       // work folder + "\VeskSiti.tmp"
-extern std::string g_strRunMarkerPath;      // work folder + "\VeskRun.tmp"
-extern std::string g_strSettingsFileName;   // "\Vav.ndx"
-extern std::string g_strSettingsPath;       // work folder + "\Vav.ndx"
-extern const std::string g_strLineEnd;      // "\r\n"
+// The paths of the work files are members of the run's state (run_state.h),
+// set by the start-up.
+extern const std::string g_strLineEnd;  // "\r\n"
 
-// A scratch section file of a program and whether the close deletes it.
-struct ScratchFile {
-  const char* name;  // "\B0000.tmp"
-  bool deleteAtClose;
-};
 // The scratch files a program uses (empty for most).
 const std::vector<ScratchFile>& ScratchFilesOf(std::string_view programId);
 
-// The forms of OK.
-enum class OkForm {
-  GridWithPendingQuestion,  // zone, question 132, editing guard, writer, settings text "", save
-  Grid,                     // zone, editing guard, writer, settings text "", save
-  GridKeepSettingsText,     // zone, editing guard, writer, settings text as loaded, save
-  GridNoSettings,           // zone, editing guard, writer only
-  Monitoring,               // as Grid, settings text "%d,%d,%d" of check box 1079, 0, 0
-  TableDriven,              // writer, settings text as the program keeps it, save
-  TableDrivenNoSettings,    // writer only
-};
-// The form a program's OK takes by default.
+// The form a program's OK takes: its own, or the one its shape suggests.
 OkForm DefaultOkForm(std::string_view programId, bool hasGrid);
 
-// The key of a program's settings record: its id, except where two programs
-// share one record (Cyliq uses Trxcs's, Rkprm uses Lgtst's).
+// The key of a program's settings record: its id, unless it declares
+// another program's record as its own.
 std::string SettingsKeyOf(std::string_view programId);
 
 class CDataSheetView : public plat::Window {
@@ -126,7 +103,8 @@ protected:
   // ---- OK, Cancel ----------------------------------------------------------
   virtual int OkButtonId() const { return 0; }
   virtual int CancelButtonId() const { return 0; }
-  virtual OkForm GetOkForm() const;
+  // The program's form of OK (DefaultOkForm).
+  OkForm GetOkForm() const;
   // Writes g_strDataSheetPath; false when it was not written (the writer
   // has told the user why). WriteSheet below does the usual work.
   virtual bool WriteDataSheet() { return true; }

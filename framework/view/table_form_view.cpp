@@ -149,7 +149,7 @@ void CTableFormView::CreateForm() {
 void CTableFormView::OnSettingsLoaded() {
   if (spec_.flagCheckBox <= 0) return;
   std::string first;
-  GetCommaField(first, g_strSettingsText, 1);
+  GetCommaField(first, CurrentRun().g_strSettingsText, 1);
   flag_ = std::atoi(first.c_str());
   SetButtonCheck(*this, flag_ != 0 ? 1 : 0, spec_.flagCheckBox);
 }
@@ -165,7 +165,7 @@ void CTableFormView::OnLoadDataSheet() {
   if (!spec_.trailer) {
     const int trailer = reader.AddState(*spec_.table, ControlSink(*this, *spec_.table));
     reader.AddSectionLine("/試験情報", trailer, 0);
-    reader.ReadFile(g_strDataSheetPath);
+    reader.ReadFile(CurrentRun().g_strDataSheetPath);
     OnSheetLoaded();
     return;
   }
@@ -190,7 +190,7 @@ void CTableFormView::OnLoadDataSheet() {
     if (t.templateAt(i) == CloseTag("試験情報")) closeIndex = i;
   reader.AddSectionLine("/試験情報", trailer, closeIndex);
 
-  if (auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+  if (auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
     for (const std::string& line : *lines) {
       if (GetTextBetween(line, "<", ">").find(spec_.trailerStart) != std::string::npos) display.clear();
       reader.FeedLine(line);
@@ -217,7 +217,7 @@ void CTableFormView::UpdateSettingsText() {
   if (spec_.flagCheckBox <= 0) return;
   char text[32];
   std::snprintf(text, sizeof text, spec_.flagFormat, flag_);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 void CTableFormView::OnButtonGraphInfo() {

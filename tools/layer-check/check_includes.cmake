@@ -4,8 +4,10 @@
 # programs/; nothing under framework/ includes programs/; nothing under
 # framework/ or programs/ includes Qt (<Q…> or "Q…"); and a program includes
 # of programs/ only its own folder and its group's shared/ (a file in
-# shared/ only shared/). Reads the source tree itself (no git needed); every
-# file that breaks the rule is named with the line, and the check fails.
+# shared/ only shared/). And the framework quotes no program's id: a
+# program's facts are declared beside its registration, in its own folder.
+# Reads the source tree itself (no git needed); every file that breaks a
+# rule is named with the line, and the check fails.
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<repository> -P check_includes.cmake")
 endif()
@@ -25,7 +27,7 @@ function(check folders pattern forbidden)
   foreach(folder ${folders})
     sources(files ${folder})
     foreach(f ${files})
-      file(STRINGS ${f} lines REGEX "${pattern}")
+      file(STRINGS ${f} lines REGEX "${pattern}" ENCODING UTF-8)
       foreach(line ${lines})
         file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})
         string(STRIP "${line}" line)
@@ -62,14 +64,37 @@ function(check_programs)
   set(faults "${faults}" PARENT_SCOPE)
 endfunction()
 
+# The suite's program ids, from the registrations under programs/.
+function(program_ids out)
+  sources(files programs)
+  set(ids "")
+  foreach(f ${files})
+    file(STRINGS ${f} lines REGEX "^VEMTRA_REGISTER_PROGRAM\\(")
+    foreach(line ${lines})
+      string(REGEX MATCH "^VEMTRA_REGISTER_PROGRAM\\(([A-Za-z0-9_]+)" m "${line}")
+      list(APPEND ids ${CMAKE_MATCH_1})
+    endforeach()
+  endforeach()
+  set(${out} ${ids} PARENT_SCOPE)
+endfunction()
+
 check("platform" "#[ \t]*include[ \t]*[\"<](framework|programs)/" "platform/ includes neither framework/ nor programs/")
 check("framework" "#[ \t]*include[ \t]*[\"<]programs/" "framework/ includes no programs/")
 check("framework;programs" "include[ \t]*[\"<]Q" "framework/ and programs/ include no Qt")
 check_programs()
+program_ids(ids)
+if(NOT ids)
+  list(APPEND faults "programs/: no VEMTRA_REGISTER_PROGRAM line found")
+else()
+  list(JOIN ids "|" alternatives)
+  # A string that is a program id or starts with one ("<id>", "<id> > ...").
+  check("framework" "\"(${alternatives})([^A-Za-z0-9_]|$)" "framework/ quotes no program id")
+endif()
 
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "the layers' include rule is broken:\n  ${text}")
 endif()
 message(STATUS "include rule kept: platform/ -/-> framework/, programs/; framework/ -/-> programs/; "
-  "framework/, programs/ -/-> Qt; a program -> its own folder and its group's shared/ only")
+  "framework/, programs/ -/-> Qt; a program -> its own folder and its group's shared/ only; "
+  "framework/ quotes no program id")

@@ -19,7 +19,7 @@ const std::string kMessage = "ファイルに書き込めません\n（C:\\Work\
 struct ScratchFixture : ::testing::Test {
   ScratchFixture() {
     std::filesystem::create_directories(drives.hostPath('C', "Work"));
-    g_strWorkFolder = "C:\\Work";
+    CurrentRun().g_strWorkFolder = "C:\\Work";
   }
   // A folder where the scratch file should be: it cannot be written.
   void Block() {

@@ -48,7 +48,7 @@ Split split(const std::vector<std::string>& texts) {
 TEST(SectionFallbackEnd, EndsTheSectionOnlyWhereItsEndLineIsMissing) {
   testing_support::TempDrives drives;
   std::filesystem::create_directories(drives.hostPath('C', "Work"));
-  g_strWorkFolder = "C:\\Work";
+  CurrentRun().g_strWorkFolder = "C:\\Work";
   const Split withAverages = split({"<試験情報>", "<測定>", "<a>1</a>", "</測定>", "<平均値>", "</平均値>",
                                     "</試験情報>"});
   EXPECT_EQ(withAverages.file, "<測定>\r\n<a>1</a>\r\n</測定>\r\n");
@@ -62,7 +62,7 @@ TEST(SectionFallbackEnd, EndsTheSectionOnlyWhereItsEndLineIsMissing) {
 TEST(SectionFallbackEnd, TheByteLimitCountsTheValuesWithoutSeparators) {
   testing_support::TempDrives drives;
   std::filesystem::create_directories(drives.hostPath('C', "Work"));
-  g_strWorkFolder = "C:\\Work";
+  CurrentRun().g_strWorkFolder = "C:\\Work";
   // 1 + 4 + 4 + 3 = 12 bytes taken: the next value is still taken, then none.
   EXPECT_EQ(split({"<測定>", "<a>1</a>", "<a>0.15</a>", "<a></a>", "<a>20.1</a>", "<a>0.2</a>", "<a>5230.5</a>",
                    "<a>9</a>", "</測定>"})

@@ -42,7 +42,7 @@ std::string joined(const std::vector<std::string>& lines) {
 struct SectionFilesFixture : ::testing::Test {
   SectionFilesFixture() {
     std::filesystem::create_directories(drives.hostPath('C', "Work"));
-    g_strWorkFolder = "C:\\Work";
+    CurrentRun().g_strWorkFolder = "C:\\Work";
   }
   // Feeds the lines; returns those outside every section.
   std::vector<std::string> Split(SectionFiles& s, const std::vector<std::string>& lines) {

@@ -28,7 +28,7 @@ class GraphInfoDlgTest : public ::testing::Test {
 protected:
   void SetUp() override {
     drives_.writeBytes('C', "work/keep.txt", "");
-    g_strWorkFolder = "C:\\work";
+    CurrentRun().g_strWorkFolder = "C:\\work";
     plat::installStringTable(&table_, "Trxun");
   }
   void TearDown() override { plat::installStringTable(nullptr, ""); }
@@ -43,9 +43,16 @@ protected:
     return plat::decodeCp932(ss.str());
   }
 
+  // The framework's dialog as Trxun shows it.
+  static GraphInfoDlgProfile TrxunProfile() {
+    GraphInfoDlgProfile p = FrameworkGraphInfoProfile();
+    p.caption = GraphInfoDlgProfile::CaptionOf("Trxun");
+    return p;
+  }
+
   // Runs the framework dialog from a form with the person's steps; returns
   // whether it ended with OK.
-  bool run(const std::function<void(CGraphInfoDlg&)>& steps, GraphInfoDlgProfile profile = FrameworkGraphInfoProfile()) {
+  bool run(const std::function<void(CGraphInfoDlg&)>& steps, GraphInfoDlgProfile profile = TrxunProfile()) {
     drives_.backend.setPump([&](const std::function<bool()>&) {
       steps(*static_cast<CGraphInfoDlg*>(drives_.backend.top()));
     });

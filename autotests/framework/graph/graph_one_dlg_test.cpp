@@ -129,7 +129,7 @@ TEST(GraphOneDlg, ImageNameFromEmptyNumberAndProgramControlIds) {
 TEST(GraphOneDlg, EnterFollowsTheDataEntrySetting) {
   testing_support::TempDrives drives;
   for (int action : {1, 2, 0}) {
-    g_nEnterKeyAction = action;
+    CurrentRun().g_nEnterKeyAction = action;
     GraphEntry slot;
     bool ok = run(drives, grdtn(), slot, [action](CGraphOneDlg& dlg) {
       dlg.setFocus(1002);

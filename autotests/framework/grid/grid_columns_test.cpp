@@ -276,7 +276,7 @@ TEST_F(GridColumns, LeavingAFieldUpdatesTheCurrentColumn) {
 TEST_F(GridColumns, AFieldWithANegativeKindOpensWithoutTheEditor) {
   GridProfile p = stages();
   p.columns[1].editKind = -1;
-  g_nGridEnterDirection = 1;
+  CurrentRun().g_nGridEnterDirection = 1;
   GridHolder h(p, kNarrow);
   h.open({{"1", "a", "b", "c"}});
   h.dblClickCell(2, 1);

@@ -41,10 +41,10 @@ protected:
     resetRunState();
     plat::Backend::setCurrent(&backend);
     plat::installStringTable(&gridStrings(), "test");
-    g_nEnterKeyAction = 1;
-    g_nGridEnterDirection = 1;
-    g_nGridAtLastRow = 0;
-    g_nGridAtLastColumn = 0;
+    CurrentRun().g_nEnterKeyAction = 1;
+    CurrentRun().g_nGridEnterDirection = 1;
+    CurrentRun().g_nGridAtLastRow = 0;
+    CurrentRun().g_nGridAtLastColumn = 0;
   }
   void TearDown() override {
     plat::installStringTable(nullptr, {});

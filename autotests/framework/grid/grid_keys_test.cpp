@@ -42,9 +42,9 @@ const Flags kAllFlags[] = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 1, 1}, {1, 0, 0}
 class GridKeys : public GridTest {
 protected:
   void setFlags(Flags f) {
-    g_nGridEnterDirection = f.b;
-    g_nGridAtLastRow = f.c;
-    g_nGridAtLastColumn = f.d;
+    CurrentRun().g_nGridEnterDirection = f.b;
+    CurrentRun().g_nGridAtLastRow = f.c;
+    CurrentRun().g_nGridAtLastColumn = f.d;
   }
   // Where the editor is open (row, column), or {0, 0} when editing ended.
   static std::pair<int, int> at(GridHolder& h) {
@@ -166,7 +166,7 @@ TEST_F(GridKeys, ColumnShapeWithEveryGridSetting) {
 TEST_F(GridKeys, ColumnShapeEnterAcrossPassesOverKindZeroRows) {
   GridProfile p = columns4();
   p.columns[1].editKind = 0;  // field row 2
-  g_nGridEnterDirection = 0;
+  CurrentRun().g_nGridEnterDirection = 0;
   GridHolder h(p);
   h.open({{"1", "r1", "u1"}, {"2", "r2", "u2"}});
   h.dblClickCell(1, 4);
@@ -181,7 +181,7 @@ TEST_F(GridKeys, EnterOutsideEditingFollowsTheFormSetting) {
     bool closed;
   } cases[] = {{1, 1001, false}, {2, 1000, false}, {0, 1000, true}};
   for (const auto& c : cases) {
-    g_nEnterKeyAction = c.a;
+    CurrentRun().g_nEnterKeyAction = c.a;
     GridHolder h(rows3());
     h.open({{"1", "a1", "b1", "c1"}});
     h.setFocus(1000);

@@ -286,7 +286,7 @@ TEST_F(GridViewColumns, EnterDirectionRadios) {
   p.enterDownPicture = kDownPicture;
   p.enterAcrossPicture = kAcrossPicture;
   for (int b : {0, 1}) {
-    g_nGridEnterDirection = b;
+    CurrentRun().g_nGridEnterDirection = b;
     GridHolder h(p);
     h.build();
     h.createControls({{plat::ControlKind::RadioButton, kDownRadio, "", 300, 10, 16, 17, plat::style::Group},
@@ -299,7 +299,7 @@ TEST_F(GridViewColumns, EnterDirectionRadios) {
     EXPECT_EQ(h.item(kDownPicture).enabled, b == 1) << b;
     EXPECT_EQ(h.item(kAcrossPicture).enabled, b == 0) << b;
     h.clickButton(b ? kAcrossRadio : kDownRadio);  // a click changes b at once
-    EXPECT_EQ(g_nGridEnterDirection, 1 - b) << b;
+    EXPECT_EQ(CurrentRun().g_nGridEnterDirection, 1 - b) << b;
     EXPECT_EQ(h.getCheck(kDownRadio), 1 - b) << b;
     EXPECT_EQ(h.item(kDownPicture).enabled, b == 0) << b;
     EXPECT_EQ(h.item(kAcrossPicture).enabled, b == 1) << b;
@@ -356,9 +356,9 @@ TEST_F(GridViewColumns, KeysOverTheSettingsAndPolicies) {
         for (int d = 0; d <= 1; ++d) {
           if ((c.b >= 0 && b != c.b) || (c.c >= 0 && cc != c.c) || (c.d >= 0 && d != c.d)) continue;
           if (c.key == vk::Return && c.b < 0) continue;
-          g_nGridEnterDirection = b;
-          g_nGridAtLastRow = cc;
-          g_nGridAtLastColumn = d;
+          CurrentRun().g_nGridEnterDirection = b;
+          CurrentRun().g_nGridAtLastRow = cc;
+          CurrentRun().g_nGridAtLastColumn = d;
           GridProfile p = samples();
           p.columnKeys = c.keys;
           if (c.kind0Row) p.columns[c.kind0Row - 1].editKind = 0;
@@ -404,7 +404,7 @@ TEST_F(GridViewColumns, SkipOnDownOpensARowBelowTheRowsPassed) {
 // Down at the last item with c = 1: the scroll-to-top policies bring the
 // grid back to its top first; the plain one leaves it where it is.
 TEST_F(GridViewColumns, DownToTheNextColumnScrollsByPolicy) {
-  g_nGridAtLastRow = 1;
+  CurrentRun().g_nGridAtLastRow = 1;
   for (ColumnKeys keys : {ColumnKeys::Plain, ColumnKeys::ScrollToTop, ColumnKeys::SkipOnDown}) {
     GridProfile p = samples();
     p.columnKeys = keys;

@@ -37,7 +37,7 @@ void CCgprmView::CreateForm() {
   bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphOne(); });
 }
 
-void CCgprmView::OnSettingsLoaded() { loadedSettingsText_ = g_strSettingsText; }
+void CCgprmView::OnSettingsLoaded() { loadedSettingsText_ = CurrentRun().g_strSettingsText; }
 
 void CCgprmView::BuildTemplateMaps() {
   HeaderTable().BuildIndexMap();
@@ -59,7 +59,7 @@ void CCgprmView::OnLoadDataSheet() {
   format.trailerMatch = 9;
   format.graphFields = kTrailerGraphFields;
   format.summaryBytes = kLoadedSummaryBytes;
-  groundwater::RecordSheet sheet = groundwater::ReadRecordSheet(*this, format, g_strDataSheetPath);
+  groundwater::RecordSheet sheet = groundwater::ReadRecordSheet(*this, format, CurrentRun().g_strDataSheetPath);
   graph_ = sheet.graph;
   setText(kGraphSummary, sheet.summary);
   grid_.StartUp(sheet.records);
@@ -100,8 +100,19 @@ bool CCgprmView::WriteDataSheet() {
 
 bool CCgprmView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
 
-void CCgprmView::UpdateSettingsText() { g_strSettingsText = loadedSettingsText_; }
+void CCgprmView::UpdateSettingsText() { CurrentRun().g_strSettingsText = loadedSettingsText_; }
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Cgprm, vemtra::cgprm::Strings(), [] { return std::make_unique<vemtra::CCgprmView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "締め固めた地盤の透水試験 Vemtra2017",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 131, .keyDialog = 136, .graphDialog = 132,
+    .help = {.caption = "Cgprm > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1027, .trimmed = true},
+    .keyCaption = "入力キーに対する動作応答",
+    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Cgprm, kProgramFacts, vemtra::cgprm::Strings(), [] { return std::make_unique<vemtra::CCgprmView>(); });

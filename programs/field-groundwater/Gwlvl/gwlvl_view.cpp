@@ -77,9 +77,9 @@ void CGwlvlView::CreateForm() {
 
 void CGwlvlView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   minusFlag_ = TextToInt(field);
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   autoFlag_ = TextToInt(field);
   SetButtonCheck(*this, minusFlag_, kMinus);
   SetButtonCheck(*this, autoFlag_, kAutoCalc);
@@ -112,7 +112,7 @@ void CGwlvlView::OnLoadDataSheet() {
 
   std::string summary, graphText;
   bool inGraph = false, sawGraph = false;
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
     for (const std::string& line : *lines) {
       if (line == "\r\n") continue;
       const std::string name = GetTextBetween(line, "<", ">");
@@ -288,9 +288,21 @@ void CGwlvlView::UpdateSettingsText() {
   autoFlag_ = IsButtonChecked(*this, kAutoCalc);
   char text[32];
   std::snprintf(text, sizeof text, "%d,%d,%s", minusFlag_, autoFlag_, "");
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Gwlvl, vemtra::gwlvl::Strings(), [] { return std::make_unique<vemtra::CGwlvlView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "観測井による砂質_礫質地盤の地下水位測定 Vemtra2017",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 130, .keyDialog = 133, .graphDialog = 131,
+    .help = {.caption = "Gwlvl > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1000, .trimmed = true},
+    .keyCaption = "設定 入力キーに対する動作応答",
+    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .scratchFiles = {{"\\B0000.tmp", true}},
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Gwlvl, kProgramFacts, vemtra::gwlvl::Strings(), [] { return std::make_unique<vemtra::CGwlvlView>(); });

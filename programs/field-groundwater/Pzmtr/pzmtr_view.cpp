@@ -65,7 +65,7 @@ void CPzmtrView::OnSettingsLoaded() {
   std::string field;
   int values[3];
   for (int k = 0; k < 3; ++k) {
-    GetCommaField(field, g_strSettingsText, k + 1);
+    GetCommaField(field, CurrentRun().g_strSettingsText, k + 1);
     values[k] = TextToInt(field);
   }
   SetOptionChecks(values[0], values[1], values[2]);
@@ -111,7 +111,7 @@ void CPzmtrView::OnLoadDataSheet() {
       setText(kStartTime, staged[2]);
     }
   };
-  groundwater::RecordSheet sheet = groundwater::ReadRecordSheet(*this, format, g_strDataSheetPath);
+  groundwater::RecordSheet sheet = groundwater::ReadRecordSheet(*this, format, CurrentRun().g_strDataSheetPath);
   graph_ = sheet.graph;
   setText(kGraphSummary, sheet.summary);
   grid_.StartUp(sheet.records);
@@ -247,9 +247,20 @@ void CPzmtrView::UpdateSettingsText() {
   pwAuto_ = IsButtonChecked(*this, kPwAuto);
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,%d", clockAuto_, pwAuto_, decimalsMode_);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Pzmtr, vemtra::pzmtr::Strings(), [] { return std::make_unique<vemtra::CPzmtrView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "ボーリング孔内に設置した電気式間隙水圧計による間隙水圧の測定 Vemtra2017",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 131, .keyDialog = 136, .graphDialog = 130,
+    .help = {.caption = "Pzmtr > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1027, .trimmed = true},
+    .keyCaption = "設定 入力キーに対する動作応答",
+    .keyIds = vemtra::KeyIds(1037, 1038, 1039, 1033, 1036, 1011, 1012), .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Pzmtr, kProgramFacts, vemtra::pzmtr::Strings(), [] { return std::make_unique<vemtra::CPzmtrView>(); });

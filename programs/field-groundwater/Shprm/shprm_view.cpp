@@ -237,7 +237,7 @@ void CShprmView::OnLoadDataSheet() {
   m_nTestKind = 0;
   importedMethod_.clear();
   graphs_.Clear();
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
     if (!ImportExportFile(*lines)) ReadSheet(*lines);
   }
   ShowKind(true);
@@ -279,4 +279,15 @@ bool CShprmView::SaveProgramLists() { return SaveComboLists(*this, WordLists());
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Shprm, vemtra::shprm::Strings(), [] { return std::make_unique<vemtra::CShprmView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Shprm 単孔を利用した透水試験 Vemtra2017",
+    .helpDialog = 134, .keyDialog = 136, .graphDialog = 132,
+    .helpMenuText = "ヘルプ＆操作(&H)",
+    .help = {.caption = "Shprm > 操作＆ヘルプ", .listCombo = 1036, .openButton = 1008},
+    .keyIds = vemtra::KeyIds(1029, 1034, 1035, 1011, 1012, 1033, 1036), .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .scratchFiles = {{"\\B0001.tmp", true}},
+    .okForm = vemtra::OkForm::TableDrivenNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Shprm, kProgramFacts, vemtra::shprm::Strings(), [] { return std::make_unique<vemtra::CShprmView>(); });

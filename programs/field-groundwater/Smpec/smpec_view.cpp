@@ -61,14 +61,14 @@ void CSmpecView::CreateForm() {
 
 void CSmpecView::OnSettingsLoaded() {
   std::string first;
-  GetCommaField(first, g_strSettingsText, 1);
+  GetCommaField(first, CurrentRun().g_strSettingsText, 1);
   removeLineBreaks_ = std::atoi(first.c_str());
 }
 
 void CSmpecView::UpdateSettingsText() {
   char text[40];
   std::snprintf(text, sizeof text, "%d,%d,%d", removeLineBreaks_, 0, 0);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 // ---- the section dialogs ------------------------------------------------------------
@@ -100,7 +100,7 @@ void CSmpecView::OnLoadDataSheet() {
   reader.AddSectionLine("/試験情報", tail, 0);
   // The sampling record goes into its section files; the other lines are
   // the form's.
-  sections_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   for (size_t i = 0; i < smpec::kSections; ++i) setText(smpec::Sections()[i].preview, sections_.Summary(i));
   FillLists();
 }
@@ -117,4 +117,15 @@ bool CSmpecView::WriteDataSheet() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Smpec, vemtra::smpec::Strings(), [] { return std::make_unique<vemtra::CSmpecView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Smpec(02) 環境化学分析のためのサンプリングの記録_土_地下水 Vemtra2017",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 130, .keyDialog = 138,
+    .help = {.caption = "Smpec(02) > 操作＆ヘルプ", .listCombo = 1026, .openButton = 1034},
+    .keyCaption = "設定  入力キーに対する動作応答",
+    .keyIds = vemtra::kKeyIds1059, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .scratchFiles = {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}, {"\\B0003.tmp", true}, {"\\B0004.tmp", true}},
+};
+
+VEMTRA_REGISTER_PROGRAM(Smpec, kProgramFacts, vemtra::smpec::Strings(), [] { return std::make_unique<vemtra::CSmpecView>(); });

@@ -25,7 +25,6 @@ public:
   int removeLineBreaks() const { return removeLineBreaks_; }
 
 protected:
-  OkForm GetOkForm() const override { return OkForm::TableDriven; }
   void OnSettingsLoaded() override;
   void UpdateSettingsText() override;
   void OnLoadDataSheet() override;

@@ -12,7 +12,6 @@ public:
   CTltmtView();
 
 protected:
-  OkForm GetOkForm() const override { return OkForm::TableDrivenNoSettings; }
   void OnSheetLoaded() override;
   bool SaveProgramLists() override;
 };

@@ -216,7 +216,7 @@ void CTracerRecordDlg::create() {
 // ---- start-up ---------------------------------------------------------------------
 
 void CTracerRecordDlg::ReadSection(GridRecords& rows) {
-  const auto lines = plat::readBinaryLines(g_strWorkFolder + spec_.scratchFile, kSectionLineBytes);
+  const auto lines = plat::readBinaryLines(CurrentRun().g_strWorkFolder + spec_.scratchFile, kSectionLineBytes);
   if (!lines) return;
   const std::string& p = spec_.prefix;
   bool inRecord = false, taken = false;
@@ -460,7 +460,7 @@ bool CTracerRecordDlg::WriteRecordSection() {
       }
   }
   writer.AddLine(CloseTag(spec_.prefix));
-  if (!WriteSectionFile(writer, g_strWorkFolder + spec_.scratchFile)) return false;
+  if (!WriteSectionFile(writer, CurrentRun().g_strWorkFolder + spec_.scratchFile)) return false;
   if (repeats >= 1) plat::messageBoxText(notice);
   m_strSummary = summary;
   setTextSilently(kSummary, summary);

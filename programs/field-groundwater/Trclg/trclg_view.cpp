@@ -55,8 +55,8 @@ void CTrclgView::CreateForm() {
   bind(kResistivityButton, Notify::Click, [this] { OnButtonRecords(1); });
 }
 
-void CTrclgView::OnSettingsLoaded() { loadedSettingsText_ = g_strSettingsText; }
-void CTrclgView::UpdateSettingsText() { g_strSettingsText = loadedSettingsText_; }
+void CTrclgView::OnSettingsLoaded() { loadedSettingsText_ = CurrentRun().g_strSettingsText; }
+void CTrclgView::UpdateSettingsText() { CurrentRun().g_strSettingsText = loadedSettingsText_; }
 
 void CTrclgView::OnRadioMethod(int method) {
   m_nMethod = method == 1 ? 1 : 0;
@@ -85,7 +85,7 @@ void CTrclgView::OnLoadDataSheet() {
   State state = kConditions;
   int table = 0, position = 0;
   bool commentTaken = false;
-  records_.SplitSheet(g_strDataSheetPath, [&](const std::string& raw) {
+  records_.SplitSheet(CurrentRun().g_strDataSheetPath, [&](const std::string& raw) {
     const std::string line = WithoutLineEnd(raw);
     const std::string name = GetTextBetween(line, "<", ">");
     const std::string emptyName = GetTextBetween(line, "<", "/>");
@@ -141,4 +141,15 @@ bool CTrclgView::SaveProgramLists() { return SaveComboLists(*this, WordLists());
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Trclg, vemtra::trclg::Strings(), [] { return std::make_unique<vemtra::CTrclgView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Trclg トレーサーによる地下水流動層検層 Vemtra2026",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.86,
+    .helpDialog = 130, .keyDialog = 133,
+    .help = {.caption = "Trclg > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1000, .trimmed = true},
+    .keyCaption = "入力キーに対する動作応答",
+    .keyIds = vemtra::KeyIds(1022, 1023, 1035, 1033, 1036, 1011, 1012), .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .scratchFiles = {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}},
+};
+
+VEMTRA_REGISTER_PROGRAM(Trclg, kProgramFacts, vemtra::trclg::Strings(), [] { return std::make_unique<vemtra::CTrclgView>(); });

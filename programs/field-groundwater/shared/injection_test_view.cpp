@@ -60,7 +60,7 @@ void CInjectionTestView::OnLoadDataSheet() {
   std::string summary, graphText;
   int summaryValues = 0;
   bool inGraph = false, sawGraph = false;
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
     for (const std::string& line : *lines) {
       if (line == "\r\n") continue;
       const std::string name = GetTextBetween(line, "<", ">");

@@ -176,7 +176,7 @@ void CMonitoringView::CreateForm() {
 
 void CMonitoringView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   SetButtonCheck(*this, TextToInt(field), kMonitoringSortByDate);
 }
 
@@ -218,7 +218,7 @@ void CMonitoringView::OnLoadDataSheet() {
   std::string summary, graphText;
   int summaryValues = 0;
   bool inGraph = false, sawGraph = false;
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kSheetLineBytes)) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kSheetLineBytes)) {
     for (const std::string& line : *lines) {
       if (line == "\r\n") continue;
       const std::string name = GetTextBetween(line, "<", ">");
@@ -257,8 +257,8 @@ void CMonitoringView::OnLoadDataSheet() {
   grid_.StartUp(records);
   for (const auto& [id, name] : spec_.defaultSketches)
     if (getText(id).empty()) setText(id, name);
-  for (int combo : spec_.soilCombos) FillSoilNameCombo(*this, g_strSoilMasterPath, combo);
-  for (const HistoryCombo& h : spec_.histories) LoadComboHistory(*this, g_strWorkFolder + h.fileName, h.comboId);
+  for (int combo : spec_.soilCombos) FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, combo);
+  for (const HistoryCombo& h : spec_.histories) LoadComboHistory(*this, CurrentRun().g_strWorkFolder + h.fileName, h.comboId);
 }
 
 // The live update of the row shown: it takes the entries only while its date

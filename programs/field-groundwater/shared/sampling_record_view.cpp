@@ -59,7 +59,7 @@ void CSamplingRecordView::OnLoadDataSheet() {
       },
       true);
   reader.AddSectionLine("試験情報", body, 0);
-  reader.ReadFile(g_strDataSheetPath);
+  reader.ReadFile(CurrentRun().g_strDataSheetPath);
   // The check box says whether the line breaks of the text read are kept.
   if (sampling_.lineBreakCheckBox > 0) SetButtonCheck(*this, readBreak ? 1 : 0, sampling_.lineBreakCheckBox);
   FillLists();
@@ -68,8 +68,8 @@ void CSamplingRecordView::OnLoadDataSheet() {
 }
 
 void CSamplingRecordView::FillLists() {
-  if (sampling_.colourList > 0) FillColourList(*this, g_strBaseFolder + "\\Mst\\C0.mst", sampling_.colourList);
-  if (sampling_.soilNameCombo > 0) FillComboFromMasterFile(*this, g_strSoilMasterPath, sampling_.soilNameCombo);
+  if (sampling_.colourList > 0) FillColourList(*this, CurrentRun().g_strBaseFolder + "\\Mst\\C0.mst", sampling_.colourList);
+  if (sampling_.soilNameCombo > 0) FillComboFromMasterFile(*this, CurrentRun().g_strSoilMasterPath, sampling_.soilNameCombo);
   FillComboLists(*this, sampling_.lists);
 }
 

@@ -58,7 +58,6 @@ public:
   const SamplingRecordSpec& samplingSpec() const { return sampling_; }
 
 protected:
-  OkForm GetOkForm() const override { return OkForm::TableDrivenNoSettings; }
   void OnLoadDataSheet() override;
   bool WriteDataSheet() override;
   bool SaveProgramLists() override;

@@ -157,14 +157,14 @@ GridRecords CSamplingSectionDlg::ReadSection() const {
   };
   const int rowState = reader.AddRecordBlockState(table_, [](int, const std::string&, bool) {}, block);
   reader.AddSectionLine(spec_.rowElement, rowState, 0);
-  reader.ReadFile(g_strWorkFolder + spec_.fileName);
+  reader.ReadFile(CurrentRun().g_strWorkFolder + spec_.fileName);
   return rows;
 }
 
 bool CSamplingSectionDlg::onInitDialog() {
   // Rows beyond the grid's 100 are told, never dropped without a word.
   grid_->StartUp(ReadSection());
-  if (spec_.soilNames) FillSoilNameCombo(*this, g_strSoilMasterPath, kCombo);
+  if (spec_.soilNames) FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, kCombo);
   if (spec_.remarks) SetButtonCheck(*this, m_nRemoveLineBreaks ? 1 : 0, kRemoveLineBreaks);
   return true;
 }
@@ -206,7 +206,7 @@ bool CSamplingSectionDlg::WriteSection() {
     }
   }
   if (!spec_.lastLine.empty()) writer.AddLine(spec_.lastLine);
-  if (!WriteSectionFile(writer, g_strWorkFolder + spec_.fileName)) return false;
+  if (!WriteSectionFile(writer, CurrentRun().g_strWorkFolder + spec_.fileName)) return false;
   setText(kPreview, preview);
   return true;
 }

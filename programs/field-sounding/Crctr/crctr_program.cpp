@@ -149,5 +149,15 @@ const plat::StringTable& Strings() {
 
 }  // namespace vemtra::crctr
 
-VEMTRA_REGISTER_PROGRAM(Crctr, vemtra::crctr::Strings(),
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Crctr コアカッターによる土の密度試験 Vemtra2026",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.86,
+    .helpDialog = 130, .keyDialog = 135,
+    .help = {.caption = "Crctr > 操作＆ヘルプ", .listCombo = 1050, .openButton = 1058, .trimmed = true},
+    .keyIds = vemtra::kKeyIds1092, .keyGridGroups = vemtra::KeyGridGroups::Shown,
+    .okForm = vemtra::OkForm::Monitoring,
+};
+
+VEMTRA_REGISTER_PROGRAM(Crctr, kProgramFacts, vemtra::crctr::Strings(),
                         [] { return std::make_unique<vemtra::CDensityColumnView>(vemtra::crctr::Spec()); });

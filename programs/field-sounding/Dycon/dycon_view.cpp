@@ -133,9 +133,9 @@ void CDyconView::OnButtonGraphOne() {
 
 void CDyconView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   SetButtonCheck(*this, std::atoi(field.c_str()), kAutoNd);
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   SetButtonCheck(*this, std::atoi(field.c_str()), kAutoPenetration);
   OnClickedAutoCalc();
 }
@@ -206,7 +206,7 @@ void CDyconView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
 void CDyconView::OnLoadDataSheet() {
   graph_ = GraphEntry{};
   GridRecords records;
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
     if (!ImportExportFile(*lines, records)) ReadSheet(*lines, records);
   }
   grid_.StartUp(records);
@@ -261,9 +261,19 @@ bool CDyconView::SaveProgramLists() { return SaveComboLists(*this, WordLists());
 void CDyconView::UpdateSettingsText() {
   char text[32];
   std::snprintf(text, sizeof text, "%d,%d,%d", IsCheckBoxOn(*this, kAutoNd), IsCheckBoxOn(*this, kAutoPenetration), 0);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Dycon, vemtra::dycon::Strings(), [] { return std::make_unique<vemtra::CDyconView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Dycon 簡易動的コーン貫入試験XML Vemtra2026",
+    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86,
+    .helpDialog = 132, .keyDialog = 134, .graphDialog = 130,
+    .help = {.caption = "Dycon > 操作案内", .listCombo = 1056, .openButton = 1000},
+    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Dycon, kProgramFacts, vemtra::dycon::Strings(), [] { return std::make_unique<vemtra::CDyconView>(); });

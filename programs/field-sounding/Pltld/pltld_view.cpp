@@ -77,9 +77,9 @@ void CPltldView::CreateForm() {
 
 void CPltldView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   m_bAutoTime = TextToInt(field) != 0 ? 1 : 0;
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   m_bSort = TextToInt(field) != 0 ? 1 : 0;
   SetButtonCheck(*this, m_bAutoTime, kAutoTime);
   SetButtonCheck(*this, m_bSort, kSort);
@@ -88,7 +88,7 @@ void CPltldView::OnSettingsLoaded() {
 void CPltldView::UpdateSettingsText() {
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,%d", m_bAutoTime, m_bSort, 0);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 // ---- start-up: the reader ---------------------------------------------------------
@@ -123,7 +123,7 @@ void CPltldView::OnLoadDataSheet() {
   reader.AddSectionLine("/試験情報", results);
   // The graph section goes to its scratch file (reported; held for OK when
   // not written).
-  graphs_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  graphs_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   setText(kGraphSummary, graphs_.Summary(0));
   // Every reading of the sheet is loaded, more than 200 included.
   grid_.StartUp(records);
@@ -362,4 +362,16 @@ bool CPltldView::SaveProgramLists() { return SaveComboLists(*this, WordLists());
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Pltld, vemtra::pltld::Strings(), [] { return std::make_unique<vemtra::CPltldView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Pltld 平板載荷試験XML Vemtra2026",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.86, .position = 20,
+    .helpDialog = 130, .keyDialog = 138, .graphDialog = 131,
+    .helpMenuText = "ヘルプ＆操作(&H)",
+    .help = {.caption = "Pltld > ヘルプ", .listCombo = 1064, .openButton = 1000},
+    .keyIds = vemtra::kKeyIds1026, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .scratchFiles = {{"\\B0000.tmp", false}},
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Pltld, kProgramFacts, vemtra::pltld::Strings(), [] { return std::make_unique<vemtra::CPltldView>(); });

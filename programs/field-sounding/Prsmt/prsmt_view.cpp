@@ -84,12 +84,12 @@ void CPrsmtView::CreateForm() {
 
 void CPrsmtView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   autoIncrement_ = TextToInt(field) != 0 ? 1 : 0;
   SetButtonCheck(*this, autoIncrement_, kAutoIncrement);
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   SetPressureMode(choice(TextToInt(field)));
-  GetCommaField(field, g_strSettingsText, 3);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 3);
   SetCreepMode(choice(TextToInt(field)));
 }
 
@@ -97,7 +97,7 @@ void CPrsmtView::UpdateSettingsText() {
   autoIncrement_ = IsButtonChecked(*this, kAutoIncrement);
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,%d", autoIncrement_, pressureMode_, creepMode_);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 void CPrsmtView::SetPressureMode(int mode) {
@@ -335,13 +335,13 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
 void CPrsmtView::OnLoadDataSheet() {
   loadedDeviceCode_ = 1;
   GridRecords records;
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
     if (!ImportExportFile(*lines, records)) ReadSheet(*lines, records);
   }
   // Every stage of the sheet is loaded, more than 120 included.
   grid_.StartUp(records);
   OnKillFocusDevice();
-  FillSoilNameCombo(*this, g_strSoilMasterPath, kSoilName);
+  FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, kSoilName);
 }
 
 // ---- OK: the writer ------------------------------------------------------------------------
@@ -399,4 +399,14 @@ bool CPrsmtView::WriteDataSheet() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Prsmt, vemtra::prsmt::Strings(), [] { return std::make_unique<vemtra::CPrsmtView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Prsmt 02 03 孔内載荷試験 Vemtra2017",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 131, .keyDialog = 132,
+    .help = {.caption = "Prsmt > 操作＆ヘルプ", .listCombo = 1020, .openButton = 1021},
+    .keyIds = vemtra::kKeyIds1026, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Prsmt, kProgramFacts, vemtra::prsmt::Strings(), [] { return std::make_unique<vemtra::CPrsmtView>(); });

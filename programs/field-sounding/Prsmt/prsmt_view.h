@@ -30,7 +30,6 @@ public:
 protected:
   int OkButtonId() const override;
   int CancelButtonId() const override;
-  OkForm GetOkForm() const override { return OkForm::Grid; }
   void OnSettingsLoaded() override;
   void OnLoadDataSheet() override;
   bool WriteDataSheet() override;

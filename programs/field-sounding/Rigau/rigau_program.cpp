@@ -180,5 +180,15 @@ const plat::StringTable& Strings() {
 
 }  // namespace vemtra::rigau
 
-VEMTRA_REGISTER_PROGRAM(Rigau, vemtra::rigau::Strings(),
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Rigau RI計器による土の密度試験 Vemtra2026",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.86,
+    .helpDialog = 130, .keyDialog = 136,
+    .help = {.caption = "Rigau > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1032, .trimmed = true},
+    .keyIds = vemtra::kKeyIds1092, .keyGridGroups = vemtra::KeyGridGroups::Shown,
+    .okForm = vemtra::OkForm::Monitoring,
+};
+
+VEMTRA_REGISTER_PROGRAM(Rigau, kProgramFacts, vemtra::rigau::Strings(),
                         [] { return std::make_unique<vemtra::CDensityColumnView>(vemtra::rigau::Spec()); });

@@ -69,7 +69,7 @@ bool CCalibrationDlg::onInitDialog() {
   const int state = reader.AddState(table, ControlSink(*this, table));
   reader.AddSectionLine("試験情報", state, 0);
   reader.AddSectionLine("較正情報", state, 0);
-  if (const auto lines = plat::readBinaryLines(g_strWorkFolder + kCalibrationFile, kMaxSheetLineBytes)) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strWorkFolder + kCalibrationFile, kMaxSheetLineBytes)) {
     for (const std::string& line : *lines) {
       if (GetTextBetween(line, "<", ">") == "/較正情報") break;
       reader.FeedLine(line);
@@ -91,7 +91,7 @@ bool CCalibrationDlg::WriteSection() {
                              line.excessBytes);
     return false;
   }
-  const std::string path = g_strWorkFolder + kCalibrationFile;
+  const std::string path = CurrentRun().g_strWorkFolder + kCalibrationFile;
   if (!plat::writeFileBytesAtomic(path, writer.bytes(), plat::Durability::Transient)) {
     ReportFileNotWritten(path);
     return false;
@@ -115,7 +115,7 @@ void CCalibrationDlg::onOK() {
 }
 
 bool CCalibrationDlg::preTranslateKey(const plat::KeyEvent& key) {
-  return HandleFormEnterKey(*this, key, g_nEnterKeyAction);
+  return HandleFormEnterKey(*this, key, CurrentRun().g_nEnterKeyAction);
 }
 
 }  // namespace vemtra

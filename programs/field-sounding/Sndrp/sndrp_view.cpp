@@ -51,7 +51,7 @@ void CSndrpView::OnLoadDataSheet() {
                          }),
                          0);
   // Reported and held for OK where a file cannot be written.
-  sections_.SplitSheet(g_strDataSheetPath, [&closing](const std::string& line) { closing.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&closing](const std::string& line) { closing.FeedLine(line); });
   setText(kCalibrationSummary, sections_.Summary(0));
   setText(kMeasurementSummary, sections_.Summary(1));
 }
@@ -91,4 +91,15 @@ void CSndrpView::OnButtonMeasurement() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Sndrp, vemtra::sndrp::Strings(), [] { return std::make_unique<vemtra::CSndrpView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Sndrp 砂置換法による土の密度試験 Vemtra2017",
+    .helpDialog = 132, .keyDialog = 133,
+    .helpMenuText = "ヘルプ＆操作(&H)",
+    .help = {.caption = "Sndrp > ヘルプ", .listCombo = 1064},
+    .keyIds = vemtra::kKeyIds1052, .keyGridGroups = vemtra::KeyGridGroups::Shown,
+    .scratchFiles = {{"\\A0001.tmp", true}, {"\\A0002.tmp", true}},
+    .okForm = vemtra::OkForm::TableDrivenNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Sndrp, kProgramFacts, vemtra::sndrp::Strings(), [] { return std::make_unique<vemtra::CSndrpView>(); });

@@ -183,7 +183,7 @@ void CSwsndView::OnSettingsLoaded() {
   const int boxes[] = {kAutoStep, kSameLoad, kAutoCalc};
   for (int i = 0; i < 3; ++i) {
     std::string field;
-    GetCommaField(field, g_strSettingsText, i + 1);
+    GetCommaField(field, CurrentRun().g_strSettingsText, i + 1);
     SetButtonCheck(*this, std::atoi(field.c_str()), boxes[i]);
   }
 }
@@ -244,7 +244,7 @@ void CSwsndView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
 void CSwsndView::OnLoadDataSheet() {
   graphs_.BeginSplit();
   GridRecords records;
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
     if (!ImportExportFile(*lines, records)) ReadSheet(*lines, records);
   }
   grid_.StartUp(records);
@@ -299,9 +299,20 @@ void CSwsndView::UpdateSettingsText() {
   char text[32];
   std::snprintf(text, sizeof text, "%d,%d,%d", IsCheckBoxOn(*this, kAutoStep), IsCheckBoxOn(*this, kSameLoad),
                 IsCheckBoxOn(*this, kAutoCalc));
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Swsnd, vemtra::swsnd::Strings(), [] { return std::make_unique<vemtra::CSwsndView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Swsnd スウェーデン Vemtra2017",
+    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86,
+    .helpDialog = 133, .keyDialog = 134, .graphDialog = 131,
+    .help = {.caption = "Swsnd > 操作＆ヘルプ", .listCombo = 1002, .openButton = 1000},
+    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .scratchFiles = {{"\\A0001.tmp", true}},
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Swsnd, kProgramFacts, vemtra::swsnd::Strings(), [] { return std::make_unique<vemtra::CSwsndView>(); });

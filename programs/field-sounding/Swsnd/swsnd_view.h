@@ -34,7 +34,6 @@ public:
 protected:
   int OkButtonId() const override;
   int CancelButtonId() const override;
-  OkForm GetOkForm() const override { return OkForm::Grid; }
   void OnSettingsLoaded() override;
   void BuildTemplateMaps() override;
   void OnLoadDataSheet() override;

@@ -154,7 +154,7 @@ void CVaneMeasurementDlg::create() {
 void CVaneMeasurementDlg::ReadSection(std::vector<std::vector<std::string>>& rows, std::string& type) const {
   const std::string name = ScratchFileName(m_nMeasurementNo);
   if (name.empty()) return;
-  const auto lines = plat::readBinaryLines(g_strWorkFolder + name, kSectionLineBytes);
+  const auto lines = plat::readBinaryLines(CurrentRun().g_strWorkFolder + name, kSectionLineBytes);
   if (!lines) return;
   const DataSheetTemplateTable& t = SectionTable();
   enum { kNone, kMeasurement, kReading, kReadingEnd, kEnd } state = kNone;
@@ -316,7 +316,7 @@ bool CVaneMeasurementDlg::WriteMeasurementSection() {
     }
   }
   writer.AddTemplates(t, kSectionLast, kSectionLast, [](int) { return std::string(); });
-  const std::string path = g_strWorkFolder + ScratchFileName(m_nMeasurementNo);
+  const std::string path = CurrentRun().g_strWorkFolder + ScratchFileName(m_nMeasurementNo);
   if (ScratchFileName(m_nMeasurementNo).empty() ||
       !plat::writeFileBytesAtomic(path, writer.bytes(), plat::Durability::Transient)) {
     ReportFileNotWritten(path);

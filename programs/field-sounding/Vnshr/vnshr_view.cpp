@@ -62,16 +62,16 @@ void CVnshrView::CreateForm() {
 
 void CVnshrView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   m_nAngleIncrement = TextToInt(field);
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   m_nRotationReading = TextToInt(field);
 }
 
 void CVnshrView::UpdateSettingsText() {
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,0", m_nAngleIncrement, m_nRotationReading);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 void CVnshrView::ShowMeasureTypeName(int controlId) { setText(controlId, MeasureTypeName(getText(controlId))); }
@@ -139,7 +139,7 @@ void CVnshrView::OnLoadDataSheet() {
 
   // The measurement sections go into their scratch files; the other lines
   // come here.
-  measurements_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  measurements_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   for (size_t m = 0; m < 3; ++m) {
     setText(kSummaries[m], measurements_.Summary(m));
     // The type: the value of the section's type line.
@@ -199,4 +199,15 @@ bool CVnshrView::WriteDataSheet() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Vnshr, vemtra::vnshr::Strings(), [] { return std::make_unique<vemtra::CVnshrView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Vnshr 原位置ベーンせん断試験 Vemtra2026",
+    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.90, .position = 20,
+    .helpDialog = 130, .keyDialog = 137, .graphDialog = 131,
+    .help = {.caption = "Vnshr > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1000},
+    .keyCaption = "設定  入力キーに対する動作応答",
+    .keyIds = vemtra::kKeyIds1059, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .scratchFiles = {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}, {"\\B0003.tmp", true}},
+};
+
+VEMTRA_REGISTER_PROGRAM(Vnshr, kProgramFacts, vemtra::vnshr::Strings(), [] { return std::make_unique<vemtra::CVnshrView>(); });

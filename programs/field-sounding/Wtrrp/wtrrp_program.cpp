@@ -187,5 +187,15 @@ const plat::StringTable& strings() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Wtrrp, vemtra::strings(),
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Wtrrp 水置換による土の密度試験 Vemtra2026",
+    .helpDialog = 130, .keyDialog = 135,
+    .help = {.caption = "Wtrrp > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1031, .trimmed = true},
+    .keyIds = vemtra::kKeyIds1052, .keyGridGroups = vemtra::KeyGridGroups::Shown,
+    .scratchFiles = {{"\\B0001.tmp", true}},
+    .okForm = vemtra::OkForm::TableDrivenNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Wtrrp, kProgramFacts, vemtra::strings(),
                         [] { return std::make_unique<vemtra::CDensityFormView>(vemtra::formSpec()); });

@@ -167,9 +167,9 @@ plat::Layout CConeView::FormLayout() const {
 
 void CConeView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   SetButtonCheck(*this, std::atoi(field.c_str()), kAutoStep);
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   SetButtonCheck(*this, std::atoi(field.c_str()), kAutoCalc);
 }
 
@@ -213,7 +213,7 @@ void CConeView::OnLoadDataSheet() {
   reader.AddSectionLineContaining("グラフ DTD_version", graph, 0, [&summary] { summary.clear(); });
   reader.AddLineAction("/試験情報", [&] { setText(kGraphSummary, summary); });
   reader.AddSectionLine("/試験情報", trailer, kTrailerTestClose);
-  reader.ReadFile(g_strDataSheetPath);
+  reader.ReadFile(CurrentRun().g_strDataSheetPath);
   grid_.StartUp(records);
   if (program_.autoCalcDisablesQrd) OnClickedAutoCalc();
   resetContent(kWeather);
@@ -282,7 +282,7 @@ bool CConeView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); 
 void CConeView::UpdateSettingsText() {
   char text[32];
   std::snprintf(text, sizeof text, "%d,%d,%d", IsCheckBoxOn(*this, kAutoStep), IsCheckBoxOn(*this, kAutoCalc), 0);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 }  // namespace vemtra

@@ -84,7 +84,6 @@ public:
 protected:
   int OkButtonId() const override { return cone::kOk; }
   int CancelButtonId() const override { return cone::kCancel; }
-  OkForm GetOkForm() const override { return OkForm::Grid; }
   void OnSettingsLoaded() override;
   void BuildTemplateMaps() override;
   void OnLoadDataSheet() override;

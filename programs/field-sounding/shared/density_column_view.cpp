@@ -127,7 +127,7 @@ void CDensityColumnView::OnKillFocusNumber() {
 
 void CDensityColumnView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   sortFlag_ = TextToInt(field);
 }
 
@@ -141,7 +141,7 @@ void CDensityColumnView::OnLoadDataSheet() {
   });
   // The comment's lines are joined.
   const int trailer = reader.AddState(*spec_.trailer, ControlSink(*this, *spec_.trailer), true);
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
     for (const std::string& line : *lines) {
       if (line == "\r\n") continue;
       const std::string name = GetTextBetween(line, "<", ">");
@@ -164,7 +164,7 @@ void CDensityColumnView::OnLoadDataSheet() {
   }
   // Measurements beyond the grid's columns are told, never dropped silently.
   grid_.StartUp(measurements);
-  FillSoilNameCombo(*this, g_strSoilMasterPath, spec_.soilCombo);
+  FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, spec_.soilCombo);
   setCheck(kSortCheckBox, sortFlag_ == 1 ? 1 : 0);
 }
 

@@ -54,12 +54,12 @@ void CDensityFormView::OnLoadDataSheet() {
   reader.AddSectionLine("/試験情報", trailer, 0);
   // The holes go to their scratch file (reported and held for OK when it
   // cannot be written); the other lines fill the form.
-  holes_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  holes_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   setText(spec_.summaryId, holes_.Summary(0));
 
   // The soil names, after any first items of the program's own.
   for (const auto& item : spec_.soilFirstItems) addString(spec_.soilCombo, item);
-  FillSoilNameCombo(*this, g_strSoilMasterPath, spec_.soilCombo);
+  FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, spec_.soilCombo);
 }
 
 bool CDensityFormView::WriteDataSheet() {

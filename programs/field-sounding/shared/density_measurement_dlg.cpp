@@ -228,7 +228,7 @@ bool CDensityMeasurementDlg::onInitDialog() {
   if (profile_.averageTable) profile_.averageTable->BuildIndexMap();
   // The soil names first, so that the name read from the section finds its
   // item in the list.
-  if (profile_.soilCombo > 0) FillSoilNameCombo(*this, g_strSoilMasterPath, profile_.soilCombo);
+  if (profile_.soilCombo > 0) FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, profile_.soilCombo);
   ReadSection();
   return true;
 }
@@ -263,7 +263,7 @@ void CDensityMeasurementDlg::ReadSection() {
   if (d.averageTable) reader.AddSectionLine("平均値", reader.AddState(*d.averageTable, ControlSink(*this, *d.averageTable)), 0);
 
   enum { Outside, InHole, AfterHole, General, Averages } state = Outside;
-  if (const auto lines = plat::readBinaryLines(g_strWorkFolder + d.scratchFile, kMaxSheetLineBytes)) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strWorkFolder + d.scratchFile, kMaxSheetLineBytes)) {
     for (const std::string& line : *lines) {
       const std::string name = GetTextBetween(line, "<", ">");
       if (name == "測定") {
@@ -362,7 +362,7 @@ bool CDensityMeasurementDlg::WriteSection() {
                              line.excessBytes);
     return false;
   }
-  const std::string path = g_strWorkFolder + d.scratchFile;
+  const std::string path = CurrentRun().g_strWorkFolder + d.scratchFile;
   if (!plat::writeFileBytesAtomic(path, writer.bytes(), plat::Durability::Transient)) {
     ReportFileNotWritten(path);
     return false;

@@ -56,7 +56,7 @@ void CCbrfdView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", head, 0);
   reader.AddSectionLine("/試験情報", results, 0);
   const CbrSheetRules& rules = SheetRules();
-  SplitCbrSheet(sections_, g_strDataSheetPath, rules, [&](const std::string& line) {
+  SplitCbrSheet(sections_, CurrentRun().g_strDataSheetPath, rules, [&](const std::string& line) {
     if (GetTextBetween(line, "<", ">") == "試験結果") {
       if (reader.state() != results) reader.SetState(results, 0);
       return;
@@ -101,4 +101,15 @@ void CCbrfdView::OnButtonGraph() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Cbrfd, vemtra::cbrfd::Strings(), [] { return std::make_unique<vemtra::CCbrfdView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Cbrfd 現場CBR試験 Vemtra2026",
+    .helpDialog = 131, .keyDialog = 139, .graphDialog = 132,
+    .help = {.caption = "Cbrfd > ヘルプ", .listCombo = 1028},
+    .keyCaption = "設定　入力キーに対する]動作応答",
+    .keyIds = vemtra::kKeyIds1026, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .scratchFiles = {{"\\A0000.tmp", true}, {"\\A0001.tmp", true}, {"\\A0002.tmp", true}},
+    .okForm = vemtra::OkForm::TableDrivenNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Cbrfd, kProgramFacts, vemtra::cbrfd::Strings(), [] { return std::make_unique<vemtra::CCbrfdView>(); });

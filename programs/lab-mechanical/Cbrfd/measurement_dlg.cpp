@@ -157,7 +157,7 @@ void CMeasurementDlg::ReadSection(const std::string& path) {
 
 bool CMeasurementDlg::onInitDialog() {
   if (m_nPointNo != 1 && m_nPointNo != 2) plat::messageBoxText("error");
-  path_ = g_strWorkFolder + ScratchFileName(m_nPointNo);
+  path_ = CurrentRun().g_strWorkFolder + ScratchFileName(m_nPointNo);
   ShowPenetrationSteps(*this, Table());
   ReadSection(path_);
   setTextSilently(kPointNoBox, std::to_string(m_nPointNo));
@@ -171,7 +171,7 @@ void CMeasurementDlg::OnButtonCopyReadings() { CopyFirstReadings(*this, Table())
 void CMeasurementDlg::OnButtonComputeMeans() { ComputeReadingMeans(*this, Table()); }
 
 bool CMeasurementDlg::preTranslateKey(const plat::KeyEvent& key) {
-  return HandleFormEnterKey(*this, key, g_nEnterKeyAction);
+  return HandleFormEnterKey(*this, key, CurrentRun().g_nEnterKeyAction);
 }
 
 // ---- OK ------------------------------------------------------------------------------

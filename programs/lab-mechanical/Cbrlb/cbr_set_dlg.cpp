@@ -242,7 +242,7 @@ void CCbrSetDlg::create() {
 
 bool CCbrSetDlg::onInitDialog() {
   if (m_nSetNo < 1 || m_nSetNo > 3) plat::messageBoxText("error");
-  path_ = g_strWorkFolder + ScratchFileName(m_nSetNo);
+  path_ = CurrentRun().g_strWorkFolder + ScratchFileName(m_nSetNo);
   m_nEntriesChanged = 0;
   SetSection section;
   if (const auto lines = plat::readBinaryLines(path_, kMaxSheetLineBytes)) section = ReadSetSection(*lines);

@@ -52,7 +52,7 @@ void CCbrlbView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", form, 0);
   reader.AddSectionLine("/試験情報", form, 0);
   const CbrSheetRules& rules = SheetRules();
-  SplitCbrSheet(sections_, g_strDataSheetPath, rules, [&](const std::string& line) { reader.FeedLine(line); });
+  SplitCbrSheet(sections_, CurrentRun().g_strDataSheetPath, rules, [&](const std::string& line) { reader.FeedLine(line); });
   for (size_t s = 0; s < 3; ++s) setText(kSetSummaries[s], sections_.Summary(s));
   setText(kGraphSummary, sections_.Summary(kGraphSection));
 }
@@ -89,4 +89,15 @@ void CCbrlbView::OnButtonGraph() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Cbrlb, vemtra::cbrlb::Strings(), [] { return std::make_unique<vemtra::CCbrlbView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Cbrlb CBR試験 Vemtra2017",
+    .helpDialog = 133, .keyDialog = 139, .graphDialog = 132,
+    .help = {.caption = "Cbrlb > ヘルプ", .listCombo = 1028, .openButton = 1000},
+    .keyCaption = "Cbrlb > 設定　入力キーに対する応答",
+    .keyIds = vemtra::kKeyIds1026, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .scratchFiles = {{"\\A0000.tmp", true}, {"\\A0001.tmp", true}, {"\\A0002.tmp", true}, {"\\A0003.tmp", true}},
+    .okForm = vemtra::OkForm::TableDrivenNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Cbrlb, kProgramFacts, vemtra::cbrlb::Strings(), [] { return std::make_unique<vemtra::CCbrlbView>(); });

@@ -87,7 +87,7 @@ void CCmpctView::OnLoadDataSheet() {
   // States: 1 head, 2 a measurement, 3 after one, 6 results, 7 the graph
   // section, 8 after the results.
   int s = 0, j0 = 0;
-  const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
+  const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes);
   if (lines) {
     for (const std::string& line : *lines) {
       if (line == "\r\n") continue;
@@ -157,9 +157,9 @@ void CCmpctView::OnLoadDataSheet() {
 
 void CCmpctView::FillSoilNameList() {
   resetContent(kSoilNameList);
-  const auto lines = ReadTextFileLines(g_strSoilMasterPath);
+  const auto lines = ReadTextFileLines(CurrentRun().g_strSoilMasterPath);
   if (!lines) {
-    plat::messageBox(4006, g_strSoilMasterPath);
+    plat::messageBox(4006, CurrentRun().g_strSoilMasterPath);
     return;
   }
   int count = 0;
@@ -264,4 +264,14 @@ bool CCmpctView::SaveProgramLists() { return SaveComboLists(*this, WordLists());
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Cmpct, vemtra::cmpct::Strings(), [] { return std::make_unique<vemtra::CCmpctView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Cmpct 突固めによる土の締固め試験XML Vemtra2017",
+    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86, .position = 20,
+    .helpDialog = 130, .keyDialog = 134, .graphDialog = 131,
+    .help = {.caption = "Cmpct > ヘルプ", .listCombo = 1066},
+    .scratchFiles = {{"\\A0000.tmp", true}},
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Cmpct, kProgramFacts, vemtra::cmpct::Strings(), [] { return std::make_unique<vemtra::CCmpctView>(); });

@@ -48,7 +48,7 @@ void CCnscrView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", header, 0);
   reader.AddSectionLine("/試験情報", trailer, 0);
 
-  const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
+  const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes);
   if (!lines) return;
   cnscr::GraphSummaryBuilder summary;
   std::string graphText;
@@ -106,4 +106,14 @@ void CCnscrView::OnKillFocusComment() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Cnscr, vemtra::cnscr::Strings(), [] { return std::make_unique<vemtra::CCnscrView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Cnscr 土の定ひずみ速度載荷による圧密試験 Vemtra2017",
+    .helpDialog = 132, .keyDialog = 133, .graphDialog = 130,
+    .help = {.caption = "Cnscr > 操作案内", .listCombo = 1064, .openButton = 1000},
+    .keyCaption = "設定　入力キーに対する]動作応答",
+    .scratchFiles = {{"\\A0000.tmp", true}},
+    .okForm = vemtra::OkForm::TableDrivenNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Cnscr, kProgramFacts, vemtra::cnscr::Strings(), [] { return std::make_unique<vemtra::CCnscrView>(); });

@@ -40,15 +40,15 @@ int CCnsilView::CancelButtonId() const { return kCancel; }
 
 void CCnsilView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   m_bAutoCopy = TextToInt(field);
   field.clear();
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   m_bAutoCalc = TextToInt(field);
   field.clear();
-  GetCommaField(field, g_strSettingsText, 3);
-  g_bKeepOnAdd = TextToInt(field);
-  SetButtonCheck(*this, g_bKeepOnAdd != 0 ? 1 : 0, kKeepDate);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 3);
+  CurrentRun().g_bKeepOnAdd = TextToInt(field);
+  SetButtonCheck(*this, CurrentRun().g_bKeepOnAdd != 0 ? 1 : 0, kKeepDate);
 }
 
 void CCnsilView::BuildTemplateMaps() {
@@ -61,7 +61,7 @@ void CCnsilView::BuildTemplateMaps() {
 void CCnsilView::OnLoadDataSheet() {
   grid_.CreateGrid();
   graphs_.Clear();
-  if (auto sheet = ReadSheet(g_strDataSheetPath)) {
+  if (auto sheet = ReadSheet(CurrentRun().g_strDataSheetPath)) {
     for (const auto& [id, value] : sheet->controls) setText(id, value);
     // Stages beyond the grid's rows are reported by the grid.
     grid_.LoadRecords(sheet->stages);
@@ -73,7 +73,7 @@ void CCnsilView::OnLoadDataSheet() {
     }
   }
   grid_.FinishStartUp();
-  FillSoilNameCombo(*this, g_strSoilMasterPath, kSoilName);
+  FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, kSoilName);
 }
 
 // ---- the stage grid ------------------------------------------------------------------
@@ -81,7 +81,7 @@ void CCnsilView::OnLoadDataSheet() {
 void CCnsilView::ClearStageFields() {
   for (const auto& c : grid_.profile().columns) {
     if (c.controlId <= 0) continue;
-    if (c.controlId == kTestDate && g_bKeepOnAdd == 1) continue;  // the next stage's test date
+    if (c.controlId == kTestDate && CurrentRun().g_bKeepOnAdd == 1) continue;  // the next stage's test date
     setText(c.controlId, "");
   }
   grid_.state().fieldsCleared = 1;
@@ -99,7 +99,7 @@ void CCnsilView::OnButtonData() {
   m_bAutoCopy = dlg.m_bAutoCopy;
   m_bAutoCalc = dlg.m_bAutoCalc;
   UpdateSettingsText();
-  if (!SaveSettings(g_strSettingsPath, SettingsKey())) ReportFileNotWritten(g_strSettingsPath);
+  if (!SaveSettings(CurrentRun().g_strSettingsPath, SettingsKey())) ReportFileNotWritten(CurrentRun().g_strSettingsPath);
   // A selected stage takes its new readings at once.
   grid_.OnKillFocusField(kReadings);
 }
@@ -140,10 +140,20 @@ bool CCnsilView::WriteDataSheet() {
 
 void CCnsilView::UpdateSettingsText() {
   char text[48];
-  std::snprintf(text, sizeof text, "%d,%d,%d", m_bAutoCopy, m_bAutoCalc, g_bKeepOnAdd);
-  g_strSettingsText = text;
+  std::snprintf(text, sizeof text, "%d,%d,%d", m_bAutoCopy, m_bAutoCalc, CurrentRun().g_bKeepOnAdd);
+  CurrentRun().g_strSettingsText = text;
 }
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Cnsil, vemtra::cnsil::Strings(), [] { return std::make_unique<vemtra::CCnsilView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Cnsil 土の段階載荷による圧密試験XML Vemtra2026",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 130, .keyDialog = 133, .graphDialog = 138,
+    .help = {.caption = "Cnsil > 操作＆ヘルプ"},
+    .scratchFiles = {{"\\A0000.tmp", false}},
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Cnsil, kProgramFacts, vemtra::cnsil::Strings(), [] { return std::make_unique<vemtra::CCnsilView>(); });

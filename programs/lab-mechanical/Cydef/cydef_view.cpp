@@ -70,16 +70,16 @@ void CCydefView::CreateForm() {
 // ---- start-up --------------------------------------------------------------------
 
 void CCydefView::OnSettingsLoaded() {
-  m_bClearTypes = commaFieldNumber(g_strSettingsText, 1);
-  m_bStageAutoIncrement = commaFieldNumber(g_strSettingsText, 2);
-  m_bCycleAutoIncrement = commaFieldNumber(g_strSettingsText, 3);
+  m_bClearTypes = commaFieldNumber(CurrentRun().g_strSettingsText, 1);
+  m_bStageAutoIncrement = commaFieldNumber(CurrentRun().g_strSettingsText, 2);
+  m_bCycleAutoIncrement = commaFieldNumber(CurrentRun().g_strSettingsText, 3);
   m_bChanged = 0;
 }
 
 void CCydefView::UpdateSettingsText() {
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,%d", m_bClearTypes, m_bStageAutoIncrement, m_bCycleAutoIncrement);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 void CCydefView::BuildTemplateMaps() { MainTable().BuildIndexMap(); }
@@ -91,7 +91,7 @@ void CCydefView::OnLoadDataSheet() {
   const int state = reader.AddState(MainTable(), ControlSink(*this, MainTable()));
   reader.AddSectionLine("試験情報", state);
   reader.AddSectionLine("/試験情報", state);
-  sections_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   setText(kSpecimenSummary, sections_.Summary(kSpecimenSection));
   setText(kGraphSummary, sections_.Summary(kGraphSection));
   FillComboLists(*this, comboLists());
@@ -132,7 +132,7 @@ void CCydefView::OnButtonSpecimens() {
   m_bStageAutoIncrement = std::atoi(dlg.m_strStageAuto.c_str());
   m_bCycleAutoIncrement = std::atoi(dlg.m_strCycleAuto.c_str());
   UpdateSettingsText();
-  if (!SaveSettings(g_strSettingsPath, SettingsKey())) ReportFileNotWritten(g_strSettingsPath);
+  if (!SaveSettings(CurrentRun().g_strSettingsPath, SettingsKey())) ReportFileNotWritten(CurrentRun().g_strSettingsPath);
 }
 
 void CCydefView::OnButtonGraphInfo() {
@@ -141,4 +141,15 @@ void CCydefView::OnButtonGraphInfo() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Cydef, vemtra::cydef::Strings(), [] { return std::make_unique<vemtra::CCydefView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Cydef_DTD　[～繰返し三軸繰返し] [～繰返しねじりせん断試験XML]　Vemtra2017",
+    .helpDialog = 131, .keyDialog = 140, .graphDialog = 134,
+    .version = "Cydef Version6 R000",
+    .help = {.caption = "Cydef > 操作案内", .listCombo = 1010},
+    .keyStageNote = true,
+    .scratchFiles = {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}},
+    .okForm = vemtra::OkForm::TableDrivenNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Cydef, kProgramFacts, vemtra::cydef::Strings(), [] { return std::make_unique<vemtra::CCydefView>(); });

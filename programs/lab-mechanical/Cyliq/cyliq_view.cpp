@@ -135,7 +135,7 @@ void CCyliqView::OnLoadDataSheet() {
   reader.StartIn(head);
   waveform_.clear();
   inRecord_ = false;
-  sections_.SplitSheet(g_strDataSheetPath, [this, &reader](const std::string& line) {
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [this, &reader](const std::string& line) {
     OnSheetLine(GetTextBetween(line, "<", ">"));
     reader.FeedLine(line);
   });
@@ -213,4 +213,16 @@ void CCyliqView::OnButtonGraphInfo() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Cyliq, vemtra::cyliq::Strings(), [] { return std::make_unique<vemtra::CCyliqView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Cyliq 土の繰返し非排水三軸試験 Vemtra2017",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.92, .position = 20,
+    .helpDialog = 130, .keyDialog = 135, .graphDialog = 133, .keySettingsCommand = 57671,
+    .help = {.caption = "Cydef > ヘルプ", .listCombo = 1019, .openButton = 1056, .trimmed = true},
+    .keyIds = vemtra::kKeyIds1052, .keyGridGroups = vemtra::KeyGridGroups::Shown,
+    .scratchFiles = {{"\\B0000.tmp", false}},
+    .okForm = vemtra::OkForm::GridNoSettings,
+    .settingsKey = "Trxcs",
+};
+
+VEMTRA_REGISTER_PROGRAM(Cyliq, kProgramFacts, vemtra::cyliq::Strings(), [] { return std::make_unique<vemtra::CCyliqView>(); });

@@ -30,7 +30,6 @@ public:
 protected:
   int OkButtonId() const override;
   int CancelButtonId() const override;
-  OkForm GetOkForm() const override { return OkForm::GridNoSettings; }
   bool CancelAsksWithoutRecords() const override { return true; }
   void BuildTemplateMaps() override;
   void OnLoadDataSheet() override;

@@ -66,7 +66,7 @@ void CDbshrView::OnSettingsLoaded() {
   int* const values[] = {&m_nAutoCopy, &m_nAutoCalc, &m_nShearSortKey};
   for (int i = 0; i < 3; ++i) {
     std::string field;
-    GetCommaField(field, g_strSettingsText, i + 1);
+    GetCommaField(field, CurrentRun().g_strSettingsText, i + 1);
     *values[i] = std::atoi(field.c_str());
   }
   m_bChanged = 0;
@@ -75,7 +75,7 @@ void CDbshrView::OnSettingsLoaded() {
 void CDbshrView::UpdateSettingsText() {
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,%d", m_nAutoCopy, m_nAutoCalc, m_nShearSortKey);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 void CDbshrView::BuildTemplateMaps() {
@@ -98,7 +98,7 @@ void CDbshrView::OnLoadDataSheet() {
   // "<試験情報>" or after the strength constants stays out of the section.
   enum class Place { Before, Header, Specimens, After } place = Place::Before;
   sections_.BeginSplit();
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
     for (const std::string& line : *lines) {
       const std::string name = LineName(line);
       if (name == "試験情報") place = Place::Header;
@@ -151,7 +151,7 @@ void CDbshrView::OnButtonSpecimens() {
   m_nAutoCalc = std::atoi(dlg.m_strAutoCalc.c_str());
   m_nShearSortKey = std::atoi(dlg.m_strShearSortKey.c_str());
   UpdateSettingsText();
-  if (!SaveSettings(g_strSettingsPath, SettingsKey())) ReportFileNotWritten(g_strSettingsPath);
+  if (!SaveSettings(CurrentRun().g_strSettingsPath, SettingsKey())) ReportFileNotWritten(CurrentRun().g_strSettingsPath);
 }
 
 void CDbshrView::OnButtonGraphInfo() {
@@ -160,4 +160,16 @@ void CDbshrView::OnButtonGraphInfo() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Dbshr, vemtra::dbshr::Strings(), [] { return std::make_unique<vemtra::CDbshrView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Dbshr 土の圧密_定体積_定圧_一面せん断試験 / Vemtra2026",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 130, .keyDialog = 144, .graphDialog = 133, .keySettingsCommand = 57669,
+    .help = {.caption = "操作＆ヘルプ", .listCombo = 1023, .trimmed = true},
+    .keyCaption = "設定  入力キーに対する動作応答",
+    .keyIds = vemtra::kKeyIds1059, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
+    .scratchFiles = {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}},
+    .okForm = vemtra::OkForm::TableDrivenNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Dbshr, kProgramFacts, vemtra::dbshr::Strings(), [] { return std::make_unique<vemtra::CDbshrView>(); });

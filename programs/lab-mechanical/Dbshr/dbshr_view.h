@@ -31,7 +31,6 @@ public:
 protected:
   int OkButtonId() const override;
   int CancelButtonId() const override;
-  OkForm GetOkForm() const override { return OkForm::TableDrivenNoSettings; }
   void OnSettingsLoaded() override;
   void BuildTemplateMaps() override;
   void OnLoadDataSheet() override;

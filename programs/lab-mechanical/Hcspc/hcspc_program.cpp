@@ -138,5 +138,14 @@ const plat::StringTable& Strings() {
 
 }  // namespace vemtra::hcspc
 
-VEMTRA_REGISTER_PROGRAM(Hcspc, vemtra::hcspc::Strings(),
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Hcspc 土のねじりせん断試験用中空円筒供試体の作製設置XML Vemtra2017",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.88, .position = 20,
+    .helpDialog = 130, .keyDialog = 132,
+    .help = {.caption = "Hcspc > 操作案内", .listCombo = 1056, .openButton = 1000},
+    .okForm = vemtra::OkForm::GridNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Hcspc, kProgramFacts, vemtra::hcspc::Strings(),
                         [] { return std::make_unique<vemtra::CSpecimenPrepView>(vemtra::hcspc::Spec()); });

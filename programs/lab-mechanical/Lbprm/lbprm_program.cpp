@@ -379,7 +379,7 @@ protected:
     reader.AddSectionLine("試験情報", head, 0);
     reader.AddSectionLine("測定", body, s.blockFirst);
     reader.StartIn(head);
-    reader.ReadFile(g_strDataSheetPath);
+    reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Measurements beyond the grid's columns are reported, never dropped silently.
     grid_.StartUp(measurements);
     FillComboLists(*this, Lists());
@@ -423,4 +423,14 @@ const plat::StringTable& Strings() {
 
 }  // namespace vemtra::lbprm
 
-VEMTRA_REGISTER_PROGRAM(Lbprm, vemtra::lbprm::Strings(), [] { return std::make_unique<vemtra::lbprm::CLbprmView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Lbprm 土の透水試験XML Vemtra2017",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 130, .keyDialog = 133,
+    .help = {.caption = "Lbprm > ヘルプ", .listCombo = 1094},
+    .keyIds = vemtra::kKeyIds1052, .keyGridGroups = vemtra::KeyGridGroups::Shown,
+    .okForm = vemtra::OkForm::GridNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Lbprm, kProgramFacts, vemtra::lbprm::Strings(), [] { return std::make_unique<vemtra::lbprm::CLbprmView>(); });

@@ -88,7 +88,7 @@ void CTorshView::OnLoadDataSheet() {
   reader.AddSectionLine("供試体", specimen);
   reader.AddSectionLine("試験装置", tail);
   reader.AddSectionLine("/試験情報", tail);
-  sections_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   setText(kGraphSummary, sections_.Summary(kGraphSection));
   // Specimens beyond the eight columns are reported, never dropped silently.
   grid_.StartUp(specimens);
@@ -156,4 +156,15 @@ bool CTorshView::SaveProgramLists() { return SaveComboLists(*this, WordLists());
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Torsh, vemtra::torsh::Strings(), [] { return std::make_unique<vemtra::CTorshView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Torsh 土の中空円筒供試体によるねじりせん断試験XML Vemtra2026",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 130, .keyDialog = 137, .graphDialog = 131,
+    .help = {.caption = "Torsh > ヘルプ", .listCombo = 1056, .openButton = 1001},
+    .keyIds = vemtra::KeyIds(1052, 1053, 1096, 1083, 1084, 1085, 1086), .keyGridGroups = vemtra::KeyGridGroups::Shown,
+    .scratchFiles = {{"\\B0000.tmp", true}},
+    .okForm = vemtra::OkForm::GridNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Torsh, kProgramFacts, vemtra::torsh::Strings(), [] { return std::make_unique<vemtra::CTorshView>(); });

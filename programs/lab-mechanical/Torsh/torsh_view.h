@@ -26,8 +26,6 @@ public:
 protected:
   int OkButtonId() const override;
   int CancelButtonId() const override;
-  // OK writes the sheet and the dictionary, no settings record.
-  OkForm GetOkForm() const override { return OkForm::GridNoSettings; }
   void OnLoadDataSheet() override;
   bool WriteDataSheet() override;
   bool SaveProgramLists() override;

@@ -65,8 +65,8 @@ bool CSpecimenDlg::EditPart(size_t part, std::string& text) {
     // The states are remembered at once.
     char settings[48];
     std::snprintf(settings, sizeof settings, "%d,%d,%d _", dlg.m_bAutoCopy, dlg.m_bAutoCalc, 0);
-    g_strSettingsText = settings;
-    if (!SaveSettings(g_strSettingsPath, SettingsKeyOf("Trxcp"))) ReportFileNotWritten(g_strSettingsPath);
+    CurrentRun().g_strSettingsText = settings;
+    if (!SaveSettings(CurrentRun().g_strSettingsPath, SettingsKeyOf("Trxcp"))) ReportFileNotWritten(CurrentRun().g_strSettingsPath);
     setText(kAutoCopyState, std::to_string(dlg.m_bAutoCopy));
     setText(kAutoCalcState, std::to_string(dlg.m_bAutoCalc));
     return true;

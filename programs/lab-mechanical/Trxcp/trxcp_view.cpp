@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "framework/app/program_registry.h"
-#include "framework/app/run_state.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
@@ -17,13 +16,6 @@
 #include "programs/lab-mechanical/Trxcp/trxcp_tables.h"
 
 namespace vemtra {
-
-namespace trxcp {
-std::string g_strCaptionPrefix;
-namespace {
-const RunStateReset resetPrefix([] { g_strCaptionPrefix.clear(); });
-}  // namespace
-}  // namespace trxcp
 
 using namespace trxcp;
 
@@ -70,10 +62,10 @@ void CTrxcpView::CreateForm() {
 
 void CTrxcpView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   m_bAutoCopy = std::atoi(field.c_str());
   field.clear();
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   m_bAutoCalc = std::atoi(field.c_str());
   m_bChanged = 0;
 }
@@ -81,14 +73,14 @@ void CTrxcpView::OnSettingsLoaded() {
 void CTrxcpView::UpdateSettingsText() {
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,%d", m_bAutoCopy, m_bAutoCalc, 0);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 void CTrxcpView::BuildTemplateMaps() { MainTable().BuildIndexMap(); }
 
 void CTrxcpView::ReadCaptionPrefix() {
   g_strCaptionPrefix.clear();
-  auto lines = plat::readBinaryLines(g_strSiteInfoPath, 799);
+  auto lines = plat::readBinaryLines(CurrentRun().g_strSiteInfoPath, 799);
   if (!lines || lines->size() < 5) return;
   // The first five bytes, as they stand.
   const std::string prefix = plat::decodeCp932(plat::encodeCp932(WithoutLineEnd((*lines)[4])).substr(0, 5));
@@ -104,7 +96,7 @@ void CTrxcpView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", state);
   reader.AddSectionLine("強度定数", state);
   reader.AddSectionLine("/試験情報", state);
-  sections_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   setText(kSpecimenSummary, sections_.Summary(kSpecimenSection));
   setText(kGraphSummary, sections_.Summary(kGraphSection));
   FillComboLists(*this, comboLists());
@@ -144,7 +136,7 @@ void CTrxcpView::OnButtonSpecimens() {
   m_bAutoCopy = std::atoi(dlg.m_strAutoCopy.c_str());
   m_bAutoCalc = std::atoi(dlg.m_strAutoCalc.c_str());
   UpdateSettingsText();
-  if (!SaveSettings(g_strSettingsPath, SettingsKey())) ReportFileNotWritten(g_strSettingsPath);
+  if (!SaveSettings(CurrentRun().g_strSettingsPath, SettingsKey())) ReportFileNotWritten(CurrentRun().g_strSettingsPath);
 }
 
 void CTrxcpView::OnButtonGraphInfo() {
@@ -153,4 +145,14 @@ void CTrxcpView::OnButtonGraphInfo() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Trxcp, vemtra::trxcp::Strings(), [] { return std::make_unique<vemtra::CTrxcpView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Trxcp 02-04 土の三軸圧縮試験[UU,CU,CUb,CD]XML / Vemtra2017",
+    .helpDialog = 134, .keyDialog = 137, .graphDialog = 138,
+    .version = "Trxcp Version6 .R000",
+    .help = {.caption = "Trxcp > 操作＆ヘルプ"},
+    .scratchFiles = {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}},
+    .okForm = vemtra::OkForm::TableDrivenNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Trxcp, kProgramFacts, vemtra::trxcp::Strings(), [] { return std::make_unique<vemtra::CTrxcpView>(); });

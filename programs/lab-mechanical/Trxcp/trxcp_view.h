@@ -10,12 +10,6 @@
 
 namespace vemtra {
 
-namespace trxcp {
-// The code of the test the launcher chose (the first five bytes of line 5
-// of the site file): the specimen dialogs' captions start with it.
-extern std::string g_strCaptionPrefix;
-}  // namespace trxcp
-
 class CTrxcpView : public CDataSheetView {
 public:
   CTrxcpView();
@@ -30,11 +24,13 @@ public:
   // The remembered check states of the consolidation reading dialog.
   int m_bAutoCopy = 0;
   int m_bAutoCalc = 0;
+  // The code of the test the launcher chose (the first five bytes of line 5
+  // of the site file): the specimen dialogs' captions start with it.
+  std::string g_strCaptionPrefix;
 
 protected:
   int OkButtonId() const override;
   int CancelButtonId() const override;
-  OkForm GetOkForm() const override { return OkForm::TableDrivenNoSettings; }
   void OnSettingsLoaded() override;
   void BuildTemplateMaps() override;
   void OnLoadDataSheet() override;

@@ -92,7 +92,7 @@ void CGradingClassDlg::onOK() {
 }
 
 bool CGradingClassDlg::preTranslateKey(const plat::KeyEvent& key) {
-  return HandleFormEnterKey(*this, key, g_nEnterKeyAction);
+  return HandleFormEnterKey(*this, key, CurrentRun().g_nEnterKeyAction);
 }
 
 }  // namespace vemtra

@@ -210,7 +210,7 @@ plat::Layout formLayout() {
 
 }  // namespace
 
-CTrxunView::CTrxunView() : grid_(*this, SpecimenGridProfile()), graphs_(g_strScratchFileName0) {
+CTrxunView::CTrxunView() : grid_(*this, SpecimenGridProfile()), graphs_(CurrentRun().g_strScratchFileName0) {
   SetFormGrid(&grid_);
 }
 
@@ -251,7 +251,7 @@ void CTrxunView::BuildTemplateMaps() {
 void CTrxunView::OnLoadDataSheet() {
   grid_.CreateGrid();
   graphs_.Clear();
-  const SheetRead read = ReadSheet(*this, g_strDataSheetPath);
+  const SheetRead read = ReadSheet(*this, CurrentRun().g_strDataSheetPath);
   if (read.graphSection) graphs_.StoreText(read.graphText);  // reported; held for OK when not written
   grid_.LoadRecords(read.specimens);
   grid_.FinishStartUp();
@@ -322,11 +322,21 @@ void CTrxunView::OnButtonStages() {
 void CTrxunView::OnButtonGraphInfo() {
   GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
   profile.caption = GraphInfoDlgProfile::CaptionOf("Trxun");
-  profile.scratchFile = g_strScratchFileName0;
+  profile.scratchFile = CurrentRun().g_strScratchFileName0;
   if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
     grid_.state().changed = 1;
 }
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Trxun, vemtra::trxun::Strings(), [] { return std::make_unique<vemtra::CTrxunView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Trxun 不飽和土の三軸圧縮試験 Vemtra2026",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 131, .keyDialog = 137, .graphDialog = 132,
+    .help = {.caption = "Trxun > 操作＆ヘルプ", .listCombo = 1010, .openButton = 1016, .trimmed = true},
+    .keyStageNote = true,
+    .scratchFiles = {{"\\B0000.tmp", true}},
+};
+
+VEMTRA_REGISTER_PROGRAM(Trxun, kProgramFacts, vemtra::trxun::Strings(), [] { return std::make_unique<vemtra::CTrxunView>(); });

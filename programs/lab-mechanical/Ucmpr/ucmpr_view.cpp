@@ -67,14 +67,14 @@ void CUcmprView::BuildTemplateMaps() {
 void CUcmprView::OnLoadDataSheet() {
   grid_.CreateGrid();
   graph_ = GraphEntry{};
-  const SheetRead read = ReadSheet(*this, g_strDataSheetPath);
+  const SheetRead read = ReadSheet(*this, CurrentRun().g_strDataSheetPath);
   grid_.LoadRecords(read.specimens);  // specimens beyond the rows are reported
   const int shown = std::min<int>(static_cast<int>(read.readings.size()), kSpecimenRows);
   for (int i = 0; i < shown; ++i) grid_.SetItemData(i, read.readings[i]);
   graph_ = read.graph;
   grid_.FinishStartUp();
   ShowGraphSummary();
-  FillSoilNameCombo(*this, g_strSoilMasterPath, kSoilName);
+  FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, kSoilName);
 }
 
 // ---- OK -----------------------------------------------------------------------------
@@ -146,4 +146,13 @@ void CUcmprView::OnButtonGraph() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Ucmpr, vemtra::ucmpr::Strings(), [] { return std::make_unique<vemtra::CUcmprView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Ucmpr 土の一軸圧縮試験XML Vemtra2017",
+    .sizeRule = true, .widthShare = 0.88, .heightShare = 0.84, .position = 20,
+    .helpDialog = 130, .keyDialog = 133, .graphDialog = 138,
+    .help = {.caption = "Ucmpr > 操作＆ヘルプ"},
+    .keyIds = vemtra::kKeyIds1026, .keyGridGroups = vemtra::KeyGridGroups::Shown,
+};
+
+VEMTRA_REGISTER_PROGRAM(Ucmpr, kProgramFacts, vemtra::ucmpr::Strings(), [] { return std::make_unique<vemtra::CUcmprView>(); });

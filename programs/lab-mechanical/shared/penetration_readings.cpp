@@ -104,7 +104,7 @@ void CPenetrationDlg::onOK() {
 }
 
 bool CPenetrationDlg::preTranslateKey(const plat::KeyEvent& key) {
-  return HandleFormEnterKey(*this, key, g_nEnterKeyAction);
+  return HandleFormEnterKey(*this, key, CurrentRun().g_nEnterKeyAction);
 }
 
 void CPenetrationDlg::OnButtonCopyReadings() { CopyFirstReadings(*this, Table()); }

@@ -77,7 +77,7 @@ CSpecimenListDlg::CSpecimenListDlg(SpecimenListProfile profile, std::string capt
 
 CSpecimenListDlg::~CSpecimenListDlg() = default;
 
-std::string CSpecimenListDlg::ScratchPath() const { return g_strWorkFolder + profile_.scratchFile; }
+std::string CSpecimenListDlg::ScratchPath() const { return CurrentRun().g_strWorkFolder + profile_.scratchFile; }
 
 int CSpecimenListDlg::PartControl(size_t part) const { return gridProfile_.column(partFields_.at(part)).controlId; }
 

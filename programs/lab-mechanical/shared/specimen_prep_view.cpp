@@ -201,7 +201,7 @@ void CSpecimenPrepView::OnLoadDataSheet() {
   reader.AddSectionLine("/試験情報", tail, blockLast_ + 1);
   AddHeadSections(reader, head);
   reader.StartIn(head);
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
+  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
     for (const std::string& line : *lines) {
       if (line != "\r\n") OnSheetLine(GetTextBetween(line, "<", ">"));
       reader.FeedLine(line);

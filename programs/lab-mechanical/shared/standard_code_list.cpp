@@ -54,7 +54,7 @@ void OnKillFocusStandardCombo(plat::Window& window, int comboId) {
 }
 
 void SetUpStandardCombo(plat::Window& window, const StandardCombo& combo) {
-  FillStandardCombo(window, g_strStandardCodePath, combo.comboId, 1, 2, 4, combo.startCode, combo.endCode);
+  FillStandardCombo(window, CurrentRun().g_strStandardCodePath, combo.comboId, 1, 2, 4, combo.startCode, combo.endCode);
   const int id = combo.comboId;
   window.bind(id, plat::Notify::KillFocus, [&window, id] { OnKillFocusStandardCombo(window, id); });
   if (combo.copyButton > 0)

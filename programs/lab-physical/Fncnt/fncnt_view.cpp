@@ -29,4 +29,13 @@ void CFncntView::OnSheetLoaded() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Fncnt, vemtra::fncnt::Strings(), [] { return std::make_unique<vemtra::CFncntView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Fncnt 土の細粒分含有率試験XML Vemtra2017",
+    .helpDialog = 130, .keyDialog = 131,
+    .help = {.caption = "Fncnt > 操作案内", .listCombo = 1064, .openButton = 1000},
+    .keyCaption = "設定　入力キーに対する]動作応答",
+    .okForm = vemtra::OkForm::TableDriven,
+};
+
+VEMTRA_REGISTER_PROGRAM(Fncnt, kProgramFacts, vemtra::fncnt::Strings(), [] { return std::make_unique<vemtra::CFncntView>(); });

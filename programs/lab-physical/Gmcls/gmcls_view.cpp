@@ -61,7 +61,7 @@ void CGmclsView::KeepUnlistedLegendMark() {
   reader.StartIn(reader.AddUnorderedState(table, [&](int k, const std::string& value, bool) {
     if (!mark && table.controlOfField(k) == kLegendMark) mark = value;
   }));
-  reader.ReadFile(g_strDataSheetPath);
+  reader.ReadFile(CurrentRun().g_strDataSheetPath);
   if (!mark || mark->empty() || findStringExact(kLegendMark, *mark) >= 0) return;
   addString(kLegendMark, *mark);
   setText(kLegendMark, *mark);
@@ -76,10 +76,10 @@ void CGmclsView::FillClassList() {
   list.gridLines = false;
   list.columns = {{"分類名", 182}, {"分類記号", 64}};
   list.deleteAllRows();
-  const auto lines = ReadTextFileLines(g_strSoilMasterPath);
+  const auto lines = ReadTextFileLines(CurrentRun().g_strSoilMasterPath);
   if (!lines) {
     backend().controlChanged(*this, list);
-    plat::messageBox(4006, g_strSoilMasterPath);
+    plat::messageBox(4006, CurrentRun().g_strSoilMasterPath);
     return;
   }
   for (const TextLine& line : *lines) {
@@ -115,4 +115,12 @@ void CGmclsView::OnButtonJpg() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Gmcls, vemtra::gmcls::Strings(), [] { return std::make_unique<vemtra::CGmclsView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Gmcls 地盤材料の工学的分類 Vemtra2026",
+    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86, .position = 20,
+    .helpDialog = 134, .keyDialog = 131,
+    .help = {.caption = "Gmcls > 操作＆ヘルプ", .listCombo = 1019, .openButton = 1000},
+};
+
+VEMTRA_REGISTER_PROGRAM(Gmcls, kProgramFacts, vemtra::gmcls::Strings(), [] { return std::make_unique<vemtra::CGmclsView>(); });

@@ -312,7 +312,7 @@ void CGradingCurveDlg::onCancel() {
 }
 
 bool CGradingCurveDlg::preTranslateKey(const plat::KeyEvent& key) {
-  return HandleFormEnterKey(*this, key, g_nEnterKeyAction);
+  return HandleFormEnterKey(*this, key, CurrentRun().g_nEnterKeyAction);
 }
 
 }  // namespace vemtra

@@ -6,18 +6,6 @@
 
 namespace vemtra::grdtn {
 
-int g_nAutoCopy = 0;
-int g_nAutoCalc = 0;
-
-namespace {
-
-const RunStateReset resetRemembered([] {
-  g_nAutoCopy = 0;
-  g_nAutoCalc = 0;
-});
-
-}  // namespace
-
 std::vector<SectionFileSpec> SectionSpecs() {
   // Each summary: the first four non-empty values, each followed by ",".
   return {

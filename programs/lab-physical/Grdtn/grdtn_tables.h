@@ -32,11 +32,6 @@ std::vector<SectionFileSpec> SectionSpecs();
 // The comment and the root close, after the sections.
 DataSheetTemplateTable& TrailerTable();
 
-// Remembered check states of the section dialogs, in the settings text
-// "%d,%d,%d" (auto copy, auto calculation, 0).
-extern int g_nAutoCopy;
-extern int g_nAutoCalc;
-
 plat::Layout FormLayout();
 const plat::StringTable& Strings();
 

@@ -34,16 +34,16 @@ void CGrdtnView::CreateForm() {
 
 void CGrdtnView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   g_nAutoCopy = std::atoi(field.c_str());
-  GetCommaField(field, g_strSettingsText, 2);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 2);
   g_nAutoCalc = std::atoi(field.c_str());
 }
 
 void CGrdtnView::UpdateSettingsText() {
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,%d", g_nAutoCopy, g_nAutoCalc, 0);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 void CGrdtnView::BuildTemplateMaps() { TrailerTable().BuildIndexMap(); }
@@ -59,7 +59,7 @@ void CGrdtnView::OnLoadDataSheet() {
   reader.StartIn(state);
   for (const char* name : {"コメント", "コメント/"})
     reader.AddLineAction(name, [&reader, state] { reader.EnterState(state, -1); });
-  sections_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   setText(kSieveSummary, sections_.Summary(kSieveSection));
   setText(kPassingSummary, sections_.Summary(kPassingSection));
   setText(kCurveSummary, sections_.Summary(kCurveSection));
@@ -120,7 +120,7 @@ void CGrdtnView::OnButtonCurve() {
 // The check states of the section dialogs are remembered at once.
 void CGrdtnView::SaveCheckStates() {
   UpdateSettingsText();
-  if (!SaveSettings(g_strSettingsPath, SettingsKey())) ReportFileNotWritten(g_strSettingsPath);
+  if (!SaveSettings(CurrentRun().g_strSettingsPath, SettingsKey())) ReportFileNotWritten(CurrentRun().g_strSettingsPath);
 }
 
 void CGrdtnView::OnKillFocusComment() {
@@ -137,4 +137,13 @@ void CGrdtnView::OnKillFocusComment() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Grdtn, vemtra::grdtn::Strings(), [] { return std::make_unique<vemtra::CGrdtnView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Grdtn 土の粒度試験XML Vemtra2026",
+    .helpDialog = 133, .keyDialog = 132, .graphDialog = 137,
+    .help = {.caption = "Grdtn > 操作＆ヘルプ"},
+    .scratchFiles = {{"\\A0001.tmp", true}, {"\\A0002.tmp", true}, {"\\A0003.tmp", true}},
+    .okForm = vemtra::OkForm::TableDrivenNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Grdtn, kProgramFacts, vemtra::grdtn::Strings(), [] { return std::make_unique<vemtra::CGrdtnView>(); });

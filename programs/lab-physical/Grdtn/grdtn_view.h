@@ -33,6 +33,10 @@ private:
   void SaveCheckStates();
 
   SectionFiles sections_;
+  // Remembered check states of the section dialogs, in the settings text
+  // "%d,%d,%d" (auto copy, auto calculation, 0).
+  int g_nAutoCopy = 0;
+  int g_nAutoCalc = 0;
 };
 
 }  // namespace vemtra

@@ -45,4 +45,12 @@ void CIgolsView::OnFieldKillFocus(int controlId) {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Igols, vemtra::igols::Strings(), [] { return std::make_unique<vemtra::CIgolsView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Igols 土の強熱減量試験 Vemtra2026",
+    .helpDialog = 130, .keyDialog = 131,
+    .help = {.caption = "Igols > ヘルプ", .listCombo = 1064, .openButton = 1000},
+    .okForm = vemtra::OkForm::TableDrivenNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Igols, kProgramFacts, vemtra::igols::Strings(), [] { return std::make_unique<vemtra::CIgolsView>(); });

@@ -153,7 +153,7 @@ public:
   bool preTranslateKey(const plat::KeyEvent& key) override {
     if (active_->PreTranslateKey(key)) return true;
     if (active_->state().editing == 1 || focusId() <= 0) return false;
-    return HandleFormEnterKey(*this, key, g_nEnterKeyAction);
+    return HandleFormEnterKey(*this, key, CurrentRun().g_nEnterKeyAction);
   }
 
   CListGrid& liquid() { return liquid_; }
@@ -222,7 +222,7 @@ protected:
     reader.AddSectionLine("塑性限界試験", plasticState, parts.liquid.last);
     reader.AddSectionLine("試験結果", results, parts.plastic.last);
     reader.StartIn(head);
-    reader.ReadFile(g_strDataSheetPath);
+    reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Trials beyond a grid's columns are reported, never dropped silently.
     liquid_.StartUp(liquidTrials);
     plastic_.StartUp(plasticTrials);
@@ -302,4 +302,15 @@ const plat::StringTable& Strings() {
 
 }  // namespace vemtra::lqplm
 
-VEMTRA_REGISTER_PROGRAM(Lqplm, vemtra::lqplm::Strings(), [] { return std::make_unique<vemtra::lqplm::CLqplmView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Lqplm 土の液性限界塑性限界試験XML Vemtra2026",
+    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86, .position = 10,
+    .helpDialog = 130, .keyDialog = 131, .graphDialog = 138,
+    .version = "Lqplm Version12 R000",
+    .help = {.caption = "Lqplm > 操作＆ヘルプ", .openButton = 1000},
+    .keyIds = vemtra::kKeyIds1094, .keyGridGroups = vemtra::KeyGridGroups::Shown,
+    .okForm = vemtra::OkForm::GridKeepSettingsText,
+};
+
+VEMTRA_REGISTER_PROGRAM(Lqplm, kProgramFacts, vemtra::lqplm::Strings(), [] { return std::make_unique<vemtra::lqplm::CLqplmView>(); });

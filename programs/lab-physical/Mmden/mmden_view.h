@@ -17,7 +17,6 @@ public:
   void OnButtonMeans();
 
 protected:
-  OkForm GetOkForm() const override { return OkForm::TableDrivenNoSettings; }
   void OnLoadDataSheet() override;
   bool WriteDataSheet() override;
 

@@ -232,7 +232,7 @@ protected:
     reader.AddSectionLine("サンプル", samples, measurement.first);
     reader.AddSectionLine("平均値", tail, measurement.last + 1);
     reader.StartIn(head);
-    reader.ReadFile(g_strDataSheetPath);
+    reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Measurements beyond the grid's columns are reported, never dropped silently.
     grid_.StartUp(measurements);
   }
@@ -271,4 +271,13 @@ const plat::StringTable& Strings() {
 
 }  // namespace vemtra::shrnk
 
-VEMTRA_REGISTER_PROGRAM(Shrnk, vemtra::shrnk::Strings(), [] { return std::make_unique<vemtra::shrnk::CShrnkView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Shrnk 土の収縮定数試験 Vemtra2026",
+    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86, .position = 20,
+    .helpDialog = 131, .keyDialog = 132,
+    .help = {.caption = "Shrnk > 操作案内", .openButton = 1000, .openHandled = false},
+    .okForm = vemtra::OkForm::GridNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Shrnk, kProgramFacts, vemtra::shrnk::Strings(), [] { return std::make_unique<vemtra::shrnk::CShrnkView>(); });

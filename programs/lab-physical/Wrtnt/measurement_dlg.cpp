@@ -83,8 +83,8 @@ const RecordOrder& stageOrder() {
 
 }  // namespace
 
-CMeasurementDlg::CMeasurementDlg(const SpecimenMethod& method)
-    : plat::Dialog(method.measurementResourceId), method_(method), grid_(*this, measurementProfile(method)) {
+CMeasurementDlg::CMeasurementDlg(const SpecimenMethod& method, int& autoIncrement)
+    : plat::Dialog(method.measurementResourceId), method_(method), autoIncrement_(autoIncrement), grid_(*this, measurementProfile(method)) {
   using plat::Notify;
   for (const MeasurementItem& item : method_.items) {
     const int id = item.controlId;
@@ -180,7 +180,7 @@ bool CMeasurementDlg::onInitDialog() {
   std::vector<Reading> stages = StagesOfList(m_strMeasurements, n, groups);
   while (!stages.empty() && !StageHasValue(stages.back())) stages.pop_back();
   grid_.StartUp(GridRecords(stages.begin(), stages.end()));
-  setCheck(kAutoIncrementId, g_nAutoIncrement ? 1 : 0);
+  setCheck(kAutoIncrementId, autoIncrement_ ? 1 : 0);
   return true;
 }
 
@@ -212,21 +212,21 @@ void CMeasurementDlg::onCancel() {
   if (grid_.OnCancel()) endDialog(plat::IDCANCEL);
 }
 
-void CMeasurementDlg::OnClickedAutoIncrement() { g_nAutoIncrement = getCheck(kAutoIncrementId) == 1 ? 1 : 0; }
+void CMeasurementDlg::OnClickedAutoIncrement() { autoIncrement_ = getCheck(kAutoIncrementId) == 1 ? 1 : 0; }
 
 void CMeasurementDlg::OnButtonAdd() {
   const std::string stageNo = getText(kStageNoId);
   added_ = false;
   grid_.OnButtonAdd();
   if (!added_) return;
-  if (g_nAutoIncrement) {
+  if (autoIncrement_) {
     setText(kStageNoId, std::to_string(std::atoi(stageNo.c_str()) + 1));
     setFocus(method_.items[1].controlId);
   }
 }
 
 std::string CMeasurementDlg::proposedStageNo(int row, int column) const {
-  if (row != 1 || column <= 1 || !g_nAutoIncrement) return {};
+  if (row != 1 || column <= 1 || !autoIncrement_) return {};
   const std::string before = grid_.Field(column - 1, 1);
   if (!StartsLikeNumber(before)) return {};
   return std::to_string(std::atoi(before.c_str()) + 1);

@@ -16,7 +16,8 @@ namespace vemtra::wrtnt {
 
 class CMeasurementDlg : public plat::Dialog {
 public:
-  explicit CMeasurementDlg(const SpecimenMethod& method);
+  // `autoIncrement`: the automatic-increment check, kept by the view.
+  CMeasurementDlg(const SpecimenMethod& method, int& autoIncrement);
 
   std::string m_strSpecimenNo;    // shown in 1089
   std::string m_strMeasurements;  // in and out, through the hidden 1107
@@ -47,6 +48,7 @@ private:
   void OnKillFocusEditor();
 
   const SpecimenMethod& method_;
+  int& autoIncrement_;
   CListGrid grid_;
   bool added_ = false;
 };

@@ -56,8 +56,8 @@ GridProfile specimenProfile(const SpecimenMethod& method) {
 
 }  // namespace
 
-CSpecimenDlg::CSpecimenDlg(const SpecimenMethod& method, std::string scratchPath)
-    : plat::Dialog(method.resourceId), method_(method), path_(std::move(scratchPath)),
+CSpecimenDlg::CSpecimenDlg(const SpecimenMethod& method, std::string scratchPath, int& autoIncrement)
+    : plat::Dialog(method.resourceId), method_(method), path_(std::move(scratchPath)), autoIncrement_(autoIncrement),
       grid_(*this, specimenProfile(method)) {
   bind(kMeasurementButton, plat::Notify::Click, [this] { OnButtonMeasurements(); });
 }
@@ -152,7 +152,7 @@ void CSpecimenDlg::onCancel() {
 }
 
 void CSpecimenDlg::OnButtonMeasurements() {
-  CMeasurementDlg dlg(method_);
+  CMeasurementDlg dlg(method_, autoIncrement_);
   dlg.m_strSpecimenNo = getText(kSpecimenNo);
   dlg.m_strMeasurements = getText(kMeasurementList);
   if (dlg.doModal() != plat::IDOK) return;

@@ -14,8 +14,9 @@ namespace vemtra::wrtnt {
 
 class CSpecimenDlg : public plat::Dialog {
 public:
-  // `scratchPath`: the section's scratch file (Windows path).
-  CSpecimenDlg(const SpecimenMethod& method, std::string scratchPath);
+  // `scratchPath`: the section's scratch file (Windows path);
+  // `autoIncrement`: the measurement dialogs' automatic-increment check.
+  CSpecimenDlg(const SpecimenMethod& method, std::string scratchPath, int& autoIncrement);
 
   // What OK hands back: the section's summary (through the hidden 1107).
   std::string m_strSummary;
@@ -37,6 +38,7 @@ private:
 
   const SpecimenMethod& method_;
   std::string path_;
+  int& autoIncrement_;
   CListGrid grid_;
 };
 

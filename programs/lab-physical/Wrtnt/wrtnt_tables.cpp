@@ -6,11 +6,8 @@
 
 namespace vemtra::wrtnt {
 
-int g_nAutoIncrement = 0;
-
 namespace {
 
-const RunStateReset resetRemembered([] { g_nAutoIncrement = 0; });
 
 GridProfile makePointProfile() {
   GridProfile p;

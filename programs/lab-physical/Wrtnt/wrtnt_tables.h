@@ -66,10 +66,6 @@ const GridProfile& PointGridProfile();
 // The graph dialog 131 and its one standard title.
 const GraphTitleTable& GraphTitles();
 
-// The automatic-increment check of the measurement dialogs, kept in the
-// settings text "%d,0,0".
-extern int g_nAutoIncrement;
-
 plat::Layout FormLayout();
 const plat::StringTable& Strings();
 

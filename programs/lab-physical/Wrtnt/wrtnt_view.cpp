@@ -56,14 +56,14 @@ void CWrtntView::CreateForm() {
 
 void CWrtntView::OnSettingsLoaded() {
   std::string field;
-  GetCommaField(field, g_strSettingsText, 1);
+  GetCommaField(field, CurrentRun().g_strSettingsText, 1);
   g_nAutoIncrement = std::atoi(field.c_str());
 }
 
 void CWrtntView::UpdateSettingsText() {
   char text[48];
   std::snprintf(text, sizeof text, "%d,%d,%d", g_nAutoIncrement, 0, 0);
-  g_strSettingsText = text;
+  CurrentRun().g_strSettingsText = text;
 }
 
 void CWrtntView::BuildTemplateMaps() {
@@ -114,7 +114,7 @@ void CWrtntView::ReadSheet() {
   reader.AddSectionLine("試験結果", 0);
   reader.AddSectionLine("水分特性", pointState);
   reader.AddSectionLine("/試験結果", tailState);
-  sections_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   grid_.LoadRecords(points);
 }
 
@@ -125,7 +125,7 @@ bool CWrtntView::RunSpecimenDialog(size_t section, int summaryId) {
   // The dialog works on the scratch file: a section still held here goes
   // there first.
   scratch.StoreAgain();
-  CSpecimenDlg dlg(section == kSuctionSection ? SuctionMethod() : CentrifugeMethod(), scratch.Path());
+  CSpecimenDlg dlg(section == kSuctionSection ? SuctionMethod() : CentrifugeMethod(), scratch.Path(), g_nAutoIncrement);
   if (dlg.doModal() != plat::IDOK) return false;
   scratch.FileRewritten();
   setText(summaryId, dlg.m_strSummary);
@@ -137,7 +137,7 @@ void CWrtntView::OnButtonSuctionPressure() {
   if (!RunSpecimenDialog(kSuctionSection, kSuctionSummary)) return;
   // The automatic-increment check of the measurement dialogs is kept.
   UpdateSettingsText();
-  if (!SaveSettings(g_strSettingsPath, SettingsKey())) ReportFileNotWritten(g_strSettingsPath);
+  if (!SaveSettings(CurrentRun().g_strSettingsPath, SettingsKey())) ReportFileNotWritten(CurrentRun().g_strSettingsPath);
 }
 
 void CWrtntView::OnButtonCentrifuge() { RunSpecimenDialog(kCentrifugeSection, kCentrifugeSummary); }
@@ -190,4 +190,14 @@ bool CWrtntView::QueryCancel() {
 
 }  // namespace vemtra
 
-VEMTRA_REGISTER_PROGRAM(Wrtnt, vemtra::wrtnt::Strings(), [] { return std::make_unique<vemtra::CWrtntView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Wrtnt 土の保水性試験XML Vemtra2017",
+    .sizeRule = true, .widthShare = 0.88, .heightShare = 0.86, .position = 20,
+    .helpDialog = 130, .keyDialog = 134, .graphDialog = 131,
+    .help = {.caption = "Wrtnt > 操作案内", .listCombo = 1056, .openButton = 1000},
+    .scratchFiles = {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}, {"\\B0002.tmp", true}},
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Wrtnt, kProgramFacts, vemtra::wrtnt::Strings(), [] { return std::make_unique<vemtra::CWrtntView>(); });

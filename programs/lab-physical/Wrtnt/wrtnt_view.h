@@ -25,6 +25,9 @@ public:
 
   // Set when a section dialog closed with OK.
   int m_bDialogChanged = 0;
+  // The automatic-increment check of the measurement dialogs, kept in the
+  // settings text "%d,0,0".
+  int g_nAutoIncrement = 0;
 
 protected:
   int OkButtonId() const override;

@@ -93,5 +93,15 @@ const plat::StringTable& Strings() {
 
 }  // namespace vemtra::wtcnt
 
-VEMTRA_REGISTER_PROGRAM(Wtcnt, vemtra::wtcnt::Strings(),
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Wtcnt 02 土の含水比試験XML Vemtra2017",
+    .helpDialog = 130, .keyDialog = 137,
+    .version = "Wtcnt Version6 R000",
+    .help = {.caption = "Wtcnt > 操作＆ヘルプ", .openButton = 1000},
+    .keyIds = vemtra::kKeyIds1094, .keyGridGroups = vemtra::KeyGridGroups::Shown,
+    .okForm = vemtra::OkForm::GridKeepSettingsText,
+};
+
+VEMTRA_REGISTER_PROGRAM(Wtcnt, kProgramFacts, vemtra::wtcnt::Strings(),
                         [] { return std::make_unique<vemtra::CSampleColumnView>(vemtra::wtcnt::Spec()); });

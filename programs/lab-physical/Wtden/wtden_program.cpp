@@ -307,13 +307,13 @@ protected:
 
   void OnSettingsLoaded() override {
     std::string field;
-    GetCommaField(field, g_strSettingsText, 1);
+    GetCommaField(field, CurrentRun().g_strSettingsText, 1);
     SetVolumeMethod(TextToInt(field));
   }
   void UpdateSettingsText() override {
     char text[32];
     std::snprintf(text, sizeof text, "%d,_,_", volumeMethod_);
-    g_strSettingsText = text;
+    CurrentRun().g_strSettingsText = text;
   }
 
   void OnLoadDataSheet() override {
@@ -330,7 +330,7 @@ protected:
     block.endAtLastField = true;
     block.onRecord = [&specimens](const std::vector<std::string>& r) { specimens.push_back(r); };
     reader.StartIn(reader.AddRecordBlockState(table, ControlSink(*this, table), block));
-    reader.ReadFile(g_strDataSheetPath);
+    reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Specimens beyond the grid's columns are reported, never dropped silently.
     grid_.StartUp(specimens);
   }
@@ -377,4 +377,15 @@ const plat::StringTable& Strings() {
 
 }  // namespace vemtra::wtden
 
-VEMTRA_REGISTER_PROGRAM(Wtden, vemtra::wtden::Strings(), [] { return std::make_unique<vemtra::wtden::CWtdenView>(); });
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Wtden 土の湿潤密度試験XML Vemtra2026",
+    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.84,
+    .helpDialog = 130, .keyDialog = 137,
+    .version = "Wtden Version12 R000",
+    .help = {.caption = "Wtden > 操作＆ヘルプ", .openButton = 1044},
+    .keyIds = vemtra::kKeyIds1052, .keyGridGroups = vemtra::KeyGridGroups::Shown,
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Wtden, kProgramFacts, vemtra::wtden::Strings(), [] { return std::make_unique<vemtra::wtden::CWtdenView>(); });

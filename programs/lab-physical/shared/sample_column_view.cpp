@@ -162,7 +162,7 @@ void CSampleColumnView::OnLoadDataSheet() {
   block.lastField = spec_.grid.fields;
   block.onRecord = [&samples](const std::vector<std::string>& record) { samples.push_back(record); };
   reader.StartIn(reader.AddRecordBlockState(table, ControlSink(*this, table), block));
-  reader.ReadFile(g_strDataSheetPath);
+  reader.ReadFile(CurrentRun().g_strDataSheetPath);
   // Samples beyond the grid's columns are reported, never dropped silently.
   grid_.StartUp(samples);
 }

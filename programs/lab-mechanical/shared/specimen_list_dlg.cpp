@@ -259,6 +259,8 @@ bool CSpecimenListDlg::onInitDialog() {
   if (profile_.sortBoxId > 0) setCheck(profile_.sortBoxId, 1);
   grid_->FinishStartUp();
   setTextSilently(profile_.sampleNoId, m_strSampleNo);
+  for (size_t i = 0; i < profile_.hiddenEdits.size() && i < m_remembered.size(); ++i)
+    setTextSilently(profile_.hiddenEdits[i], m_remembered[i]);
   return true;
 }
 
@@ -528,6 +530,8 @@ void CSpecimenListDlg::onOK() {
   // A section that cannot be written is reported; the list stays open.
   if (!WriteSpecimenSection()) return;
   m_strSampleNo = getText(SummaryId());
+  m_remembered.clear();
+  for (int id : profile_.hiddenEdits) m_remembered.push_back(getText(id));
   pending_.assign(pending_.size(), false);
   endDialog(plat::IDOK);
 }

@@ -30,6 +30,11 @@ int ElementNameReader::AddState(const DataSheetTemplateTable& table, FieldSink s
   return static_cast<int>(states_.size());
 }
 
+int ElementNameReader::AddState(const DataSheetTemplateTable& table, FieldSink sink, StateSearch search) {
+  states_.push_back({&table, std::move(sink), false, {}, {}, false, std::move(search)});
+  return static_cast<int>(states_.size());
+}
+
 int ElementNameReader::AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block) {
   const size_t size = block.lastField >= block.firstField ? block.lastField - block.firstField + 1 : 0;
   states_.push_back({&table, std::move(sink), false, std::move(block), std::vector<std::string>(size)});
@@ -110,9 +115,10 @@ void ElementNameReader::FeedLine(const std::string& line) {
     if (k <= table.fieldCount()) st.sink(k, value, st.accumulating);
   };
 
-  for (int i = match_ + 1; i <= table.lastIndex(); ++i) {
+  const int last = st.search.lastTemplate >= 0 ? std::min(st.search.lastTemplate, table.lastIndex()) : table.lastIndex();
+  for (int i = match_ + 1; i <= last; ++i) {
     const int k = table.fieldIndex(i);
-    if (k <= 0) continue;
+    if (k <= 0 || (st.search.accepts && !st.search.accepts(k))) continue;
     const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
     if (templName.empty()) continue;
     if (templName == name) {

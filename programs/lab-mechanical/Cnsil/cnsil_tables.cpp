@@ -114,18 +114,27 @@ DataSheetTemplateTable& StageTable() {
 }
 
 DataSheetTemplateTable& ReadingTable() {
-  static DataSheetTemplateTable table(
-      {OpenTag("圧密量測定"), ValueTemplate("測定年月日"), ValueTemplate("測定時刻"), ValueTemplate("経過時間"),
-       ValueTemplate("変位計の読み"), CloseTag("圧密量測定")},
-      {0, 0, 0, 0});
+  static DataSheetTemplateTable table({
+      Open("圧密量測定"),
+      Field("測定年月日", 0),
+      Field("測定時刻", 0),
+      Field("経過時間", 0),
+      Field("変位計の読み", 0),
+      Close("圧密量測定"),
+  });
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table(
-      {OpenTag("試験結果"), ValueTemplate("圧縮指数"), ValueTemplate("圧密降伏応力"), CloseTag("試験結果"),
-       CloseTag("試験情報"), ValueTemplate("コメント"), CloseTag("土の段階載荷による圧密試験データシート情報")},
-      {kCc, kPc, kComment});
+  static DataSheetTemplateTable table({
+      Open("試験結果"),
+      Field("圧縮指数", kCc),
+      Field("圧密降伏応力", kPc),
+      Close("試験結果"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("土の段階載荷による圧密試験データシート情報"),
+  });
   return table;
 }
 

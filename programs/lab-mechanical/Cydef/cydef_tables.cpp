@@ -7,8 +7,6 @@ namespace vemtra::cydef {
 
 namespace {
 
-std::string el(const char* name) { return ValueTemplate(name); }
-
 namespace st = plat::style;
 using plat::ControlKind;
 
@@ -22,27 +20,25 @@ using layout_parts::frame;
 }  // namespace
 
 DataSheetTemplateTable& MainTable() {
-  static DataSheetTemplateTable table(
-      {
-          "<試験情報>",
-          "<試料情報>",
-          el("試料の状態"),
-          el("供試体の作製方法"),
-          el("飽和方法"),
-          el("圧密条件"),
-          el("土質名称"),
-          el("土粒子の密度"),
-          el("液性限界"),
-          el("塑性限界"),
-          el("最小乾燥密度"),
-          el("最大乾燥密度"),
-          "</試料情報>",
-          "</試験情報>",
-          el("コメント"),
-          "</地盤材料の変形特性を求めるための繰返し三軸試験_土の変形特性を求めるための中空円筒供試体による"
-          "繰返しねじりせん断試験データシート情報>",
-      },
-      {kSampleState, kPreparation, kSaturation, kConsolidation, kSoilName, 1005, 1006, 1007, 1008, 1009, kComment});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試料情報"),
+      Field("試料の状態", kSampleState),
+      Field("供試体の作製方法", kPreparation),
+      Field("飽和方法", kSaturation),
+      Field("圧密条件", kConsolidation),
+      Field("土質名称", kSoilName),
+      Field("土粒子の密度", 1005),
+      Field("液性限界", 1006),
+      Field("塑性限界", 1007),
+      Field("最小乾燥密度", 1008),
+      Field("最大乾燥密度", 1009),
+      Close("試料情報"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("地盤材料の変形特性を求めるための繰返し三軸試験_土の変形特性を求めるための中空円筒供試体による"
+            "繰返しねじりせん断試験データシート情報"),
+  });
   return table;
 }
 

@@ -86,9 +86,14 @@ int GridFieldOfTableField(int k) {
 }
 
 DataSheetTemplateTable& HeadTable() {
-  static DataSheetTemplateTable table({OpenTag("試験情報"), OpenTag("試料情報"), ValueTemplate("土質名称"),
-                                       ValueTemplate("液性限界"), ValueTemplate("塑性限界"), CloseTag("試料情報")},
-                                      {kSoilName, 1003, 1005});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試料情報"),
+      Field("土質名称", kSoilName),
+      Field("液性限界", 1003),
+      Field("塑性限界", 1005),
+      Close("試料情報"),
+  });
   return table;
 }
 
@@ -98,12 +103,20 @@ DataSheetTemplateTable& SpecimenTable() {
 }
 
 DataSheetTemplateTable& TailTable() {
-  static DataSheetTemplateTable table(
-      {"<グラフ DTD_version=\"04\">", OpenTag("グラフ基本情報"), ValueTemplate("グラフ番号"),
-       ValueTemplate("繰返し番号"), ValueTemplate("グラフタイトル"), ValueTemplate("グラフの向き"),
-       CloseTag("グラフ基本情報"), ValueTemplate("イメージファイル名"), CloseTag("グラフ"), CloseTag("試験情報"),
-       ValueTemplate("コメント"), CloseTag("土の一軸圧縮試験データシート情報")},
-      {0, 0, 0, 0, 0, kComment});
+  static DataSheetTemplateTable table({
+      Literal("<グラフ DTD_version=\"04\">"),
+      Open("グラフ基本情報"),
+      Field("グラフ番号", 0),
+      Field("繰返し番号", 0),
+      Field("グラフタイトル", 0),
+      Field("グラフの向き", 0),
+      Close("グラフ基本情報"),
+      Field("イメージファイル名", 0),
+      Close("グラフ"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("土の一軸圧縮試験データシート情報"),
+  });
   return table;
 }
 

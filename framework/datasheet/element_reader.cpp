@@ -115,7 +115,8 @@ void ElementNameReader::FeedLine(const std::string& line) {
     if (k <= table.fieldCount()) st.sink(k, value, st.accumulating);
   };
 
-  const int last = st.search.lastTemplate >= 0 ? std::min(st.search.lastTemplate, table.lastIndex()) : table.lastIndex();
+  const int last =
+      st.search.lastTemplate >= 0 ? std::min(st.search.lastTemplate, table.lastIndex()) : table.lastIndex();
   for (int i = match_ + 1; i <= last; ++i) {
     const int k = table.fieldIndex(i);
     if (k <= 0 || (st.search.accepts && !st.search.accepts(k))) continue;

@@ -1,6 +1,7 @@
 #include "programs/lab-mechanical/Cbrfd/cbrfd_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/launcher_fields.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::cbrfd {
@@ -74,6 +75,7 @@ namespace st = plat::style;
 constexpr int kEditHeight = 21;
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 
 using layout_parts::edit;
 
@@ -84,12 +86,7 @@ plat::Layout FormLayout() {
   const int width = 626;
   constexpr int kStep = 25;
   int y = 6;
-  label(out, "試料番号", 8, y, 56);
-  edit(out, 1089, 66, y, 150, st::ReadOnly);
-  label(out, "深度", 228, y, 30);
-  edit(out, 1090, 260, y, 70, st::ReadOnly);
-  label(out, "～", 334, y, 16);
-  edit(out, 1091, 352, y, 70, st::ReadOnly);
+  launcherFields(out, 8, y, 150, 70);
 
   // The general information, in two columns.
   y = 32;

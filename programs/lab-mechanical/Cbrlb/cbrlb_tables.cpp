@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/launcher_fields.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::cbrlb {
@@ -90,6 +91,7 @@ namespace st = plat::style;
 constexpr int kEditHeight = 21;
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 
 using layout_parts::edit;
 
@@ -127,12 +129,7 @@ plat::Layout FormLayout() {
   plat::Layout out;
   const int width = 626;
   int y = 6;
-  label(out, "試料番号", 8, y, 56);
-  edit(out, 1089, 66, y, 150, st::ReadOnly);
-  label(out, "深度", 228, y, 30);
-  edit(out, 1090, 260, y, 70, st::ReadOnly);
-  label(out, "～", 334, y, 16);
-  edit(out, 1091, 352, y, 70, st::ReadOnly);
+  launcherFields(out, 8, y, 150, 70);
   // Not used: hidden and disabled.
   for (int id : {1002, 1004, 1005}) edit(out, id, 440, y, 10, st::Hidden | st::Disabled | st::NoTabStop);
 

@@ -5,6 +5,7 @@
 #include "framework/app/framework_strings.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/launcher_fields.h"
 #include "framework/view/layout_parts.h"
 #include "platform/text/cp932.h"
 
@@ -179,12 +180,7 @@ plat::Layout FormLayout() {
 
   // The launcher's sample number and depths.
   int x = 8, y = 8;
-  label(out, "試料番号", x, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", x + 58, y, 150, kEditHeight, st::ReadOnly});
-  label(out, "深度", x + 220, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", x + 252, y, 70, kEditHeight, st::ReadOnly});
-  label(out, "～", x + 326, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", x + 344, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, x, y, 150, 70);
 
   // Sample, preparation, rammer and mould.
   y = 36;

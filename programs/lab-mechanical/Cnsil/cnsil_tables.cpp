@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/launcher_fields.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::cnsil {
@@ -52,6 +53,7 @@ const StageField kStageRows[kStageFields] = {
 };
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 
 using layout_parts::edit;
 
@@ -238,12 +240,7 @@ const GraphTitleTable& GraphTitles() {
 plat::Layout FormLayout() {
   plat::Layout out;
   // The launcher's sample number and depths, the sample.
-  label(out, "試料番号", 8, 8, 56);
-  edit(out, 1089, 66, 8, 140, st::ReadOnly);
-  label(out, "深度", 218, 8, 30);
-  edit(out, 1090, 250, 8, 70, st::ReadOnly);
-  label(out, "～", 324, 8, 16);
-  edit(out, 1091, 342, 8, 70, st::ReadOnly);
+  launcherFields(out, 8, 8, 140, 70);
   label(out, "土質名称", 430, 8, 56);
   out.push_back({ControlKind::Combo, kSoilName, "", 488, 8, 220, 200});
   label(out, "密度ρs", 8, 36, 56);

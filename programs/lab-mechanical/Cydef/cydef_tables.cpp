@@ -1,6 +1,7 @@
 #include "programs/lab-mechanical/Cydef/cydef_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/launcher_fields.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::cydef {
@@ -11,6 +12,7 @@ namespace st = plat::style;
 using plat::ControlKind;
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 using layout_parts::edit;
 using layout_parts::combo;
 using layout_parts::button;
@@ -97,12 +99,7 @@ const plat::StringTable& Strings() {
 plat::Layout FormLayout() {
   plat::Layout out;
   // The launcher's sample number and depths.
-  label(out, "試料番号", 8, 8, 56);
-  edit(out, 1089, 66, 8, 150, st::ReadOnly | st::NoTabStop);
-  label(out, "深度", 228, 8, 30);
-  edit(out, 1090, 260, 8, 60, st::ReadOnly | st::NoTabStop);
-  label(out, "～", 324, 8, 16);
-  edit(out, 1091, 342, 8, 60, st::ReadOnly | st::NoTabStop);
+  launcherFields(out, 8, 8, 150, 60, st::ReadOnly | st::NoTabStop);
 
   // The sample.
   frame(out, "試料", 8, 36, 660, 160);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/launcher_fields.h"
 #include "framework/view/layout_parts.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
@@ -103,6 +104,7 @@ constexpr int kEditHeight = 21;
 constexpr int kComboHeight = 160;
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 using layout_parts::edit;
 
 using layout_parts::combo;
@@ -252,12 +254,7 @@ plat::Layout FormLayout() {
   const GridProfile& g = SpecimenGridProfile();
   plat::Layout out;
   // The launcher's sample number and depths.
-  label(out, "試料番号", 8, 8, 56);
-  edit(out, 1089, 66, 8, 150, st::ReadOnly);
-  label(out, "深度", 228, 8, 30);
-  edit(out, 1090, 260, 8, 70, st::ReadOnly);
-  label(out, "～", 334, 8, 16);
-  edit(out, 1091, 352, 8, 70, st::ReadOnly);
+  launcherFields(out, 8, 8, 150, 70);
 
   // The sample and the test conditions.
   int y = 38;

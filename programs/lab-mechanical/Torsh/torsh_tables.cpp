@@ -5,6 +5,7 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/grid/list_grid.h"
+#include "framework/view/launcher_fields.h"
 #include "framework/view/layout_parts.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
@@ -245,6 +246,7 @@ constexpr int kRowHeight = 17;
 constexpr int kRowsShown = 10;
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 using layout_parts::edit;
 
 // A caption and its edit, a small gap between them; returns the x after
@@ -270,12 +272,7 @@ plat::Layout FormLayout() {
 
   // The launcher's sample number and depths.
   int y = 8;
-  label(out, "試料番号", 8, y, 56);
-  edit(out, 1089, 66, y, 150, st::ReadOnly);
-  label(out, "深度", 228, y, 30);
-  edit(out, 1090, 260, y, 70, st::ReadOnly);
-  label(out, "～", 334, y, 16);
-  edit(out, 1091, 352, y, 70, st::ReadOnly);
+  launcherFields(out, 8, y, 150, 70);
 
   // The test standard and the sample.
   y += 28;

@@ -10,23 +10,6 @@ using namespace cydef;
 
 namespace {
 
-// The specimens run from the first "<供試体>" up to the graph section's
-// opening line; the graphs up to "</試験情報>".
-std::vector<SectionFileSpec> sectionSpecs() {
-  SectionSummaryRule summary;
-  summary.maxValues = 0;
-  summary.maxBytes = 10;
-  SectionBounds specimens{"供試体", "/試験情報"};
-  specimens.endLineIncluded = false;
-  SectionBounds graphs{"グラフ DTD_version", "/試験情報"};
-  graphs.startNameContained = true;
-  graphs.endLineIncluded = false;
-  return {
-      {"\\B0000.tmp", specimens, summary},
-      {"\\B0001.tmp", graphs, summary},
-  };
-}
-
 const SpecimenSectionSpec& spec() {
   static const SpecimenSectionSpec s = [] {
     SpecimenSectionSpec p;
@@ -38,7 +21,8 @@ const SpecimenSectionSpec& spec() {
         {{kSampleState, "試料の状態"}, {kPreparation, "供試体の作成方法"}, {kSaturation, "飽和方法"}},
         {},
     };
-    p.sections = sectionSpecs();
+    // The specimens run up to the graph section's opening line.
+    p.sections = SpecimenSectionFiles("/試験情報", TenByteSummary());
     p.reader = {{MainTable, {"試験情報", "/試験情報"}}};
     p.writer = {TablePiece(MainTable, 0, kAfterSections), SectionPiece(kSpecimenSection),
                 SectionPiece(kGraphSection), TablePiece(MainTable, kAfterSections + 1)};

@@ -15,18 +15,6 @@ using namespace dbshr;
 
 namespace {
 
-std::vector<SectionFileSpec> sectionSpecs() {
-  SectionBounds specimens{"供試体", "強度定数"};
-  specimens.endLineIncluded = false;
-  SectionBounds graphs{"グラフ DTD_version", "/試験情報"};
-  graphs.startNameContained = true;
-  graphs.endLineIncluded = false;
-  return {
-      {"\\B0000.tmp", specimens},
-      {"\\B0001.tmp", graphs},
-  };
-}
-
 // The trailer and the comment collect a repeated element's values in one
 // control.
 const SpecimenSectionSpec& spec() {
@@ -42,7 +30,7 @@ const SpecimenSectionSpec& spec() {
     };
     p.codeNumberCombos = {kSampleState, kLoadCellPlace, kLoadingPlace, kMovableBox};
     p.comboLists = {kSoilName, {}, {{kLoadingType, "\\DicDbshrS.txt"}}};
-    p.sections = sectionSpecs();
+    p.sections = SpecimenSectionFiles("強度定数");
     p.reader = {{HeaderTable, {"試験情報"}}, {TrailerTable, {"強度定数", "/試験情報"}, true}};
     p.writer = {TablePiece(HeaderTable), SectionPiece(kSpecimenSection),
                 TablePiece(TrailerTable, 0, kTrailerBeforeGraphs), SectionPiece(kGraphSection),

@@ -21,21 +21,6 @@ using namespace trxcp;
 
 namespace {
 
-std::vector<SectionFileSpec> sectionSpecs() {
-  SectionSummaryRule summary;
-  summary.maxValues = 0;
-  summary.maxBytes = 10;
-  SectionBounds specimens{"供試体", "強度定数"};
-  specimens.endLineIncluded = false;
-  SectionBounds graphs{"グラフ DTD_version", "/試験情報"};
-  graphs.startNameContained = true;
-  graphs.endLineIncluded = false;
-  return {
-      {"\\B0000.tmp", specimens, summary},
-      {"\\B0001.tmp", graphs, summary},
-  };
-}
-
 const SpecimenSectionSpec& spec() {
   static const SpecimenSectionSpec s = [] {
     SpecimenSectionSpec p;
@@ -45,7 +30,7 @@ const SpecimenSectionSpec& spec() {
         {{kSampleState, "試料の状態"}, {kPreparation, "供試体の作成方法"}},
         {},
     };
-    p.sections = sectionSpecs();
+    p.sections = SpecimenSectionFiles("強度定数", TenByteSummary());
     p.reader = {{MainTable, {"試験情報", "強度定数", "/試験情報"}}};
     p.writer = {TablePiece(MainTable, 0, kAfterSpecimens), SectionPiece(kSpecimenSection),
                 TablePiece(MainTable, kAfterSpecimens + 1, kAfterGraphs), SectionPiece(kGraphSection),

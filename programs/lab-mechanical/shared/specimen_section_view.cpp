@@ -17,6 +17,25 @@ constexpr size_t kGraphSection = 1;
 
 }  // namespace
 
+std::vector<SectionFileSpec> SpecimenSectionFiles(const std::string& specimenEnd, const SectionSummaryRule& summary) {
+  SectionBounds specimens{"供試体", specimenEnd};
+  specimens.endLineIncluded = false;
+  SectionBounds graphs{"グラフ DTD_version", "/試験情報"};
+  graphs.startNameContained = true;
+  graphs.endLineIncluded = false;
+  return {
+      {"\\B0000.tmp", specimens, summary},
+      {"\\B0001.tmp", graphs, summary},
+  };
+}
+
+SectionSummaryRule TenByteSummary() {
+  SectionSummaryRule summary;
+  summary.maxValues = 0;
+  summary.maxBytes = 10;
+  return summary;
+}
+
 CSpecimenSectionView::CSpecimenSectionView(const SpecimenSectionSpec& spec)
     : spec_(spec), sections_(spec.sections), remembered_(spec.remembered, 0) {}
 

@@ -49,6 +49,14 @@ inline SpecimenSheetPiece TablePiece(SheetTableOf table, int first = 0, int last
 }
 inline SpecimenSheetPiece SectionPiece(size_t section) { return {nullptr, 0, -1, static_cast<int>(section)}; }
 
+// The two sections: the specimens from the first "<供試体>" up to the line
+// named `specimenEnd` (that line the program's) in "\B0000.tmp", the graphs
+// from the graph element up to "</試験情報>" in "\B0001.tmp".
+std::vector<SectionFileSpec> SpecimenSectionFiles(const std::string& specimenEnd,
+                                                  const SectionSummaryRule& summary = {});
+// The summary most of them show: the first values while at most ten bytes.
+SectionSummaryRule TenByteSummary();
+
 struct SpecimenSectionSpec {
   plat::Layout (*layout)() = nullptr;
   // Fixed combo items added at creation, and the coded combos among them

@@ -35,6 +35,12 @@ int ElementNameReader::AddState(const DataSheetTemplateTable& table, FieldSink s
   return static_cast<int>(states_.size());
 }
 
+int ElementNameReader::AddUnorderedState(const DataSheetTemplateTable& table, FieldSink sink) {
+  const int state = AddState(table, std::move(sink));
+  states_.back().unordered = true;
+  return state;
+}
+
 int ElementNameReader::AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block) {
   const size_t size = block.lastField >= block.firstField ? block.lastField - block.firstField + 1 : 0;
   states_.push_back({&table, std::move(sink), false, std::move(block), std::vector<std::string>(size)});
@@ -66,6 +72,10 @@ void ElementNameReader::AddSectionLineContaining(const std::string& part, int st
   containing_.push_back({part, {state, matchPosition}});
 }
 
+void ElementNameReader::AddLineAction(const std::string& name, std::function<void()> action) {
+  actions_[name] = std::move(action);
+}
+
 bool ElementNameReader::ReadFile(const std::string& windowsPath) {
   auto lines = plat::readBinaryLines(windowsPath, kMaxSheetLineBytes);
   if (!lines) return false;
@@ -78,6 +88,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
   const std::string name = GetTextBetween(line, "<", ">");
   const std::string emptyName = GetTextBetween(line, "<", "/>");
 
+  if (auto it = actions_.find(name); it != actions_.end()) it->second();
   if (auto it = sections_.find(name); it != sections_.end()) {
     SetState(it->second.state, it->second.matchPosition);
     return;
@@ -117,7 +128,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
 
   const int last =
       st.search.lastTemplate >= 0 ? std::min(st.search.lastTemplate, table.lastIndex()) : table.lastIndex();
-  for (int i = match_ + 1; i <= last; ++i) {
+  for (int i = st.unordered ? 0 : match_ + 1; i <= last; ++i) {
     const int k = table.fieldIndex(i);
     if (k <= 0 || (st.search.accepts && !st.search.accepts(k))) continue;
     const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));

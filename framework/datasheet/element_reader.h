@@ -16,6 +16,9 @@
 // SetState or EnterState, which a program calls for a line it recognised)
 // counts towards the sheet's recognition (sheet_recognition.h).
 //
+// An unordered state searches every line from the top of its table, so its
+// elements may come in any order (the first template of a name wins).
+//
 // An accumulating state appends each value to its field and stays on the
 // same template, so repeated lines of one element collect in one control.
 //
@@ -75,6 +78,8 @@ public:
   int AddState(const DataSheetTemplateTable& table, FieldSink sink, bool accumulating = false);
   // A state searching only where `search` says.
   int AddState(const DataSheetTemplateTable& table, FieldSink sink, StateSearch search);
+  // An unordered state (see above) searching `table`.
+  int AddUnorderedState(const DataSheetTemplateTable& table, FieldSink sink);
   // A record-block state (see above) searching `table`; `sink` takes the
   // fields outside the block.
   int AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block);
@@ -86,6 +91,11 @@ public:
   // A line whose name contains `part` ("グラフ DTD_version") does the same
   // (names given whole are looked at first).
   void AddSectionLineContaining(const std::string& part, int state, int matchPosition = 0);
+
+  // A line named `name` first runs `action`, then is read as any line: the
+  // action may count or reset what the program keeps, or move the search
+  // with EnterState (a value searched from the top of its table, say).
+  void AddLineAction(const std::string& name, std::function<void()> action);
 
   // Switches to `state` as a section line would (for section lines whose
   // name varies, such as the graph element's with its attribute).
@@ -112,6 +122,7 @@ private:
     std::vector<std::string> staged;
     bool endedAtLastField = false;  // nothing read since the last field ended a block
     StateSearch search = {};
+    bool unordered = false;
   };
   void endBlock(State& st);
   struct Section {
@@ -121,6 +132,7 @@ private:
   std::vector<State> states_;
   std::map<std::string, Section> sections_;
   std::vector<std::pair<std::string, Section>> containing_;
+  std::map<std::string, std::function<void()>> actions_;
   int state_ = 0;
   int match_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "programs/lab-mechanical/Cbrfd/cbrfd_tables.h"
 
 #include "framework/app/framework_strings.h"
-#include "framework/view/launcher_fields.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::cbrfd {
@@ -86,7 +86,7 @@ plat::Layout FormLayout() {
   const int width = 626;
   constexpr int kStep = 25;
   int y = 6;
-  launcherFields(out, 8, y, 150, 70);
+  launcherFields(out, 8, y);
 
   // The general information, in two columns.
   y = 32;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "framework/app/framework_strings.h"
-#include "framework/view/launcher_fields.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::cbrlb {
@@ -129,7 +129,7 @@ plat::Layout FormLayout() {
   plat::Layout out;
   const int width = 626;
   int y = 6;
-  launcherFields(out, 8, y, 150, 70);
+  launcherFields(out, 8, y);
   // Not used: hidden and disabled.
   for (int id : {1002, 1004, 1005}) edit(out, id, 440, y, 10, st::Hidden | st::Disabled | st::NoTabStop);
 

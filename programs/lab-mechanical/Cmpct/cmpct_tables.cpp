@@ -5,7 +5,7 @@
 #include "framework/app/framework_strings.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
-#include "framework/view/launcher_fields.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 #include "platform/text/cp932.h"
 
@@ -180,7 +180,7 @@ plat::Layout FormLayout() {
 
   // The launcher's sample number and depths.
   int x = 8, y = 8;
-  layout_parts::launcherFields(out, x, y, 150, 70);
+  layout_parts::launcherFields(out, x, y);
 
   // Sample, preparation, rammer and mould.
   y = 36;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
-#include "framework/view/launcher_fields.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::cnsil {
@@ -240,7 +240,7 @@ const GraphTitleTable& GraphTitles() {
 plat::Layout FormLayout() {
   plat::Layout out;
   // The launcher's sample number and depths, the sample.
-  launcherFields(out, 8, 8, 140, 70);
+  launcherFields(out, 8, 8, 12, 140, 70);
   label(out, "土質名称", 430, 8, 56);
   out.push_back({ControlKind::Combo, kSoilName, "", 488, 8, 220, 200});
   label(out, "密度ρs", 8, 36, 56);

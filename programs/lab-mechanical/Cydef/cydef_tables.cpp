@@ -1,7 +1,7 @@
 #include "programs/lab-mechanical/Cydef/cydef_tables.h"
 
 #include "framework/app/framework_strings.h"
-#include "framework/view/launcher_fields.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::cydef {
@@ -99,7 +99,7 @@ const plat::StringTable& Strings() {
 plat::Layout FormLayout() {
   plat::Layout out;
   // The launcher's sample number and depths.
-  launcherFields(out, 8, 8, 150, 60, st::ReadOnly | st::NoTabStop);
+  launcherFields(out, 8, 8, 12, 150, 60, st::ReadOnly | st::NoTabStop);
 
   // The sample.
   frame(out, "試料", 8, 36, 660, 160);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
-#include "framework/view/launcher_fields.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
@@ -254,7 +254,7 @@ plat::Layout FormLayout() {
   const GridProfile& g = SpecimenGridProfile();
   plat::Layout out;
   // The launcher's sample number and depths.
-  launcherFields(out, 8, 8, 150, 70);
+  launcherFields(out, 8, 8);
 
   // The sample and the test conditions.
   int y = 38;

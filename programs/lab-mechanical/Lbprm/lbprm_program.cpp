@@ -15,7 +15,7 @@
 #include "framework/grid/list_grid.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/data_sheet_view.h"
-#include "framework/view/launcher_fields.h"
+#include "framework/view/grid_layout.h"
 
 namespace vemtra::lbprm {
 
@@ -221,7 +221,7 @@ plat::Layout LbprmForm() {
 
   // The launcher's sample number and depths.
   int y = 8;
-  layout_parts::launcherFields(out, 8, y, 150, 70);
+  layout_parts::launcherFields(out, 8, y);
 
   // The sample, the standpipe and the cylinder, the water and the methods.
   y += kStep + 2;

@@ -5,7 +5,7 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/grid/list_grid.h"
-#include "framework/view/launcher_fields.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
@@ -272,7 +272,7 @@ plat::Layout FormLayout() {
 
   // The launcher's sample number and depths.
   int y = 8;
-  launcherFields(out, 8, y, 150, 70);
+  launcherFields(out, 8, y);
 
   // The test standard and the sample.
   y += 28;

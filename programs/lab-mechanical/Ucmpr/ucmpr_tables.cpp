@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::ucmpr {
@@ -169,12 +170,7 @@ const GraphTitleTable& GraphTitles() {
 
 plat::Layout FormLayout() {
   plat::Layout out;
-  label(out, "試料番号", 8, 8, 56);
-  edit(out, 1089, 66, 8, 130, st::ReadOnly);
-  label(out, "深度", 206, 8, 30);
-  edit(out, 1090, 238, 8, 60, st::ReadOnly);
-  label(out, "～", 302, 8, 16);
-  edit(out, 1091, 320, 8, 60, st::ReadOnly);
+  layout_parts::launcherFields(out, 8, 8, 10, 130, 60);
   label(out, "土質名称", 396, 8, 56);
   out.push_back({ControlKind::Combo, kSoilName, "", 454, 8, 200, 200});
   label(out, "液性限界WL", 8, 36, 80);

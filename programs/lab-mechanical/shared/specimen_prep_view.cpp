@@ -5,7 +5,7 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/text/text_helpers.h"
-#include "framework/view/launcher_fields.h"
+#include "framework/view/grid_layout.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 
@@ -71,7 +71,7 @@ plat::Layout BuildSpecimenPrepForm(const SpecimenPrepSpec& spec) {
 
   // The launcher's sample number and depths.
   int y = 8;
-  layout_parts::launcherFields(out, 8, y, 150, 70);
+  layout_parts::launcherFields(out, 8, y);
 
   // The test the specimens are for: the pick from the code list, "↑", the
   // standard number and the test name it copies.

@@ -37,7 +37,16 @@ FieldSink ControlSink(plat::Window& window, const DataSheetTemplateTable& table)
 }
 
 int ElementNameReader::AddState(const DataSheetTemplateTable& table, FieldSink sink, bool accumulating) {
-  states_.push_back({&table, std::move(sink), accumulating, {}, {}, false, false, ElementNames(table)});
+  states_.push_back({.table = &table, .sink = std::move(sink), .accumulating = accumulating, .names = ElementNames(table)});
+  return static_cast<int>(states_.size());
+}
+
+int ElementNameReader::AddState(const DataSheetTemplateTable& table, FieldSink sink, StateSearch search) {
+  states_.push_back({.table = &table,
+                     .sink = std::move(sink),
+                     .accumulating = false,
+                     .search = std::move(search),
+                     .names = ElementNames(table)});
   return static_cast<int>(states_.size());
 }
 
@@ -49,8 +58,12 @@ int ElementNameReader::AddUnorderedState(const DataSheetTemplateTable& table, Fi
 
 int ElementNameReader::AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block) {
   const size_t size = block.lastField >= block.firstField ? block.lastField - block.firstField + 1 : 0;
-  states_.push_back(
-      {&table, std::move(sink), false, std::move(block), std::vector<std::string>(size), false, false, ElementNames(table)});
+  states_.push_back({.table = &table,
+                     .sink = std::move(sink),
+                     .accumulating = false,
+                     .block = std::move(block),
+                     .staged = std::vector<std::string>(size),
+                     .names = ElementNames(table)});
   return static_cast<int>(states_.size());
 }
 
@@ -139,9 +152,11 @@ void ElementNameReader::FeedLine(const std::string& line) {
     if (k <= table.fieldCount()) st.sink(k, value, st.accumulating);
   };
 
-  for (int i = st.unordered ? 0 : match_ + 1; i <= table.lastIndex(); ++i) {
+  const int last =
+      st.search.lastTemplate >= 0 ? std::min(st.search.lastTemplate, table.lastIndex()) : table.lastIndex();
+  for (int i = st.unordered ? 0 : match_ + 1; i <= last; ++i) {
     const int k = table.fieldIndex(i);
-    if (k <= 0) continue;
+    if (k <= 0 || (st.search.accepts && !st.search.accepts(k))) continue;
     const std::string& templName = st.names.at(i);
     if (templName.empty()) continue;
     if (templName == name) {

@@ -59,6 +59,15 @@ struct RecordBlock {
   // The record of one block: lastField - firstField + 1 values, in order.
   std::function<void(const std::vector<std::string>& record)> onRecord;
 };
+// How far a state searches: up to template lastTemplate (-1: the table's
+// last), and only the fields `accepts` takes (none given: every field); the
+// other templates are passed over as if they were literal lines. A reader
+// of nested blocks gives each block a state searching its own templates.
+struct StateSearch {
+  int lastTemplate = -1;
+  std::function<bool(int field)> accepts;
+};
+
 // A sink that sets the text of the field's control (nothing when the field
 // has no control or lies outside the table's fields).
 FieldSink ControlSink(plat::Window& window, const DataSheetTemplateTable& table);
@@ -67,6 +76,8 @@ class ElementNameReader {
 public:
   // A state searching `table`; returns its number (1, 2, ...).
   int AddState(const DataSheetTemplateTable& table, FieldSink sink, bool accumulating = false);
+  // A state searching only where `search` says.
+  int AddState(const DataSheetTemplateTable& table, FieldSink sink, StateSearch search);
   // An unordered state (see above) searching `table`.
   int AddUnorderedState(const DataSheetTemplateTable& table, FieldSink sink);
   // A record-block state (see above) searching `table`; `sink` takes the
@@ -108,12 +119,13 @@ public:
 
 private:
   struct State {
-    const DataSheetTemplateTable* table;
-    FieldSink sink;
-    bool accumulating;
-    RecordBlock block;  // lastField 0: no blocks
-    std::vector<std::string> staged;
+    const DataSheetTemplateTable* table = nullptr;
+    FieldSink sink = {};
+    bool accumulating = false;
+    RecordBlock block = {};  // lastField 0: no blocks
+    std::vector<std::string> staged = {};
     bool endedAtLastField = false;  // nothing read since the last field ended a block
+    StateSearch search = {};
     bool unordered = false;
     std::vector<std::string> names;  // the element name of each template
   };

@@ -9,19 +9,19 @@
 
 namespace vemtra::layout_parts {
 
-// The launcher's sample number 1089 and depths 1090 ～ 1091, read-only, on
-// the row at y from x: "試料番号" and its edit (150 wide), then after `gap`
-// pixels "深度", its edit, "～" and the last edit (70 wide each).
-inline void launcherFields(plat::Layout& out, int x, int y, int gap = 12) {
-  namespace st = plat::style;
+// The launcher's sample number 1089 and depths 1090 ～ 1091 on the row at y
+// from x: "試料番号" and its edit (`numberWidth` wide), then after `gap`
+// pixels "深度", its edit, "～" and the last edit (`depthWidth` wide each).
+inline void launcherFields(plat::Layout& out, int x, int y, int gap = 12, int numberWidth = 150, int depthWidth = 70,
+                           unsigned style = plat::style::ReadOnly) {
   label(out, "試料番号", x, y, 56);
-  edit(out, 1089, x + 58, y, 150, st::ReadOnly);
-  x += 58 + 150 + gap;
+  edit(out, 1089, x + 58, y, numberWidth, style);
+  x += 58 + numberWidth + gap;
   label(out, "深度", x, y, 30);
-  edit(out, 1090, x + 32, y, 70, st::ReadOnly);
-  x += 32 + 70 + 4;
+  edit(out, 1090, x + 32, y, depthWidth, style);
+  x += 32 + depthWidth + 4;
   label(out, "～", x, y, 16);
-  edit(out, 1091, x + 18, y, 70, st::ReadOnly);
+  edit(out, 1091, x + 18, y, depthWidth, style);
 }
 
 // A column-entry grid at (x, y), `height` high: the hidden frame the grid

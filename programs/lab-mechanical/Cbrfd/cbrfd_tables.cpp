@@ -1,51 +1,48 @@
 #include "programs/lab-mechanical/Cbrfd/cbrfd_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::cbrfd {
 
 DataSheetTemplateTable& HeadTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),
-          OpenTag("一般情報"),
-          ValueTemplate("貫入ピストン直径"),
-          ValueTemplate("貫入ピストン面積"),
-          ValueTemplate("貫入速度"),
-          ValueTemplate("ジャッキの種類"),
-          ValueTemplate("ジャッキの能力"),
-          ValueTemplate("反力装置の種類"),
-          ValueTemplate("荷重計容量"),
-          ValueTemplate("荷重計の較正係数_荷重強さ"),
-          ValueTemplate("荷重計の較正係数_荷重"),
-          ValueTemplate("天候"),
-          CloseTag("一般情報"),
-      },
-      {1002, 1003, 1005, kJackType, 1007, kReactionDevice, 1011, 1012, 1102, kWeather});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("一般情報"),
+      Field("貫入ピストン直径", 1002),
+      Field("貫入ピストン面積", 1003),
+      Field("貫入速度", 1005),
+      Field("ジャッキの種類", kJackType),
+      Field("ジャッキの能力", 1007),
+      Field("反力装置の種類", kReactionDevice),
+      Field("荷重計容量", 1011),
+      Field("荷重計の較正係数_荷重強さ", 1012),
+      Field("荷重計の較正係数_荷重", 1102),
+      Field("天候", kWeather),
+      Close("一般情報"),
+  });
   return table;
 }
 
 DataSheetTemplateTable& ResultTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験結果"),
-          ValueTemplate("貫入量"),
-          ValueTemplate("試験結果_測点No"),
-          ValueTemplate("荷重強さ"),
-          ValueTemplate("荷重"),
-          CloseTag("試験結果"),
-          OpenTag("試験結果"),
-          ValueTemplate("貫入量"),
-          ValueTemplate("試験結果_測点No"),
-          ValueTemplate("荷重強さ"),
-          ValueTemplate("荷重"),
-          CloseTag("試験結果"),
-          CloseTag("試験情報"),
-          ValueTemplate("コメント"),
-          CloseTag("現場CBR試験データシート情報"),
-      },
-      {kPenetration1, 1015, 1000, 1001, kPenetration2, 1008, 1009, 1016, kComment});
+  static DataSheetTemplateTable table({
+      Open("試験結果"),
+      Field("貫入量", kPenetration1),
+      Field("試験結果_測点No", 1015),
+      Field("荷重強さ", 1000),
+      Field("荷重", 1001),
+      Close("試験結果"),
+      Open("試験結果"),
+      Field("貫入量", kPenetration2),
+      Field("試験結果_測点No", 1008),
+      Field("荷重強さ", 1009),
+      Field("荷重", 1016),
+      Close("試験結果"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("現場CBR試験データシート情報"),
+  });
   return table;
 }
 
@@ -78,9 +75,9 @@ namespace st = plat::style;
 constexpr int kEditHeight = 21;
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 
 using layout_parts::edit;
-
 
 }  // namespace
 
@@ -89,12 +86,7 @@ plat::Layout FormLayout() {
   const int width = 626;
   constexpr int kStep = 25;
   int y = 6;
-  label(out, "試料番号", 8, y, 56);
-  edit(out, 1089, 66, y, 150, st::ReadOnly);
-  label(out, "深度", 228, y, 30);
-  edit(out, 1090, 260, y, 70, st::ReadOnly);
-  label(out, "～", 334, y, 16);
-  edit(out, 1091, 352, y, 70, st::ReadOnly);
+  launcherFields(out, 8, y);
 
   // The general information, in two columns.
   y = 32;

@@ -44,25 +44,23 @@ const EditMatrix& CMeasurementDlg::Table() {
 }
 
 DataSheetTemplateTable& CMeasurementDlg::SectionTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("測定"),                          // 0
-          ValueTemplate("測点No"),                  // 1
-          OpenTag("貫入試験"),                      // 2: one row, 2 to 9
-          ValueTemplate("読み1"),                   // 3
-          ValueTemplate("読み2"),                   // 4
-          ValueTemplate("貫入量読みの平均値"),      // 5
-          ValueTemplate("荷重計の読み"),            // 6
-          ValueTemplate("貫入試験_荷重強さ"),       // 7
-          ValueTemplate("貫入試験_荷重"),           // 8
-          CloseTag("貫入試験"),                     // 9
-          ValueTemplate("貫入量2.5mmにおけるCBR"),  // 10
-          ValueTemplate("貫入量5.0mmにおけるCBR"),  // 11
-          ValueTemplate("CBR"),                     // 12
-          ValueTemplate("試験箇所の含水比"),        // 13
-          CloseTag("測定"),                         // 14
-      },
-      {kPointName, 0, 0, 0, 0, 0, 0, kCbr25, kCbr50, kCbr, kWaterContent});
+  static DataSheetTemplateTable table({
+      Open("測定"),
+      Field("測点No", kPointName),
+      Open("貫入試験"),  // one row, 2 to 9
+      Field("読み1", 0),
+      Field("読み2", 0),
+      Field("貫入量読みの平均値", 0),
+      Field("荷重計の読み", 0),
+      Field("貫入試験_荷重強さ", 0),
+      Field("貫入試験_荷重", 0),
+      Close("貫入試験"),
+      Field("貫入量2.5mmにおけるCBR", kCbr25),
+      Field("貫入量5.0mmにおけるCBR", kCbr50),
+      Field("CBR", kCbr),
+      Field("試験箇所の含水比", kWaterContent),
+      Close("測定"),
+  });
   return table;
 }
 

@@ -35,66 +35,66 @@ int columnOfField(int field) {
 
 DataSheetTemplateTable& SetSectionTable() {
   static DataSheetTemplateTable table = [] {
-    std::vector<std::string> t = {
-        OpenTag("CBR試験"),
-        ValueTemplate("突固め回数"),
-        ValueTemplate("突固め層数"),
-        OpenTag("荷重計"),
-        ValueTemplate("荷重計No"),
-        ValueTemplate("荷重板質量"),
-        ValueTemplate("荷重計容量"),
-        CloseTag("荷重計"),
-        OpenTag("供試体"),  // 8
-        ValueTemplate("供試体No"),
-        OpenTag("初期状態"),
+    std::vector<SheetLine> t = {
+        Open("CBR試験"),
+        Field("突固め回数", 0),
+        Field("突固め層数", 0),
+        Open("荷重計"),
+        Field("荷重計No", 0),
+        Field("荷重板質量", 0),
+        Field("荷重計容量", 0),
+        Close("荷重計"),
+        Open("供試体"),
+        Field("供試体No", 0),
+        Open("初期状態"),
     };
     for (int g = 0; g < 2; ++g) {
-      t.push_back(OpenTag("初期状態_含水比"));
+      t.push_back(Open("初期状態_含水比"));
       for (const char* e : {"初期状態_含水比_容器No", "初期状態_ma", "初期状態_mb", "初期状態_mc", "初期状態_w"})
-        t.push_back(ValueTemplate(e));
-      t.push_back(CloseTag("初期状態_含水比"));
+        t.push_back(Field(e, 0));
+      t.push_back(Close("初期状態_含水比"));
     }
-    t.push_back(ValueTemplate("初期状態_平均含水比"));  // 25
-    t.push_back(OpenTag("初期状態_密度"));
+    t.push_back(Field("初期状態_平均含水比", 0));
+    t.push_back(Open("初期状態_密度"));
     for (const char* e : {"初期状態_試料_モールド質量", "初期状態_モールド質量", "初期状態_湿潤密度", "初期状態_乾燥密度"})
-      t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("初期状態_密度"));
-    t.push_back(CloseTag("初期状態"));
-    t.push_back(OpenTag("吸水膨張試験"));  // 33
-    t.push_back(OpenTag("測定"));          // 34
-    for (const char* e : {"水浸時間", "年月日", "時刻", "変位計の読み", "膨張量"}) t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("測定"));  // 40
-    t.push_back(OpenTag("吸水膨張後"));
+      t.push_back(Field(e, 0));
+    t.push_back(Close("初期状態_密度"));
+    t.push_back(Close("初期状態"));
+    t.push_back(Open("吸水膨張試験"));
+    t.push_back(Open("測定"));
+    for (const char* e : {"水浸時間", "年月日", "時刻", "変位計の読み", "膨張量"}) t.push_back(Field(e, 0));
+    t.push_back(Close("測定"));
+    t.push_back(Open("吸水膨張後"));
     for (const char* e : {"吸水膨張後_試料_モールド質量", "吸水膨張後_膨張比", "吸水膨張後_湿潤密度",
                           "吸水膨張後_乾燥密度", "吸水膨張後_平均含水比"})
-      t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("吸水膨張後"));
-    t.push_back(CloseTag("吸水膨張試験"));
-    t.push_back(OpenTag("貫入試験"));  // 49
+      t.push_back(Field(e, 0));
+    t.push_back(Close("吸水膨張後"));
+    t.push_back(Close("吸水膨張試験"));
+    t.push_back(Open("貫入試験"));
     for (const char* e : {"貫入量_読み1", "貫入量_読み2", "貫入量_平均", "貫入試験_荷重計の読み", "貫入試験_荷重強さ",
                           "貫入試験_荷重"})
-      t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("貫入試験"));  // 56
-    t.push_back(OpenTag("貫入試験後の含水比"));
+      t.push_back(Field(e, 0));
+    t.push_back(Close("貫入試験"));
+    t.push_back(Open("貫入試験後の含水比"));
     for (int g = 0; g < 2; ++g) {
-      t.push_back(OpenTag("貫入試験後の_含水比"));
+      t.push_back(Open("貫入試験後の_含水比"));
       for (const char* e : {"貫入試験後_容器No", "貫入試験後_ma", "貫入試験後_mb", "貫入試験後_mc", "貫入試験後_w"})
-        t.push_back(ValueTemplate(e));
-      t.push_back(CloseTag("貫入試験後の_含水比"));
+        t.push_back(Field(e, 0));
+      t.push_back(Close("貫入試験後の_含水比"));
     }
-    t.push_back(ValueTemplate("貫入試験後_平均含水比"));  // 72
-    t.push_back(CloseTag("貫入試験後の含水比"));
-    t.push_back(OpenTag("CBR"));
-    for (const char* e : {"貫入量2.5mmにおけるCBR", "貫入量5.0mmにおけるCBR", "CBR_CBR"}) t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("CBR"));
-    t.push_back(CloseTag("供試体"));  // 79
-    t.push_back(OpenTag("平均値"));
+    t.push_back(Field("貫入試験後_平均含水比", 0));
+    t.push_back(Close("貫入試験後の含水比"));
+    t.push_back(Open("CBR"));
+    for (const char* e : {"貫入量2.5mmにおけるCBR", "貫入量5.0mmにおけるCBR", "CBR_CBR"}) t.push_back(Field(e, 0));
+    t.push_back(Close("CBR"));
+    t.push_back(Close("供試体"));
+    t.push_back(Open("平均値"));
     for (const char* e : {"乾燥密度", "貫入量2.5mmCBR平均値", "貫入量5.0mmCBR平均値", "平均CBR"})
-      t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("平均値"));
-    t.push_back(CloseTag("CBR試験"));  // 86
-    std::vector<int> controls(kFieldCount, 0);  // the dialog places the values itself
-    return DataSheetTemplateTable(std::move(t), std::move(controls));
+      t.push_back(Field(e, 0));
+    t.push_back(Close("平均値"));
+    t.push_back(Close("CBR試験"));
+    // No control: the dialog places the values itself.
+    return DataSheetTemplateTable(t);
   }();
   return table;
 }

@@ -5,61 +5,59 @@
 #include <utility>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::cbrlb {
 
 DataSheetTemplateTable& SheetTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                    // 0
-          OpenTag("試験条件"),                    // 1
-          ValueTemplate("試験方法"),              // 2
-          ValueTemplate("突固め方法"),            // 3
-          ValueTemplate("試験条件_試験条件"),     // 4
-          CloseTag("試験条件"),                   // 5
-          OpenTag("試料準備"),                    // 6
-          ValueTemplate("試料の準備方法"),        // 7
-          ValueTemplate("空気乾燥前含水比"),      // 8
-          ValueTemplate("試料調製後含水比"),      // 9
-          ValueTemplate("土質名称"),              // 10
-          ValueTemplate("自然含水比"),            // 11
-          ValueTemplate("最適含水比"),            // 12
-          ValueTemplate("最大乾燥密度"),          // 13
-          CloseTag("試料準備"),                   // 14
-          OpenTag("養生条件"),                    // 15
-          ValueTemplate("空気中養生日数"),        // 16
-          ValueTemplate("水浸養生日数"),          // 17
-          CloseTag("養生条件"),                   // 18
-          OpenTag("ランマー"),                    // 19
-          ValueTemplate("ランマーの質量"),        // 20
-          ValueTemplate("落下高さ"),              // 21
-          CloseTag("ランマー"),                   // 22
-          OpenTag("モールド"),                    // 23
-          ValueTemplate("モールド内径"),          // 24
-          ValueTemplate("モールド高さ"),          // 25
-          ValueTemplate("モールド容量"),          // 26
-          CloseTag("モールド"),                   // 27
-          OpenTag("貫入条件"),                    // 28
-          ValueTemplate("貫入速さ"),              // 29
-          ValueTemplate("貫入ピストン断面積"),    // 30
-          ValueTemplate("較正係数_荷重強さ"),     // 31
-          ValueTemplate("較正係数_荷重"),         // 32
-          CloseTag("貫入条件"),                   // 33
-          OpenTag("修正CBR試験"),                 // 34
-          ValueTemplate("締固め度"),              // 35
-          ValueTemplate("修正CBR"),               // 36
-          CloseTag("修正CBR試験"),                // 37
-          OpenTag("修正CBR試験"),                 // 38
-          ValueTemplate("締固め度"),              // 39
-          ValueTemplate("修正CBR"),               // 40
-          CloseTag("修正CBR試験"),                // 41
-          CloseTag("試験情報"),                   // 42
-          ValueTemplate("コメント"),              // 43
-          CloseTag("CBR試験データシート情報"),    // 44
-      },
-      {kTestMethod, 1003, kSoaking, kPreparation, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014,
-       1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, kComment});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試験条件"),
+      Field("試験方法", kTestMethod),
+      Field("突固め方法", 1003),
+      Field("試験条件_試験条件", kSoaking),
+      Close("試験条件"),
+      Open("試料準備"),
+      Field("試料の準備方法", kPreparation),
+      Field("空気乾燥前含水比", 1006),
+      Field("試料調製後含水比", 1007),
+      Field("土質名称", 1008),
+      Field("自然含水比", 1009),
+      Field("最適含水比", 1010),
+      Field("最大乾燥密度", 1011),
+      Close("試料準備"),
+      Open("養生条件"),
+      Field("空気中養生日数", 1012),
+      Field("水浸養生日数", 1013),
+      Close("養生条件"),
+      Open("ランマー"),
+      Field("ランマーの質量", 1014),
+      Field("落下高さ", 1015),
+      Close("ランマー"),
+      Open("モールド"),
+      Field("モールド内径", 1016),
+      Field("モールド高さ", 1017),
+      Field("モールド容量", 1018),
+      Close("モールド"),
+      Open("貫入条件"),
+      Field("貫入速さ", 1019),
+      Field("貫入ピストン断面積", 1020),
+      Field("較正係数_荷重強さ", 1021),
+      Field("較正係数_荷重", 1022),
+      Close("貫入条件"),
+      Open("修正CBR試験"),
+      Field("締固め度", 1023),
+      Field("修正CBR", 1024),
+      Close("修正CBR試験"),
+      Open("修正CBR試験"),
+      Field("締固め度", 1025),
+      Field("修正CBR", 1026),
+      Close("修正CBR試験"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("CBR試験データシート情報"),
+  });
   return table;
 }
 
@@ -93,6 +91,7 @@ namespace st = plat::style;
 constexpr int kEditHeight = 21;
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 
 using layout_parts::edit;
 
@@ -130,12 +129,7 @@ plat::Layout FormLayout() {
   plat::Layout out;
   const int width = 626;
   int y = 6;
-  label(out, "試料番号", 8, y, 56);
-  edit(out, 1089, 66, y, 150, st::ReadOnly);
-  label(out, "深度", 228, y, 30);
-  edit(out, 1090, 260, y, 70, st::ReadOnly);
-  label(out, "～", 334, y, 16);
-  edit(out, 1091, 352, y, 70, st::ReadOnly);
+  launcherFields(out, 8, y);
   // Not used: hidden and disabled.
   for (int id : {1002, 1004, 1005}) edit(out, id, 440, y, 10, st::Hidden | st::Disabled | st::NoTabStop);
 

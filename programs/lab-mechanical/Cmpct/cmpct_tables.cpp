@@ -5,42 +5,40 @@
 #include "framework/app/framework_strings.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra::cmpct {
 
 DataSheetTemplateTable& HeadTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                       // 0
-          OpenTag("試料情報"),                       // 1
-          ValueTemplate("土質名称"),                 // 2
-          ValueTemplate("土粒子の密度"),             // 3
-          ValueTemplate("試料調製前の最大粒径"),     // 4
-          CloseTag("試料情報"),                      // 5
-          OpenTag("試料準備"),                       // 6
-          ValueTemplate("試験方法"),                 // 7
-          ValueTemplate("試料の準備方法"),           // 8
-          ValueTemplate("試料の使用方法"),           // 9
-          ValueTemplate("試料分取後の含水比"),       // 10
-          ValueTemplate("乾燥処理後の含水比"),       // 11
-          CloseTag("試料準備"),                      // 12
-          OpenTag("ランマー"),                       // 13
-          ValueTemplate("ランマーの質量"),           // 14
-          ValueTemplate("落下高さ"),                 // 15
-          ValueTemplate("突固め回数"),               // 16
-          ValueTemplate("突固め層数"),               // 17
-          CloseTag("ランマー"),                      // 18
-          OpenTag("モールド"),                       // 19
-          ValueTemplate("モールド内径"),             // 20
-          ValueTemplate("モールド高さ"),             // 21
-          ValueTemplate("モールド容量"),             // 22
-          ValueTemplate("モールド質量"),             // 23
-          CloseTag("モールド"),                      // 24
-      },
-      {kSoilName, 1003, 1005, kTestMethod, kPreparation, kUse, 1011, 1012, 1013, 1014, 1015, 1000, 1001, 1004, 1008,
-       1009});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試料情報"),
+      Field("土質名称", kSoilName),
+      Field("土粒子の密度", 1003),
+      Field("試料調製前の最大粒径", 1005),
+      Close("試料情報"),
+      Open("試料準備"),
+      Field("試験方法", kTestMethod),
+      Field("試料の準備方法", kPreparation),
+      Field("試料の使用方法", kUse),
+      Field("試料分取後の含水比", 1011),
+      Field("乾燥処理後の含水比", 1012),
+      Close("試料準備"),
+      Open("ランマー"),
+      Field("ランマーの質量", 1013),
+      Field("落下高さ", 1014),
+      Field("突固め回数", 1015),
+      Field("突固め層数", 1000),
+      Close("ランマー"),
+      Open("モールド"),
+      Field("モールド内径", 1001),
+      Field("モールド高さ", 1004),
+      Field("モールド容量", 1008),
+      Field("モールド質量", 1009),
+      Close("モールド"),
+  });
   return table;
 }
 
@@ -67,26 +65,24 @@ DataSheetTemplateTable& MeasurementTable() {
 }
 
 DataSheetTemplateTable& TailTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験結果"),                                   // 0
-          ValueTemplate("最大乾燥密度"),                         // 1
-          ValueTemplate("最適含水比"),                           // 2
-          "<グラフ DTD_version=\"04\">",                         // 3
-          OpenTag("グラフ基本情報"),                             // 4
-          ValueTemplate("グラフ番号"),                           // 5
-          ValueTemplate("繰返し番号"),                           // 6
-          ValueTemplate("グラフタイトル"),                       // 7
-          ValueTemplate("グラフの向き"),                         // 8
-          CloseTag("グラフ基本情報"),                            // 9
-          ValueTemplate("イメージファイル名"),                   // 10
-          CloseTag("グラフ"),                                    // 11
-          CloseTag("試験結果"),                                  // 12
-          CloseTag("試験情報"),                                  // 13
-          ValueTemplate("コメント"),                             // 14
-          CloseTag("突固めによる土の締固め試験データシート情報"),  // 15
-      },
-      {1031, 1032, 0, 0, 0, 0, 0, kComment});
+  static DataSheetTemplateTable table({
+      Open("試験結果"),
+      Field("最大乾燥密度", 1031),
+      Field("最適含水比", 1032),
+      Literal("<グラフ DTD_version=\"04\">"),
+      Open("グラフ基本情報"),
+      Field("グラフ番号", 0),
+      Field("繰返し番号", 0),
+      Field("グラフタイトル", 0),
+      Field("グラフの向き", 0),
+      Close("グラフ基本情報"),
+      Field("イメージファイル名", 0),
+      Close("グラフ"),
+      Close("試験結果"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("突固めによる土の締固め試験データシート情報"),
+  });
   return table;
 }
 
@@ -184,12 +180,7 @@ plat::Layout FormLayout() {
 
   // The launcher's sample number and depths.
   int x = 8, y = 8;
-  label(out, "試料番号", x, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", x + 58, y, 150, kEditHeight, st::ReadOnly});
-  label(out, "深度", x + 220, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", x + 252, y, 70, kEditHeight, st::ReadOnly});
-  label(out, "～", x + 326, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", x + 344, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, x, y);
 
   // Sample, preparation, rammer and mould.
   y = 36;

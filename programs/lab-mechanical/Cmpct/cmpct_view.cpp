@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
-#include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/dictionary/text_lines.h"
 #include "framework/folders/folders.h"
@@ -23,33 +23,9 @@ namespace {
 
 using namespace cmpct;
 
-// The template of `table` after `from` (up to the last one, which is never
-// a value) that the line's element names: by its name, or by its empty-
-// element form (value ""). -1 when none; field and value of the match.
-int MatchTemplate(const DataSheetTemplateTable& table, int from, const std::string& line, int& field,
-                  std::string& value) {
-  const std::string name = GetTextBetween(line, "<", ">");
-  const std::string emptyName = GetTextBetween(line, "<", "/>");
-  for (int i = from + 1; i < table.lastIndex(); ++i) {
-    const int k = table.fieldIndex(i);
-    if (k <= 0) continue;
-    const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
-    if (templName.empty()) continue;
-    if (templName == name) {
-      CountRecognisedSheetLine();
-      field = k;
-      value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-      return i;
-    }
-    if (templName == emptyName) {
-      CountRecognisedSheetLine();
-      field = k;
-      value.clear();
-      return i;
-    }
-  }
-  return -1;
-}
+// The elements of a section are taken in template order, up to its last
+// template (never a value).
+StateSearch beforeLast(const DataSheetTemplateTable& table) { return {table.lastIndex() - 1, {}}; }
 
 const ComboLists& WordLists() {
   static const ComboLists lists{0, {{kTestMethod, kDictionarySection}}, {}};
@@ -84,65 +60,71 @@ void CCmpctView::OnLoadDataSheet() {
   std::vector<std::string> staged(kColumns + 1);
   std::string summary, graphText;
   bool sawGraph = false;
-  // States: 1 head, 2 a measurement, 3 after one, 6 results, 7 the graph
-  // section, 8 after the results.
-  int s = 0, j0 = 0;
+  ElementNameReader reader;
+  const DataSheetTemplateTable& head = HeadTable();
+  const DataSheetTemplateTable& tail = TailTable();
+  const int headState =
+      reader.AddState(head, [this, &head](int k, const std::string& v, bool) { setText(head.controlOfField(k), v); },
+                      beforeLast(head));
+  const int measurement = reader.AddState(
+      MeasurementTable(),
+      [&staged](int k, const std::string& v, bool) {
+        if (k <= kColumns && MeasurementGrid().column(k).editKind >= 1) staged[k] = v;
+      },
+      beforeLast(MeasurementTable()));
+  const int tailState = reader.AddState(
+      tail,
+      [this, &tail](int k, const std::string& v, bool) {
+        if (int id = tail.controlOfField(k); id > 0) setText(id, v);
+      },
+      beforeLast(tail));
+  // The section lines switch the search (they do not count as recognised);
+  // after a measurement and in the graph section nothing is searched.
+  bool inGraph = false;
+  auto enter = [&](int state) {
+    inGraph = false;
+    reader.StartIn(state);
+  };
   const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes);
   if (lines) {
     for (const std::string& line : *lines) {
       if (line == "\r\n") continue;
       const std::string name = GetTextBetween(line, "<", ">");
       if (name == "試験情報") {
-        s = 1, j0 = 0;
+        enter(headState);
         continue;
       }
       if (name == "測定") {
-        s = 2, j0 = 0;
+        enter(measurement);
         continue;
       }
-      if (name == "/測定" && s == 2) {
+      if (name == "/測定" && reader.state() == measurement && !inGraph) {
         records.push_back(staged);
         staged.assign(kColumns + 1, std::string());
-        s = 3, j0 = 0;
+        enter(0);
         continue;
       }
       if (name == "試験結果") {
-        s = 6, j0 = 0;
+        enter(tailState);
         continue;
       }
       if (line.find("グラフ DTD_version") != std::string::npos) {
         CountRecognisedSheetLine();
         if (!sawGraph) summary.clear();
         sawGraph = true;
-        s = 7;
+        reader.StartIn(0, reader.matchPosition());
+        inGraph = true;
       }
       if (name == "/試験結果") {
-        s = 8, j0 = 0;
+        enter(tailState);
         setText(kGraphSummary, summary);
         continue;
       }
-      int field = 0;
-      std::string value;
-      if (s == 1) {
-        const DataSheetTemplateTable& t = HeadTable();
-        const int i = MatchTemplate(t, j0, line, field, value);
-        if (i < 0) continue;
-        setText(t.controlOfField(field), value);
-        j0 = i;
-      } else if (s == 2) {
-        const int i = MatchTemplate(MeasurementTable(), j0, line, field, value);
-        if (i < 0) continue;
-        if (field <= kColumns && MeasurementGrid().column(field).editKind >= 1) staged[field] = value;
-        j0 = i;
-      } else if (s == 6 || s == 8) {
-        const DataSheetTemplateTable& t = TailTable();
-        const int i = MatchTemplate(t, j0, line, field, value);
-        if (i < 0) continue;
-        if (int id = t.controlOfField(field); id > 0) setText(id, value);
-        j0 = i;
-      } else if (s == 7) {
+      if (inGraph) {
         graphText += line;
         AddToLoadedGraphSummary(summary, line);
+      } else {
+        reader.FeedLine(line);
       }
     }
   }

@@ -7,75 +7,52 @@
 
 namespace vemtra::cnscr {
 
-namespace {
-
-struct Line {
-  std::string templ;
-  int control;  // 0: a structure line
-};
-
-DataSheetTemplateTable tableOf(const std::vector<Line>& lines) {
-  std::vector<std::string> templates;
-  std::vector<int> controls;
-  for (const Line& l : lines) {
-    templates.push_back(l.templ);
-    if (l.control > 0) controls.push_back(l.control);
-  }
-  return DataSheetTemplateTable(std::move(templates), std::move(controls));
-}
-
-Line value(const char* element, int control) { return {ValueTemplate(element), control}; }
-Line open(const char* element) { return {OpenTag(element), 0}; }
-Line close(const char* element) { return {CloseTag(element), 0}; }
-
-}  // namespace
-
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table = tableOf({
-      open("試験情報"),
-      open("試料情報"),
-      value("土粒子の密度", 1002),
-      value("液性限界", 1003),
-      value("塑性限界", 1004),
-      close("試料情報"),
-      open("試験機"),
-      value("試験機No", 1005),
-      value("最低室温", 1006),
-      value("最高室温", 1007),
-      value("圧密に要した時間", 1008),
-      close("試験機"),
-      open("供試体"),
-      value("直径", 1009),
-      value("断面積", 1010),
-      value("高さ", 1011),
-      value("供試体質量", 1012),
-      value("炉乾燥質量", 1013),
-      value("実質高さ", 1014),
-      close("供試体"),
-      open("初期状態"),
-      value("含水比", 1015),
-      value("間隙比", 1016),
-      value("体積比", 1017),
-      value("湿潤密度", 1018),
-      value("飽和度", 1019),
-      close("初期状態"),
-      open("試験条件"),
-      value("ひずみ速度", 1020),
-      value("背圧", 1021),
-      close("試験条件"),
-      open("試験結果"),
-      value("圧縮指数", 1022),
-      value("圧密降伏応力", 1023),
-      close("試験結果"),
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試料情報"),
+      Field("土粒子の密度", 1002),
+      Field("液性限界", 1003),
+      Field("塑性限界", 1004),
+      Close("試料情報"),
+      Open("試験機"),
+      Field("試験機No", 1005),
+      Field("最低室温", 1006),
+      Field("最高室温", 1007),
+      Field("圧密に要した時間", 1008),
+      Close("試験機"),
+      Open("供試体"),
+      Field("直径", 1009),
+      Field("断面積", 1010),
+      Field("高さ", 1011),
+      Field("供試体質量", 1012),
+      Field("炉乾燥質量", 1013),
+      Field("実質高さ", 1014),
+      Close("供試体"),
+      Open("初期状態"),
+      Field("含水比", 1015),
+      Field("間隙比", 1016),
+      Field("体積比", 1017),
+      Field("湿潤密度", 1018),
+      Field("飽和度", 1019),
+      Close("初期状態"),
+      Open("試験条件"),
+      Field("ひずみ速度", 1020),
+      Field("背圧", 1021),
+      Close("試験条件"),
+      Open("試験結果"),
+      Field("圧縮指数", 1022),
+      Field("圧密降伏応力", 1023),
+      Close("試験結果"),
   });
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table = tableOf({
-      close("試験情報"),
-      value("コメント", kComment),
-      close("土の定ひずみ速度載荷による圧密試験データシート情報"),
+  static DataSheetTemplateTable table({
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("土の定ひずみ速度載荷による圧密試験データシート情報"),
   });
   return table;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_recognition.h"
-#include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
@@ -34,30 +34,9 @@ std::vector<std::string> rawLines(const std::string& bytes) {
 
 enum class State { None, Header, Stage, Reading, AfterReading, BetweenStages, Results, Graph, After };
 
-// The elements of a section are taken in template order: the first value
-// template after the cursor whose element name is the line's name (or its
-// empty-element name) takes the line, and the cursor moves to it.
-struct Match {
-  int field = 0;  // 0: no template took the line
-  std::string value;
-};
-
-Match findTemplate(const DataSheetTemplateTable& table, int& cursor, const std::string& line) {
-  const std::string name = GetTextBetween(line, "<", ">");
-  const std::string emptyName = GetTextBetween(line, "<", "/>");
-  for (int i = cursor + 1; i < table.lastIndex(); ++i) {
-    const int k = table.fieldIndex(i);
-    if (k <= 0) continue;
-    const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
-    if (templName.empty()) continue;
-    if (templName == name || templName == emptyName) {
-      CountRecognisedSheetLine();
-      cursor = i;
-      return {k, templName == name ? DecodeXmlValue(GetTextBetween(line, ">", "<")) : std::string()};
-    }
-  }
-  return {};
-}
+// The elements of a section are taken in template order, up to the
+// section's last template but one.
+StateSearch beforeLast(const DataSheetTemplateTable& table) { return {table.lastIndex() - 1, {}}; }
 
 void buildMaps() {
   HeaderTable().BuildIndexMap();
@@ -72,7 +51,6 @@ SheetContents ParseSheet(const std::string& bytes) {
   buildMaps();
   SheetContents out;
   State state = State::None;
-  int cursor = 0;
   std::vector<std::string> staged(kStageFields + 1);
   std::string readings;
   std::string reading[4];
@@ -80,24 +58,48 @@ SheetContents ParseSheet(const std::string& bytes) {
   std::string graph;
   bool graphFound = false;
 
+  ElementNameReader reader;
+  auto controls = [&out](const DataSheetTemplateTable& table) {
+    return [&out, &table](int k, const std::string& v, bool) {
+      if (const int id = table.controlOfField(k); id > 0) out.controls.emplace_back(id, v);
+    };
+  };
+  const int header = reader.AddState(HeaderTable(), controls(HeaderTable()), beforeLast(HeaderTable()));
+  const int stage = reader.AddState(
+      StageTable(),
+      [&staged](int k, const std::string& v, bool) {
+        if (k <= kStageFields && k != kReadingsField) staged[k] = v;
+      },
+      beforeLast(StageTable()));
+  const int readingState = reader.AddState(
+      ReadingTable(),
+      [&reading](int k, const std::string& v, bool) {
+        if (k <= 4) reading[k - 1] = v;
+      },
+      beforeLast(ReadingTable()));
+  const int trailer = reader.AddState(TrailerTable(), controls(TrailerTable()), beforeLast(TrailerTable()));
+  // The lines the sheet's structure recognises switch the search without
+  // counting as recognised; the values taken count.
+  auto enter = [&](State s, int search, int position = 0) {
+    state = s;
+    reader.StartIn(search, position);
+  };
+
   for (const std::string& raw : rawLines(bytes)) {
     if (raw == "\r\n") continue;
     const std::string line = plat::decodeCp932(raw);
     const std::string name = GetTextBetween(line, "<", ">");
 
     if (name == "試験情報") {
-      state = State::Header;
-      cursor = 0;
+      enter(State::Header, header);
     } else if (name == "載荷") {
-      state = State::Stage;
       readingCount = 0;
       std::fill(staged.begin(), staged.end(), std::string());
       readings.clear();
-      cursor = 0;
+      enter(State::Stage, stage);
     } else if (name == "圧密量測定") {
-      state = State::Reading;
       for (auto& v : reading) v.clear();
-      cursor = 0;
+      enter(State::Reading, readingState);
     } else if (name == "/圧密量測定") {
       if (state != State::Reading) continue;
       // A value holding a comma (a sheet written by hand) stays one field.
@@ -106,8 +108,7 @@ SheetContents ParseSheet(const std::string& bytes) {
         if (readingCount < 3) staged[kReadingsField] += CarryCommaField(v) + ",";
       }
       readingCount++;
-      state = State::AfterReading;
-      cursor = 0;
+      enter(State::AfterReading, stage);
     } else if (name == "/載荷") {
       // A stage block without readings is a stage all the same.
       if (state != State::AfterReading && state != State::Stage) continue;
@@ -115,53 +116,22 @@ SheetContents ParseSheet(const std::string& bytes) {
       out.readings.push_back(readings);
       std::fill(staged.begin(), staged.end(), std::string());
       readings.clear();
-      state = State::BetweenStages;
-      cursor = 0;
+      enter(State::BetweenStages, 0);
     } else if (name == "試験結果") {
       // The results follow the stages, or the header when there are none.
-      state = State::Results;
-      cursor = 0;
+      enter(State::Results, trailer);
     } else if (name.find("グラフ DTD_version") != std::string::npos) {
       CountRecognisedSheetLine();
       if (!graphFound) out.graphSummary = name;
       graphFound = true;
-      state = State::Graph;
+      enter(State::Graph, 0, reader.matchPosition());
       graph += raw;
     } else if (name == "/試験情報") {
-      state = State::After;
-      cursor = kTrailerSheetEnd;
+      enter(State::After, trailer, kTrailerSheetEnd);
+    } else if (state == State::Graph) {
+      graph += raw;
     } else {
-      switch (state) {
-        case State::Header: {
-          const Match m = findTemplate(HeaderTable(), cursor, line);
-          if (int id = HeaderTable().controlOfField(m.field); m.field > 0 && id > 0)
-            out.controls.emplace_back(id, m.value);
-          break;
-        }
-        case State::Reading: {
-          const Match m = findTemplate(ReadingTable(), cursor, line);
-          if (m.field >= 1 && m.field <= 4) reading[m.field - 1] = m.value;
-          break;
-        }
-        case State::Stage:
-        case State::AfterReading: {
-          const Match m = findTemplate(StageTable(), cursor, line);
-          if (m.field >= 1 && m.field <= kStageFields && m.field != kReadingsField) staged[m.field] = m.value;
-          break;
-        }
-        case State::Results:
-        case State::After: {
-          const Match m = findTemplate(TrailerTable(), cursor, line);
-          if (int id = TrailerTable().controlOfField(m.field); m.field > 0 && id > 0)
-            out.controls.emplace_back(id, m.value);
-          break;
-        }
-        case State::Graph:
-          graph += raw;
-          break;
-        default:
-          break;
-      }
+      reader.FeedLine(line);
     }
   }
   if (graphFound) out.graphSection = graph;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::cnsil {
@@ -13,71 +14,46 @@ namespace {
 using plat::ControlKind;
 namespace st = plat::style;
 
-std::vector<std::string> headerTemplates() {
-  std::vector<std::string> t = {OpenTag("試験情報"), OpenTag("試料情報")};
-  for (const char* e : {"土質名称", "土粒子の密度", "液性限界", "塑性限界"}) t.push_back(ValueTemplate(e));
-  t.push_back(CloseTag("試料情報"));
-  t.push_back(OpenTag("試験機"));
-  for (const char* e : {"試験機No", "圧密リングNo", "圧密リングの質量", "最低室温", "最高室温"})
-    t.push_back(ValueTemplate(e));
-  t.push_back(CloseTag("試験機"));
-  t.push_back(OpenTag("供試体"));
-  t.push_back(OpenTag("試験前"));
-  for (const char* e : {"直径", "断面積", "高さ", "供試体_圧密リング質量", "供試体質量"}) t.push_back(ValueTemplate(e));
-  t.push_back(CloseTag("試験前"));
-  t.push_back(OpenTag("炉乾燥後"));
-  for (const char* e : {"容器No", "供試体_容器質量", "容器質量", "炉乾燥質量"}) t.push_back(ValueTemplate(e));
-  t.push_back(CloseTag("炉乾燥後"));
-  t.push_back(ValueTemplate("実質高さ"));
-  t.push_back(CloseTag("供試体"));
-  t.push_back(OpenTag("初期状態"));
-  for (const char* e : {"初期状態_含水比", "初期状態_間隙比", "初期状態_体積比", "初期状態_湿潤密度", "初期状態_飽和度"})
-    t.push_back(ValueTemplate(e));
-  t.push_back(CloseTag("初期状態"));
-  t.push_back(OpenTag("初期含水比"));
-  for (int i = 0; i < 3; ++i) {
-    t.push_back(OpenTag("初期含水比_含水比"));
-    for (const char* e : {"含水比_容器No", "ma", "mb", "mc", "w"}) t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("初期含水比_含水比"));
-  }
-  t.push_back(ValueTemplate("初期含水比_平均含水比"));
-  t.push_back(CloseTag("初期含水比"));
-  return t;
-}
-
-std::vector<int> headerControls() {
-  std::vector<int> ids = {kSoilName, 1003, 1005, 1006,         // sample
-                          1007,      1010, 1011, 1012, 1013,   // apparatus
-                          1014,      1015, 1000, 1001, 1004,   // specimen before the test
-                          1008,      1009, 1016, 1017, 1018,   // after oven-drying, height of solids
-                          1019,      1020, 1021, 1022, 1023};  // initial state
-  for (int id = 1024; id <= 1039; ++id) ids.push_back(id);     // initial water contents and their mean
-  return ids;
-}
-
-// The stage block's elements of grid fields 1 to 27 (field 4: the readings).
-const char* const kStageElements[kStageFields] = {
-    "載荷段階",     "試験日",     "室温",         "圧密量測定",     "圧密圧力",         "圧密増分",
-    "圧密量",       "供試体高さ", "平均供試体高さ", "圧縮ひずみ",     "体積圧縮係数",     "間隙比",
-    "体積比",       "平均圧密圧力", "t90",          "t50",            "圧密係数",         "透水係数k",
-    "一次圧密量",   "一次圧密比", "補正圧密係数", "透水係数k_dash", "載荷直前読み",     "圧密度0読み",
-    "最終読み",     "圧密度90読み", "圧密度100読み",
+// The stage block's fields, grid fields 1 to 27 (field 4: the readings):
+// the element, the entry field, the column heading and width.
+struct StageField {
+  const char* element;
+  int control;
+  const char* heading;
+  int width;
 };
-
-// The entry field of each grid field.
-const int kStageControls[kStageFields] = {1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048,
-                                          1049, 1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057,
-                                          1058, 1059, 1060, 1061, 1069, 1070, 1071, 1072, 1073};
-
-// Column headings and widths of the stage grid.
-const char* const kStageHeaders[kStageFields] = {
-    "段階", "試験日", "室温", "圧密量", "P圧", "ΔP", "ΔH",  "H",   "H平均", "Δε",  "mv",  "e",   "f",   "p",
-    "t90",  "t50",    "Cv",   "k",      "ΔH1", "r",  "Cv'", "k'",  "di",    "d0",  "df",  "d90", "d100",
+const StageField kStageRows[kStageFields] = {
+    {"載荷段階", 1040, "段階", 38},
+    {"試験日", 1041, "試験日", 72},
+    {"室温", 1042, "室温", 38},
+    {"圧密量測定", 1043, "圧密量", 48},
+    {"圧密圧力", 1044, "P圧", 40},
+    {"圧密増分", 1045, "ΔP", 40},
+    {"圧密量", 1046, "ΔH", 40},
+    {"供試体高さ", 1047, "H", 40},
+    {"平均供試体高さ", 1048, "H平均", 45},
+    {"圧縮ひずみ", 1049, "Δε", 40},
+    {"体積圧縮係数", 1050, "mv", 42},
+    {"間隙比", 1051, "e", 40},
+    {"体積比", 1052, "f", 40},
+    {"平均圧密圧力", 1053, "p", 40},
+    {"t90", 1054, "t90", 40},
+    {"t50", 1055, "t50", 40},
+    {"圧密係数", 1056, "Cv", 40},
+    {"透水係数k", 1057, "k", 40},
+    {"一次圧密量", 1058, "ΔH1", 38},
+    {"一次圧密比", 1059, "r", 38},
+    {"補正圧密係数", 1060, "Cv'", 38},
+    {"透水係数k_dash", 1061, "k'", 38},
+    {"載荷直前読み", 1069, "di", 40},
+    {"圧密度0読み", 1070, "d0", 40},
+    {"最終読み", 1071, "df", 40},
+    {"圧密度90読み", 1072, "d90", 40},
+    {"圧密度100読み", 1073, "d100", 40},
 };
-const int kStageWidths[kStageFields] = {38, 72, 38, 48, 40, 40, 40, 40, 45, 40, 42, 40, 40, 40,
-                                        40, 40, 40, 40, 38, 38, 38, 38, 40, 40, 40, 40, 40};
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 
 using layout_parts::edit;
 
@@ -99,33 +75,104 @@ int fieldGroup(plat::Layout& out, const std::string& caption, int x, int y, int 
 }  // namespace
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(headerTemplates(), headerControls());
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試料情報"),
+      Field("土質名称", kSoilName),
+      Field("土粒子の密度", 1003),
+      Field("液性限界", 1005),
+      Field("塑性限界", 1006),
+      Close("試料情報"),
+      Open("試験機"),
+      Field("試験機No", 1007),
+      Field("圧密リングNo", 1010),
+      Field("圧密リングの質量", 1011),
+      Field("最低室温", 1012),
+      Field("最高室温", 1013),
+      Close("試験機"),
+      Open("供試体"),
+      Open("試験前"),
+      Field("直径", 1014),
+      Field("断面積", 1015),
+      Field("高さ", 1000),
+      Field("供試体_圧密リング質量", 1001),
+      Field("供試体質量", 1004),
+      Close("試験前"),
+      Open("炉乾燥後"),
+      Field("容器No", 1008),
+      Field("供試体_容器質量", 1009),
+      Field("容器質量", 1016),
+      Field("炉乾燥質量", 1017),
+      Close("炉乾燥後"),
+      Field("実質高さ", 1018),
+      Close("供試体"),
+      Open("初期状態"),
+      Field("初期状態_含水比", 1019),
+      Field("初期状態_間隙比", 1020),
+      Field("初期状態_体積比", 1021),
+      Field("初期状態_湿潤密度", 1022),
+      Field("初期状態_飽和度", 1023),
+      Close("初期状態"),
+      Open("初期含水比"),
+      Open("初期含水比_含水比"),
+      Field("含水比_容器No", 1024),
+      Field("ma", 1025),
+      Field("mb", 1026),
+      Field("mc", 1027),
+      Field("w", 1028),
+      Close("初期含水比_含水比"),
+      Open("初期含水比_含水比"),
+      Field("含水比_容器No", 1029),
+      Field("ma", 1030),
+      Field("mb", 1031),
+      Field("mc", 1032),
+      Field("w", 1033),
+      Close("初期含水比_含水比"),
+      Open("初期含水比_含水比"),
+      Field("含水比_容器No", 1034),
+      Field("ma", 1035),
+      Field("mb", 1036),
+      Field("mc", 1037),
+      Field("w", 1038),
+      Close("初期含水比_含水比"),
+      Field("初期含水比_平均含水比", 1039),
+      Close("初期含水比"),
+  });
   return table;
 }
 
 DataSheetTemplateTable& StageTable() {
   static DataSheetTemplateTable table = [] {
-    std::vector<std::string> t = {OpenTag("載荷")};
-    for (const char* e : kStageElements) t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("載荷"));
-    return DataSheetTemplateTable(t, std::vector<int>(kStageControls, kStageControls + kStageFields));
+    std::vector<SheetLine> t = {Open("載荷")};
+    for (const StageField& f : kStageRows) t.push_back(Field(f.element, f.control));
+    t.push_back(Close("載荷"));
+    return DataSheetTemplateTable(t);
   }();
   return table;
 }
 
 DataSheetTemplateTable& ReadingTable() {
-  static DataSheetTemplateTable table(
-      {OpenTag("圧密量測定"), ValueTemplate("測定年月日"), ValueTemplate("測定時刻"), ValueTemplate("経過時間"),
-       ValueTemplate("変位計の読み"), CloseTag("圧密量測定")},
-      {0, 0, 0, 0});
+  static DataSheetTemplateTable table({
+      Open("圧密量測定"),
+      Field("測定年月日", 0),
+      Field("測定時刻", 0),
+      Field("経過時間", 0),
+      Field("変位計の読み", 0),
+      Close("圧密量測定"),
+  });
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table(
-      {OpenTag("試験結果"), ValueTemplate("圧縮指数"), ValueTemplate("圧密降伏応力"), CloseTag("試験結果"),
-       CloseTag("試験情報"), ValueTemplate("コメント"), CloseTag("土の段階載荷による圧密試験データシート情報")},
-      {kCc, kPc, kComment});
+  static DataSheetTemplateTable table({
+      Open("試験結果"),
+      Field("圧縮指数", kCc),
+      Field("圧密降伏応力", kPc),
+      Close("試験結果"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("土の段階載荷による圧密試験データシート情報"),
+  });
   return table;
 }
 
@@ -137,7 +184,7 @@ const GridProfile& StageGridProfile() {
     p.fields = kStageFields;
     for (int k = 0; k < kStageFields; ++k) {
       const int kind = k + 1 == kReadingsField ? 0 : k + 1 == kStageFields ? 2 : 1;
-      p.columns.push_back({kind, kStageControls[k], kStageWidths[k], kStageHeaders[k]});
+      p.columns.push_back({kind, kStageRows[k].control, kStageRows[k].width, kStageRows[k].heading});
     }
     p.keyKind = KeyKind::Text;
     p.keyField = 1;
@@ -193,12 +240,7 @@ const GraphTitleTable& GraphTitles() {
 plat::Layout FormLayout() {
   plat::Layout out;
   // The launcher's sample number and depths, the sample.
-  label(out, "試料番号", 8, 8, 56);
-  edit(out, 1089, 66, 8, 140, st::ReadOnly);
-  label(out, "深度", 218, 8, 30);
-  edit(out, 1090, 250, 8, 70, st::ReadOnly);
-  label(out, "～", 324, 8, 16);
-  edit(out, 1091, 342, 8, 70, st::ReadOnly);
+  launcherFields(out, 8, 8, 12, 140, 70);
   label(out, "土質名称", 430, 8, 56);
   out.push_back({ControlKind::Combo, kSoilName, "", 488, 8, 220, 200});
   label(out, "密度ρs", 8, 36, 56);
@@ -250,8 +292,8 @@ plat::Layout FormLayout() {
   int y = wy + 20 + 6 * 24 + 6 + 4;
   int x = 8;
   auto cell = [&](int field, int w, int row0) {
-    const int id = kStageControls[field - 1];
-    label(out, kStageHeaders[field - 1], x, row0, w);
+    const int id = kStageRows[field - 1].control;
+    label(out, kStageRows[field - 1].heading, x, row0, w);
     edit(out, id, x, row0 + 20, w, field == kReadingsField ? st::ReadOnly : 0);
     x += w + 3;
   };

@@ -1,18 +1,18 @@
 #include "programs/lab-mechanical/Cydef/cydef_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::cydef {
 
 namespace {
 
-std::string el(const char* name) { return ValueTemplate(name); }
-
 namespace st = plat::style;
 using plat::ControlKind;
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 using layout_parts::edit;
 using layout_parts::combo;
 using layout_parts::button;
@@ -22,27 +22,25 @@ using layout_parts::frame;
 }  // namespace
 
 DataSheetTemplateTable& MainTable() {
-  static DataSheetTemplateTable table(
-      {
-          "<試験情報>",
-          "<試料情報>",
-          el("試料の状態"),
-          el("供試体の作製方法"),
-          el("飽和方法"),
-          el("圧密条件"),
-          el("土質名称"),
-          el("土粒子の密度"),
-          el("液性限界"),
-          el("塑性限界"),
-          el("最小乾燥密度"),
-          el("最大乾燥密度"),
-          "</試料情報>",
-          "</試験情報>",
-          el("コメント"),
-          "</地盤材料の変形特性を求めるための繰返し三軸試験_土の変形特性を求めるための中空円筒供試体による"
-          "繰返しねじりせん断試験データシート情報>",
-      },
-      {kSampleState, kPreparation, kSaturation, kConsolidation, kSoilName, 1005, 1006, 1007, 1008, 1009, kComment});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試料情報"),
+      Field("試料の状態", kSampleState),
+      Field("供試体の作製方法", kPreparation),
+      Field("飽和方法", kSaturation),
+      Field("圧密条件", kConsolidation),
+      Field("土質名称", kSoilName),
+      Field("土粒子の密度", 1005),
+      Field("液性限界", 1006),
+      Field("塑性限界", 1007),
+      Field("最小乾燥密度", 1008),
+      Field("最大乾燥密度", 1009),
+      Close("試料情報"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("地盤材料の変形特性を求めるための繰返し三軸試験_土の変形特性を求めるための中空円筒供試体による"
+            "繰返しねじりせん断試験データシート情報"),
+  });
   return table;
 }
 
@@ -101,12 +99,7 @@ const plat::StringTable& Strings() {
 plat::Layout FormLayout() {
   plat::Layout out;
   // The launcher's sample number and depths.
-  label(out, "試料番号", 8, 8, 56);
-  edit(out, 1089, 66, 8, 150, st::ReadOnly | st::NoTabStop);
-  label(out, "深度", 228, 8, 30);
-  edit(out, 1090, 260, 8, 60, st::ReadOnly | st::NoTabStop);
-  label(out, "～", 324, 8, 16);
-  edit(out, 1091, 342, 8, 60, st::ReadOnly | st::NoTabStop);
+  launcherFields(out, 8, 8, 12, 150, 60, st::ReadOnly | st::NoTabStop);
 
   // The sample.
   frame(out, "試料", 8, 36, 660, 160);

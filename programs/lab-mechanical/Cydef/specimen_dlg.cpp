@@ -30,10 +30,7 @@ CSpecimenDlg::CSpecimenDlg() : CSpecimenListDlg(SpecimenProfile(), "") {}
 
 bool CSpecimenDlg::onInitDialog() {
   CSpecimenListDlg::onInitDialog();
-  setTextSilently(kClearTypesState, m_strClearTypes);
-  setTextSilently(kStageAutoState, m_strStageAuto);
-  setTextSilently(kCycleAutoState, m_strCycleAuto);
-  SetButtonCheck(*this, std::atoi(m_strClearTypes.c_str()) != 0 ? 1 : 0, kClearTypesCheck);
+  SetButtonCheck(*this, std::atoi(getText(kClearTypesState).c_str()) != 0 ? 1 : 0, kClearTypesCheck);
   FillComboLists(*this, startUpLists());
   return true;
 }
@@ -46,9 +43,7 @@ void CSpecimenDlg::onOK() {
   if (getText(kLargeAxialType).empty()) setText(kLargeAxialType, getText(kSmallAxialType));
   if (getText(kLargeRotationType).empty()) setText(kLargeRotationType, getText(kSmallRotationType));
   SaveComboLists(*this, savedLists());
-  m_strClearTypes = std::to_string(GetButtonCheck(*this, kClearTypesCheck));
-  m_strStageAuto = getText(kStageAutoState);
-  m_strCycleAuto = getText(kCycleAutoState);
+  m_remembered.at(0) = std::to_string(GetButtonCheck(*this, kClearTypesCheck));
 }
 
 bool CSpecimenDlg::EditPart(size_t /*part*/, std::string& text) {

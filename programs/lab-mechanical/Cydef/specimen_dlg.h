@@ -12,11 +12,8 @@ class CSpecimenDlg : public CSpecimenListDlg {
 public:
   CSpecimenDlg();
 
-  // The three remembered values ("%d"), in and out: the "clear type and
-  // material" check state, the stage and cycle dialogs' auto increment.
-  std::string m_strClearTypes = "0";
-  std::string m_strStageAuto = "0";
-  std::string m_strCycleAuto = "0";
+  // The three remembered values: the "clear type and material" check
+  // state, the stage and cycle dialogs' auto increment.
 
 protected:
   bool onInitDialog() override;

@@ -23,7 +23,7 @@ constexpr int kLargeRotationType = 1080, kSmallRotationType = 1081;  // "回転�
 constexpr int kStageValues = 12;
 constexpr int kCycles = 10;
 constexpr int kCycleValues = 8;
-constexpr int kStageFields = kStageValues + kCycles * kCycleValues;  // 92
+constexpr int kStageFields = kStageValues + kCycles * kCycleValues;  // 92 in all
 constexpr int kMaxStages = 20;
 
 const SpecimenListProfile& SpecimenProfile();

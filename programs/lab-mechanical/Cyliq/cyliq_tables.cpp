@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
@@ -103,6 +104,7 @@ constexpr int kEditHeight = 21;
 constexpr int kComboHeight = 160;
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 using layout_parts::edit;
 
 using layout_parts::combo;
@@ -139,12 +141,23 @@ int ItemOfTableField(int field) {
 }
 
 DataSheetTemplateTable& HeadTable() {
-  static DataSheetTemplateTable table(
-      {OpenTag("試験情報"), OpenTag("試料情報"), ValueTemplate("試料の状態"), ValueTemplate("供試体の作製方法"),
-       ValueTemplate("飽和方法"), ValueTemplate("土質名称"), ValueTemplate("土粒子の密度"), ValueTemplate("最小乾燥密度"),
-       ValueTemplate("最大乾燥密度"), CloseTag("試料情報"), OpenTag("試験条件"), ValueTemplate("背圧"),
-       ValueTemplate("圧密応力"), ValueTemplate("有効拘束圧"), CloseTag("試験条件")},
-      {kSampleState, kPreparation, kSaturation, kSoilName, 1007, 1008, 1009, 1000, 1001, 1004});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試料情報"),
+      Field("試料の状態", kSampleState),
+      Field("供試体の作製方法", kPreparation),
+      Field("飽和方法", kSaturation),
+      Field("土質名称", kSoilName),
+      Field("土粒子の密度", 1007),
+      Field("最小乾燥密度", 1008),
+      Field("最大乾燥密度", 1009),
+      Close("試料情報"),
+      Open("試験条件"),
+      Field("背圧", 1000),
+      Field("圧密応力", 1001),
+      Field("有効拘束圧", 1004),
+      Close("試験条件"),
+  });
   return table;
 }
 
@@ -154,13 +167,24 @@ DataSheetTemplateTable& SpecimenTable() {
 }
 
 DataSheetTemplateTable& TailTable() {
-  static DataSheetTemplateTable table(
-      {OpenTag("試験装置"), ValueTemplate("荷重計容量"), ValueTemplate("荷重計位置"),
-       ValueTemplate("載荷ピストン摩擦補正"), ValueTemplate("間隙水圧測定経路体積変化"), CloseTag("試験装置"),
-       OpenTag("ゴムスリーブ"), ValueTemplate("材質"), ValueTemplate("厚さ"), ValueTemplate("ゴムスリーブ貫入量"),
-       CloseTag("ゴムスリーブ"), "<グラフ DTD_version=\"04\">", CloseTag("グラフ"), CloseTag("試験情報"),
-       ValueTemplate("コメント"), CloseTag("土の繰返し非排水三軸試験データシート情報")},
-      {1043, 1052, 1053, 1046, 1054, 1048, 1055, kComment});
+  static DataSheetTemplateTable table({
+      Open("試験装置"),
+      Field("荷重計容量", 1043),
+      Field("荷重計位置", 1052),
+      Field("載荷ピストン摩擦補正", 1053),
+      Field("間隙水圧測定経路体積変化", 1046),
+      Close("試験装置"),
+      Open("ゴムスリーブ"),
+      Field("材質", 1054),
+      Field("厚さ", 1048),
+      Field("ゴムスリーブ貫入量", 1055),
+      Close("ゴムスリーブ"),
+      Literal("<グラフ DTD_version=\"04\">"),
+      Close("グラフ"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("土の繰返し非排水三軸試験データシート情報"),
+  });
   return table;
 }
 
@@ -230,12 +254,7 @@ plat::Layout FormLayout() {
   const GridProfile& g = SpecimenGridProfile();
   plat::Layout out;
   // The launcher's sample number and depths.
-  label(out, "試料番号", 8, 8, 56);
-  edit(out, 1089, 66, 8, 150, st::ReadOnly);
-  label(out, "深度", 228, 8, 30);
-  edit(out, 1090, 260, 8, 70, st::ReadOnly);
-  label(out, "～", 334, 8, 16);
-  edit(out, 1091, 352, 8, 70, st::ReadOnly);
+  launcherFields(out, 8, 8);
 
   // The sample and the test conditions.
   int y = 38;

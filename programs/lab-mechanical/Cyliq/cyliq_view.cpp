@@ -4,9 +4,7 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
-#include "framework/graph/graph_info_dlg.h"
 #include "framework/readings/readings_text.h"
-#include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
 #include "programs/lab-mechanical/Cyliq/cyliq_tables.h"
 #include "programs/lab-mechanical/Cyliq/waveform_dlg.h"
@@ -18,53 +16,44 @@ using namespace cyliq;
 
 namespace {
 
-constexpr size_t kGraphSection = 0;
-
-const ComboLists& comboLists() {
-  static const ComboLists lists = {
-      kSoilName,
-      {{kSampleState, "試料の状態"}, {kPreparation, "供試体の作成方法"}, {kSaturation, "飽和方法"}},
-      {},
-  };
-  return lists;
-}
-
-// The graph section: from the graph element up to "</試験情報>"; its
-// summary the first values, each followed by a blank, while it is at most
-// five bytes long.
-std::vector<SectionFileSpec> sectionSpecs() {
-  SectionSummaryRule summary;
-  summary.maxValues = 0;
-  summary.maxBytes = 5;
-  // Built, not assigned from a literal: GCC 12 warns falsely (-Wrestrict)
-  // on that assignment in the sanitizer build.
-  summary.separator = std::string(1, ' ');
-  SectionBounds graphs{"グラフ DTD_version", "/試験情報"};
-  graphs.startNameContained = true;
-  graphs.endLineIncluded = false;
-  return {{"\\B0000.tmp", graphs, summary}};
+const SpecimenColumnSpec& spec() {
+  static const SpecimenColumnSpec s = [] {
+    SpecimenColumnSpec p;
+    p.layout = FormLayout;
+    p.grid = SpecimenGridProfile;
+    p.comboItems = {
+        {1052, {"1  セルの中", "2  セルの外", ""}},
+        {1053, {"1  有", "2  無", ""}},
+        {1054, {"ラテックス", ""}},
+        {1055, {"1  補正有", "2  補正無", "3  影響除去", ""}},
+        {kWaveform, {"正弦波", "3角波", ""}},
+    };
+    p.comboLists = {
+        kSoilName,
+        {{kSampleState, "試料の状態"}, {kPreparation, "供試体の作成方法"}, {kSaturation, "飽和方法"}},
+        {},
+    };
+    p.okId = kOk;
+    p.cancelId = kCancel;
+    p.specimenNo = kSpecimenNo;
+    p.sketchProposal = kSketchProposal;
+    p.graphButton = kGraphButton;
+    p.graphSummary = kGraphSummary;
+    p.graphProfile = GraphProfile;
+    p.graphTitles = GraphTitles;
+    return p;
+  }();
+  return s;
 }
 
 }  // namespace
 
-CCyliqView::CCyliqView() : grid_(*this, SpecimenGridProfile()), sections_(sectionSpecs()) { SetFormGrid(&grid_); }
-
-int CCyliqView::OkButtonId() const { return kOk; }
-int CCyliqView::CancelButtonId() const { return kCancel; }
+CCyliqView::CCyliqView() : CSpecimenColumnView(spec()) {}
 
 void CCyliqView::CreateForm() {
-  createControls(FormLayout());
-  for (const char* item : {"1  セルの中", "2  セルの外", ""}) addString(1052, item);
-  for (const char* item : {"1  有", "2  無", ""}) addString(1053, item);
-  for (const char* item : {"ラテックス", ""}) addString(1054, item);
-  for (const char* item : {"1  補正有", "2  補正無", "3  影響除去", ""}) addString(1055, item);
-  for (const char* item : {"正弦波", "3角波", ""}) addString(kWaveform, item);
-  using plat::Notify;
-  bind(kWaveformButton, Notify::Click, [this] { OnButtonWaveform(); });
-  bind(kSketchDown, Notify::Click, [this] { OnButtonSketchName(); });
-  bind(kSketchProposal, Notify::SetFocus, [this] { OnSetFocusSketchName(); });
-  bind(kSpecimenNo, Notify::KillFocus, [this] { OnKillFocusSpecimenNo(); });
-  bind(kGraphButton, Notify::Click, [this] { OnButtonGraphInfo(); });
+  CSpecimenColumnView::CreateForm();
+  bind(kWaveformButton, plat::Notify::Click, [this] { OnButtonWaveform(); });
+  bind(kSketchDown, plat::Notify::Click, [this] { OnButtonSketchName(); });
 }
 
 // ---- start-up -------------------------------------------------------------------
@@ -135,14 +124,11 @@ void CCyliqView::OnLoadDataSheet() {
   reader.StartIn(head);
   waveform_.clear();
   inRecord_ = false;
-  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [this, &reader](const std::string& line) {
+  LoadSheet([this, &reader](const std::string& line) {
     OnSheetLine(GetTextBetween(line, "<", ">"));
     reader.FeedLine(line);
   });
-  setText(kGraphSummary, sections_.Summary(kGraphSection));
-  // Specimens beyond the grid's columns are reported, never dropped silently.
-  grid_.StartUp(specimens);
-  FillComboLists(*this, comboLists());
+  FinishLoad(specimens);
   SetButtonCheck(*this, 1, kSortCheck);
 }
 
@@ -173,23 +159,12 @@ bool CCyliqView::WriteDataSheet() {
   return WriteSheet(w);
 }
 
-bool CCyliqView::SaveProgramLists() { return SaveComboLists(*this, comboLists()); }
-
 // ---- own handlers ---------------------------------------------------------------------
 
 bool CCyliqView::CellCurrent() const {
   const int row = grid_.state().currentRow;
   const int column = grid_.state().currentColumn;
   return row >= 1 && row <= kItems && column >= 1 && column <= kSpecimens;
-}
-
-void CCyliqView::OnSetFocusSketchName() { setText(kSketchProposal, SketchFileName(getText(kSpecimenNo))); }
-
-// The sketch name of the number (4011 for a number that is not one), then
-// the column takes the fields and the grid goes back to its top row.
-void CCyliqView::OnKillFocusSpecimenNo() {
-  setText(kSketchProposal, ProposeSketchFileName(getText(kSpecimenNo)));
-  grid_.OnKillFocusField(kSpecimenNo);
 }
 
 void CCyliqView::OnButtonSketchName() {
@@ -204,11 +179,6 @@ void CCyliqView::OnButtonWaveform() {
   setText(kWaveformText, dlg.m_strText);
   m_bChanged = 1;
   if (CellCurrent()) grid_.UpdateSelectedFromFields();
-}
-
-void CCyliqView::OnButtonGraphInfo() {
-  if (RunGraphInfoDialog(*this, sections_[kGraphSection], kGraphSummary, GraphProfile(), GraphTitles()))
-    grid_.state().changed = 1;
 }
 
 }  // namespace vemtra

@@ -1,18 +1,18 @@
 #include "programs/lab-mechanical/Dbshr/dbshr_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::dbshr {
 
 namespace {
 
-std::string el(const char* name) { return ValueTemplate(name); }
-
 namespace st = plat::style;
 using plat::ControlKind;
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 using layout_parts::edit;
 using layout_parts::combo;
 using layout_parts::button;
@@ -33,57 +33,52 @@ void constants(plat::Layout& out, const std::string& caption, const int* ids, co
 }  // namespace
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          "<試験情報>",
-          "<試料情報>",
-          el("土質名称"),
-          el("最大粒径"),
-          el("試料の状態"),
-          el("土粒子の密度"),
-          el("液性限界"),
-          el("塑性限界"),
-          "</試料情報>",
-          "<試験機の形式>",
-          el("垂直力の加圧形式"),
-          el("垂直力荷重計の位置"),
-          el("垂直力載荷装置の位置"),
-          el("可動箱"),
-          el("すき間の設定方法"),
-          el("すき間の大きさ"),
-          "</試験機の形式>",
-      },
-      {kSoilName, 1003, kSampleState, 1006, 1007, 1010, kLoadingType, kLoadCellPlace, kLoadingPlace, kMovableBox,
-       kGapSetting, 1000});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試料情報"),
+      Field("土質名称", kSoilName),
+      Field("最大粒径", 1003),
+      Field("試料の状態", kSampleState),
+      Field("土粒子の密度", 1006),
+      Field("液性限界", 1007),
+      Field("塑性限界", 1010),
+      Close("試料情報"),
+      Open("試験機の形式"),
+      Field("垂直力の加圧形式", kLoadingType),
+      Field("垂直力荷重計の位置", kLoadCellPlace),
+      Field("垂直力載荷装置の位置", kLoadingPlace),
+      Field("可動箱", kMovableBox),
+      Field("すき間の設定方法", kGapSetting),
+      Field("すき間の大きさ", 1000),
+      Close("試験機の形式"),
+  });
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table(
-      {
-          "<強度定数>",
-          "<全応力>",
-          el("正規圧密_c"),
-          el("正規圧密_φ"),
-          el("正規圧密tan_φ"),
-          el("過圧密_c"),
-          el("過圧密_φ"),
-          el("過圧密tan_φ"),
-          "</全応力>",
-          "<有効応力>",
-          el("正規圧密_c_dash"),
-          el("正規圧密_φ_dash"),
-          el("過圧密_c_dash"),
-          el("過圧密_φ_dash"),
-          "</有効応力>",
-          "</強度定数>",
-          "<グラフ DTD_version=\"04\">",  // the graph section takes its place
-          "</グラフ>",                    // (as above)
-          "</試験情報>",
-          el("コメント"),
-          "</土の圧密_定体積_定圧_一面せん断試験データシート情報>",
-      },
-      {1004, 1008, 1009, 1016, 1017, 1018, 1019, 1020, 1021, 1022, kComment});
+  static DataSheetTemplateTable table({
+      Open("強度定数"),
+      Open("全応力"),
+      Field("正規圧密_c", 1004),
+      Field("正規圧密_φ", 1008),
+      Field("正規圧密tan_φ", 1009),
+      Field("過圧密_c", 1016),
+      Field("過圧密_φ", 1017),
+      Field("過圧密tan_φ", 1018),
+      Close("全応力"),
+      Open("有効応力"),
+      Field("正規圧密_c_dash", 1019),
+      Field("正規圧密_φ_dash", 1020),
+      Field("過圧密_c_dash", 1021),
+      Field("過圧密_φ_dash", 1022),
+      Close("有効応力"),
+      Close("強度定数"),
+      Literal("<グラフ DTD_version=\"04\">"),  // the graph section takes its place
+      Close("グラフ"),  // (as above)
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("土の圧密_定体積_定圧_一面せん断試験データシート情報"),
+  });
   return table;
 }
 
@@ -134,12 +129,7 @@ const plat::StringTable& Strings() {
 plat::Layout FormLayout() {
   plat::Layout out;
   // The launcher's sample number and depths.
-  label(out, "試料番号", 8, 8, 56);
-  edit(out, 1089, 66, 8, 150, st::ReadOnly | st::NoTabStop);
-  label(out, "深度", 228, 8, 30);
-  edit(out, 1090, 260, 8, 60, st::ReadOnly | st::NoTabStop);
-  label(out, "～", 324, 8, 16);
-  edit(out, 1091, 342, 8, 60, st::ReadOnly | st::NoTabStop);
+  launcherFields(out, 8, 8, 12, 150, 60, st::ReadOnly | st::NoTabStop);
 
   // The sample.
   frame(out, "試料", 8, 36, 660, 104);

@@ -12,22 +12,6 @@ using namespace dbshr;
 
 CDbshrSpecimenDlg::CDbshrSpecimenDlg() : CSpecimenListDlg(SpecimenProfile(), "Dbshr") {}
 
-bool CDbshrSpecimenDlg::onInitDialog() {
-  CSpecimenListDlg::onInitDialog();
-  setTextSilently(kAutoCopyState, m_strAutoCopy);
-  setTextSilently(kAutoCalcState, m_strAutoCalc);
-  setTextSilently(kShearSortState, m_strShearSortKey);
-  return true;
-}
-
-void CDbshrSpecimenDlg::onOK() {
-  CSpecimenListDlg::onOK();
-  if (!ended()) return;
-  m_strAutoCopy = getText(kAutoCopyState);
-  m_strAutoCalc = getText(kAutoCalcState);
-  m_strShearSortKey = getText(kShearSortState);
-}
-
 // The reading dialogs get the specimen number, the readings of their kind
 // and the remembered states; their OK hands back the readings, and the
 // states replace the remembered ones (saved with the specimen dialog's OK).

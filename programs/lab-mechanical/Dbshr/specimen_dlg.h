@@ -11,15 +11,9 @@ class CDbshrSpecimenDlg : public CSpecimenListDlg {
 public:
   CDbshrSpecimenDlg();
 
-  // The remembered states of the reading dialogs ("%d"), in and out
-  // (hidden 1107, 1106, 1108).
-  std::string m_strAutoCopy = "0";
-  std::string m_strAutoCalc = "0";
-  std::string m_strShearSortKey = "0";
-
 protected:
-  bool onInitDialog() override;
-  void onOK() override;
+  // The remembered states of the reading dialogs are the hidden 1107,
+  // 1106, 1108.
   bool EditPart(size_t part, std::string& text) override;
 };
 

@@ -15,6 +15,7 @@
 #include "framework/grid/list_grid.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/data_sheet_view.h"
+#include "framework/view/grid_layout.h"
 
 namespace vemtra::lbprm {
 
@@ -220,12 +221,7 @@ plat::Layout LbprmForm() {
 
   // The launcher's sample number and depths.
   int y = 8;
-  label("試料番号", 8, y, 56);
-  edit(1089, 66, y, 150, st::ReadOnly);
-  label("深度", 228, y, 30);
-  edit(1090, 260, y, 70, st::ReadOnly);
-  label("～", 334, y, 16);
-  edit(1091, 352, y, 70, st::ReadOnly);
+  layout_parts::launcherFields(out, 8, y);
 
   // The sample, the standpipe and the cylinder, the water and the methods.
   y += kStep + 2;

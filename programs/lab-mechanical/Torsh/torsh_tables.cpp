@@ -5,6 +5,7 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/grid/list_grid.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
@@ -89,42 +90,22 @@ std::vector<std::string> GroupPath(const std::string& group) {
   return path;
 }
 
-// A value template with its control, for the tables below.
-struct Line {
-  std::string text;
-  int control = -1;  // -1: a literal line
-};
-
-DataSheetTemplateTable MakeTable(const std::vector<Line>& lines) {
-  std::vector<std::string> templates;
-  std::vector<int> controls;
-  for (const Line& l : lines) {
-    templates.push_back(l.text);
-    if (l.control >= 0) controls.push_back(l.control);
-  }
-  return DataSheetTemplateTable(std::move(templates), std::move(controls));
-}
-
-Line V(const char* name, int control) { return {ValueTemplate(name), control}; }
-Line O(const char* name) { return {OpenTag(name)}; }
-Line C(const char* name) { return {CloseTag(name)}; }
-
 }  // namespace
 
 const DataSheetTemplateTable& HeadTable() {
-  static const DataSheetTemplateTable table = MakeTable({
-      O("試験情報"),                           // 0
-      V("試験基準", kStandard),                // 1
-      O("試料情報"),                           // 2
-      V("試料の状態", kSampleState),           // 3
-      V("供試体の作製方法", kPreparation),     // 4
-      V("土質名称", kSoilName),                // 5
-      V("土粒子の密度", 1006),                 // 6
-      V("液性限界", 1007),                     // 7
-      V("塑性限界", 1008),                     // 8
-      V("最小乾燥密度", 1009),                 // 9
-      V("最大乾燥密度", 1010),                 // 10
-      C("試料情報"),                           // 11
+  static const DataSheetTemplateTable table({
+      Open("試験情報"),
+      Field("試験基準", kStandard),
+      Open("試料情報"),
+      Field("試料の状態", kSampleState),
+      Field("供試体の作製方法", kPreparation),
+      Field("土質名称", kSoilName),
+      Field("土粒子の密度", 1006),
+      Field("液性限界", 1007),
+      Field("塑性限界", 1008),
+      Field("最小乾燥密度", 1009),
+      Field("最大乾燥密度", 1010),
+      Close("試料情報"),
   });
   return table;
 }
@@ -132,7 +113,7 @@ const DataSheetTemplateTable& HeadTable() {
 // "<供試体>", the items in their groups, "</供試体>" (templates 0 to 56).
 const DataSheetTemplateTable& SpecimenTable() {
   static const DataSheetTemplateTable table = [] {
-    std::vector<Line> lines = {O("供試体")};
+    std::vector<SheetLine> lines = {Open("供試体")};
     std::vector<std::string> open;  // the groups open now, outermost first
     for (int k = 1; k <= kItems; ++k) {
       const Item& item = kItemTable[k - 1];
@@ -140,57 +121,57 @@ const DataSheetTemplateTable& SpecimenTable() {
       size_t common = 0;
       while (common < open.size() && common < path.size() && open[common] == path[common]) ++common;
       while (open.size() > common) {
-        lines.push_back({CloseTag(open.back())});
+        lines.push_back(Close(open.back()));
         open.pop_back();
       }
       for (size_t i = common; i < path.size(); ++i) {
-        lines.push_back({OpenTag(path[i])});
+        lines.push_back(Open(path[i]));
         open.push_back(path[i]);
       }
-      lines.push_back(V(item.element, EntryOf(k)));
+      lines.push_back(Field(item.element, EntryOf(k), item.label));
     }
     while (!open.empty()) {
-      lines.push_back({CloseTag(open.back())});
+      lines.push_back(Close(open.back()));
       open.pop_back();
     }
-    lines.push_back(C("供試体"));
-    return MakeTable(lines);
+    lines.push_back(Close("供試体"));
+    return DataSheetTemplateTable(lines);
   }();
   return table;
 }
 
 const DataSheetTemplateTable& TailTable() {
-  static const DataSheetTemplateTable table = MakeTable({
-      O("試験装置"),                                   // 0
-      V("回転角計容量", 1050),                         // 1
-      V("セル圧計容量", 1051),                         // 2
-      V("せん断ひずみ速度", 1052),                     // 3
-      V("ゴムスリーブの弾性ヤング率", 1053),           // 4
-      V("ゴムスリーブの厚さ", 1054),                   // 5
-      V("試験装置スケッチ", kApparatusSketch),         // 6
-      V("金属製リブスケッチ", kRibSketch),             // 7
-      C("試験装置"),                                   // 8
-      O("強度定数"),                                   // 9
-      O("全応力"),                                     // 10
-      V("正規圧密_c", 1057),                           // 11
-      V("正規圧密_φ", 1058),                           // 12
-      V("正規圧密tan_φ", 1059),                        // 13
-      V("過圧密_c", 1060),                             // 14
-      V("過圧密_φ", 1061),                             // 15
-      V("過圧密tan_φ", 1062),                          // 16
-      C("全応力"),                                     // 17
-      O("有効応力"),                                   // 18
-      V("正規圧密_c_dash", 1063),                      // 19
-      V("正規圧密_φ_dash", 1064),                      // 20
-      V("過圧密_c_dash", 1065),                        // 21
-      V("過圧密_φ_dash", 1066),                        // 22
-      C("有効応力"),                                   // 23
-      C("強度定数"),                                   // 24
-      {"<グラフ DTD_version=\"04\">"},                 // 25: the graph section
-      C("グラフ"),                                     // 26
-      C("試験情報"),                                   // 27
-      V("コメント", kComment),                         // 28
-      C("土の中空円筒供試体によるねじりせん断試験データシート情報"),  // 29
+  static const DataSheetTemplateTable table({
+      Open("試験装置"),
+      Field("回転角計容量", 1050),
+      Field("セル圧計容量", 1051),
+      Field("せん断ひずみ速度", 1052),
+      Field("ゴムスリーブの弾性ヤング率", 1053),
+      Field("ゴムスリーブの厚さ", 1054),
+      Field("試験装置スケッチ", kApparatusSketch),
+      Field("金属製リブスケッチ", kRibSketch),
+      Close("試験装置"),
+      Open("強度定数"),
+      Open("全応力"),
+      Field("正規圧密_c", 1057),
+      Field("正規圧密_φ", 1058),
+      Field("正規圧密tan_φ", 1059),
+      Field("過圧密_c", 1060),
+      Field("過圧密_φ", 1061),
+      Field("過圧密tan_φ", 1062),
+      Close("全応力"),
+      Open("有効応力"),
+      Field("正規圧密_c_dash", 1063),
+      Field("正規圧密_φ_dash", 1064),
+      Field("過圧密_c_dash", 1065),
+      Field("過圧密_φ_dash", 1066),
+      Close("有効応力"),
+      Close("強度定数"),
+      Literal("<グラフ DTD_version=\"04\">"),  // the graph section takes its place
+      Close("グラフ"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("土の中空円筒供試体によるねじりせん断試験データシート情報"),
   });
   return table;
 }
@@ -265,6 +246,7 @@ constexpr int kRowHeight = 17;
 constexpr int kRowsShown = 10;
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 using layout_parts::edit;
 
 // A caption and its edit, a small gap between them; returns the x after
@@ -290,12 +272,7 @@ plat::Layout FormLayout() {
 
   // The launcher's sample number and depths.
   int y = 8;
-  label(out, "試料番号", 8, y, 56);
-  edit(out, 1089, 66, y, 150, st::ReadOnly);
-  label(out, "深度", 228, y, 30);
-  edit(out, 1090, 260, y, 70, st::ReadOnly);
-  label(out, "～", 334, y, 16);
-  edit(out, 1091, 352, y, 70, st::ReadOnly);
+  launcherFields(out, 8, y);
 
   // The test standard and the sample.
   y += 28;

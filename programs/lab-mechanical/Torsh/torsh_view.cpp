@@ -7,7 +7,6 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
-#include "framework/graph/graph_info_dlg.h"
 #include "framework/text/sketch_name.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-mechanical/Torsh/torsh_tables.h"
@@ -18,49 +17,39 @@ using namespace torsh;
 
 namespace {
 
-constexpr size_t kGraphSection = 0;
-
-const ComboLists& WordLists() {
-  static const ComboLists lists = {
-      kSoilName,
-      {{kSampleState, "試料の状態"}, {kPreparation, "供試体の作成方法"}},
-      {},
-  };
-  return lists;
-}
-
-// The graph section, from its first "<グラフ DTD_version=..>" up to
-// "</試験情報>"; its summary is the first values, each followed by a
-// blank, while it is at most five bytes long.
-std::vector<SectionFileSpec> SectionSpecs() {
-  SectionBounds graphs{"グラフ DTD_version", "/試験情報"};
-  graphs.startNameContained = true;
-  graphs.endLineIncluded = false;
-  SectionSummaryRule summary;
-  summary.maxValues = 0;
-  summary.maxBytes = 5;
-  // Built, not assigned from a literal: GCC 12 warns falsely (-Wrestrict)
-  // on that assignment in the sanitizer build.
-  summary.separator = std::string(1, ' ');
-  return {{"\\B0000.tmp", graphs, summary}};
+const SpecimenColumnSpec& spec() {
+  static const SpecimenColumnSpec s = [] {
+    SpecimenColumnSpec p;
+    p.layout = FormLayout;
+    p.grid = SpecimenGrid;
+    p.comboItems = {{kStandard, {"1  CUb", "2  CD", ""}}};
+    p.comboLists = {
+        kSoilName,
+        {{kSampleState, "試料の状態"}, {kPreparation, "供試体の作成方法"}},
+        {},
+    };
+    p.okId = kOk;
+    p.cancelId = kCancel;
+    p.specimenNo = kSpecimenNo;
+    p.sketchProposal = kSketchProposal;
+    p.graphButton = kGraphButton;
+    p.graphSummary = kGraphSummary;
+    p.graphProfile = GraphProfile;
+    p.graphTitles = GraphTitles;
+    return p;
+  }();
+  return s;
 }
 
 }  // namespace
 
-CTorshView::CTorshView() : grid_(*this, SpecimenGrid()), sections_(SectionSpecs()) { SetFormGrid(&grid_); }
-
-int CTorshView::OkButtonId() const { return kOk; }
-int CTorshView::CancelButtonId() const { return kCancel; }
+CTorshView::CTorshView() : CSpecimenColumnView(spec()) {}
 
 void CTorshView::CreateForm() {
-  createControls(FormLayout());
-  for (const char* item : {"1  CUb", "2  CD", ""}) addString(kStandard, item);
+  CSpecimenColumnView::CreateForm();
   BindCodeCharCombo(*this, kStandard);
-  bind(kSketchProposal, plat::Notify::SetFocus, [this] { OnSetFocusSketchProposal(); });
-  bind(kSpecimenNo, plat::Notify::KillFocus, [this] { OnKillFocusSpecimenNo(); });
   bind(kSketchDown, plat::Notify::Click, [this] { OnButtonSketchName(); });
   bind(kApparatusDown, plat::Notify::Click, [this] { OnButtonApparatusSketch(); });
-  bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphInfo(); });
 }
 
 // ---- start-up: the reader -----------------------------------------------------------
@@ -88,23 +77,11 @@ void CTorshView::OnLoadDataSheet() {
   reader.AddSectionLine("供試体", specimen);
   reader.AddSectionLine("試験装置", tail);
   reader.AddSectionLine("/試験情報", tail);
-  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
-  setText(kGraphSummary, sections_.Summary(kGraphSection));
-  // Specimens beyond the eight columns are reported, never dropped silently.
-  grid_.StartUp(specimens);
-  FillComboLists(*this, WordLists());
+  LoadSheet([&reader](const std::string& line) { reader.FeedLine(line); });
+  FinishLoad(specimens);
 }
 
 // ---- the sketch names ---------------------------------------------------------------
-
-void CTorshView::OnSetFocusSketchProposal() { setText(kSketchProposal, SketchFileName(getText(kSpecimenNo))); }
-
-// The proposed name of the specimen number (4011 for one that does not
-// start like a number), then what leaving an entry does in the grid.
-void CTorshView::OnKillFocusSpecimenNo() {
-  setText(kSketchProposal, ProposeSketchFileName(getText(kSpecimenNo)));
-  grid_.OnKillFocusField(kSpecimenNo);
-}
 
 // "↓": "SK" and the proposed name into the specimen's sketch; without a
 // proposed name the sketch keeps its text.
@@ -122,13 +99,6 @@ void CTorshView::OnButtonApparatusSketch() {
   if (name.empty()) return;
   setText(kApparatusSketch, "SS" + name);
   setText(kRibSketch, "SR" + name);
-}
-
-// ---- graphs ---------------------------------------------------------------------------
-
-void CTorshView::OnButtonGraphInfo() {
-  if (RunGraphInfoDialog(*this, sections_[kGraphSection], kGraphSummary, GraphProfile(), GraphTitles()))
-    grid_.state().changed = 1;
 }
 
 // ---- OK: the writer ---------------------------------------------------------------------
@@ -151,8 +121,6 @@ bool CTorshView::WriteDataSheet() {
   writer.AddTemplates(tail, kTailGraphClose + 1, tail.lastIndex(), values);
   return WriteSheet(writer);
 }
-
-bool CTorshView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
 
 }  // namespace vemtra
 

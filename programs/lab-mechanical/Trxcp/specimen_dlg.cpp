@@ -39,20 +39,6 @@ TimeReadingDlgProfile TrxcpTimeReadingProfile(const std::string& captionPrefix) 
 CSpecimenDlg::CSpecimenDlg(const std::string& captionPrefix)
     : CSpecimenListDlg(SpecimenProfile(), captionPrefix), captionPrefix_(captionPrefix) {}
 
-bool CSpecimenDlg::onInitDialog() {
-  CSpecimenListDlg::onInitDialog();
-  setTextSilently(kAutoCopyState, m_strAutoCopy);
-  setTextSilently(kAutoCalcState, m_strAutoCalc);
-  return true;
-}
-
-void CSpecimenDlg::onOK() {
-  CSpecimenListDlg::onOK();
-  if (!ended()) return;
-  m_strAutoCopy = getText(kAutoCopyState);
-  m_strAutoCalc = getText(kAutoCalcState);
-}
-
 bool CSpecimenDlg::EditPart(size_t part, std::string& text) {
   if (part == 0) {
     CTimeReadingDlg dlg(TrxcpTimeReadingProfile(captionPrefix_));

@@ -17,14 +17,9 @@ class CSpecimenDlg : public CSpecimenListDlg {
 public:
   explicit CSpecimenDlg(const std::string& captionPrefix);
 
-  // The remembered check states of dialog 132 ("0" or "1"), in and out
-  // (hidden 1107 and 1106).
-  std::string m_strAutoCopy = "0";
-  std::string m_strAutoCalc = "0";
-
 protected:
-  bool onInitDialog() override;
-  void onOK() override;
+  // The remembered check states of dialog 132 ("0" or "1") are the hidden
+  // 1107 and 1106.
   bool EditPart(size_t part, std::string& text) override;
 
 private:

@@ -1,18 +1,18 @@
 #include "programs/lab-mechanical/Trxcp/trxcp_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::trxcp {
 
 namespace {
 
-std::string el(const char* name) { return ValueTemplate(name); }
-
 namespace st = plat::style;
 using plat::ControlKind;
 
 using layout_parts::label;
+using layout_parts::launcherFields;
 using layout_parts::edit;
 using layout_parts::combo;
 using layout_parts::button;
@@ -33,41 +33,38 @@ void constants(plat::Layout& out, const std::string& caption, const int* ids, co
 }  // namespace
 
 DataSheetTemplateTable& MainTable() {
-  static DataSheetTemplateTable table(
-      {
-          "<試験情報>",
-          "<試料情報>",
-          el("試料の状態"),
-          el("供試体の作製方法"),
-          el("土質名称"),
-          el("土粒子の密度"),
-          el("液性限界"),
-          el("塑性限界"),
-          el("最大乾燥密度"),
-          el("最小乾燥密度"),
-          "</試料情報>",
-          "<強度定数>",
-          "<全応力>",
-          el("正規圧密_c"),
-          el("正規圧密_φ"),
-          el("正規圧密tan_φ"),
-          el("過圧密_c"),
-          el("過圧密_φ"),
-          el("過圧密tan_φ"),
-          "</全応力>",
-          "<有効応力>",
-          el("正規圧密_c_dash"),
-          el("正規圧密_φ_dash"),
-          el("過圧密_c_dash"),
-          el("過圧密_φ_dash"),
-          "</有効応力>",
-          "</強度定数>",
-          "</試験情報>",
-          el("コメント"),
-          "</土の三軸圧縮試験UU_CU_CUb_CDデータシート情報>",
-      },
-      {kSampleState, kPreparation, kSoilName, 1006, 1007, 1010, 1011, 1012, 1013, 1014, 1015, 1000, 1001, 1004, 1008,
-       1009, 1016, 1017, kComment});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試料情報"),
+      Field("試料の状態", kSampleState),
+      Field("供試体の作製方法", kPreparation),
+      Field("土質名称", kSoilName),
+      Field("土粒子の密度", 1006),
+      Field("液性限界", 1007),
+      Field("塑性限界", 1010),
+      Field("最大乾燥密度", 1011),
+      Field("最小乾燥密度", 1012),
+      Close("試料情報"),
+      Open("強度定数"),
+      Open("全応力"),
+      Field("正規圧密_c", 1013),
+      Field("正規圧密_φ", 1014),
+      Field("正規圧密tan_φ", 1015),
+      Field("過圧密_c", 1000),
+      Field("過圧密_φ", 1001),
+      Field("過圧密tan_φ", 1004),
+      Close("全応力"),
+      Open("有効応力"),
+      Field("正規圧密_c_dash", 1008),
+      Field("正規圧密_φ_dash", 1009),
+      Field("過圧密_c_dash", 1016),
+      Field("過圧密_φ_dash", 1017),
+      Close("有効応力"),
+      Close("強度定数"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("土の三軸圧縮試験UU_CU_CUb_CDデータシート情報"),
+  });
   return table;
 }
 
@@ -125,12 +122,7 @@ const plat::StringTable& Strings() {
 plat::Layout FormLayout() {
   plat::Layout out;
   // The launcher's sample number and depths.
-  label(out, "試料番号", 8, 8, 56);
-  edit(out, 1089, 66, 8, 150, st::ReadOnly | st::NoTabStop);
-  label(out, "深度", 228, 8, 30);
-  edit(out, 1090, 260, 8, 60, st::ReadOnly | st::NoTabStop);
-  label(out, "～", 324, 8, 16);
-  edit(out, 1091, 342, 8, 60, st::ReadOnly | st::NoTabStop);
+  launcherFields(out, 8, 8, 12, 150, 60, st::ReadOnly | st::NoTabStop);
 
   // The sample.
   frame(out, "試料", 8, 36, 640, 104);

@@ -25,54 +25,53 @@ const std::vector<PrepItem> kItems = {
 
 const DataSheetTemplateTable& SheetTable() {
   static const DataSheetTemplateTable table = [] {
-    std::vector<int> fields = {1002, 1003, 1051, 1052, 1055, 1008, 1009, 1010, 1011, 1012};
-    for (const PrepItem& item : kItems) fields.push_back(item.entry);
-    fields.push_back(1095);
-    std::vector<std::string> t = {
-        OpenTag("試験情報"),                            // 0
-        ValueTemplate("供試体を用いる試験の基準番号"),  // 1
-        ValueTemplate("供試体を用いる試験の名称"),      // 2
-        OpenTag("試料情報"),                            // 3
-        ValueTemplate("試料の状態"),                    // 4
-        ValueTemplate("供試体の作製方法"),              // 5
-        ValueTemplate("土質名称"),                      // 6
-        ValueTemplate("土粒子の密度"),                  // 7
-        ValueTemplate("液性限界"),                      // 8
-        ValueTemplate("塑性限界"),                      // 9
-        ValueTemplate("最大乾燥密度"),                  // 10
-        ValueTemplate("最小乾燥密度"),                  // 11
-        CloseTag("試料情報"),                           // 12
-        OpenTag("供試体"),
-        ValueTemplate("供試体No"),
-        OpenTag("初期状態"),
+    // The specimen's elements take the grid's items in order.
+    auto item = kItems.begin();
+    std::vector<SheetLine> t = {
+        Open("試験情報"),
+        Field("供試体を用いる試験の基準番号", 1002),
+        Field("供試体を用いる試験の名称", 1003),
+        Open("試料情報"),
+        Field("試料の状態", 1051),
+        Field("供試体の作製方法", 1052),
+        Field("土質名称", 1055),
+        Field("土粒子の密度", 1008),
+        Field("液性限界", 1009),
+        Field("塑性限界", 1010),
+        Field("最大乾燥密度", 1011),
+        Field("最小乾燥密度", 1012),
+        Close("試料情報"),
+        Open("供試体"),
+        Field("供試体No", (item++)->entry),
+        Open("初期状態"),
     };
-    for (int k = 0; k < 3; ++k) t.push_back(ValueTemplate("初期状態_直径"));
-    t.push_back(ValueTemplate("初期状態_平均直径"));
-    for (int k = 0; k < 3; ++k) t.push_back(ValueTemplate("初期状態_高さ"));
+    for (int k = 0; k < 3; ++k) t.push_back(Field("初期状態_直径", (item++)->entry));
+    t.push_back(Field("初期状態_平均直径", (item++)->entry));
+    for (int k = 0; k < 3; ++k) t.push_back(Field("初期状態_高さ", (item++)->entry));
     for (const char* name : {"初期状態_平均高さ", "初期状態_体積", "初期状態_含水比", "初期状態_質量",
                              "初期状態_湿潤密度", "初期状態_乾燥密度", "初期状態_間隙比", "初期状態_飽和度",
                              "初期状態_相対密度"})
-      t.push_back(ValueTemplate(name));
-    t.push_back(CloseTag("初期状態"));
-    t.push_back(OpenTag("設置飽和過程"));
+      t.push_back(Field(name, (item++)->entry));
+    t.push_back(Close("初期状態"));
+    t.push_back(Open("設置飽和過程"));
     for (const char* name : {"軸変位量の測定方法", "設置時の軸変位量", "飽和過程の軸変位量", "軸変位量",
                              "体積変化量の測定方法", "設置時の体積変化量", "飽和過程の体積変化量", "体積変化量"})
-      t.push_back(ValueTemplate(name));
-    t.push_back(CloseTag("設置飽和過程"));
-    t.push_back(OpenTag("圧密前"));
+      t.push_back(Field(name, (item++)->entry));
+    t.push_back(Close("設置飽和過程"));
+    t.push_back(Open("圧密前"));
     for (const char* name : {"圧密前_高さ", "圧密前_直径", "圧密前_体積", "圧密前_乾燥密度", "圧密前_間隙比",
                              "圧密前_相対密度"})
-      t.push_back(ValueTemplate(name));
-    t.push_back(CloseTag("圧密前"));
-    t.push_back(OpenTag("炉乾燥後"));
+      t.push_back(Field(name, (item++)->entry));
+    t.push_back(Close("圧密前"));
+    t.push_back(Open("炉乾燥後"));
     for (const char* name : {"容器No", "炉乾燥供試体_容器_質量", "容器質量", "炉乾燥質量"})
-      t.push_back(ValueTemplate(name));
-    t.push_back(CloseTag("炉乾燥後"));
-    t.push_back(CloseTag("供試体"));
-    t.push_back(CloseTag("試験情報"));
-    t.push_back(ValueTemplate("コメント"));
-    t.push_back(CloseTag("土の三軸試験の供試体作製設置データシート情報"));
-    return DataSheetTemplateTable(std::move(t), fields);
+      t.push_back(Field(name, (item++)->entry));
+    t.push_back(Close("炉乾燥後"));
+    t.push_back(Close("供試体"));
+    t.push_back(Close("試験情報"));
+    t.push_back(Field("コメント", 1095));
+    t.push_back(Close("土の三軸試験の供試体作製設置データシート情報"));
+    return DataSheetTemplateTable(t);
   }();
   return table;
 }

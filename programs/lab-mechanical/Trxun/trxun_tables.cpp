@@ -60,8 +60,6 @@ GridProfile makeSpecimenProfile() {
   return p;
 }
 
-std::string el(const char* name) { return ValueTemplate(name); }
-
 }  // namespace
 
 const GridProfile& SpecimenGridProfile() {
@@ -70,129 +68,117 @@ const GridProfile& SpecimenGridProfile() {
 }
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          "<試験情報>",
-          el("排水条件"),
-          "<試料情報>",
-          el("試料の状態"),
-          el("供試体の作製方法"),
-          el("土質名称"),
-          el("土粒子の密度"),
-          el("液性限界"),
-          el("塑性限界"),
-          el("最大乾燥密度"),
-          el("最小乾燥密度"),
-          "</試料情報>",
-      },
-      {1010, 1011, 1012, 1013, 1004, 1005, 1006, 1007, 1008});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Field("排水条件", 1010),
+      Open("試料情報"),
+      Field("試料の状態", 1011),
+      Field("供試体の作製方法", 1012),
+      Field("土質名称", 1013),
+      Field("土粒子の密度", 1004),
+      Field("液性限界", 1005),
+      Field("塑性限界", 1006),
+      Field("最大乾燥密度", 1007),
+      Field("最小乾燥密度", 1008),
+      Close("試料情報"),
+  });
   return table;
 }
 
 DataSheetTemplateTable& SpecimenTable() {
-  static DataSheetTemplateTable table = [] {
-    std::vector<std::string> t = {
-        "<供試体>",
-        el("供試体No"),
-        "<試験条件>",
-        el("試験条件_セル圧"),
-        el("試験条件_間隙空気圧"),
-        el("試験条件_基底応力"),
-        el("セラミックディスクの空気侵入圧"),
-        el("体積変化の測定方法"),
-        el("上部フィルターの種類"),
-        el("ひずみ速度"),
-        "</試験条件>",
-        "<試験前>",
-        el("試験前_直径"),
-        el("試験前_高さ"),
-        el("試験前_体積"),
-        el("試験前_質量"),
-        el("試験前_含水比"),
-        el("試験前_間隙比"),
-        el("試験前_飽和度"),
-        el("試験前_初期サクション"),
-        "</試験前>",
-        "<圧密後>",
-        el("圧密後_排水量"),
-        el("圧密後_体積"),
-        el("圧密後_高さ"),
-        el("圧密後_断面積"),
-        el("圧密後_含水比"),
-        el("圧密後_間隙比"),
-        el("圧密後_飽和度"),
-        "</圧密後>",
-        "<炉乾燥>",
-        el("炉乾燥_湿潤質量"),
-        el("炉乾燥_含水比_上"),
-        el("炉乾燥_含水比_中"),
-        el("炉乾燥_含水比_下"),
-        el("炉乾燥_平均含水比"),
-        el("炉乾燥_炉乾燥質量"),
-        "</炉乾燥>",
-        "<圧密過程>",
-        el("圧密過程_載荷段階数"),
-        el("圧密過程_セル圧"),
-        el("圧密過程_間隙空気圧"),
-        el("圧密過程_基底応力"),
-        el("圧密過程_体積変化量"),
-        el("圧密過程_体積"),
-        el("圧密過程_軸変位量"),
-        el("圧密過程_高さ"),
-        el("圧密過程_排水量"),
-        el("圧密過程_含水比"),
-        el("圧密過程_間隙比"),
-        el("圧密過程_飽和度"),
-        "</圧密過程>",
-        "<主応力差最大時>",
-        el("圧縮強さ"),
-        el("軸ひずみ"),
-        el("体積ひずみ"),
-        el("サクション"),
-        el("間隙水圧"),
-        "</主応力差最大時>",
-        el("供試体スケッチ"),
-        "</供試体>",
-    };
-    // Table field -> grid column: fields 1 to 29 are columns 1 to 29, the
-    // twelve stage fields all name column 30, the six after them columns
-    // 31 to 36.
-    std::vector<int> columns;
-    for (int c = 1; c < kStageField; ++c) columns.push_back(c);
-    for (int f = 1; f <= kStageFields; ++f) columns.push_back(kStageField);
-    for (int c = kStageField + 1; c <= kSpecimenFields; ++c) columns.push_back(c);
-    return DataSheetTemplateTable(std::move(t), std::move(columns));
-  }();
+  // Field k names its grid column; the stage fields all name the stage
+  // text's column.
+  static DataSheetTemplateTable table({
+      Open("供試体"),
+      Field("供試体No", 1),
+      Open("試験条件"),
+      Field("試験条件_セル圧", 2),
+      Field("試験条件_間隙空気圧", 3),
+      Field("試験条件_基底応力", 4),
+      Field("セラミックディスクの空気侵入圧", 5),
+      Field("体積変化の測定方法", 6),
+      Field("上部フィルターの種類", 7),
+      Field("ひずみ速度", 8),
+      Close("試験条件"),
+      Open("試験前"),
+      Field("試験前_直径", 9),
+      Field("試験前_高さ", 10),
+      Field("試験前_体積", 11),
+      Field("試験前_質量", 12),
+      Field("試験前_含水比", 13),
+      Field("試験前_間隙比", 14),
+      Field("試験前_飽和度", 15),
+      Field("試験前_初期サクション", 16),
+      Close("試験前"),
+      Open("圧密後"),
+      Field("圧密後_排水量", 17),
+      Field("圧密後_体積", 18),
+      Field("圧密後_高さ", 19),
+      Field("圧密後_断面積", 20),
+      Field("圧密後_含水比", 21),
+      Field("圧密後_間隙比", 22),
+      Field("圧密後_飽和度", 23),
+      Close("圧密後"),
+      Open("炉乾燥"),
+      Field("炉乾燥_湿潤質量", 24),
+      Field("炉乾燥_含水比_上", 25),
+      Field("炉乾燥_含水比_中", 26),
+      Field("炉乾燥_含水比_下", 27),
+      Field("炉乾燥_平均含水比", 28),
+      Field("炉乾燥_炉乾燥質量", 29),
+      Close("炉乾燥"),
+      Open("圧密過程"),
+      Field("圧密過程_載荷段階数", kStageField),
+      Field("圧密過程_セル圧", kStageField),
+      Field("圧密過程_間隙空気圧", kStageField),
+      Field("圧密過程_基底応力", kStageField),
+      Field("圧密過程_体積変化量", kStageField),
+      Field("圧密過程_体積", kStageField),
+      Field("圧密過程_軸変位量", kStageField),
+      Field("圧密過程_高さ", kStageField),
+      Field("圧密過程_排水量", kStageField),
+      Field("圧密過程_含水比", kStageField),
+      Field("圧密過程_間隙比", kStageField),
+      Field("圧密過程_飽和度", kStageField),
+      Close("圧密過程"),
+      Open("主応力差最大時"),
+      Field("圧縮強さ", 31),
+      Field("軸ひずみ", 32),
+      Field("体積ひずみ", 33),
+      Field("サクション", 34),
+      Field("間隙水圧", 35),
+      Close("主応力差最大時"),
+      Field("供試体スケッチ", 36),
+      Close("供試体"),
+  });
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table(
-      {
-          "<強度定数>",
-          "<基底応力>",
-          el("正規圧密_c"),
-          el("正規圧密_φ"),
-          el("正規圧密tan_φ"),
-          el("過圧密_c"),
-          el("過圧密_φ"),
-          el("過圧密tan_φ"),
-          "</基底応力>",
-          "<有効応力>",
-          el("正規圧密_c_dash"),
-          el("正規圧密_φ_dash"),
-          el("過圧密_c_dash"),
-          el("過圧密_φ_dash"),
-          "</有効応力>",
-          el("強度定数_サクション"),
-          "</強度定数>",
-          "<グラフ DTD_version=\"04\">",
-          "</グラフ>",
-          "</試験情報>",
-          el("コメント"),
-          "</不飽和土の三軸圧縮試験データシート情報>",
-      },
-      {1053, 1054, 1055, 1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1107});
+  static DataSheetTemplateTable table({
+      Open("強度定数"),
+      Open("基底応力"),
+      Field("正規圧密_c", 1053),
+      Field("正規圧密_φ", 1054),
+      Field("正規圧密tan_φ", 1055),
+      Field("過圧密_c", 1056),
+      Field("過圧密_φ", 1057),
+      Field("過圧密tan_φ", 1058),
+      Close("基底応力"),
+      Open("有効応力"),
+      Field("正規圧密_c_dash", 1059),
+      Field("正規圧密_φ_dash", 1060),
+      Field("過圧密_c_dash", 1061),
+      Field("過圧密_φ_dash", 1062),
+      Close("有効応力"),
+      Field("強度定数_サクション", 1063),
+      Close("強度定数"),
+      Literal("<グラフ DTD_version=\"04\">"),
+      Close("グラフ"),
+      Close("試験情報"),
+      Field("コメント", 1107),
+      Close("不飽和土の三軸圧縮試験データシート情報"),
+  });
   return table;
 }
 

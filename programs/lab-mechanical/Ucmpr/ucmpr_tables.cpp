@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::ucmpr {
@@ -86,9 +87,14 @@ int GridFieldOfTableField(int k) {
 }
 
 DataSheetTemplateTable& HeadTable() {
-  static DataSheetTemplateTable table({OpenTag("試験情報"), OpenTag("試料情報"), ValueTemplate("土質名称"),
-                                       ValueTemplate("液性限界"), ValueTemplate("塑性限界"), CloseTag("試料情報")},
-                                      {kSoilName, 1003, 1005});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試料情報"),
+      Field("土質名称", kSoilName),
+      Field("液性限界", 1003),
+      Field("塑性限界", 1005),
+      Close("試料情報"),
+  });
   return table;
 }
 
@@ -98,12 +104,20 @@ DataSheetTemplateTable& SpecimenTable() {
 }
 
 DataSheetTemplateTable& TailTable() {
-  static DataSheetTemplateTable table(
-      {"<グラフ DTD_version=\"04\">", OpenTag("グラフ基本情報"), ValueTemplate("グラフ番号"),
-       ValueTemplate("繰返し番号"), ValueTemplate("グラフタイトル"), ValueTemplate("グラフの向き"),
-       CloseTag("グラフ基本情報"), ValueTemplate("イメージファイル名"), CloseTag("グラフ"), CloseTag("試験情報"),
-       ValueTemplate("コメント"), CloseTag("土の一軸圧縮試験データシート情報")},
-      {0, 0, 0, 0, 0, kComment});
+  static DataSheetTemplateTable table({
+      Literal("<グラフ DTD_version=\"04\">"),
+      Open("グラフ基本情報"),
+      Field("グラフ番号", 0),
+      Field("繰返し番号", 0),
+      Field("グラフタイトル", 0),
+      Field("グラフの向き", 0),
+      Close("グラフ基本情報"),
+      Field("イメージファイル名", 0),
+      Close("グラフ"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("土の一軸圧縮試験データシート情報"),
+  });
   return table;
 }
 
@@ -156,12 +170,7 @@ const GraphTitleTable& GraphTitles() {
 
 plat::Layout FormLayout() {
   plat::Layout out;
-  label(out, "試料番号", 8, 8, 56);
-  edit(out, 1089, 66, 8, 130, st::ReadOnly);
-  label(out, "深度", 206, 8, 30);
-  edit(out, 1090, 238, 8, 60, st::ReadOnly);
-  label(out, "～", 302, 8, 16);
-  edit(out, 1091, 320, 8, 60, st::ReadOnly);
+  layout_parts::launcherFields(out, 8, 8, 10, 130, 60);
   label(out, "土質名称", 396, 8, 56);
   out.push_back({ControlKind::Combo, kSoilName, "", 454, 8, 200, 200});
   label(out, "液性限界WL", 8, 36, 80);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
@@ -259,12 +260,17 @@ bool CSpecimenListDlg::onInitDialog() {
   if (profile_.sortBoxId > 0) setCheck(profile_.sortBoxId, 1);
   grid_->FinishStartUp();
   setTextSilently(profile_.sampleNoId, m_strSampleNo);
+  for (size_t i = 0; i < profile_.hiddenEdits.size() && i < m_remembered.size(); ++i)
+    setTextSilently(profile_.hiddenEdits[i], m_remembered[i]);
   return true;
 }
 
 // A block is taken at its closing line whatever came before it (a block
 // without reading blocks too), and each opening line starts the values
-// anew. A reading is taken when one of its values is not empty.
+// anew. A reading is taken when one of its values is not empty. The
+// block's own values, a part's reading and a nested block each have a
+// state of the reader searching their own templates; leaving a part or a
+// nested block goes back to where the enclosing one's search stood.
 void CSpecimenListDlg::ReadSpecimenSection() {
   const auto lines = plat::readBinaryLines(ScratchPath(), kMaxSheetLineBytes);
   if (!lines) return;
@@ -281,7 +287,7 @@ void CSpecimenListDlg::ReadSpecimenSection() {
 
   enum class State { Outside, Block, InPart, InNested };
   State state = State::Outside;
-  int part = -1, cursor = 0, partCursor = 0, nested = 0, nestedCursor = 0;
+  int part = -1, blockCursor = 0, partCursor = 0, nested = 0;
   // The last nested block that held a value, to report those the reading
   // cannot keep.
   int lastNestedWithValue = 0;
@@ -292,16 +298,38 @@ void CSpecimenListDlg::ReadSpecimenSection() {
   GridRecords records;
   std::vector<std::string> itemData;
 
+  auto field = [](const std::vector<int>& of, int k) { return k >= 1 && k < static_cast<int>(of.size()) ? of[k] : 0; };
+  ElementNameReader reader;
+  const int blockState = reader.AddState(
+      table_, [&](int k, const std::string& v, bool) { staged[columnOfField_[k]] = v; },
+      StateSearch{-1, [&](int k) { return field(columnOfField_, k) > 0; }});
+  std::vector<int> partStates, nestedStates;
+  for (size_t p = 0; p < parts; ++p) {
+    const SpecimenReadingsPart& sp = profile_.parts[p];
+    partStates.push_back(reader.AddState(
+        table_, [&](int k, const std::string& v, bool) { reading[readingFieldOf_[k] - 1] = v; },
+        StateSearch{sp.closeTemplate - 1, [&](int k) { return field(readingFieldOf_, k) > 0; }}));
+    // Nested blocks beyond the reading's count are not kept (reported when
+    // the reading ends).
+    nestedStates.push_back(reader.AddState(
+        table_,
+        [&, p](int k, const std::string& v, bool) {
+          if (!v.empty()) lastNestedWithValue = nested;
+          if (nested <= profile_.parts[p].nestedCount)
+            reading[OwnFieldCount(p) + (nested - 1) * NestedFieldCount(p) + nestedFieldOf_[k] - 1] = v;
+        },
+        StateSearch{sp.nestedCloseTemplate - 1, [&](int k) { return field(nestedFieldOf_, k) > 0; }}));
+  }
+
   auto startBlock = [&] {
     std::fill(staged.begin(), staged.end(), std::string());
     std::fill(partTexts.begin(), partTexts.end(), std::string());
     std::fill(partReadings.begin(), partReadings.end(), 0);
-    cursor = 0;
+    reader.SetState(blockState, 0);
   };
   for (const std::string& line : *lines) {
     if (line == "\r\n") continue;
     const std::string name = GetTextBetween(line, "<", ">");
-    const std::string emptyName = GetTextBetween(line, "<", "/>");
     if (name == blockName) {
       startBlock();
       state = State::Block;
@@ -314,18 +342,19 @@ void CSpecimenListDlg::ReadSpecimenSection() {
         const int max = profile_.parts[p].maxReadingsWritten;
         if (max > 0 && partReadings[p] > max) ReportRecordsNotShown(partReadings[p], max);
       }
-      std::vector<std::string> parts2(partTexts.begin(), partTexts.end());
       records.push_back(staged);
-      itemData.push_back(gridProfile_.joinItemData(parts2));
+      itemData.push_back(gridProfile_.joinItemData(partTexts));
       startBlock();
+      reader.SetState(0);
       state = State::Outside;
       continue;
     }
     const auto partIt = std::find(partNames.begin(), partNames.end(), name);
     if (partIt != partNames.end()) {
+      if (state == State::Block) blockCursor = reader.matchPosition();
       part = static_cast<int>(partIt - partNames.begin());
       reading.assign(ReadingFieldCount(part), std::string());
-      partCursor = profile_.parts[part].openTemplate;
+      reader.SetState(partStates[part], profile_.parts[part].openTemplate);
       nested = 0;
       lastNestedWithValue = 0;
       state = State::InPart;
@@ -333,12 +362,14 @@ void CSpecimenListDlg::ReadSpecimenSection() {
     }
     const bool inPart = state == State::InPart || state == State::InNested;
     if (inPart && !nestedNames[part].empty() && name == nestedNames[part]) {
+      if (state == State::InPart) partCursor = reader.matchPosition();
       nested++;
-      nestedCursor = profile_.parts[part].nestedOpenTemplate;
+      reader.SetState(nestedStates[part], profile_.parts[part].nestedOpenTemplate);
       state = State::InNested;
       continue;
     }
     if (state == State::InNested && name == "/" + nestedNames[part]) {
+      reader.SetState(partStates[part], partCursor);
       state = State::InPart;
       continue;
     }
@@ -352,51 +383,11 @@ void CSpecimenListDlg::ReadSpecimenSection() {
         partTexts[part] += text;
         if (partReadings[part]++ < profile_.parts[part].previewReadings) staged[partFields_[part]] += text;
       }
+      reader.SetState(blockState, blockCursor);
       state = State::Block;
       continue;
     }
-    const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-    auto matches = [&](int i, std::string& out) {
-      const std::string element = DataSheetTemplateTable::ElementName(table_.templateAt(i));
-      if (element.empty()) return false;
-      if (element == name) out = value;
-      else if (element == emptyName) out.clear();
-      else return false;
-      return true;
-    };
-    if (state == State::InNested) {
-      const SpecimenReadingsPart& sp = profile_.parts[part];
-      for (int i = nestedCursor + 1; i < sp.nestedCloseTemplate; ++i) {
-        const int k = table_.fieldIndex(i);
-        std::string out;
-        if (k <= 0 || nestedFieldOf_[k] <= 0 || !matches(i, out)) continue;
-        // Nested blocks beyond the reading's count are not kept (reported
-        // when the reading ends).
-        if (!out.empty()) lastNestedWithValue = nested;
-        if (nested <= sp.nestedCount)
-          reading[OwnFieldCount(part) + (nested - 1) * NestedFieldCount(part) + nestedFieldOf_[k] - 1] = out;
-        nestedCursor = i;
-        break;
-      }
-    } else if (state == State::InPart) {
-      for (int i = partCursor + 1; i < profile_.parts[part].closeTemplate; ++i) {
-        const int k = table_.fieldIndex(i);
-        std::string out;
-        if (k <= 0 || readingFieldOf_[k] <= 0 || !matches(i, out)) continue;
-        reading[readingFieldOf_[k] - 1] = out;
-        partCursor = i;
-        break;
-      }
-    } else {
-      for (int i = cursor + 1; i <= table_.lastIndex(); ++i) {
-        const int k = table_.fieldIndex(i);
-        std::string out;
-        if (k <= 0 || columnOfField_[k] <= 0 || !matches(i, out)) continue;
-        staged[columnOfField_[k]] = out;
-        cursor = i;
-        break;
-      }
-    }
+    reader.FeedLine(line);
   }
   // Specimens beyond the grid's rows are reported by the grid.
   grid_->LoadRecords(records);
@@ -528,6 +519,8 @@ void CSpecimenListDlg::onOK() {
   // A section that cannot be written is reported; the list stays open.
   if (!WriteSpecimenSection()) return;
   m_strSampleNo = getText(SummaryId());
+  m_remembered.clear();
+  for (int id : profile_.hiddenEdits) m_remembered.push_back(getText(id));
   pending_.assign(pending_.size(), false);
   endDialog(plat::IDOK);
 }

@@ -139,6 +139,9 @@ public:
 
   // In: the sample number; out (after OK): the section's summary.
   std::string m_strSampleNo;
+  // In and out: the remembered states ("%d") the hidden edits carry to the
+  // part dialogs, one for each of profile().hiddenEdits.
+  std::vector<std::string> m_remembered;
 
   CListGrid& grid() { return *grid_; }
   const SpecimenListProfile& profile() const { return profile_; }

@@ -5,6 +5,7 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 
@@ -70,12 +71,7 @@ plat::Layout BuildSpecimenPrepForm(const SpecimenPrepSpec& spec) {
 
   // The launcher's sample number and depths.
   int y = 8;
-  label("試料番号", 8, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
-  label("深度", 228, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
-  label("～", 334, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, y);
 
   // The test the specimens are for: the pick from the code list, "↑", the
   // standard number and the test name it copies.

@@ -1,0 +1,67 @@
+#include "programs/lab-mechanical/shared/specimen_column_view.h"
+
+#include "framework/text/sketch_name.h"
+
+namespace vemtra {
+
+namespace {
+
+// The graph section's summary is its first values, each followed by a
+// blank, while it is at most five bytes long.
+std::vector<SectionFileSpec> graphSection() {
+  SectionSummaryRule summary;
+  summary.maxValues = 0;
+  summary.maxBytes = 5;
+  // Built, not assigned from a literal: GCC 12 warns falsely (-Wrestrict)
+  // on that assignment in the sanitizer build.
+  summary.separator = std::string(1, ' ');
+  SectionBounds graphs{"グラフ DTD_version", "/試験情報"};
+  graphs.startNameContained = true;
+  graphs.endLineIncluded = false;
+  return {{"\\B0000.tmp", graphs, summary}};
+}
+
+}  // namespace
+
+CSpecimenColumnView::CSpecimenColumnView(const SpecimenColumnSpec& spec)
+    : spec_(spec), grid_(*this, spec.grid()), sections_(graphSection()) {
+  SetFormGrid(&grid_);
+}
+
+void CSpecimenColumnView::CreateForm() {
+  createControls(spec_.layout());
+  for (const auto& [id, items] : spec_.comboItems)
+    for (const std::string& item : items) addString(id, item);
+  using plat::Notify;
+  bind(spec_.sketchProposal, Notify::SetFocus, [this] { OnSetFocusSketchProposal(); });
+  bind(spec_.specimenNo, Notify::KillFocus, [this] { OnKillFocusSpecimenNo(); });
+  bind(spec_.graphButton, Notify::Click, [this] { OnButtonGraphInfo(); });
+}
+
+void CSpecimenColumnView::LoadSheet(const std::function<void(const std::string& line)>& other) {
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, other);
+  setText(spec_.graphSummary, sections_.Summary(kGraphSection));
+}
+
+void CSpecimenColumnView::FinishLoad(const GridRecords& specimens) {
+  grid_.StartUp(specimens);
+  FillComboLists(*this, spec_.comboLists);
+}
+
+bool CSpecimenColumnView::SaveProgramLists() { return SaveComboLists(*this, spec_.comboLists); }
+
+void CSpecimenColumnView::OnSetFocusSketchProposal() {
+  setText(spec_.sketchProposal, SketchFileName(getText(spec_.specimenNo)));
+}
+
+void CSpecimenColumnView::OnKillFocusSpecimenNo() {
+  setText(spec_.sketchProposal, ProposeSketchFileName(getText(spec_.specimenNo)));
+  grid_.OnKillFocusField(spec_.specimenNo);
+}
+
+void CSpecimenColumnView::OnButtonGraphInfo() {
+  if (RunGraphInfoDialog(*this, graphs(), spec_.graphSummary, spec_.graphProfile(), spec_.graphTitles()))
+    grid_.state().changed = 1;
+}
+
+}  // namespace vemtra

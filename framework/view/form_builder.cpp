@@ -10,15 +10,6 @@ namespace vemtra {
 using plat::ControlKind;
 namespace st = plat::style;
 
-void layout_parts::launcherFields(plat::Layout& out, int x, int y) {
-  label(out, "試料番号", x, y, 56);
-  edit(out, 1089, x + 58, y, 150, st::ReadOnly);
-  label(out, "深度", x + 220, y, 30);
-  edit(out, 1090, x + 252, y, 70, st::ReadOnly);
-  label(out, "～", x + 326, y, 16);
-  edit(out, 1091, x + 344, y, 70, st::ReadOnly);
-}
-
 int layout_parts::gridWidth(const GridProfile& profile) {
   int w = 24;  // borders and the vertical scroll bar
   for (const auto& c : profile.columns) w += c.width;

@@ -14,14 +14,12 @@
 #include <vector>
 
 #include "framework/grid/grid_profile.h"
+#include "framework/view/grid_layout.h"
 #include "platform/ui/resource.h"
 
 namespace vemtra {
 
 namespace layout_parts {
-// The launcher's sample number and depths (1089, 1090, 1091, read-only)
-// from (x, y), 414 pixels wide.
-void launcherFields(plat::Layout& out, int x, int y);
 // The width of a grid's list: its columns, borders and vertical scroll bar.
 int gridWidth(const GridProfile& profile);
 }  // namespace layout_parts

@@ -15,35 +15,37 @@ using plat::ControlKind;
 constexpr int kRows = 96;
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                   // 1
-          OpenTag("測定内容"),                   // 2
-          ValueTemplate("対象地盤"),             // 3
-          ValueTemplate("盛土材料"),             // 4
-          ValueTemplate("最大粒径"),             // 5
-          ValueTemplate("杭_移動側_設置年月日"),     // 6
-          ValueTemplate("杭_移動側_の設置場所"),       // 7
-          ValueTemplate("杭_移動側_の仕様"),           // 8
-          ValueTemplate("杭_記録器_設置年月日"),     // 9
-          ValueTemplate("杭_記録器_の設置場所"),       // 10
-          ValueTemplate("杭_記録器_の仕様"),           // 11
-          CloseTag("測定内容"),                  // 12
-          ValueTemplate("試験方法スケッチ"),     // 13
-          ValueTemplate("試験方法スケッチ"),     // 14
-          ValueTemplate("試験方法スケッチ"),     // 15
-          OpenTag("測定結果"),                   // 16
-          ValueTemplate("測定地点No"),           // 17
-          ValueTemplate("測定開始日"),           // 18
-      },
-      {1077, 1041, 1005, 1006, 1042, 1022, 1004, 1023, 1024, 1009, 1010, 1011, 1012, 1013});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("測定内容"),
+      Field("対象地盤", 1077),
+      Field("盛土材料", 1041),
+      Field("最大粒径", 1005),
+      Field("杭_移動側_設置年月日", 1006),
+      Field("杭_移動側_の設置場所", 1042),
+      Field("杭_移動側_の仕様", 1022),
+      Field("杭_記録器_設置年月日", 1004),
+      Field("杭_記録器_の設置場所", 1023),
+      Field("杭_記録器_の仕様", 1024),
+      Close("測定内容"),
+      Field("試験方法スケッチ", 1009),
+      Field("試験方法スケッチ", 1010),
+      Field("試験方法スケッチ", 1011),
+      Open("測定結果"),
+      Field("測定地点No", 1012),
+      Field("測定開始日", 1013),
+  });
   return table;
 }
 
 DataSheetTemplateTable& RowTable() {
-  static DataSheetTemplateTable table(
-      {OpenTag("測定"), ValueTemplate("測定日"), ValueTemplate("変位量"), ValueTemplate("盛土高さ"), CloseTag("測定")},
-      {1014, 1015, 1016});
+  static DataSheetTemplateTable table({
+      Open("測定"),
+      Field("測定日", 1014),
+      Field("変位量", 1015),
+      Field("盛土高さ", 1016),
+      Close("測定"),
+  });
   return table;
 }
 

@@ -11,52 +11,46 @@
 namespace vemtra::gwlvl {
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                    // 0
-          OpenTag("一般情報"),                    // 1
-          ValueTemplate("観測井の深さ"),          // 2
-          ValueTemplate("観測井立上り"),          // 3
-          ValueTemplate("測定の基準標高"),        // 4
-          OpenTag("測定区間"),                    // 5
-          ValueTemplate("測定区間_上端深度"),     // 6
-          ValueTemplate("測定区間_下端深度"),     // 7
-          CloseTag("測定区間"),                   // 8
-          ValueTemplate("観測井の内径"),          // 9
-          ValueTemplate("水位測定器の種類"),      // 10
-          ValueTemplate("測定対象土層"),          // 11
-          ValueTemplate("遮水方法"),              // 12
-          CloseTag("一般情報"),                   // 13
-      },
-      {1002, kRiser, 1004, 1005, 1006, 1007, kInstrument, kSoilLayer, kSealing});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("一般情報"),
+      Field("観測井の深さ", 1002),
+      Field("観測井立上り", kRiser),
+      Field("測定の基準標高", 1004),
+      Open("測定区間"),
+      Field("測定区間_上端深度", 1005),
+      Field("測定区間_下端深度", 1006),
+      Close("測定区間"),
+      Field("観測井の内径", 1007),
+      Field("水位測定器の種類", kInstrument),
+      Field("測定対象土層", kSoilLayer),
+      Field("遮水方法", kSealing),
+      Close("一般情報"),
+  });
   return table;
 }
 
 DataSheetTemplateTable& MeasurementTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("測定"),
-          ValueTemplate("年月日"),
-          ValueTemplate("時刻"),
-          ValueTemplate("水位"),
-          ValueTemplate("地下水位"),
-          ValueTemplate("備考"),
-          CloseTag("測定"),
-      },
-      {kDate, kTime, kWater, kLevel, kNote});
+  static DataSheetTemplateTable table({
+      Open("測定"),
+      Field("年月日", kDate),
+      Field("時刻", kTime),
+      Field("水位", kWater),
+      Field("地下水位", kLevel),
+      Field("備考", kNote),
+      Close("測定"),
+  });
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table(
-      {
-          "<グラフ DTD_version=\"04\">",
-          CloseTag("グラフ"),
-          CloseTag("試験情報"),
-          ValueTemplate("コメント"),
-          CloseTag("観測井による砂質_礫質地盤の地下水位測定データシート情報"),
-      },
-      {kComment});
+  static DataSheetTemplateTable table({
+      Literal("<グラフ DTD_version=\"04\">"),
+      Close("グラフ"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("観測井による砂質_礫質地盤の地下水位測定データシート情報"),
+  });
   return table;
 }
 

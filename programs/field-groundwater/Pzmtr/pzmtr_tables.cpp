@@ -7,75 +7,68 @@
 namespace vemtra::pzmtr {
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                      // 0
-          OpenTag("一般情報"),                      // 1
-          OpenTag("測定孔の諸元"),                  // 2
-          ValueTemplate("掘削径"),                  // 3
-          ValueTemplate("掘削方法"),                // 4
-          ValueTemplate("水圧計設置深さ"),          // 5
-          OpenTag("測定区間"),                      // 6
-          ValueTemplate("測定区間_上端深度"),       // 7
-          ValueTemplate("測定区間_下端深度"),       // 8
-          CloseTag("測定区間"),                     // 9
-          CloseTag("測定孔の諸元"),                 // 10
-          OpenTag("電気式間隙水圧計の仕様"),        // 11
-          ValueTemplate("型式"),                    // 12
-          ValueTemplate("メーカー"),                // 13
-          ValueTemplate("定格容量"),                // 14
-          ValueTemplate("精度"),                    // 15
-          ValueTemplate("較正係数"),                // 16
-          ValueTemplate("無負荷状態読み値"),        // 17
-          CloseTag("電気式間隙水圧計の仕様"),       // 18
-          OpenTag("電気式間隙水圧計の設置"),        // 19
-          ValueTemplate("設置方法"),                // 20
-          ValueTemplate("フィルター脱気方法"),      // 21
-          ValueTemplate("遮水方法"),                // 22
-          ValueTemplate("遮水材料"),                // 23
-          ValueTemplate("遮水厚さ"),                // 24
-          CloseTag("電気式間隙水圧計の設置"),       // 25
-          CloseTag("一般情報"),                     // 26
-          ValueTemplate("試験方法スケッチ"),        // 27
-      },
-      {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, kCoefficientA, kReadingD0, kInstallation, kFilter,
-       kSealing, kSealMaterial, 1019, kSketch});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("一般情報"),
+      Open("測定孔の諸元"),
+      Field("掘削径", 1002),
+      Field("掘削方法", 1003),
+      Field("水圧計設置深さ", 1004),
+      Open("測定区間"),
+      Field("測定区間_上端深度", 1005),
+      Field("測定区間_下端深度", 1006),
+      Close("測定区間"),
+      Close("測定孔の諸元"),
+      Open("電気式間隙水圧計の仕様"),
+      Field("型式", 1007),
+      Field("メーカー", 1008),
+      Field("定格容量", 1009),
+      Field("精度", 1010),
+      Field("較正係数", kCoefficientA),
+      Field("無負荷状態読み値", kReadingD0),
+      Close("電気式間隙水圧計の仕様"),
+      Open("電気式間隙水圧計の設置"),
+      Field("設置方法", kInstallation),
+      Field("フィルター脱気方法", kFilter),
+      Field("遮水方法", kSealing),
+      Field("遮水材料", kSealMaterial),
+      Field("遮水厚さ", 1019),
+      Close("電気式間隙水圧計の設置"),
+      Close("一般情報"),
+      Field("試験方法スケッチ", kSketch),
+  });
   return table;
 }
 
 DataSheetTemplateTable& MeasurementTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("測定"),
-          ValueTemplate("年月日"),
-          ValueTemplate("時刻"),
-          ValueTemplate("経過時間"),
-          ValueTemplate("読み値"),
-          ValueTemplate("間隙水圧"),
-          ValueTemplate("地下水位"),
-          CloseTag("測定"),
-      },
-      {kDate, kTime, kElapsed, kReadingD, kPw, kLevel});
+  static DataSheetTemplateTable table({
+      Open("測定"),
+      Field("年月日", kDate),
+      Field("時刻", kTime),
+      Field("経過時間", kElapsed),
+      Field("読み値", kReadingD),
+      Field("間隙水圧", kPw),
+      Field("地下水位", kLevel),
+      Close("測定"),
+  });
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table(
-      {
-          "<グラフ DTD_version=\"04\">",                 // 0
-          OpenTag("グラフ基本情報"),                     // 1
-          ValueTemplate("グラフ番号"),                   // 2
-          ValueTemplate("繰返し番号"),                   // 3
-          ValueTemplate("グラフタイトル"),               // 4
-          ValueTemplate("グラフの向き"),                 // 5
-          CloseTag("グラフ基本情報"),                    // 6
-          ValueTemplate("イメージファイル名"),           // 7
-          CloseTag("グラフ"),                            // 8
-          CloseTag("試験情報"),                          // 9
-          ValueTemplate("コメント"),                     // 10
-          CloseTag("ボーリング孔内に設置した電気式間隙水圧計による間隙水圧の測定データシート情報"),  // 11
-      },
-      {0, 0, 0, 0, 0, kComment});
+  static DataSheetTemplateTable table({
+      Literal("<グラフ DTD_version=\"04\">"),
+      Open("グラフ基本情報"),
+      Field("グラフ番号", 0),
+      Field("繰返し番号", 0),
+      Field("グラフタイトル", 0),
+      Field("グラフの向き", 0),
+      Close("グラフ基本情報"),
+      Field("イメージファイル名", 0),
+      Close("グラフ"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("ボーリング孔内に設置した電気式間隙水圧計による間隙水圧の測定データシート情報"),
+  });
   return table;
 }
 

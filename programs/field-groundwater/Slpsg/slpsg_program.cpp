@@ -20,46 +20,42 @@ constexpr int kDepthColumn = 2;
 inline constexpr const char* kHistoryFile = "\\DicMntrsCO.txt";
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                // 1
-          OpenTag("測定内容"),                // 2
-          ValueTemplate("設置年月日"),        // 3
-          ValueTemplate("地盤高"),            // 4
-          ValueTemplate("設置場所"),          // 5
-          ValueTemplate("設置方向"),          // 6
-          ValueTemplate("地中ひずみ計の仕様"),  // 7
-          ValueTemplate("測定用具の仕様"),    // 8
-          CloseTag("測定内容"),               // 9
-          ValueTemplate("試験方法スケッチ"),  // 10
-          ValueTemplate("試験方法スケッチ"),  // 11
-          OpenTag("測定結果"),                // 12
-          ValueTemplate("測定地点No"),        // 13
-          ValueTemplate("測定開始日"),        // 14
-      },
-      {1002, 1003, 1077, 1041, 1042, 1022, 1004, 1007, 1008, 1009});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("測定内容"),
+      Field("設置年月日", 1002),
+      Field("地盤高", 1003),
+      Field("設置場所", 1077),
+      Field("設置方向", 1041),
+      Field("地中ひずみ計の仕様", 1042),
+      Field("測定用具の仕様", 1022),
+      Close("測定内容"),
+      Field("試験方法スケッチ", 1004),
+      Field("試験方法スケッチ", 1007),
+      Open("測定結果"),
+      Field("測定地点No", 1008),
+      Field("測定開始日", 1009),
+  });
   return table;
 }
 
 // One reading with one depth block; the headings "Ioμ", "Sμ" and "ΣSμ" are
 // the elements "初期値", "各深さでの変動量" and "累積変動量".
 DataSheetTemplateTable& RowTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("測定"),
-          ValueTemplate("測定日"),
-          OpenTag("測定値"),
-          ValueTemplate("設置深度"),
-          ValueTemplate("地中ひずみ計の測定値Nμ"),
-          ValueTemplate("地中ひずみ計の測定値Rμ"),
-          ValueTemplate("地中ひずみ計の測定値Iμ"),
-          ValueTemplate("初期値"),
-          ValueTemplate("各深さでの変動量"),
-          ValueTemplate("累積変動量"),
-          CloseTag("測定値"),
-          CloseTag("測定"),
-      },
-      {1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017});
+  static DataSheetTemplateTable table({
+      Open("測定"),
+      Field("測定日", 1010),
+      Open("測定値"),
+      Field("設置深度", 1011),
+      Field("地中ひずみ計の測定値Nμ", 1012),
+      Field("地中ひずみ計の測定値Rμ", 1013),
+      Field("地中ひずみ計の測定値Iμ", 1014),
+      Field("初期値", 1015),
+      Field("各深さでの変動量", 1016),
+      Field("累積変動量", 1017),
+      Close("測定値"),
+      Close("測定"),
+  });
   return table;
 }
 

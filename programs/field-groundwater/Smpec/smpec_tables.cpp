@@ -8,71 +8,51 @@ namespace {
 
 using plat::ControlKind;
 
-struct Line {
-  const char* text;  // an element name, or a literal tag
-  int control;       // 0: a literal line
+const std::vector<SheetLine> kHeader = {
+    Open("試験情報"),
+    Open("現場記録"),
+    Field("採取年月日", 1000),
+    Field("採取時刻", 1001),
+    Open("ボーリングの方法"),
+    Field("ボーリングの方法_コード", 1026),
+    Field("ボーリングの方法_名称", 1003),
+    Close("ボーリングの方法"),
+    Open("サンプリングの方法_土"),
+    Field("サンプリングの方法_土_コード", 1027),
+    Field("サンプリングの方法_土_名称", 1005),
+    Close("サンプリングの方法_土"),
+    Open("サンプリングの方法_地下水"),
+    Field("サンプリングの方法_地下水_コード", 1028),
+    Field("サンプリングの方法_地下水_名称", 1007),
+    Close("サンプリングの方法_地下水"),
+    Open("サンプリング"),
+    Field("サンプラー押込み長さ", 1008),
+    Field("採取試料長", 1009),
+    Field("採取率", 1010),
+    Field("サンプリング状況", 1011),
+    Field("サンプリングにおける異常記載", 1012),
+    Field("対象化学物質", 1013),
+    Field("現場での保管方法", 1029),
+    Field("掘削流体", 1015),
+    Field("採取容器", 1030),
+    Field("天候", 1031),
+    Field("土質名称", 1032),
+    Field("採取器具洗浄方法", 1033),
+    Field("気温", 1020),
+    Open("試料の輸送方法"),
+    Field("梱包", 1037),
+    Field("温度", 1038),
+    Field("輸送", 1039),
+    Close("試料の輸送方法"),
+    Close("サンプリング"),
+    Close("現場記録"),
 };
 
-const Line kHeader[] = {
-    {"<試験情報>", 0},
-    {"<現場記録>", 0},
-    {"採取年月日", 1000},
-    {"採取時刻", 1001},
-    {"<ボーリングの方法>", 0},
-    {"ボーリングの方法_コード", 1026},
-    {"ボーリングの方法_名称", 1003},
-    {"</ボーリングの方法>", 0},
-    {"<サンプリングの方法_土>", 0},
-    {"サンプリングの方法_土_コード", 1027},
-    {"サンプリングの方法_土_名称", 1005},
-    {"</サンプリングの方法_土>", 0},
-    {"<サンプリングの方法_地下水>", 0},
-    {"サンプリングの方法_地下水_コード", 1028},
-    {"サンプリングの方法_地下水_名称", 1007},
-    {"</サンプリングの方法_地下水>", 0},
-    {"<サンプリング>", 0},
-    {"サンプラー押込み長さ", 1008},
-    {"採取試料長", 1009},
-    {"採取率", 1010},
-    {"サンプリング状況", 1011},
-    {"サンプリングにおける異常記載", 1012},
-    {"対象化学物質", 1013},
-    {"現場での保管方法", 1029},
-    {"掘削流体", 1015},
-    {"採取容器", 1030},
-    {"天候", 1031},
-    {"土質名称", 1032},
-    {"採取器具洗浄方法", 1033},
-    {"気温", 1020},
-    {"<試料の輸送方法>", 0},
-    {"梱包", 1037},
-    {"温度", 1038},
-    {"輸送", 1039},
-    {"</試料の輸送方法>", 0},
-    {"</サンプリング>", 0},
-    {"</現場記録>", 0},
+const std::vector<SheetLine> kTrailer = {
+    Close("試験情報"),
+    Field("コメント", kComment),
+    Close("環境化学分析のためのサンプリングの記録_土_地下水データシート情報"),
 };
-
-const Line kTrailer[] = {
-    {"</試験情報>", 0},
-    {"コメント", kComment},
-    {"</環境化学分析のためのサンプリングの記録_土_地下水データシート情報>", 0},
-};
-
-template <size_t N>
-DataSheetTemplateTable tableOf(const Line (&lines)[N]) {
-  std::vector<std::string> templates;
-  std::vector<int> controls;
-  for (const Line& l : lines) {
-    if (l.control == 0) {
-      templates.push_back(l.text);
-      continue;
-    }
-    templates.push_back(ValueTemplate(l.text));
-    controls.push_back(l.control);
-  }
-  return DataSheetTemplateTable(templates, controls);
-}
 
 FormCell combo(int id) { return {id, ControlKind::Combo}; }
 
@@ -159,12 +139,12 @@ const std::array<Section, kSections>& Sections() {
 }
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table = tableOf(kHeader);
+  static DataSheetTemplateTable table(kHeader);
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table = tableOf(kTrailer);
+  static DataSheetTemplateTable table(kTrailer);
   return table;
 }
 

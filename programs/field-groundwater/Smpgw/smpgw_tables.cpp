@@ -9,61 +9,56 @@ namespace {
 
 using plat::ControlKind;
 
-struct Line {
-  const char* text;  // an element name, or a literal tag
-  int control;       // 0: a literal line
-};
-
 // The sheet in order: elements with their controls, literal tags as they stand.
-const Line kLines[] = {
-    {"<試験情報>", 0},
-    {"採取年月日", 1000},
-    {"採取時刻", 1001},
-    {"天候", 1050},
-    {"気温", 1003},
-    {"<井戸構造>", 0},
-    {"井戸材質", 1004},
-    {"井戸口径", 1005},
-    {"井戸深度", 1006},
-    {"観測井の管頭標高", 1007},
-    {"<観測井のスクリーン設置区間>", 0},
-    {"観測井のスクリーン設置区間_上端深度", 1008},
-    {"観測井のスクリーン設置区間_下端深度", 1009},
-    {"</観測井のスクリーン設置区間>", 0},
-    {"自然地下水位", 1010},
-    {"</井戸構造>", 0},
-    {"採取用具_コード", 1051},
-    {"採取用具_名称", 1012},
-    {"採水深さ", 1013},
-    {"予備揚水量", 1014},
-    {"採水量", 1015},
-    {"<水質>", 0},
-    {"水温", 1016},
-    {"電気伝導率", 1017},
-    {"pH", 1018},
-    {"性状_色", 1019},
-    {"性状_臭い", 1052},
-    {"性状_濁り", 1021},
-    {"その他の異常記載", 1022},
-    {"</水質>", 0},
-    {"<試料容器>", 0},
-    {"材質", 1053},
-    {"色", 1024},
-    {"</試料容器>", 0},
-    {"<その他>", 0},
-    {"対象化学物質", 1025},
-    {"現場での保管方法", 1054},
-    {"<試料の輸送方法>", 0},
-    {"梱包", 1055},
-    {"温度", 1056},
-    {"輸送", 1057},
-    {"</試料の輸送方法>", 0},
-    {"土質", 1058},
-    {"観測井の構造", kSketch},
-    {"</その他>", 0},
-    {"</試験情報>", 0},
-    {"コメント", kComment},
-    {"</環境化学分析のためのサンプリングの記録_地下水データシート情報>", 0},
+const std::vector<SheetLine> kLines = {
+    Open("試験情報"),
+    Field("採取年月日", 1000),
+    Field("採取時刻", 1001),
+    Field("天候", 1050),
+    Field("気温", 1003),
+    Open("井戸構造"),
+    Field("井戸材質", 1004),
+    Field("井戸口径", 1005),
+    Field("井戸深度", 1006),
+    Field("観測井の管頭標高", 1007),
+    Open("観測井のスクリーン設置区間"),
+    Field("観測井のスクリーン設置区間_上端深度", 1008),
+    Field("観測井のスクリーン設置区間_下端深度", 1009),
+    Close("観測井のスクリーン設置区間"),
+    Field("自然地下水位", 1010),
+    Close("井戸構造"),
+    Field("採取用具_コード", 1051),
+    Field("採取用具_名称", 1012),
+    Field("採水深さ", 1013),
+    Field("予備揚水量", 1014),
+    Field("採水量", 1015),
+    Open("水質"),
+    Field("水温", 1016),
+    Field("電気伝導率", 1017),
+    Field("pH", 1018),
+    Field("性状_色", 1019),
+    Field("性状_臭い", 1052),
+    Field("性状_濁り", 1021),
+    Field("その他の異常記載", 1022),
+    Close("水質"),
+    Open("試料容器"),
+    Field("材質", 1053),
+    Field("色", 1024),
+    Close("試料容器"),
+    Open("その他"),
+    Field("対象化学物質", 1025),
+    Field("現場での保管方法", 1054),
+    Open("試料の輸送方法"),
+    Field("梱包", 1055),
+    Field("温度", 1056),
+    Field("輸送", 1057),
+    Close("試料の輸送方法"),
+    Field("土質", 1058),
+    Field("観測井の構造", kSketch),
+    Close("その他"),
+    Close("試験情報"),
+    Field("コメント", kComment),
+    Close("環境化学分析のためのサンプリングの記録_地下水データシート情報"),
 };
 
 FormCell combo(int id) { return {id, ControlKind::Combo}; }
@@ -99,19 +94,7 @@ plat::Layout formLayout() {
 }  // namespace
 
 DataSheetTemplateTable& SheetTable() {
-  static DataSheetTemplateTable table = [] {
-    std::vector<std::string> templates;
-    std::vector<int> controls;
-    for (const Line& l : kLines) {
-      if (l.control == 0) {
-        templates.push_back(l.text);
-        continue;
-      }
-      templates.push_back(ValueTemplate(l.text));
-      controls.push_back(l.control);
-    }
-    return DataSheetTemplateTable(templates, controls);
-  }();
+  static DataSheetTemplateTable table(kLines);
   return table;
 }
 

@@ -9,66 +9,61 @@ namespace {
 
 using plat::ControlKind;
 
-struct Line {
-  const char* text;  // an element name, or a literal tag
-  int control;       // 0: a literal line
-};
-
-const Line kLines[] = {
-    {"<試験情報>", 0},
-    {"<現場記録>", 0},
-    {"採取年月日", 1002},
-    {"現場記録_担当者", 1003},
-    {"ボーリングの方法_コード", 1045},
-    {"ボーリングの方法_名称", 1005},
-    {"掘削流体の種類", 1046},
-    {"サンプリングの方法_コード", 1047},
-    {"サンプリングの方法_名称", 1008},
-    {"<サンプリングチューブ>", 0},
-    {"長さ", 1009},
-    {"外径", 1010},
-    {"内径", 1011},
-    {"肉厚", 1012},
-    {"刃先肉厚", 1013},
-    {"刃先角度", 1014},
-    {"内径比", 1015},
-    {"材質", 1048},
-    {"断面積比", 1017},
-    {"内径差", 1018},
-    {"</サンプリングチューブ>", 0},
-    {"<サンプリング>", 0},
-    {"サンプラー押込み長さ", 1019},
-    {"試料採取長", 1020},
-    {"採取率", 1021},
-    {"サンプリング状況", 1022},
-    {"シールの方法", 1049},
-    {"刃先部シール厚さ", 1024},
-    {"上部シール厚さ", 1025},
-    {"サンプリングにおける異常の記載", kFindings},
-    {"<凍結処理の記録>", 0},
-    {"凍結前質量", 1027},
-    {"凍結後質量", 1028},
-    {"排水量", 1029},
-    {"膨張量", 1030},
-    {"</凍結処理の記録>", 0},
-    {"土質名称", 1050},
-    {"現場での保管方法", 1051},
-    {"試料の輸送方法_梱包", 1052},
-    {"試料の輸送方法_輸送", 1053},
-    {"</サンプリング>", 0},
-    {"</現場記録>", 0},
-    {"<室内記録>", 0},
-    {"試料到着年月日", 1035},
-    {"室内記録_担当者", 1036},
-    {"試料押出し年月日", 1037},
-    {"試料押出し方法_1", 1054},
-    {"試料押出し方法_2", 1055},
-    {"室内での保管方法", 1040},
-    {"試料状態スケッチ", kSketch},
-    {"</室内記録>", 0},
-    {"</試験情報>", 0},
-    {"コメント", kComment},
-    {"</力学試験のためのサンプリングの記録データシート情報>", 0},
+const std::vector<SheetLine> kLines = {
+    Open("試験情報"),
+    Open("現場記録"),
+    Field("採取年月日", 1002),
+    Field("現場記録_担当者", 1003),
+    Field("ボーリングの方法_コード", 1045),
+    Field("ボーリングの方法_名称", 1005),
+    Field("掘削流体の種類", 1046),
+    Field("サンプリングの方法_コード", 1047),
+    Field("サンプリングの方法_名称", 1008),
+    Open("サンプリングチューブ"),
+    Field("長さ", 1009),
+    Field("外径", 1010),
+    Field("内径", 1011),
+    Field("肉厚", 1012),
+    Field("刃先肉厚", 1013),
+    Field("刃先角度", 1014),
+    Field("内径比", 1015),
+    Field("材質", 1048),
+    Field("断面積比", 1017),
+    Field("内径差", 1018),
+    Close("サンプリングチューブ"),
+    Open("サンプリング"),
+    Field("サンプラー押込み長さ", 1019),
+    Field("試料採取長", 1020),
+    Field("採取率", 1021),
+    Field("サンプリング状況", 1022),
+    Field("シールの方法", 1049),
+    Field("刃先部シール厚さ", 1024),
+    Field("上部シール厚さ", 1025),
+    Field("サンプリングにおける異常の記載", kFindings),
+    Open("凍結処理の記録"),
+    Field("凍結前質量", 1027),
+    Field("凍結後質量", 1028),
+    Field("排水量", 1029),
+    Field("膨張量", 1030),
+    Close("凍結処理の記録"),
+    Field("土質名称", 1050),
+    Field("現場での保管方法", 1051),
+    Field("試料の輸送方法_梱包", 1052),
+    Field("試料の輸送方法_輸送", 1053),
+    Close("サンプリング"),
+    Close("現場記録"),
+    Open("室内記録"),
+    Field("試料到着年月日", 1035),
+    Field("室内記録_担当者", 1036),
+    Field("試料押出し年月日", 1037),
+    Field("試料押出し方法_1", 1054),
+    Field("試料押出し方法_2", 1055),
+    Field("室内での保管方法", 1040),
+    Field("試料状態スケッチ", kSketch),
+    Close("室内記録"),
+    Close("試験情報"),
+    Field("コメント", kComment),
+    Close("力学試験のためのサンプリングの記録データシート情報"),
 };
 
 FormCell combo(int id) { return {id, ControlKind::Combo}; }
@@ -116,19 +111,7 @@ plat::Layout formLayout() {
 }  // namespace
 
 DataSheetTemplateTable& SheetTable() {
-  static DataSheetTemplateTable table = [] {
-    std::vector<std::string> templates;
-    std::vector<int> controls;
-    for (const Line& l : kLines) {
-      if (l.control == 0) {
-        templates.push_back(l.text);
-        continue;
-      }
-      templates.push_back(ValueTemplate(l.text));
-      controls.push_back(l.control);
-    }
-    return DataSheetTemplateTable(templates, controls);
-  }();
+  static DataSheetTemplateTable table(kLines);
   return table;
 }
 

@@ -12,56 +12,51 @@ namespace {
 
 using plat::ControlKind;
 
-struct Line {
-  const char* text;  // an element name, or a literal tag
-  int control;       // 0: a literal line
-};
-
 // The body of the sheet in order.
-const Line kBody[] = {
-    {"<試験情報>", 0},
-    {"<測定内容>", 0},
-    {"傾斜計設置年月日", 1002},
-    {"<N-S方向傾斜計の仕様>", 0},
-    {"N-S方向_製作会社", kMakerNS},
-    {"N-S方向_製造No", 1004},
-    {"N-S方向_較正係数", 1005},
-    {"</N-S方向傾斜計の仕様>", 0},
-    {"<E-W方向傾斜計の仕様>", 0},
-    {"E-W方向_製作会社", kMakerEW},
-    {"E-W方向_製造No", 1007},
-    {"E-W方向_較正係数", 1008},
-    {"</E-W方向傾斜計の仕様>", 0},
-    {"</測定内容>", 0},
-    {"試験方法スケッチ", 1009},
-    {"試験方法スケッチ", 1010},
-    {"試験方法スケッチ", 1011},
-    {"<測定結果>", 0},
-    {"測定地点No", 1012},
-    {"測定開始日", 1013},
-    {"測定日", 1014},
-    {"経過日数", 1015},
-    {"<N-S方向傾斜角>", 0},
-    {"N-S方向傾斜角_前回の読み値", 1016},
-    {"N-S方向傾斜角_今回の読み値", 1017},
-    {"N-S方向傾斜角_較正係数", 1018},
-    {"N-S方向傾斜角_変動量", 1019},
-    {"N-S方向傾斜角_累積変動量", 1020},
-    {"</N-S方向傾斜角>", 0},
-    {"<E-W方向傾斜角>", 0},
-    {"E-W方向傾斜角_前回の読み値", 1021},
-    {"E-W方向傾斜角_今回の読み値", 1022},
-    {"E-W方向傾斜角_較正係数", 1023},
-    {"E-W方向傾斜角_変動量", 1024},
-    {"E-W方向傾斜角_累積変動量", 1025},
-    {"</E-W方向傾斜角>", 0},
-    {"最大傾斜角", 1026},
-    {"累積傾斜角変動量", 1027},
-    {"日平均傾斜角変動量", 1028},
-    {"傾斜方向角", 1029},
-    {"累積傾斜角", 1030},
-    {"累積傾斜方向角", 1031},
-    {"</測定結果>", 0},
+const std::vector<SheetLine> kBody = {
+    Open("試験情報"),
+    Open("測定内容"),
+    Field("傾斜計設置年月日", 1002),
+    Open("N-S方向傾斜計の仕様"),
+    Field("N-S方向_製作会社", kMakerNS),
+    Field("N-S方向_製造No", 1004),
+    Field("N-S方向_較正係数", 1005),
+    Close("N-S方向傾斜計の仕様"),
+    Open("E-W方向傾斜計の仕様"),
+    Field("E-W方向_製作会社", kMakerEW),
+    Field("E-W方向_製造No", 1007),
+    Field("E-W方向_較正係数", 1008),
+    Close("E-W方向傾斜計の仕様"),
+    Close("測定内容"),
+    Field("試験方法スケッチ", 1009),
+    Field("試験方法スケッチ", 1010),
+    Field("試験方法スケッチ", 1011),
+    Open("測定結果"),
+    Field("測定地点No", 1012),
+    Field("測定開始日", 1013),
+    Field("測定日", 1014),
+    Field("経過日数", 1015),
+    Open("N-S方向傾斜角"),
+    Field("N-S方向傾斜角_前回の読み値", 1016),
+    Field("N-S方向傾斜角_今回の読み値", 1017),
+    Field("N-S方向傾斜角_較正係数", 1018),
+    Field("N-S方向傾斜角_変動量", 1019),
+    Field("N-S方向傾斜角_累積変動量", 1020),
+    Close("N-S方向傾斜角"),
+    Open("E-W方向傾斜角"),
+    Field("E-W方向傾斜角_前回の読み値", 1021),
+    Field("E-W方向傾斜角_今回の読み値", 1022),
+    Field("E-W方向傾斜角_較正係数", 1023),
+    Field("E-W方向傾斜角_変動量", 1024),
+    Field("E-W方向傾斜角_累積変動量", 1025),
+    Close("E-W方向傾斜角"),
+    Field("最大傾斜角", 1026),
+    Field("累積傾斜角変動量", 1027),
+    Field("日平均傾斜角変動量", 1028),
+    Field("傾斜方向角", 1029),
+    Field("累積傾斜角", 1030),
+    Field("累積傾斜方向角", 1031),
+    Close("測定結果"),
 };
 
 FormCell combo(int id) { return {id, ControlKind::Combo}; }
@@ -69,29 +64,20 @@ FormCell combo(int id) { return {id, ControlKind::Combo}; }
 }  // namespace
 
 DataSheetTemplateTable& BodyTable() {
-  static DataSheetTemplateTable table = [] {
-    std::vector<std::string> templates;
-    std::vector<int> controls;
-    for (const Line& l : kBody) {
-      if (l.control == 0) {
-        templates.push_back(l.text);
-        continue;
-      }
-      templates.push_back(ValueTemplate(l.text));
-      controls.push_back(l.control);
-    }
-    return DataSheetTemplateTable(std::move(templates), std::move(controls));
-  }();
+  static DataSheetTemplateTable table(kBody);
   return table;
 }
 
 DataSheetTemplateTable& GraphTable() {
   static DataSheetTemplateTable table = [] {
-    std::vector<std::string> t = GraphSectionTemplates().templates();
-    t.push_back(CloseTag("試験情報"));
-    t.push_back(ValueTemplate("コメント"));
-    t.push_back(CloseTag("水管式地盤傾斜計を用いた地表面の傾斜変動量測定データシート情報"));
-    return DataSheetTemplateTable(std::move(t), {0, 0, 0, 0, 0, kComment});
+    // The graph section's lines, its fields without controls.
+    const DataSheetTemplateTable graph = GraphSectionTemplates();
+    std::vector<SheetLine> lines;
+    for (const std::string& t : graph.templates()) lines.push_back(Literal(t));
+    lines.push_back(Close("試験情報"));
+    lines.push_back(Field("コメント", kComment));
+    lines.push_back(Close("水管式地盤傾斜計を用いた地表面の傾斜変動量測定データシート情報"));
+    return DataSheetTemplateTable(lines);
   }();
   return table;
 }

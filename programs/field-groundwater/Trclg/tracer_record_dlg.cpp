@@ -32,21 +32,19 @@ constexpr double kLowestNumber = -10;
 double number(const std::string& text) { return std::atof(text.c_str()); }
 
 DataSheetTemplateTable MakeRecordTable(const TracerDialogSpec& s) {
+  // No field has a control of its own here: the dialog maps fields itself.
   const std::string& p = s.prefix;
-  std::vector<std::string> t = {OpenTag(p + "_測定記録"), ValueTemplate(p + "_測定番号"), ValueTemplate(p + "_深度"),
-                                ValueTemplate(p + "_投入前測定値"), ValueTemplate(p + "_投入直後測定値")};
+  std::vector<SheetLine> lines = {Open(p + "_測定記録"), Field(p + "_測定番号", 0), Field(p + "_深度", 0),
+                                  Field(p + "_投入前測定値", 0), Field(p + "_投入直後測定値", 0)};
   for (int r = 1; r <= s.readings; ++r) {
-    t.push_back(OpenTag(p + "_測定"));
-    t.push_back(ValueTemplate(p + "_測定_経過時間"));
-    t.push_back(ValueTemplate(p + "_測定_観測値"));
-    t.push_back(ValueTemplate(p + "_測定_" + s.thirdName));
-    t.push_back(CloseTag(p + "_測定"));
+    lines.push_back(Open(p + "_測定"));
+    lines.push_back(Field(p + "_測定_経過時間", 0));
+    lines.push_back(Field(p + "_測定_観測値", 0));
+    lines.push_back(Field(p + "_測定_" + s.thirdName, 0));
+    lines.push_back(Close(p + "_測定"));
   }
-  t.push_back(CloseTag(p + "_測定記録"));
-  // Field f has no control of its own here: the dialog maps fields itself.
-  DataSheetTemplateTable table(t, std::vector<int>(static_cast<size_t>(s.fields()), 0));
-  table.BuildIndexMap();
-  return table;
+  lines.push_back(Close(p + "_測定記録"));
+  return DataSheetTemplateTable(lines);
 }
 
 }  // namespace

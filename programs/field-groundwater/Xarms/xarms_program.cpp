@@ -16,33 +16,36 @@ using plat::ControlKind;
 constexpr int kRows = 180;
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                // 1
-          OpenTag("測定内容"),                // 2
-          ValueTemplate("盛土材料"),          // 3
-          ValueTemplate("最大粒径"),          // 4
-          ValueTemplate("設置年月日"),        // 5
-          ValueTemplate("設置場所"),          // 6
-          ValueTemplate("測定用具の仕様"),    // 7
-          ValueTemplate("製造No"),            // 8
-          CloseTag("測定内容"),               // 9
-          ValueTemplate("試験方法スケッチ"),  // 10
-          ValueTemplate("試験方法スケッチ"),  // 11
-          OpenTag("測定結果"),                // 12
-          ValueTemplate("測定地点No"),        // 13
-          ValueTemplate("沈下計"),            // 14
-          ValueTemplate("測定開始日"),        // 15
-      },
-      {1077, 1003, 1005, 1041, 1042, 1001, 1004, 1007, 1008, 1009, 1010});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("測定内容"),
+      Field("盛土材料", 1077),
+      Field("最大粒径", 1003),
+      Field("設置年月日", 1005),
+      Field("設置場所", 1041),
+      Field("測定用具の仕様", 1042),
+      Field("製造No", 1001),
+      Close("測定内容"),
+      Field("試験方法スケッチ", 1004),
+      Field("試験方法スケッチ", 1007),
+      Open("測定結果"),
+      Field("測定地点No", 1008),
+      Field("沈下計", 1009),
+      Field("測定開始日", 1010),
+  });
   return table;
 }
 
 // Column 2 is headed "沈下計高さ"; its element is "沈下計の高さ".
 DataSheetTemplateTable& RowTable() {
-  static DataSheetTemplateTable table({OpenTag("測定"), ValueTemplate("測定日"), ValueTemplate("沈下計の高さ"),
-                                       ValueTemplate("鉛直変位量"), ValueTemplate("盛土高さ"), CloseTag("測定")},
-                                      {1011, 1012, 1013, 1014});
+  static DataSheetTemplateTable table({
+      Open("測定"),
+      Field("測定日", 1011),
+      Field("沈下計の高さ", 1012),
+      Field("鉛直変位量", 1013),
+      Field("盛土高さ", 1014),
+      Close("測定"),
+  });
   return table;
 }
 

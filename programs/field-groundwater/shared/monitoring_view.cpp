@@ -34,16 +34,14 @@ constexpr double kDepthKeyMax = 9999.99;
 }  // namespace
 
 DataSheetTemplateTable MonitoringTrailer(const std::string& testTitle) {
-  return DataSheetTemplateTable(
-      {
-          CloseTag("測定結果"),
-          "<グラフ DTD_version=\"04\">",
-          CloseTag("グラフ"),
-          CloseTag("試験情報"),
-          ValueTemplate("コメント"),
-          CloseTag(testTitle + "データシート情報"),
-      },
-      {kMonitoringComment});
+  return DataSheetTemplateTable({
+      Close("測定結果"),
+      Literal("<グラフ DTD_version=\"04\">"),
+      Close("グラフ"),
+      Close("試験情報"),
+      Field("コメント", kMonitoringComment),
+      Close(testTitle + "データシート情報"),
+  });
 }
 
 GridProfile MonitoringGridProfile(int rows, std::vector<GridColumnDef> columns) {

@@ -2,6 +2,7 @@
 
 #include "framework/app/framework_strings.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
+#include "programs/field-groundwater/shared/record_columns.h"
 
 namespace vemtra::cgprm {
 
@@ -30,14 +31,19 @@ DataSheetTemplateTable& HeaderTable() {
   return table;
 }
 
-DataSheetTemplateTable& RecordTable() {
-  static DataSheetTemplateTable table({
+const std::vector<groundwater::ColumnLine>& RecordLines() {
+  static const std::vector<groundwater::ColumnLine> lines = {
       Open("試験記録"),
-      Field("経過時間", kElapsed),
-      Field("水槽内水位", kTankLevel),
-      Field("注入流量", kFlow),
+      {Field("経過時間", kElapsed, "経過時間"), 1, 88},
+      {Field("水槽内水位", kTankLevel, "水槽内水位"), 1, 88},
+      {Field("注入流量", kFlow, "注入流量"), 2, 98},
       Close("試験記録"),
-  });
+  };
+  return lines;
+}
+
+DataSheetTemplateTable& RecordTable() {
+  static DataSheetTemplateTable table = groundwater::RecordTableOf(RecordLines());
   return table;
 }
 
@@ -70,7 +76,7 @@ const GridProfile& RecordGrid() {
     p.shape = GridShape::RowRecords;
     p.records = kRows;
     p.fields = kColumns;
-    p.columns = {{1, kElapsed, 88, "経過時間"}, {1, kTankLevel, 88, "水槽内水位"}, {2, kFlow, 98, "注入流量"}};
+    p.columns = groundwater::GridColumnsOf(RecordLines());
     // Records are keyed by their elapsed time t: -100 or more; the same
     // record within 0.000001 at add and overwrite, 0.0001 when a field of
     // the current row is left.

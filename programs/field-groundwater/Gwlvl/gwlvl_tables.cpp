@@ -5,6 +5,7 @@
 #include "framework/app/framework_strings.h"
 #include "framework/view/layout_parts.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
+#include "programs/field-groundwater/shared/record_columns.h"
 #include "framework/text/text_helpers.h"
 #include "programs/field-groundwater/Gwlvl/gwlvl_rules.h"
 
@@ -30,16 +31,21 @@ DataSheetTemplateTable& HeaderTable() {
   return table;
 }
 
-DataSheetTemplateTable& MeasurementTable() {
-  static DataSheetTemplateTable table({
+const std::vector<groundwater::ColumnLine>& MeasurementLines() {
+  static const std::vector<groundwater::ColumnLine> lines = {
       Open("測定"),
-      Field("年月日", kDate),
-      Field("時刻", kTime),
-      Field("水位", kWater),
-      Field("地下水位", kLevel),
-      Field("備考", kNote),
+      {Field("年月日", kDate, "年月日"), 1, 84},
+      {Field("時刻", kTime, "時刻"), 1, 54},
+      {Field("水位", kWater, "水位"), 1, 54},
+      {Field("地下水位", kLevel, "地下水位"), 1, 64},
+      {Field("備考", kNote, "備考"), 2, 120},
       Close("測定"),
-  });
+  };
+  return lines;
+}
+
+DataSheetTemplateTable& MeasurementTable() {
+  static DataSheetTemplateTable table = groundwater::RecordTableOf(MeasurementLines());
   return table;
 }
 
@@ -65,10 +71,7 @@ const GridProfile& MeasurementGrid() {
     p.shape = GridShape::RowRecords;
     p.records = kRows;
     p.fields = kColumns;
-    p.columns = {
-        {1, kDate, 84, "年月日"}, {1, kTime, 54, "時刻"},      {1, kWater, 54, "水位"},
-        {1, kLevel, 64, "地下水位"}, {2, kNote, 120, "備考"},
-    };
+    p.columns = groundwater::GridColumnsOf(MeasurementLines());
     // Readings are keyed by their date-time; a row whose date and time both
     // do not start like a number ends a search.
     p.keyKind = KeyKind::Computed;

@@ -3,6 +3,7 @@
 #include "framework/app/framework_strings.h"
 #include "framework/view/layout_parts.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
+#include "programs/field-groundwater/shared/record_columns.h"
 
 namespace vemtra::pzmtr {
 
@@ -40,17 +41,22 @@ DataSheetTemplateTable& HeaderTable() {
   return table;
 }
 
-DataSheetTemplateTable& MeasurementTable() {
-  static DataSheetTemplateTable table({
+const std::vector<groundwater::ColumnLine>& MeasurementLines() {
+  static const std::vector<groundwater::ColumnLine> lines = {
       Open("測定"),
-      Field("年月日", kDate),
-      Field("時刻", kTime),
-      Field("経過時間", kElapsed),
-      Field("読み値", kReadingD),
-      Field("間隙水圧", kPw),
-      Field("地下水位", kLevel),
+      {Field("年月日", kDate, "年月日"), 1, 86},
+      {Field("時刻", kTime, "時刻"), 1, 66},
+      {Field("経過時間", kElapsed, "経過 s"), 1, 66},
+      {Field("読み値", kReadingD, "読み値D"), 1, 66},
+      {Field("間隙水圧", kPw, "間隙 Pw"), 1, 66},
+      {Field("地下水位", kLevel, "地下水位"), 2, 66},
       Close("測定"),
-  });
+  };
+  return lines;
+}
+
+DataSheetTemplateTable& MeasurementTable() {
+  static DataSheetTemplateTable table = groundwater::RecordTableOf(MeasurementLines());
   return table;
 }
 
@@ -83,10 +89,7 @@ const GridProfile& MeasurementGrid() {
     p.shape = GridShape::RowRecords;
     p.records = kRows;
     p.fields = kColumns;
-    p.columns = {
-        {1, kDate, 86, "年月日"},   {1, kTime, 66, "時刻"}, {1, kElapsed, 66, "経過 s"},
-        {1, kReadingD, 66, "読み値D"}, {1, kPw, 66, "間隙 Pw"}, {2, kLevel, 66, "地下水位"},
-    };
+    p.columns = groundwater::GridColumnsOf(MeasurementLines());
     // Readings are keyed by their elapsed seconds: 0 or more; the same
     // reading within 0.000001 at add and overwrite, 0.0001 when a field of
     // the current row is left.

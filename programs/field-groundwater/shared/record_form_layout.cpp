@@ -6,6 +6,10 @@
 
 namespace vemtra::groundwater {
 
+LabelledField TableField(const DataSheetTemplateTable& table, int id, plat::ControlKind kind) {
+  return {table.captionOf(id), id, kind};
+}
+
 namespace {
 
 using plat::ControlKind;

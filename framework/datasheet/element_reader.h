@@ -53,6 +53,11 @@ struct RecordBlock {
   // tag that then follows (nothing staged since) is passed over.
   bool endAtLastField = false;
   int restartPosition = 0;  // the match position after a block
+  // After a block ends the reader is in no state (lines are passed over)
+  // until a section line switches it again.
+  bool leaveAfterBlock = false;
+  // A block of which no line was read is not handed on.
+  bool skipUnreadBlock = false;
   // The record of one block: lastField - firstField + 1 values, in order.
   std::function<void(const std::vector<std::string>& record)> onRecord;
 };
@@ -100,6 +105,7 @@ private:
     RecordBlock block;  // lastField 0: no blocks
     std::vector<std::string> staged;
     bool endedAtLastField = false;  // nothing read since the last field ended a block
+    bool blockRead = false;         // a line of the current block was read
   };
   void endBlock(State& st);
   struct Section {

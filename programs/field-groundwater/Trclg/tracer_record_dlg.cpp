@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
-#include "framework/datasheet/xml_text.h"
 #include "framework/folders/folders.h"
 #include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
@@ -217,44 +217,28 @@ void CTracerRecordDlg::ReadSection(GridRecords& rows) {
   const auto lines = plat::readBinaryLines(g_strWorkFolder + spec_.scratchFile, kSectionLineBytes);
   if (!lines) return;
   const std::string& p = spec_.prefix;
-  bool inRecord = false, taken = false;
-  int position = 0;
-  std::vector<std::string> block(static_cast<size_t>(spec_.fields()));
-  for (const std::string& raw : *lines) {
-    const std::string line = WithoutLineEnd(raw);
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == p + "_測定記録") {
-      inRecord = true, position = 0;
-      continue;
+  // Each record block read becomes its three grid rows; lines outside the
+  // blocks are passed over, and the reading ends at the method's close.
+  RecordBlock block;
+  block.firstField = 1;
+  block.lastField = spec_.fields();
+  block.closeTemplate = table_.lastIndex();
+  block.leaveAfterBlock = true;
+  block.skipUnreadBlock = true;
+  block.onRecord = [&](const std::vector<std::string>& record) {
+    for (int r = 1; r <= kBlockRows; ++r) {
+      std::vector<std::string> row(static_cast<size_t>(spec_.dataColumns()) + 1);
+      for (int f = 1; f <= spec_.fields(); ++f)
+        if (BlockRowOfField(f) == r) row[static_cast<size_t>(ColumnOfField(f) - 1)] = record[static_cast<size_t>(f - 1)];
+      row.back() = spec_.units[static_cast<size_t>(r - 1)];
+      rows.push_back(std::move(row));
     }
-    if (name == "/" + p + "_測定記録") {
-      inRecord = false;
-      if (taken) {
-        for (int r = 1; r <= kBlockRows; ++r) {
-          std::vector<std::string> row(static_cast<size_t>(spec_.dataColumns()) + 1);
-          for (int f = 1; f <= spec_.fields(); ++f)
-            if (BlockRowOfField(f) == r) row[static_cast<size_t>(ColumnOfField(f) - 1)] = block[static_cast<size_t>(f - 1)];
-          row.back() = spec_.units[static_cast<size_t>(r - 1)];
-          rows.push_back(std::move(row));
-        }
-      }
-      block.assign(block.size(), std::string());
-      taken = false;
-      continue;
-    }
-    if (name == "/" + p) break;
-    if (!inRecord) continue;
-    const std::string emptyName = GetTextBetween(line, "<", "/>");
-    for (int i = position + 1; i < table_.lastIndex(); ++i) {
-      const int field = table_.fieldIndex(i);
-      if (field <= 0) continue;
-      const std::string templName = DataSheetTemplateTable::ElementName(table_.templateAt(i));
-      if (templName != name && templName != emptyName) continue;
-      block[static_cast<size_t>(field - 1)] = templName == name ? DecodeXmlValue(GetTextBetween(line, ">", "<")) : "";
-      taken = true;
-      position = i;
-      break;
-    }
+  };
+  ElementNameReader reader;
+  reader.AddSectionLine(p + "_測定記録", reader.AddRecordBlockState(table_, [](int, const std::string&, bool) {}, block));
+  for (const std::string& line : *lines) {
+    if (GetTextBetween(line, "<", ">") == "/" + p) break;
+    reader.FeedLine(line);
   }
 }
 

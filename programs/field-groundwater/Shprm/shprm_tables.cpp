@@ -120,6 +120,11 @@ TestKind MakeKind(int kind) {
     if (name == "/試験情報") k.testClose = index;
   }
   k.sheet = DataSheetTemplateTable(sheet);
+  std::vector<SheetLine> form = sheet;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].reading != RV::None) form[i].templ.erase(form[i].templ.find("%s"), 2);
+  k.formFields = DataSheetTemplateTable(form);
+  k.readingFields = DataSheetTemplateTable(std::vector<SheetLine>(sheet.begin(), sheet.begin() + k.blockClose));
   return k;
 }
 

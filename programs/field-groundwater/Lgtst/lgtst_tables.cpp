@@ -55,8 +55,7 @@ DataSheetTemplateTable& RecordTable() {
   return table;
 }
 
-// Templates 7 to 15 are the graph slot (five fields without controls); 17
-// the comment.
+// The graph slot's fields have no controls.
 DataSheetTemplateTable& ResultsTable() {
   static DataSheetTemplateTable table({
       Open("試験結果"),
@@ -179,9 +178,6 @@ const groundwater::InjectionTestProgram& Program() {
     p.conditions = ConditionsTable;
     p.records = RecordTable;
     p.results = ResultsTable;
-    p.graphSlotFrom = 7;
-    p.graphSlotTo = 15;
-    p.commentTemplate = 17;
     p.grid = Grid;
     p.scratchFile = "\\A0000.tmp";
     p.graphDialog = GraphDialog;

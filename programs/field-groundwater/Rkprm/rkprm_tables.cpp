@@ -56,7 +56,6 @@ DataSheetTemplateTable& RecordTable() {
   return table;
 }
 
-// Templates 14 and 15 are the graph slot; 17 the comment.
 DataSheetTemplateTable& ResultsTable() {
   static DataSheetTemplateTable table({
       Open("試験結果"),
@@ -201,9 +200,6 @@ const groundwater::InjectionTestProgram& Program() {
     p.conditions = ConditionsTable;
     p.records = RecordTable;
     p.results = ResultsTable;
-    p.graphSlotFrom = 14;
-    p.graphSlotTo = 15;
-    p.commentTemplate = 17;
     p.grid = Grid;
     p.scratchFile = "\\B0000.tmp";
     p.graphDialog = GraphDialog;

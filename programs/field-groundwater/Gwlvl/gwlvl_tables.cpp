@@ -4,6 +4,7 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/view/layout_parts.h"
+#include "framework/view/sample_header.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 #include "programs/field-groundwater/shared/record_columns.h"
 #include "framework/text/text_helpers.h"
@@ -115,12 +116,7 @@ plat::Layout FormLayout() {
   const int width = 860;
 
   // The launcher's sample number and depths.
-  label(out, "試料番号", 8, 8, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, 8, 150, kEditHeight, st::ReadOnly});
-  label(out, "深度", 228, 8, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, 8, 70, kEditHeight, st::ReadOnly});
-  label(out, "～", 334, 8, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, 8, 70, kEditHeight, st::ReadOnly});
+  layout_parts::sampleHeader(out);
 
   // The well.
   int y = 36;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/sample_header.h"
 
 namespace vemtra::shprm {
 
@@ -167,10 +168,7 @@ plat::Layout FormLayout() {
   };
   const unsigned ro = st::ReadOnly | st::NoTabStop;
   // The launcher's sample number and depths.
-  edit(1089, "試料番号", 8, 8, 60, 120, ro);
-  edit(1090, "深度", 210, 8, 36, 60, ro);
-  label("～", 314, 8, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 332, 8, 60, 21, ro});
+  layout_parts::sampleHeader(out, {8, 8, 60, 120, 36, 60, 4, 18, 18, ro});
 
   // The kind and its sketch.
   out.push_back({ControlKind::GroupBox, -1, "試験の種類", 8, 34, 300, 94});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/sample_header.h"
 
 namespace vemtra::trclg {
 
@@ -69,10 +70,7 @@ plat::Layout FormLayout() {
     label(text, x, y, lw);
     out.push_back({ControlKind::Edit, id, "", x + lw + 4, y, w, 21, flags});
   };
-  edit(1089, "試料番号", 8, 8, 60, 120, ro);
-  edit(1090, "深度", 210, 8, 36, 60, ro);
-  label("～", 314, 8, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 332, 8, 60, 21, ro});
+  layout_parts::sampleHeader(out, {8, 8, 60, 120, 36, 60, 4, 18, 18, ro});
 
   out.push_back({ControlKind::GroupBox, -1, "測定方法", 8, 38, 300, 56});
   out.push_back({ControlKind::RadioButton, kRadioTemperature, "温度測定", 20, 60, 120, 20, st::Group});

@@ -1,6 +1,7 @@
 #include "programs/field-groundwater/Smpss/smpss_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/captioned_fields.h"
 #include "framework/app/program_registry.h"
 
 namespace vemtra::smpss {
@@ -13,20 +14,20 @@ using plat::ControlKind;
 const std::vector<SheetLine> kLines = {
     Open("試験情報"),
     Open("一般情報"),
-    Field("採取年月日", 1000),
-    Field("採取時刻", 1001),
-    Field("採取位置", 1050),
+    Field("採取年月日", 1000, "採取年月日"),
+    Field("採取時刻", 1001, "採取時刻"),
+    Field("採取位置", 1050, "採取位置"),
     Open("表層の状態"),
-    Field("植物被覆", 1051),
-    Field("土地利用等", 1004),
+    Field("植物被覆", 1051, "表層の状態 植物被覆"),
+    Field("土地利用等", 1004, "土地利用等"),
     Open("表層の状態_その他"),
-    Field("表層の状態_その他_項目", 1005),
-    Field("表層の状態_その他_記載", 1006),
+    Field("表層の状態_その他_項目", 1005, "その他項目"),
+    Field("表層の状態_その他_記載", 1006, "その他記載"),
     Close("表層の状態_その他"),
     Close("表層の状態"),
     Open("サンプリングの方法"),
-    Field("サンプリングの方法_コード", 1052),
-    Field("サンプリングの方法_名称", 1008),
+    Field("サンプリングの方法_コード", 1052, "サンプリングの方法"),
+    Field("サンプリングの方法_名称", 1008, "名称"),
     Close("サンプリングの方法"),
     Close("一般情報"),
     Open("手堀り"),
@@ -79,16 +80,16 @@ const std::vector<SheetLine> kLines = {
     Field("採取土性状_その他_記載", 1036),
     Close("採取土性状_その他"),
     Close("採取土性状"),
-    Field("対象化学物質", 1037),
-    Field("現場での保管方法", 1063),
-    Field("採取容器", 1064),
-    Field("天候", 1065),
-    Field("土質名称", 1066),
-    Field("気温", 1042),
+    Field("対象化学物質", 1037, "対象化学物質"),
+    Field("現場での保管方法", 1063, "現場での保管方法"),
+    Field("採取容器", 1064, "採取容器"),
+    Field("天候", 1065, "天候"),
+    Field("土質名称", 1066, "土質名称"),
+    Field("気温", 1042, "気温"),
     Open("試料の輸送方法"),
-    Field("梱包", 1070),
-    Field("温度", 1071),
-    Field("輸送", 1072),
+    Field("梱包", 1070, "梱包"),
+    Field("温度", 1071, "温度"),
+    Field("輸送", 1072, "輸送"),
     Close("試料の輸送方法"),
     Field("試料状態スケッチ", kSketch),
     Close("試験情報"),
@@ -104,12 +105,7 @@ plat::Layout formLayout() {
   form.okId = kOk;
   form.cancelId = kCancel;
   form.commentId = kComment;
-  form.groups.push_back({"一般情報",
-                         {"採取年月日", "採取時刻", "採取位置", "表層の状態 植物被覆", "土地利用等", "その他項目", "その他記載",
-                          "サンプリングの方法", "名称"},
-                         {},
-                         {{1000, 1001, combo(1050), combo(1051), 1004, 1005, 1006, combo(1052), 1008}},
-                         100});
+  form.groups.push_back(CaptionedColumn(SheetTable(), "一般情報", {1000, 1001, combo(1050), combo(1051), 1004, 1005, 1006, combo(1052), 1008}, 100));
   FormMatrix methods{"",
                      {"採取器具材質", "名称", "器具洗浄法", "採取孔", "型式", "社名", "上端深度", "下端深度", "押込深さ"},
                      {"手堀り", "採土器", "ハンドオーガー"},
@@ -125,9 +121,8 @@ plat::Layout formLayout() {
                          {},
                          {{kColour, {kColourList, ControlKind::ListBox}, 0, 0, 1032, 1033, 1034, 1035, 1036}},
                          110});
-  form.groups.push_back({"", {"対象化学物質", "採取容器", "現場での保管方法", "天候", "土質名称", "気温"}, {},
-                         {{1037, combo(1064), combo(1063), combo(1065), combo(1066), 1042}}, 150});
-  form.groups.push_back({"試料の輸送方法", {"梱包", "温度", "輸送"}, {}, {{combo(1070), combo(1071), combo(1072)}}, 150});
+  form.groups.push_back(CaptionedColumn(SheetTable(), "", {1037, combo(1064), combo(1063), combo(1065), combo(1066), 1042}, 150));
+  form.groups.push_back(CaptionedColumn(SheetTable(), "試料の輸送方法", {combo(1070), combo(1071), combo(1072)}, 150));
   form.groups.push_back({"試料状態スケッチ",
                          {"( 試料連番 )", "", "試料状態スケッチ"},
                          {},

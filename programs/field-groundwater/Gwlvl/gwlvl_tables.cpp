@@ -16,15 +16,15 @@ DataSheetTemplateTable& HeaderTable() {
   static DataSheetTemplateTable table({
       Open("試験情報"),
       Open("一般情報"),
-      Field("観測井の深さ", 1002),
-      Field("観測井立上り", kRiser),
-      Field("測定の基準標高", 1004),
+      Field("観測井の深さ", 1002, "観測井の深さ"),
+      Field("観測井立上り", kRiser, "観測井立上り"),
+      Field("測定の基準標高", 1004, "測定の基準標高"),
       Open("測定区間"),
-      Field("測定区間_上端深度", 1005),
-      Field("測定区間_下端深度", 1006),
+      Field("測定区間_上端深度", 1005, "測定区間 上端深度"),
+      Field("測定区間_下端深度", 1006, "下端深度"),
       Close("測定区間"),
-      Field("観測井の内径", 1007),
-      Field("水位測定器の種類", kInstrument),
+      Field("観測井の内径", 1007, "観測井の内径"),
+      Field("水位測定器の種類", kInstrument, "水位.測定器"),
       Field("測定対象土層", kSoilLayer),
       Field("遮水方法", kSealing),
       Close("一般情報"),
@@ -121,20 +121,18 @@ plat::Layout FormLayout() {
   // The well.
   int y = 36;
   out.push_back({ControlKind::GroupBox, -1, "", 8, y, 412, 214});
+  // The well's fields, each labelled with its caption in the header table.
   struct Row {
-    const char* text;
     int id;
     ControlKind kind;
   };
   const Row rows[] = {
-      {"観測井の深さ", 1002, ControlKind::Edit},      {"観測井立上り", kRiser, ControlKind::Edit},
-      {"測定の基準標高", 1004, ControlKind::Edit},    {"測定区間 上端深度", 1005, ControlKind::Edit},
-      {"下端深度", 1006, ControlKind::Edit},          {"観測井の内径", 1007, ControlKind::Edit},
-      {"水位.測定器", kInstrument, ControlKind::Combo},
+      {1002, ControlKind::Edit}, {kRiser, ControlKind::Edit}, {1004, ControlKind::Edit},      {1005, ControlKind::Edit},
+      {1006, ControlKind::Edit}, {1007, ControlKind::Edit},   {kInstrument, ControlKind::Combo},
   };
   int fy = y + 20;
   for (const Row& r : rows) {
-    label(out, r.text, 16, fy, 130);
+    label(out, HeaderTable().captionOf(r.id), 16, fy, 130);
     out.push_back({r.kind, r.id, "", 150, fy, 262, r.kind == ControlKind::Combo ? 160 : kEditHeight});
     fy += kRowStep;
   }

@@ -13,31 +13,31 @@ DataSheetTemplateTable& HeaderTable() {
       Open("試験情報"),
       Open("一般情報"),
       Open("測定孔の諸元"),
-      Field("掘削径", 1002),
-      Field("掘削方法", 1003),
-      Field("水圧計設置深さ", 1004),
+      Field("掘削径", 1002, "掘削径"),
+      Field("掘削方法", 1003, "掘削方法"),
+      Field("水圧計設置深さ", 1004, "水圧計.設置深さ GL."),
       Open("測定区間"),
-      Field("測定区間_上端深度", 1005),
-      Field("測定区間_下端深度", 1006),
+      Field("測定区間_上端深度", 1005, "測定区間上端深度 GL."),
+      Field("測定区間_下端深度", 1006, "下端深度 GL."),
       Close("測定区間"),
       Close("測定孔の諸元"),
       Open("電気式間隙水圧計の仕様"),
-      Field("型式", 1007),
-      Field("メーカー", 1008),
-      Field("定格容量", 1009),
-      Field("精度", 1010),
-      Field("較正係数", kCoefficientA),
-      Field("無負荷状態読み値", kReadingD0),
+      Field("型式", 1007, "型式"),
+      Field("メーカー", 1008, "メーカー"),
+      Field("定格容量", 1009, "定格容量"),
+      Field("精度", 1010, "精度"),
+      Field("較正係数", kCoefficientA, "較正係数A"),
+      Field("無負荷状態読み値", kReadingD0, "読み値 D0"),
       Close("電気式間隙水圧計の仕様"),
       Open("電気式間隙水圧計の設置"),
-      Field("設置方法", kInstallation),
-      Field("フィルター脱気方法", kFilter),
-      Field("遮水方法", kSealing),
-      Field("遮水材料", kSealMaterial),
-      Field("遮水厚さ", 1019),
+      Field("設置方法", kInstallation, "間隙水圧計設置方法"),
+      Field("フィルター脱気方法", kFilter, "フィルター脱気方法"),
+      Field("遮水方法", kSealing, "遮水方法"),
+      Field("遮水材料", kSealMaterial, "遮水材料"),
+      Field("遮水厚さ", 1019, "遮水厚さ"),
       Close("電気式間隙水圧計の設置"),
       Close("一般情報"),
-      Field("試験方法スケッチ", kSketch),
+      Field("試験方法スケッチ", kSketch, "試験方法スケッチ"),
   });
   return table;
 }
@@ -134,8 +134,8 @@ constexpr int kEditHeight = 21;
 
 using layout_parts::label;
 
+// A header field, labelled with its caption in the header table.
 struct Row {
-  const char* text;
   int id;
   ControlKind kind = ControlKind::Edit;
 };
@@ -146,7 +146,7 @@ int group(plat::Layout& out, const char* caption, int x, int y, int w, int label
   out.push_back({ControlKind::GroupBox, -1, caption, x, y, w, h});
   int fy = y + 20;
   for (const Row& r : rows) {
-    label(out, r.text, x + 8, fy, labelWidth);
+    label(out, HeaderTable().captionOf(r.id), x + 8, fy, labelWidth);
     out.push_back({r.kind, r.id, "", x + 8 + labelWidth, fy, w - 16 - labelWidth,
                    r.kind == ControlKind::Combo ? 160 : kEditHeight});
     fy += kRowStep;
@@ -166,18 +166,16 @@ plat::Layout FormLayout() {
   // The borehole, the piezometer and its installation.
   int y = 36;
   int bottom = group(out, "測定孔の諸元", 8, y, 292, 128,
-                     {{"掘削径", 1002}, {"掘削方法", 1003}, {"水圧計.設置深さ GL.", 1004},
-                      {"測定区間上端深度 GL.", 1005}, {"下端深度 GL.", 1006}});
+                     {{1002}, {1003}, {1004}, {1005}, {1006}});
   bottom = std::max(bottom, group(out, "電気式間隙水圧計の仕様", 304, y, 280, 90,
-                                  {{"型式", 1007}, {"メーカー", 1008}, {"定格容量", 1009}, {"精度", 1010},
-                                   {"較正係数A", kCoefficientA}, {"読み値 D0", kReadingD0}}));
+                                  {{1007}, {1008}, {1009}, {1010}, {kCoefficientA}, {kReadingD0}}));
   bottom = std::max(bottom, group(out, "電気式間隙水圧計の設置", 588, y, 304, 130,
-                                  {{"間隙水圧計設置方法", kInstallation, ControlKind::Combo},
-                                   {"フィルター脱気方法", kFilter, ControlKind::Combo},
-                                   {"遮水方法", kSealing, ControlKind::Combo},
-                                   {"遮水材料", kSealMaterial, ControlKind::Combo},
-                                   {"遮水厚さ", 1019},
-                                   {"試験方法スケッチ", kSketch}}));
+                                  {{kInstallation, ControlKind::Combo},
+                                   {kFilter, ControlKind::Combo},
+                                   {kSealing, ControlKind::Combo},
+                                   {kSealMaterial, ControlKind::Combo},
+                                   {1019},
+                                   {kSketch}}));
   y = bottom + 8;
 
   // The options.

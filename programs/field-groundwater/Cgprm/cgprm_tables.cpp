@@ -3,6 +3,7 @@
 #include "framework/app/framework_strings.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 #include "programs/field-groundwater/shared/record_columns.h"
+#include "programs/field-groundwater/shared/graph_trailer.h"
 
 namespace vemtra::cgprm {
 
@@ -48,20 +49,7 @@ DataSheetTemplateTable& RecordTable() {
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table({
-      Literal("<グラフ DTD_version=\"04\">"),
-      Open("グラフ基本情報"),
-      Field("グラフ番号", 0),
-      Field("繰返し番号", 0),
-      Field("グラフタイトル", 0),
-      Field("グラフの向き", 0),
-      Close("グラフ基本情報"),
-      Field("イメージファイル名", 0),
-      Close("グラフ"),
-      Close("試験情報"),
-      Field("コメント", kComment),
-      Close("締め固めた地盤の透水試験データシート情報"),
-  });
+  static DataSheetTemplateTable table = groundwater::GraphTrailerTable("締め固めた地盤の透水試験データシート情報", kComment);
   return table;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/view/sample_header.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 #include "programs/field-groundwater/shared/record_columns.h"
+#include "programs/field-groundwater/shared/graph_trailer.h"
 
 namespace vemtra::pzmtr {
 
@@ -62,20 +63,7 @@ DataSheetTemplateTable& MeasurementTable() {
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table({
-      Literal("<グラフ DTD_version=\"04\">"),
-      Open("グラフ基本情報"),
-      Field("グラフ番号", 0),
-      Field("繰返し番号", 0),
-      Field("グラフタイトル", 0),
-      Field("グラフの向き", 0),
-      Close("グラフ基本情報"),
-      Field("イメージファイル名", 0),
-      Close("グラフ"),
-      Close("試験情報"),
-      Field("コメント", kComment),
-      Close("ボーリング孔内に設置した電気式間隙水圧計による間隙水圧の測定データシート情報"),
-  });
+  static DataSheetTemplateTable table = groundwater::GraphTrailerTable("ボーリング孔内に設置した電気式間隙水圧計による間隙水圧の測定データシート情報", kComment);
   return table;
 }
 

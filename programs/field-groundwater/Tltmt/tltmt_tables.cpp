@@ -6,6 +6,7 @@
 #include "framework/app/framework_strings.h"
 #include "framework/view/captioned_fields.h"
 #include "framework/view/table_form_view.h"
+#include "programs/field-groundwater/shared/graph_trailer.h"
 
 namespace vemtra::tltmt {
 
@@ -70,16 +71,8 @@ DataSheetTemplateTable& BodyTable() {
 }
 
 DataSheetTemplateTable& GraphTable() {
-  static DataSheetTemplateTable table = [] {
-    // The graph section's lines, its fields without controls.
-    const DataSheetTemplateTable graph = GraphSectionTemplates();
-    std::vector<SheetLine> lines;
-    for (const std::string& t : graph.templates()) lines.push_back(Literal(t));
-    lines.push_back(Close("試験情報"));
-    lines.push_back(Field("コメント", kComment));
-    lines.push_back(Close("水管式地盤傾斜計を用いた地表面の傾斜変動量測定データシート情報"));
-    return DataSheetTemplateTable(lines);
-  }();
+  static DataSheetTemplateTable table =
+      groundwater::GraphTrailerTable("水管式地盤傾斜計を用いた地表面の傾斜変動量測定データシート情報", kComment);
   return table;
 }
 

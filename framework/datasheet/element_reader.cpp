@@ -11,6 +11,17 @@
 
 namespace vemtra {
 
+namespace {
+
+// Looked up once per state rather than once per line read.
+std::vector<std::string> ElementNames(const DataSheetTemplateTable& table) {
+  std::vector<std::string> names;
+  for (const std::string& templ : table.templates()) names.push_back(DataSheetTemplateTable::ElementName(templ));
+  return names;
+}
+
+}  // namespace
+
 FieldSink ControlSink(plat::Window& window, const DataSheetTemplateTable& table) {
   return [&window, &table](int field, const std::string& value, bool append) {
     const int id = table.controlOfField(field);
@@ -26,13 +37,20 @@ FieldSink ControlSink(plat::Window& window, const DataSheetTemplateTable& table)
 }
 
 int ElementNameReader::AddState(const DataSheetTemplateTable& table, FieldSink sink, bool accumulating) {
-  states_.push_back({&table, std::move(sink), accumulating, {}, {}});
+  states_.push_back({&table, std::move(sink), accumulating, {}, {}, false, false, ElementNames(table)});
   return static_cast<int>(states_.size());
+}
+
+int ElementNameReader::AddUnorderedState(const DataSheetTemplateTable& table, FieldSink sink) {
+  const int state = AddState(table, std::move(sink));
+  states_.back().unordered = true;
+  return state;
 }
 
 int ElementNameReader::AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block) {
   const size_t size = block.lastField >= block.firstField ? block.lastField - block.firstField + 1 : 0;
-  states_.push_back({&table, std::move(sink), false, std::move(block), std::vector<std::string>(size)});
+  states_.push_back(
+      {&table, std::move(sink), false, std::move(block), std::vector<std::string>(size), false, false, ElementNames(table)});
   return static_cast<int>(states_.size());
 }
 
@@ -55,12 +73,22 @@ void ElementNameReader::SetState(int state, int matchPosition) {
   match_ = matchPosition;
 }
 
+void ElementNameReader::enterSection(const Section& section) {
+  if (section.action) section.action();
+  SetState(section.state, section.matchPosition);
+}
+
 void ElementNameReader::AddSectionLine(const std::string& name, int state, int matchPosition) {
   sections_[name] = {state, matchPosition};
 }
 
-void ElementNameReader::AddSectionLineContaining(const std::string& part, int state, int matchPosition) {
-  containing_.push_back({part, {state, matchPosition}});
+void ElementNameReader::AddSectionLineContaining(const std::string& part, int state, int matchPosition,
+                                                 std::function<void()> action) {
+  containing_.push_back({part, {state, matchPosition, std::move(action)}});
+}
+
+void ElementNameReader::AddLineAction(const std::string& name, std::function<void()> action) {
+  actions_[name] = std::move(action);
 }
 
 bool ElementNameReader::ReadFile(const std::string& windowsPath) {
@@ -75,13 +103,14 @@ void ElementNameReader::FeedLine(const std::string& line) {
   const std::string name = GetTextBetween(line, "<", ">");
   const std::string emptyName = GetTextBetween(line, "<", "/>");
 
+  if (auto it = actions_.find(name); it != actions_.end()) it->second();
   if (auto it = sections_.find(name); it != sections_.end()) {
-    SetState(it->second.state, it->second.matchPosition);
+    enterSection(it->second);
     return;
   }
   for (const auto& [part, section] : containing_) {
     if (name.find(part) == std::string::npos) continue;
-    SetState(section.state, section.matchPosition);
+    enterSection(section);
     return;
   }
   if (state_ < 1 || state_ > static_cast<int>(states_.size())) return;
@@ -113,10 +142,10 @@ void ElementNameReader::FeedLine(const std::string& line) {
     if (k <= table.fieldCount()) st.sink(k, value, st.accumulating);
   };
 
-  for (int i = match_ + 1; i <= table.lastIndex(); ++i) {
+  for (int i = st.unordered ? 0 : match_ + 1; i <= table.lastIndex(); ++i) {
     const int k = table.fieldIndex(i);
     if (k <= 0) continue;
-    const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
+    const std::string& templName = st.names.at(i);
     if (templName.empty()) continue;
     if (templName == name) {
       const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));

@@ -16,6 +16,9 @@
 // SetState or EnterState, which a program calls for a line it recognised)
 // counts towards the sheet's recognition (sheet_recognition.h).
 //
+// An unordered state searches every line from the top of its table, so its
+// elements may come in any order (the first template of a name wins).
+//
 // An accumulating state appends each value to its field and stays on the
 // same template, so repeated lines of one element collect in one control.
 //
@@ -69,6 +72,8 @@ class ElementNameReader {
 public:
   // A state searching `table`; returns its number (1, 2, ...).
   int AddState(const DataSheetTemplateTable& table, FieldSink sink, bool accumulating = false);
+  // An unordered state (see above) searching `table`.
+  int AddUnorderedState(const DataSheetTemplateTable& table, FieldSink sink);
   // A record-block state (see above) searching `table`; `sink` takes the
   // fields outside the block.
   int AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block);
@@ -78,8 +83,17 @@ public:
   // `matchPosition` (the search then starts at the template after it).
   void AddSectionLine(const std::string& name, int state, int matchPosition = 0);
   // A line whose name contains `part` ("グラフ DTD_version") does the same
-  // (names given whole are looked at first).
-  void AddSectionLineContaining(const std::string& part, int state, int matchPosition = 0);
+  // (names given whole are looked at first); `action` runs first, while the
+  // reader is still in the state the line ends. A program's sink may move
+  // the search on with SetState(state(), position) (a line that chooses
+  // where its value goes).
+  void AddSectionLineContaining(const std::string& part, int state, int matchPosition = 0,
+                                std::function<void()> action = {});
+
+  // A line named `name` first runs `action`, then is read as any line: the
+  // action may count or reset what the program keeps, or move the search
+  // with EnterState (a value searched from the top of its table, say).
+  void AddLineAction(const std::string& name, std::function<void()> action);
 
   // Switches to `state` as a section line would (for section lines whose
   // name varies, such as the graph element's with its attribute).
@@ -105,16 +119,21 @@ private:
     RecordBlock block;  // lastField 0: no blocks
     std::vector<std::string> staged;
     bool endedAtLastField = false;  // nothing read since the last field ended a block
-    bool blockRead = false;         // a line of the current block was read
+    bool unordered = false;
+    std::vector<std::string> names;  // the element name of each template
+    bool blockRead = false;          // a line of the current block was read
   };
   void endBlock(State& st);
   struct Section {
     int state;
     int matchPosition;
+    std::function<void()> action = {};
   };
+  void enterSection(const Section& section);
   std::vector<State> states_;
   std::map<std::string, Section> sections_;
   std::vector<std::pair<std::string, Section>> containing_;
+  std::map<std::string, std::function<void()>> actions_;
   int state_ = 0;
   int match_ = 0;
 };

@@ -24,9 +24,11 @@ void DataSheetWriter::AddTemplates(const DataSheetTemplateTable& table, int from
       AddLine(table.templateAt(i));
       continue;
     }
-    const std::string value = values ? values(k) : std::string();
-    if (size_t excess = ExcessLineBytes(table, i, value)) overlong_.push_back({&table, i, k, excess});
-    AddLine(DataSheetTemplateTable::Fill(table.templateAt(i), value));
+    // Encoded once: the line's length is measured on the bytes it adds.
+    const std::string line = plat::encodeCp932(DataSheetTemplateTable::Fill(table.templateAt(i), values ? values(k) : std::string()));
+    if (line.size() + 2 > kMaxSheetLineBytes) overlong_.push_back({&table, i, k, line.size() + 2 - kMaxSheetLineBytes});
+    bytes_ += line;
+    bytes_ += "\r\n";
   }
 }
 

@@ -3,8 +3,8 @@
 // measurement No.; every value is typed.
 #include "framework/app/framework_strings.h"
 #include "framework/app/program_registry.h"
+#include "framework/view/form_builder.h"
 #include "programs/field-sounding/shared/density_column_view.h"
-#include "programs/field-sounding/shared/sounding_form.h"
 
 namespace vemtra::crctr {
 
@@ -47,49 +47,49 @@ const std::vector<DensityItem>& Items() {
 }
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table({OpenTag("試験情報"), ValueTemplate("土質名称")}, {kSoilName});
+  static DataSheetTemplateTable table({Open("試験情報"), Field("土質名称", kSoilName)});
   return table;
 }
 
+// Field k is item k; its entry field names it in messages.
 DataSheetTemplateTable& MeasurementTable() {
   static DataSheetTemplateTable table = [] {
-    std::vector<std::string> t = {
-        OpenTag("測定"),                                   // 1
-        ValueTemplate("測定No"),                           // 2
-        OpenTag("コアカッターの諸元"),                     // 3
-        ValueTemplate("コアカッターNo"),                   // 4
-        ValueTemplate("コアカッターの最大外径"),           // 5
-        ValueTemplate("コアカッターの最小内径"),           // 6
-        ValueTemplate("断面積比"),                         // 7
-        ValueTemplate("コアカッターの刃先部分の内径D1"),   // 8
-        ValueTemplate("コアカッターの刃先部分の内径D2"),   // 9
-        ValueTemplate("内径の平均値"),                     // 10
-        ValueTemplate("コアカッターの高さ"),               // 11
-        ValueTemplate("コアカッターの体積"),               // 12
-        ValueTemplate("コアカッターの質量"),               // 13
-        CloseTag("コアカッターの諸元"),                    // 14
-        ValueTemplate("湿潤土_コアカッター質量"),          // 15
-        ValueTemplate("湿潤土質量"),                       // 16
+    const std::vector<DensityItem>& items = Items();
+    size_t item = 0;
+    auto field = [&](const char* name) { return Field(name, items.at(item++).entry); };
+    std::vector<SheetLine> lines = {
+        Open("測定"),
+        field("測定No"),
+        Open("コアカッターの諸元"),
+        field("コアカッターNo"),
+        field("コアカッターの最大外径"),
+        field("コアカッターの最小内径"),
+        field("断面積比"),
+        field("コアカッターの刃先部分の内径D1"),
+        field("コアカッターの刃先部分の内径D2"),
+        field("内径の平均値"),
+        field("コアカッターの高さ"),
+        field("コアカッターの体積"),
+        field("コアカッターの質量"),
+        Close("コアカッターの諸元"),
+        field("湿潤土_コアカッター質量"),
+        field("湿潤土質量"),
     };
-    for (int k = 0; k < 2; ++k) {  // 17 to 23, 24 to 30
-      t.push_back(OpenTag("含水比"));
-      for (const char* name : {"容器No", "ma", "mb", "mc", "w"}) t.push_back(ValueTemplate(name));
-      t.push_back(CloseTag("含水比"));
+    for (int k = 0; k < 2; ++k) {
+      lines.push_back(Open("含水比"));
+      for (const char* name : {"容器No", "ma", "mb", "mc", "w"}) lines.push_back(field(name));
+      lines.push_back(Close("含水比"));
     }
-    for (const char* name : {"平均含水比", "湿潤密度", "乾燥密度"}) t.push_back(ValueTemplate(name));  // 31 to 33
-    t.push_back(CloseTag("測定"));                                                                     // 34
-    // Field k is item k; its entry field names it in messages.
-    std::vector<int> entries;
-    for (const DensityItem& item : Items()) entries.push_back(item.entry);
-    return DataSheetTemplateTable(t, entries);
+    for (const char* name : {"平均含水比", "湿潤密度", "乾燥密度"}) lines.push_back(field(name));
+    lines.push_back(Close("測定"));
+    return DataSheetTemplateTable(lines);
   }();
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
   static DataSheetTemplateTable table(
-      {CloseTag("試験情報"), ValueTemplate("コメント"), CloseTag("コアカッターによる土の密度試験データシート情報")},
-      {kComment});
+      {Close("試験情報"), Field("コメント", kComment), Close("コアカッターによる土の密度試験データシート情報")});
   return table;
 }
 
@@ -99,13 +99,13 @@ plat::Layout Form() {
   namespace st = plat::style;
   const DensityColumnSpec& spec = Spec();
   const GridProfile grid = DensityColumnGrid(spec);
-  sounding::FormBuilder f;
-  f.siteFields(8, 8);
+  FormBuilder f;
+  f.launcherFields(8, 8);
   f.labelled("土質名称", kSoilName, 8, 36, 60, 220, true);
   int y = LayOutDensityGrid(f.out, spec, grid, 16, 90, 14, 7);
   f.labelled("コメント", kComment, 8, y, 60, 420);
   f.check(1079, "保存時 No順にソート", 500, y, 170);
-  y += sounding::kRowStep + 6;
+  y += FormBuilder::kRowStep + 6;
   f.button(1058, "OK", 500, y, 88, st::DefaultButton);
   f.button(1059, "ｷｬﾝｾﾙ", 596, y, 88);
   return f.out;

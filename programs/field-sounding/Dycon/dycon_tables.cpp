@@ -1,38 +1,38 @@
 #include "programs/field-sounding/Dycon/dycon_tables.h"
 
 #include "framework/app/framework_strings.h"
-#include "programs/field-sounding/shared/sounding_form.h"
+#include "framework/view/form_builder.h"
 
 namespace vemtra::dycon {
 
+// The captions are the form's labels and the grid's headings; the graph
+// entry has no controls.
 DataSheetTemplateTable& SheetTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                    // 0
-          ValueTemplate("試験深さ"),              // 1
-          ValueTemplate("ロッド長さ"),            // 2
-          ValueTemplate("天候"),                  // 3
-          OpenTag("測定"),                        // 4
-          ValueTemplate("打撃回数"),              // 5
-          ValueTemplate("貫入長さ"),              // 6
-          ValueTemplate("貫入量"),                // 7
-          ValueTemplate("Nd"),                    // 8
-          ValueTemplate("記事"),                  // 9
-          CloseTag("測定"),                       // 10
-          "<グラフ DTD_version=\"04\">",          // 11
-          OpenTag("グラフ基本情報"),              // 12
-          ValueTemplate("グラフ番号"),            // 13
-          ValueTemplate("繰返し番号"),            // 14
-          ValueTemplate("グラフタイトル"),        // 15
-          ValueTemplate("グラフの向き"),          // 16
-          CloseTag("グラフ基本情報"),             // 17
-          ValueTemplate("イメージファイル名"),    // 18
-          CloseTag("グラフ"),                     // 19
-          CloseTag("試験情報"),                   // 20
-          ValueTemplate("コメント"),              // 21
-          CloseTag("簡易動的コーン貫入試験データシート情報"),  // 22
-      },
-      {kTestDepth, kRodLength, kWeather, kBlows, kLength, kPenetration, kNd, kRemark, 0, 0, 0, 0, 0, kComment});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Field("試験深さ", kTestDepth, "試験深さ"),
+      Field("ロッド長さ", kRodLength, "ロッド長さ"),
+      Field("天候", kWeather, "天候"),
+      Open("測定"),
+      Field("打撃回数", kBlows, "回数"),
+      Field("貫入長さ", kLength, "貫入長さ"),
+      Field("貫入量", kPenetration, "貫入量"),
+      Field("Nd", kNd, "Nd"),
+      Field("記事", kRemark, "記事"),
+      Close("測定"),
+      Literal("<グラフ DTD_version=\"04\">"),
+      Open("グラフ基本情報"),
+      Field("グラフ番号", 0),
+      Field("繰返し番号", 0),
+      Field("グラフタイトル", 0),
+      Field("グラフの向き", 0),
+      Close("グラフ基本情報"),
+      Field("イメージファイル名", 0),
+      Close("グラフ"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("簡易動的コーン貫入試験データシート情報"),
+  });
   return table;
 }
 
@@ -42,8 +42,13 @@ const GridProfile& MeasurementGrid() {
     p.shape = GridShape::RowRecords;
     p.records = kRows;
     p.fields = kColumns;
-    p.columns = {{1, kBlows, 60, "回数"}, {1, kLength, 70, "貫入長さ"}, {1, kPenetration, 70, "貫入量"},
-                 {1, kNd, 70, "Nd"},      {2, kRemark, 160, "記事"}};
+    // The columns are the measurement block's fields.
+    const DataSheetTemplateTable& table = SheetTable();
+    const int widths[kColumns] = {60, 70, 70, 70, 160};
+    for (int c = 1; c <= kColumns; ++c) {
+      const int id = table.controlOfField(table.fieldIndex(kBlockOpen + c));
+      p.columns.push_back({c == kColumns ? 2 : 1, id, widths[c - 1], table.captionOf(id)});
+    }
     p.keyKind = KeyKind::Real;
     p.keyField = 2;
     p.keyRules = {{2, true, true, 0, 1e300}};  // no upper bound
@@ -76,17 +81,18 @@ const GraphTitleTable& GraphTitles() {
 
 plat::Layout FormLayout() {
   namespace st = plat::style;
-  sounding::FormBuilder f;
-  f.siteFields(8, 8);
+  FormBuilder f;
+  f.launcherFields(8, 8);
   int y = 38;
-  f.labelled("試験深さ", kTestDepth, 8, y, 64, 70);
+  const DataSheetTemplateTable& table = SheetTable();
+  f.labelled(table.captionOf(kTestDepth), kTestDepth, 8, y, 64, 70);
   f.label("m", 144, y, 14);
-  f.labelled("ロッド長さ", kRodLength, 170, y, 70, 70);
+  f.labelled(table.captionOf(kRodLength), kRodLength, 170, y, 70, 70);
   f.label("m", 312, y, 14);
-  f.labelled("天候", kWeather, 336, y, 40, 120, true, st::Sorted);
+  f.labelled(table.captionOf(kWeather), kWeather, 336, y, 40, 120, true, st::Sorted);
   y += 34;
   const GridProfile& grid = MeasurementGrid();
-  const int gw = sounding::FormBuilder::gridWidth(grid);
+  const int gw = layout_parts::gridWidth(grid);
   const int below = f.gridWithEntries(grid, 8, y, 16, {},
                                       {{"打撃回数", "", ""},
                                        {"貫入長さ", "", "㎜"},

@@ -1,69 +1,70 @@
 #include "programs/field-sounding/Pltld/pltld_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/form_builder.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::pltld {
 
+// The captions are the form's labels (and the grid's headings for the
+// cycle block).
 DataSheetTemplateTable& GeneralTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                    // 0
-          OpenTag("一般情報"),                    // 1
-          ValueTemplate("載荷板の形状"),          // 2
-          ValueTemplate("載荷板の寸法"),          // 3
-          ValueTemplate("載荷板の面積"),          // 4
-          ValueTemplate("ジャッキの種類"),        // 5
-          ValueTemplate("ジャッキの能力"),        // 6
-          ValueTemplate("反力装置の種類"),        // 7
-          ValueTemplate("載荷方法"),              // 8
-          ValueTemplate("荷重計の較正係数"),      // 9
-          ValueTemplate("天候"),                  // 10
-          ValueTemplate("試験地盤の観察結果"),    // 11
-          ValueTemplate("地下水の状況"),          // 12
-          CloseTag("一般情報"),                   // 13
-      },
-      {kPlateShape, 1002, 1003, kJackKind, 1005, kReaction, kLoadingMethod, 1008, kWeather, 1010, 1011});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("一般情報"),
+      Field("載荷板の形状", kPlateShape, "載荷板の形状"),
+      Field("載荷板の寸法", 1002, "寸法"),
+      Field("載荷板の面積", 1003, "面積"),
+      Field("ジャッキの種類", kJackKind, "ジャッキの種類"),
+      Field("ジャッキの能力", 1005, "能力"),
+      Field("反力装置の種類", kReaction, "反力装置"),
+      Field("載荷方法", kLoadingMethod, "載荷方法"),
+      Field("荷重計の較正係数", 1008, "較正係数"),
+      Field("天候", kWeather, "天候"),
+      Field("試験地盤の観察結果", 1010, "地盤の観察結果"),
+      Field("地下水の状況", 1011, "地下水の状況"),
+      Close("一般情報"),
+  });
   return table;
 }
 
 DataSheetTemplateTable& CycleTable() {
   static DataSheetTemplateTable table = [] {
-    std::vector<std::string> t = {OpenTag("サイクル"), ValueTemplate("サイクル数"), OpenTag("測定"),
-                                  ValueTemplate("荷重計読み"), ValueTemplate("載荷圧力"), ValueTemplate("時刻"),
-                                  ValueTemplate("経過時間")};
-    for (int gauge = 0; gauge < 4; ++gauge) {
-      t.push_back(OpenTag("変位計の読み"));
-      t.push_back(ValueTemplate("番号"));
-      t.push_back(ValueTemplate("読み値"));
-      t.push_back(CloseTag("変位計の読み"));
-    }
-    t.push_back(ValueTemplate("変位計読みの平均値"));
-    t.push_back(ValueTemplate("累計沈下量"));
-    t.push_back(CloseTag("測定"));
-    t.push_back(CloseTag("サイクル"));
     // Field k is grid column k (1 to 15); its entry field names it in messages.
-    std::vector<int> entries = {kCycle};
-    for (int id = kLoadReading; id <= 1026; ++id) entries.push_back(id);
-    return DataSheetTemplateTable(std::move(t), std::move(entries));
+    std::vector<SheetLine> lines = {Open("サイクル"),
+                                    Field("サイクル数", kCycle, "サイクル"),
+                                    Open("測定"),
+                                    Field("荷重計読み", kLoadReading, "荷重読み"),
+                                    Field("載荷圧力", kPressure, "載荷圧力"),
+                                    Field("時刻", kReadingTime, "測定時刻"),
+                                    Field("経過時間", kElapsed, "経過時間")};
+    for (int gauge = 0; gauge < 4; ++gauge) {
+      lines.push_back(Open("変位計の読み"));
+      lines.push_back(Field("番号", kGaugeFields[gauge], "No"));
+      lines.push_back(Field("読み値", kGaugeFields[gauge] + 1, "変位"));
+      lines.push_back(Close("変位計の読み"));
+    }
+    lines.push_back(Field("変位計読みの平均値", 1025, "平均値"));
+    lines.push_back(Field("累計沈下量", 1026, "累計"));
+    lines.push_back(Close("測定"));
+    lines.push_back(Close("サイクル"));
+    return DataSheetTemplateTable(lines);
   }();
   return table;
 }
 
 DataSheetTemplateTable& ResultsTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("測定結果"),                            // 0
-          ValueTemplate("単位面積当たりの荷重変化量"),    // 1
-          ValueTemplate("地盤反力係数"),                  // 2
-          ValueTemplate("Δpに対応する沈下量"),           // 3
-          ValueTemplate("極限支持力"),                    // 4
-          CloseTag("測定結果"),                           // 5
-          CloseTag("試験情報"),                           // 6
-          ValueTemplate("コメント"),                      // 7
-          CloseTag("平板載荷試験データシート情報"),       // 8
-      },
-      {1027, 1028, 1029, 1030, kComment});
+  static DataSheetTemplateTable table({
+      Open("測定結果"),
+      Field("単位面積当たりの荷重変化量", 1027, "単位面積当たり荷重変化量"),
+      Field("地盤反力係数", 1028, "地盤反力係数"),
+      Field("Δpに対応する沈下量", 1029, "Δpに対応する沈下量"),
+      Field("極限支持力", 1030, "極限支持力"),
+      Close("測定結果"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("平板載荷試験データシート情報"),
+  });
   return table;
 }
 
@@ -82,12 +83,14 @@ const GridProfile& ReadingGrid() {
     p.shape = GridShape::RowRecords;
     p.records = kRows;
     p.fields = kColumns;
-    p.columns = {
-        {1, kCycle, 78, "サイクル"}, {1, 1013, 62, "荷重読み"}, {1, 1014, 62, "載荷圧力"}, {1, 1015, 62, "測定時刻"},
-        {1, 1016, 62, "経過時間"},   {1, 1017, 32, "No"},       {1, 1018, 48, "変位"},     {1, 1019, 32, "No"},
-        {1, 1020, 48, "変位"},       {1, 1021, 32, "No"},       {1, 1022, 48, "変位"},     {1, 1023, 32, "No"},
-        {1, 1024, 48, "変位"},       {1, 1025, 56, "平均値"},   {2, 1026, 56, "累計"},     {0, kCycleNumber, 28, "c"},
-    };
+    // Columns 1 to 15 are the cycle block's fields, headed by their captions.
+    const DataSheetTemplateTable& cycle = CycleTable();
+    const int widths[] = {78, 62, 62, 62, 62, 32, 48, 32, 48, 32, 48, 32, 48, 56, 56};
+    for (int k = 1; k <= cycle.fieldCount(); ++k) {
+      const int id = cycle.controlOfField(k);
+      p.columns.push_back({k == cycle.fieldCount() ? 2 : 1, id, widths[k - 1], cycle.captionOf(id)});
+    }
+    p.columns.push_back({0, kCycleNumber, 28, "c"});
     // The record key (cycle number, load reading, time) is the view's: the
     // grid's own searches stay off.
     p.keyKind = KeyKind::None;
@@ -123,57 +126,40 @@ namespace {
 using plat::ControlKind;
 namespace st = plat::style;
 
-constexpr int kEditHeight = 21;
-constexpr int kRowStep = 26;
+constexpr int kEditHeight = FormBuilder::kEditHeight;
+constexpr int kRowStep = FormBuilder::kRowStep;
 
-using layout_parts::label;
-
-struct Field {
-  std::string label;
-  int id;
-  ControlKind kind = ControlKind::Edit;
-};
-
-// Labelled fields one a row, in a column at x.
-void column(plat::Layout& out, int x, int y, int labelWidth, int fieldWidth, const std::vector<Field>& fields) {
-  for (const Field& f : fields) {
-    label(out, f.label, x, y, labelWidth);
-    out.push_back({f.kind, f.id, "", x + labelWidth, y, fieldWidth, f.kind == ControlKind::Combo ? 140 : kEditHeight});
-    y += kRowStep;
+// Fields of a table one a line, in a column at x, each with its caption.
+void column(FormBuilder& f, const DataSheetTemplateTable& table, int x, int y, int labelWidth, int fieldWidth,
+            const std::vector<int>& ids) {
+  for (int id : ids) {
+    const bool combo = id == kPlateShape || id == kJackKind || id == kReaction || id == kLoadingMethod || id == kWeather;
+    y = f.labelled(table.captionOf(id), id, x, y, labelWidth, fieldWidth, combo);
   }
 }
 
 }  // namespace
 
 plat::Layout FormLayout() {
-  plat::Layout out;
+  FormBuilder f;
+  plat::Layout& out = f.out;
   const GridProfile& grid = ReadingGrid();
-  int gridWidth = 24;  // borders and the vertical scroll bar
-  for (const auto& c : grid.columns) gridWidth += c.width;
+  const int gridWidth = layout_parts::gridWidth(grid);
   const int width = 12 + gridWidth + 4;
 
   // The launcher's sample number and depths.
   int y = 8;
-  label(out, "試料番号", 8, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
-  label(out, "深度", 228, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
-  label(out, "～", 334, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, y);
 
   // General information in three columns.
   y = 36;
   const int groupHeight = 22 + 4 * kRowStep;
-  out.push_back({ControlKind::GroupBox, -1, "一般情報", 8, y, width - 8, groupHeight});
+  f.group("一般情報", 8, y, width - 8, groupHeight);
   const int fy = y + 20;
-  column(out, 16, fy, 92, 160,
-         {{"載荷板の形状", kPlateShape, ControlKind::Combo}, {"寸法", 1002}, {"面積", 1003},
-          {"較正係数", 1008}});
-  column(out, 284, fy, 92, 160,
-         {{"ジャッキの種類", kJackKind, ControlKind::Combo}, {"能力", 1005},
-          {"反力装置", kReaction, ControlKind::Combo}, {"載荷方法", kLoadingMethod, ControlKind::Combo}});
-  column(out, 552, fy, 92, width - 552 - 100,
-         {{"天候", kWeather, ControlKind::Combo}, {"地盤の観察結果", 1010}, {"地下水の状況", 1011}});
+  const DataSheetTemplateTable& general = GeneralTable();
+  column(f, general, 16, fy, 92, 160, {kPlateShape, 1002, 1003, 1008});
+  column(f, general, 284, fy, 92, 160, {kJackKind, 1005, kReaction, kLoadingMethod});
+  column(f, general, 552, fy, 92, width - 552 - 100, {kWeather, 1010, 1011});
   y += groupHeight + 8;
 
   // The measurement grid, its entry row below it and the buttons beside it.
@@ -193,34 +179,33 @@ plat::Layout FormLayout() {
     ex += c.width;
   }
   const int buttonsY = entryY + kEditHeight + 6;
-  out.push_back({ControlKind::Button, kAdd, "追加", 12, buttonsY, 64, 25});
-  out.push_back({ControlKind::Button, kOverwrite, "上書き", 82, buttonsY, 64, 25});
-  out.push_back({ControlKind::Button, kDelete, "行削除", 152, buttonsY, 64, 25});
-  out.push_back({ControlKind::Button, kMovePrev, "↑", 222, buttonsY, 36, 25});
-  out.push_back({ControlKind::Button, kMoveNext, "↓", 262, buttonsY, 36, 25});
-  out.push_back({ControlKind::Button, kLoadUpdate, "荷重更新", 312, buttonsY, 76, 25});
+  f.button(kAdd, "追加", 12, buttonsY, 64);
+  f.button(kOverwrite, "上書き", 82, buttonsY, 64);
+  f.button(kDelete, "行削除", 152, buttonsY, 64);
+  f.button(kMovePrev, "↑", 222, buttonsY, 36);
+  f.button(kMoveNext, "↓", 262, buttonsY, 36);
+  f.button(kLoadUpdate, "荷重更新", 312, buttonsY, 76);
   out.push_back({ControlKind::CheckBox, kAutoTime, "時刻自動計算", 402, buttonsY + 2, 104, 20});
-  label(out, "開始時刻", 510, buttonsY + 2, 56);
-  out.push_back({ControlKind::Edit, kStartTime, "", 568, buttonsY + 2, 62, kEditHeight});
-  label(out, "hh.mm", 634, buttonsY + 2, 44);
+  f.label("開始時刻", 510, buttonsY + 2, 56);
+  f.edit(kStartTime, 568, buttonsY + 2, 62);
+  f.label("hh.mm", 634, buttonsY + 2, 44);
   out.push_back({ControlKind::CheckBox, kSort, "ソートする", 700, buttonsY + 2, 96, 20});
   y = buttonsY + 34;
 
   // Results, graphs, comment.
   const int resultsHeight = 22 + 2 * kRowStep;
-  out.push_back({ControlKind::GroupBox, -1, "測定結果", 8, y, 560, resultsHeight});
-  column(out, 16, y + 20, 150, 100, {{"単位面積当たり荷重変化量", 1027}, {"地盤反力係数", 1028}});
-  column(out, 290, y + 20, 150, 100, {{"Δpに対応する沈下量", 1029}, {"極限支持力", 1030}});
-  out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", 580, y + 6, 96, 25});
-  out.push_back({ControlKind::Edit, kGraphSummary, "", 580, y + 36, width - 580, kEditHeight,
-                 st::ReadOnly | st::NoTabStop});
+  f.group("測定結果", 8, y, 560, resultsHeight);
+  column(f, ResultsTable(), 16, y + 20, 150, 100, {1027, 1028});
+  column(f, ResultsTable(), 290, y + 20, 150, 100, {1029, 1030});
+  f.button(kGraphButton, "グラフ情報", 580, y + 6, 96);
+  f.edit(kGraphSummary, 580, y + 36, width - 580, st::ReadOnly | st::NoTabStop);
   y += resultsHeight + 8;
-  label(out, "コメント", 8, y, 60);
-  out.push_back({ControlKind::Edit, kComment, "", 70, y, width - 70, kEditHeight});
+  f.label("コメント", 8, y, 60);
+  f.edit(kComment, 70, y, width - 70);
   y += kRowStep + 6;
-  out.push_back({ControlKind::Button, kOk, "OK", width - 184, y, 88, 25, st::DefaultButton});
-  out.push_back({ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", width - 88, y, 88, 25});
-  return out;
+  f.button(kOk, "OK", width - 184, y, 88, st::DefaultButton);
+  f.button(kCancel, "ｷｬﾝｾﾙ", width - 88, y, 88);
+  return f.out;
 }
 
 const plat::StringTable& Strings() {

@@ -4,16 +4,14 @@
 #include <cstdio>
 
 #include "framework/app/program_registry.h"
-#include "framework/datasheet/sheet_recognition.h"
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
-#include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/clock_time.h"
 #include "framework/times/number_text.h"
-#include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
 #include "programs/field-sounding/Pltld/pltld_cycles.h"
 #include "programs/field-sounding/Pltld/pltld_tables.h"
@@ -32,38 +30,9 @@ const ComboLists& WordLists() {
   return lists;
 }
 
-// The template of `table` in (from, to] that the line names: by its element
-// name (the value between ">" and "<") or its empty-element name (value "").
-// -1 when none; `empty` tells which of the two matched.
-int MatchTemplate(const DataSheetTemplateTable& table, int from, int to, const std::string& line, int& field,
-                  std::string& value, bool& empty) {
-  const std::string name = GetTextBetween(line, "<", ">");
-  const std::string emptyName = GetTextBetween(line, "<", "/>");
-  for (int i = from + 1; i <= to && i <= table.lastIndex(); ++i) {
-    const int k = table.fieldIndex(i);
-    if (k <= 0) continue;
-    const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
-    if (templName == name) {
-      CountRecognisedSheetLine();
-      field = k;
-      value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-      empty = false;
-      return i;
-    }
-    if (templName == emptyName) {
-      CountRecognisedSheetLine();
-      field = k;
-      value.clear();
-      empty = true;
-      return i;
-    }
-  }
-  return -1;
-}
-
 }  // namespace
 
-CPltldView::CPltldView() : grid_(*this, ReadingGrid()), graphs_(kGraphScratchFile) {
+CPltldView::CPltldView() : grid_(*this, ReadingGrid()), graphs_({{kGraphScratchFile, {"グラフ DTD_version", "/試験情報", true, false}}}) {
   SetFormGrid(&grid_);
   GridHooks& h = grid_.hooks;
   h.afterGetFieldTexts = [this] {
@@ -125,107 +94,37 @@ void CPltldView::UpdateSettingsText() {
 // ---- start-up: the reader ---------------------------------------------------------
 
 void CPltldView::OnLoadDataSheet() {
-  graphs_.Clear();
   GridRecords records;
   std::vector<std::string> staged(kColumns + 1);
-  std::string summary, graphText;
-  int summaryValues = 0;
-  bool sawGraph = false;
-  enum State { kNone, kGeneral, kCycleState, kReading, kReadingEnd, kCycleEnd, kResults, kGraph, kTrailer };
-  State s = kNone;
-  int j0 = 0;
-  const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
-  if (lines) {
-    for (const std::string& line : *lines) {
-      if (line == "\r\n") continue;
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "試験情報") {
-        s = kGeneral, j0 = 0;
-        continue;
-      }
-      if (name == "サイクル") {
-        s = kCycleState, j0 = 0;
-        continue;
-      }
-      if (name == "測定") {
-        s = kReading, j0 = 0;
-        continue;
-      }
-      if (name == "/測定") {
-        staged[kTimeColumn] = ReplaceAll(staged[kTimeColumn], ":", ".");
-        staged[kCycleNumberColumn] = GetCycleNumber(staged[kCycleColumn]);
-        records.push_back(staged);
-        // The cycle text and the load reading carry over to the next reading.
-        for (int k = 3; k <= kColumns; ++k) staged[k].clear();
-        s = kReadingEnd, j0 = 0;
-        continue;
-      }
-      if (name == "/サイクル") {
-        if (s == kCycleState) staged.assign(kColumns + 1, std::string());
-        s = kCycleEnd, j0 = 0;
-        continue;
-      }
-      if (name == "測定結果") {
-        s = kResults, j0 = 0;
-        continue;
-      }
-      if (name.find("グラフ DTD_version") != std::string::npos) {
-        CountRecognisedSheetLine();
-        if (!sawGraph) summary.clear(), summaryValues = 0;
-        sawGraph = true;
-        s = kGraph, j0 = 0;
-      }
-      if (name == "/試験情報") {
-        s = kTrailer, j0 = 0;
-        setText(kGraphSummary, summary);
-        continue;
-      }
-      int field = 0;
-      std::string value;
-      bool empty = false;
-      switch (s) {
-        case kGeneral: {
-          const DataSheetTemplateTable& t = GeneralTable();
-          const int i = MatchTemplate(t, j0, 12, line, field, value, empty);
-          if (i < 0) break;
-          setText(t.controlOfField(field), value);
-          j0 = i;
-          break;
-        }
-        case kCycleState:
-        case kReading: {
-          const int i = MatchTemplate(CycleTable(), j0, 26, line, field, value, empty);
-          if (i < 0) break;
-          staged[field] = value;
-          j0 = i;
-          break;
-        }
-        case kResults:
-        case kTrailer: {
-          // Values are appended; after a value the same element may follow again.
-          const DataSheetTemplateTable& t = ResultsTable();
-          const int i = MatchTemplate(t, j0, 7, line, field, value, empty);
-          if (i < 0) break;
-          const int id = t.controlOfField(field);
-          setText(id, getText(id) + value);
-          j0 = empty ? i : i - 1;
-          break;
-        }
-        case kGraph: {
-          graphText += line;
-          const std::string v = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-          if (!v.empty() && summaryValues < 4) {
-            summary += v + ",";
-            summaryValues++;
-          }
-          break;
-        }
-        default:
-          break;
-      }
-    }
-  }
-  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
+  const auto stage = [&staged](int k, const std::string& v, bool) { staged.at(k) = v; };
+  ElementNameReader reader;
+  const int general = reader.AddState(GeneralTable(), ControlSink(*this, GeneralTable()));
+  const int cycle = reader.AddState(CycleTable(), stage);
+  const int reading = reader.AddState(CycleTable(), stage);
+  // Values are appended; after a value the same element may follow again.
+  const int results = reader.AddState(ResultsTable(), ControlSink(*this, ResultsTable()), true);
+  reader.AddSectionLine("試験情報", general);
+  reader.AddSectionLine("サイクル", cycle);
+  reader.AddSectionLine("測定", reading);
+  reader.AddLineAction("/測定", [&] {
+    staged[kTimeColumn] = ReplaceAll(staged[kTimeColumn], ":", ".");
+    staged[kCycleNumberColumn] = GetCycleNumber(staged[kCycleColumn]);
+    records.push_back(staged);
+    // The cycle text and the load reading carry over to the next reading.
+    for (int k = 3; k <= kColumns; ++k) staged[k].clear();
+  });
+  reader.AddSectionLine("/測定", 0);
+  // A cycle without readings passes nothing on.
+  reader.AddLineAction("/サイクル", [&] {
+    if (reader.state() == cycle) staged.assign(kColumns + 1, std::string());
+  });
+  reader.AddSectionLine("/サイクル", 0);
+  reader.AddSectionLine("測定結果", results);
+  reader.AddSectionLine("/試験情報", results);
+  // The graph section goes to its scratch file (reported; held for OK when
+  // not written).
+  graphs_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  setText(kGraphSummary, graphs_.Summary(0));
   // Every reading of the sheet is loaded, more than 200 included.
   grid_.StartUp(records);
   NumberGaugeFields();
@@ -426,7 +325,7 @@ void CPltldView::OnButtonGraphInfo() {
   profile.resourceId = programInfo().graphDialog;
   profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
   profile.scratchFile = kGraphScratchFile;
-  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
+  if (RunGraphInfoDialog(*this, graphs_[0], kGraphSummary, profile, GraphTitles()))
     grid_.state().changed = 1;
 }
 
@@ -454,7 +353,7 @@ bool CPltldView::WriteDataSheet() {
   const DataSheetTemplateTable& results = ResultsTable();
   const FieldValues resultValues = ControlValues(*this, results);
   writer.AddTemplates(results, 0, kResultsGraphAfter, resultValues);
-  graphs_.AddTo(writer);
+  graphs_.AddTo(writer, 0);
   writer.AddTemplates(results, kResultsGraphAfter + 1, results.lastIndex(), resultValues);
   return WriteSheet(writer);
 }

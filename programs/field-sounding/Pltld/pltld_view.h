@@ -57,7 +57,7 @@ private:
   bool RowIsBlank(int row) const;  // cells 1 to 15 empty
 
   CListGrid grid_;
-  ScratchSection graphs_;  // the graph section between start-up and OK
+  SectionFiles graphs_;  // the graph section between start-up and OK
   int m_bAutoTime = 0;
   int m_bSort = 0;
 };

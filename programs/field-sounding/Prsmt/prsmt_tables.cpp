@@ -1,49 +1,46 @@
 #include "programs/field-sounding/Prsmt/prsmt_tables.h"
 
 #include "framework/app/framework_strings.h"
-#include "programs/field-sounding/shared/sounding_form.h"
+#include "framework/view/form_builder.h"
 
 namespace vemtra::prsmt {
 
+// Fields 7 to 18 are the stage's (grid cells, readings); their entry
+// fields name them in messages. The standpipe readings are indented.
 DataSheetTemplateTable& SheetTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                        // 0
-          ValueTemplate("測定器名"),                  // 1
-          ValueTemplate("試験孔径"),                  // 2
-          ValueTemplate("孔内水位"),                  // 3
-          ValueTemplate("地盤名"),                    // 4
-          ValueTemplate("その他"),                    // 5
-          ValueTemplate("ガードセル初期圧"),          // 6
-          OpenTag("測定"),                            // 7
-          ValueTemplate("メーター指示圧力"),          // 8
-          OpenTag("圧力"),                            // 9
-          ValueTemplate("補正圧力"),                  // 10
-          ValueTemplate("測定管載荷圧力"),            // 11
-          CloseTag("圧力"),                           // 12
-          OpenTag("変位"),                            // 13
-          OpenTag("スタンドパイプ読み"),              // 14
-          " " + ValueTemplate("秒"),                  // 15
-          " " + ValueTemplate("Vm"),                  // 16
-          " " + ValueTemplate("Hm"),                  // 17
-          CloseTag("スタンドパイプ読み"),             // 18
-          ValueTemplate("ΔV"),                        // 19
-          ValueTemplate("ΔH"),                        // 20
-          ValueTemplate("V"),                         // 21
-          ValueTemplate("H"),                         // 22
-          ValueTemplate("r"),                         // 23
-          ValueTemplate("Δr"),                        // 24
-          CloseTag("変位"),                           // 25
-          CloseTag("測定"),                           // 26
-          ValueTemplate("備考"),                      // 27
-          CloseTag("試験情報"),                       // 28
-          ValueTemplate("コメント"),                  // 29
-          CloseTag("孔内載荷試験データシート情報"),   // 30
-      },
-      // Fields 7 to 18 are the stage's (grid cells, readings); their entry
-      // fields name them in messages.
-      {kDevice, kHoleDiameter, kWaterLevel, kSoilName, kOther, kGuardCell, kPm, kPc, kP, 0, 0, 0, kDeltaV,
-       kDeltaH, kVolume, kDisplacement, kRadius, kDeltaR, kRemarks, kComment});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Field("測定器名", kDevice),
+      Field("試験孔径", kHoleDiameter),
+      Field("孔内水位", kWaterLevel),
+      Field("地盤名", kSoilName),
+      Field("その他", kOther),
+      Field("ガードセル初期圧", kGuardCell),
+      Open("測定"),
+      Field("メーター指示圧力", kPm),
+      Open("圧力"),
+      Field("補正圧力", kPc),
+      Field("測定管載荷圧力", kP),
+      Close("圧力"),
+      Open("変位"),
+      Open("スタンドパイプ読み"),
+      {" " + ValueTemplate("秒"), 0, ""},
+      {" " + ValueTemplate("Vm"), 0, ""},
+      {" " + ValueTemplate("Hm"), 0, ""},
+      Close("スタンドパイプ読み"),
+      Field("ΔV", kDeltaV),
+      Field("ΔH", kDeltaH),
+      Field("V", kVolume),
+      Field("H", kDisplacement),
+      Field("r", kRadius),
+      Field("Δr", kDeltaR),
+      Close("変位"),
+      Close("測定"),
+      Field("備考", kRemarks),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("孔内載荷試験データシート情報"),
+  });
   return table;
 }
 
@@ -101,25 +98,25 @@ const ExportMapping& ExportMappingOf(int marker) {
 plat::Layout FormLayout() {
   namespace st = plat::style;
   using plat::ControlKind;
-  sounding::FormBuilder f;
+  FormBuilder f;
   const GridProfile& grid = StageGrid();
-  const int gridWidth = sounding::FormBuilder::gridWidth(grid);
-  f.siteFields(8, 8);
+  const int gridWidth = layout_parts::gridWidth(grid);
+  f.launcherFields(8, 8);
 
   // Test information.
   int y = 36;
-  f.group("試験情報", 8, y, gridWidth + 8, 22 + 3 * sounding::kRowStep);
+  f.group("試験情報", 8, y, gridWidth + 8, 22 + 3 * FormBuilder::kRowStep);
   int fy = y + 20;
   f.labelled("測定器名", kDevice, 16, fy, 84, 330, true);
   f.labelled("試験孔径 (mm)", kHoleDiameter, 446, fy, 144, 90);
-  fy += sounding::kRowStep;
+  fy += FormBuilder::kRowStep;
   f.labelled("孔内水位 (m)", kWaterLevel, 16, fy, 84, 90);
   f.labelled("地盤名", kSoilName, 206, fy, 50, 174, true);
   f.labelled("ガードセル初期圧", kGuardCell, 446, fy, 144, 90);
-  fy += sounding::kRowStep;
+  fy += FormBuilder::kRowStep;
   f.labelled("その他", kOther, 16, fy, 84, 330);
   f.labelled("初期スタンドパイプ水位", kStandpipeLevel, 446, fy, 144, 90, false, st::ReadOnly | st::NoTabStop);
-  y += 22 + 3 * sounding::kRowStep + 10;
+  y += 22 + 3 * FormBuilder::kRowStep + 10;
 
   // The stage grid with its entry row, the buttons under it.
   f.label("圧力 kN/㎡", 12, y, 120);
@@ -153,9 +150,9 @@ plat::Layout FormLayout() {
   // Remarks, comment, OK and Cancel.
   const int right = cx + 120;
   f.labelled("備考", kRemarks, 12, y, 60, right - 72);
-  y += sounding::kRowStep;
+  y += FormBuilder::kRowStep;
   f.labelled("コメント", kComment, 12, y, 60, right - 72);
-  y += sounding::kRowStep + 6;
+  y += FormBuilder::kRowStep + 6;
   f.button(kOk, "OK", right - 184, y, 88, st::DefaultButton);
   f.button(kCancel, "ｷｬﾝｾﾙ", right - 88, y, 88);
   return f.out;

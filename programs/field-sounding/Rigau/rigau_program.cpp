@@ -4,8 +4,8 @@
 // every value is typed.
 #include "framework/app/framework_strings.h"
 #include "framework/app/program_registry.h"
+#include "framework/view/form_builder.h"
 #include "programs/field-sounding/shared/density_column_view.h"
-#include "programs/field-sounding/shared/sounding_form.h"
 
 namespace vemtra::rigau {
 
@@ -33,53 +33,57 @@ const std::vector<DensityItem>& Items() {
 
 DataSheetTemplateTable& HeaderTable() {
   static DataSheetTemplateTable table = [] {
-    std::vector<std::string> t = {
-        OpenTag("試験情報"),               OpenTag("RI計器の種類_番号No"), ValueTemplate("RI計器の種類"),
-        ValueTemplate("RI計器型番"),       ValueTemplate("RI計器No"),      CloseTag("RI計器の種類_番号No"),
-        ValueTemplate("土質名称"),         OpenTag("校正式"),              ValueTemplate("校正式_湿潤密度"),
-        ValueTemplate("校正式_含水量"),    CloseTag("校正式"),
+    std::vector<SheetLine> lines = {
+        Open("試験情報"),
+        Open("RI計器の種類_番号No"),
+        Field("RI計器の種類", kGaugeKind),
+        Field("RI計器型番", 1003),
+        Field("RI計器No", 1004),
+        Close("RI計器の種類_番号No"),
+        Field("土質名称", kSoilName),
+        Open("校正式"),
+        Field("校正式_湿潤密度", kWetEquation),
+        Field("校正式_含水量", kWaterEquation),
+        Close("校正式"),
     };
-    std::vector<int> controls = {kGaugeKind, 1003, 1004, kSoilName, kWetEquation, kWaterEquation};
-    for (const auto& pair : kConstants) {  // lines 12 to 43
-      t.push_back(OpenTag("校正定数"));
-      t.push_back(ValueTemplate("校正定数_記号"));
-      t.push_back(ValueTemplate("校正定数_値"));
-      t.push_back(CloseTag("校正定数"));
-      controls.push_back(pair[0]);
-      controls.push_back(pair[1]);
+    for (const auto& [symbol, value] : kConstants) {
+      lines.push_back(Open("校正定数"));
+      lines.push_back(Field("校正定数_記号", symbol));
+      lines.push_back(Field("校正定数_値", value));
+      lines.push_back(Close("校正定数"));
     }
-    for (const char* group : {"ガンマ線計数率", "中性子計数率"}) {  // lines 44 to 53
+    // The count rates: 1022 to 1024, then 1025 to 1027.
+    int id = 1022;
+    for (const char* group : {"ガンマ線計数率", "中性子計数率"}) {
       const std::string g = group;
-      t.push_back(OpenTag(g));
-      t.push_back(ValueTemplate(g + "_標準体計数率"));
-      t.push_back(ValueTemplate(g + "_標準体バックグラウンド"));
-      t.push_back(ValueTemplate(g + "_現場バックグラウンド計数率"));
-      t.push_back(CloseTag(g));
+      lines.push_back(Open(g));
+      for (const char* rate : {"_標準体計数率", "_標準体バックグラウンド", "_現場バックグラウンド計数率"})
+        lines.push_back(Field(g + rate, id++));
+      lines.push_back(Close(g));
     }
-    for (int id = 1022; id <= 1027; ++id) controls.push_back(id);
-    return DataSheetTemplateTable(t, controls);
+    return DataSheetTemplateTable(lines);
   }();
   return table;
 }
 
+// Field k is item k; its entry field names it in messages.
 DataSheetTemplateTable& MeasurementTable() {
   static DataSheetTemplateTable table = [] {
-    std::vector<std::string> t = {OpenTag("測定")};
+    const std::vector<DensityItem>& items = Items();
+    std::vector<SheetLine> lines = {Open("測定")};
+    size_t item = 0;
     for (const char* name : {"測定No", "測定地点", "ガンマ線現場計数率", "中性子現場計数率", "ガンマ線計数率比",
                              "中性子計数率比", "含水量", "湿潤密度", "乾燥密度", "含水比"})
-      t.push_back(ValueTemplate(name));
-    t.push_back(CloseTag("測定"));
-    std::vector<int> entries;
-    for (const DensityItem& item : Items()) entries.push_back(item.entry);
-    return DataSheetTemplateTable(t, entries);
+      lines.push_back(Field(name, items.at(item++).entry));
+    lines.push_back(Close("測定"));
+    return DataSheetTemplateTable(lines);
   }();
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
   static DataSheetTemplateTable table(
-      {CloseTag("試験情報"), ValueTemplate("コメント"), CloseTag("RI計器による土の密度試験データシート情報")},
-      {kComment});
+      {Close("試験情報"), Field("コメント", kComment), Close("RI計器による土の密度試験データシート情報")});
   return table;
 }
 
@@ -89,10 +93,10 @@ plat::Layout Form() {
   namespace st = plat::style;
   const DensityColumnSpec& spec = Spec();
   const GridProfile grid = DensityColumnGrid(spec);
-  sounding::FormBuilder f;
-  f.siteFields(8, 8);
+  FormBuilder f;
+  f.launcherFields(8, 8);
   int y = 36;
-  const int step = sounding::kRowStep;
+  const int step = FormBuilder::kRowStep;
   // The gauge and the calibration equations.
   f.group("RI 計器", 8, y, 330, 22 + 2 * step);
   f.labelled("種類", kGaugeKind, 16, y + 20, 40, 110, true);

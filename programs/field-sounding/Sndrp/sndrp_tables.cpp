@@ -57,27 +57,27 @@ DataSheetTemplateTable& CalibrationTable() {
          {"漏斗_測定No", "漏斗_m3_dash", "漏斗_m5", "漏斗_m6"},
          "漏斗を満たすのに必要な砂の質量平均値"},
     };
-    std::vector<std::pair<std::string, int>> lines = {{OpenTag("試験情報"), 0}, {OpenTag("較正情報"), 0}};
+    std::vector<SheetLine> lines = {Open("試験情報"), Open("較正情報")};
     for (int s = 0; s < 3; ++s) {
       const CalibrationGroup& group = CalibrationGroups()[s];
       for (const auto& block : group.blocks) {
-        lines.push_back({OpenTag(sections[s].block), 0});
-        for (size_t i = 0; i < block.size(); ++i) lines.push_back({ValueTemplate(sections[s].elements[i]), block[i]});
-        lines.push_back({CloseTag(sections[s].block), 0});
+        lines.push_back(Open(sections[s].block));
+        for (size_t i = 0; i < block.size(); ++i) lines.push_back(Field(sections[s].elements[i], block[i]));
+        lines.push_back(Close(sections[s].block));
       }
-      lines.push_back({ValueTemplate(sections[s].average), group.average});
+      lines.push_back(Field(sections[s].average, group.average));
     }
-    lines.push_back({CloseTag("較正情報"), 0});
-    return SheetTableOf(lines);
+    lines.push_back(Close("較正情報"));
+    return DataSheetTemplateTable(lines);
   }();
   return table;
 }
 
 DataSheetTemplateTable& ClosingTable() {
-  static DataSheetTemplateTable table = SheetTableOf({
-      {CloseTag("試験情報"), 0},
-      {ValueTemplate("コメント"), kComment},
-      {CloseTag("砂置換法による土の密度試験データシート情報"), 0},
+  static DataSheetTemplateTable table({
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("砂置換法による土の密度試験データシート情報"),
   });
   return table;
 }
@@ -85,25 +85,25 @@ DataSheetTemplateTable& ClosingTable() {
 namespace {
 
 DataSheetTemplateTable& generalTable() {
-  static DataSheetTemplateTable table = SheetTableOf({
-      {OpenTag("測定情報"), 0},
-      {OpenTag("一般情報"), 0},
-      {ValueTemplate("測定器No"), 1002},
-      {ValueTemplate("試験用砂の乾燥密度"), 1003},
-      {ValueTemplate("土質名称"), 1064},
-      {CloseTag("一般情報"), 0},
+  static DataSheetTemplateTable table({
+      Open("測定情報"),
+      Open("一般情報"),
+      Field("測定器No", 1002),
+      Field("試験用砂の乾燥密度", 1003),
+      Field("土質名称", 1064),
+      Close("一般情報"),
   });
   return table;
 }
 
 DataSheetTemplateTable& averageTable() {
-  static DataSheetTemplateTable table = SheetTableOf({
-      {OpenTag("平均値"), 0},
-      {ValueTemplate("平均値_含水比"), 1032},
-      {ValueTemplate("平均値_湿潤密度"), 1033},
-      {ValueTemplate("平均値_乾燥密度"), 1034},
-      {CloseTag("平均値"), 0},
-      {CloseTag("測定情報"), 0},
+  static DataSheetTemplateTable table({
+      Open("平均値"),
+      Field("平均値_含水比", 1032),
+      Field("平均値_湿潤密度", 1033),
+      Field("平均値_乾燥密度", 1034),
+      Close("平均値"),
+      Close("測定情報"),
   });
   return table;
 }

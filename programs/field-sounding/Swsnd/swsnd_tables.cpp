@@ -1,30 +1,29 @@
 #include "programs/field-sounding/Swsnd/swsnd_tables.h"
 
 #include "framework/app/framework_strings.h"
-#include "programs/field-sounding/shared/sounding_form.h"
+#include "framework/view/form_builder.h"
 
 namespace vemtra::swsnd {
 
+// The captions are the form's labels and the grid's headings.
 DataSheetTemplateTable& SheetTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                          // 0
-          ValueTemplate("載荷装置の種類"),              // 1
-          ValueTemplate("回転装置の種類"),              // 2
-          ValueTemplate("天候"),                        // 3
-          OpenTag("測定"),                              // 4
-          ValueTemplate("荷重"),                        // 5
-          ValueTemplate("半回転数"),                    // 6
-          ValueTemplate("貫入深さ"),                    // 7
-          ValueTemplate("貫入量"),                      // 8
-          ValueTemplate("貫入量1m当たりの半回転数"),    // 9
-          ValueTemplate("記事"),                        // 10
-          CloseTag("測定"),                             // 11
-          CloseTag("試験情報"),                         // 12
-          ValueTemplate("コメント"),                    // 13
-          CloseTag("スウェーデン式サウンディング試験データシート情報"),  // 14
-      },
-      {kLoadingDevice, kRotatingDevice, kWeather, kLoad, kHalfTurns, kDepth, kPenetration, kNsw, kRemark, kComment});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Field("載荷装置の種類", kLoadingDevice, "載荷装置の種類"),
+      Field("回転装置の種類", kRotatingDevice, "回転装置の種類"),
+      Field("天候", kWeather, "天候"),
+      Open("測定"),
+      Field("荷重", kLoad, "荷重Wsw"),
+      Field("半回転数", kHalfTurns, "半回転数"),
+      Field("貫入深さ", kDepth, "貫入深さD"),
+      Field("貫入量", kPenetration, "貫入量L"),
+      Field("貫入量1m当たりの半回転数", kNsw, "Ｎsw"),
+      Field("記事", kRemark, "記事"),
+      Close("測定"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("スウェーデン式サウンディング試験データシート情報"),
+  });
   return table;
 }
 
@@ -34,8 +33,13 @@ const GridProfile& MeasurementGrid() {
     p.shape = GridShape::RowRecords;
     p.records = kRows;
     p.fields = kColumns;
-    p.columns = {{1, kLoad, 64, "荷重Wsw"},      {1, kHalfTurns, 64, "半回転数"}, {1, kDepth, 70, "貫入深さD"},
-                 {1, kPenetration, 66, "貫入量L"}, {1, kNsw, 64, "Ｎsw"},        {2, kRemark, 140, "記事"}};
+    // The columns are the measurement block's fields.
+    const DataSheetTemplateTable& table = SheetTable();
+    const int widths[kColumns] = {64, 64, 70, 66, 64, 140};
+    for (int c = 1; c <= kColumns; ++c) {
+      const int id = table.controlOfField(kFirstRowField + c - 1);
+      p.columns.push_back({c == kColumns ? 2 : 1, id, widths[c - 1], table.captionOf(id)});
+    }
     p.keyKind = KeyKind::Real;
     p.keyField = 3;
     p.keyRules = {{3, true, true, 0, 10000}};
@@ -68,15 +72,16 @@ const GraphTitleTable& GraphTitles() {
 
 plat::Layout FormLayout() {
   namespace st = plat::style;
-  sounding::FormBuilder f;
-  f.siteFields(8, 8);
+  FormBuilder f;
+  f.launcherFields(8, 8);
   int y = 38;
-  f.labelled("載荷装置の種類", kLoadingDevice, 8, y, 100, 110, true);
-  f.labelled("回転装置の種類", kRotatingDevice, 232, y, 100, 110, true);
-  f.labelled("天候", kWeather, 456, y, 40, 120, true);
+  const DataSheetTemplateTable& table = SheetTable();
+  f.labelled(table.captionOf(kLoadingDevice), kLoadingDevice, 8, y, 100, 110, true);
+  f.labelled(table.captionOf(kRotatingDevice), kRotatingDevice, 232, y, 100, 110, true);
+  f.labelled(table.captionOf(kWeather), kWeather, 456, y, 40, 120, true);
   y += 34;
   const GridProfile& grid = MeasurementGrid();
-  const int gw = sounding::FormBuilder::gridWidth(grid);
+  const int gw = layout_parts::gridWidth(grid);
   const int below = f.gridWithEntries(grid, 8, y, 16, {kRemark},
                                       {{"荷重Wsw", "", "N"},
                                        {"半回転数Na", "", ""},

@@ -8,13 +8,11 @@
 #include "framework/app/program_table.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
-#include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
-#include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
 #include "programs/field-sounding/Swsnd/swsnd_tables.h"
 #include "programs/field-sounding/shared/next_value.h"
@@ -44,7 +42,7 @@ double number(const std::string& text) { return std::atof(text.c_str()); }
 
 }  // namespace
 
-CSwsndView::CSwsndView() : grid_(*this, MeasurementGrid()), graphs_(kGraphScratchFile) {
+CSwsndView::CSwsndView() : grid_(*this, MeasurementGrid()), graphs_({{kGraphScratchFile, {"グラフ DTD_version", "/試験情報", true, false}, {0, 2, ""}}}) {
   SetFormGrid(&grid_);
   grid_.hooks.validate = [this](int count, int report) { return ValidateFields(count, report); };
   grid_.hooks.defaultCellText = [this](int row, int column) -> std::string {
@@ -175,7 +173,7 @@ void CSwsndView::OnButtonGraphInfo() {
   profile.tifId = 1000;
   profile.jpgId = 1001;
   profile.summaryId = 1007;
-  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
+  if (RunGraphInfoDialog(*this, graphs_[0], kGraphSummary, profile, GraphTitles()))
     grid_.state().changed = 1;
 }
 
@@ -214,55 +212,37 @@ bool CSwsndView::ImportExportFile(const std::vector<std::string>& lines, GridRec
 void CSwsndView::ReadSheet(const std::vector<std::string>& lines, GridRecords& records) {
   DataSheetTemplateTable& table = SheetTable();
   std::vector<std::string> row(kColumns + 1);
-  bool blockHasValue = false;
   auto headerSink = [this, &table](int k, const std::string& v, bool) {
     if (k < kFirstRowField || k >= kFirstRowField + kColumns) setText(table.controlOfField(k), v);
   };
   ElementNameReader reader;
   const int header = reader.AddState(table, headerSink);
-  const int block = reader.AddState(table, [&](int k, const std::string& v, bool) {
-    if (k < kFirstRowField || k >= kFirstRowField + kColumns) return;
-    row[k - kFirstRowField + 1] = v;
-    blockHasValue = true;
+  const int block = reader.AddState(table, [&row](int k, const std::string& v, bool) {
+    if (k >= kFirstRowField && k < kFirstRowField + kColumns) row[k - kFirstRowField + 1] = v;
   });
   const int trailer = reader.AddState(table, headerSink);
   reader.AddSectionLine("試験情報", header);
-
-  std::string graphText, summary;
-  bool inGraph = false, sawGraph = false;
-  for (const std::string& line : lines) {
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == "/試験情報") {
-      inGraph = false;
-      reader.SetState(trailer);
-      continue;
-    }
-    if (name.find("グラフ DTD_version") != std::string::npos) inGraph = sawGraph = true;
-    if (inGraph) {
-      graphText += line;
-      if (plat::cp932Length(summary) <= 2) summary += DecodeXmlValue(GetTextBetween(line, ">", "<"));
-      continue;
-    }
-    if (name == "測定") {
-      reader.SetState(block);
-      row.assign(kColumns + 1, std::string());
-      blockHasValue = false;
-    } else if (name == "/測定" && reader.state() == block) {
-      // A block whose depth is not a number is dropped.
-      if (blockHasValue && StartsLikeNumber(row[3])) records.push_back(row);
-      row.assign(kColumns + 1, std::string());
-      blockHasValue = false;
-      reader.SetState(block);
-    } else {
-      reader.FeedLine(line);
-    }
-  }
-  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
-  setText(kGraphSummary, summary);
+  reader.AddLineAction("測定", [&row] { row.assign(kColumns + 1, std::string()); });
+  reader.AddSectionLine("測定", block);
+  reader.AddLineAction("/測定", [&] {
+    if (reader.state() != block) return;
+    // A block whose depth is not a number is dropped.
+    if (StartsLikeNumber(row[3])) records.push_back(row);
+    row.assign(kColumns + 1, std::string());
+    reader.SetState(block);
+  });
+  reader.AddSectionLine("/試験情報", trailer);
+  // The graph section goes to its scratch file (reported; held for OK when
+  // not written).
+  graphs_.BeginSplit();
+  for (const std::string& line : lines)
+    if (!graphs_.FeedLine(line)) reader.FeedLine(line);
+  graphs_.EndSplit();
+  setText(kGraphSummary, graphs_.Summary(0));
 }
 
 void CSwsndView::OnLoadDataSheet() {
-  graphs_.Clear();
+  graphs_.BeginSplit();
   GridRecords records;
   if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
     if (!ImportExportFile(*lines, records)) ReadSheet(*lines, records);
@@ -308,7 +288,7 @@ bool CSwsndView::WriteDataSheet() {
     writer.AddTemplates(table, kBlockOpen, kBlockClose,
                         [&v](int k) { return k >= kFirstRowField && k < kFirstRowField + kColumns ? v[k - kFirstRowField + 1] : std::string(); });
   }
-  graphs_.AddTo(writer);
+  graphs_.AddTo(writer, 0);
   writer.AddTemplates(table, kTestClose, table.lastIndex(), controls);
   return WriteSheet(writer);
 }

@@ -48,7 +48,7 @@ private:
   void ReadSheet(const std::vector<std::string>& lines, GridRecords& records);
 
   CListGrid grid_;
-  ScratchSection graphs_;  // the graph section between start-up and OK
+  SectionFiles graphs_;  // the graph section between start-up and OK
 };
 
 }  // namespace vemtra

@@ -22,31 +22,31 @@ const int kCalibration[4][5] = {{1002, 1003, 1004, 1005, 1006},
 
 DataSheetTemplateTable& generalTable() {
   static DataSheetTemplateTable table = [] {
-    std::vector<std::pair<std::string, int>> lines = {{OpenTag("試験情報"), 0}};
+    std::vector<SheetLine> lines = {Open("試験情報")};
     const char* names[5] = {"測定No", "較正容器と砂の質量", "較正容器の質量", "較正容器の容量", "乾燥密度"};
     for (const auto& column : kCalibration) {
-      lines.push_back({OpenTag("試験用砂の密度の較正"), 0});
-      for (int i = 0; i < 5; ++i) lines.push_back({ValueTemplate(names[i]), column[i]});
-      lines.push_back({CloseTag("試験用砂の密度の較正"), 0});
+      lines.push_back(Open("試験用砂の密度の較正"));
+      for (int i = 0; i < 5; ++i) lines.push_back(Field(names[i], column[i]));
+      lines.push_back(Close("試験用砂の密度の較正"));
     }
-    lines.push_back({ValueTemplate("試験用砂の乾燥密度"), 1020});
-    lines.push_back({ValueTemplate("測定器No"), 1021});
-    lines.push_back({ValueTemplate("土質名称"), 1077});
-    return SheetTableOf(lines);
+    lines.push_back(Field("試験用砂の乾燥密度", 1020));
+    lines.push_back(Field("測定器No", 1021));
+    lines.push_back(Field("土質名称", 1077));
+    return DataSheetTemplateTable(lines);
   }();
   return table;
 }
 
 DataSheetTemplateTable& averageTable() {
-  static DataSheetTemplateTable table = SheetTableOf({
-      {OpenTag("平均値"), 0},
-      {ValueTemplate("平均値_含水比"), 1023},
-      {ValueTemplate("平均値_湿潤密度"), 1024},
-      {ValueTemplate("平均値_乾燥密度"), 1025},
-      {CloseTag("平均値"), 0},
-      {CloseTag("試験情報"), 0},
-      {ValueTemplate("コメント"), 1030},
-      {CloseTag("突き砂による土の密度試験データシート情報"), 0},
+  static DataSheetTemplateTable table({
+      Open("平均値"),
+      Field("平均値_含水比", 1023),
+      Field("平均値_湿潤密度", 1024),
+      Field("平均値_乾燥密度", 1025),
+      Close("平均値"),
+      Close("試験情報"),
+      Field("コメント", 1030),
+      Close("突き砂による土の密度試験データシート情報"),
   });
   return table;
 }

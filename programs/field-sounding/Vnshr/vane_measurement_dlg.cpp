@@ -36,19 +36,18 @@ bool checked(const plat::Window& w, int id) { return IsButtonChecked(w, id) == 1
 }  // namespace
 
 DataSheetTemplateTable& CVaneMeasurementDlg::SectionTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("測定"),                     // 0
-          ValueTemplate("測定_測定の種類"),    // 1
-          OpenTag("回転角荷重測定"),           // 2: one reading, 2 to 7
-          ValueTemplate("回転角度_読み"),      // 3
-          ValueTemplate("回転角"),             // 4
-          ValueTemplate("荷重_読み"),          // 5
-          ValueTemplate("荷重"),               // 6
-          CloseTag("回転角荷重測定"),          // 7
-          CloseTag("測定"),                    // 8
-      },
-      {kMeasureType, kRotationReading, kAngle, kLoadReading, kLoad});
+  // One reading: "<回転角荷重測定>" to its closing line.
+  static DataSheetTemplateTable table({
+      Open("測定"),
+      Field("測定_測定の種類", kMeasureType),
+      Open("回転角荷重測定"),
+      Field("回転角度_読み", kRotationReading),
+      Field("回転角", kAngle),
+      Field("荷重_読み", kLoadReading),
+      Field("荷重", kLoad),
+      Close("回転角荷重測定"),
+      Close("測定"),
+  });
   return table;
 }
 

@@ -1,46 +1,39 @@
 #include "programs/field-sounding/Vnshr/vnshr_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/form_builder.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::vnshr {
 
 DataSheetTemplateTable& HeaderTable() {
   static DataSheetTemplateTable table(
-      {OpenTag("試験情報"), ValueTemplate("ベーン寸法D"), ValueTemplate("ベーン寸法H"), ValueTemplate("回転速度")},
-      {1002, 1003, 1005});
+      {Open("試験情報"), Field("ベーン寸法D", 1002), Field("ベーン寸法H", 1003), Field("回転速度", 1005)});
   return table;
 }
 
+// Three shear-strength columns, the graph entry (no controls), the comment.
 DataSheetTemplateTable& ResultsTable() {
   static DataSheetTemplateTable table = [] {
-    std::vector<std::string> t;
-    std::vector<int> controls;
+    std::vector<SheetLine> lines;
     const int columns[3][5] = {
         {1077, 1004, 1007, 1008, 1009}, {1078, 1011, 1012, 1013, 1014}, {1020, 1016, 1017, 1018, 1019}};
     for (const auto& c : columns) {
-      t.push_back(OpenTag("せん断強さの算出"));
-      for (const char* e : {"せん断強さ_測定の種類", "最大荷重", "最大トルク", "せん断強さ_見かけ値",
-                            "せん断強さ_正しい値"})
-        t.push_back(ValueTemplate(e));
-      t.push_back(CloseTag("せん断強さの算出"));
-      controls.insert(controls.end(), std::begin(c), std::end(c));
+      lines.push_back(Open("せん断強さの算出"));
+      lines.push_back(Field("せん断強さ_測定の種類", c[0]));
+      lines.push_back(Field("最大荷重", c[1]));
+      lines.push_back(Field("最大トルク", c[2]));
+      lines.push_back(Field("せん断強さ_見かけ値", c[3]));
+      lines.push_back(Field("せん断強さ_正しい値", c[4]));
+      lines.push_back(Close("せん断強さの算出"));
     }
-    t.push_back("<グラフ DTD_version=\"04\">");
-    t.push_back(OpenTag("グラフ基本情報"));
-    t.push_back(ValueTemplate("グラフ番号"));
-    t.push_back(ValueTemplate("繰返し番号"));
-    t.push_back(ValueTemplate("グラフタイトル"));
-    t.push_back(ValueTemplate("グラフの向き"));
-    t.push_back(CloseTag("グラフ基本情報"));
-    t.push_back(ValueTemplate("イメージファイル名"));
-    t.push_back(CloseTag("グラフ"));
-    t.push_back(CloseTag("試験情報"));
-    t.push_back(ValueTemplate("コメント"));
-    t.push_back(CloseTag("原位置ベーンせん断試験データシート情報"));
-    for (int k = 0; k < 5; ++k) controls.push_back(0);  // the graph entry has no controls
-    controls.push_back(kComment);
-    return DataSheetTemplateTable(std::move(t), std::move(controls));
+    for (const SheetLine& line :
+         {Literal("<グラフ DTD_version=\"04\">"), Open("グラフ基本情報"), Field("グラフ番号", 0), Field("繰返し番号", 0),
+          Field("グラフタイトル", 0), Field("グラフの向き", 0), Close("グラフ基本情報"), Field("イメージファイル名", 0),
+          Close("グラフ"), Close("試験情報"), Field("コメント", kComment),
+          Close("原位置ベーンせん断試験データシート情報")})
+      lines.push_back(line);
+    return DataSheetTemplateTable(lines);
   }();
   return table;
 }
@@ -96,12 +89,7 @@ plat::Layout FormLayout() {
   plat::Layout out;
   const int width = 640;
   int y = 8;
-  label(out, "試料番号", 8, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
-  label(out, "深度", 228, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
-  label(out, "～", 334, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, y);
 
   // The vane and the rotation speed.
   y = 40;

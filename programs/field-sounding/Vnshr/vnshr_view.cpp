@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "framework/app/program_registry.h"
-#include "framework/datasheet/sheet_recognition.h"
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
@@ -78,125 +78,68 @@ void CVnshrView::ShowMeasureTypeName(int controlId) { setText(controlId, Measure
 
 // ---- start-up: the reader ---------------------------------------------------------
 
-namespace {
-
-// The first template in [from, to] with a field whose element name is the
-// line's (value between ">" and "<") or its empty-element name (value "").
-int FindTemplate(const DataSheetTemplateTable& t, int from, int to, const std::string& line, std::string& value,
-                 bool& empty) {
-  const std::string name = GetTextBetween(line, "<", ">");
-  const std::string emptyName = GetTextBetween(line, "<", "/>");
-  for (int i = from; i <= to && i <= t.lastIndex(); ++i) {
-    if (t.fieldIndex(i) <= 0) continue;
-    const std::string templName = DataSheetTemplateTable::ElementName(t.templateAt(i));
-    if (templName != name && templName != emptyName) continue;
-    CountRecognisedSheetLine();
-    empty = templName != name;
-    value = empty ? std::string() : DecodeXmlValue(GetTextBetween(line, ">", "<"));
-    return i;
-  }
-  return -1;
-}
-
-}  // namespace
-
 void CVnshrView::OnLoadDataSheet() {
   m_bChanged = 0;
   m_astrGraphValues = GraphEntry{};
   std::string graphSummary;
-  enum State { kNone, kHeader, kResults, kGraph, kTrailer };
-  State s = kNone;
-  int start = 0;  // 0-based template index where the next search starts
   bool dropped = false;
   std::array<bool, 3> columnTaken{};
   const DataSheetTemplateTable& header = HeaderTable();
   const DataSheetTemplateTable& results = ResultsTable();
-  const int lastResults = results.lastIndex() - 1;  // up to the comment
 
-  // The measurement sections go into their scratch files; the other lines
-  // come here.
-  measurements_.SplitSheet(g_strDataSheetPath, [&](const std::string& line) {
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == "試験情報") {
-      s = kHeader, start = 1;
-      return;
-    }
-    if (name == "せん断強さの算出") {
-      s = kResults, start = 1;
-      return;
-    }
-    if (name.find("グラフ DTD_version") != std::string::npos) {
-      CountRecognisedSheetLine();
-      s = kGraph, start = 1;
-      graphSummary.clear();
-      return;
-    }
-    if (name == "/試験情報") {
-      s = kTrailer, start = 1;
-      return;
-    }
-    if (name == "測定") {
-      // A fourth measurement has no scratch file: say so now, not at OK.
-      if (!dropped)
-        plat::messageBoxText("このデータシートには<測定>が4つ以上あります.\n4つ目以降は読み込めません"
-                             "（OK で保存すると失われます）.");
-      dropped = true;
-      s = kNone;
-      return;
-    }
-    std::string value;
-    bool empty = false;
-    switch (s) {
-      case kHeader: {
-        const int i = FindTemplate(header, start, header.lastIndex(), line, value, empty);
-        if (i < 0) break;
-        setText(header.controlOfField(header.fieldIndex(i)), value);
-        start = i + 1;
-        break;
-      }
-      case kResults:
-      case kTrailer: {
-        const int i = FindTemplate(results, start, lastResults, line, value, empty);
-        if (i < 0) break;
-        int target = i;
+  ElementNameReader reader;
+  const int headerState = reader.AddState(header, [this, &header](int k, const std::string& v, bool) {
+    setText(header.controlOfField(k), v);
+  });
+  // Values are appended; after a value the same element may follow again.
+  const int resultsState = reader.AddState(
+      results,
+      [&](int k, const std::string& v, bool) {
+        int target = -1;
         for (int c = 0; c < 3; ++c) {
-          if (i != kTypeTemplates[c]) continue;
+          if (k != results.fieldIndex(kTypeTemplates[c])) continue;
           // The type chooses the column; a column takes one block: a
           // second block of a type goes to the first column still free.
-          const int number = TextToInt(value);
+          const int number = TextToInt(v);
           int column = number == 1 ? 0 : number == 2 ? 1 : 2;
           if (columnTaken[column])
-            for (int k = 0; k < 3; ++k)
-              if (!columnTaken[k]) {
-                column = k;
+            for (int free = 0; free < 3; ++free)
+              if (!columnTaken[free]) {
+                column = free;
                 break;
               }
           columnTaken[column] = true;
           target = kTypeTemplates[column];
         }
-        const int id = results.controlOfField(results.fieldIndex(target));
-        setText(id, getText(id) + value);
-        const bool typeLine =
-            target == kTypeTemplates[0] || target == kTypeTemplates[1] || target == kTypeTemplates[2];
-        start = typeLine || empty ? target + 1 : target;
-        break;
-      }
-      case kGraph: {
-        const int i = FindTemplate(results, start, lastResults, line, value, empty);
-        if (i < 0) break;
-        const int field = results.fieldIndex(i);
-        if (int id = results.controlOfField(field); id > 0) setText(id, value);
-        if (field >= kFirstGraphField && field < kFirstGraphField + GraphEntry::kFieldCount) {
-          m_astrGraphValues.setField(field - kFirstGraphField + 1, value);
-          if (plat::cp932Length(graphSummary) <= kGraphSummaryLimit) graphSummary += value + ",";
-        }
-        start = i + 1;
-        break;
-      }
-      default:
-        break;
+        const int id = results.controlOfField(target < 0 ? k : results.fieldIndex(target));
+        setText(id, getText(id) + v);
+        // The column's other values follow its type line.
+        if (target >= 0) reader.SetState(reader.state(), target);
+      },
+      true);
+  const int graphState = reader.AddState(results, [&](int k, const std::string& v, bool) {
+    if (int id = results.controlOfField(k); id > 0) setText(id, v);
+    if (k >= kFirstGraphField && k < kFirstGraphField + GraphEntry::kFieldCount) {
+      m_astrGraphValues.setField(k - kFirstGraphField + 1, v);
+      if (plat::cp932Length(graphSummary) <= kGraphSummaryLimit) graphSummary += v + ",";
     }
   });
+  reader.AddSectionLine("試験情報", headerState);
+  reader.AddSectionLine("せん断強さの算出", resultsState);
+  reader.AddSectionLineContaining("グラフ DTD_version", graphState, 0, [&graphSummary] { graphSummary.clear(); });
+  reader.AddSectionLine("/試験情報", resultsState);
+  reader.AddLineAction("測定", [&dropped] {
+    // A fourth measurement has no scratch file: say so now, not at OK.
+    if (!dropped)
+      plat::messageBoxText("このデータシートには<測定>が4つ以上あります.\n4つ目以降は読み込めません"
+                           "（OK で保存すると失われます）.");
+    dropped = true;
+  });
+  reader.AddSectionLine("測定", 0);
+
+  // The measurement sections go into their scratch files; the other lines
+  // come here.
+  measurements_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   for (size_t m = 0; m < 3; ++m) {
     setText(kSummaries[m], measurements_.Summary(m));
     // The type: the value of the section's type line.

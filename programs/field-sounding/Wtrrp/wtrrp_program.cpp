@@ -14,30 +14,30 @@ namespace {
 using plat::ControlKind;
 
 DataSheetTemplateTable& generalTable() {
-  static DataSheetTemplateTable table = SheetTableOf({
-      {OpenTag("試験情報"), 0},
-      {OpenTag("一般情報"), 0},
-      {ValueTemplate("測定器番号"), 1002},
-      {ValueTemplate("ベースプレート孔径"), 1003},
-      {ValueTemplate("土質名称"), 1077},
-      {ValueTemplate("使用水"), 1078},
-      {ValueTemplate("シートの種類"), 1079},
-      {ValueTemplate("カラー高さ"), 1007},
-      {CloseTag("一般情報"), 0},
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("一般情報"),
+      Field("測定器番号", 1002),
+      Field("ベースプレート孔径", 1003),
+      Field("土質名称", 1077),
+      Field("使用水", 1078),
+      Field("シートの種類", 1079),
+      Field("カラー高さ", 1007),
+      Close("一般情報"),
   });
   return table;
 }
 
 DataSheetTemplateTable& averageTable() {
-  static DataSheetTemplateTable table = SheetTableOf({
-      {OpenTag("平均値"), 0},
-      {ValueTemplate("平均値_含水比"), 1001},
-      {ValueTemplate("平均値_湿潤密度"), 1008},
-      {ValueTemplate("平均値_乾燥密度"), 1009},
-      {CloseTag("平均値"), 0},
-      {CloseTag("試験情報"), 0},
-      {ValueTemplate("コメント"), 1046},
-      {CloseTag("水置換による土の密度試験データシート情報"), 0},
+  static DataSheetTemplateTable table({
+      Open("平均値"),
+      Field("平均値_含水比", 1001),
+      Field("平均値_湿潤密度", 1008),
+      Field("平均値_乾燥密度", 1009),
+      Close("平均値"),
+      Close("試験情報"),
+      Field("コメント", 1046),
+      Close("水置換による土の密度試験データシート情報"),
   });
   return table;
 }

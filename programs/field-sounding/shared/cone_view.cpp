@@ -10,7 +10,7 @@
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
+#include "framework/view/form_builder.h"
 #include "platform/text/cp932.h"
 #include "programs/field-sounding/shared/next_value.h"
 #include "programs/field-sounding/shared/sounding_form.h"
@@ -31,9 +31,11 @@ GridProfile coneGrid(const ConeProgram& program) {
   p.shape = GridShape::RowRecords;
   p.records = kRows;
   p.fields = kColumns;
-  const int ids[kColumns] = {kDepth, kRods, kReading, kQrd, kQc, kRemark};
-  for (int k = 0; k < kColumns; ++k)
-    p.columns.push_back({k + 1 == kColumns ? 2 : 1, ids[k], k + 1 == kColumns ? 200 : 60, program.headings[k]});
+  for (int k = 0; k < kColumns; ++k) {
+    const SheetLine& field = program.measurement.at(k);
+    const bool last = k + 1 == kColumns;
+    p.columns.push_back({last ? 2 : 1, field.control, last ? 200 : 60, field.caption});
+  }
   p.keyKind = KeyKind::Real;
   p.keyField = 1;
   p.keyTolerance = 0.000001;
@@ -53,25 +55,24 @@ GridProfile coneGrid(const ConeProgram& program) {
 }
 
 DataSheetTemplateTable makeHeaderTable(const ConeProgram& program) {
-  std::vector<std::string> t = {OpenTag("試験情報")};
-  for (const auto& [element, label] : program.header) t.push_back(ValueTemplate(element));
-  return DataSheetTemplateTable(std::move(t), {kMachine, 1003, kFactorK, 1006, 1004, 1007, 1008, 1009, kWeather});
+  std::vector<SheetLine> lines = {Open("試験情報")};
+  lines.insert(lines.end(), program.header.begin(), program.header.end());
+  return DataSheetTemplateTable(lines);
 }
 
 DataSheetTemplateTable makeMeasurementTable(const ConeProgram& program) {
-  std::vector<std::string> t = {OpenTag("測定")};
-  for (const std::string& element : program.measurement) t.push_back(ValueTemplate(element));
-  t.push_back(CloseTag("測定"));
-  return DataSheetTemplateTable(std::move(t), {kDepth, kRods, kReading, kQrd, kQc, kRemark});
+  std::vector<SheetLine> lines = {Open("測定")};
+  lines.insert(lines.end(), program.measurement.begin(), program.measurement.end());
+  lines.push_back(Close("測定"));
+  return DataSheetTemplateTable(lines);
 }
 
+// The graph entry has no controls.
 DataSheetTemplateTable makeTrailerTable(const ConeProgram& program) {
-  return DataSheetTemplateTable(
-      {"<グラフ DTD_version=\"04\">", OpenTag("グラフ基本情報"), ValueTemplate("グラフ番号"), ValueTemplate("繰返し番号"),
-       ValueTemplate("グラフタイトル"), ValueTemplate("グラフの向き"), CloseTag("グラフ基本情報"),
-       ValueTemplate("イメージファイル名"), CloseTag("グラフ"), CloseTag("試験情報"), ValueTemplate("コメント"),
-       CloseTag(program.rootElement)},
-      {0, 0, 0, 0, 0, kComment});
+  return DataSheetTemplateTable({Literal("<グラフ DTD_version=\"04\">"), Open("グラフ基本情報"), Field("グラフ番号", 0),
+                                 Field("繰返し番号", 0), Field("グラフタイトル", 0), Field("グラフの向き", 0),
+                                 Close("グラフ基本情報"), Field("イメージファイル名", 0), Close("グラフ"),
+                                 Close("試験情報"), Field("コメント", kComment), Close(program.rootElement)});
 }
 
 const ComboLists& WordLists() {
@@ -128,19 +129,18 @@ void CConeView::CreateForm() {
 }
 
 plat::Layout CConeView::FormLayout() const {
-  sounding::FormBuilder f;
+  FormBuilder f;
   namespace st = plat::style;
-  f.siteFields(8, 8);
+  f.launcherFields(8, 8);
   // The apparatus and the weather.
   const int top = 38;
-  f.group("", 8, top, 250, 22 + 9 * sounding::kRowStep + 6);
+  f.group("", 8, top, 250, 22 + 9 * FormBuilder::kRowStep + 6);
   int y = top + 20;
-  const int ids[] = {kMachine, 1003, kFactorK, 1006, 1004, 1007, 1008, 1009, kWeather};
-  for (size_t i = 0; i < program_.header.size(); ++i)
-    y = f.labelled(program_.header[i].second, ids[i], 16, y, 100, 134, ids[i] == kMachine || ids[i] == kWeather);
+  for (const SheetLine& field : program_.header)
+    y = f.labelled(field.caption, field.control, 16, y, 100, 134, field.control == kMachine || field.control == kWeather);
   // The measurement grid with its entry row, buttons and check boxes.
   const int gx = 276;
-  const int gw = sounding::FormBuilder::gridWidth(profile_);
+  const int gw = layout_parts::gridWidth(profile_);
   const int entryY = f.gridWithEntries(profile_, gx, top + 6, 14, {kRemark}, program_.entryLabels);
   // "↓クリック編集" stands above the buttons.
   f.out.push_back({plat::ControlKind::Static, -1, "↓クリック編集", gx, entryY, 100, 17});
@@ -204,24 +204,16 @@ void CConeView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", header);
   reader.AddSectionLine("測定", measurement);
 
-  if (const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "/測定" && reader.state() == measurement) {
-        records.push_back(row);  // every block, whatever its values
-        row.assign(kColumns + 1, std::string());
-        reader.SetState(0);
-      } else if (name.find("グラフ DTD_version") != std::string::npos) {
-        reader.SetState(graph);
-        summary.clear();
-      } else if (name == "/試験情報") {
-        reader.SetState(trailer, kTrailerTestClose);
-        setText(kGraphSummary, summary);
-      } else {
-        reader.FeedLine(line);
-      }
-    }
-  }
+  reader.AddLineAction("/測定", [&] {
+    if (reader.state() != measurement) return;
+    records.push_back(row);  // every block, whatever its values
+    row.assign(kColumns + 1, std::string());
+    reader.SetState(0);
+  });
+  reader.AddSectionLineContaining("グラフ DTD_version", graph, 0, [&summary] { summary.clear(); });
+  reader.AddLineAction("/試験情報", [&] { setText(kGraphSummary, summary); });
+  reader.AddSectionLine("/試験情報", trailer, kTrailerTestClose);
+  reader.ReadFile(g_strDataSheetPath);
   grid_.StartUp(records);
   if (program_.autoCalcDisablesQrd) OnClickedAutoCalc();
   resetContent(kWeather);

@@ -13,22 +13,21 @@
 #include "framework/graph/graph_section.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
-#include "programs/field-sounding/shared/sounding_form.h"
+#include "framework/view/form_builder.h"
 
 namespace vemtra {
 
 // What differs between the cone programs.
 struct ConeProgram {
-  // Header elements with the label of their control on the form, in the
-  // order 1077, 1003, 1005, 1006, 1004, 1007, 1008, 1009, 1078.
-  std::vector<std::pair<std::string, std::string>> header;
-  // The six measurement elements (grid columns 1 to 6).
-  std::vector<std::string> measurement;
+  // The header's fields (element, control, the label on the form).
+  std::vector<SheetLine> header;
+  // The six measurement fields (grid columns 1 to 6, headed by their
+  // captions).
+  std::vector<SheetLine> measurement;
   std::string rootElement;  // "機械式コーン貫入試験データシート情報"
   std::string keyLabel;     // %1 of 4002 and 907
-  std::vector<std::string> headings;     // the six column headings
   // Labels of the entry fields 1011 to 1015 and 1020.
-  std::vector<sounding::EntryLabels> entryLabels;
+  std::vector<EntryLabels> entryLabels;
   std::vector<std::string> machineItems; // items of the coded combo 1077
   // Mccpt: clicking 1022 and the start-up disable 1014 while Qrd is
   // computed; Ptcon leaves 1014 enabled.

@@ -56,19 +56,9 @@ HoleLine HoleItem(const std::string& element, int control, const std::string& en
 }
 
 DataSheetTemplateTable HoleTableOf(const std::vector<HoleLine>& lines) {
-  std::vector<std::string> templates;
-  std::vector<int> controls;
-  for (const auto& l : lines) {
-    templates.push_back(l.templ);
-    if (l.control > 0) controls.push_back(l.control);
-  }
-  return DataSheetTemplateTable(std::move(templates), std::move(controls));
-}
-
-DataSheetTemplateTable SheetTableOf(const std::vector<std::pair<std::string, int>>& lines) {
-  std::vector<HoleLine> holeLines;
-  for (const auto& [templ, control] : lines) holeLines.push_back(HoleLine(templ, control));
-  return HoleTableOf(holeLines);
+  std::vector<SheetLine> sheet;
+  for (const auto& l : lines) sheet.push_back({l.templ, l.control, l.entryLabel});
+  return DataSheetTemplateTable(sheet);
 }
 
 void SetHoleItems(DensityDialogProfile& profile, const std::vector<HoleLine>& lines) {

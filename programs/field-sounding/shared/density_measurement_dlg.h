@@ -106,8 +106,6 @@ HoleLine HoleItem(const std::string& element, int control, const std::string& en
 // The hole template table and the profile's items and grid labels, from
 // the program's lines.
 DataSheetTemplateTable HoleTableOf(const std::vector<HoleLine>& lines);
-// A table of the form view's lines: (template, control; 0 for a literal).
-DataSheetTemplateTable SheetTableOf(const std::vector<std::pair<std::string, int>>& lines);
 void SetHoleItems(DensityDialogProfile& profile, const std::vector<HoleLine>& lines);
 
 class CDensityMeasurementDlg : public plat::Dialog {

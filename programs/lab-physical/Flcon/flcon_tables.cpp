@@ -5,34 +5,34 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/view/table_form_view.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra::flcon {
 
 DataSheetTemplateTable& MainTable() {
   static DataSheetTemplateTable table = [] {
-    std::vector<std::string> t = {OpenTag("試験情報")};
-    for (int k = 1; k <= kTrials; ++k) {
-      t.push_back(OpenTag("液性限界試験"));
-      for (const char* e : {"貫入量", "容器No", "ma", "mb", "mc", "w"}) t.push_back(ValueTemplate(e));
-      t.push_back(CloseTag("液性限界試験"));
-    }
-    t.push_back(OpenTag("試験結果"));
-    for (const char* e : {"液性限界", "塑性限界", "塑性指数"}) t.push_back(ValueTemplate(e));
-    std::vector<int> ids;
-    for (int id = 1002; id <= 1040; ++id) ids.push_back(id);
-    return DataSheetTemplateTable(std::move(t), std::move(ids));
+    const std::vector<BlockItem> trial = {{"貫入量", "貫入量d"}, {"容器No", "容器No."}, {"ma", "ma"},
+                                          {"mb", "mb"},         {"mc", "mc"},          {"w", "w"}};
+    std::vector<SheetLine> lines = {Open("試験情報")};
+    for (int k = 1; k <= kTrials; ++k) AddBlock(lines, "液性限界試験", trial, TrialFirstControl(k), k == 1);
+    lines.push_back(Open("試験結果"));
+    lines.push_back(Field("液性限界", 1038, "液性限界WL"));
+    lines.push_back(Field("塑性限界", 1039, "塑性限界Wp"));
+    lines.push_back(Field("塑性指数", 1040, "塑性指数Ip"));
+    return DataSheetTemplateTable(lines);
   }();
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
   static DataSheetTemplateTable table = [] {
-    std::vector<std::string> t = GraphSectionTemplates().templates();
-    t.push_back(CloseTag("試験結果"));
-    t.push_back(CloseTag("試験情報"));
-    t.push_back(ValueTemplate("コメント"));
-    t.push_back(CloseTag("フォールコーンを用いた土の液性限界試験データシート情報"));
-    return DataSheetTemplateTable(std::move(t), {0, 0, 0, 0, 0, kComment});
+    // The graph entry's fields have no control: the view keeps the entry.
+    std::vector<SheetLine> lines = GraphSectionLines();
+    lines.push_back(Close("試験結果"));
+    lines.push_back(Close("試験情報"));
+    lines.push_back(Field("コメント", kComment));
+    lines.push_back(Close("フォールコーンを用いた土の液性限界試験データシート情報"));
+    return DataSheetTemplateTable(lines);
   }();
   return table;
 }
@@ -59,15 +59,12 @@ plat::Layout FormLayout() {
   form.width = 760;  // the class library's default frame
   form.okId = kOk;
   form.cancelId = kCancel;
-  FormMatrix trials{"液性限界試験", {"貫入量d", "容器No.", "ma", "mb", "mc", "w"}, {"1", "2", "3", "4", "5", "6"}, {}, 72};
-  for (int k = 1; k <= kTrials; ++k) {
-    std::vector<FormCell> column;
-    for (int i = 0; i < 6; ++i) column.emplace_back(TrialFirstControl(k) + i);
-    trials.columns.push_back(column);
-  }
+  const DataSheetTemplateTable& table = MainTable();
+  FormMatrix trials{"液性限界試験", BlockCaptions(table, "液性限界試験"), {"1", "2", "3", "4", "5", "6"}, {}, 72};
+  for (int k = 0; k < kTrials; ++k) trials.columns.push_back(BlockCells(table, "液性限界試験", k));
   form.groups = {
       trials,
-      {"試験結果", {"液性限界WL", "塑性限界Wp", "塑性指数Ip"}, {}, {{FormCell(1038), FormCell(1039), FormCell(1040)}}, 90},
+      {"試験結果", BlockCaptions(table, "試験結果"), {}, {BlockCells(table, "試験結果")}, 90},
       {"グラフ",
        {""},
        {},

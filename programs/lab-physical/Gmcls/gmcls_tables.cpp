@@ -3,61 +3,41 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra::gmcls {
 
-namespace {
-
-struct Line {
-  std::string templ;
-  int control;  // 0: a structure line
-};
-
-Line value(const char* element, int control) { return {ValueTemplate(element), control}; }
-Line open(const char* element) { return {OpenTag(element), 0}; }
-Line close(const char* element) { return {CloseTag(element), 0}; }
-
-}  // namespace
-
 DataSheetTemplateTable& SheetTable() {
-  static DataSheetTemplateTable table = [] {
-    const std::vector<Line> lines = {
-        open("試験情報"),
-        open("粒度"),
-        value("石分", 1002),
-        value("最大粒径をもつ石粒子の粒径", 1003),
-        value("礫分", 1004),
-        value("砂分", 1005),
-        value("細粒分", 1006),
-        value("シルト分", 1007),
-        value("粘土分", 1008),
-        value("最大粒径", 1009),
-        value("石分の最大粒径", 1010),
-        value("均等係数", 1011),
-        close("粒度"),
-        open("コンシステンシー特性"),
-        value("液性限界", 1012),
-        value("塑性限界", 1013),
-        value("塑性指数", 1014),
-        close("コンシステンシー特性"),
-        open("分類"),
-        value("地盤材料の分類名", kClassName),
-        value("分類記号", kClassSymbol),
-        value("凡例記号", kLegendMark),
-        close("分類"),
-        value("グラフイメージファイル名", kImageFile),
-        close("試験情報"),
-        value("コメント", kComment),
-        close("地盤材料の工学的分類データシート情報"),
-    };
-    std::vector<std::string> templates;
-    std::vector<int> controls;
-    for (const Line& l : lines) {
-      templates.push_back(l.templ);
-      if (l.control > 0) controls.push_back(l.control);
-    }
-    return DataSheetTemplateTable(std::move(templates), std::move(controls));
-  }();
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("粒度"),
+      Field("石分", 1002, "石分 "),
+      Field("最大粒径をもつ石粒子の粒径", 1003, "石粒子の粒径"),
+      Field("礫分", 1004, "礫分 "),
+      Field("砂分", 1005, "砂分"),
+      Field("細粒分", 1006, "細粒分"),
+      Field("シルト分", 1007, "シルト分 "),
+      Field("粘土分", 1008, "粘土分 "),
+      Field("最大粒径", 1009, "最大粒径 "),
+      Field("石分の最大粒径", 1010, "石分の最大粒径 "),
+      Field("均等係数", 1011, "均等係数Uc"),
+      Close("粒度"),
+      Open("コンシステンシー特性"),
+      Field("液性限界", 1012, "液性限界 "),
+      Field("塑性限界", 1013, "塑性限界 "),
+      Field("塑性指数", 1014, "塑性指数 "),
+      Close("コンシステンシー特性"),
+      Open("分類"),
+      Field("地盤材料の分類名", kClassName),
+      Field("分類記号", kClassSymbol),
+      Field("凡例記号", kLegendMark),
+      Close("分類"),
+      Field("グラフイメージファイル名", kImageFile),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("地盤材料の工学的分類データシート情報"),
+  });
   return table;
 }
 
@@ -72,31 +52,20 @@ plat::Layout FormLayout() {
   using plat::ControlKind;
   namespace st = plat::style;
   const int width = 860;
-  plat::Layout out = {
-      {ControlKind::Static, -1, "試料番号", 8, 11, 56, 17},
-      {ControlKind::Edit, 1089, "", 66, 8, 150, 21, st::ReadOnly},
-      {ControlKind::Static, -1, "深度", 228, 11, 30, 17},
-      {ControlKind::Edit, 1090, "", 260, 8, 70, 21, st::ReadOnly},
-      {ControlKind::Static, -1, "～", 334, 11, 16, 17},
-      {ControlKind::Edit, 1091, "", 352, 8, 70, 21, st::ReadOnly},
-  };
-  struct Labelled {
-    const char* label;
-    int id;
-  };
-  // A captioned column of labelled edits.
-  auto column = [&out](const char* caption, int x, int y, int labelWidth, const std::vector<Labelled>& items) {
-    out.push_back({ControlKind::GroupBox, -1, caption, x, y, labelWidth + 112, 20 + static_cast<int>(items.size()) * 24 + 8});
-    for (size_t i = 0; i < items.size(); ++i) {
+  plat::Layout out;
+  layout_parts::launcherFields(out, 8, 8);
+  // A captioned column of the block's fields, each with its caption.
+  auto column = [&out](const char* caption, int x, int y, int labelWidth, const char* block) {
+    const std::vector<int> ids = BlockControls(SheetTable(), block);
+    out.push_back({ControlKind::GroupBox, -1, caption, x, y, labelWidth + 112, 20 + static_cast<int>(ids.size()) * 24 + 8});
+    for (size_t i = 0; i < ids.size(); ++i) {
       const int top = y + 20 + static_cast<int>(i) * 24;
-      out.push_back({ControlKind::Static, -1, items[i].label, x + 10, top + 3, labelWidth, 17});
-      out.push_back({ControlKind::Edit, items[i].id, "", x + 12 + labelWidth, top, 88, 21});
+      out.push_back({ControlKind::Static, -1, SheetTable().captionOf(ids[i]), x + 10, top + 3, labelWidth, 17});
+      out.push_back({ControlKind::Edit, ids[i], "", x + 12 + labelWidth, top, 88, 21});
     }
   };
-  column("粒 度", 8, 40, 104,
-         {{"石分 ", 1002}, {"石粒子の粒径", 1003}, {"礫分 ", 1004}, {"砂分", 1005}, {"細粒分", 1006},
-          {"シルト分 ", 1007}, {"粘土分 ", 1008}, {"最大粒径 ", 1009}, {"石分の最大粒径 ", 1010}, {"均等係数Uc", 1011}});
-  column("コンシステンシー", 8, 316, 104, {{"液性限界 ", 1012}, {"塑性限界 ", 1013}, {"塑性指数 ", 1014}});
+  column("粒 度", 8, 40, 104, "粒度");
+  column("コンシステンシー", 8, 316, 104, "コンシステンシー特性");
 
   // The classification: the class list, the picked name and symbol, the legend mark.
   const int cx = 240;

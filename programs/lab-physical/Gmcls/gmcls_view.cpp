@@ -1,6 +1,9 @@
 #include "programs/lab-physical/Gmcls/gmcls_view.h"
 
+#include <optional>
+
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/element_reader.h"
 #include "framework/dictionary/text_lines.h"
 #include "framework/folders/folders.h"
 #include "framework/graph/graph_section.h"
@@ -50,17 +53,18 @@ void CGmclsView::OnSheetLoaded() {
 
 // A legend mark that is none of the list's items (a sheet from elsewhere)
 // would be dropped by the drop-down list and lost on OK: it becomes an item.
+// The sheet's first legend line holds, wherever it stands.
 void CGmclsView::KeepUnlistedLegendMark() {
-  const auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
-  if (!lines) return;
-  for (const std::string& line : *lines) {
-    if (GetTextBetween(line, "<", ">") != "凡例記号") continue;
-    const std::string mark = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-    if (mark.empty() || findStringExact(kLegendMark, mark) >= 0) return;
-    addString(kLegendMark, mark);
-    setText(kLegendMark, mark);
-    return;
-  }
+  const DataSheetTemplateTable& table = SheetTable();
+  std::optional<std::string> mark;
+  ElementNameReader reader;
+  reader.StartIn(reader.AddUnorderedState(table, [&](int k, const std::string& value, bool) {
+    if (!mark && table.controlOfField(k) == kLegendMark) mark = value;
+  }));
+  reader.ReadFile(g_strDataSheetPath);
+  if (!mark || mark->empty() || findStringExact(kLegendMark, *mark) >= 0) return;
+  addString(kLegendMark, *mark);
+  setText(kLegendMark, *mark);
 }
 
 // Every line of the soil-name list is a row: comma field 1 the class name,

@@ -14,6 +14,7 @@
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra {
 
@@ -33,67 +34,78 @@ constexpr int kSampleNoId = 1089;
 // The edits whose focus loss marks the section as changed.
 constexpr int kChangeMarkers[] = {1010, 1049, 1050};
 
-// Fields of the table.
-constexpr int kSieveSizeField = 1, kSievePercentField = 2;
-constexpr int kSedimentSizeField = 3, kSedimentPercentField = 4;
-constexpr int kFirstControlField = 5, kLastControlField = 27;
-constexpr int kFirstGraphField = 28;  // 28 to 32: number, repetition, title, orientation, image
-// Templates.
-constexpr int kSieveBlockFirst = 1, kSieveBlockLast = 4;
-constexpr int kSedimentBlockFirst = 5, kSedimentBlockLast = 8;
-constexpr int kInfoFirst = 9;
+constexpr const char* kSieveBlock = "粒径加積曲線_ふるい分析";
+constexpr const char* kSedimentBlock = "粒径加積曲線_沈降分析";
 
+// A labelled edit of the size information: its element (after
+// "粒径加積曲線_"), its control and its label.
 struct Labelled {
-  const char* label;
+  const char* element;
   int id;
+  const char* label;
 };
-// The fractions (templates 10 to 20) and the characteristic values (21 to 28).
-const Labelled kFractions[] = {{"粗礫", 1044}, {"中礫", 1045}, {"細礫", 1046},   {"粗砂", 1047},
-                               {"中砂", 1048}, {"細砂", 1049}, {"シルト", 1050}, {"粘土", 1051},
-                               {"2mm", 1052},  {"425μ", 1053}, {"75μ", 1054}};
-const Labelled kCharacteristics[] = {{"最大", 1055}, {"D60", 1056}, {"D50", 1057}, {"D30", 1058},
-                                     {"D10", 1059},  {"Uc", 1060},  {"Uc'", 1061}, {"ρs", 1069}};
+const Labelled kFractions[] = {
+    {"粗礫分", 1044, "粗礫"},   {"中礫分", 1045, "中礫"},   {"細礫分", 1046, "細礫"},
+    {"粗砂分", 1047, "粗砂"},   {"中砂分", 1048, "中砂"},   {"細砂分", 1049, "細砂"},
+    {"シルト分", 1050, "シルト"}, {"粘土分", 1051, "粘土"},   {"ふるい通過百分率2", 1052, "2mm"},
+    {"ふるい通過百分率425", 1053, "425μ"}, {"ふるい通過百分率75", 1054, "75μ"},
+};
+const Labelled kCharacteristics[] = {
+    {"最大粒径", 1055, "最大"}, {"粒径60", 1056, "D60"}, {"粒径50", 1057, "D50"}, {"粒径30", 1058, "D30"},
+    {"粒径10", 1059, "D10"},   {"均等係数", 1060, "Uc"}, {"曲率係数", 1061, "Uc'"}, {"土粒子密度", 1069, "ρs"},
+};
 
-std::vector<std::string> templates() {
+// The rows' edits are written row by row and the graph entry is kept by
+// the dialog: their fields have no control.
+std::vector<SheetLine> curveLines() {
   const std::string c = "粒径加積曲線";
-  std::vector<std::string> t = {OpenTag(c)};
+  std::vector<SheetLine> lines = {Open(c)};
   for (const std::string part : {"ふるい分析", "沈降分析"}) {
-    t.push_back(OpenTag(c + "_" + part));
-    t.push_back(ValueTemplate(c + part + "_粒径"));
-    t.push_back(ValueTemplate(c + part + "_通過百分率"));
-    t.push_back(CloseTag(c + "_" + part));
+    lines.push_back(Open(c + "_" + part));
+    lines.push_back(Field(c + part + "_粒径", 0));
+    lines.push_back(Field(c + part + "_通過百分率", 0));
+    lines.push_back(Close(c + "_" + part));
   }
-  t.push_back(OpenTag(c + "_粒径情報"));
-  for (const char* e : {"粗礫分", "中礫分", "細礫分", "粗砂分", "中砂分", "細砂分", "シルト分", "粘土分",
-                        "ふるい通過百分率2", "ふるい通過百分率425", "ふるい通過百分率75", "最大粒径", "粒径60",
-                        "粒径50", "粒径30", "粒径10", "均等係数", "曲率係数", "土粒子密度", "分散剤名", "溶液濃度",
-                        "溶液添加量", "石分の重量百分率"})
-    t.push_back(ValueTemplate(c + "_" + e));
-  const DataSheetTemplateTable graph = GraphSectionTemplates();
-  for (const std::string& g : graph.templates()) t.push_back(g);
-  t.push_back(CloseTag(c + "_粒径情報"));
-  t.push_back(CloseTag(c));
-  t.push_back(CloseTag("試験情報"));
-  return t;
+  lines.push_back(Open(c + "_粒径情報"));
+  for (const Labelled& f : kFractions) lines.push_back(Field(c + "_" + f.element, f.id, f.label));
+  for (const Labelled& f : kCharacteristics) lines.push_back(Field(c + "_" + f.element, f.id, f.label));
+  lines.push_back(Field(c + "_分散剤名", kAgentCombo));
+  lines.push_back(Field(c + "_溶液濃度", kConcentrationCombo));
+  lines.push_back(Field(c + "_溶液添加量", kAmountEdit));
+  lines.push_back(Field(c + "_石分の重量百分率", 1073));
+  for (const SheetLine& g : GraphSectionLines()) lines.push_back(g);
+  lines.push_back(Close(c + "_粒径情報"));
+  lines.push_back(Close(c));
+  lines.push_back(Close("試験情報"));
+  return lines;
 }
 
-std::vector<int> fieldControls() {
-  std::vector<int> ids = {0, 0, 0, 0};  // the rows' edits are written row by row
-  for (const auto& f : kFractions) ids.push_back(f.id);
-  for (const auto& f : kCharacteristics) ids.push_back(f.id);
-  for (int id : {kAgentCombo, kConcentrationCombo, kAmountEdit, 1073}) ids.push_back(id);
-  for (int k = 0; k < GraphEntry::kFieldCount; ++k) ids.push_back(0);  // the graph entry
-  return ids;
+// The parts of the section: the row blocks, the size and percentage fields
+// of a row of each, the first field of the graph entry.
+struct CurveParts {
+  TemplateSpan sieve, sediment;
+  int sieveSize = 0, sedimentSize = 0;
+  int firstGraphField = 0;
+};
+
+const CurveParts& Parts() {
+  static const CurveParts parts = [] {
+    const DataSheetTemplateTable& table = CurveTable();
+    CurveParts p;
+    p.sieve = BlockSpan(table, kSieveBlock);
+    p.sediment = BlockSpan(table, kSedimentBlock);
+    p.sieveSize = table.fieldIndex(p.sieve.first + 1);
+    p.sedimentSize = table.fieldIndex(p.sediment.first + 1);
+    p.firstGraphField = table.fieldIndex(BlockSpan(table, "グラフ基本情報").first + 1);
+    return p;
+  }();
+  return parts;
 }
 
 }  // namespace
 
 DataSheetTemplateTable& CurveTable() {
-  static DataSheetTemplateTable table = [] {
-    DataSheetTemplateTable t(templates(), fieldControls());
-    t.BuildIndexMap();
-    return t;
-  }();
+  static DataSheetTemplateTable table(curveLines());
   return table;
 }
 
@@ -132,15 +144,16 @@ void CGradingCurveDlg::create() {
   rows("ふるい分析", 8, kSieveRowIds, kSieveRows);
   rows("沈降分析", 196, kSedimentRowIds, kSedimentRows);
   // Labelled edits in a captioned column.
-  auto column = [&out](const char* caption, int x, const Labelled* items, int count) {
+  auto column = [&out](const char* caption, int x, const auto& items) {
+    const int count = static_cast<int>(std::size(items));
     out.push_back({ControlKind::GroupBox, -1, caption, x, 36, 180, 20 + count * 24 + 8});
     for (int i = 0; i < count; ++i) {
       out.push_back({ControlKind::Static, -1, items[i].label, x + 12, 59 + i * 24, 64, 17});
       out.push_back({ControlKind::Edit, items[i].id, "", x + 80, 56 + i * 24, 88, 21});
     }
   };
-  column("粒度", 384, kFractions, static_cast<int>(std::size(kFractions)));
-  column("特性値", 572, kCharacteristics, static_cast<int>(std::size(kCharacteristics)));
+  column("粒度", 384, kFractions);
+  column("特性値", 572, kCharacteristics);
   const plat::Layout rest = {
       {ControlKind::GroupBox, -1, "グラフ", 196, 310, 180, 86},
       {ControlKind::Button, kGraphButton, "グラフ情報", 208, 330, 100, 25},
@@ -182,18 +195,24 @@ bool CGradingCurveDlg::onInitDialog() {
 
 bool CGradingCurveDlg::LoadSection() {
   const DataSheetTemplateTable& table = CurveTable();
-  std::string staged[kSedimentPercentField + 1];
+  const CurveParts& parts = Parts();
+  // The size and the percentage of a row of either block, staged.
+  std::vector<std::string> staged(parts.sedimentSize + 2);
   int counted = 0;
   int sieveRows = 0, sedimentRows = 0;
   auto sink = [&](int field, const std::string& value, bool) {
-    if (field <= kSedimentPercentField) {
+    if (field < static_cast<int>(staged.size())) {
       staged[field] = value;
       ++counted;
-    } else if (field >= kFirstGraphField) {
-      graph_.setField(field - kFirstGraphField + 1, value);
+    } else if (field >= parts.firstGraphField) {
+      graph_.setField(field - parts.firstGraphField + 1, value);
     } else if (int id = table.controlOfField(field); id > 0) {
       setTextSilently(id, value);
     }
+  };
+  auto restart = [&] {
+    for (auto& s : staged) s.clear();
+    counted = 0;
   };
   // One row of edits from the staged pair; rows beyond the dialog's are
   // only counted.
@@ -205,31 +224,25 @@ bool CGradingCurveDlg::LoadSection() {
       }
       ++rows;
     }
-    for (auto& s : staged) s.clear();
-    counted = 0;
+    restart();
   };
 
+  // A block's closing line hands its row on and searches the next row from
+  // the block's start.
   ElementNameReader reader;
   const int state = reader.AddState(table, sink);
   reader.AddSectionLine("粒径加積曲線", state, 0);
-  reader.AddSectionLine("粒径加積曲線_ふるい分析", state, 0);
-  reader.AddSectionLine("/粒径加積曲線_ふるい分析", state, kSieveBlockFirst);
-  reader.AddSectionLine("粒径加積曲線_沈降分析", state, 0);
-  reader.AddSectionLine("/粒径加積曲線_沈降分析", state, kSedimentBlockFirst);
   reader.AddSectionLine("粒径加積曲線_粒径情報", state, 0);
-
-  const auto lines = plat::readBinaryLines(path_, kMaxSheetLineBytes);
-  if (!lines) return false;
-  for (const std::string& line : *lines) {
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == "粒径加積曲線_ふるい分析" || name == "粒径加積曲線_沈降分析") {
-      for (auto& s : staged) s.clear();
-      counted = 0;
-    }
-    reader.FeedLine(line);
-    if (name == "/粒径加積曲線_ふるい分析") commit(kSieveRowIds, kSieveRows, sieveRows, kSieveSizeField);
-    if (name == "/粒径加積曲線_沈降分析") commit(kSedimentRowIds, kSedimentRows, sedimentRows, kSedimentSizeField);
+  for (const auto& [block, span] : {std::pair{kSieveBlock, parts.sieve}, std::pair{kSedimentBlock, parts.sediment}}) {
+    reader.AddSectionLine(block, state, 0);
+    reader.AddSectionLine(std::string("/") + block, state, span.first);
+    reader.AddLineAction(block, restart);
   }
+  reader.AddLineAction(std::string("/") + kSieveBlock,
+                       [&] { commit(kSieveRowIds, kSieveRows, sieveRows, parts.sieveSize); });
+  reader.AddLineAction(std::string("/") + kSedimentBlock,
+                       [&] { commit(kSedimentRowIds, kSedimentRows, sedimentRows, parts.sedimentSize); });
+  if (!reader.ReadFile(path_)) return false;
   // More rows than the dialog holds: said plainly, not cut silently.
   if (sieveRows > kSieveRows) ReportRecordsNotShown(sieveRows, kSieveRows);
   if (sedimentRows > kSedimentRows) ReportRecordsNotShown(sedimentRows, kSedimentRows);
@@ -274,14 +287,15 @@ void CGradingCurveDlg::onOK() {
       }
     }
   };
-  rows(kSieveRowIds, kSieveRows, kSieveBlockFirst, kSieveBlockLast, kSieveSizeField, true);
-  rows(kSedimentRowIds, kSedimentRows, kSedimentBlockFirst, kSedimentBlockLast, kSedimentSizeField, false);
-  writer.AddTemplates(table, kInfoFirst, table.lastIndex(), [&](int k) {
+  const CurveParts& parts = Parts();
+  rows(kSieveRowIds, kSieveRows, parts.sieve.first, parts.sieve.last, parts.sieveSize, true);
+  rows(kSedimentRowIds, kSedimentRows, parts.sediment.first, parts.sediment.last, parts.sedimentSize, false);
+  writer.AddTemplates(table, parts.sediment.last + 1, table.lastIndex(), [&](int k) {
     std::string value;
-    if (k >= kFirstGraphField)
-      value = graph_.field(k - kFirstGraphField + 1);
-    else if (k >= kFirstControlField && k <= kLastControlField)
-      value = getText(table.controlOfField(k));
+    if (k >= parts.firstGraphField)
+      value = graph_.field(k - parts.firstGraphField + 1);
+    else if (const int id = table.controlOfField(k); id > 0)
+      value = getText(id);
     collect(value);
     return value;
   });

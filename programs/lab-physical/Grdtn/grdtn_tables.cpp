@@ -1,6 +1,7 @@
 #include "programs/lab-physical/Grdtn/grdtn_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
 #include "framework/app/run_state.h"
 
 namespace vemtra::grdtn {
@@ -27,8 +28,7 @@ std::vector<SectionFileSpec> SectionSpecs() {
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table({ValueTemplate("コメント"), CloseTag("土の粒度試験データシート情報")},
-                                      {kComment});
+  static DataSheetTemplateTable table({Field("コメント", kComment), Close("土の粒度試験データシート情報")});
   return table;
 }
 
@@ -36,15 +36,9 @@ plat::Layout FormLayout() {
   using plat::ControlKind;
   namespace st = plat::style;
   const int width = 620;
-  plat::Layout out = {
-      {ControlKind::Static, -1, "試料番号", 12, 15, 56, 17},
-      {ControlKind::Edit, 1089, "", 70, 12, 150, 21, st::ReadOnly},
-      {ControlKind::Static, -1, "深度", 236, 15, 30, 17},
-      {ControlKind::Edit, 1090, "", 268, 12, 70, 21, st::ReadOnly},
-      {ControlKind::Static, -1, "～", 342, 15, 16, 17},
-      {ControlKind::Edit, 1091, "", 360, 12, 70, 21, st::ReadOnly},
-      {ControlKind::GroupBox, -1, "データ入力", 8, 44, width - 16, 118},
-  };
+  plat::Layout out;
+  layout_parts::launcherFields(out, 12, 12, 16);
+  out.push_back({ControlKind::GroupBox, -1, "データ入力", 8, 44, width - 16, 118});
   struct Row {
     const char* label;
     int button;

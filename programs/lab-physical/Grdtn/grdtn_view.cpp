@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/settings/settings_store.h"
@@ -50,12 +51,15 @@ void CGrdtnView::BuildTemplateMaps() { TrailerTable().BuildIndexMap(); }
 // The start-up has deleted the scratch files of an earlier run: a section
 // the sheet lacks has no file.
 void CGrdtnView::OnLoadDataSheet() {
-  sections_.SplitSheet(g_strDataSheetPath, [this](const std::string& line) {
-    if (GetTextBetween(line, "<", ">") == "コメント")
-      setText(kComment, DecodeXmlValue(GetTextBetween(line, ">", "<")));
-    else if (GetTextBetween(line, "<", "/>") == "コメント")
-      setText(kComment, "");
-  });
+  // The lines outside the sections: each comment line is searched from
+  // the top of the trailer, so the last one holds.
+  const DataSheetTemplateTable& trailer = TrailerTable();
+  ElementNameReader reader;
+  const int state = reader.AddState(trailer, ControlSink(*this, trailer));
+  reader.StartIn(state);
+  for (const char* name : {"コメント", "コメント/"})
+    reader.AddLineAction(name, [&reader, state] { reader.EnterState(state, -1); });
+  sections_.SplitSheet(g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   setText(kSieveSummary, sections_.Summary(kSieveSection));
   setText(kPassingSummary, sections_.Summary(kPassingSection));
   setText(kCurveSummary, sections_.Summary(kCurveSection));

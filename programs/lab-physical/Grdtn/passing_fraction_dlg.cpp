@@ -12,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "programs/lab-physical/Grdtn/section_parts.h"
 #include "programs/lab-physical/Grdtn/sieve_rows_dlg.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra {
 
@@ -19,19 +20,13 @@ namespace grdtn {
 
 namespace {
 
-// Fields of the table.
-constexpr int kFirstRowField = 33, kLastRowField = 43;      // a reading
-constexpr int kFirstGroupField = 44, kLastGroupField = 52;  // a group of the rows text
-// Templates.
-constexpr int kHeadLast = 42;
-constexpr int kRowFirst = 43, kRowLast = 55;
-constexpr int kGroupFirst = 56, kGroupLast = 66;
-constexpr int kSectionLast = 67;
+constexpr const char* kRowBlock = "通過分分析_沈降分析";
+constexpr const char* kGroupBlock = "通過分分析_ふるい分析";
+constexpr const char* kInfoBlock = "通過分分析_一般情報";
 
 const int kWater[3][5] = {{1002, 1003, 1004, 1006, 1007}, {1010, 1011, 1012, 1013, 1014},
                           {1015, 1000, 1001, 1005, 1008}};
-const char* const kRowHeadings[CPassingFractionDlg::kFields] = {"測定時間", "経過 t", "r",   "r+Cm", "水温", "L",
-                                                                "計算過程", "粒径d",  "F",   "P",    "P(d)"};
+// The widths of the grid's columns (a reading's fields).
 const int kRowWidths[CPassingFractionDlg::kFields] = {72, 67, 65, 65, 65, 65, 65, 65, 65, 64, 64};
 
 const ComboLists& comboLists() {
@@ -39,56 +34,75 @@ const ComboLists& comboLists() {
   return lists;
 }
 
-std::vector<std::string> templates() {
+// The rows text's fields are dialog 139's entries (the rows text is
+// written as blocks, not from them).
+std::vector<SheetLine> passingLines() {
   const std::string p = "通過分分析";
-  std::vector<std::string> t = {OpenTag("ふるい通過分分析"), OpenTag(p + "_試料")};
-  for (int s = 0; s < 3; ++s) {
-    t.push_back(OpenTag(p + "試料_含水比"));
-    for (const char* e : {"容器No", "ma", "mb", "mc", "w"}) t.push_back(ValueTemplate(p + "試料含水比_" + e));
-    t.push_back(CloseTag(p + "試料_含水比"));
+  std::vector<SheetLine> l = {Open("ふるい通過分分析"), Open(p + "_試料")};
+  for (const auto& sample : kWater) {
+    l.push_back(Open(p + "試料_含水比"));
+    int k = 0;
+    for (const char* e : {"容器No", "ma", "mb", "mc", "w"}) l.push_back(Field(p + "試料含水比_" + e, sample[k++]));
+    l.push_back(Close(p + "試料_含水比"));
   }
-  t.push_back(ValueTemplate(p + "試料含水比_平均値w"));
-  for (const char* e : {"容器含む沈降分析試料質量", "容器No", "容器質量", "沈降分析試料質量", "沈降分析試料の炉乾燥質量"})
-    t.push_back(ValueTemplate(p + "試料_" + e));
-  t.push_back(CloseTag(p + "_試料"));
-  t.push_back(OpenTag(p + "_一般情報"));
-  for (const char* e : {"土粒子密度", "塑性指数", "分散装置容器No", "メスシリンダーNo", "浮ひょうNo", "メニスカス補正値",
-                        "分散剤名", "溶液濃度", "溶液添加量", "全試料炉乾燥質量対ふるい通過試料炉乾燥質量比", "M"})
-    t.push_back(ValueTemplate(e));
-  t.push_back(CloseTag(p + "_一般情報"));
-  t.push_back(OpenTag(p + "_沈降分析"));
-  for (const char* e : {"測定時間", "経過時間", "浮ひょう小数読", "浮ひょう読", "測定時水温", "有効深", "計算過程式", "粒径",
-                        "補正係数", "加積通過率", "通過質量百分率"})
-    t.push_back(ValueTemplate(e));
-  t.push_back(CloseTag(p + "_沈降分析"));
-  t.push_back(OpenTag(p + "_ふるい分析"));
+  for (const SheetLine& line : {
+           Field(p + "試料含水比_平均値w", 1009),
+           Field(p + "試料_容器含む沈降分析試料質量", 1016, "試料+容器"),
+           Field(p + "試料_容器No", 1017, "容器No"),
+           Field(p + "試料_容器質量", 1018, "容器"),
+           Field(p + "試料_沈降分析試料質量", 1019, "m1"),
+           Field(p + "試料_沈降分析試料の炉乾燥質量", 1020, "m1s"),
+           Close(p + "_試料"),
+           Open(kInfoBlock),
+           Field("土粒子密度", 1021, "ρs"),
+           Field("塑性指数", 1022, "Ⅰp"),
+           Field("分散装置容器No", 1023, "No.（容）"),
+           Field("メスシリンダーNo", 1024, "No.（メ.）"),
+           Field("浮ひょうNo", 1025, "No.（浮）"),
+           Field("メニスカス補正値", 1026, "Cm"),
+           Field("分散剤名", CPassingFractionDlg::kAgentCombo),
+           Field("溶液濃度", CPassingFractionDlg::kConcentrationCombo),
+           Field("溶液添加量", CPassingFractionDlg::kAmount),
+           Field("全試料炉乾燥質量対ふるい通過試料炉乾燥質量比", 1030, "比"),
+           Field("M", 1031, "M"),
+           Close(kInfoBlock),
+           Open(kRowBlock),
+           Field("測定時間", CPassingFractionDlg::kClockTime, "測定時間"),
+           Field("経過時間", 1033, "経過 t"),
+           Field("浮ひょう小数読", 1034, "r"),
+           Field("浮ひょう読", 1035, "r+Cm"),
+           Field("測定時水温", 1036, "水温"),
+           Field("有効深", 1037, "L"),
+           Field("計算過程式", 1038, "計算過程"),
+           Field("粒径", 1039, "粒径d"),
+           Field("補正係数", 1040, "F"),
+           Field("加積通過率", 1041, "P"),
+           Field("通過質量百分率", 1042, "P(d)"),
+           Close(kRowBlock),
+           Open(kGroupBlock),
+       })
+    l.push_back(line);
+  int id = 1043;  // to 1051, dialog 139's entries
   for (const char* e : {"ふるい", "容器No", "残留試料_容器質量", "容器質量", "残留試料質量", "加積残留試料質量",
                         "加積残留率", "加積通過率", "通過質量百分率"})
-    t.push_back(ValueTemplate(p + "_" + e));
-  t.push_back(CloseTag(p + "_ふるい分析"));
-  t.push_back(CloseTag("ふるい通過分分析"));
-  return t;
+    l.push_back(Field(p + "_" + e, id++));
+  l.push_back(Close(kGroupBlock));
+  l.push_back(Close("ふるい通過分分析"));
+  return l;
 }
 
-std::vector<int> fieldControls() {
-  std::vector<int> ids;
-  for (const auto& sample : kWater)
-    for (int id : sample) ids.push_back(id);
-  ids.push_back(1009);
-  for (int id = 1016; id <= 1026; ++id) ids.push_back(id);
-  for (int id : {1078, 1079, 1029, 1030, 1031}) ids.push_back(id);
-  for (int id = 1032; id <= 1051; ++id) ids.push_back(id);  // the reading's, then dialog 139's
-  return ids;
+// The section's shape: the reading block (a grid row) and the blocks of
+// the rows text.
+const GridSectionShape& Shape() {
+  static const GridSectionShape shape =
+      GridSectionShapeOf(PassingFractionTable(), {"ふるい通過分分析"}, kRowBlock, kGroupBlock, "/ふるい通過分分析");
+  return shape;
 }
 
 }  // namespace
 
 DataSheetTemplateTable& PassingFractionTable() {
-  static DataSheetTemplateTable table = [] {
-    DataSheetTemplateTable t(templates(), fieldControls());
-    t.BuildIndexMap();
-    return t;
-  }();
+  static DataSheetTemplateTable table(passingLines());
   return table;
 }
 
@@ -125,7 +139,8 @@ GridProfile CPassingFractionDlg::gridProfile() const {
   g.shape = GridShape::RowRecords;
   g.records = kRows;
   g.fields = kFields;
-  for (int f = 0; f < kFields; ++f) g.columns.push_back({1, kClockTime + f, kRowWidths[f], kRowHeadings[f]});
+  const auto fields = CaptionedFields(PassingFractionTable(), kRowBlock);
+  for (int f = 0; f < kFields; ++f) g.columns.push_back({1, fields[f].second, kRowWidths[f], fields[f].first});
   g.keyKind = KeyKind::Real;
   g.keyField = 2;
   g.keyTolerance = 0.000001;
@@ -158,18 +173,23 @@ void CPassingFractionDlg::create() {
   out.push_back({ControlKind::Static, -1, "含水比", ax + 12, y + 20, 60, 17});
   y = AddWaterContentBlock(out, ax + 12, y + 38, kWater, 1009, "平均値w1", "w1");
   out.push_back({ControlKind::Static, -1, "質量", ax + 12, y + 2, 60, 17});
-  y = AddLabelledEdits(out, ax + 12, y + 20,
-                       {{"試料+容器", 1016}, {"容器No", 1017}, {"容器", 1018}, {"m1", 1019}, {"m1s", 1020}}, 2, 140,
-                       64);
+  const DataSheetTemplateTable& table = PassingFractionTable();
+  y = AddLabelledEdits(out, ax + 12, y + 20, CaptionedFields(table, "通過分分析_試料"), 2, 140, 64);
   out.push_back({ControlKind::GroupBox, -1, "2mmふるい通過試料", ax, 36, aw, y - 36 + 6});
   int bottom = y + 6;
 
   // The general information and the sieve analysis after the sedimentation.
   const int bx = ax + aw + 8, bw = 300;
-  y = AddLabelledEdits(out, bx + 12, 56,
-                       {{"ρs", 1021}, {"Ⅰp", 1022}, {"No.（容）", 1023}, {"No.（メ.）", 1024}, {"No.（浮）", 1025},
-                        {"Cm", 1026}},
-                       2, 140, 64);
+  // The general information's labelled edits: those before the agent's
+  // combo, then (below the combos) those after it.
+  std::vector<std::pair<std::string, int>> infoBefore, infoAfter;
+  bool afterAgent = false;
+  for (int id : BlockControls(table, kInfoBlock)) {
+    afterAgent = afterAgent || id == kAgentCombo;
+    if (const std::string label = table.captionOf(id); !label.empty())
+      (afterAgent ? infoAfter : infoBefore).emplace_back(label, id);
+  }
+  y = AddLabelledEdits(out, bx + 12, 56, infoBefore, 2, 140, 64);
   const plat::Layout info = {
       {ControlKind::Static, -1, "分散剤名", bx + 12, y + 3, 64, 17},
       {ControlKind::Combo, kAgentCombo, "", bx + 76, y, 210, 160},
@@ -180,7 +200,7 @@ void CPassingFractionDlg::create() {
       {ControlKind::Button, kMlButton, "ml", bx + 180, y + 47, 36, 23},
   };
   out.insert(out.end(), info.begin(), info.end());
-  y = AddLabelledEdits(out, bx + 12, y + 72, {{"比", 1030}, {"M", 1031}}, 2, 140, 64);
+  y = AddLabelledEdits(out, bx + 12, y + 72, infoAfter, 2, 140, 64);
   out.push_back({ControlKind::GroupBox, -1, "一般情報", bx, 36, bw, y - 36 + 6});
   y += 12;
   const plat::Layout sieve = {
@@ -199,7 +219,8 @@ void CPassingFractionDlg::create() {
   };
   out.insert(out.end(), start.begin(), start.end());
   std::vector<GridEntry> rows[3];
-  for (int f = 0; f < kFields; ++f) rows[f / 4].push_back({kRowHeadings[f], kClockTime + f, 76});
+  const auto fields = CaptionedFields(table, kRowBlock);
+  for (int f = 0; f < kFields; ++f) rows[f / 4].push_back({fields[f].first, fields[f].second, 76});
   y = 84;
   for (const auto& r : rows) y = AddGridEntryRow(out, cx + 12, y, r);
   const plat::Layout buttons = {
@@ -250,19 +271,8 @@ bool CPassingFractionDlg::onInitDialog() {
 }
 
 int CPassingFractionDlg::LoadSection() {
-  GridSectionShape shape;
-  shape.restartLines = {"ふるい通過分分析"};
-  shape.rowBlock = "通過分分析_沈降分析";
-  shape.rowFirstTemplate = kRowFirst;
-  shape.firstRowField = kFirstRowField;
-  shape.lastRowField = kLastRowField;
-  shape.groupBlock = "通過分分析_ふるい分析";
-  shape.groupFirstTemplate = kGroupFirst;
-  shape.firstGroupField = kFirstGroupField;
-  shape.lastGroupField = kLastGroupField;
-  shape.end = "/ふるい通過分分析";
   grid_->CreateGrid();
-  GridSectionContents section = ReadGridSection(*this, path_, PassingFractionTable(), shape);
+  GridSectionContents section = ReadGridSection(*this, path_, PassingFractionTable(), Shape());
   for (auto& row : section.rows) row[0] = ReplaceAll(row[0], ":", ".");  // the clock time, shown "hh.mm"
   setTextSilently(kRowsText, section.rowsText);
   const GridRecords& records = section.rows;
@@ -276,8 +286,9 @@ int CPassingFractionDlg::LoadSection() {
 
 bool CPassingFractionDlg::WriteSection() {
   const DataSheetTemplateTable& table = PassingFractionTable();
+  const GridSectionShape& shape = Shape();
   DataSheetWriter writer;
-  const std::string summary = AddHeadWithSummary(writer, *this, table, kHeadLast);
+  const std::string summary = AddHeadWithSummary(writer, *this, table, shape.rowFirstTemplate - 1);
   // The readings by elapsed time, in a copy: the grid stays whole when the
   // file cannot be written. A reading with a clock time but no elapsed time
   // counts as 0; a row without either, but with other values, follows the
@@ -289,13 +300,13 @@ bool CPassingFractionDlg::WriteSection() {
   order.hasKey = [](const Reading& r) { return r.size() >= 2 && (!r[0].empty() || !r[1].empty()); };
   order.blank = BlankRecords::LeftOut;
   for (const Reading& row : OrderRecords(rows, order))
-    writer.AddTemplates(table, kRowFirst, kRowLast, [&](int field) {
-      const int k = field - kFirstRowField;
+    writer.AddTemplates(table, shape.rowFirstTemplate, shape.rowLastTemplate, [&](int field) {
+      const int k = field - shape.firstRowField;
       if (k < 0 || k >= static_cast<int>(row.size())) return std::string();
       return k == 0 ? ReplaceAll(row[0], ".", ":") : row[k];  // the clock time, stored "hh:mm"
     });
-  AddSieveRowBlocks(writer, table, kGroupFirst, kGroupLast, getText(kRowsText));
-  writer.AddTemplates(table, kSectionLast, kSectionLast, {});
+  AddSieveRowBlocks(writer, table, shape.groupFirstTemplate, shape.groupLastTemplate, getText(kRowsText));
+  writer.AddTemplates(table, table.lastIndex(), table.lastIndex(), {});
   // A section that cannot be written is reported; the dialog stays open.
   if (!WriteSectionFile(writer, path_)) return false;
   m_strSampleNo = summary;

@@ -10,6 +10,7 @@
 #include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
 #include "platform/text/cp932.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra::grdtn {
 
@@ -99,6 +100,25 @@ int AddGridEntryRow(plat::Layout& out, int x, int y, const std::vector<GridEntry
   return y + 18 + 24;
 }
 
+GridSectionShape GridSectionShapeOf(const DataSheetTemplateTable& table, std::vector<std::string> restartLines,
+                                    const std::string& rowBlock, const std::string& groupBlock, std::string end) {
+  GridSectionShape shape;
+  shape.restartLines = std::move(restartLines);
+  const TemplateSpan row = BlockSpan(table, rowBlock), group = BlockSpan(table, groupBlock);
+  shape.rowBlock = rowBlock;
+  shape.rowFirstTemplate = row.first;
+  shape.rowLastTemplate = row.last;
+  shape.firstRowField = table.fieldIndex(row.first + 1);
+  shape.lastRowField = table.fieldIndex(row.last - 1);
+  shape.groupBlock = groupBlock;
+  shape.groupFirstTemplate = group.first;
+  shape.groupLastTemplate = group.last;
+  shape.firstGroupField = table.fieldIndex(group.first + 1);
+  shape.lastGroupField = table.fieldIndex(group.last - 1);
+  shape.end = std::move(end);
+  return shape;
+}
+
 GridSectionContents ReadGridSection(plat::Window& dialog, const std::string& path,
                                     const DataSheetTemplateTable& table, const GridSectionShape& shape) {
   GridSectionContents out;
@@ -126,20 +146,21 @@ GridSectionContents ReadGridSection(plat::Window& dialog, const std::string& pat
   reader.AddSectionLine(shape.groupBlock, state, 0);
   reader.AddSectionLine("/" + shape.groupBlock, state, shape.groupFirstTemplate);
   reader.AddSectionLine(shape.end, 0, 0);
-  const auto lines = plat::readBinaryLines(path, kMaxSheetLineBytes);
-  if (!lines) return out;
-  for (const std::string& line : *lines) {
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == shape.rowBlock || name == shape.groupBlock) restart();
-    reader.FeedLine(line);
-    if (name == "/" + shape.rowBlock && counted > 0) {
-      out.rows.emplace_back(staged.begin() + shape.firstRowField, staged.begin() + shape.lastRowField + 1);
-      restart();
-    } else if (name == "/" + shape.groupBlock && counted > 0) {
-      for (int k = shape.firstGroupField; k <= shape.lastGroupField; ++k) out.rowsText += staged[k] + ",";
-      restart();
-    }
-  }
+  // A block's opening line starts its values afresh; its closing line
+  // hands them on when any was read.
+  reader.AddLineAction(shape.rowBlock, restart);
+  reader.AddLineAction(shape.groupBlock, restart);
+  reader.AddLineAction("/" + shape.rowBlock, [&] {
+    if (counted == 0) return;
+    out.rows.emplace_back(staged.begin() + shape.firstRowField, staged.begin() + shape.lastRowField + 1);
+    restart();
+  });
+  reader.AddLineAction("/" + shape.groupBlock, [&] {
+    if (counted == 0) return;
+    for (int k = shape.firstGroupField; k <= shape.lastGroupField; ++k) out.rowsText += staged[k] + ",";
+    restart();
+  });
+  reader.ReadFile(path);
   return out;
 }
 

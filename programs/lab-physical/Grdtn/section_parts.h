@@ -32,13 +32,17 @@ int ValidatePositiveKey(CListGrid& grid, int count, int report);
 struct GridSectionShape {
   std::vector<std::string> restartLines;  // section lines that restart the search ("ふるい分析")
   std::string rowBlock;                   // "残留分分析"
-  int rowFirstTemplate = 0;
+  int rowFirstTemplate = 0, rowLastTemplate = 0;
   int firstRowField = 0, lastRowField = 0;
   std::string groupBlock;                 // "通過分ふるい分析"
-  int groupFirstTemplate = 0;
+  int groupFirstTemplate = 0, groupLastTemplate = 0;
   int firstGroupField = 0, lastGroupField = 0;
   std::string end;                        // "/ふるい分析": nothing is read after it
 };
+// The shape of a section whose row and group blocks are named so: their
+// templates and fields as the table holds them.
+GridSectionShape GridSectionShapeOf(const DataSheetTemplateTable& table, std::vector<std::string> restartLines,
+                                    const std::string& rowBlock, const std::string& groupBlock, std::string end);
 struct GridSectionContents {
   std::vector<std::vector<std::string>> rows;
   std::string rowsText;

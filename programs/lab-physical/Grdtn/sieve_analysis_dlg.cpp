@@ -8,6 +8,7 @@
 #include "platform/ui/messages.h"
 #include "programs/lab-physical/Grdtn/section_parts.h"
 #include "programs/lab-physical/Grdtn/sieve_rows_dlg.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra {
 
@@ -15,84 +16,93 @@ namespace grdtn {
 
 namespace {
 
-// Fields of the table.
-constexpr int kFirstRowField = 26, kLastRowField = 33;     // a grid row
-constexpr int kFirstGroupField = 56, kLastGroupField = 64;  // a group of the rows text
-// Templates.
-constexpr int kHeadLast = 36;
-constexpr int kRowFirst = 37, kRowLast = 46;
-constexpr int kPassingFirst = 47, kPassingLast = 76;
-constexpr int kGroupFirst = 77, kGroupLast = 87;
-constexpr int kSectionLast = 88;
+constexpr const char* kRowBlock = "残留分分析";
+constexpr const char* kPassingBlock = "通過試料";
+constexpr const char* kGroupBlock = "通過分ふるい分析";
 
 const int kWholeWater[3][5] = {{1002, 1003, 1004, 1006, 1007}, {1010, 1011, 1012, 1013, 1014},
                                {1015, 1000, 1001, 1005, 1008}};
 const int kPassingWater[3][5] = {{1033, 1034, 1035, 1036, 1037}, {1038, 1039, 1040, 1041, 1042},
                                  {1043, 1044, 1045, 1046, 1047}};
-const int kRowIds[CSieveAnalysisDlg::kFields] = {1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032};
-const char* const kRowHeadings[CSieveAnalysisDlg::kFields] = {"ふるい", "No",     "残留+容器", "容器",
-                                                              "m(d)",   "∑m(d)", "残留率",    "P(d)"};
+// The widths of the grid's columns (the retained part's fields).
 const int kRowWidths[CSieveAnalysisDlg::kFields] = {76, 68, 68, 68, 68, 68, 66, 66};
 const std::vector<std::string> kSieves = {"75", "53", "37.5", "26.5", "19", "9.5", "4.75", "2"};
 
-std::vector<std::string> waterBlock(const std::string& part) {
-  std::vector<std::string> t = {OpenTag(part + "_含水比")};
-  for (const char* e : {"容器No", "ma", "mb", "mc", "w"}) t.push_back(ValueTemplate(part + "含水比_" + e));
-  t.push_back(CloseTag(part + "_含水比"));
-  return t;
+void addWaterBlocks(std::vector<SheetLine>& lines, const std::string& part, const int (&ids)[3][5]) {
+  for (const auto& sample : ids) {
+    lines.push_back(Open(part + "_含水比"));
+    int k = 0;
+    for (const char* e : {"容器No", "ma", "mb", "mc", "w"}) lines.push_back(Field(part + "含水比_" + e, sample[k++]));
+    lines.push_back(Close(part + "_含水比"));
+  }
 }
 
-std::vector<std::string> templates() {
-  std::vector<std::string> t = {OpenTag("試験情報"), OpenTag("ふるい分析"), OpenTag("全試料")};
-  for (int s = 0; s < 3; ++s)
-    for (const std::string& line : waterBlock("全試料")) t.push_back(line);
-  t.push_back(ValueTemplate("全試料含水比_平均値w"));
-  for (const char* e : {"容器含む全試料質量", "容器No", "容器質量", "全試料質量", "炉乾燥質量"})
-    t.push_back(ValueTemplate(std::string("全試料_") + e));
-  t.push_back(CloseTag("全試料"));
-  t.push_back(OpenTag("残留分水洗い試料"));
-  for (const char* e : {"試料_容器質量", "容器No", "容器質量", "炉乾燥質量"})
-    t.push_back(ValueTemplate(std::string("残留分水洗い試料_") + e));
-  t.push_back(CloseTag("残留分水洗い試料"));
-  t.push_back(OpenTag("残留分分析"));
-  for (const char* e : {"ふるい", "容器No", "残留試料_容器質量", "容器質量", "残留試料質量", "加積残留試料質量",
-                        "加積残留率", "通過質量百分率"})
-    t.push_back(ValueTemplate(std::string("残留分分析_") + e));
-  t.push_back(CloseTag("残留分分析"));
-  t.push_back(OpenTag("通過試料"));
-  for (int s = 0; s < 3; ++s)
-    for (const std::string& line : waterBlock("通過試料")) t.push_back(line);
-  t.push_back(ValueTemplate("通過試料含水比_平均値w"));
-  for (const char* e : {"試料_容器質量", "容器No", "容器質量", "通過試料質量", "炉乾燥質量", "全試料炉乾燥質量比"})
-    t.push_back(ValueTemplate(std::string("通過試料_") + e));
-  t.push_back(CloseTag("通過試料"));
-  t.push_back(OpenTag("通過分ふるい分析"));
+// The rows text's fields are dialog 138's entries (the rows text is
+// written as blocks, not from them).
+std::vector<SheetLine> sieveLines() {
+  std::vector<SheetLine> l = {Open("試験情報"), Open("ふるい分析"), Open("全試料")};
+  addWaterBlocks(l, "全試料", kWholeWater);
+  for (const SheetLine& line : {
+           Field("全試料含水比_平均値w", 1009),
+           Field("全試料_容器含む全試料質量", 1016, "mA"),
+           Field("全試料_容器No", 1017, "No"),
+           Field("全試料_容器質量", 1018, "mc"),
+           Field("全試料_全試料質量", 1019, "m"),
+           Field("全試料_炉乾燥質量", 1020, "ms"),
+           Close("全試料"),
+           Open("残留分水洗い試料"),
+           Field("残留分水洗い試料_試料_容器質量", 1021, "mA"),
+           Field("残留分水洗い試料_容器No", 1022, "No"),
+           Field("残留分水洗い試料_容器質量", 1023, "m0c"),
+           Field("残留分水洗い試料_炉乾燥質量", 1024, "m0s"),
+           Close("残留分水洗い試料"),
+           Open(kRowBlock),
+           Field("残留分分析_ふるい", 1025, "ふるい"),
+           Field("残留分分析_容器No", 1026, "No"),
+           Field("残留分分析_残留試料_容器質量", 1027, "残留+容器"),
+           Field("残留分分析_容器質量", 1028, "容器"),
+           Field("残留分分析_残留試料質量", 1029, "m(d)"),
+           Field("残留分分析_加積残留試料質量", 1030, "∑m(d)"),
+           Field("残留分分析_加積残留率", 1031, "残留率"),
+           Field("残留分分析_通過質量百分率", 1032, "P(d)"),
+           Close(kRowBlock),
+           Open(kPassingBlock),
+       })
+    l.push_back(line);
+  addWaterBlocks(l, "通過試料", kPassingWater);
+  for (const SheetLine& line : {
+           Field("通過試料含水比_平均値w", 1048),
+           Field("通過試料_試料_容器質量", 1049, "mA"),
+           Field("通過試料_容器No", 1050, "No"),
+           Field("通過試料_容器質量", 1051, "mc"),
+           Field("通過試料_通過試料質量", 1052, "m1"),
+           Field("通過試料_炉乾燥質量", 1053, "m1s"),
+           Field("通過試料_全試料炉乾燥質量比", 1054, "比"),
+           Close(kPassingBlock),
+           Open(kGroupBlock),
+       })
+    l.push_back(line);
+  int k = 0;
   for (const char* e : {"ふるい", "容器No", "残留試料_容器質量", "容器質量", "残留試料質量", "加積残留試料質量",
                         "加積残留率", "加積通過率", "通過質量百分率"})
-    t.push_back(ValueTemplate(std::string("通過分ふるい分析_") + e));
-  t.push_back(CloseTag("通過分ふるい分析"));
-  t.push_back(CloseTag("ふるい分析"));
-  return t;
+    l.push_back(Field(std::string("通過分ふるい分析_") + e, CSieveRowsDlg::kEntryIds[k++]));
+  l.push_back(Close(kGroupBlock));
+  l.push_back(Close("ふるい分析"));
+  return l;
 }
 
-std::vector<int> fieldControls() {
-  std::vector<int> ids;
-  for (const auto& sample : kWholeWater)
-    for (int id : sample) ids.push_back(id);
-  ids.push_back(1009);
-  for (int id = 1016; id <= 1054; ++id) ids.push_back(id);
-  for (int id : CSieveRowsDlg::kEntryIds) ids.push_back(id);  // dialog 138's; the rows text is written
-  return ids;
+// The section's shape: the retained part's row block (a grid row) and the
+// blocks of the rows text.
+const GridSectionShape& Shape() {
+  static const GridSectionShape shape =
+      GridSectionShapeOf(SieveAnalysisTable(), {"ふるい分析", "通過試料"}, kRowBlock, kGroupBlock, "/ふるい分析");
+  return shape;
 }
 
 }  // namespace
 
 DataSheetTemplateTable& SieveAnalysisTable() {
-  static DataSheetTemplateTable table = [] {
-    DataSheetTemplateTable t(templates(), fieldControls());
-    t.BuildIndexMap();
-    return t;
-  }();
+  static DataSheetTemplateTable table(sieveLines());
   return table;
 }
 
@@ -117,7 +127,8 @@ GridProfile CSieveAnalysisDlg::gridProfile() const {
   g.shape = GridShape::RowRecords;
   g.records = kRows;
   g.fields = kFields;
-  for (int f = 0; f < kFields; ++f) g.columns.push_back({1, kRowIds[f], kRowWidths[f], kRowHeadings[f]});
+  const auto fields = CaptionedFields(SieveAnalysisTable(), kRowBlock);
+  for (int f = 0; f < kFields; ++f) g.columns.push_back({1, fields[f].second, kRowWidths[f], fields[f].first});
   g.keyKind = KeyKind::Real;
   g.keyField = 1;
   g.keyTolerance = 0.000001;
@@ -150,28 +161,27 @@ void CSieveAnalysisDlg::create() {
   out.push_back({ControlKind::Static, -1, "含水比", lx + 12, y + 20, 60, 17});
   y = AddWaterContentBlock(out, lx + 12, y + 38, kWholeWater, 1009, "平均値 w");
   out.push_back({ControlKind::Static, -1, "質量", lx + 12, y + 2, 60, 17});
-  y = AddLabelledEdits(out, lx + 12, y + 20, {{"mA", 1016}, {"No", 1017}, {"mc", 1018}, {"m", 1019}, {"ms", 1020}}, 3,
-                       118, 30);
+  const DataSheetTemplateTable& table = SieveAnalysisTable();
+  y = AddLabelledEdits(out, lx + 12, y + 20, CaptionedFields(table, "全試料"), 3, 118, 30);
   out.push_back({ControlKind::GroupBox, -1, "全試料", lx, wholeTop, lw, y - wholeTop + 6});
   y += 12;
   const int washedTop = y;
-  y = AddLabelledEdits(out, lx + 12, y + 20, {{"mA", 1021}, {"No", 1022}, {"m0c", 1023}, {"m0s", 1024}}, 3, 118, 30);
+  y = AddLabelledEdits(out, lx + 12, y + 20, CaptionedFields(table, "残留分水洗い試料"), 3, 118, 30);
   out.push_back({ControlKind::GroupBox, -1, "水洗い後試料", lx, washedTop, lw, y - washedTop + 6});
   y += 12;
   const int passingTop = y;
   out.push_back({ControlKind::Static, -1, "含水比", lx + 12, y + 20, 60, 17});
   y = AddWaterContentBlock(out, lx + 12, y + 38, kPassingWater, 1048, "平均値 w,");
   out.push_back({ControlKind::Static, -1, "質量", lx + 12, y + 2, 60, 17});
-  y = AddLabelledEdits(out, lx + 12, y + 20,
-                       {{"mA", 1049}, {"No", 1050}, {"mc", 1051}, {"m1", 1052}, {"m1s", 1053}, {"比", 1054}}, 3, 118,
-                       30);
+  y = AddLabelledEdits(out, lx + 12, y + 20, CaptionedFields(table, kPassingBlock), 3, 118, 30);
   out.push_back({ControlKind::GroupBox, -1, "2mmふるい通過試料", lx, passingTop, lw, y - passingTop + 6});
 
   // The sieve grid of the retained part, on the right.
   const int rx = lx + lw + 8, rw = width - rx - 8;
   const int gx = rx + 12;
   std::vector<GridEntry> entries;
-  for (int f = 0; f < kFields; ++f) entries.push_back({kRowHeadings[f], kRowIds[f], kRowWidths[f]});
+  const auto fields = CaptionedFields(table, kRowBlock);
+  for (int f = 0; f < kFields; ++f) entries.push_back({fields[f].first, fields[f].second, kRowWidths[f]});
   y = AddGridEntryRow(out, gx, 56, entries);
   int listWidth = 0;
   for (int w : kRowWidths) listWidth += w;
@@ -215,19 +225,8 @@ bool CSieveAnalysisDlg::onInitDialog() {
 }
 
 int CSieveAnalysisDlg::LoadSection() {
-  GridSectionShape shape;
-  shape.restartLines = {"ふるい分析", "通過試料"};
-  shape.rowBlock = "残留分分析";
-  shape.rowFirstTemplate = kRowFirst;
-  shape.firstRowField = kFirstRowField;
-  shape.lastRowField = kLastRowField;
-  shape.groupBlock = "通過分ふるい分析";
-  shape.groupFirstTemplate = kGroupFirst;
-  shape.firstGroupField = kFirstGroupField;
-  shape.lastGroupField = kLastGroupField;
-  shape.end = "/ふるい分析";
   grid_->CreateGrid();
-  const GridSectionContents section = ReadGridSection(*this, path_, SieveAnalysisTable(), shape);
+  const GridSectionContents section = ReadGridSection(*this, path_, SieveAnalysisTable(), Shape());
   setTextSilently(kRowsText, section.rowsText);
   grid_->LoadRecords(section.rows);  // rows beyond the grid are reported
   return static_cast<int>(section.rows.size());
@@ -235,8 +234,9 @@ int CSieveAnalysisDlg::LoadSection() {
 
 bool CSieveAnalysisDlg::WriteSection() {
   const DataSheetTemplateTable& table = SieveAnalysisTable();
+  const GridSectionShape& shape = Shape();
   DataSheetWriter writer;
-  const std::string summary = AddHeadWithSummary(writer, *this, table, kHeadLast);
+  const std::string summary = AddHeadWithSummary(writer, *this, table, shape.rowFirstTemplate - 1);
   // The retained sieves from the largest to the smallest, in a copy: the
   // grid stays whole when the file cannot be written.
   const std::vector<Reading> rows = grid_->UsedRows();
@@ -246,14 +246,15 @@ bool CSieveAnalysisDlg::WriteSection() {
   order.hasKey = [](const Reading& r) { return !r.empty() && !r[0].empty(); };
   order.blank = BlankRecords::Keyed;
   for (const Reading& row : OrderRecords(rows, order))
-    writer.AddTemplates(table, kRowFirst, kRowLast, [&](int field) {
-      const int k = field - kFirstRowField;
+    writer.AddTemplates(table, shape.rowFirstTemplate, shape.rowLastTemplate, [&](int field) {
+      const int k = field - shape.firstRowField;
       return k >= 0 && k < static_cast<int>(row.size()) ? row[k] : std::string();
     });
-  writer.AddTemplates(table, kPassingFirst, kPassingLast,
+  const TemplateSpan passing = BlockSpan(table, kPassingBlock);
+  writer.AddTemplates(table, passing.first, passing.last,
                       [&](int field) { return getText(table.controlOfField(field)); });
-  AddSieveRowBlocks(writer, table, kGroupFirst, kGroupLast, getText(kRowsText));
-  writer.AddTemplates(table, kSectionLast, kSectionLast, {});
+  AddSieveRowBlocks(writer, table, shape.groupFirstTemplate, shape.groupLastTemplate, getText(kRowsText));
+  writer.AddTemplates(table, table.lastIndex(), table.lastIndex(), {});
   // A section that cannot be written is reported; the dialog stays open.
   if (!WriteSectionFile(writer, path_)) return false;
   m_strSampleNo = summary;

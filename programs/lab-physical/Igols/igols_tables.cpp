@@ -6,6 +6,7 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/text/text_helpers.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra::igols {
 
@@ -16,33 +17,6 @@ const SampleControls kSamples[kSampleCount] = {
     {1011, 1012, 1018, 1017, 1019, 1033, 1036},
     {1020, 1021, 1027, 1026, 1028, 1034, 1037},
 };
-
-namespace {
-
-std::vector<std::string> templates() {
-  std::vector<std::string> t = {OpenTag("試験情報")};
-  for (int sample = 0; sample < kSampleCount; ++sample) {
-    t.push_back(OpenTag("サンプル"));
-    for (const char* e : {"容器No", "ma", "mb1h", "mb2h", "mb3h", "mb4h", "mc", "mb", "Li"})
-      t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("サンプル"));
-  }
-  t.push_back(ValueTemplate("平均値Li"));
-  t.push_back(ValueTemplate("強熱時間"));
-  t.push_back(CloseTag("試験情報"));
-  t.push_back(ValueTemplate("コメント"));
-  t.push_back(CloseTag("土の強熱減量試験データシート情報"));
-  return t;
-}
-
-std::vector<int> fieldControls() {
-  std::vector<int> ids;
-  for (int id = 1002; id <= kIgnitionTime; ++id) ids.push_back(id);  // in template order
-  ids.push_back(kComment);
-  return ids;
-}
-
-}  // namespace
 
 std::string IgnitionLoss(const std::string& ma, const std::string& mb, const std::string& mc) {
   if (!StartsLikeNumber(ma) || !StartsLikeNumber(mb) || !StartsLikeNumber(mc)) return {};
@@ -56,7 +30,20 @@ std::string IgnitionLoss(const std::string& ma, const std::string& mb, const std
 }
 
 DataSheetTemplateTable& SheetTable() {
-  static DataSheetTemplateTable table(templates(), fieldControls());
+  static DataSheetTemplateTable table = [] {
+    std::vector<SheetLine> lines = {Open("試験情報")};
+    const std::vector<BlockItem> sample = {
+        {"容器No", "容器No."}, {"ma", "ma (g)"}, {"mb1h", "mb1h (g)"}, {"mb2h", "mb2h (g)"}, {"mb3h", "mb3h (g)"},
+        {"mb4h", "mb4h (g)"}, {"mc", "mc (g)"}, {"mb", "mb (g)"},     {"Li", "Li (%)"},
+    };
+    for (int n = 0; n < kSampleCount; ++n) AddBlock(lines, "サンプル", sample, kSamples[n].containerNo, n == 0);
+    lines.push_back(Field("平均値Li", kMeanLi, "平均値Li (%)"));
+    lines.push_back(Field("強熱時間", kIgnitionTime, "強熱時間 (h)"));
+    lines.push_back(Close("試験情報"));
+    lines.push_back(Field("コメント", kComment));
+    lines.push_back(Close("土の強熱減量試験データシート情報"));
+    return DataSheetTemplateTable(lines);
+  }();
   return table;
 }
 
@@ -66,22 +53,21 @@ plat::Layout FormLayout() {
   TableFormLayout form;
   form.width = 760;  // the class library's default frame
 
-  FormMatrix samples{"強熱減量",
-                     {"容器No.", "ma (g)", "mb1h (g)", "mb2h (g)", "mb3h (g)", "mb4h (g)", "mc (g)", "mb (g)",
-                      "Li 計算値 (%)", "", "Li (%)"},
-                     {"1", "2", "3"},
-                     {},
-                     80};
-  for (const auto& s : kSamples) {
-    const int f = s.containerNo;
-    samples.columns.push_back({f, f + 1, f + 2, f + 3, f + 4, f + 5, f + 6, f + 7,
-                               FormCell(s.computedLi, ControlKind::Edit, "", st::ReadOnly | st::NoTabStop),
-                               FormCell(s.copyLi, ControlKind::Button, "←"), s.li});
+  const DataSheetTemplateTable& table = SheetTable();
+
+  // A sample's items, Li computed and its "←" just before Li.
+  FormMatrix samples{"強熱減量", BlockCaptions(table, "サンプル"), {"1", "2", "3"}, {}, 80};
+  samples.rowLabels.insert(samples.rowLabels.end() - 1, {"Li 計算値 (%)", ""});
+  for (int n = 0; n < kSampleCount; ++n) {
+    std::vector<FormCell> column = BlockCells(table, "サンプル", n);
+    column.insert(column.end() - 1, {FormCell(kSamples[n].computedLi, ControlKind::Edit, "", st::ReadOnly | st::NoTabStop),
+                                     FormCell(kSamples[n].copyLi, ControlKind::Button, "←")});
+    samples.columns.push_back(column);
   }
   form.groups.push_back(samples);
 
   form.groups.push_back({"平均値",
-                         {"", "", "計算値 (%)", "", "平均値Li (%)", "強熱時間 (h)"},
+                         {"", "", "計算値 (%)", "", table.captionOf(kMeanLi), table.captionOf(kIgnitionTime)},
                          {},
                          {{FormCell(kComputeLi, ControlKind::Button, "Li 計算"),
                            FormCell(kComputeMean, ControlKind::Button, "平均値 計算"),

@@ -5,16 +5,52 @@
 #include <string>
 #include <vector>
 
+#include "framework/view/grid_layout.h"
+
+#include "programs/lab-physical/shared/sheet_lines.h"
+
 namespace vemtra::lqplm {
 
 namespace {
 
-const char* const kLiquidLabelTexts[kLiquidItems] = {"落下回数", "容器No.", "ｍa", "ｍb", "ｍc", "ｗ"};
-const char* const kPlasticLabelTexts[kPlasticItems] = {"容器No.", "ｍa", "ｍb", "ｍc", "ｗ"};
+// The sheet. The trials' items live in the grids (each with its row label)
+// and the graph entry in the view: they have no control.
+const std::vector<ItemLine>& SheetLines() {
+  static const std::vector<ItemLine> lines = [] {
+    std::vector<ItemLine> l = {
+        Open("試験情報"),
+        Open("液性限界試験"),
+        Item("落下回数", 0, "落下回数"),
+        Item("液性限界試験_容器No", 0, "容器No."),
+        Item("液性限界試験_ma", 0, "ｍa"),
+        Item("液性限界試験_mb", 0, "ｍb"),
+        Item("液性限界試験_mc", 0, "ｍc"),
+        Item("液性限界試験_w", 0, "ｗ"),
+        Close("液性限界試験"),
+        Open("塑性限界試験"),
+        Item("塑性限界試験_容器No", 0, "容器No."),
+        Item("塑性限界試験_ma", 0, "ｍa"),
+        Item("塑性限界試験_mb", 0, "ｍb"),
+        Item("塑性限界試験_mc", 0, "ｍc"),
+        Item("塑性限界試験_w", 0, "ｗ"),
+        Close("塑性限界試験"),
+        Open("試験結果"),
+        Field("液性限界", kWL),
+        Field("塑性限界", kWp),
+        Field("塑性指数", kIp),
+    };
+    for (const SheetLine& g : GraphSectionLines()) l.emplace_back(g);
+    for (const SheetLine& t : {Close("試験結果"), Close("試験情報"), Field("コメント", kComment),
+                               Close("土の液性限界塑性限界試験データシート情報")})
+      l.emplace_back(t);
+    return l;
+  }();
+  return lines;
+}
 
 // A column-entry grid typed in place only: no entry fields, no add or
 // overwrite; the plain keyboard.
-GridProfile TrialGrid(int list, int labels, int frame, int trials, const char* const* itemLabels, int items) {
+GridProfile TrialGrid(int list, int labels, int frame, int trials, const char* block) {
   GridProfile p;
   p.shape = GridShape::ColumnRecords;
   p.columnRules = ColumnRules::FormView;
@@ -24,8 +60,8 @@ GridProfile TrialGrid(int list, int labels, int frame, int trials, const char* c
   p.frameId = frame;
   p.editorId = kCellEditor;
   p.records = trials;
-  p.fields = items;
-  for (int k = 0; k < items; ++k) p.columns.push_back({k + 1 == items ? 2 : 1, 0, 1, itemLabels[k]});
+  p.columns = ItemColumns(SheetLines(), block);
+  p.fields = static_cast<int>(p.columns.size());
   p.recordHeadings = NumberedHeadings(trials, trials);
   p.recordWidth = 84;
   p.labelHeading = "項目";
@@ -37,60 +73,34 @@ GridProfile TrialGrid(int list, int labels, int frame, int trials, const char* c
 }  // namespace
 
 const DataSheetTemplateTable& SheetTable() {
-  static const DataSheetTemplateTable table = [] {
-    return DataSheetTemplateTable(
-        {
-            OpenTag("試験情報"),                         // 0
-            OpenTag("液性限界試験"),                     // 1
-            ValueTemplate("落下回数"),                   // 2
-            ValueTemplate("液性限界試験_容器No"),        // 3
-            ValueTemplate("液性限界試験_ma"),            // 4
-            ValueTemplate("液性限界試験_mb"),            // 5
-            ValueTemplate("液性限界試験_mc"),            // 6
-            ValueTemplate("液性限界試験_w"),             // 7
-            CloseTag("液性限界試験"),                    // 8
-            OpenTag("塑性限界試験"),                     // 9
-            ValueTemplate("塑性限界試験_容器No"),        // 10
-            ValueTemplate("塑性限界試験_ma"),            // 11
-            ValueTemplate("塑性限界試験_mb"),            // 12
-            ValueTemplate("塑性限界試験_mc"),            // 13
-            ValueTemplate("塑性限界試験_w"),             // 14
-            CloseTag("塑性限界試験"),                    // 15
-            OpenTag("試験結果"),                         // 16
-            ValueTemplate("液性限界"),                   // 17
-            ValueTemplate("塑性限界"),                   // 18
-            ValueTemplate("塑性指数"),                   // 19
-            "<グラフ DTD_version=\"04\">",               // 20
-            OpenTag("グラフ基本情報"),                   // 21
-            ValueTemplate("グラフ番号"),                 // 22
-            ValueTemplate("繰返し番号"),                 // 23
-            ValueTemplate("グラフタイトル"),             // 24
-            ValueTemplate("グラフの向き"),               // 25
-            CloseTag("グラフ基本情報"),                  // 26
-            ValueTemplate("イメージファイル名"),         // 27
-            CloseTag("グラフ"),                          // 28
-            CloseTag("試験結果"),                        // 29
-            CloseTag("試験情報"),                        // 30
-            ValueTemplate("コメント"),                   // 31
-            CloseTag("土の液性限界塑性限界試験データシート情報"),  // 32
-        },
-        // The trials' fields live in the grids and the graph entry in the
-        // view: they have no control.
-        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kWL, kWp, kIp, 0, 0, 0, 0, 0, kComment});
-  }();
+  static const DataSheetTemplateTable table(SheetLinesOf(SheetLines()));
   return table;
+}
+
+const SheetParts& Parts() {
+  static const SheetParts parts = [] {
+    const DataSheetTemplateTable& table = SheetTable();
+    SheetParts p;
+    p.liquid = BlockSpan(table, "液性限界試験");
+    p.plastic = BlockSpan(table, "塑性限界試験");
+    p.resultsFirst = BlockSpan(table, "試験結果").first;
+    p.firstPlasticField = table.fieldIndex(p.plastic.first + 1);
+    p.firstGraphField = table.fieldIndex(BlockSpan(table, "グラフ基本情報").first + 1);
+    return p;
+  }();
+  return parts;
 }
 
 const GridProfile& LiquidGrid() {
   static const GridProfile profile =
-      TrialGrid(kLiquidList, kLiquidLabels, kLiquidFrame, kLiquidTrials, kLiquidLabelTexts, kLiquidItems);
+      TrialGrid(kLiquidList, kLiquidLabels, kLiquidFrame, kLiquidTrials, "液性限界試験");
   return profile;
 }
 
 const GridProfile& PlasticGrid() {
   static const GridProfile profile = [] {
     GridProfile p =
-        TrialGrid(kPlasticList, kPlasticLabels, kPlasticFrame, kPlasticTrials, kPlasticLabelTexts, kPlasticItems);
+        TrialGrid(kPlasticList, kPlasticLabels, kPlasticFrame, kPlasticTrials, "塑性限界試験");
     p.movePrevButton = kMovePrev;
     p.moveNextButton = kMoveNext;
     return p;
@@ -114,12 +124,7 @@ plat::Layout LqplmForm() {
 
   // The launcher's sample number and depths.
   int y = 8;
-  label("試料番号", 8, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
-  label("深度", 228, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
-  label("～", 334, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, y);
 
   // A grid in its group box: the label list, the trials (every item row
   // shown), the hidden frame the grid measures; returns the right edge of
@@ -147,8 +152,9 @@ plat::Layout LqplmForm() {
   out.push_back({ControlKind::Button, kDeleteLiquid, "列削除", right + 12, y + 20, 72, 25});
 
   // The plastic-limit trials, their column delete and moves.
-  y = 34 + 20 + kLiquidItems * kRowHeight + 28 + 34 + 8;
-  right = grid(PlasticGrid(), "塑性限界", y, 464);
+  y = 34 + 20 + liquid.fields * kRowHeight + 28 + 34 + 8;
+  const GridProfile& plastic = PlasticGrid();
+  right = grid(plastic, "塑性限界", y, 464);
   out.push_back({ControlKind::Button, kDeletePlastic, "列削除", right + 12, y + 20, 72, 25});
   out.push_back({ControlKind::Button, kMovePrev, "←", right + 12, y + 52, 34, 25});
   out.push_back({ControlKind::Button, kMoveNext, "→", right + 50, y + 52, 34, 25});
@@ -167,7 +173,7 @@ plat::Layout LqplmForm() {
                  st::ReadOnly | st::NoTabStop});
 
   // The comment, OK and Cancel.
-  y += 20 + kPlasticItems * kRowHeight + 28 + 34 + 12;
+  y += 20 + plastic.fields * kRowHeight + 28 + 34 + 12;
   label("コメント", 8, y, 56);
   out.push_back({ControlKind::Edit, kComment, "", 68, y, 440, kEditHeight});
   out.push_back({ControlKind::Button, kOk, "OK", 528, y - 2, 88, 25, st::DefaultButton});

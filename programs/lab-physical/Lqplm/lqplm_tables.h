@@ -3,6 +3,7 @@
 // (liquid-limit trials, plastic-limit trials), the graph titles and the
 // form.
 #include "framework/datasheet/template_table.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 #include "framework/graph/graph_section.h"
 #include "framework/grid/grid_profile.h"
 #include "platform/ui/resource.h"
@@ -10,9 +11,7 @@
 namespace vemtra::lqplm {
 
 constexpr int kLiquidTrials = 6;
-constexpr int kLiquidItems = 6;  // drops, container, ma, mb, mc, w
 constexpr int kPlasticTrials = 3;
-constexpr int kPlasticItems = 5;  // container, ma, mb, mc, w
 
 constexpr int kLiquidList = 1087, kLiquidLabels = 1182, kLiquidFrame = 1181;
 constexpr int kPlasticList = 1088, kPlasticLabels = 1183, kPlasticFrame = 1184;
@@ -25,17 +24,19 @@ constexpr int kGraphButton = 1018, kGraphSummary = 1019;
 constexpr int kComment = 1095;
 constexpr int kOk = 1000, kCancel = 1001;
 
-// The sheet: head 0, a liquid-limit trial 1 to 8, a plastic-limit trial 9
-// to 15, the results with the graph section 16 to 29, the tail.
-constexpr int kLiquidFirst = 1, kLiquidLast = 8;
-constexpr int kPlasticFirst = 9, kPlasticLast = 15;
-constexpr int kResultsFirst = 16;
-// Fields: 1 to 6 a liquid trial, 7 to 11 a plastic trial, 12 WL, 13 Wp,
-// 14 Ip, 15 to 19 the graph entry, 20 the comment.
-constexpr int kFirstPlasticField = 7;
-constexpr int kFirstGraphField = 15;
+// The parts of the sheet: a liquid-limit trial's block, a plastic-limit
+// trial's, the results with the graph section (to the end); the first
+// field of a plastic-limit trial and of the graph entry.
+struct SheetParts {
+  TemplateSpan liquid;
+  TemplateSpan plastic;
+  int resultsFirst = 0;
+  int firstPlasticField = 0;
+  int firstGraphField = 0;
+};
 
 const DataSheetTemplateTable& SheetTable();
+const SheetParts& Parts();
 const GridProfile& LiquidGrid();
 const GridProfile& PlasticGrid();
 const GraphTitleTable& GraphTitles();

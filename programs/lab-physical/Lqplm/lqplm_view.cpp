@@ -107,8 +107,8 @@ public:
   // WL and Wp: the means of the water contents of the trials, each with the
   // decimals of its longest entry; Ip from the unrounded means.
   void OnButtonCalculate() {
-    const TrialMean wl = MeanOfTrials(Column(liquid_, kLiquidItems));
-    const TrialMean wp = MeanOfTrials(Column(plastic_, kPlasticItems));
+    const TrialMean wl = MeanOfTrials(Column(liquid_, LiquidGrid().fields));
+    const TrialMean wp = MeanOfTrials(Column(plastic_, PlasticGrid().fields));
     setText(kWL, wl.text);
     setText(kWp, wp.text);
     std::string ip;
@@ -182,12 +182,14 @@ protected:
     askDelete_ = 1;
     active_ = &liquid_;
     const DataSheetTemplateTable& table = SheetTable();
+    const SheetParts& parts = Parts();
+    const int firstGraphField = parts.firstGraphField;
     const FieldSink controls = ControlSink(*this, table);
     // The graph entry is taken wherever it stands; the results and the
     // comment only in the results section.
-    auto graphSink = [this](int k, const std::string& v, bool) {
-      if (k >= kFirstGraphField && k < kFirstGraphField + GraphEntry::kFieldCount)
-        graph_.setField(k - kFirstGraphField + 1, v);
+    auto graphSink = [this, firstGraphField](int k, const std::string& v, bool) {
+      if (k >= firstGraphField && k < firstGraphField + GraphEntry::kFieldCount)
+        graph_.setField(k - firstGraphField + 1, v);
     };
     auto resultsSink = [this, controls, graphSink](int k, const std::string& v, bool append) {
       graphSink(k, v, append);
@@ -199,17 +201,17 @@ protected:
     // closing tag, whichever comes first.
     RecordBlock liquid;
     liquid.firstField = 1;
-    liquid.lastField = kLiquidItems;
-    liquid.closeTemplate = kLiquidLast;
+    liquid.lastField = LiquidGrid().fields;
+    liquid.closeTemplate = parts.liquid.last;
     liquid.endAtLastField = true;
     liquid.restartPosition = 0;
     liquid.onRecord = [&liquidTrials](const std::vector<std::string>& r) { liquidTrials.push_back(r); };
     RecordBlock plastic;
-    plastic.firstField = kFirstPlasticField;
-    plastic.lastField = kFirstPlasticField + kPlasticItems - 1;
-    plastic.closeTemplate = kPlasticLast;
+    plastic.firstField = parts.firstPlasticField;
+    plastic.lastField = parts.firstPlasticField + PlasticGrid().fields - 1;
+    plastic.closeTemplate = parts.plastic.last;
     plastic.endAtLastField = true;
-    plastic.restartPosition = kLiquidLast;
+    plastic.restartPosition = parts.liquid.last;
     plastic.onRecord = [&plasticTrials](const std::vector<std::string>& r) { plasticTrials.push_back(r); };
     const int head = reader.AddState(table, graphSink);
     const int liquidState = reader.AddRecordBlockState(table, graphSink, liquid);
@@ -217,8 +219,8 @@ protected:
     const int results = reader.AddState(table, resultsSink);
     reader.AddSectionLine("試験情報", head, 0);
     reader.AddSectionLine("液性限界試験", liquidState, 0);
-    reader.AddSectionLine("塑性限界試験", plasticState, kLiquidLast);
-    reader.AddSectionLine("試験結果", results, kPlasticLast);
+    reader.AddSectionLine("塑性限界試験", plasticState, parts.liquid.last);
+    reader.AddSectionLine("試験結果", results, parts.plastic.last);
     reader.StartIn(head);
     reader.ReadFile(g_strDataSheetPath);
     // Trials beyond a grid's columns are reported, never dropped silently.
@@ -232,10 +234,11 @@ protected:
   // used one, in column order; the results, the graph entry and the tail.
   bool WriteDataSheet() override {
     const DataSheetTemplateTable& table = SheetTable();
+    const SheetParts& parts = Parts();
     std::vector<Reading> trials;
     for (int c = 1, last = liquid_.GetLastUsedColumn(); c <= last; ++c) {
       Reading r;
-      for (int k = 1; k <= kLiquidItems; ++k) r.push_back(liquid_.Field(c, k));
+      for (int k = 1; k <= LiquidGrid().fields; ++k) r.push_back(liquid_.Field(c, k));
       trials.push_back(r);
     }
     std::vector<int> liquidColumns;
@@ -245,14 +248,14 @@ protected:
 
     const FieldValues controls = ControlValues(*this, table);
     DataSheetWriter writer;
-    writer.AddTemplates(table, 0, kLiquidFirst - 1, controls);
-    writer.AddRecordBlocks(table, kLiquidFirst, kLiquidLast, liquidColumns,
+    writer.AddTemplates(table, 0, parts.liquid.first - 1, controls);
+    writer.AddRecordBlocks(table, parts.liquid.first, parts.liquid.last, liquidColumns,
                            [this](int c, int k) { return liquid_.Field(c, k); });
-    writer.AddRecordBlocks(table, kPlasticFirst, kPlasticLast, plasticColumns,
-                           [this](int c, int k) { return plastic_.Field(c, k - kFirstPlasticField + 1); });
-    writer.AddTemplates(table, kResultsFirst, table.lastIndex(), [this, controls](int k) {
-      if (k >= kFirstGraphField && k < kFirstGraphField + GraphEntry::kFieldCount)
-        return graph_.field(k - kFirstGraphField + 1);
+    writer.AddRecordBlocks(table, parts.plastic.first, parts.plastic.last, plasticColumns,
+                           [this, &parts](int c, int k) { return plastic_.Field(c, k - parts.firstPlasticField + 1); });
+    writer.AddTemplates(table, parts.resultsFirst, table.lastIndex(), [this, controls, &parts](int k) {
+      if (k >= parts.firstGraphField && k < parts.firstGraphField + GraphEntry::kFieldCount)
+        return graph_.field(k - parts.firstGraphField + 1);
       return controls(k);
     });
     return WriteSheet(writer);

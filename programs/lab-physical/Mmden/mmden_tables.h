@@ -18,10 +18,7 @@ enum Density { kMinimum = 0, kMaximum = 1 };
 struct DensityBlock {
   const char* blockName;   // "最小密度_サンプル"
   const char* sectionName; // "最小密度"
-  int blockStart;          // template of the block's opening tag
-  int blockEnd;            // template of its closing tag
   int firstControl;        // trial 1's first control; trial k adds 3 (k - 1)
-  int meanInputsFirst;     // ρd of trial 1 (the means' inputs step by 3)
   int computedMean;        // read-only
   int typedMean;           // the sheet's mean
   int copyButton;          // "←"

@@ -1,12 +1,10 @@
 #include "programs/lab-physical/Mmden/mmden_view.h"
 
 #include "framework/app/program_registry.h"
-#include "framework/datasheet/sheet_recognition.h"
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
-#include "framework/datasheet/xml_text.h"
-#include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "programs/lab-physical/Mmden/mmden_tables.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra {
 
@@ -24,7 +22,7 @@ TableFormSpec mmdenSpec() {
 }
 
 // The template of value j of a density block.
-int blockTemplate(const mmden::DensityBlock& b, int j) { return b.blockStart + 1 + j; }
+int blockTemplate(const mmden::DensityBlock& b, int j) { return BlockSpan(mmden::SheetTable(), b.blockName).first + 1 + j; }
 
 }  // namespace
 
@@ -95,7 +93,8 @@ bool CMmdenView::WriteDataSheet() {
   DataSheetWriter writer;
   int next = 0;
   for (const auto& b : kBlocks) {
-    writer.AddTemplates(table, next, b.blockStart - 1, controls);
+    const TemplateSpan span = BlockSpan(table, b.blockName);
+    writer.AddTemplates(table, next, span.first - 1, controls);
     // The block once per trial, each time with the trial's three controls;
     // written even when they are empty.
     for (int k = 1; k <= kTrials; ++k) {
@@ -104,9 +103,9 @@ bool CMmdenView::WriteDataSheet() {
           if (table.fieldIndex(blockTemplate(b, j)) == field) return getText(TrialControl(b, k, j));
         return std::string();
       };
-      writer.AddTemplates(table, b.blockStart, b.blockEnd, trial);
+      writer.AddTemplates(table, span.first, span.last, trial);
     }
-    next = b.blockEnd + 1;
+    next = span.last + 1;
   }
   writer.AddTemplates(table, next, table.lastIndex(), controls);
   return WriteSheet(writer);
@@ -114,87 +113,38 @@ bool CMmdenView::WriteDataSheet() {
 
 // ---- reader ---------------------------------------------------------------------
 
+// The sheet state searches the table; each determination's block is a
+// record block whose three values go to the next of its five trials at the
+// block's closing tag (a sixth block is dropped). A maximum-density section
+// fills its trials from the first again, and the means are searched from
+// the top of the table.
 void CMmdenView::OnLoadDataSheet() {
-  state_ = 0;
-  match_ = 0;
-  block_ = -1;
-  trialsRead_[0] = trialsRead_[1] = 0;
-  auto lines = plat::readBinaryLines(g_strDataSheetPath, kMaxSheetLineBytes);
-  if (!lines) return;
-  for (const auto& line : *lines) ReadSheetLine(line);
-}
-
-void CMmdenView::ReadSheetLine(const std::string& line) {
-  if (line == "\r\n") return;
   const DataSheetTemplateTable& table = mmden::SheetTable();
-  const std::string name = GetTextBetween(line, "<", ">");
-  const std::string emptyName = GetTextBetween(line, "<", "/>");
-  auto value = [&] { return DecodeXmlValue(GetTextBetween(line, ">", "<")); };
-
-  if (name == "試験情報" || name == "/試験情報") {
-    CountRecognisedSheetLine();  // the values are read only from here on
-    state_ = name == "試験情報" ? 1 : 2;
-    match_ = 0;
-    return;
-  }
+  const FieldSink sink = ControlSink(*this, table);
+  int trialsRead[2] = {0, 0};
+  ElementNameReader reader;
+  const int sheet = reader.AddState(table, sink);
+  for (const char* name : {"試験情報", "/試験情報", "一般"}) reader.AddSectionLine(name, sheet, 0);
   for (int d = 0; d < 2; ++d) {
-    const auto& b = kBlocks[d];
-    if (name == b.blockName) {
-      // A block starts: its values are staged until it ends.
-      block_ = d;
-      for (auto& s : staged_) s.clear();
-      return;
-    }
-    if (name == std::string("/") + b.blockName) {
-      // The staged values go to the next trial; a sixth block is ignored.
-      if (trialsRead_[d] < kTrials) {
-        ++trialsRead_[d];
-        for (int j = 0; j < 3; ++j) setText(TrialControl(b, trialsRead_[d], j), staged_[j]);
-      }
-      block_ = -1;
-      return;
-    }
+    const mmden::DensityBlock& b = kBlocks[d];
+    const TemplateSpan span = BlockSpan(table, b.blockName);
+    RecordBlock block;
+    block.firstField = table.fieldIndex(span.first + 1);
+    block.lastField = block.firstField + 2;
+    block.closeTemplate = span.last;
+    block.restartPosition = span.last;
+    block.onRecord = [this, &b, &trials = trialsRead[d]](const std::vector<std::string>& record) {
+      if (trials >= kTrials) return;
+      ++trials;
+      for (int j = 0; j < 3; ++j) setText(TrialControl(b, trials, j), record[j]);
+    };
+    reader.AddSectionLine(b.blockName, reader.AddRecordBlockState(table, sink, block), span.first);
+    const int mean = table.templatesOfControl(b.typedMean).front();
+    reader.AddLineAction(DataSheetTemplateTable::ElementName(table.templateAt(mean)),
+                         [&reader, sheet] { reader.EnterState(sheet, 0); });
   }
-  if (name == kBlocks[mmden::kMaximum].sectionName) {
-    trialsRead_[mmden::kMaximum] = 0;
-    return;
-  }
-  if (name == "一般") {
-    match_ = 0;
-    return;
-  }
-  if (state_ < 1) return;
-
-  if (block_ >= 0) {
-    // Inside a block each element is staged in its place in the block.
-    const auto& b = kBlocks[block_];
-    for (int j = 0; j < 3; ++j) {
-      const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(blockTemplate(b, j)));
-      if (templName == name) {
-        staged_[j] = value();
-        return;
-      }
-      if (templName == emptyName) {
-        staged_[j].clear();
-        return;
-      }
-    }
-    return;
-  }
-
-  // The means are searched from the top of the table.
-  if (name == "最小密度_平均値ρdmin" || name == "最大密度_平均値ρdmax") match_ = 0;
-  for (int i = match_ + 1; i < table.lastIndex(); ++i) {
-    const int k = table.fieldIndex(i);
-    if (k <= 0) continue;
-    const std::string templName = DataSheetTemplateTable::ElementName(table.templateAt(i));
-    if (templName.empty()) continue;
-    if (templName != name && templName != emptyName) continue;
-    const int id = table.controlOfField(k);
-    if (id > 0) setText(id, templName == name ? value() : std::string());
-    match_ = i;
-    return;
-  }
+  reader.AddLineAction(kBlocks[mmden::kMaximum].sectionName, [&trialsRead] { trialsRead[mmden::kMaximum] = 0; });
+  reader.ReadFile(g_strDataSheetPath);
 }
 
 }  // namespace vemtra

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/app/framework_strings.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra::phelc {
 
@@ -12,95 +13,68 @@ const char* const kSolutionItems[kSolutionCount] = {
 
 namespace {
 
-constexpr int kSample1First = 1012;  // 1012 to 1019
-constexpr int kSample2First = 1020;  // 1020 to 1027
-constexpr int kMeanPh = 1028;
-constexpr int kMeanConductivity = 1029;
-constexpr int kWaterContentFirst = 1030;  // 1030 to 1044, five per container
-
-const char* const kSampleElements[] = {
-    "ビーカーNo",   "試料の湿潤質量", "計算で求めた炉乾燥試料の質量", "加えた水の量", "試料の乾燥質量に対する水の質量比",
-    "試料液の温度", "pH測定値",       "電気伝導率測定値",
-};
-
-std::vector<std::string> templates() {
-  std::vector<std::string> t = {OpenTag("試験情報")};
-  for (int i = 0; i < kSolutionCount; ++i) {
-    t.push_back(OpenTag("標準液"));
-    for (const char* e : {"使用標準液", "標準液_温度", "標準液_pH"}) t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("標準液"));
-  }
-  for (int sample = 0; sample < 2; ++sample) {
-    t.push_back(OpenTag("サンプル"));
-    for (const char* e : kSampleElements) t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("サンプル"));
-  }
-  t.push_back(ValueTemplate("pH平均値"));
-  t.push_back(ValueTemplate("電気伝導率平均値"));
-  for (int container = 0; container < 3; ++container) {
-    t.push_back(OpenTag("含水比"));
-    for (const char* e : {"容器No", "ma", "mb", "mc", "w"}) t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("含水比"));
-  }
-  t.push_back(ValueTemplate("平均含水比"));
-  t.push_back(CloseTag("試験情報"));
-  t.push_back(ValueTemplate("コメント"));
-  t.push_back(CloseTag("土懸濁液のpH_電気伝導率試験データシート情報"));
-  return t;
-}
-
-std::vector<int> fieldControls() {
-  std::vector<int> ids;
-  for (int i = 0; i < kSolutionCount; ++i)
-    for (int id : SolutionControls(i)) ids.push_back(id);
-  for (int id = kSample1First; id <= kMeanWaterContent; ++id) ids.push_back(id);  // 1012 to 1045
-  ids.push_back(kComment);
-  return ids;
-}
+constexpr int kSample1First = 1012;  // the second sample's from 1020
+constexpr int kWaterContentFirst = 1030;  // five per container
 
 }  // namespace
 
-std::vector<int> SolutionControls(int i) {
-  return {kFirstSolutionCombo + i, 1002 + 2 * i, 1003 + 2 * i};
-}
-
 DataSheetTemplateTable& SheetTable() {
-  static DataSheetTemplateTable table(templates(), fieldControls());
+  static DataSheetTemplateTable table = [] {
+    std::vector<SheetLine> lines = {Open("試験情報")};
+    for (int i = 0; i < kSolutionCount; ++i) {
+      const bool first = i == 0;
+      lines.push_back(Open(kSolutionBlock));
+      lines.push_back(Field("使用標準液", kFirstSolutionCombo + i, first ? "使用標準液" : ""));
+      lines.push_back(Field("標準液_温度", 1002 + 2 * i, first ? "温度 ℃" : ""));
+      lines.push_back(Field("標準液_pH", 1003 + 2 * i, first ? "pH" : ""));
+      lines.push_back(Close(kSolutionBlock));
+    }
+    const std::vector<BlockItem> sample = {{"ビーカーNo", "ビーカーNo"},
+                          {"試料の湿潤質量", "試料の湿潤質量m"},
+                          {"計算で求めた炉乾燥試料の質量", "計算で求めた炉乾燥試料の質量ms"},
+                          {"加えた水の量", "加えた水の量Vw"},
+                          {"試料の乾燥質量に対する水の質量比", "試料の乾燥質量に対する水の質量比Rw"},
+                          {"試料液の温度", "試料液の温度℃"},
+                          {"pH測定値", "pH 測定値"},
+                          {"電気伝導率測定値", "電気伝導率 測定値χ"}};
+    for (int n = 0; n < 2; ++n) AddBlock(lines, "サンプル", sample, kSample1First + 8 * n, n == 0);
+    lines.push_back(Field("pH平均値", kMeanPh, "pH 平均値"));
+    lines.push_back(Field("電気伝導率平均値", kMeanConductivity, "電気伝導率 平均値χ"));
+    const std::vector<BlockItem> water = {{"容器No", "含水比 容器No."}, {"ma", "ma"}, {"mb", "mb"}, {"mc", "mc"}, {"w", "w"}};
+    for (int n = 0; n < 3; ++n) AddBlock(lines, "含水比", water, kWaterContentFirst + 5 * n, n == 0);
+    lines.push_back(Field("平均含水比", kMeanWaterContent));
+    lines.push_back(Close("試験情報"));
+    lines.push_back(Field("コメント", kComment));
+    lines.push_back(Close("土懸濁液のpH_電気伝導率試験データシート情報"));
+    return DataSheetTemplateTable(lines);
+  }();
   return table;
 }
+
+std::vector<int> SolutionControls(int i) { return BlockControls(SheetTable(), kSolutionBlock, i); }
 
 plat::Layout FormLayout() {
   using plat::ControlKind;
   TableFormLayout form;
   form.width = 760;  // the class library's default frame
 
-  FormMatrix solutions{"使用標準液", {"使用標準液", "温度 ℃", "pH"}, {"1", "2", "3", "4", "5"}, {}, 58};
+  const DataSheetTemplateTable& table = SheetTable();
+
+  FormMatrix solutions{"使用標準液", BlockCaptions(table, kSolutionBlock), {"1", "2", "3", "4", "5"}, {}, 58};
   for (int i = 0; i < kSolutionCount; ++i) {
-    const auto ids = SolutionControls(i);
-    solutions.columns.push_back({FormCell(ids[0], ControlKind::Combo), ids[1], ids[2]});
+    std::vector<FormCell> column = BlockCells(table, kSolutionBlock, i);
+    column[0].kind = ControlKind::Combo;
+    solutions.columns.push_back(column);
   }
   form.groups.push_back(solutions);
 
-  FormMatrix samples{"試料",
-                     {"ビーカーNo", "試料の湿潤質量m", "計算で求めた炉乾燥試料の質量ms", "加えた水の量Vw",
-                      "試料の乾燥質量に対する水の質量比Rw", "試料液の温度℃", "pH 測定値", "電気伝導率 測定値χ"},
-                     {"1", "2"},
-                     {},
-                     64};
-  std::vector<FormCell> s1, s2;
-  for (int r = 0; r < 8; ++r) {
-    s1.push_back(kSample1First + r);
-    s2.push_back(kSample2First + r);
-  }
-  samples.columns = {s1, s2};
+  FormMatrix samples{"試料", BlockCaptions(table, "サンプル"), {"1", "2"}, {}, 64};
+  samples.columns = {BlockCells(table, "サンプル", 0), BlockCells(table, "サンプル", 1)};
   // The typed means, each under its own caption beside the samples.
-  FormMatrix means{"", {"pH 平均値", "電気伝導率 平均値χ"}, {}, {{kMeanPh, kMeanConductivity}}, 64};
+  FormMatrix means{"", {table.captionOf(kMeanPh), table.captionOf(kMeanConductivity)}, {}, {{kMeanPh, kMeanConductivity}}, 64};
 
-  FormMatrix water{"", {"含水比 容器No.", "ma", "mb", "mc", "w"}, {"1", "2", "3", "平均値w"}, {}, 50};
-  for (int c = 0; c < 3; ++c) {
-    const int first = kWaterContentFirst + 5 * c;
-    water.columns.push_back({first, first + 1, first + 2, first + 3, first + 4});
-  }
+  FormMatrix water{"", BlockCaptions(table, "含水比"), {"1", "2", "3", "平均値w"}, {}, 50};
+  for (int n = 0; n < 3; ++n) water.columns.push_back(BlockCells(table, "含水比", n));
   water.columns.push_back({0, 0, 0, 0, kMeanWaterContent});
   // The water content beside the solutions, the samples below them.
   form.groups.push_back(water);
@@ -111,7 +85,8 @@ plat::Layout FormLayout() {
 
 std::vector<MeanRule> Means() {
   // Leaving w of the third container fills an empty mean water content.
-  return {{1044, {1034, 1039, 1044}, kMeanWaterContent, 0, true}};
+  const std::vector<int> w = LastControlOfEachBlock(SheetTable(), "含水比");
+  return {{w.back(), w, kMeanWaterContent, 0, true}};
 }
 
 const plat::StringTable& Strings() { return FrameworkStrings(); }

@@ -18,10 +18,11 @@ constexpr int kComment = 1095;
 // The standard solutions offered in each solution combo ("1  しゅう酸塩" ...).
 extern const char* const kSolutionItems[kSolutionCount];
 
-// Templates of the standard-solution block of solution i (0 to 4): its
-// opening tag is template 1 + 5 i, its closing tag 5 + 5 i.
-constexpr int SolutionBlockFirst(int i) { return 1 + 5 * i; }
-constexpr int SolutionBlockLast(int i) { return 5 + 5 * i; }
+constexpr int kMeanPh = 1028;
+constexpr int kMeanConductivity = 1029;
+
+// The block of solution i (0 to 4) is the i-th "<標準液>" of the table.
+constexpr const char* kSolutionBlock = "標準液";
 // The three controls of solution i: its combo, temperature and pH.
 std::vector<int> SolutionControls(int i);
 

@@ -3,6 +3,7 @@
 #include "framework/app/program_registry.h"
 #include "framework/dictionary/combo_lists.h"
 #include "programs/lab-physical/Phelc/phelc_tables.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra {
 
@@ -51,7 +52,8 @@ bool CPhelcView::OmitTemplate(int index) const {
     return false;
   };
   for (int i = 0; i < phelc::kSolutionCount; ++i) {
-    if (index < phelc::SolutionBlockFirst(i) || index > phelc::SolutionBlockLast(i)) continue;
+    const TemplateSpan block = BlockSpan(phelc::SheetTable(), phelc::kSolutionBlock, i);
+    if (index < block.first || index > block.last) continue;
     if (filled(i)) return false;
     if (i > 0) return true;
     for (int j = 1; j < phelc::kSolutionCount; ++j)

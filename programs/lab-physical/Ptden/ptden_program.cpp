@@ -22,36 +22,39 @@ constexpr int kMs = 1020;         // ｍs
 constexpr int kRhoS = 1021;       // ρs, the sample's last item
 constexpr int kComputed = 1096;   // ρs of the entries (read-only)
 
+// The sheet; the items of a sample are the grid's rows, each with its
+// label, the caption control beside its entry and the caption's text.
+const std::vector<ItemLine>& SheetLines() {
+  static const std::vector<ItemLine> lines = {
+      Open("試験情報"),
+      Open("サンプル"),
+      Item("ピクノメーターNo", 1002, "ﾋﾟｸﾉﾒ-ﾀNo.", 1101, "ﾋﾟｸﾉﾒ-ﾀ№"),
+      Item("ピクノメーター質量", 1003, " ｍf ", 1102, "  ｍf"),
+      Item("蒸留水_ピクノメーター質量", 1005, " ｍa'", 1103, "  ｍa'"),
+      Item("ma時の蒸留水の温度", 1006, " Ｔ' ", 1104, "  Ｔ'"),
+      Item("温度T_dashにおける蒸留水の密度", 1007, "ρw(Ｔ')", 1105, "  ρw(Ｔ')"),
+      Item("試料_蒸留水_ピクノメーター質量", kMb, " ｍb", 1106, "  ｍb  "),
+      Item("mb時の温度", 1009, " Ｔ", 1107, "  Ｔ"),
+      Item("温度Tにおける蒸留水の密度", kRhoWT, "ρw(Ｔ)", 1108, "  ρw(Ｔ)"),
+      Item("温度Tの蒸留水_ピクノメーター質量", kMa, " ｍa", 1109, "  ｍa"),
+      Open("炉乾燥質量"),
+      Item("容器No", 1012, "容器No.", 1110, " 容器No."),
+      Item("試料_容器質量", 1018, " ｍ1", 1111, "  ｍ1"),
+      Item("容器質量", 1019, " ｍ2", 1112, "  ｍ2"),
+      Item("炉乾燥質量ms", kMs, " ｍs", 1113, "  ｍs"),
+      Close("炉乾燥質量"),
+      Item("土粒子の密度", kRhoS, " ρs", 1114, "  ρs"),
+      Close("サンプル"),
+      Field("土粒子密度の平均値", 1093),
+      Close("試験情報"),
+      Field("コメント", 1095),
+      Close("土粒子の密度試験データシート情報"),
+  };
+  return lines;
+}
+
 const DataSheetTemplateTable& SheetTable() {
-  static const DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                                  // 0
-          OpenTag("サンプル"),                                  // 1
-          ValueTemplate("ピクノメーターNo"),                    // 2
-          ValueTemplate("ピクノメーター質量"),                  // 3
-          ValueTemplate("蒸留水_ピクノメーター質量"),           // 4
-          ValueTemplate("ma時の蒸留水の温度"),                  // 5
-          ValueTemplate("温度T_dashにおける蒸留水の密度"),      // 6
-          ValueTemplate("試料_蒸留水_ピクノメーター質量"),      // 7
-          ValueTemplate("mb時の温度"),                          // 8
-          ValueTemplate("温度Tにおける蒸留水の密度"),           // 9
-          ValueTemplate("温度Tの蒸留水_ピクノメーター質量"),    // 10
-          OpenTag("炉乾燥質量"),                                // 11
-          ValueTemplate("容器No"),                              // 12
-          ValueTemplate("試料_容器質量"),                       // 13
-          ValueTemplate("容器質量"),                            // 14
-          ValueTemplate("炉乾燥質量ms"),                        // 15
-          CloseTag("炉乾燥質量"),                               // 16
-          ValueTemplate("土粒子の密度"),                        // 17
-          CloseTag("サンプル"),                                 // 18
-          ValueTemplate("土粒子密度の平均値"),                  // 19
-          CloseTag("試験情報"),                                 // 20
-          ValueTemplate("コメント"),                            // 21
-          CloseTag("土粒子の密度試験データシート情報"),         // 22
-      },
-      // Fields 1 to 14 are the items (cells of the sample's column; their
-      // entry edits name them), 15 the mean, 16 the comment.
-      {1002, 1003, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1018, 1019, 1020, 1021, 1093, 1095});
+  static const DataSheetTemplateTable table(SheetLinesOf(SheetLines()));
   return table;
 }
 
@@ -72,36 +75,14 @@ std::string ComputeParticleDensity(const plat::Window& view) {
 const SampleColumnSpec& Spec() {
   static const SampleColumnSpec spec = [] {
     SampleColumnSpec s;
-    s.grid = SampleGridProfile(
-        {
-            {1002, 1101, "ﾋﾟｸﾉﾒ-ﾀNo.", "ﾋﾟｸﾉﾒ-ﾀ№"},
-            {1003, 1102, " ｍf ", "  ｍf"},
-            {1005, 1103, " ｍa'", "  ｍa'"},
-            {1006, 1104, " Ｔ' ", "  Ｔ'"},
-            {1007, 1105, "ρw(Ｔ')", "  ρw(Ｔ')"},
-            {1008, 1106, " ｍb", "  ｍb  "},
-            {1009, 1107, " Ｔ", "  Ｔ"},
-            {1010, 1108, "ρw(Ｔ)", "  ρw(Ｔ)"},
-            {1011, 1109, " ｍa", "  ｍa"},
-            {1012, 1110, "容器No.", " 容器No."},
-            {1018, 1111, " ｍ1", "  ｍ1"},
-            {1019, 1112, " ｍ2", "  ｍ2"},
-            {1020, 1113, " ｍs", "  ｍs"},
-            {kRhoS, 1114, " ρs", "  ρs"},
-        },
-        kSamples);
+    s.grid = SampleGridProfile(SheetLines(), kSamples);
     s.grid.addButton = 1045;
     s.grid.overwriteButton = 1047;
     s.grid.deleteButton = 1046;
     s.grid.movePrevButton = 1097;
     s.grid.moveNextButton = 1098;
     s.grid.alsoClear = {kComputed};
-    // Every entry but ρs hands its text to the selected sample when left.
-    for (const GridColumnDef& c : s.grid.columns)
-      if (c.controlId != kRhoS) s.grid.syncFields.push_back(c.controlId);
     s.table = &SheetTable();
-    s.blockFirst = 1;
-    s.blockLast = 18;
     s.computedId = kComputed;
     s.computedLabel = "ρs";
     s.copyTarget = kRhoS;

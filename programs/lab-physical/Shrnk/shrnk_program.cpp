@@ -11,14 +11,15 @@
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/grid/list_grid.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/data_sheet_view.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra::shrnk {
 
 namespace {
 
 constexpr int kMeasurements = 9;
-constexpr int kItems = 21;
 constexpr int kKeyEntry = 1002;
 constexpr int kLastEntry = 1032;
 constexpr int kMeansButton = 1026;
@@ -29,72 +30,54 @@ constexpr int kCopyButtons[] = {1041, 1042, 1043};
 constexpr int kWrittenMeans[] = {1033, 1034, 1035};
 constexpr int kComment = 1095;
 
-// The sheet: the head (0), one measurement block (1 to 29), the tail.
-constexpr int kBlockFirst = 1;
-constexpr int kBlockLast = 29;
-constexpr int kTailFirst = 30;
-
-struct Item {
-  int entry;
-  const char* label;
-};
-const Item kItemTable[kItems] = {
-    {kKeyEntry, "測定No"}, {1003, "皿No"}, {1005, "mg"}, {1006, "mc"}, {1007, "m"},   {1008, "T"},
-    {1009, "ρw"},         {1010, "V"},    {1011, "m1"}, {1012, "m2"}, {1018, "m3"},  {1019, "ms"},
-    {1020, "ρp"},         {1021, "V0"},   {1023, "ma"}, {1027, "w"},  {1028, "ws"},  {1029, "R"},
-    {1030, "w1"},         {1031, "C"},    {kLastEntry, "Ls"},
-};
+// The sheet; the items of a measurement are the grid's rows, each with its
+// label (also its caption on the form).
+const std::vector<ItemLine>& SheetLines() {
+  static const std::vector<ItemLine> lines = {
+      Open("試験情報"),
+      Open("サンプル"),
+      Item("測定No", kKeyEntry, "測定No"),
+      Item("収縮皿No", 1003, "皿No"),
+      Open("湿潤試料体積"),
+      Item("ガラス板の質量", 1005, "mg"),
+      Item("収縮皿の質量", 1006, "mc"),
+      Item("水の入った収縮皿とガラス板の質量", 1007, "m"),
+      Item("水温", 1008, "T"),
+      Item("水の密度", 1009, "ρw"),
+      Item("湿潤試料の体積", 1010, "V"),
+      Close("湿潤試料体積"),
+      Open("炉乾燥試料体積"),
+      Item("パラフィン塗布後試料の質量", 1011, "m1"),
+      Item("水中における吊り皿見掛け質量", 1012, "m2"),
+      Item("水中における試料及び吊り皿見掛け質量", 1018, "m3"),
+      Item("炉乾燥試料の質量", 1019, "ms"),
+      Item("パラフィンの密度", 1020, "ρp"),
+      Item("炉乾燥試料の体積", 1021, "V0"),
+      Close("炉乾燥試料体積"),
+      Open("含水比"),
+      Item("湿潤試料と収縮皿の質量", 1023, "ma"),
+      Item("湿潤試料の含水比", 1027, "w"),
+      Close("含水比"),
+      Item("収縮限界", 1028, "ws"),
+      Item("収縮比", 1029, "R"),
+      Item("ある含水比", 1030, "w1"),
+      Item("体積収縮率", 1031, "C"),
+      Item("線収縮", kLastEntry, "Ls"),
+      Close("サンプル"),
+      Open("平均値"),
+      Field("含水比の平均値", kWrittenMeans[0]),
+      Field("収縮限界の平均値", kWrittenMeans[1]),
+      Field("収縮比の平均値", kWrittenMeans[2]),
+      Close("平均値"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("土の収縮定数試験データシート情報"),
+  };
+  return lines;
+}
 
 const DataSheetTemplateTable& SheetTable() {
-  static const DataSheetTemplateTable table = [] {
-    std::vector<int> fields;
-    for (const Item& item : kItemTable) fields.push_back(item.entry);
-    for (int id : kWrittenMeans) fields.push_back(id);
-    fields.push_back(kComment);
-    return DataSheetTemplateTable(
-        {
-            OpenTag("試験情報"),                                        // 0
-            OpenTag("サンプル"),                                        // 1
-            ValueTemplate("測定No"),                                    // 2
-            ValueTemplate("収縮皿No"),                                  // 3
-            OpenTag("湿潤試料体積"),                                    // 4
-            ValueTemplate("ガラス板の質量"),                            // 5
-            ValueTemplate("収縮皿の質量"),                              // 6
-            ValueTemplate("水の入った収縮皿とガラス板の質量"),          // 7
-            ValueTemplate("水温"),                                      // 8
-            ValueTemplate("水の密度"),                                  // 9
-            ValueTemplate("湿潤試料の体積"),                            // 10
-            CloseTag("湿潤試料体積"),                                   // 11
-            OpenTag("炉乾燥試料体積"),                                  // 12
-            ValueTemplate("パラフィン塗布後試料の質量"),                // 13
-            ValueTemplate("水中における吊り皿見掛け質量"),              // 14
-            ValueTemplate("水中における試料及び吊り皿見掛け質量"),      // 15
-            ValueTemplate("炉乾燥試料の質量"),                          // 16
-            ValueTemplate("パラフィンの密度"),                          // 17
-            ValueTemplate("炉乾燥試料の体積"),                          // 18
-            CloseTag("炉乾燥試料体積"),                                 // 19
-            OpenTag("含水比"),                                          // 20
-            ValueTemplate("湿潤試料と収縮皿の質量"),                    // 21
-            ValueTemplate("湿潤試料の含水比"),                          // 22
-            CloseTag("含水比"),                                         // 23
-            ValueTemplate("収縮限界"),                                  // 24
-            ValueTemplate("収縮比"),                                    // 25
-            ValueTemplate("ある含水比"),                                // 26
-            ValueTemplate("体積収縮率"),                                // 27
-            ValueTemplate("線収縮"),                                    // 28
-            CloseTag("サンプル"),                                       // 29
-            OpenTag("平均値"),                                          // 30
-            ValueTemplate("含水比の平均値"),                            // 31
-            ValueTemplate("収縮限界の平均値"),                          // 32
-            ValueTemplate("収縮比の平均値"),                            // 33
-            CloseTag("平均値"),                                         // 34
-            CloseTag("試験情報"),                                       // 35
-            ValueTemplate("コメント"),                                  // 36
-            CloseTag("土の収縮定数試験データシート情報"),               // 37
-        },
-        // Fields 1 to 21 are the items, 22 to 24 the written means, 25 the comment.
-        fields);
-  }();
+  static const DataSheetTemplateTable table(SheetLinesOf(SheetLines()));
   return table;
 }
 
@@ -106,9 +89,8 @@ GridProfile ShrnkGridProfile() {
   p.columnRules = ColumnRules::KeyedFormView;
   p.columnKeys = ColumnKeys::ScrollToTop;
   p.records = kMeasurements;
-  p.fields = kItems;
-  for (int k = 0; k < kItems; ++k)
-    p.columns.push_back({k + 1 == kItems ? 2 : 1, kItemTable[k].entry, 1, kItemTable[k].label});
+  p.columns = ItemColumns(SheetLines(), "サンプル");
+  p.fields = static_cast<int>(p.columns.size());
   p.recordHeadings = NumberedHeadings(kMeasurements, 3);
   p.recordWidth = 58;
   p.labelHeading = "項目";
@@ -149,23 +131,14 @@ plat::Layout ShrnkForm() {
 
   // The launcher's sample number and depths.
   int y = 8;
-  label("試料番号", 8, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
-  label("深度", 228, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
-  label("～", 334, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, y);
 
   // The label list and the grid, twelve item rows shown.
   y = 38;
   const int listHeight = 20 + 12 * kRowHeight + 4;
-  const int labelX = 8, listX = labelX + g.labelWidth + 4;
+  const int labelX = 8;
   const int listWidth = kMeasurements * g.recordWidth + 24;
-  out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
-                 listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
-  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
-  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
+  const int listX = layout_parts::columnGrid(out, g, labelX, y, listWidth, listHeight);
 
   // The record buttons beside the grid.
   const int bx = listX + listWidth + 14;
@@ -183,10 +156,10 @@ plat::Layout ShrnkForm() {
   // The entry edits under the grid, seven to a column.
   y += listHeight + 12;
   const int colW = 140, captionW = 46, gap = 4, entryW = 84;
-  for (int k = 0; k < kItems; ++k) {
+  for (int k = 0; k < g.fields; ++k) {
     const int x = labelX + (k / 7) * colW, ey = y + (k % 7) * kEntryStep;
-    label(kItemTable[k].label, x, ey, captionW);
-    out.push_back({ControlKind::Edit, kItemTable[k].entry, "", x + captionW + gap, ey, entryW, kEditHeight});
+    label(g.columns[k].header, x, ey, captionW);
+    out.push_back({ControlKind::Edit, g.columns[k].controlId, "", x + captionW + gap, ey, entryW, kEditHeight});
   }
 
   // The means beside the entries: computed (read-only), "←", the field
@@ -240,6 +213,7 @@ protected:
 
   void OnLoadDataSheet() override {
     const DataSheetTemplateTable& table = SheetTable();
+    const TemplateSpan measurement = BlockSpan(table, "サンプル");
     const FieldSink sink = ControlSink(*this, table);
     GridRecords measurements;
     ElementNameReader reader;
@@ -247,16 +221,16 @@ protected:
     // tag; a block without one leaves its items staged for the next.
     RecordBlock block;
     block.firstField = 1;
-    block.lastField = kItems;
-    block.closeTemplate = kBlockLast;
+    block.lastField = GridTable().fields;
+    block.closeTemplate = measurement.last;
     block.restartPosition = table.lastIndex();
     block.onRecord = [&measurements](const std::vector<std::string>& r) { measurements.push_back(r); };
     const int head = reader.AddState(table, sink);
     const int samples = reader.AddRecordBlockState(table, sink, block);
     const int tail = reader.AddState(table, sink);
     reader.AddSectionLine("試験情報", head, 0);
-    reader.AddSectionLine("サンプル", samples, kBlockFirst);
-    reader.AddSectionLine("平均値", tail, kTailFirst);
+    reader.AddSectionLine("サンプル", samples, measurement.first);
+    reader.AddSectionLine("平均値", tail, measurement.last + 1);
     reader.StartIn(head);
     reader.ReadFile(g_strDataSheetPath);
     // Measurements beyond the grid's columns are reported, never dropped silently.
@@ -267,15 +241,16 @@ protected:
   // any text (wholly empty columns are left out), the tail.
   bool WriteDataSheet() override {
     const DataSheetTemplateTable& table = SheetTable();
+    const TemplateSpan measurement = BlockSpan(table, "サンプル");
     const FieldValues controls = ControlValues(*this, table);
     std::vector<int> written;
     for (int c = 1, last = grid_.GetLastUsedColumn(); c <= last; ++c)
       if (grid_.IsRecordUsed(c)) written.push_back(c);
     DataSheetWriter writer;
-    writer.AddTemplates(table, 0, kBlockFirst - 1, controls);
-    writer.AddRecordBlocks(table, kBlockFirst, kBlockLast, written,
+    writer.AddTemplates(table, 0, measurement.first - 1, controls);
+    writer.AddRecordBlocks(table, measurement.first, measurement.last, written,
                            [this](int c, int k) { return grid_.Field(c, k); });
-    writer.AddTemplates(table, kTailFirst, table.lastIndex(), controls);
+    writer.AddTemplates(table, measurement.last + 1, table.lastIndex(), controls);
     return WriteSheet(writer);
   }
 

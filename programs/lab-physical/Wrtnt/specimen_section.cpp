@@ -1,6 +1,8 @@
 #include "programs/lab-physical/Wrtnt/specimen_section.h"
 
-#include "framework/datasheet/xml_text.h"
+#include <algorithm>
+
+#include "framework/datasheet/element_reader.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/text/cp932.h"
@@ -8,26 +10,6 @@
 namespace vemtra::wrtnt {
 
 namespace {
-
-// The value template of `table` after template `after` whose element is the
-// line's (value between the tags) or its empty form; -1 when none.
-int findValueTemplate(const DataSheetTemplateTable& table, int after, const std::string& name,
-                      const std::string& emptyName, bool& empty) {
-  for (int i = after + 1; i <= table.lastIndex(); ++i) {
-    if (table.fieldIndex(i) <= 0) continue;
-    const std::string element = DataSheetTemplateTable::ElementName(table.templateAt(i));
-    if (element.empty()) continue;
-    if (element == name) {
-      empty = false;
-      return i;
-    }
-    if (element == emptyName) {
-      empty = true;
-      return i;
-    }
-  }
-  return -1;
-}
 
 constexpr size_t kSummaryBytes = 12;
 
@@ -62,57 +44,55 @@ SpecimenSectionRead ParseSpecimenSection(const std::vector<std::string>& lines, 
   const DataSheetTemplateTable& specimen = method.specimenTable;
   const DataSheetTemplateTable& stage = method.stageTable;
   const int n = method.stageValues();
-  const std::string stageClose = "/" + method.stageElement;
-  const std::string specimenClose = "/" + method.specimenElement;
-
-  enum class Where { Outside, Specimen, Stage } where = Where::Outside;
-  int match = 0;
   std::vector<std::string> row(kSpecimenFields);
   std::vector<Reading> stages;
   Reading staged(static_cast<size_t>(n));
   int stageCount = 0;
 
-  for (const std::string& line : lines) {
-    if (line == "\r\n") continue;
-    const std::string name = GetTextBetween(line, "<", ">");
-    const std::string emptyName = GetTextBetween(line, "<", "/>");
-    if (name == method.specimenElement) {
-      where = Where::Specimen;
-      match = 0;
-      row.assign(kSpecimenFields, std::string());
-      stages.clear();
-      stageCount = 0;
-    } else if (name == method.stageElement) {
-      where = Where::Stage;
-      ++stageCount;
-      staged.assign(static_cast<size_t>(n), std::string());
-    } else if (name == stageClose && where == Where::Stage) {
-      if (stageCount <= kStagesKept) stages.push_back(staged);
-      if (stageCount > out.mostStages) out.mostStages = stageCount;
-      where = Where::Specimen;
-    } else if (name == method.afterStagesElement && where != Where::Outside) {
-      where = Where::Specimen;
-      match = 0;
-    } else if (name == specimenClose && where != Where::Outside) {
-      row[kListField - 1] = MeasurementListOf(stages, n);
-      out.rows.push_back(row);
-      where = Where::Outside;
-    } else if (where == Where::Specimen) {
-      bool empty = false;
-      const int i = findValueTemplate(specimen, match, name, emptyName, empty);
-      if (i < 0) continue;
-      match = i;
-      const int field = specimen.controlOfField(specimen.fieldIndex(i));
-      if (field >= 1 && field < kListField)
-        row[field - 1] = empty ? std::string() : DecodeXmlValue(GetTextBetween(line, ">", "<"));
-    } else if (where == Where::Stage) {
-      bool empty = false;
-      const int i = findValueTemplate(stage, 0, name, emptyName, empty);
-      if (i < 0) continue;
-      const int k = stage.fieldIndex(i);
-      if (k >= 1 && k <= n) staged[k - 1] = empty ? std::string() : DecodeXmlValue(GetTextBetween(line, ">", "<"));
-    }
-  }
+  // Outside a specimen block the reader rests; inside, the specimen's own
+  // fields are searched in order, a stage's values in any order.
+  ElementNameReader reader;
+  const int inSpecimen = reader.AddState(specimen, [&](int k, const std::string& value, bool) {
+    const int field = specimen.controlOfField(k);
+    if (field >= 1 && field < kListField) row[field - 1] = value;
+  });
+  const int inStage = reader.AddUnorderedState(stage, [&](int k, const std::string& value, bool) {
+    if (k >= 1 && k <= n) staged[k - 1] = value;
+  });
+  // Where the specimen's search stood when its state was left.
+  int specimenMatch = 0;
+  auto leaveSpecimen = [&] {
+    if (reader.state() == inSpecimen) specimenMatch = reader.matchPosition();
+  };
+  reader.AddLineAction(method.specimenElement, [&] {
+    row.assign(kSpecimenFields, std::string());
+    stages.clear();
+    stageCount = 0;
+    reader.EnterState(inSpecimen, 0);
+  });
+  reader.AddLineAction(method.stageElement, [&] {
+    leaveSpecimen();
+    ++stageCount;
+    staged.assign(static_cast<size_t>(n), std::string());
+    reader.EnterState(inStage, 0);
+  });
+  reader.AddLineAction("/" + method.stageElement, [&] {
+    if (reader.state() != inStage) return;
+    if (stageCount <= kStagesKept) stages.push_back(staged);
+    out.mostStages = std::max(out.mostStages, stageCount);
+    reader.EnterState(inSpecimen, specimenMatch);
+  });
+  reader.AddLineAction(method.afterStagesElement, [&] {
+    if (reader.state() != 0) reader.EnterState(inSpecimen, 0);
+  });
+  reader.AddLineAction("/" + method.specimenElement, [&] {
+    if (reader.state() == 0) return;
+    leaveSpecimen();
+    row[kListField - 1] = MeasurementListOf(stages, n);
+    out.rows.push_back(row);
+    reader.EnterState(0, 0);
+  });
+  for (const std::string& line : lines) reader.FeedLine(line);
   return out;
 }
 

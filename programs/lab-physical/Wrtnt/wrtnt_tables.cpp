@@ -1,6 +1,7 @@
 #include "programs/lab-physical/Wrtnt/wrtnt_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/grid_layout.h"
 #include "framework/app/run_state.h"
 
 namespace vemtra::wrtnt {
@@ -10,8 +11,6 @@ int g_nAutoIncrement = 0;
 namespace {
 
 const RunStateReset resetRemembered([] { g_nAutoIncrement = 0; });
-
-std::string el(const char* name) { return ValueTemplate(name); }
 
 GridProfile makePointProfile() {
   GridProfile p;
@@ -62,44 +61,40 @@ std::vector<SectionFileSpec> SectionSpecs() {
 }
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          "<試験情報>",
-          "<試料情報>",
-          el("土質名称"),
-          el("試料の状態"),
-          "</試料情報>",
-          "<供試体情報>",
-          el("供試体作成方法"),
-          el("供試体の状態"),
-          "</供試体情報>",
-          "<試験条件>",
-          el("試験過程"),
-          el("吸引法加圧法_試験方法"),
-          "</試験条件>",
-      },
-      {kSoilName, kSampleState, kPreparation, kSpecimenState, kTestProcess, kSuctionMethod});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試料情報"),
+      Field("土質名称", kSoilName),
+      Field("試料の状態", kSampleState),
+      Close("試料情報"),
+      Open("供試体情報"),
+      Field("供試体作成方法", kPreparation),
+      Field("供試体の状態", kSpecimenState),
+      Close("供試体情報"),
+      Open("試験条件"),
+      Field("試験過程", kTestProcess),
+      Field("吸引法加圧法_試験方法", kSuctionMethod),
+      Close("試験条件"),
+  });
   return table;
 }
 
 DataSheetTemplateTable& PointTable() {
   // Field k of the block is grid field k + 1 (field 1, the number, is not written).
-  static DataSheetTemplateTable table(
-      {
-          "<水分特性>",
-          el("試験方法"),
-          el("水分特性_土中水のポテンシャル"),
-          el("水分特性_含水比"),
-          el("水分特性_体積含水率"),
-          "</水分特性>",
-      },
-      {2, 3, 4, 5});
+  static DataSheetTemplateTable table({
+      Open("水分特性"),
+      Field("試験方法", 2),
+      Field("水分特性_土中水のポテンシャル", 3),
+      Field("水分特性_含水比", 4),
+      Field("水分特性_体積含水率", 5),
+      Close("水分特性"),
+  });
   return table;
 }
 
 DataSheetTemplateTable& TailTable() {
-  static DataSheetTemplateTable table({"</試験結果>", "</試験情報>", el("コメント"), "</土の保水性試験データシート情報>"},
-                                      {kComment});
+  static DataSheetTemplateTable table(
+      {Close("試験結果"), Close("試験情報"), Field("コメント", kComment), Close("土の保水性試験データシート情報")});
   return table;
 }
 
@@ -117,14 +112,9 @@ plat::Layout FormLayout() {
   using plat::ControlKind;
   namespace st = plat::style;
   const int width = 616, inner = width - 16;
-  plat::Layout out = {
-      {ControlKind::Static, -1, "試料番号", 12, 15, 56, 17},
-      {ControlKind::Edit, 1089, "", 70, 12, 150, 21, st::ReadOnly},
-      {ControlKind::Static, -1, "深度", 236, 15, 30, 17},
-      {ControlKind::Edit, 1090, "", 268, 12, 70, 21, st::ReadOnly},
-      {ControlKind::Static, -1, "～", 342, 15, 16, 17},
-      {ControlKind::Edit, 1091, "", 360, 12, 70, 21, st::ReadOnly},
-
+  plat::Layout out;
+  layout_parts::launcherFields(out, 12, 12, 16);
+  const plat::Layout form = {
       {ControlKind::GroupBox, -1, "試料・供試体・試験条件", 8, 42, inner, 106},
       {ControlKind::Static, -1, "土質名称", 20, 63, 80, 17},
       {ControlKind::Combo, kSoilName, "", 104, 60, 300, 200},
@@ -172,6 +162,7 @@ plat::Layout FormLayout() {
       {ControlKind::Button, kOk, "OK", width - 8 - 2 * 88 - 8, 590, 88, 25, st::DefaultButton},
       {ControlKind::Button, kCancel, "ｷｬﾝｾﾙ", width - 8 - 88, 590, 88, 25},
   };
+  out.insert(out.end(), form.begin(), form.end());
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra::wsolc {
 
@@ -27,81 +28,84 @@ const Component kComponents[] = {
     {"硫酸塩含有量", "so4", "SO4", "硫酸塩"},
 };
 
-constexpr int kSample1First = 1024;  // C, V, S of each component: 1024 to 1041
-constexpr int kSample2First = 1042;  // 1042 to 1059
-constexpr int kMeansFirst = 1060;    // 1060 to 1065
-
-std::vector<std::string> templates() {
-  std::vector<std::string> t = {OpenTag("試験情報")};
-  for (int sample = 0; sample < 3; ++sample) {
-    t.push_back(OpenTag("含水比"));
-    for (const char* e : {"容器No", "ma", "mb", "mc", "w"}) t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("含水比"));
-  }
-  t.push_back(ValueTemplate("平均含水比"));
-  t.push_back(OpenTag("溶出液の調製"));
-  for (const char* e : {"振とう瓶No", "試料の湿潤質量", "炉乾燥試料の質量", "試料中の水の量", "加えた水の量", "換算係数"})
-    t.push_back(ValueTemplate(e));
-  t.push_back(CloseTag("溶出液の調製"));
-  for (int sample = 0; sample < 2; ++sample) {
-    t.push_back(OpenTag("サンプル"));
-    for (const auto& c : kComponents) {
-      t.push_back(OpenTag(c.block));
-      for (const char* q : {"C", "V", "S"}) t.push_back(ValueTemplate(std::string(q) + c.suffix));
-      t.push_back(CloseTag(c.block));
-    }
-    t.push_back(CloseTag("サンプル"));
-  }
-  t.push_back(OpenTag("平均値"));
-  for (const auto& c : kComponents) t.push_back(ValueTemplate(std::string("平均値S") + c.suffix));
-  t.push_back(CloseTag("平均値"));
-  t.push_back(CloseTag("試験情報"));
-  t.push_back(ValueTemplate("コメント"));
-  t.push_back(CloseTag("土の水溶性成分試験データシート情報"));
-  return t;
-}
-
-std::vector<int> fieldControls() {
-  std::vector<int> ids;
-  for (int id = 1002; id <= 1065; ++id) ids.push_back(id);  // in template order
-  ids.push_back(kComment);
-  return ids;
-}
+constexpr int kSample1First = 1024;  // C, V, S of each component; the second sample's from 1042
+constexpr int kMeansFirst = 1060;
 
 }  // namespace
 
 DataSheetTemplateTable& SheetTable() {
-  static DataSheetTemplateTable table(templates(), fieldControls());
+  static DataSheetTemplateTable table = [] {
+    std::vector<SheetLine> lines = {Open("試験情報")};
+    const std::vector<BlockItem> water = {{"容器No", "No."}, {"ma", "ma"}, {"mb", "mb"}, {"mc", "mc"}, {"w", "w"}};
+    for (int n = 0; n < 3; ++n) AddBlock(lines, "含水比", water, 1002 + 5 * n, n == 0);
+    lines.push_back(Field("平均含水比", kMeanWaterContent));
+    AddBlock(lines, "溶出液の調製",
+             {{"振とう瓶No", "振とう瓶No"},
+              {"試料の湿潤質量", "m"},
+              {"炉乾燥試料の質量", "ms"},
+              {"試料中の水の量", "V2"},
+              {"加えた水の量", "V1"},
+              {"換算係数", "f"}},
+             1018, true);
+    for (int sample = 0; sample < 2; ++sample) {
+      lines.push_back(Open("サンプル"));
+      int id = kSample1First + 18 * sample;
+      for (const auto& c : kComponents) {
+        lines.push_back(Open(c.block));
+        for (const char* q : {"C", "V", "S"}) {
+          const std::string caption = sample == 0 ? q + std::string(c.label) : "";
+          lines.push_back(Field(q + std::string(c.suffix), id++, caption));
+        }
+        lines.push_back(Close(c.block));
+      }
+      lines.push_back(Close("サンプル"));
+    }
+    lines.push_back(Open("平均値"));
+    int id = kMeansFirst;
+    for (const auto& c : kComponents) lines.push_back(Field("平均値S" + std::string(c.suffix), id++));
+    lines.push_back(Close("平均値"));
+    lines.push_back(Close("試験情報"));
+    lines.push_back(Field("コメント", kComment));
+    lines.push_back(Close("土の水溶性成分試験データシート情報"));
+    return DataSheetTemplateTable(lines);
+  }();
   return table;
 }
 
 plat::Layout FormLayout() {
+  const DataSheetTemplateTable& table = SheetTable();
   TableFormLayout form;
   form.headerCells = {{kAutoMeans, plat::ControlKind::CheckBox, "平均値自動計算"}};
 
-  FormMatrix water{"含水比", {"No.", "ma", "mb", "mc", "w"}, {"1", "2", "3", "平均値w"}, {}};
-  for (int first : {1002, 1007, 1012}) water.columns.push_back({first, first + 1, first + 2, first + 3, first + 4});
+  FormMatrix water{"含水比", BlockCaptions(table, "含水比"), {"1", "2", "3", "平均値w"}, {}};
+  for (int n = 0; n < 3; ++n) water.columns.push_back(BlockCells(table, "含水比", n));
   water.columns.push_back({0, 0, 0, 0, kMeanWaterContent});
   form.groups.push_back(water);
 
-  form.groups.push_back({"溶出液の調製", {"振とう瓶No", "m", "ms", "V2", "V1", "f"}, {},
-                         {{1018, 1019, 1020, 1021, 1022, 1023}}});
+  form.groups.push_back({"溶出液の調製", BlockCaptions(table, "溶出液の調製"), {}, {BlockCells(table, "溶出液の調製")}});
 
-  for (int i = 0; i < 6; ++i) {
-    const std::string s = kComponents[i].label;
-    const int a = kSample1First + 3 * i, b = kSample2First + 3 * i;
-    FormMatrix g{kComponents[i].group, {"C" + s, "V" + s, "S" + s}, {"1", "2", "平均値 S" + s},
-                 {{a, a + 1, a + 2}, {b, b + 1, b + 2}, {0, 0, kMeansFirst + i}}, 76};
-    form.groups.push_back(g);
+  const std::vector<int> means = BlockControls(table, "平均値");
+  for (size_t i = 0; i < std::size(kComponents); ++i) {
+    const Component& c = kComponents[i];
+    form.groups.push_back({c.group,
+                           BlockCaptions(table, c.block),
+                           {"1", "2", "平均値 S" + std::string(c.label)},
+                           {BlockCells(table, c.block, 0), BlockCells(table, c.block, 1), {0, 0, means[i]}},
+                           76});
   }
   return BuildTableForm(form);
 }
 
 std::vector<MeanRule> Means() {
-  std::vector<MeanRule> means = {{1016, {1006, 1011, 1016}, kMeanWaterContent, kAutoMeans}};
-  for (int i = 0; i < 6; ++i) {
-    const int s1 = kSample1First + 3 * i + 2, s2 = kSample2First + 3 * i + 2;
-    means.push_back({s2, {s1, s2}, kMeansFirst + i, kAutoMeans});
+  // The mean water content when the third w is left, each component's mean
+  // S when the second sample's S is left; while the check box is checked.
+  const DataSheetTemplateTable& table = SheetTable();
+  const std::vector<int> w = LastControlOfEachBlock(table, "含水比");
+  std::vector<MeanRule> means = {{w.back(), w, kMeanWaterContent, kAutoMeans}};
+  const std::vector<int> meanIds = BlockControls(table, "平均値");
+  for (size_t i = 0; i < std::size(kComponents); ++i) {
+    const std::vector<int> s = LastControlOfEachBlock(table, kComponents[i].block);
+    means.push_back({s.back(), s, meanIds[i], kAutoMeans});
   }
   return means;
 }

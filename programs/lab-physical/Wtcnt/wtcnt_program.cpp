@@ -21,24 +21,28 @@ constexpr int kMc = 1006;
 constexpr int kW = 1007;         // w, the sample's last item
 constexpr int kComputed = 1009;  // w of the entries (read-only)
 
+// The sheet; the items of a sample are the grid's rows, each with its
+// label, the caption control beside its entry and the caption's text.
+const std::vector<ItemLine>& SheetLines() {
+  static const std::vector<ItemLine> lines = {
+      Open("試験情報"),
+      Open("サンプル"),
+      Item("容器No", 1002, "容器No.", 1101, "容器No."),
+      Item("ma", kMa, " ｍa", 1102, "  ｍa"),
+      Item("mb", kMb, " ｍb", 1103, "  ｍb"),
+      Item("mc", kMc, " ｍc", 1106, "  ｍc"),
+      Item("w", kW, " ｗ", 1107, "  ｗ"),
+      Close("サンプル"),
+      Field("平均値w", 1093),
+      Close("試験情報"),
+      Field("コメント", 1095),
+      Close("土の含水比試験データシート情報"),
+  };
+  return lines;
+}
+
 const DataSheetTemplateTable& SheetTable() {
-  static const DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                   // 0
-          OpenTag("サンプル"),                   // 1
-          ValueTemplate("容器No"),               // 2
-          ValueTemplate("ma"),                   // 3
-          ValueTemplate("mb"),                   // 4
-          ValueTemplate("mc"),                   // 5
-          ValueTemplate("w"),                    // 6
-          CloseTag("サンプル"),                  // 7
-          ValueTemplate("平均値w"),              // 8
-          CloseTag("試験情報"),                  // 9
-          ValueTemplate("コメント"),             // 10
-          CloseTag("土の含水比試験データシート情報"),  // 11
-      },
-      // Fields 1 to 5 are the items, 6 the mean, 7 the comment.
-      {1002, kMa, kMb, kMc, kW, 1093, 1095});
+  static const DataSheetTemplateTable table(SheetLinesOf(SheetLines()));
   return table;
 }
 
@@ -58,26 +62,14 @@ std::string ComputeWaterContent(const plat::Window& view) {
 const SampleColumnSpec& Spec() {
   static const SampleColumnSpec spec = [] {
     SampleColumnSpec s;
-    s.grid = SampleGridProfile(
-        {
-            {1002, 1101, "容器No.", "容器No."},
-            {kMa, 1102, " ｍa", "  ｍa"},
-            {kMb, 1103, " ｍb", "  ｍb"},
-            {kMc, 1106, " ｍc", "  ｍc"},
-            {kW, 1107, " ｗ", "  ｗ"},
-        },
-        kSamples);
+    s.grid = SampleGridProfile(SheetLines(), kSamples);
     s.grid.addButton = 1024;
     s.grid.overwriteButton = 1045;
     s.grid.deleteButton = 1025;
     s.grid.movePrevButton = 1104;
     s.grid.moveNextButton = 1105;
     s.grid.alsoClear = {kComputed};
-    // Every entry but w hands its text to the selected sample when left.
-    s.grid.syncFields = {1002, kMa, kMb, kMc};
     s.table = &SheetTable();
-    s.blockFirst = 1;
-    s.blockLast = 7;
     s.computedId = kComputed;
     s.computedLabel = "ｗ";
     s.copyTarget = kW;

@@ -16,15 +16,16 @@
 #include "framework/grid/list_grid.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "framework/times/number_text.h"
 #include "framework/view/data_sheet_view.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra::wtden {
 
 namespace {
 
 constexpr int kSpecimens = 10;
-constexpr int kItems = 35;
 constexpr int kKeyEntry = 1002;
 constexpr int kUpperDiameter = 1005;  // item 3
 constexpr int kMeanDiameter = 1013;   // item 9
@@ -46,92 +47,79 @@ constexpr int kCopyMeans[] = {1061, 1062, 1063, 1064, 1065};
 constexpr int kWrittenMeans[] = {1036, 1037, 1038, 1039, 1040};
 constexpr int kParticleDensity = 1035;
 constexpr int kComment = 1095;
+// The blocks of the two volume methods: a column writes only its method's.
+constexpr const char* kCaliperBlock = "供試体体積ノギス法";
+constexpr const char* kParaffinBlock = "供試体体積パラフィン法";
 
-// The sheet: head 0, specimen block 1 to 47 (caliper 4 to 16, paraffin 17
-// to 25), the means 48 to 55, the tail.
-constexpr int kBlockFirst = 1, kBlockLast = 47;
-constexpr int kCaliperFirst = 4, kCaliperLast = 16, kParaffinFirst = 17, kParaffinLast = 25;
-
-struct Item {
-  int entry;
-  const char* label;
-};
-const Item kItemTable[kItems] = {
-    {kKeyEntry, "供試体No."}, {1003, "質量m"}, {kUpperDiameter, "上部1"}, {1006, "上部2"}, {1007, "中央1"},
-    {1010, "中央2"},          {1011, "下部1"}, {1012, "下部2"},          {kMeanDiameter, "平均D"},
-    {1014, "高さ1"},          {1015, "高さ2"}, {kMeanHeight, "平均H"},   {kCaliperVolume, "V"},
-    {kParaffinMass, "m1"},    {1008, "m2"},    {1009, "m3"},             {1016, "T"},  {1017, "ρw"},
-    {1018, "ρp"},             {1019, "V"},     {1020, "容器No"},         {1021, "ma"}, {1022, "mb"},
-    {1023, "mc"},             {kW1, "w"},      {1025, "容器No"},         {1026, "ma"}, {1027, "mb"},
-    {1028, "mc"},             {kW2, "w"},      {kMeanW, "平均w"},        {kScrollEntry, "ρt"},
-    {1032, "ρd"},             {1033, "e"},     {1034, "Sr"},
-};
-// The entries of the caliper method (items 3 to 13) and of the paraffin
-// method (items 14 to 20).
-constexpr int kCaliperEntries[] = {1005, 1006, 1007, 1010, 1011, 1012, 1013, 1014, 1015, 1000, 1001};
-constexpr int kParaffinEntries[] = {1004, 1008, 1009, 1016, 1017, 1018, 1019};
+// The sheet; the items of a specimen are the grid's rows, each with its
+// label (also its caption on the form).
+const std::vector<ItemLine>& SheetLines() {
+  static const std::vector<ItemLine> lines = {
+      Open("試験情報"),
+      Open("供試体"),
+      Item("供試体No", kKeyEntry, "供試体No."),
+      Item("供試体の質量", 1003, "質量m"),
+      Open(kCaliperBlock),
+      Item("上部直径", kUpperDiameter, "上部1"),
+      Item("上部直径", 1006, "上部2"),
+      Item("中央部直径", 1007, "中央1"),
+      Item("中央部直径", 1010, "中央2"),
+      Item("下部直径", 1011, "下部1"),
+      Item("下部直径", 1012, "下部2"),
+      Item("平均直径", kMeanDiameter, "平均D"),
+      Item("高さ", 1014, "高さ1"),
+      Item("高さ", 1015, "高さ2"),
+      Item("平均高さ", kMeanHeight, "平均H"),
+      Item("供試体体積ノギス法_体積", kCaliperVolume, "V"),
+      Close(kCaliperBlock),
+      Open(kParaffinBlock),
+      Item("パラフィン塗布後の供試体質量", kParaffinMass, "m1"),
+      Item("吊り皿の見掛けの質量", 1008, "m2"),
+      Item("供試体と吊り皿の見掛けの質量", 1009, "m3"),
+      Item("水温", 1016, "T"),
+      Item("温度Tにおける水の密度", 1017, "ρw"),
+      Item("パラフィンの密度", 1018, "ρp"),
+      Item("供試体体積パラフィン法_体積", 1019, "V"),
+      Close(kParaffinBlock),
+      Open("含水比"),
+      Item("容器No", 1020, "容器No"),
+      Item("ma", 1021, "ma"),
+      Item("mb", 1022, "mb"),
+      Item("mc", 1023, "mc"),
+      Item("w", kW1, "w"),
+      Close("含水比"),
+      Open("含水比"),
+      Item("容器No", 1025, "容器No"),
+      Item("ma", 1026, "ma"),
+      Item("mb", 1027, "mb"),
+      Item("mc", 1028, "mc"),
+      Item("w", kW2, "w"),
+      Close("含水比"),
+      Item("平均含水比", kMeanW, "平均w"),
+      Open("試験結果"),
+      Item("湿潤密度", kScrollEntry, "ρt"),
+      Item("乾燥密度", 1032, "ρd"),
+      Item("間隙比", 1033, "e"),
+      Item("飽和度", 1034, "Sr"),
+      Close("試験結果"),
+      Close("供試体"),
+      Open("平均値"),
+      Field("土粒子の密度", kParticleDensity),
+      Field("平均値w", kWrittenMeans[0]),
+      Field("平均値ρt", kWrittenMeans[1]),
+      Field("平均値ρd", kWrittenMeans[2]),
+      Field("平均値e", kWrittenMeans[3]),
+      Field("平均値Sr", kWrittenMeans[4]),
+      Close("平均値"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("土の湿潤密度試験データシート情報"),
+  };
+  return lines;
+}
 
 const DataSheetTemplateTable& SheetTable() {
-  static const DataSheetTemplateTable table = [] {
-    std::vector<int> fields;
-    for (const Item& item : kItemTable) fields.push_back(item.entry);
-    fields.push_back(kParticleDensity);
-    for (int id : kWrittenMeans) fields.push_back(id);
-    fields.push_back(kComment);
-    std::vector<std::string> t = {
-        OpenTag("試験情報"),                                  // 0
-        OpenTag("供試体"),                                    // 1
-        ValueTemplate("供試体No"),                            // 2
-        ValueTemplate("供試体の質量"),                        // 3
-        OpenTag("供試体体積ノギス法"),                        // 4
-        ValueTemplate("上部直径"),   ValueTemplate("上部直径"),    // 5, 6
-        ValueTemplate("中央部直径"), ValueTemplate("中央部直径"),  // 7, 8
-        ValueTemplate("下部直径"),   ValueTemplate("下部直径"),    // 9, 10
-        ValueTemplate("平均直径"),                            // 11
-        ValueTemplate("高さ"),       ValueTemplate("高さ"),        // 12, 13
-        ValueTemplate("平均高さ"),                            // 14
-        ValueTemplate("供試体体積ノギス法_体積"),             // 15
-        CloseTag("供試体体積ノギス法"),                       // 16
-        OpenTag("供試体体積パラフィン法"),                    // 17
-        ValueTemplate("パラフィン塗布後の供試体質量"),        // 18
-        ValueTemplate("吊り皿の見掛けの質量"),                // 19
-        ValueTemplate("供試体と吊り皿の見掛けの質量"),        // 20
-        ValueTemplate("水温"),                                // 21
-        ValueTemplate("温度Tにおける水の密度"),               // 22
-        ValueTemplate("パラフィンの密度"),                    // 23
-        ValueTemplate("供試体体積パラフィン法_体積"),         // 24
-        CloseTag("供試体体積パラフィン法"),                   // 25
-    };
-    for (int k = 0; k < 2; ++k) {                             // 26 to 32, 33 to 39
-      t.push_back(OpenTag("含水比"));
-      for (const char* name : {"容器No", "ma", "mb", "mc", "w"}) t.push_back(ValueTemplate(name));
-      t.push_back(CloseTag("含水比"));
-    }
-    for (const std::string& line : {
-             ValueTemplate("平均含水比"),                     // 40
-             OpenTag("試験結果"),                             // 41
-             ValueTemplate("湿潤密度"),                       // 42
-             ValueTemplate("乾燥密度"),                       // 43
-             ValueTemplate("間隙比"),                         // 44
-             ValueTemplate("飽和度"),                         // 45
-             CloseTag("試験結果"),                            // 46
-             CloseTag("供試体"),                              // 47
-             OpenTag("平均値"),                               // 48
-             ValueTemplate("土粒子の密度"),                   // 49
-             ValueTemplate("平均値w"),                        // 50
-             ValueTemplate("平均値ρt"),                       // 51
-             ValueTemplate("平均値ρd"),                       // 52
-             ValueTemplate("平均値e"),                        // 53
-             ValueTemplate("平均値Sr"),                       // 54
-             CloseTag("平均値"),                              // 55
-             CloseTag("試験情報"),                            // 56
-             ValueTemplate("コメント"),                       // 57
-             CloseTag("土の湿潤密度試験データシート情報"),    // 58
-         })
-      t.push_back(line);
-    // Fields 1 to 35 are the items, 36 ρs, 37 to 41 the written means, 42 the comment.
-    return DataSheetTemplateTable(t, fields);
-  }();
+  static const DataSheetTemplateTable table(SheetLinesOf(SheetLines()));
   return table;
 }
 
@@ -143,11 +131,10 @@ GridProfile WtdenGridProfile() {
   p.listId = 1087;
   p.frameId = 1048;
   p.records = kSpecimens;
-  p.fields = kItems;
-  for (int k = 0; k < kItems; ++k)
-    p.columns.push_back({k + 1 == kItems ? 2 : 1, kItemTable[k].entry, 1, kItemTable[k].label});
+  p.columns = ItemColumns(SheetLines(), "供試体");
+  p.fields = static_cast<int>(p.columns.size());
   // The fields below the grid that belong to the record's screen.
-  for (int id = kParticleDensity; id <= 1040; ++id) p.formItems.push_back({0, id, 1, ""});
+  for (int id : BlockControls(SheetTable(), "平均値")) p.formItems.push_back({0, id, 1, ""});
   p.recordHeadings = NumberedHeadings(kSpecimens, 5);
   p.recordWidth = 68;
   p.labelHeading = "項目";
@@ -192,46 +179,22 @@ plat::Layout WtdenForm() {
   // The launcher's sample number and depths, the volume method and the
   // Enter direction.
   int y = 8;
-  label("試料番号", 8, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
-  label("深度", 228, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
-  label("～", 334, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, y);
   out.push_back({ControlKind::RadioButton, kCaliperRadio, "ノギス法", 440, y + 2, 84, 17, st::Group});
   out.push_back({ControlKind::RadioButton, kParaffinRadio, "パラフィン法", 528, y + 2, 104, 17});
-  const int rx = 650;
-  label("Enterキーの進行方向", rx, y, 126);
-  out.push_back({ControlKind::RadioButton, g.enterDownRadio, "", rx + 130, y + 2, 16, 17, st::Group});
-  out.push_back({ControlKind::RadioButton, g.enterAcrossRadio, "", rx + 176, y + 2, 16, 17});
-  out.push_back({ControlKind::Static, g.enterDownPicture, "↓", rx + 148, y + 3, 18, 17});
-  out.push_back({ControlKind::Static, g.enterAcrossPicture, "→", rx + 194, y + 3, 18, 17});
+  layout_parts::enterDirection(out, g, 650, y);
 
   // The label list and the grid, twelve item rows shown.
   y = 38;
   const int listHeight = 20 + kShownRows * kRowHeight + 4;
-  const int labelX = 8, listX = labelX + g.labelWidth + 4;
+  const int labelX = 8;
   const int listWidth = kSpecimens * g.recordWidth + 24;
-  out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
-                 listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
-  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
-  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
+  layout_parts::columnGrid(out, g, labelX, y, listWidth, listHeight);
 
   // The record buttons under the grid, the computed caliper volume and mean
   // water content with their "←" beside them.
   y += listHeight + 8;
-  int bx = labelX;
-  auto button = [&](int id, const char* text, int w) {
-    out.push_back({ControlKind::Button, id, text, bx, y, w, 25});
-    bx += w + 6;
-  };
-  button(g.addButton, "追加", 64);
-  button(g.overwriteButton, "上書き", 64);
-  button(g.deleteButton, "列削除", 64);
-  button(g.movePrevButton, "←", 36);
-  button(g.moveNextButton, "→", 36);
-  int cx = bx + 20;
+  int cx = layout_parts::recordButtonRow(out, g, labelX, y) + 20;
   for (auto [text, computed, copy] : {std::tuple{"V 計算", kComputedVolume, kCopyVolume},
                                       std::tuple{"平均w 計算", kComputedMeanW, kCopyMeanW}}) {
     label(text, cx, y + 2, 66);
@@ -243,10 +206,10 @@ plat::Layout WtdenForm() {
   // The entry edits, seven to a column.
   y += 34;
   const int colW = 150, captionW = 60, gap = 4, entryW = 80;
-  for (int k = 0; k < kItems; ++k) {
+  for (int k = 0; k < g.fields; ++k) {
     const int x = labelX + (k / 7) * colW, ey = y + (k % 7) * 23;
-    label(kItemTable[k].label, x, ey, captionW);
-    out.push_back({ControlKind::Edit, kItemTable[k].entry, "", x + captionW + gap, ey, entryW, kEditHeight});
+    label(g.columns[k].header, x, ey, captionW);
+    out.push_back({ControlKind::Edit, g.columns[k].controlId, "", x + captionW + gap, ey, entryW, kEditHeight});
   }
 
   // ρs and the means over the specimens: computed, "↓", written.
@@ -362,8 +325,8 @@ protected:
     // fill ρs, the written means and the comment.
     RecordBlock block;
     block.firstField = 1;
-    block.lastField = kItems;
-    block.closeTemplate = kBlockLast;
+    block.lastField = GridTable().fields;
+    block.closeTemplate = BlockSpan(table, "供試体").last;
     block.endAtLastField = true;
     block.onRecord = [&specimens](const std::vector<std::string>& r) { specimens.push_back(r); };
     reader.StartIn(reader.AddRecordBlockState(table, ControlSink(*this, table), block));
@@ -375,27 +338,29 @@ protected:
   bool WriteDataSheet() override {
     const DataSheetTemplateTable& table = SheetTable();
     const FieldValues controls = ControlValues(*this, table);
+    const TemplateSpan specimen = BlockSpan(table, "供試体");
+    const TemplateSpan caliper = BlockSpan(table, kCaliperBlock);
+    const TemplateSpan paraffin = BlockSpan(table, kParaffinBlock);
     DataSheetWriter writer;
-    writer.AddTemplates(table, 0, kBlockFirst - 1, controls);
+    writer.AddTemplates(table, 0, specimen.first - 1, controls);
     // Every column up to the last used one, blank ones included, with the
     // block of its volume method only.
     for (int c = 1, n = grid_.GetLastUsedColumn(); c <= n; ++c) {
-      const bool paraffin = UsesParaffin(grid_.Field(c, 3), grid_.Field(c, 14));
-      const int omitFirst = paraffin ? kCaliperFirst : kParaffinFirst;
-      const int omitLast = paraffin ? kCaliperLast : kParaffinLast;
+      const bool usesParaffin = UsesParaffin(grid_.Field(c, 3), grid_.Field(c, 14));
+      const TemplateSpan omit = usesParaffin ? caliper : paraffin;
       writer.AddTemplates(
-          table, kBlockFirst, kBlockLast, [this, c](int k) { return grid_.Field(c, k); },
-          [omitFirst, omitLast](int index) { return index >= omitFirst && index <= omitLast; });
+          table, specimen.first, specimen.last, [this, c](int k) { return grid_.Field(c, k); },
+          [omit](int index) { return index >= omit.first && index <= omit.last; });
     }
-    writer.AddTemplates(table, kBlockLast + 1, table.lastIndex(), controls);
+    writer.AddTemplates(table, specimen.last + 1, table.lastIndex(), controls);
     return WriteSheet(writer);
   }
 
 private:
   void EnableMethod(int method) {
     volumeMethod_ = method;
-    for (int id : kCaliperEntries) enable(id, method == 0);
-    for (int id : kParaffinEntries) enable(id, method == 1);
+    for (int id : BlockControls(SheetTable(), kCaliperBlock)) enable(id, method == 0);
+    for (int id : BlockControls(SheetTable(), kParaffinBlock)) enable(id, method == 1);
   }
 
   CListGrid grid_{*this, GridTable()};

@@ -5,6 +5,7 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 
 namespace vemtra {
 
@@ -20,20 +21,20 @@ constexpr int kRowHeight = 17;
 constexpr int kEditHeight = 21;
 constexpr int kEntryStep = 24;
 
+constexpr const char* kSampleBlock = "サンプル";
+
 }  // namespace
 
-GridProfile SampleGridProfile(const std::vector<SampleItem>& rows, int samples) {
+GridProfile SampleGridProfile(const std::vector<ItemLine>& lines, int samples) {
   GridProfile p;
   p.shape = GridShape::ColumnRecords;
   p.columnRules = ColumnRules::FormView;
   p.columnKeys = ColumnKeys::Plain;
   p.records = samples;
-  p.fields = static_cast<int>(rows.size());
-  for (size_t k = 0; k < rows.size(); ++k) {
-    const SampleItem& r = rows[k];
-    p.columns.push_back({k + 1 == rows.size() ? 2 : 1, r.entry, 1, r.label});
-    p.captions.push_back({r.captionId, r.caption});
-  }
+  p.columns = ItemColumns(lines, kSampleBlock);
+  p.captions = ItemCaptions(lines, kSampleBlock);
+  p.fields = static_cast<int>(p.columns.size());
+  for (size_t k = 0; k + 1 < p.columns.size(); ++k) p.syncFields.push_back(p.columns[k].controlId);
   p.recordHeadings = NumberedHeadings(samples, 5);
   p.recordWidth = kSampleWidth;
   p.labelHeading = "項目";
@@ -43,10 +44,10 @@ GridProfile SampleGridProfile(const std::vector<SampleItem>& rows, int samples) 
   p.keyLabel = "No.";
   p.duplicateQuestion = 4000;
   p.deleteQuestion = 1013;
-  p.firstField = rows.front().entry;
+  p.firstField = p.columns.front().controlId;
   // Leaving the key entry: add only while no cell is selected, the grid
   // back at its top row.
-  p.addToggleField = rows.front().entry;
+  p.addToggleField = p.columns.front().controlId;
   p.addToggleToTop = true;
   p.enterDownRadio = kEnterDownRadio;
   p.enterAcrossRadio = kEnterAcrossRadio;
@@ -66,32 +67,17 @@ plat::Layout BuildSampleColumnForm(const SampleColumnSpec& spec) {
 
   // The launcher's sample number and depths.
   int y = 8;
-  label("試料番号", 8, y, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, y, 150, kEditHeight, st::ReadOnly});
-  label("深度", 228, y, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, y, 70, kEditHeight, st::ReadOnly});
-  label("～", 334, y, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, y, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, y);
 
-  // Which way Enter moves while a cell is edited: the two radios one group
-  // (next to each other in the list), each with its picture beside it.
-  const int rx = 440;
-  label("Enterキーの進行方向", rx, y, 126);
-  out.push_back({ControlKind::RadioButton, g.enterDownRadio, "", rx + 130, y + 2, 16, 17, st::Group});
-  out.push_back({ControlKind::RadioButton, g.enterAcrossRadio, "", rx + 176, y + 2, 16, 17});
-  out.push_back({ControlKind::Static, g.enterDownPicture, "↓", rx + 148, y + 3, 18, 17});
-  out.push_back({ControlKind::Static, g.enterAcrossPicture, "→", rx + 194, y + 3, 18, 17});
+  // Which way Enter moves while a cell is edited.
+  layout_parts::enterDirection(out, g, 440, y);
 
   // The label list and the grid; every item row shows.
   y = 38;
   const int listHeight = 20 + g.fields * kRowHeight + 4;
-  const int labelX = 8, listX = labelX + g.labelWidth + 4;
+  const int labelX = 8;
   const int listWidth = g.records * g.recordWidth + 24;
-  out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
-                 listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
-  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
-  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
+  const int listX = layout_parts::columnGrid(out, g, labelX, y, listWidth, listHeight);
 
   // The entry edits with their captions, beside the grid.
   const int captionX = listX + listWidth + 16, captionW = 84;
@@ -115,17 +101,7 @@ plat::Layout BuildSampleColumnForm(const SampleColumnSpec& spec) {
 
   // The record buttons under the grid, the mean beside them.
   y = std::max(y + listHeight, ey) + 10;
-  int bx = labelX;
-  auto button = [&](int id, const char* text, int w) {
-    out.push_back({ControlKind::Button, id, text, bx, y, w, 25});
-    bx += w + 6;
-  };
-  button(g.addButton, "追加", 64);
-  button(g.overwriteButton, "上書き", 64);
-  button(g.deleteButton, "列削除", 64);
-  bx += 10;
-  button(g.movePrevButton, "←", 36);
-  button(g.moveNextButton, "→", 36);
+  layout_parts::recordButtonRow(out, g, labelX, y, 10);
   label(spec.meanLabel, captionX, y, captionW);
   out.push_back({ControlKind::Edit, spec.meanId, "", entryX, y + 2, entryW, kEditHeight});
   out.push_back({ControlKind::Button, spec.meanButton, spec.meanButtonText, entryX + entryW + 4, y, 64, 25});
@@ -196,12 +172,13 @@ void CSampleColumnView::OnLoadDataSheet() {
 bool CSampleColumnView::WriteDataSheet() {
   const DataSheetTemplateTable& table = *spec_.table;
   const FieldValues controls = ControlValues(*this, table);
+  const TemplateSpan block = BlockSpan(table, kSampleBlock);
   DataSheetWriter writer;
-  writer.AddTemplates(table, 0, spec_.blockFirst - 1, controls);
+  writer.AddTemplates(table, 0, block.first - 1, controls);
   // One block per column up to the last used one, blank columns included.
-  writer.AddRecordBlocks(table, spec_.blockFirst, spec_.blockLast, grid_.GetLastUsedColumn(),
+  writer.AddRecordBlocks(table, block.first, block.last, grid_.GetLastUsedColumn(),
                          [this](int sample, int k) { return grid_.Field(sample, k); });
-  writer.AddTemplates(table, spec_.blockLast + 1, table.lastIndex(), controls);
+  writer.AddTemplates(table, block.last + 1, table.lastIndex(), controls);
   return WriteSheet(writer);
 }
 

@@ -6,7 +6,7 @@
 // sample's last item, and the mean of that item over the samples goes into
 // the result field. The sheet holds one "<サンプル>" block per grid column,
 // then the mean and the comment. Each program gives its tables as a
-// SampleColumnSpec.
+// SampleColumnSpec, its items as the item lines of that block.
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "framework/datasheet/template_table.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
+#include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra {
 
@@ -21,10 +22,8 @@ struct SampleColumnSpec {
   // The item table (with the entry edits and their captions), the sizes,
   // the buttons and the Enter-direction radios.
   GridProfile grid;
-  // The whole sheet; templates blockFirst..blockLast are one sample.
+  // The whole sheet; its "<サンプル>" block is one sample.
   const DataSheetTemplateTable* table = nullptr;
-  int blockFirst = 1;
-  int blockLast = 0;
   // The computed value of the selected sample (read-only), its label, and
   // the "←" button that copies it into copyTarget; with copySyncs the
   // selected sample's cells then take the entries.
@@ -54,15 +53,10 @@ struct SampleColumnSpec {
 // record buttons, the computed value, the mean, the comment, OK and Cancel.
 plat::Layout BuildSampleColumnForm(const SampleColumnSpec& spec);
 
-// The item table's rows as a grid profile of the form view: kind 1, the
-// last item 2; `rows` gives entry, caption control, label, caption.
-struct SampleItem {
-  int entry;
-  int captionId;
-  const char* label;    // in the label list 1182
-  const char* caption;  // on the form
-};
-GridProfile SampleGridProfile(const std::vector<SampleItem>& rows, int samples);
+// The items of the sheet's "<サンプル>" block as a grid profile of the form
+// view: kind 1, the last item 2; every entry but the last hands its text
+// to the selected sample when left.
+GridProfile SampleGridProfile(const std::vector<ItemLine>& lines, int samples);
 
 class CSampleColumnView : public CDataSheetView {
 public:

@@ -1,0 +1,58 @@
+// Line actions of the element-name reader (run before the line is read, so
+// that a program can count its own blocks or move the search) and its
+// unordered states.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/datasheet/element_reader.h"
+#include "platform/ui/window.h"
+#include "support/test_support.h"
+
+namespace vemtra {
+namespace {
+
+struct Form : plat::Window {
+  Form() {
+    for (int id : {1001, 1002}) addControl(plat::ControlKind::Edit, id);
+  }
+};
+
+TEST(ElementNameReader, LineActionsRunBeforeTheLineIsRead) {
+  testing_support::TempDrives drives;
+  Form form;
+  const DataSheetTemplateTable table({Open("試験情報"), Field("a", 1001), Open("b"), Field("m", 1002), Close("b")});
+  ElementNameReader r;
+  const int sheet = r.AddState(table, ControlSink(form, table));
+  r.AddSectionLine("試験情報", sheet, 0);
+  int blocks = 0;
+  r.AddLineAction("b", [&blocks] { ++blocks; });
+  // "<a>" is searched from the top again, though the search stands after it.
+  r.AddLineAction("a", [&r, sheet] { r.EnterState(sheet, 0); });
+  for (const char* line : {"<試験情報>\r\n", "<a>1</a>\r\n", "<b>\r\n", "<m>2</m>\r\n", "</b>\r\n", "<b>\r\n",
+                           "<a>3</a>\r\n"})
+    r.FeedLine(line);
+  EXPECT_EQ(blocks, 2);
+  EXPECT_EQ(form.getText(1001), "3");
+  EXPECT_EQ(form.getText(1002), "2");
+}
+
+TEST(ElementNameReader, AnUnorderedStateTakesItsElementsInAnyOrder) {
+  testing_support::TempDrives drives;
+  Form form;
+  const DataSheetTemplateTable table({Open("s"), Field("a", 1001), Field("b", 1002)});
+  for (bool unordered : {false, true}) {
+    form.setText(1001, "");
+    ElementNameReader r;
+    r.StartIn(unordered ? r.AddUnorderedState(table, ControlSink(form, table))
+                        : r.AddState(table, ControlSink(form, table)));
+    for (const char* line : {"<b>2</b>\r\n", "<a>1</a>\r\n"}) r.FeedLine(line);
+    EXPECT_EQ(form.getText(1002), "2");
+    // In order, "<a>" after "<b>" is not found; unordered, it is.
+    EXPECT_EQ(form.getText(1001), unordered ? "1" : "");
+  }
+}
+
+}  // namespace
+}  // namespace vemtra

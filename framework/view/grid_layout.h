@@ -1,0 +1,72 @@
+#pragma once
+// Layout blocks that forms share beside the plain controls of
+// layout_parts.h: the launcher's header fields, the parts of a
+// column-entry grid with its record buttons, and the radios choosing which
+// way Enter moves in it.
+#include "framework/grid/grid_profile.h"
+#include "framework/view/layout_parts.h"
+#include "platform/ui/resource.h"
+
+namespace vemtra::layout_parts {
+
+// The launcher's sample number 1089 and depths 1090 ～ 1091, read-only, on
+// the row at y from x: "試料番号" and its edit (150 wide), then after `gap`
+// pixels "深度", its edit, "～" and the last edit (70 wide each).
+inline void launcherFields(plat::Layout& out, int x, int y, int gap = 12) {
+  namespace st = plat::style;
+  label(out, "試料番号", x, y, 56);
+  edit(out, 1089, x + 58, y, 150, st::ReadOnly);
+  x += 58 + 150 + gap;
+  label(out, "深度", x, y, 30);
+  edit(out, 1090, x + 32, y, 70, st::ReadOnly);
+  x += 32 + 70 + 4;
+  label(out, "～", x, y, 16);
+  edit(out, 1091, x + 18, y, 70, st::ReadOnly);
+}
+
+// A column-entry grid at (x, y), `height` high: the hidden frame the grid
+// measures, the label list, the list `listWidth` wide beside it and the
+// hidden cell editor over the list's first cell. Returns the list's x.
+inline int columnGrid(plat::Layout& out, const GridProfile& g, int x, int y, int listWidth, int height) {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  const int listX = x + g.labelWidth + 4;
+  out.push_back({ControlKind::GroupBox, g.frameId, "", x - 4, y - 4, g.labelWidth + listWidth + 12, height + 8,
+                 st::Hidden});
+  out.push_back({ControlKind::ListView, g.labelListId, "", x, y, g.labelWidth + 4, height});
+  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, height});
+  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, 17, st::Hidden});
+  return listX;
+}
+
+// The record buttons of a column-entry grid in a row at (x, y): "追加",
+// "上書き", "列削除", then after `moveGap` more pixels "←" and "→". Returns
+// the x after the row.
+inline int recordButtonRow(plat::Layout& out, const GridProfile& g, int x, int y, int moveGap = 0) {
+  auto button = [&](int id, const char* text, int w) {
+    out.push_back({plat::ControlKind::Button, id, text, x, y, w, 25});
+    x += w + 6;
+  };
+  button(g.addButton, "追加", 64);
+  button(g.overwriteButton, "上書き", 64);
+  button(g.deleteButton, "列削除", 64);
+  x += moveGap;
+  button(g.movePrevButton, "←", 36);
+  button(g.moveNextButton, "→", 36);
+  return x;
+}
+
+// Which way Enter moves while a cell is edited, on the row at y from x:
+// the caption, the two radios (one group, next to each other in the list),
+// each with its picture beside it.
+inline void enterDirection(plat::Layout& out, const GridProfile& g, int x, int y) {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  label(out, "Enterキーの進行方向", x, y, 126);
+  out.push_back({ControlKind::RadioButton, g.enterDownRadio, "", x + 130, y + 2, 16, 17, st::Group});
+  out.push_back({ControlKind::RadioButton, g.enterAcrossRadio, "", x + 176, y + 2, 16, 17});
+  out.push_back({ControlKind::Static, g.enterDownPicture, "↓", x + 148, y + 3, 18, 17});
+  out.push_back({ControlKind::Static, g.enterAcrossPicture, "→", x + 194, y + 3, 18, 17});
+}
+
+}  // namespace vemtra::layout_parts

@@ -1,6 +1,8 @@
 #pragma once
 // The launcher's sample number (1089) and depths (1090 "～" 1091) on one
-// line at the top of a form: each read-only field after its label.
+// line at the top of a form, each read-only field after its label, for
+// forms whose widths and gaps differ from layout_parts::launcherFields
+// (form_builder.h), which the defaults here match.
 #include "platform/ui/resource.h"
 
 namespace vemtra::layout_parts {

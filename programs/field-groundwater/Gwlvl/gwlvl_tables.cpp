@@ -4,7 +4,7 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/view/layout_parts.h"
-#include "framework/view/sample_header.h"
+#include "framework/view/form_builder.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 #include "programs/field-groundwater/shared/record_columns.h"
 #include "framework/text/text_helpers.h"
@@ -116,7 +116,7 @@ plat::Layout FormLayout() {
   const int width = 860;
 
   // The launcher's sample number and depths.
-  layout_parts::sampleHeader(out);
+  layout_parts::launcherFields(out, 8, 8);
 
   // The well.
   int y = 36;

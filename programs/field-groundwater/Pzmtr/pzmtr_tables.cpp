@@ -2,7 +2,7 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/view/layout_parts.h"
-#include "framework/view/sample_header.h"
+#include "framework/view/form_builder.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 #include "programs/field-groundwater/shared/record_columns.h"
 #include "programs/field-groundwater/shared/graph_trailer.h"
@@ -149,7 +149,7 @@ plat::Layout FormLayout() {
   const int width = 900;
 
   // The launcher's sample number and depths.
-  layout_parts::sampleHeader(out);
+  layout_parts::launcherFields(out, 8, 8);
 
   // The borehole, the piezometer and its installation.
   int y = 36;

@@ -1,6 +1,6 @@
 #include "framework/text/text_helpers.h"
 #include "framework/view/layout_parts.h"
-#include "framework/view/sample_header.h"
+#include "framework/view/form_builder.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 
 #include <algorithm>
@@ -46,7 +46,7 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
   const int width = spec.width;
 
   // The launcher's sample number and depths.
-  layout_parts::sampleHeader(out);
+  layout_parts::launcherFields(out, 8, 8);
 
   int y = 36;
   for (const auto& row : spec.headerRows) {

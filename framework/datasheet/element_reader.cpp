@@ -73,9 +73,11 @@ void ElementNameReader::StartIn(int state, int matchPosition) {
 }
 
 void ElementNameReader::endBlock(State& st) {
-  if (st.block.onRecord) st.block.onRecord(st.staged);
+  if (st.block.onRecord && (st.blockRead || !st.block.skipUnreadBlock)) st.block.onRecord(st.staged);
   std::fill(st.staged.begin(), st.staged.end(), std::string());
+  st.blockRead = false;
   match_ = st.block.restartPosition;
+  if (st.block.leaveAfterBlock) state_ = 0;
 }
 
 void ElementNameReader::SetState(int state, int matchPosition) {
@@ -143,6 +145,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
     st.endedAtLastField = false;
     if (blocks && k >= block.firstField && k <= block.lastField) {
       st.staged[k - block.firstField] = value;
+      st.blockRead = true;
       if (k == block.lastField && (block.closeTemplate < 0 || block.endAtLastField)) {
         endBlock(st);
         st.endedAtLastField = block.closeTemplate >= 0;

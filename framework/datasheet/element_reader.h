@@ -56,6 +56,11 @@ struct RecordBlock {
   // tag that then follows (nothing staged since) is passed over.
   bool endAtLastField = false;
   int restartPosition = 0;  // the match position after a block
+  // After a block ends the reader is in no state (lines are passed over)
+  // until a section line switches it again.
+  bool leaveAfterBlock = false;
+  // A block of which no line was read is not handed on.
+  bool skipUnreadBlock = false;
   // The record of one block: lastField - firstField + 1 values, in order.
   std::function<void(const std::vector<std::string>& record)> onRecord;
 };
@@ -128,6 +133,7 @@ private:
     StateSearch search = {};
     bool unordered = false;
     std::vector<std::string> names;  // the element name of each template
+    bool blockRead = false;          // a line of the current block was read
   };
   void endBlock(State& st);
   struct Section {

@@ -5,6 +5,7 @@
 // way Enter moves in it.
 #include "framework/grid/grid_profile.h"
 #include "framework/view/layout_parts.h"
+#include "framework/view/sample_header.h"
 #include "platform/ui/resource.h"
 
 namespace vemtra::layout_parts {
@@ -14,14 +15,9 @@ namespace vemtra::layout_parts {
 // pixels "深度", its edit, "～" and the last edit (`depthWidth` wide each).
 inline void launcherFields(plat::Layout& out, int x, int y, int gap = 12, int numberWidth = 150, int depthWidth = 70,
                            unsigned style = plat::style::ReadOnly) {
-  label(out, "試料番号", x, y, 56);
-  edit(out, 1089, x + 58, y, numberWidth, style);
-  x += 58 + numberWidth + gap;
-  label(out, "深度", x, y, 30);
-  edit(out, 1090, x + 32, y, depthWidth, style);
-  x += 32 + depthWidth + 4;
-  label(out, "～", x, y, 16);
-  edit(out, 1091, x + 18, y, depthWidth, style);
+  SampleHeader h;
+  h.x = x, h.y = y, h.depthGap = gap, h.numberWidth = numberWidth, h.depthWidth = depthWidth, h.flags = style;
+  sampleHeader(out, h);
 }
 
 // A column-entry grid at (x, y), `height` high: the hidden frame the grid

@@ -2,66 +2,54 @@
 
 #include "framework/app/framework_strings.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
+#include "programs/field-groundwater/shared/record_columns.h"
+#include "programs/field-groundwater/shared/graph_trailer.h"
 
 namespace vemtra::cgprm {
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),
-          OpenTag("一般情報"),
-          ValueTemplate("試験装置"),
-          ValueTemplate("気密水槽の半径"),
-          ValueTemplate("気密水槽の外寸"),
-          ValueTemplate("気密水槽の高さ"),
-          ValueTemplate("天候"),
-          ValueTemplate("水温"),
-          ValueTemplate("試験孔の半径"),
-          ValueTemplate("試験孔内水深"),
-          ValueTemplate("試験孔内の水深から地下水面までの深さ"),
-          ValueTemplate("定常流量"),
-          ValueTemplate("透水係数"),
-          ValueTemplate("乾燥密度"),
-          ValueTemplate("最大乾燥密度"),
-          ValueTemplate("締固め度"),
-          ValueTemplate("初期含水比"),
-          ValueTemplate("初期飽和度"),
-          CloseTag("一般情報"),
-      },
-      {kApparatus, 1003, 1004, 1005, kWeather, 1007, 1008, 1009, 1010, 1012, 1013, 1014, 1015, 1016, 1017, 1019});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("一般情報"),
+      Field("試験装置", kApparatus),
+      Field("気密水槽の半径", 1003),
+      Field("気密水槽の外寸", 1004),
+      Field("気密水槽の高さ", 1005),
+      Field("天候", kWeather),
+      Field("水温", 1007),
+      Field("試験孔の半径", 1008),
+      Field("試験孔内水深", 1009),
+      Field("試験孔内の水深から地下水面までの深さ", 1010),
+      Field("定常流量", 1012),
+      Field("透水係数", 1013),
+      Field("乾燥密度", 1014),
+      Field("最大乾燥密度", 1015),
+      Field("締固め度", 1016),
+      Field("初期含水比", 1017),
+      Field("初期飽和度", 1019),
+      Close("一般情報"),
+  });
   return table;
 }
 
+const std::vector<groundwater::ColumnLine>& RecordLines() {
+  static const std::vector<groundwater::ColumnLine> lines = {
+      Open("試験記録"),
+      {Field("経過時間", kElapsed, "経過時間"), 1, 88},
+      {Field("水槽内水位", kTankLevel, "水槽内水位"), 1, 88},
+      {Field("注入流量", kFlow, "注入流量"), 2, 98},
+      Close("試験記録"),
+  };
+  return lines;
+}
+
 DataSheetTemplateTable& RecordTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験記録"),
-          ValueTemplate("経過時間"),
-          ValueTemplate("水槽内水位"),
-          ValueTemplate("注入流量"),
-          CloseTag("試験記録"),
-      },
-      {kElapsed, kTankLevel, kFlow});
+  static DataSheetTemplateTable table = groundwater::RecordTableOf(RecordLines());
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table(
-      {
-          "<グラフ DTD_version=\"04\">",
-          OpenTag("グラフ基本情報"),
-          ValueTemplate("グラフ番号"),
-          ValueTemplate("繰返し番号"),
-          ValueTemplate("グラフタイトル"),
-          ValueTemplate("グラフの向き"),
-          CloseTag("グラフ基本情報"),
-          ValueTemplate("イメージファイル名"),
-          CloseTag("グラフ"),
-          CloseTag("試験情報"),
-          ValueTemplate("コメント"),
-          CloseTag("締め固めた地盤の透水試験データシート情報"),
-      },
-      {0, 0, 0, 0, 0, kComment});
+  static DataSheetTemplateTable table = groundwater::GraphTrailerTable("締め固めた地盤の透水試験データシート情報", kComment);
   return table;
 }
 
@@ -76,7 +64,7 @@ const GridProfile& RecordGrid() {
     p.shape = GridShape::RowRecords;
     p.records = kRows;
     p.fields = kColumns;
-    p.columns = {{1, kElapsed, 88, "経過時間"}, {1, kTankLevel, 88, "水槽内水位"}, {2, kFlow, 98, "注入流量"}};
+    p.columns = groundwater::GridColumnsOf(RecordLines());
     // Records are keyed by their elapsed time t: -100 or more; the same
     // record within 0.000001 at add and overwrite, 0.0001 when a field of
     // the current row is left.

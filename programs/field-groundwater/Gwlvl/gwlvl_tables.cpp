@@ -4,59 +4,60 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/view/layout_parts.h"
+#include "framework/view/form_builder.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
+#include "programs/field-groundwater/shared/record_columns.h"
 #include "framework/text/text_helpers.h"
 #include "programs/field-groundwater/Gwlvl/gwlvl_rules.h"
 
 namespace vemtra::gwlvl {
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                    // 0
-          OpenTag("一般情報"),                    // 1
-          ValueTemplate("観測井の深さ"),          // 2
-          ValueTemplate("観測井立上り"),          // 3
-          ValueTemplate("測定の基準標高"),        // 4
-          OpenTag("測定区間"),                    // 5
-          ValueTemplate("測定区間_上端深度"),     // 6
-          ValueTemplate("測定区間_下端深度"),     // 7
-          CloseTag("測定区間"),                   // 8
-          ValueTemplate("観測井の内径"),          // 9
-          ValueTemplate("水位測定器の種類"),      // 10
-          ValueTemplate("測定対象土層"),          // 11
-          ValueTemplate("遮水方法"),              // 12
-          CloseTag("一般情報"),                   // 13
-      },
-      {1002, kRiser, 1004, 1005, 1006, 1007, kInstrument, kSoilLayer, kSealing});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("一般情報"),
+      Field("観測井の深さ", 1002, "観測井の深さ"),
+      Field("観測井立上り", kRiser, "観測井立上り"),
+      Field("測定の基準標高", 1004, "測定の基準標高"),
+      Open("測定区間"),
+      Field("測定区間_上端深度", 1005, "測定区間 上端深度"),
+      Field("測定区間_下端深度", 1006, "下端深度"),
+      Close("測定区間"),
+      Field("観測井の内径", 1007, "観測井の内径"),
+      Field("水位測定器の種類", kInstrument, "水位.測定器"),
+      Field("測定対象土層", kSoilLayer),
+      Field("遮水方法", kSealing),
+      Close("一般情報"),
+  });
   return table;
 }
 
+const std::vector<groundwater::ColumnLine>& MeasurementLines() {
+  static const std::vector<groundwater::ColumnLine> lines = {
+      Open("測定"),
+      {Field("年月日", kDate, "年月日"), 1, 84},
+      {Field("時刻", kTime, "時刻"), 1, 54},
+      {Field("水位", kWater, "水位"), 1, 54},
+      {Field("地下水位", kLevel, "地下水位"), 1, 64},
+      {Field("備考", kNote, "備考"), 2, 120},
+      Close("測定"),
+  };
+  return lines;
+}
+
 DataSheetTemplateTable& MeasurementTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("測定"),
-          ValueTemplate("年月日"),
-          ValueTemplate("時刻"),
-          ValueTemplate("水位"),
-          ValueTemplate("地下水位"),
-          ValueTemplate("備考"),
-          CloseTag("測定"),
-      },
-      {kDate, kTime, kWater, kLevel, kNote});
+  static DataSheetTemplateTable table = groundwater::RecordTableOf(MeasurementLines());
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table(
-      {
-          "<グラフ DTD_version=\"04\">",
-          CloseTag("グラフ"),
-          CloseTag("試験情報"),
-          ValueTemplate("コメント"),
-          CloseTag("観測井による砂質_礫質地盤の地下水位測定データシート情報"),
-      },
-      {kComment});
+  static DataSheetTemplateTable table({
+      Literal("<グラフ DTD_version=\"04\">"),
+      Close("グラフ"),
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("観測井による砂質_礫質地盤の地下水位測定データシート情報"),
+  });
   return table;
 }
 
@@ -71,10 +72,7 @@ const GridProfile& MeasurementGrid() {
     p.shape = GridShape::RowRecords;
     p.records = kRows;
     p.fields = kColumns;
-    p.columns = {
-        {1, kDate, 84, "年月日"}, {1, kTime, 54, "時刻"},      {1, kWater, 54, "水位"},
-        {1, kLevel, 64, "地下水位"}, {2, kNote, 120, "備考"},
-    };
+    p.columns = groundwater::GridColumnsOf(MeasurementLines());
     // Readings are keyed by their date-time; a row whose date and time both
     // do not start like a number ends a search.
     p.keyKind = KeyKind::Computed;
@@ -118,30 +116,23 @@ plat::Layout FormLayout() {
   const int width = 860;
 
   // The launcher's sample number and depths.
-  label(out, "試料番号", 8, 8, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, 8, 150, kEditHeight, st::ReadOnly});
-  label(out, "深度", 228, 8, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, 8, 70, kEditHeight, st::ReadOnly});
-  label(out, "～", 334, 8, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, 8, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, 8);
 
   // The well.
   int y = 36;
   out.push_back({ControlKind::GroupBox, -1, "", 8, y, 412, 214});
+  // The well's fields, each labelled with its caption in the header table.
   struct Row {
-    const char* text;
     int id;
     ControlKind kind;
   };
   const Row rows[] = {
-      {"観測井の深さ", 1002, ControlKind::Edit},      {"観測井立上り", kRiser, ControlKind::Edit},
-      {"測定の基準標高", 1004, ControlKind::Edit},    {"測定区間 上端深度", 1005, ControlKind::Edit},
-      {"下端深度", 1006, ControlKind::Edit},          {"観測井の内径", 1007, ControlKind::Edit},
-      {"水位.測定器", kInstrument, ControlKind::Combo},
+      {1002, ControlKind::Edit}, {kRiser, ControlKind::Edit}, {1004, ControlKind::Edit},      {1005, ControlKind::Edit},
+      {1006, ControlKind::Edit}, {1007, ControlKind::Edit},   {kInstrument, ControlKind::Combo},
   };
   int fy = y + 20;
   for (const Row& r : rows) {
-    label(out, r.text, 16, fy, 130);
+    label(out, HeaderTable().captionOf(r.id), 16, fy, 130);
     out.push_back({r.kind, r.id, "", 150, fy, 262, r.kind == ControlKind::Combo ? 160 : kEditHeight});
     fy += kRowStep;
   }

@@ -51,7 +51,6 @@ inline constexpr const char* kRuleLabelText = "=水位+地盤高\n+観測井立�
 DataSheetTemplateTable& HeaderTable();
 DataSheetTemplateTable& MeasurementTable();
 DataSheetTemplateTable& TrailerTable();
-constexpr int kTrailerAfterGraph = 2;
 
 const GraphTitleTable& GraphTitles();
 const GridProfile& MeasurementGrid();

@@ -16,6 +16,7 @@
 #include "programs/field-groundwater/Gwlvl/gwlvl_rules.h"
 #include "programs/field-groundwater/Gwlvl/gwlvl_tables.h"
 #include "programs/field-groundwater/shared/date_time_readers.h"
+#include "programs/field-groundwater/shared/template_places.h"
 
 namespace vemtra {
 
@@ -108,7 +109,7 @@ void CGwlvlView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", header, 0);
   reader.AddSectionLine("測定", measurement, 0);
   reader.AddSectionLine("/測定", measurement, 0);
-  reader.AddSectionLine("/試験情報", trailer, kTrailerAfterGraph - 1);
+  reader.AddSectionLine("/試験情報", trailer, groundwater::TemplateNamed(TrailerTable(), "/試験情報") - 1);
 
   std::string summary, graphText;
   bool inGraph = false, sawGraph = false;
@@ -276,8 +277,8 @@ bool CGwlvlView::WriteDataSheet() {
     });
   }
   graphs_.AddTo(writer);
-  writer.AddTemplates(TrailerTable(), kTrailerAfterGraph, TrailerTable().lastIndex(),
-                      ControlValues(*this, TrailerTable()));
+  writer.AddTemplates(TrailerTable(), groundwater::TemplateNamed(TrailerTable(), "/試験情報"),
+                      TrailerTable().lastIndex(), ControlValues(*this, TrailerTable()));
   return WriteSheet(writer);
 }
 

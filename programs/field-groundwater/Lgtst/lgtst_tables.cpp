@@ -16,77 +16,73 @@ using groundwater::WithUnit;
 using plat::ControlKind;
 
 DataSheetTemplateTable& ConditionsTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),
-          OpenTag("試験条件"),
-          OpenTag("試験区間"),
-          ValueTemplate("試験区間_上端深度"),
-          ValueTemplate("試験区間_下端深度"),
-          CloseTag("試験区間"),
-          ValueTemplate("試験区間の長さ"),
-          ValueTemplate("試験区間の地質状況"),
-          ValueTemplate("注入管長"),
-          ValueTemplate("圧力計深さ"),
-          ValueTemplate("孔内水位"),
-          ValueTemplate("圧力計と試験区間中央の高さの差"),
-          ValueTemplate("天候"),
-          ValueTemplate("試験孔の孔径"),
-          ValueTemplate("試験区間中央深さ"),
-          ValueTemplate("試験区間内の平衡水位"),
-          ValueTemplate("平衡水位と試験区間中央の高さの差"),
-          CloseTag("試験条件"),
-      },
-      {1002, 1003, 1005, 1078, 1000, 1001, 1004, 1007, 1040, 1009, 1010, 1011, 1012});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試験条件"),
+      Open("試験区間"),
+      Field("試験区間_上端深度", 1002),
+      Field("試験区間_下端深度", 1003),
+      Close("試験区間"),
+      Field("試験区間の長さ", 1005),
+      Field("試験区間の地質状況", 1078),
+      Field("注入管長", 1000),
+      Field("圧力計深さ", 1001),
+      Field("孔内水位", 1004),
+      Field("圧力計と試験区間中央の高さの差", 1007),
+      Field("天候", 1040),
+      Field("試験孔の孔径", 1009),
+      Field("試験区間中央深さ", 1010),
+      Field("試験区間内の平衡水位", 1011),
+      Field("平衡水位と試験区間中央の高さの差", 1012),
+      Close("試験条件"),
+  });
   return table;
+}
+
+const std::vector<groundwater::ColumnLine>& RecordLines() {
+  static const std::vector<groundwater::ColumnLine> lines = groundwater::InjectionRecordLines(
+      {{Field("注水圧力", 1013, "注水圧力"), 1, 60},
+       {Field("平衡水位と水圧計の高さの差", 1014, "高さの差"), 1, 60},
+       {Field("注水管の損失水頭", 1015, "損失水頭"), 1, 60},
+       {Field("有効注水圧力", 1016, "有効注水"), 1, 60}},
+      {{{1017, 1018}, {1019, 1020}, {1021, 1022}, {1023, 1024}, {1025, 1026}}, 30, 50},
+      {{Field("測定注水流量", 1027, "測定注水"), 1, 60}, {Field("単位長さ当たりの注水流量", 1028, "単位注水"), 2, 60}});
+  return lines;
 }
 
 DataSheetTemplateTable& RecordTable() {
-  static DataSheetTemplateTable table(
-      groundwater::InjectionRecordTemplates(
-          {"注水圧力", "平衡水位と水圧計の高さの差", "注水管の損失水頭", "有効注水圧力"},
-          {"測定注水流量", "単位長さ当たりの注水流量"}),
-      {1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028});
+  static DataSheetTemplateTable table = groundwater::RecordTableOf(RecordLines());
   return table;
 }
 
-// Templates 7 to 15 are the graph slot (five fields without controls); 17
-// the comment.
+// The graph slot's fields have no controls.
 DataSheetTemplateTable& ResultsTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験結果"),
-          ValueTemplate("最大注水圧力"),
-          ValueTemplate("ルジオン値"),
-          ValueTemplate("換算ルジオン値"),
-          ValueTemplate("限界圧力"),
-          CloseTag("試験結果"),
-          ValueTemplate("試験方法スケッチ"),
-          "<グラフ DTD_version=\"04\">",
-          OpenTag("グラフ基本情報"),
-          ValueTemplate("グラフ番号"),
-          ValueTemplate("繰返し番号"),
-          ValueTemplate("グラフタイトル"),
-          ValueTemplate("グラフの向き"),
-          CloseTag("グラフ基本情報"),
-          ValueTemplate("イメージファイル名"),
-          CloseTag("グラフ"),
-          CloseTag("試験情報"),
-          ValueTemplate("コメント"),
-          CloseTag("ルジオン試験データシート情報"),
-      },
-      {1029, 1030, 1031, 1032, 1033, 0, 0, 0, 0, 0, 1038});
+  static DataSheetTemplateTable table({
+      Open("試験結果"),
+      Field("最大注水圧力", 1029),
+      Field("ルジオン値", 1030),
+      Field("換算ルジオン値", 1031),
+      Field("限界圧力", 1032),
+      Close("試験結果"),
+      Field("試験方法スケッチ", 1033),
+      Literal("<グラフ DTD_version=\"04\">"),
+      Open("グラフ基本情報"),
+      Field("グラフ番号", 0),
+      Field("繰返し番号", 0),
+      Field("グラフタイトル", 0),
+      Field("グラフの向き", 0),
+      Close("グラフ基本情報"),
+      Field("イメージファイル名", 0),
+      Close("グラフ"),
+      Close("試験情報"),
+      Field("コメント", 1038),
+      Close("ルジオン試験データシート情報"),
+  });
   return table;
 }
 
 const GridProfile& Grid() {
-  static const GridProfile profile = groundwater::InjectionGridProfile(
-      kRows, {{1, 1013, 60, "注水圧力"}, {1, 1014, 60, "高さの差"}, {1, 1015, 60, "損失水頭"},
-              {1, 1016, 60, "有効注水"}, {1, 1017, 30, "0"},         {1, 1018, 50, "流量"},
-              {1, 1019, 30, "1"},        {1, 1020, 50, "流量"},      {1, 1021, 30, "2"},
-              {1, 1022, 50, "流量"},      {1, 1023, 30, "3"},         {1, 1024, 50, "流量"},
-              {1, 1025, 30, "4"},        {1, 1026, 50, "流量"},      {1, 1027, 60, "測定注水"},
-              {2, 1028, 60, "単位注水"}});
+  static const GridProfile profile = groundwater::InjectionGridProfile(kRows, groundwater::GridColumnsOf(RecordLines()));
   return profile;
 }
 
@@ -153,12 +149,16 @@ plat::Layout Form() {
   // the measured and the unit flow.
   s.entryBlock = [](plat::Layout& out, int x, int y) {
     groundwater::StageEntryBlock b;
-    b.before = {{1013, "注水圧力", "po", 76}, {1014, "高さの差"}, {1015, "損失水頭"}, {1016, "有効注水", "p"}};
+    // Each field under its column's heading.
+    auto field = [](int id, std::string symbol = {}, int width = 64) {
+      return groundwater::StageEntryBlock::Field{id, RecordTable().captionOf(id), std::move(symbol), width};
+    };
+    b.before = {field(1013, "po", 76), field(1014), field(1015), field(1016, "p")};
     b.heading = "注水流量";
     b.stageLabel = "段階";
     b.flowLabel = "Q";
     b.stages = {{1017, 1018}, {1019, 1020}, {1021, 1022}, {1023, 1024}, {1025, 1026}};
-    b.after = {{1027, "測定注水", "Qo", 76}, {1028, "単位注水", "q", 68}};
+    b.after = {field(1027, "Qo", 76), field(1028, "q", 68)};
     return groundwater::AddStageEntryBlock(out, b, x, y);
   };
   s.deleteText = "行削除";
@@ -178,9 +178,6 @@ const groundwater::InjectionTestProgram& Program() {
     p.conditions = ConditionsTable;
     p.records = RecordTable;
     p.results = ResultsTable;
-    p.graphSlotFrom = 7;
-    p.graphSlotTo = 15;
-    p.commentTemplate = 17;
     p.grid = Grid;
     p.scratchFile = "\\A0000.tmp";
     p.graphDialog = GraphDialog;

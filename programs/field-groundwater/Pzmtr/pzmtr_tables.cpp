@@ -2,80 +2,68 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/view/layout_parts.h"
+#include "framework/view/form_builder.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
+#include "programs/field-groundwater/shared/record_columns.h"
+#include "programs/field-groundwater/shared/graph_trailer.h"
 
 namespace vemtra::pzmtr {
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                      // 0
-          OpenTag("一般情報"),                      // 1
-          OpenTag("測定孔の諸元"),                  // 2
-          ValueTemplate("掘削径"),                  // 3
-          ValueTemplate("掘削方法"),                // 4
-          ValueTemplate("水圧計設置深さ"),          // 5
-          OpenTag("測定区間"),                      // 6
-          ValueTemplate("測定区間_上端深度"),       // 7
-          ValueTemplate("測定区間_下端深度"),       // 8
-          CloseTag("測定区間"),                     // 9
-          CloseTag("測定孔の諸元"),                 // 10
-          OpenTag("電気式間隙水圧計の仕様"),        // 11
-          ValueTemplate("型式"),                    // 12
-          ValueTemplate("メーカー"),                // 13
-          ValueTemplate("定格容量"),                // 14
-          ValueTemplate("精度"),                    // 15
-          ValueTemplate("較正係数"),                // 16
-          ValueTemplate("無負荷状態読み値"),        // 17
-          CloseTag("電気式間隙水圧計の仕様"),       // 18
-          OpenTag("電気式間隙水圧計の設置"),        // 19
-          ValueTemplate("設置方法"),                // 20
-          ValueTemplate("フィルター脱気方法"),      // 21
-          ValueTemplate("遮水方法"),                // 22
-          ValueTemplate("遮水材料"),                // 23
-          ValueTemplate("遮水厚さ"),                // 24
-          CloseTag("電気式間隙水圧計の設置"),       // 25
-          CloseTag("一般情報"),                     // 26
-          ValueTemplate("試験方法スケッチ"),        // 27
-      },
-      {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, kCoefficientA, kReadingD0, kInstallation, kFilter,
-       kSealing, kSealMaterial, 1019, kSketch});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("一般情報"),
+      Open("測定孔の諸元"),
+      Field("掘削径", 1002, "掘削径"),
+      Field("掘削方法", 1003, "掘削方法"),
+      Field("水圧計設置深さ", 1004, "水圧計.設置深さ GL."),
+      Open("測定区間"),
+      Field("測定区間_上端深度", 1005, "測定区間上端深度 GL."),
+      Field("測定区間_下端深度", 1006, "下端深度 GL."),
+      Close("測定区間"),
+      Close("測定孔の諸元"),
+      Open("電気式間隙水圧計の仕様"),
+      Field("型式", 1007, "型式"),
+      Field("メーカー", 1008, "メーカー"),
+      Field("定格容量", 1009, "定格容量"),
+      Field("精度", 1010, "精度"),
+      Field("較正係数", kCoefficientA, "較正係数A"),
+      Field("無負荷状態読み値", kReadingD0, "読み値 D0"),
+      Close("電気式間隙水圧計の仕様"),
+      Open("電気式間隙水圧計の設置"),
+      Field("設置方法", kInstallation, "間隙水圧計設置方法"),
+      Field("フィルター脱気方法", kFilter, "フィルター脱気方法"),
+      Field("遮水方法", kSealing, "遮水方法"),
+      Field("遮水材料", kSealMaterial, "遮水材料"),
+      Field("遮水厚さ", 1019, "遮水厚さ"),
+      Close("電気式間隙水圧計の設置"),
+      Close("一般情報"),
+      Field("試験方法スケッチ", kSketch, "試験方法スケッチ"),
+  });
   return table;
 }
 
+const std::vector<groundwater::ColumnLine>& MeasurementLines() {
+  static const std::vector<groundwater::ColumnLine> lines = {
+      Open("測定"),
+      {Field("年月日", kDate, "年月日"), 1, 86},
+      {Field("時刻", kTime, "時刻"), 1, 66},
+      {Field("経過時間", kElapsed, "経過 s"), 1, 66},
+      {Field("読み値", kReadingD, "読み値D"), 1, 66},
+      {Field("間隙水圧", kPw, "間隙 Pw"), 1, 66},
+      {Field("地下水位", kLevel, "地下水位"), 2, 66},
+      Close("測定"),
+  };
+  return lines;
+}
+
 DataSheetTemplateTable& MeasurementTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("測定"),
-          ValueTemplate("年月日"),
-          ValueTemplate("時刻"),
-          ValueTemplate("経過時間"),
-          ValueTemplate("読み値"),
-          ValueTemplate("間隙水圧"),
-          ValueTemplate("地下水位"),
-          CloseTag("測定"),
-      },
-      {kDate, kTime, kElapsed, kReadingD, kPw, kLevel});
+  static DataSheetTemplateTable table = groundwater::RecordTableOf(MeasurementLines());
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table(
-      {
-          "<グラフ DTD_version=\"04\">",                 // 0
-          OpenTag("グラフ基本情報"),                     // 1
-          ValueTemplate("グラフ番号"),                   // 2
-          ValueTemplate("繰返し番号"),                   // 3
-          ValueTemplate("グラフタイトル"),               // 4
-          ValueTemplate("グラフの向き"),                 // 5
-          CloseTag("グラフ基本情報"),                    // 6
-          ValueTemplate("イメージファイル名"),           // 7
-          CloseTag("グラフ"),                            // 8
-          CloseTag("試験情報"),                          // 9
-          ValueTemplate("コメント"),                     // 10
-          CloseTag("ボーリング孔内に設置した電気式間隙水圧計による間隙水圧の測定データシート情報"),  // 11
-      },
-      {0, 0, 0, 0, 0, kComment});
+  static DataSheetTemplateTable table = groundwater::GraphTrailerTable("ボーリング孔内に設置した電気式間隙水圧計による間隙水圧の測定データシート情報", kComment);
   return table;
 }
 
@@ -90,10 +78,7 @@ const GridProfile& MeasurementGrid() {
     p.shape = GridShape::RowRecords;
     p.records = kRows;
     p.fields = kColumns;
-    p.columns = {
-        {1, kDate, 86, "年月日"},   {1, kTime, 66, "時刻"}, {1, kElapsed, 66, "経過 s"},
-        {1, kReadingD, 66, "読み値D"}, {1, kPw, 66, "間隙 Pw"}, {2, kLevel, 66, "地下水位"},
-    };
+    p.columns = groundwater::GridColumnsOf(MeasurementLines());
     // Readings are keyed by their elapsed seconds: 0 or more; the same
     // reading within 0.000001 at add and overwrite, 0.0001 when a field of
     // the current row is left.
@@ -137,8 +122,8 @@ constexpr int kEditHeight = 21;
 
 using layout_parts::label;
 
+// A header field, labelled with its caption in the header table.
 struct Row {
-  const char* text;
   int id;
   ControlKind kind = ControlKind::Edit;
 };
@@ -149,7 +134,7 @@ int group(plat::Layout& out, const char* caption, int x, int y, int w, int label
   out.push_back({ControlKind::GroupBox, -1, caption, x, y, w, h});
   int fy = y + 20;
   for (const Row& r : rows) {
-    label(out, r.text, x + 8, fy, labelWidth);
+    label(out, HeaderTable().captionOf(r.id), x + 8, fy, labelWidth);
     out.push_back({r.kind, r.id, "", x + 8 + labelWidth, fy, w - 16 - labelWidth,
                    r.kind == ControlKind::Combo ? 160 : kEditHeight});
     fy += kRowStep;
@@ -164,28 +149,21 @@ plat::Layout FormLayout() {
   const int width = 900;
 
   // The launcher's sample number and depths.
-  label(out, "試料番号", 8, 8, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, 8, 150, kEditHeight, st::ReadOnly});
-  label(out, "深度", 228, 8, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, 8, 70, kEditHeight, st::ReadOnly});
-  label(out, "～", 334, 8, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, 8, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, 8);
 
   // The borehole, the piezometer and its installation.
   int y = 36;
   int bottom = group(out, "測定孔の諸元", 8, y, 292, 128,
-                     {{"掘削径", 1002}, {"掘削方法", 1003}, {"水圧計.設置深さ GL.", 1004},
-                      {"測定区間上端深度 GL.", 1005}, {"下端深度 GL.", 1006}});
+                     {{1002}, {1003}, {1004}, {1005}, {1006}});
   bottom = std::max(bottom, group(out, "電気式間隙水圧計の仕様", 304, y, 280, 90,
-                                  {{"型式", 1007}, {"メーカー", 1008}, {"定格容量", 1009}, {"精度", 1010},
-                                   {"較正係数A", kCoefficientA}, {"読み値 D0", kReadingD0}}));
+                                  {{1007}, {1008}, {1009}, {1010}, {kCoefficientA}, {kReadingD0}}));
   bottom = std::max(bottom, group(out, "電気式間隙水圧計の設置", 588, y, 304, 130,
-                                  {{"間隙水圧計設置方法", kInstallation, ControlKind::Combo},
-                                   {"フィルター脱気方法", kFilter, ControlKind::Combo},
-                                   {"遮水方法", kSealing, ControlKind::Combo},
-                                   {"遮水材料", kSealMaterial, ControlKind::Combo},
-                                   {"遮水厚さ", 1019},
-                                   {"試験方法スケッチ", kSketch}}));
+                                  {{kInstallation, ControlKind::Combo},
+                                   {kFilter, ControlKind::Combo},
+                                   {kSealing, ControlKind::Combo},
+                                   {kSealMaterial, ControlKind::Combo},
+                                   {1019},
+                                   {kSketch}}));
   y = bottom + 8;
 
   // The options.

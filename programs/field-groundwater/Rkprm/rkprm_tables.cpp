@@ -16,78 +16,74 @@ using groundwater::WithUnit;
 using plat::ControlKind;
 
 DataSheetTemplateTable& ConditionsTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),
-          OpenTag("試験条件"),
-          OpenTag("試験区間"),
-          ValueTemplate("試験区間_上端深度"),
-          ValueTemplate("試験区間_下端深度"),
-          CloseTag("試験区間"),
-          ValueTemplate("試験区間の長さ"),
-          ValueTemplate("試験区間の地質状況"),
-          ValueTemplate("流量の測定方法"),
-          ValueTemplate("水圧計深さ"),
-          ValueTemplate("孔内水位"),
-          ValueTemplate("水圧計と試験区間中央の高さの差"),
-          ValueTemplate("天候"),
-          ValueTemplate("試験区間の孔径"),
-          ValueTemplate("水の単位体積重量"),
-          ValueTemplate("試験区間中央深さ"),
-          ValueTemplate("試験区間内の平衡水位"),
-          ValueTemplate("平衡水位と試験区間中央の高さの差"),
-          CloseTag("試験条件"),
-      },
-      {1002, 1003, 1005, 1077, 1041, 1001, 1004, 1007, 1042, 1009, 1010, 1011, 1012, 1013});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("試験条件"),
+      Open("試験区間"),
+      Field("試験区間_上端深度", 1002),
+      Field("試験区間_下端深度", 1003),
+      Close("試験区間"),
+      Field("試験区間の長さ", 1005),
+      Field("試験区間の地質状況", 1077),
+      Field("流量の測定方法", 1041),
+      Field("水圧計深さ", 1001),
+      Field("孔内水位", 1004),
+      Field("水圧計と試験区間中央の高さの差", 1007),
+      Field("天候", 1042),
+      Field("試験区間の孔径", 1009),
+      Field("水の単位体積重量", 1010),
+      Field("試験区間中央深さ", 1011),
+      Field("試験区間内の平衡水位", 1012),
+      Field("平衡水位と試験区間中央の高さの差", 1013),
+      Close("試験条件"),
+  });
   return table;
+}
+
+const std::vector<groundwater::ColumnLine>& RecordLines() {
+  static const std::vector<groundwater::ColumnLine> lines = groundwater::InjectionRecordLines(
+      {{Field("注水圧力", 1014, "注水圧力"), 1, 64},
+       {Field("平衡水位と水圧計の高さの差", 1015, "h1-h2"), 1, 64},
+       {Field("注水管の損失水頭", 1016, "h3(損失)"), 1, 64},
+       {Field("試験記録_有効注水圧力水頭", 1017, "Si(有効)"), 1, 64}},
+      {{{1018, 1019}, {1020, 1021}, {1022, 1023}, {1024, 1025}, {1026, 1027}}, 26, 48},
+      {{Field("平均注水流量", 1028, "平均 Qi"), 1, 64}, {Field("試験記録_測定注水流量", kFlowMantissa, "測定流量"), 2, 74}});
+  return lines;
 }
 
 DataSheetTemplateTable& RecordTable() {
-  static DataSheetTemplateTable table(
-      groundwater::InjectionRecordTemplates(
-          {"注水圧力", "平衡水位と水圧計の高さの差", "注水管の損失水頭", "試験記録_有効注水圧力水頭"},
-          {"平均注水流量", "試験記録_測定注水流量"}),
-      {1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, kFlowMantissa});
+  static DataSheetTemplateTable table = groundwater::RecordTableOf(RecordLines());
   return table;
 }
 
-// Templates 14 and 15 are the graph slot; 17 the comment.
 DataSheetTemplateTable& ResultsTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験結果"),
-          OpenTag("試験結果_有効注水圧力水頭"),
-          ValueTemplate("試験結果_有効注水圧力水頭_低圧側"),
-          ValueTemplate("試験結果_有効注水圧力水頭_高圧側"),
-          CloseTag("試験結果_有効注水圧力水頭"),
-          OpenTag("試験結果_測定注水流量"),
-          ValueTemplate("試験結果_測定注水流量_低圧側"),
-          ValueTemplate("試験結果_測定注水流量_高圧側"),
-          CloseTag("試験結果_測定注水流量"),
-          ValueTemplate("注水圧力の増加過程における直線部分の傾き"),
-          ValueTemplate("透水係数"),
-          ValueTemplate("最大有効注水圧力水頭"),
-          CloseTag("試験結果"),
-          ValueTemplate("試験方法スケッチ"),
-          "<グラフ DTD_version=\"04\">",
-          CloseTag("グラフ"),
-          CloseTag("試験情報"),
-          ValueTemplate("コメント"),
-          CloseTag("注水による岩盤の透水試験データシート情報"),
-      },
-      {1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037, 1040});
+  static DataSheetTemplateTable table({
+      Open("試験結果"),
+      Open("試験結果_有効注水圧力水頭"),
+      Field("試験結果_有効注水圧力水頭_低圧側", 1030),
+      Field("試験結果_有効注水圧力水頭_高圧側", 1031),
+      Close("試験結果_有効注水圧力水頭"),
+      Open("試験結果_測定注水流量"),
+      Field("試験結果_測定注水流量_低圧側", 1032),
+      Field("試験結果_測定注水流量_高圧側", 1033),
+      Close("試験結果_測定注水流量"),
+      Field("注水圧力の増加過程における直線部分の傾き", 1034),
+      Field("透水係数", 1035),
+      Field("最大有効注水圧力水頭", 1036),
+      Close("試験結果"),
+      Field("試験方法スケッチ", 1037),
+      Literal("<グラフ DTD_version=\"04\">"),
+      Close("グラフ"),
+      Close("試験情報"),
+      Field("コメント", 1040),
+      Close("注水による岩盤の透水試験データシート情報"),
+  });
   return table;
 }
 
 const GridProfile& Grid() {
   static const GridProfile profile = [] {
-    GridProfile p = groundwater::InjectionGridProfile(
-        kRows, {{1, 1014, 64, "注水圧力"}, {1, 1015, 64, "h1-h2"}, {1, 1016, 64, "h3(損失)"},
-                {1, 1017, 64, "Si(有効)"}, {1, 1018, 26, "0"},         {1, 1019, 48, "流量"},
-                {1, 1020, 26, "1"},        {1, 1021, 48, "流量"},      {1, 1022, 26, "2"},
-                {1, 1023, 48, "流量"},      {1, 1024, 26, "3"},         {1, 1025, 48, "流量"},
-                {1, 1026, 26, "4"},        {1, 1027, 48, "流量"},      {1, 1028, 64, "平均 Qi"},
-                {2, kFlowMantissa, 74, "測定流量"}});
+    GridProfile p = groundwater::InjectionGridProfile(kRows, groundwater::GridColumnsOf(RecordLines()));
     // The measured flow with its power of ten; the two heads carry over to
     // the next pressure step unless their "クリア" is ticked.
     p.exponentField = 16;
@@ -204,9 +200,6 @@ const groundwater::InjectionTestProgram& Program() {
     p.conditions = ConditionsTable;
     p.records = RecordTable;
     p.results = ResultsTable;
-    p.graphSlotFrom = 14;
-    p.graphSlotTo = 15;
-    p.commentTemplate = 17;
     p.grid = Grid;
     p.scratchFile = "\\B0000.tmp";
     p.graphDialog = GraphDialog;

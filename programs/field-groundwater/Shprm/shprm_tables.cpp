@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/sample_header.h"
 
 namespace vemtra::shprm {
 
@@ -10,74 +11,73 @@ namespace {
 
 using RV = ReadingValue;
 
-// One line of a kind's template: the line and where its value comes from.
-struct Line {
-  std::string text;
-  int control = 0;
-  RV reading = RV::None;
+// One line of a kind's sheet and, for a line of the test record, the value
+// of a reading it takes.
+struct KindLine {
+  KindLine(SheetLine line, RV reading = RV::None) : line(std::move(line)), reading(reading) {}
+  SheetLine line;
+  RV reading;
 };
 
-Line literal(std::string text) { return {std::move(text)}; }
-Line value(const std::string& name, int control) { return {ValueTemplate(name), control}; }
-Line record(const std::string& name, RV reading) { return {ValueTemplate(name), 0, reading}; }
+KindLine record(const std::string& name, RV reading) { return {Field(name, 0), reading}; }
 
-std::vector<Line> KindLines(int kind, const std::string& p) {
-  std::vector<Line> l = {
-      literal(OpenTag("試験情報")),
-      literal(OpenTag(p)),
-      literal(OpenTag(p + "_試験条件")),
-      value(p + "_試験方法", kTestMethod),
-      literal(OpenTag(p + "_試験区間")),
-      value(p + "_上端深度", kUpperDepth),
-      value(p + "_下端深度", kLowerDepth),
-      literal(CloseTag(p + "_試験区間")),
-      value(p + "_試験区間の長さ", kLength),
-      value(p + "_平衡水位測定", kLevelTiming),
-      value(p + "_平衡水位", kEquilibriumLevel),
+std::vector<KindLine> KindLines(int kind, const std::string& p) {
+  std::vector<KindLine> l = {
+      Open("試験情報"),
+      Open(p),
+      Open(p + "_試験条件"),
+      Field(p + "_試験方法", kTestMethod),
+      Open(p + "_試験区間"),
+      Field(p + "_上端深度", kUpperDepth),
+      Field(p + "_下端深度", kLowerDepth),
+      Close(p + "_試験区間"),
+      Field(p + "_試験区間の長さ", kLength),
+      Field(p + "_平衡水位測定", kLevelTiming),
+      Field(p + "_平衡水位", kEquilibriumLevel),
   };
-  l.push_back(kind == 2 ? value(p + "_定常時の流量", kSteadyFlow) : value(p + "_試験開始水位差", kStartDifference));
-  l.push_back(value(p + "_天候", kWeather));
-  l.push_back(value(p + "_管口の高さ", 1013));
+  l.push_back(kind == 2 ? Field(p + "_定常時の流量", kSteadyFlow) : Field(p + "_試験開始水位差", kStartDifference));
+  l.push_back(Field(p + "_天候", kWeather));
+  l.push_back(Field(p + "_管口の高さ", 1013));
   if (kind != 1) {
-    l.push_back(value(p + "_上部離隔長L1", 1014));
-    l.push_back(value(p + "_下部離隔長L2", 1015));
+    l.push_back(Field(p + "_上部離隔長L1", 1014));
+    l.push_back(Field(p + "_下部離隔長L2", 1015));
   }
-  l.push_back(value(p + "_試験区間の孔径", 1016));
+  l.push_back(Field(p + "_試験区間の孔径", 1016));
   if (kind == 2) {
-    l.push_back(value(p + "_定常時の水位", 1017));
-    l.push_back(value(p + "_定常時の水位差", 1018));
+    l.push_back(Field(p + "_定常時の水位", 1017));
+    l.push_back(Field(p + "_定常時の水位差", 1018));
   } else {
-    l.push_back(value(p + "_測定パイプの内径", 1000));
-    l.push_back(value(p + "_等価内径", 1001));
+    l.push_back(Field(p + "_測定パイプの内径", 1000));
+    l.push_back(Field(p + "_等価内径", 1001));
   }
-  l.push_back(literal(CloseTag(p + "_試験条件")));
-  l.push_back(value(p + "_試験方法スケッチ", kSketchName));
-  l.push_back(literal(OpenTag(p + "_試験記録")));
+  l.push_back(Close(p + "_試験条件"));
+  l.push_back(Field(p + "_試験方法スケッチ", kSketchName));
+  l.push_back(Open(p + "_試験記録"));
   l.push_back(record(p + "_経過時間", RV::Time));
   if (kind == 2) l.push_back(record(p + "_流量", RV::Fourth));
   l.push_back(record(p + "_水位測定管内水位", RV::Level));
   l.push_back(record(p + "_水位差", RV::Difference));
   if (kind == 1) l.push_back(record(p + "_水位差比", RV::Fourth));
-  l.push_back(literal(CloseTag(p + "_試験記録")));
-  l.push_back(literal(OpenTag(p + "_試験結果")));
+  l.push_back(Close(p + "_試験記録"));
+  l.push_back(Open(p + "_試験結果"));
   if (kind == 0) {
-    l.push_back({"<t1>%s</t1>", 1021});
-    l.push_back({"<t2>%s</t2>", 1022});
-    l.push_back({"<s1>%s</s1>", 1023});
-    l.push_back({"<s2>%s</s2>", 1024});
-    l.push_back(value(p + "_直線勾配", 1025));
+    l.push_back(Field("t1", 1021));
+    l.push_back(Field("t2", 1022));
+    l.push_back(Field("s1", 1023));
+    l.push_back(Field("s2", 1024));
+    l.push_back(Field(p + "_直線勾配", 1025));
   } else if (kind == 1) {
-    l.push_back(value(p + "_合致点の実測時間座標", 1030));
-    l.push_back(value(p + "_合致点の無次元時間座標", 1031));
-    l.push_back(value(p + "_合致した標準曲線の貯留係数比", 1032));
-    l.push_back(value(p + "_比貯留係数", 1033));
+    l.push_back(Field(p + "_合致点の実測時間座標", 1030));
+    l.push_back(Field(p + "_合致点の無次元時間座標", 1031));
+    l.push_back(Field(p + "_合致した標準曲線の貯留係数比", 1032));
+    l.push_back(Field(p + "_比貯留係数", 1033));
   }
-  l.push_back(value(p + "_透水係数", 1026));
-  l.push_back(literal(CloseTag(p + "_試験結果")));
-  l.push_back(literal(CloseTag(p)));
-  l.push_back(literal(CloseTag("試験情報")));
-  l.push_back(value("コメント", kComment));
-  l.push_back(literal(CloseTag("単孔を利用した透水試験データシート情報")));
+  l.push_back(Field(p + "_透水係数", 1026));
+  l.push_back(Close(p + "_試験結果"));
+  l.push_back(Close(p));
+  l.push_back(Close("試験情報"));
+  l.push_back(Field("コメント", kComment));
+  l.push_back(Close("単孔を利用した透水試験データシート情報"));
   return l;
 }
 
@@ -105,27 +105,27 @@ TestKind MakeKind(int kind) {
       k.disabled = {1011, 1000, 1001, 1021, 1022, 1023, 1024, 1025, 1030, 1031, 1032, 1033};
       break;
   }
-  std::vector<std::string> templates;
-  std::vector<int> controls;
+  std::vector<SheetLine> sheet;
   k.readingOfField.push_back(RV::None);
-  const std::vector<Line> lines = KindLines(kind, k.name);
+  const std::vector<KindLine> lines = KindLines(kind, k.name);
   for (size_t i = 0; i < lines.size(); ++i) {
-    const Line& l = lines[i];
+    const SheetLine& l = lines[i].line;
     const int index = static_cast<int>(i);
-    templates.push_back(l.text);
-    if (l.text.find("%s") != std::string::npos) {
-      controls.push_back(l.control);
-      k.readingOfField.push_back(l.reading);
-    }
-    const std::string name = DataSheetTemplateTable::ElementName(l.text);
+    sheet.push_back(l);
+    if (l.templ.find("%s") != std::string::npos) k.readingOfField.push_back(lines[i].reading);
+    const std::string name = DataSheetTemplateTable::ElementName(l.templ);
     if (name == k.name + "_試験方法スケッチ") k.sketchLine = index;
     if (name == k.name + "_試験記録") k.blockOpen = index;
     if (name == "/" + k.name + "_試験記録") k.blockClose = index;
     if (name == "/" + k.name) k.kindClose = index;
     if (name == "/試験情報") k.testClose = index;
   }
-  k.sheet = DataSheetTemplateTable(templates, controls);
-  k.sheet.BuildIndexMap();
+  k.sheet = DataSheetTemplateTable(sheet);
+  std::vector<SheetLine> form = sheet;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].reading != RV::None) form[i].templ.erase(form[i].templ.find("%s"), 2);
+  k.formFields = DataSheetTemplateTable(form);
+  k.readingFields = DataSheetTemplateTable(std::vector<SheetLine>(sheet.begin(), sheet.begin() + k.blockClose));
   return k;
 }
 
@@ -168,10 +168,7 @@ plat::Layout FormLayout() {
   };
   const unsigned ro = st::ReadOnly | st::NoTabStop;
   // The launcher's sample number and depths.
-  edit(1089, "試料番号", 8, 8, 60, 120, ro);
-  edit(1090, "深度", 210, 8, 36, 60, ro);
-  label("～", 314, 8, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 332, 8, 60, 21, ro});
+  layout_parts::sampleHeader(out, {8, 8, 60, 120, 36, 60, 4, 18, 18, ro});
 
   // The kind and its sketch.
   out.push_back({ControlKind::GroupBox, -1, "試験の種類", 8, 34, 300, 94});

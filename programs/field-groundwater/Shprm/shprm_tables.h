@@ -54,6 +54,10 @@ struct TestKind {
   std::vector<int> enabled, disabled;
 
   DataSheetTemplateTable sheet;
+  // What the reader searches: the form's fields (the sheet without its
+  // record lines' values), and a reading's (the sheet up to the record
+  // block's close, numbered as the sheet).
+  DataSheetTemplateTable formFields, readingFields;
   std::vector<ReadingValue> readingOfField;  // slot k: field k (slot 0 unused)
   // Template indexes: the sketch line, the record block's opening and
   // closing lines, the kind's closing element, "</試験情報>".

@@ -5,7 +5,7 @@
 
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
-#include "framework/datasheet/sheet_recognition.h"
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
@@ -141,91 +141,74 @@ bool CShprmView::ImportExportFile(const std::vector<std::string>& lines) {
   return true;
 }
 
-// States: 0 before "<試験情報>", 1 the conditions, 2 a reading, 3 after a
-// reading, 4 the results, 5 the graph section, 6 after "</試験情報>".
+// The sheet's section lines decide what the element reader searches: the
+// form's fields of the kind (after "<試験情報>", where the kind's line may
+// change the kind, after the results' line and after "</試験情報>"), a
+// reading's values (from the record block's line to its close; nothing
+// after it until the next section), and the graph section as it stands.
 void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
-  int state = 0, position = 0;
+  enum Stage { kBefore, kConditions, kReading, kAfterReading, kResults, kGraph, kAfterTest };
+  ElementNameReader reader;
   std::vector<std::string> reading(4);
+  int formState[3], readingState[3];
+  for (int kind = 0; kind < 3; ++kind) {
+    const TestKind& k = KindOf(kind);
+    formState[kind] = reader.AddState(k.formFields, ControlSink(*this, k.formFields));
+    readingState[kind] = reader.AddState(k.readingFields, [&reading, &k](int field, const std::string& value, bool) {
+      const ReadingValue v = k.readingOf(field);
+      if (v != ReadingValue::None) reading[static_cast<size_t>(v) - 1] = value;
+    });
+  }
+  Stage stage = kBefore;
   std::string records, graphText, summary;
   bool sawGraph = false;
   for (const std::string& raw : lines) {
     if (raw == "\r\n") continue;
     const std::string line = WithoutLineEnd(raw);
     const std::string name = GetTextBetween(line, "<", ">");
-    const std::string emptyName = GetTextBetween(line, "<", "/>");
-    const TestKind& k = KindOf(m_nTestKind);
+    const int kind = NormalKind(m_nTestKind);
+    const TestKind& k = KindOf(kind);
     if (name == "試験情報") {
-      state = 1, position = 0;
+      stage = kConditions;
+      reader.SetState(formState[kind], 0);
       continue;
     }
-    if (state == 1 && (name == "直線勾配法" || name == "曲線一致法" || name == "定常法")) {
+    if (stage == kConditions && (name == "直線勾配法" || name == "曲線一致法" || name == "定常法")) {
       m_nTestKind = name == "直線勾配法" ? 0 : name == "曲線一致法" ? 1 : 2;
+      reader.SetState(formState[m_nTestKind], reader.matchPosition());
       continue;
     }
-    if (name == k.name + "_試験記録" && (state == 1 || state == 3)) {
-      state = 2;
+    if (name == k.name + "_試験記録" && (stage == kConditions || stage == kAfterReading)) {
+      stage = kReading;
       reading.assign(4, std::string());
+      reader.SetState(readingState[kind], reader.matchPosition());
       continue;
     }
-    if (name == "/" + k.name + "_試験記録" && state == 2) {
+    if (name == "/" + k.name + "_試験記録" && stage == kReading) {
       for (const std::string& v : reading) records += CarryCommaField(v) + ",";
-      state = 3, position = 0;
+      stage = kAfterReading;
+      reader.SetState(0, 0);
       continue;
     }
     if (name == k.name + "_試験結果") {
-      state = 4, position = 0;
+      stage = kResults;
+      reader.SetState(formState[kind], 0);
       continue;
     }
     if (name.find("グラフ DTD_version") != std::string::npos) {
-      CountRecognisedSheetLine();
-      sawGraph = true, state = 5;
+      sawGraph = true, stage = kGraph;
+      reader.SetState(0, reader.matchPosition());
     }
     if (name == "/試験情報") {
-      state = 6, position = 0;
+      stage = kAfterTest;
+      reader.SetState(formState[kind], 0);
       continue;
     }
-    // The template lines after the position, up to `last`, with a field
-    // (record lines only in a reading) whose element is the line's.
-    auto match = [&](int last, bool records) -> int {
-      for (int i = position + 1; i <= last; ++i) {
-        const int field = k.sheet.fieldIndex(i);
-        if (field <= 0) continue;
-        if (!records && k.readingOf(field) != ReadingValue::None) continue;
-        const std::string templName = DataSheetTemplateTable::ElementName(k.sheet.templateAt(i));
-        if (templName != name && templName != emptyName) continue;
-        CountRecognisedSheetLine();
-        return i;
-      }
-      return -1;
-    };
-    switch (state) {
-      case 1:
-      case 4:
-      case 6: {
-        const int i = match(k.sheet.lastIndex() - 1, false);
-        if (i < 0) break;
-        const int field = k.sheet.fieldIndex(i);
-        setText(k.sheet.controlOfField(field),
-                DataSheetTemplateTable::ElementName(k.sheet.templateAt(i)) == name ? LineValue(line) : "");
-        position = i;
-        break;
-      }
-      case 2: {
-        const int i = match(k.blockClose - 1, true);
-        if (i < 0) break;
-        const ReadingValue v = k.readingOf(k.sheet.fieldIndex(i));
-        if (v != ReadingValue::None)
-          reading[static_cast<size_t>(v) - 1] =
-              DataSheetTemplateTable::ElementName(k.sheet.templateAt(i)) == name ? LineValue(line) : "";
-        position = i;
-        break;
-      }
-      case 5:
-        graphText += raw;
-        if (plat::cp932Length(summary) <= kGraphSummaryBytes) summary += LineValue(line);
-        break;
-      default:
-        break;
+    if (stage == kGraph) {
+      graphText += raw;
+      if (plat::cp932Length(summary) <= kGraphSummaryBytes) summary += LineValue(line);
+    } else if (stage != kBefore && stage != kAfterReading) {
+      reader.FeedLine(raw);
     }
   }
   setText(kRecords, records);

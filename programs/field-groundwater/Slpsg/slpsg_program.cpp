@@ -7,6 +7,7 @@
 // shared with other programs.
 #include "framework/app/program_registry.h"
 #include "programs/field-groundwater/shared/monitoring_view.h"
+#include "programs/field-groundwater/shared/record_columns.h"
 
 namespace vemtra::slpsg {
 
@@ -20,46 +21,46 @@ constexpr int kDepthColumn = 2;
 inline constexpr const char* kHistoryFile = "\\DicMntrsCO.txt";
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                // 1
-          OpenTag("測定内容"),                // 2
-          ValueTemplate("設置年月日"),        // 3
-          ValueTemplate("地盤高"),            // 4
-          ValueTemplate("設置場所"),          // 5
-          ValueTemplate("設置方向"),          // 6
-          ValueTemplate("地中ひずみ計の仕様"),  // 7
-          ValueTemplate("測定用具の仕様"),    // 8
-          CloseTag("測定内容"),               // 9
-          ValueTemplate("試験方法スケッチ"),  // 10
-          ValueTemplate("試験方法スケッチ"),  // 11
-          OpenTag("測定結果"),                // 12
-          ValueTemplate("測定地点No"),        // 13
-          ValueTemplate("測定開始日"),        // 14
-      },
-      {1002, 1003, 1077, 1041, 1042, 1022, 1004, 1007, 1008, 1009});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("測定内容"),
+      Field("設置年月日", 1002, "設置年月日"),
+      Field("地盤高", 1003, "地盤高"),
+      Field("設置場所", 1077, "設置場所"),
+      Field("設置方向", 1041, "設置方向"),
+      Field("地中ひずみ計の仕様", 1042, "地中ひずみ計の仕様"),
+      Field("測定用具の仕様", 1022, "測定用具の仕様"),
+      Close("測定内容"),
+      Field("試験方法スケッチ", 1004, "設置位置"),
+      Field("試験方法スケッチ", 1007, "設置深さ"),
+      Open("測定結果"),
+      Field("測定地点No", 1008, "測定地点No"),
+      Field("測定開始日", 1009, "測定開始日"),
+  });
   return table;
 }
 
-// One reading with one depth block; the headings "Ioμ", "Sμ" and "ΣSμ" are
-// the elements "初期値", "各深さでの変動量" and "累積変動量".
+// One reading with one depth block.
+const std::vector<groundwater::ColumnLine>& RowLines() {
+  static const std::vector<groundwater::ColumnLine> lines = {
+      Open("測定"),
+      {Field("測定日", 1010, "測定日"), 1, 84},
+      Open("測定値"),
+      {Field("設置深度", 1011, "設置深度"), 1, 66},
+      {Field("地中ひずみ計の測定値Nμ", 1012, "Nμ"), 1, 52},
+      {Field("地中ひずみ計の測定値Rμ", 1013, "Rμ"), 1, 52},
+      {Field("地中ひずみ計の測定値Iμ", 1014, "Iμ"), 1, 52},
+      {Field("初期値", 1015, "Ioμ"), 1, 52},
+      {Field("各深さでの変動量", 1016, "Sμ"), 1, 52},
+      {Field("累積変動量", 1017, "ΣSμ"), 2, 52},
+      Close("測定値"),
+      Close("測定"),
+  };
+  return lines;
+}
+
 DataSheetTemplateTable& RowTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("測定"),
-          ValueTemplate("測定日"),
-          OpenTag("測定値"),
-          ValueTemplate("設置深度"),
-          ValueTemplate("地中ひずみ計の測定値Nμ"),
-          ValueTemplate("地中ひずみ計の測定値Rμ"),
-          ValueTemplate("地中ひずみ計の測定値Iμ"),
-          ValueTemplate("初期値"),
-          ValueTemplate("各深さでの変動量"),
-          ValueTemplate("累積変動量"),
-          CloseTag("測定値"),
-          CloseTag("測定"),
-      },
-      {1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017});
+  static DataSheetTemplateTable table = groundwater::RecordTableOf(RowLines());
   return table;
 }
 
@@ -69,15 +70,7 @@ DataSheetTemplateTable& TrailerTable() {
 }
 
 const GridProfile& Grid() {
-  static const GridProfile profile = groundwater::MonitoringGridProfile(
-      kRows, {{1, 1010, 84, "測定日"},
-              {1, 1011, 66, "設置深度"},
-              {1, 1012, 52, "Nμ"},
-              {1, 1013, 52, "Rμ"},
-              {1, 1014, 52, "Iμ"},
-              {1, 1015, 52, "Ioμ"},
-              {1, 1016, 52, "Sμ"},
-              {2, 1017, 52, "ΣSμ"}});
+  static const GridProfile profile = groundwater::MonitoringGridProfile(kRows, groundwater::GridColumnsOf(RowLines()));
   return profile;
 }
 
@@ -90,18 +83,22 @@ const GraphTitleTable& GraphTitles() {
 plat::Layout Form() {
   groundwater::MonitoringFormSpec spec;
   spec.grid = &Grid();
+  // Each header field captioned as its line of the header table declares.
+  auto f = [](int id, ControlKind kind = ControlKind::Edit) {
+    return groundwater::TableField(HeaderTable(), id, kind);
+  };
   const FieldGroup content{"測定内容", 124, 180, {
-      {"設置年月日", 1002},
-      {"地盤高", 1003},
-      {"設置場所", 1077, ControlKind::Combo},
-      {"設置方向", 1041, ControlKind::Combo},
-      {"地中ひずみ計の仕様", 1042, ControlKind::Combo},
-      {"測定用具の仕様", 1022, ControlKind::Combo},
+      f(1002),
+      f(1003),
+      f(1077, ControlKind::Combo),
+      f(1041, ControlKind::Combo),
+      f(1042, ControlKind::Combo),
+      f(1022, ControlKind::Combo),
   }};
-  const FieldGroup sketch{"試験方法スケッチ", 80, 140, {{"設置位置", 1004}, {"設置深さ", 1007}}};
+  const FieldGroup sketch{"試験方法スケッチ", 80, 140, {f(1004), f(1007)}};
   const FieldGroup point{"", 90, 120, {
-      {"測定地点No", 1008},
-      {"測定開始日", 1009},
+      f(1008),
+      f(1009),
       {"", -1, ControlKind::Static},  // the date's hint
   }};
   spec.headerRows = {{content, sketch, point}};

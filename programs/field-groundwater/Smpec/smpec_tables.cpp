@@ -1,6 +1,7 @@
 #include "programs/field-groundwater/Smpec/smpec_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/captioned_fields.h"
 
 namespace vemtra::smpec {
 
@@ -8,71 +9,51 @@ namespace {
 
 using plat::ControlKind;
 
-struct Line {
-  const char* text;  // an element name, or a literal tag
-  int control;       // 0: a literal line
+const std::vector<SheetLine> kHeader = {
+    Open("試験情報"),
+    Open("現場記録"),
+    Field("採取年月日", 1000, "採取年月日"),
+    Field("採取時刻", 1001, "採取時刻"),
+    Open("ボーリングの方法"),
+    Field("ボーリングの方法_コード", 1026, "ボーリングの方法 (コード)"),
+    Field("ボーリングの方法_名称", 1003, "ボーリングの方法 (名称)"),
+    Close("ボーリングの方法"),
+    Open("サンプリングの方法_土"),
+    Field("サンプリングの方法_土_コード", 1027, "サンプリングの方法 土"),
+    Field("サンプリングの方法_土_名称", 1005, "(名称)"),
+    Close("サンプリングの方法_土"),
+    Open("サンプリングの方法_地下水"),
+    Field("サンプリングの方法_地下水_コード", 1028, "地下水"),
+    Field("サンプリングの方法_地下水_名称", 1007, "(名称)"),
+    Close("サンプリングの方法_地下水"),
+    Open("サンプリング"),
+    Field("サンプラー押込み長さ", 1008, "押込み長さ H"),
+    Field("採取試料長", 1009, "採取試料長 L"),
+    Field("採取率", 1010, "採取率"),
+    Field("サンプリング状況", 1011, "サンプリング状況"),
+    Field("サンプリングにおける異常記載", 1012, "異常記載"),
+    Field("対象化学物質", 1013, "対象化学物質"),
+    Field("現場での保管方法", 1029, "保管方法"),
+    Field("掘削流体", 1015, "掘削流体"),
+    Field("採取容器", 1030, "採取容器"),
+    Field("天候", 1031, "天候"),
+    Field("土質名称", 1032, "土質名称"),
+    Field("採取器具洗浄方法", 1033, "洗浄方法"),
+    Field("気温", 1020, "気温"),
+    Open("試料の輸送方法"),
+    Field("梱包", 1037, "梱包"),
+    Field("温度", 1038, "温度"),
+    Field("輸送", 1039, "輸送"),
+    Close("試料の輸送方法"),
+    Close("サンプリング"),
+    Close("現場記録"),
 };
 
-const Line kHeader[] = {
-    {"<試験情報>", 0},
-    {"<現場記録>", 0},
-    {"採取年月日", 1000},
-    {"採取時刻", 1001},
-    {"<ボーリングの方法>", 0},
-    {"ボーリングの方法_コード", 1026},
-    {"ボーリングの方法_名称", 1003},
-    {"</ボーリングの方法>", 0},
-    {"<サンプリングの方法_土>", 0},
-    {"サンプリングの方法_土_コード", 1027},
-    {"サンプリングの方法_土_名称", 1005},
-    {"</サンプリングの方法_土>", 0},
-    {"<サンプリングの方法_地下水>", 0},
-    {"サンプリングの方法_地下水_コード", 1028},
-    {"サンプリングの方法_地下水_名称", 1007},
-    {"</サンプリングの方法_地下水>", 0},
-    {"<サンプリング>", 0},
-    {"サンプラー押込み長さ", 1008},
-    {"採取試料長", 1009},
-    {"採取率", 1010},
-    {"サンプリング状況", 1011},
-    {"サンプリングにおける異常記載", 1012},
-    {"対象化学物質", 1013},
-    {"現場での保管方法", 1029},
-    {"掘削流体", 1015},
-    {"採取容器", 1030},
-    {"天候", 1031},
-    {"土質名称", 1032},
-    {"採取器具洗浄方法", 1033},
-    {"気温", 1020},
-    {"<試料の輸送方法>", 0},
-    {"梱包", 1037},
-    {"温度", 1038},
-    {"輸送", 1039},
-    {"</試料の輸送方法>", 0},
-    {"</サンプリング>", 0},
-    {"</現場記録>", 0},
+const std::vector<SheetLine> kTrailer = {
+    Close("試験情報"),
+    Field("コメント", kComment),
+    Close("環境化学分析のためのサンプリングの記録_土_地下水データシート情報"),
 };
-
-const Line kTrailer[] = {
-    {"</試験情報>", 0},
-    {"コメント", kComment},
-    {"</環境化学分析のためのサンプリングの記録_土_地下水データシート情報>", 0},
-};
-
-template <size_t N>
-DataSheetTemplateTable tableOf(const Line (&lines)[N]) {
-  std::vector<std::string> templates;
-  std::vector<int> controls;
-  for (const Line& l : lines) {
-    if (l.control == 0) {
-      templates.push_back(l.text);
-      continue;
-    }
-    templates.push_back(ValueTemplate(l.text));
-    controls.push_back(l.control);
-  }
-  return DataSheetTemplateTable(templates, controls);
-}
 
 FormCell combo(int id) { return {id, ControlKind::Combo}; }
 
@@ -82,21 +63,10 @@ plat::Layout formLayout() {
   form.okId = kOk;
   form.cancelId = kCancel;
   form.commentId = kComment;
-  form.groups.push_back({"",
-                         {"採取年月日", "採取時刻", "ボーリングの方法 (コード)", "ボーリングの方法 (名称)",
-                          "サンプリングの方法 土", "(名称)", "地下水", "(名称)"},
-                         {},
-                         {{1000, 1001, combo(1026), 1003, combo(1027), 1005, combo(1028), 1007}},
-                         140});
-  form.groups.push_back({"サンプリング",
-                         {"押込み長さ H", "採取試料長 L", "採取率", "サンプリング状況", "異常記載", "対象化学物質",
-                          "保管方法", "掘削流体"},
-                         {},
-                         {{1008, 1009, 1010, 1011, 1012, 1013, combo(1029), 1015}},
-                         140});
-  form.groups.push_back({"", {"採取容器", "天候", "土質名称", "洗浄方法", "気温"}, {},
-                         {{combo(1030), combo(1031), combo(1032), combo(1033), 1020}}, 130});
-  form.groups.push_back({"試料の輸送方法", {"梱包", "温度", "輸送"}, {}, {{combo(1037), combo(1038), combo(1039)}}, 150});
+  form.groups.push_back(CaptionedColumn(HeaderTable(), "", {1000, 1001, combo(1026), 1003, combo(1027), 1005, combo(1028), 1007}, 140));
+  form.groups.push_back(CaptionedColumn(HeaderTable(), "サンプリング", {1008, 1009, 1010, 1011, 1012, 1013, combo(1029), 1015}, 140));
+  form.groups.push_back(CaptionedColumn(HeaderTable(), "", {combo(1030), combo(1031), combo(1032), combo(1033), 1020}, 130));
+  form.groups.push_back(CaptionedColumn(HeaderTable(), "試料の輸送方法", {combo(1037), combo(1038), combo(1039)}, 150));
   FormMatrix record{"試料採取記録", {"", ""}, {}, {}, 190};
   for (const Section& s : Sections())
     record.columns.push_back({{s.button, ControlKind::Button, s.dialog.caption},
@@ -159,12 +129,12 @@ const std::array<Section, kSections>& Sections() {
 }
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table = tableOf(kHeader);
+  static DataSheetTemplateTable table(kHeader);
   return table;
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table = tableOf(kTrailer);
+  static DataSheetTemplateTable table(kTrailer);
   return table;
 }
 

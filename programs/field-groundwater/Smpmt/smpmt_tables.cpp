@@ -1,6 +1,7 @@
 #include "programs/field-groundwater/Smpmt/smpmt_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/captioned_fields.h"
 #include "framework/app/program_registry.h"
 
 namespace vemtra::smpmt {
@@ -9,66 +10,61 @@ namespace {
 
 using plat::ControlKind;
 
-struct Line {
-  const char* text;  // an element name, or a literal tag
-  int control;       // 0: a literal line
-};
-
-const Line kLines[] = {
-    {"<試験情報>", 0},
-    {"<現場記録>", 0},
-    {"採取年月日", 1002},
-    {"現場記録_担当者", 1003},
-    {"ボーリングの方法_コード", 1045},
-    {"ボーリングの方法_名称", 1005},
-    {"掘削流体の種類", 1046},
-    {"サンプリングの方法_コード", 1047},
-    {"サンプリングの方法_名称", 1008},
-    {"<サンプリングチューブ>", 0},
-    {"長さ", 1009},
-    {"外径", 1010},
-    {"内径", 1011},
-    {"肉厚", 1012},
-    {"刃先肉厚", 1013},
-    {"刃先角度", 1014},
-    {"内径比", 1015},
-    {"材質", 1048},
-    {"断面積比", 1017},
-    {"内径差", 1018},
-    {"</サンプリングチューブ>", 0},
-    {"<サンプリング>", 0},
-    {"サンプラー押込み長さ", 1019},
-    {"試料採取長", 1020},
-    {"採取率", 1021},
-    {"サンプリング状況", 1022},
-    {"シールの方法", 1049},
-    {"刃先部シール厚さ", 1024},
-    {"上部シール厚さ", 1025},
-    {"サンプリングにおける異常の記載", kFindings},
-    {"<凍結処理の記録>", 0},
-    {"凍結前質量", 1027},
-    {"凍結後質量", 1028},
-    {"排水量", 1029},
-    {"膨張量", 1030},
-    {"</凍結処理の記録>", 0},
-    {"土質名称", 1050},
-    {"現場での保管方法", 1051},
-    {"試料の輸送方法_梱包", 1052},
-    {"試料の輸送方法_輸送", 1053},
-    {"</サンプリング>", 0},
-    {"</現場記録>", 0},
-    {"<室内記録>", 0},
-    {"試料到着年月日", 1035},
-    {"室内記録_担当者", 1036},
-    {"試料押出し年月日", 1037},
-    {"試料押出し方法_1", 1054},
-    {"試料押出し方法_2", 1055},
-    {"室内での保管方法", 1040},
-    {"試料状態スケッチ", kSketch},
-    {"</室内記録>", 0},
-    {"</試験情報>", 0},
-    {"コメント", kComment},
-    {"</力学試験のためのサンプリングの記録データシート情報>", 0},
+const std::vector<SheetLine> kLines = {
+    Open("試験情報"),
+    Open("現場記録"),
+    Field("採取年月日", 1002, "採取年月日"),
+    Field("現場記録_担当者", 1003, "担当者"),
+    Field("ボーリングの方法_コード", 1045, "ボーリングの方法"),
+    Field("ボーリングの方法_名称", 1005, "名称"),
+    Field("掘削流体の種類", 1046, "掘削流体の種類"),
+    Field("サンプリングの方法_コード", 1047, "サンプリング方法"),
+    Field("サンプリングの方法_名称", 1008, "名称"),
+    Open("サンプリングチューブ"),
+    Field("長さ", 1009, "長さ"),
+    Field("外径", 1010, "外径"),
+    Field("内径", 1011, "内径"),
+    Field("肉厚", 1012, "肉厚"),
+    Field("刃先肉厚", 1013, "刃先"),
+    Field("刃先角度", 1014, "刃先角度"),
+    Field("内径比", 1015, "内径比"),
+    Field("材質", 1048, "材質"),
+    Field("断面積比", 1017, "断面積比"),
+    Field("内径差", 1018, "内径差"),
+    Close("サンプリングチューブ"),
+    Open("サンプリング"),
+    Field("サンプラー押込み長さ", 1019),
+    Field("試料採取長", 1020),
+    Field("採取率", 1021),
+    Field("サンプリング状況", 1022),
+    Field("シールの方法", 1049),
+    Field("刃先部シール厚さ", 1024),
+    Field("上部シール厚さ", 1025),
+    Field("サンプリングにおける異常の記載", kFindings),
+    Open("凍結処理の記録"),
+    Field("凍結前質量", 1027, "凍結前質量"),
+    Field("凍結後質量", 1028, "凍結後質量"),
+    Field("排水量", 1029, "排水量"),
+    Field("膨張量", 1030, "膨張量"),
+    Close("凍結処理の記録"),
+    Field("土質名称", 1050),
+    Field("現場での保管方法", 1051),
+    Field("試料の輸送方法_梱包", 1052),
+    Field("試料の輸送方法_輸送", 1053),
+    Close("サンプリング"),
+    Close("現場記録"),
+    Open("室内記録"),
+    Field("試料到着年月日", 1035, "到着年月日"),
+    Field("室内記録_担当者", 1036, "担当者"),
+    Field("試料押出し年月日", 1037, "押出し年月日"),
+    Field("試料押出し方法_1", 1054, "押出し方法1"),
+    Field("試料押出し方法_2", 1055, "押出し方法2"),
+    Field("室内での保管方法", 1040, "保管方法"),
+    Field("試料状態スケッチ", kSketch),
+    Close("室内記録"),
+    Close("試験情報"),
+    Field("コメント", kComment),
+    Close("力学試験のためのサンプリングの記録データシート情報"),
 };
 
 FormCell combo(int id) { return {id, ControlKind::Combo}; }
@@ -80,16 +76,8 @@ plat::Layout formLayout() {
   form.cancelId = kCancel;
   form.commentId = kComment;
   form.headerCells = {{kKeepLineBreaks, ControlKind::CheckBox, "異常の記載の改行を\\nに変換する"}};
-  form.groups.push_back({"現場記録",
-                         {"採取年月日", "担当者", "ボーリングの方法", "名称", "掘削流体の種類", "サンプリング方法", "名称"},
-                         {},
-                         {{1002, 1003, combo(1045), 1005, combo(1046), combo(1047), 1008}},
-                         170});
-  form.groups.push_back({"サンプリングチューブ",
-                         {"長さ", "外径", "内径", "肉厚", "刃先", "刃先角度", "内径比", "材質", "断面積比", "内径差"},
-                         {},
-                         {{1009, 1010, 1011, 1012, 1013, 1014, 1015, combo(1048), 1017, 1018}},
-                         90});
+  form.groups.push_back(CaptionedColumn(SheetTable(), "現場記録", {1002, 1003, combo(1045), 1005, combo(1046), combo(1047), 1008}, 170));
+  form.groups.push_back(CaptionedColumn(SheetTable(), "サンプリングチューブ", {1009, 1010, 1011, 1012, 1013, 1014, 1015, combo(1048), 1017, 1018}, 90));
   // 異常の記載 takes several lines: the rows below it are its.
   form.groups.push_back({"サンプリング",
                          {"H", "L", "L/H", "サンプリング状況", "シールの方法", "刃先部シール厚さ", "上部シール厚さ", "異常の記載",
@@ -98,15 +86,14 @@ plat::Layout formLayout() {
                          {{1019, 1020, 1021, 1022, combo(1049), 1024, 1025,
                            {kFindings, ControlKind::Edit, "", plat::style::Multiline | plat::style::WantReturn}, 0, 0}},
                          200});
-  form.groups.push_back({"凍結処理", {"凍結前質量", "凍結後質量", "排水量", "膨張量"}, {}, {{1027, 1028, 1029, 1030}}, 80});
+  form.groups.push_back(CaptionedColumn(SheetTable(), "凍結処理", {1027, 1028, 1029, 1030}, 80));
   form.groups.push_back({"",
                          {"土質名称", "現場での保管方法", "梱包", "輸送", "( 試料連番 )", "", "試料状態スケッチ"},
                          {},
                          {{combo(1050), combo(1051), combo(1052), combo(1053), kSerial,
                            {kSketchButton, ControlKind::Button, "↓"}, kSketch}},
                          170});
-  form.groups.push_back({"室内記録", {"到着年月日", "担当者", "押出し年月日", "押出し方法1", "押出し方法2", "保管方法"}, {},
-                         {{1035, 1036, 1037, combo(1054), combo(1055), 1040}}, 130});
+  form.groups.push_back(CaptionedColumn(SheetTable(), "室内記録", {1035, 1036, 1037, combo(1054), combo(1055), 1040}, 130));
   plat::Layout layout = BuildTableForm(form);
   for (auto& c : layout)
     if (c.id == kFindings) c.h = 2 * 24 + 21;
@@ -116,19 +103,7 @@ plat::Layout formLayout() {
 }  // namespace
 
 DataSheetTemplateTable& SheetTable() {
-  static DataSheetTemplateTable table = [] {
-    std::vector<std::string> templates;
-    std::vector<int> controls;
-    for (const Line& l : kLines) {
-      if (l.control == 0) {
-        templates.push_back(l.text);
-        continue;
-      }
-      templates.push_back(ValueTemplate(l.text));
-      controls.push_back(l.control);
-    }
-    return DataSheetTemplateTable(templates, controls);
-  }();
+  static DataSheetTemplateTable table(kLines);
   return table;
 }
 

@@ -4,6 +4,7 @@
 // reading date with the settlement and the fill height; nothing is computed.
 #include "framework/app/program_registry.h"
 #include "programs/field-groundwater/shared/monitoring_view.h"
+#include "programs/field-groundwater/shared/record_columns.h"
 
 namespace vemtra::stplt {
 
@@ -15,35 +16,42 @@ using plat::ControlKind;
 constexpr int kRows = 96;
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                   // 1
-          OpenTag("測定内容"),                   // 2
-          ValueTemplate("対象地盤"),             // 3
-          ValueTemplate("盛土材料"),             // 4
-          ValueTemplate("最大粒径"),             // 5
-          ValueTemplate("沈下板設置年月日"),     // 6
-          ValueTemplate("沈下板設置場所"),       // 7
-          ValueTemplate("沈下板仕様"),           // 8
-          ValueTemplate("不動杭設置年月日"),     // 9
-          ValueTemplate("不動杭設置場所"),       // 10
-          ValueTemplate("不動杭仕様"),           // 11
-          CloseTag("測定内容"),                  // 12
-          ValueTemplate("試験方法スケッチ"),     // 13
-          ValueTemplate("試験方法スケッチ"),     // 14
-          ValueTemplate("試験方法スケッチ"),     // 15
-          OpenTag("測定結果"),                   // 16
-          ValueTemplate("測定地点No"),           // 17
-          ValueTemplate("測定開始日"),           // 18
-      },
-      {1077, 1041, 1005, 1006, 1042, 1022, 1004, 1023, 1024, 1009, 1010, 1011, 1012, 1013});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("測定内容"),
+      Field("対象地盤", 1077, "対象地盤"),
+      Field("盛土材料", 1041, "盛土材料"),
+      Field("最大粒径", 1005, "最大粒径"),
+      Field("沈下板設置年月日", 1006, "沈下板設置年月日"),
+      Field("沈下板設置場所", 1042, "沈下板設置場所"),
+      Field("沈下板仕様", 1022, "沈下板仕様"),
+      Field("不動杭設置年月日", 1004, "不動杭設置年月日"),
+      Field("不動杭設置場所", 1023, "不動杭設置場所"),
+      Field("不動杭仕様", 1024, "不動杭仕様"),
+      Close("測定内容"),
+      Field("試験方法スケッチ", 1009, "測定方法概要"),
+      Field("試験方法スケッチ", 1010, "沈下板の構造"),
+      Field("試験方法スケッチ", 1011, "不動杭の構造"),
+      Open("測定結果"),
+      Field("測定地点No", 1012, "測定地点No"),
+      Field("測定開始日", 1013, "測定開始日"),
+  });
   return table;
 }
 
+const std::vector<groundwater::ColumnLine>& RowLines() {
+  static const std::vector<groundwater::ColumnLine> lines = {
+      Open("測定"),
+      {Field("測定日", 1014, "測定日"), 1, 96},
+      {Field("沈下量", 1015, "沈下量"), 1, 80},
+      {Field("盛土高さ", 1016, "盛土高さ"), 2, 80},
+      Close("測定"),
+  };
+  return lines;
+}
+
 DataSheetTemplateTable& RowTable() {
-  static DataSheetTemplateTable table(
-      {OpenTag("測定"), ValueTemplate("測定日"), ValueTemplate("沈下量"), ValueTemplate("盛土高さ"), CloseTag("測定")},
-      {1014, 1015, 1016});
+  static DataSheetTemplateTable table = groundwater::RecordTableOf(RowLines());
   return table;
 }
 
@@ -53,8 +61,7 @@ DataSheetTemplateTable& TrailerTable() {
 }
 
 const GridProfile& Grid() {
-  static const GridProfile profile = groundwater::MonitoringGridProfile(
-      kRows, {{1, 1014, 96, "測定日"}, {1, 1015, 80, "沈下量"}, {2, 1016, 80, "盛土高さ"}});
+  static const GridProfile profile = groundwater::MonitoringGridProfile(kRows, groundwater::GridColumnsOf(RowLines()));
   return profile;
 }
 
@@ -66,31 +73,35 @@ const GraphTitleTable& GraphTitles() {
 plat::Layout Form() {
   groundwater::MonitoringFormSpec spec;
   spec.grid = &Grid();
+  // Each header field captioned as its line of the header table declares.
+  auto f = [](int id, ControlKind kind = ControlKind::Edit) {
+    return groundwater::TableField(HeaderTable(), id, kind);
+  };
   spec.sortText = "保存時";
   spec.sortLabel = "年月日順にソート";
   const FieldGroup ground{"測定内容", 118, 160, {
-      {"対象地盤", 1077, ControlKind::Combo},
-      {"盛土材料", 1041, ControlKind::Combo},
-      {"最大粒径", 1005},
+      f(1077, ControlKind::Combo),
+      f(1041, ControlKind::Combo),
+      f(1005),
   }};
   const FieldGroup plate{"", 118, 160, {
-      {"沈下板設置年月日", 1006},
-      {"沈下板設置場所", 1042, ControlKind::Combo},
-      {"沈下板仕様", 1022, ControlKind::Combo},
+      f(1006),
+      f(1042, ControlKind::Combo),
+      f(1022, ControlKind::Combo),
   }};
   const FieldGroup pile{"", 118, 160, {
-      {"不動杭設置年月日", 1004},
-      {"不動杭設置場所", 1023, ControlKind::Combo},
-      {"不動杭仕様", 1024, ControlKind::Combo},
+      f(1004),
+      f(1023, ControlKind::Combo),
+      f(1024, ControlKind::Combo),
   }};
   const FieldGroup sketch{"試験方法スケッチ", 118, 160, {
-      {"測定方法概要", 1009},
-      {"沈下板の構造", 1010},
-      {"不動杭の構造", 1011},
+      f(1009),
+      f(1010),
+      f(1011),
   }};
   const FieldGroup point{"", 118, 160, {
-      {"測定地点No", 1012},
-      {"測定開始日", 1013},
+      f(1012),
+      f(1013),
   }};
   spec.headerRows = {{ground, plate, pile}, {sketch, point}};
   return groundwater::MonitoringFormLayout(spec);

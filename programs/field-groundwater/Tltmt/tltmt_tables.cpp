@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/captioned_fields.h"
 #include "framework/view/table_form_view.h"
+#include "programs/field-groundwater/shared/graph_trailer.h"
 
 namespace vemtra::tltmt {
 
@@ -12,56 +14,51 @@ namespace {
 
 using plat::ControlKind;
 
-struct Line {
-  const char* text;  // an element name, or a literal tag
-  int control;       // 0: a literal line
-};
-
 // The body of the sheet in order.
-const Line kBody[] = {
-    {"<試験情報>", 0},
-    {"<測定内容>", 0},
-    {"傾斜計設置年月日", 1002},
-    {"<N-S方向傾斜計の仕様>", 0},
-    {"N-S方向_製作会社", kMakerNS},
-    {"N-S方向_製造No", 1004},
-    {"N-S方向_較正係数", 1005},
-    {"</N-S方向傾斜計の仕様>", 0},
-    {"<E-W方向傾斜計の仕様>", 0},
-    {"E-W方向_製作会社", kMakerEW},
-    {"E-W方向_製造No", 1007},
-    {"E-W方向_較正係数", 1008},
-    {"</E-W方向傾斜計の仕様>", 0},
-    {"</測定内容>", 0},
-    {"試験方法スケッチ", 1009},
-    {"試験方法スケッチ", 1010},
-    {"試験方法スケッチ", 1011},
-    {"<測定結果>", 0},
-    {"測定地点No", 1012},
-    {"測定開始日", 1013},
-    {"測定日", 1014},
-    {"経過日数", 1015},
-    {"<N-S方向傾斜角>", 0},
-    {"N-S方向傾斜角_前回の読み値", 1016},
-    {"N-S方向傾斜角_今回の読み値", 1017},
-    {"N-S方向傾斜角_較正係数", 1018},
-    {"N-S方向傾斜角_変動量", 1019},
-    {"N-S方向傾斜角_累積変動量", 1020},
-    {"</N-S方向傾斜角>", 0},
-    {"<E-W方向傾斜角>", 0},
-    {"E-W方向傾斜角_前回の読み値", 1021},
-    {"E-W方向傾斜角_今回の読み値", 1022},
-    {"E-W方向傾斜角_較正係数", 1023},
-    {"E-W方向傾斜角_変動量", 1024},
-    {"E-W方向傾斜角_累積変動量", 1025},
-    {"</E-W方向傾斜角>", 0},
-    {"最大傾斜角", 1026},
-    {"累積傾斜角変動量", 1027},
-    {"日平均傾斜角変動量", 1028},
-    {"傾斜方向角", 1029},
-    {"累積傾斜角", 1030},
-    {"累積傾斜方向角", 1031},
-    {"</測定結果>", 0},
+const std::vector<SheetLine> kBody = {
+    Open("試験情報"),
+    Open("測定内容"),
+    Field("傾斜計設置年月日", 1002, "傾斜計設置年月日"),
+    Open("N-S方向傾斜計の仕様"),
+    Field("N-S方向_製作会社", kMakerNS, "製作会社"),
+    Field("N-S方向_製造No", 1004, "製造No"),
+    Field("N-S方向_較正係数", 1005, "較正係数"),
+    Close("N-S方向傾斜計の仕様"),
+    Open("E-W方向傾斜計の仕様"),
+    Field("E-W方向_製作会社", kMakerEW, "製作会社"),
+    Field("E-W方向_製造No", 1007, "製造No"),
+    Field("E-W方向_較正係数", 1008, "較正係数"),
+    Close("E-W方向傾斜計の仕様"),
+    Close("測定内容"),
+    Field("試験方法スケッチ", 1009, "気泡位置"),
+    Field("試験方法スケッチ", 1010, "設置位置"),
+    Field("試験方法スケッチ", 1011, "設置台の仕様"),
+    Open("測定結果"),
+    Field("測定地点No", 1012, "測定地点No"),
+    Field("測定開始日", 1013, "測定開始日"),
+    Field("測定日", 1014, "測定年月日"),
+    Field("経過日数", 1015, "経過日数"),
+    Open("N-S方向傾斜角"),
+    Field("N-S方向傾斜角_前回の読み値", 1016, "前回の読み値 ψ1"),
+    Field("N-S方向傾斜角_今回の読み値", 1017, "今回の読み値 ψ2"),
+    Field("N-S方向傾斜角_較正係数", 1018, "較正係数 c"),
+    Field("N-S方向傾斜角_変動量", 1019, "変動量 x"),
+    Field("N-S方向傾斜角_累積変動量", 1020, "累積変動量 Χ"),
+    Close("N-S方向傾斜角"),
+    Open("E-W方向傾斜角"),
+    Field("E-W方向傾斜角_前回の読み値", 1021, "前回の読み値 ψ1'"),
+    Field("E-W方向傾斜角_今回の読み値", 1022, "今回の読み値 ψ2'"),
+    Field("E-W方向傾斜角_較正係数", 1023, "較正係数 c"),
+    Field("E-W方向傾斜角_変動量", 1024, "変動量 ｙ"),
+    Field("E-W方向傾斜角_累積変動量", 1025, "累積変動量 Υ"),
+    Close("E-W方向傾斜角"),
+    Field("最大傾斜角", 1026, "最大傾斜角 θ"),
+    Field("累積傾斜角変動量", 1027, "累積傾斜変動量 Σθ"),
+    Field("日平均傾斜角変動量", 1028, "日平均変動量"),
+    Field("傾斜方向角", 1029, "傾斜方向角 Φ"),
+    Field("累積傾斜角", 1030, "累積傾斜角 ΣR"),
+    Field("累積傾斜方向角", 1031, "累積傾斜方向角 ΣΦ"),
+    Close("測定結果"),
 };
 
 FormCell combo(int id) { return {id, ControlKind::Combo}; }
@@ -69,30 +66,13 @@ FormCell combo(int id) { return {id, ControlKind::Combo}; }
 }  // namespace
 
 DataSheetTemplateTable& BodyTable() {
-  static DataSheetTemplateTable table = [] {
-    std::vector<std::string> templates;
-    std::vector<int> controls;
-    for (const Line& l : kBody) {
-      if (l.control == 0) {
-        templates.push_back(l.text);
-        continue;
-      }
-      templates.push_back(ValueTemplate(l.text));
-      controls.push_back(l.control);
-    }
-    return DataSheetTemplateTable(std::move(templates), std::move(controls));
-  }();
+  static DataSheetTemplateTable table(kBody);
   return table;
 }
 
 DataSheetTemplateTable& GraphTable() {
-  static DataSheetTemplateTable table = [] {
-    std::vector<std::string> t = GraphSectionTemplates().templates();
-    t.push_back(CloseTag("試験情報"));
-    t.push_back(ValueTemplate("コメント"));
-    t.push_back(CloseTag("水管式地盤傾斜計を用いた地表面の傾斜変動量測定データシート情報"));
-    return DataSheetTemplateTable(std::move(t), {0, 0, 0, 0, 0, kComment});
-  }();
+  static DataSheetTemplateTable table =
+      groundwater::GraphTrailerTable("水管式地盤傾斜計を用いた地表面の傾斜変動量測定データシート情報", kComment);
   return table;
 }
 
@@ -129,26 +109,14 @@ plat::Layout FormLayout() {
   form.cancelId = kCancel;
   form.commentId = kComment;
   form.groups = {
-      {"測定内容", {"傾斜計設置年月日"}, {}, {{1002}}, 100},
-      {"N-S方向傾斜計", {"製作会社", "製造No", "較正係数"}, {}, {{combo(kMakerNS), 1004, 1005}}, 100},
-      {"E-W方向傾斜計", {"製作会社", "製造No", "較正係数"}, {}, {{combo(kMakerEW), 1007, 1008}}, 100},
-      {"試験方法スケッチ", {"気泡位置", "設置位置", "設置台の仕様"}, {}, {{1009, 1010, 1011}}, 100},
-      {"測定結果", {"測定地点No", "測定開始日", "測定年月日", "経過日数"}, {}, {{1012, 1013, 1014, 1015}}, 100},
-      {"N-S方向",
-       {"前回の読み値 ψ1", "今回の読み値 ψ2", "較正係数 c", "変動量 x", "累積変動量 Χ"},
-       {},
-       {{1016, 1017, 1018, 1019, 1020}},
-       80},
-      {"E-W方向",
-       {"前回の読み値 ψ1'", "今回の読み値 ψ2'", "較正係数 c", "変動量 ｙ", "累積変動量 Υ"},
-       {},
-       {{1021, 1022, 1023, 1024, 1025}},
-       80},
-      {"",
-       {"最大傾斜角 θ", "累積傾斜変動量 Σθ", "日平均変動量", "傾斜方向角 Φ", "累積傾斜角 ΣR", "累積傾斜方向角 ΣΦ"},
-       {},
-       {{1026, 1027, 1028, 1029, 1030, 1031}},
-       80},
+      CaptionedColumn(BodyTable(), "測定内容", {1002}, 100),
+      CaptionedColumn(BodyTable(), "N-S方向傾斜計", {combo(kMakerNS), 1004, 1005}, 100),
+      CaptionedColumn(BodyTable(), "E-W方向傾斜計", {combo(kMakerEW), 1007, 1008}, 100),
+      CaptionedColumn(BodyTable(), "試験方法スケッチ", {1009, 1010, 1011}, 100),
+      CaptionedColumn(BodyTable(), "測定結果", {1012, 1013, 1014, 1015}, 100),
+      CaptionedColumn(BodyTable(), "N-S方向", {1016, 1017, 1018, 1019, 1020}, 80),
+      CaptionedColumn(BodyTable(), "E-W方向", {1021, 1022, 1023, 1024, 1025}, 80),
+      CaptionedColumn(BodyTable(), "", {1026, 1027, 1028, 1029, 1030, 1031}, 80),
       {"グラフ",
        {""},
        {},

@@ -21,8 +21,8 @@ constexpr int kGraphButton = 1106;   // "グラフ情報"
 constexpr int kGraphDisplay = 1105;  // read-only
 constexpr int kComment = 1107;
 
-// Templates "<試験情報>" to "</測定結果>", 30 fields (1002 to 1031, with the
-// two maker combos in the places of 1003 and 1006).
+// Templates "<試験情報>" to "</測定結果>", each field with its control and
+// the caption the form shows.
 DataSheetTemplateTable& BodyTable();
 // The graph element's line to the root close; fields 1 to 5 the graph
 // entry, 6 the comment.

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
-#include "framework/datasheet/xml_text.h"
 #include "framework/folders/folders.h"
 #include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
@@ -32,21 +32,19 @@ constexpr double kLowestNumber = -10;
 double number(const std::string& text) { return std::atof(text.c_str()); }
 
 DataSheetTemplateTable MakeRecordTable(const TracerDialogSpec& s) {
+  // No field has a control of its own here: the dialog maps fields itself.
   const std::string& p = s.prefix;
-  std::vector<std::string> t = {OpenTag(p + "_測定記録"), ValueTemplate(p + "_測定番号"), ValueTemplate(p + "_深度"),
-                                ValueTemplate(p + "_投入前測定値"), ValueTemplate(p + "_投入直後測定値")};
+  std::vector<SheetLine> lines = {Open(p + "_測定記録"), Field(p + "_測定番号", 0), Field(p + "_深度", 0),
+                                  Field(p + "_投入前測定値", 0), Field(p + "_投入直後測定値", 0)};
   for (int r = 1; r <= s.readings; ++r) {
-    t.push_back(OpenTag(p + "_測定"));
-    t.push_back(ValueTemplate(p + "_測定_経過時間"));
-    t.push_back(ValueTemplate(p + "_測定_観測値"));
-    t.push_back(ValueTemplate(p + "_測定_" + s.thirdName));
-    t.push_back(CloseTag(p + "_測定"));
+    lines.push_back(Open(p + "_測定"));
+    lines.push_back(Field(p + "_測定_経過時間", 0));
+    lines.push_back(Field(p + "_測定_観測値", 0));
+    lines.push_back(Field(p + "_測定_" + s.thirdName, 0));
+    lines.push_back(Close(p + "_測定"));
   }
-  t.push_back(CloseTag(p + "_測定記録"));
-  // Field f has no control of its own here: the dialog maps fields itself.
-  DataSheetTemplateTable table(t, std::vector<int>(static_cast<size_t>(s.fields()), 0));
-  table.BuildIndexMap();
-  return table;
+  lines.push_back(Close(p + "_測定記録"));
+  return DataSheetTemplateTable(lines);
 }
 
 }  // namespace
@@ -219,44 +217,28 @@ void CTracerRecordDlg::ReadSection(GridRecords& rows) {
   const auto lines = plat::readBinaryLines(CurrentRun().g_strWorkFolder + spec_.scratchFile, kSectionLineBytes);
   if (!lines) return;
   const std::string& p = spec_.prefix;
-  bool inRecord = false, taken = false;
-  int position = 0;
-  std::vector<std::string> block(static_cast<size_t>(spec_.fields()));
-  for (const std::string& raw : *lines) {
-    const std::string line = WithoutLineEnd(raw);
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == p + "_測定記録") {
-      inRecord = true, position = 0;
-      continue;
+  // Each record block read becomes its three grid rows; lines outside the
+  // blocks are passed over, and the reading ends at the method's close.
+  RecordBlock block;
+  block.firstField = 1;
+  block.lastField = spec_.fields();
+  block.closeTemplate = table_.lastIndex();
+  block.leaveAfterBlock = true;
+  block.skipUnreadBlock = true;
+  block.onRecord = [&](const std::vector<std::string>& record) {
+    for (int r = 1; r <= kBlockRows; ++r) {
+      std::vector<std::string> row(static_cast<size_t>(spec_.dataColumns()) + 1);
+      for (int f = 1; f <= spec_.fields(); ++f)
+        if (BlockRowOfField(f) == r) row[static_cast<size_t>(ColumnOfField(f) - 1)] = record[static_cast<size_t>(f - 1)];
+      row.back() = spec_.units[static_cast<size_t>(r - 1)];
+      rows.push_back(std::move(row));
     }
-    if (name == "/" + p + "_測定記録") {
-      inRecord = false;
-      if (taken) {
-        for (int r = 1; r <= kBlockRows; ++r) {
-          std::vector<std::string> row(static_cast<size_t>(spec_.dataColumns()) + 1);
-          for (int f = 1; f <= spec_.fields(); ++f)
-            if (BlockRowOfField(f) == r) row[static_cast<size_t>(ColumnOfField(f) - 1)] = block[static_cast<size_t>(f - 1)];
-          row.back() = spec_.units[static_cast<size_t>(r - 1)];
-          rows.push_back(std::move(row));
-        }
-      }
-      block.assign(block.size(), std::string());
-      taken = false;
-      continue;
-    }
-    if (name == "/" + p) break;
-    if (!inRecord) continue;
-    const std::string emptyName = GetTextBetween(line, "<", "/>");
-    for (int i = position + 1; i < table_.lastIndex(); ++i) {
-      const int field = table_.fieldIndex(i);
-      if (field <= 0) continue;
-      const std::string templName = DataSheetTemplateTable::ElementName(table_.templateAt(i));
-      if (templName != name && templName != emptyName) continue;
-      block[static_cast<size_t>(field - 1)] = templName == name ? DecodeXmlValue(GetTextBetween(line, ">", "<")) : "";
-      taken = true;
-      position = i;
-      break;
-    }
+  };
+  ElementNameReader reader;
+  reader.AddSectionLine(p + "_測定記録", reader.AddRecordBlockState(table_, [](int, const std::string&, bool) {}, block));
+  for (const std::string& line : *lines) {
+    if (GetTextBetween(line, "<", ">") == "/" + p) break;
+    reader.FeedLine(line);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/app/framework_strings.h"
+#include "framework/view/sample_header.h"
 
 namespace vemtra::trclg {
 
@@ -10,35 +11,35 @@ namespace {
 
 DataSheetTemplateTable MakeConditions(int method) {
   const std::string p = method == 0 ? "温度測定" : "電気抵抗測定";
-  std::vector<std::string> t = {
-      OpenTag("試験情報"),
-      OpenTag(p),
-      OpenTag(p + "_試験条件"),
-      ValueTemplate(p + "_ボーリング掘進長"),
-      ValueTemplate(p + "_孔内水位_検層前"),
-      ValueTemplate(p + "_孔内水位_検層後"),
-      ValueTemplate(p + "_有効水深"),
-      OpenTag(p + "_ストレーナー区間"),
-      ValueTemplate(p + "_ストレーナー区間_上端深度"),
-      ValueTemplate(p + "_ストレーナー区間_下端深度"),
-      CloseTag(p + "_ストレーナー区間"),
-      ValueTemplate(p + "_塩ビ管内径"),
-      ValueTemplate(p + "_水の体積"),
+  std::vector<SheetLine> lines = {
+      Open("試験情報"),
+      Open(p),
+      Open(p + "_試験条件"),
+      Field(p + "_ボーリング掘進長", 1002),
+      Field(p + "_孔内水位_検層前", 1003),
+      Field(p + "_孔内水位_検層後", 1004),
+      Field(p + "_有効水深", 1005),
+      Open(p + "_ストレーナー区間"),
+      Field(p + "_ストレーナー区間_上端深度", 1006),
+      Field(p + "_ストレーナー区間_下端深度", 1007),
+      Close(p + "_ストレーナー区間"),
+      Field(p + "_塩ビ管内径", 1001),
+      Field(p + "_水の体積", 1008),
   };
   if (method == 0) {
-    for (const char* n : {"_投入水温", "_投入量", "_投入時間"}) t.push_back(ValueTemplate(p + n));
+    lines.push_back(Field(p + "_投入水温", kTemperatureFields[0]));
+    lines.push_back(Field(p + "_投入量", kTemperatureFields[1]));
+    lines.push_back(Field(p + "_投入時間", kTemperatureFields[2]));
   } else {
-    for (const char* n : {"_水温", "_食塩濃度", "_食塩投入量"}) t.push_back(ValueTemplate(p + n));
+    lines.push_back(Field(p + "_水温", kResistivityFields[0]));
+    lines.push_back(Field(p + "_食塩濃度", kResistivityFields[1]));
+    lines.push_back(Field(p + "_食塩投入量", kResistivityFields[2]));
   }
-  t.push_back(ValueTemplate(p + "_天候"));
-  t.push_back(ValueTemplate(p + "_測定開始時間"));
-  t.push_back(ValueTemplate(p + "_測定終了時間"));
-  t.push_back(CloseTag(p + "_試験条件"));
-  const auto& own = method == 0 ? kTemperatureFields : kResistivityFields;
-  DataSheetTemplateTable table(t, {1002, 1003, 1004, 1005, 1006, 1007, 1001, 1008, own[0], own[1], own[2], kWeather,
-                                   1013, 1014});
-  table.BuildIndexMap();
-  return table;
+  lines.push_back(Field(p + "_天候", kWeather));
+  lines.push_back(Field(p + "_測定開始時間", 1013));
+  lines.push_back(Field(p + "_測定終了時間", 1014));
+  lines.push_back(Close(p + "_試験条件"));
+  return DataSheetTemplateTable(lines);
 }
 
 }  // namespace
@@ -49,13 +50,11 @@ DataSheetTemplateTable& ConditionsTable(int method) {
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table = [] {
-    DataSheetTemplateTable t(
-        {CloseTag("試験情報"), ValueTemplate("コメント"), CloseTag("トレーサーによる地下水流動層検層データシート情報")},
-        {kComment});
-    t.BuildIndexMap();
-    return t;
-  }();
+  static DataSheetTemplateTable table({
+      Close("試験情報"),
+      Field("コメント", kComment),
+      Close("トレーサーによる地下水流動層検層データシート情報"),
+  });
   return table;
 }
 
@@ -71,10 +70,7 @@ plat::Layout FormLayout() {
     label(text, x, y, lw);
     out.push_back({ControlKind::Edit, id, "", x + lw + 4, y, w, 21, flags});
   };
-  edit(1089, "試料番号", 8, 8, 60, 120, ro);
-  edit(1090, "深度", 210, 8, 36, 60, ro);
-  label("～", 314, 8, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 332, 8, 60, 21, ro});
+  layout_parts::sampleHeader(out, {8, 8, 60, 120, 36, 60, 4, 18, 18, ro});
 
   out.push_back({ControlKind::GroupBox, -1, "測定方法", 8, 38, 300, 56});
   out.push_back({ControlKind::RadioButton, kRadioTemperature, "温度測定", 20, 60, 120, 20, st::Group});

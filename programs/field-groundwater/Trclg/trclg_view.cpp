@@ -1,9 +1,8 @@
 #include "programs/field-groundwater/Trclg/trclg_view.h"
 
 #include "framework/app/program_registry.h"
-#include "framework/datasheet/sheet_recognition.h"
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
-#include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
@@ -81,41 +80,28 @@ void CTrclgView::OnButtonRecords(int method) {
 
 void CTrclgView::OnLoadDataSheet() {
   m_nMethod = 0;
-  enum State { kConditions, kTrailer };
-  State state = kConditions;
-  int table = 0, position = 0;
+  // The conditions of the method its section line names (from the start,
+  // of the temperature method), then after "</試験情報>" the first comment
+  // line only.
+  ElementNameReader reader;
+  const int temperature = reader.AddState(ConditionsTable(0), ControlSink(*this, ConditionsTable(0)));
+  const int resistivity = reader.AddState(ConditionsTable(1), ControlSink(*this, ConditionsTable(1)));
   bool commentTaken = false;
-  records_.SplitSheet(CurrentRun().g_strDataSheetPath, [&](const std::string& raw) {
-    const std::string line = WithoutLineEnd(raw);
+  const FieldSink comment = ControlSink(*this, TrailerTable());
+  const int trailer = reader.AddState(TrailerTable(), [&](int field, const std::string& value, bool) {
+    if (!commentTaken) comment(field, value, true);
+    commentTaken = true;
+  });
+  reader.StartIn(temperature);
+  reader.AddSectionLine("試験情報", temperature);
+  reader.AddSectionLine("温度測定", temperature);
+  reader.AddSectionLine("電気抵抗測定", resistivity);
+  reader.AddSectionLine("/試験情報", trailer);
+  records_.SplitSheet(CurrentRun().g_strDataSheetPath, [&](const std::string& line) {
     const std::string name = GetTextBetween(line, "<", ">");
-    const std::string emptyName = GetTextBetween(line, "<", "/>");
-    if (name == "試験情報" || name == "温度測定" || name == "電気抵抗測定") {
-      state = kConditions, position = 0;
-      if (name == "温度測定") table = m_nMethod = 0;
-      if (name == "電気抵抗測定") table = m_nMethod = 1;
-      if (name == "試験情報") table = 0;
-      return;
-    }
-    if (name == "/試験情報") state = kTrailer, position = 0;
-    const DataSheetTemplateTable& t = state == kConditions ? ConditionsTable(table) : TrailerTable();
-    if (state == kTrailer && commentTaken) return;  // the first comment line only
-    for (int i = position + 1; i <= t.lastIndex(); ++i) {
-      const int field = t.fieldIndex(i);
-      if (field <= 0) continue;
-      const std::string templName = DataSheetTemplateTable::ElementName(t.templateAt(i));
-      if (templName != name && templName != emptyName) continue;
-      CountRecognisedSheetLine();
-      const std::string value = templName == name ? DecodeXmlValue(GetTextBetween(line, ">", "<")) : "";
-      const int id = t.controlOfField(field);
-      if (state == kTrailer) {
-        setText(id, getText(id) + value);
-        commentTaken = true;
-      } else {
-        setText(id, value);
-      }
-      position = i;
-      break;
-    }
+    if (name == "温度測定") m_nMethod = 0;
+    if (name == "電気抵抗測定") m_nMethod = 1;
+    reader.FeedLine(line);
   });
   setText(kTemperatureSummary, records_.Summary(0));
   setText(kResistivitySummary, records_.Summary(1));

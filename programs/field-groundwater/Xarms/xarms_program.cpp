@@ -5,6 +5,7 @@
 // the fill height; nothing is computed.
 #include "framework/app/program_registry.h"
 #include "programs/field-groundwater/shared/monitoring_view.h"
+#include "programs/field-groundwater/shared/record_columns.h"
 
 namespace vemtra::xarms {
 
@@ -16,33 +17,40 @@ using plat::ControlKind;
 constexpr int kRows = 180;
 
 DataSheetTemplateTable& HeaderTable() {
-  static DataSheetTemplateTable table(
-      {
-          OpenTag("試験情報"),                // 1
-          OpenTag("測定内容"),                // 2
-          ValueTemplate("盛土材料"),          // 3
-          ValueTemplate("最大粒径"),          // 4
-          ValueTemplate("設置年月日"),        // 5
-          ValueTemplate("設置場所"),          // 6
-          ValueTemplate("測定用具の仕様"),    // 7
-          ValueTemplate("製造No"),            // 8
-          CloseTag("測定内容"),               // 9
-          ValueTemplate("試験方法スケッチ"),  // 10
-          ValueTemplate("試験方法スケッチ"),  // 11
-          OpenTag("測定結果"),                // 12
-          ValueTemplate("測定地点No"),        // 13
-          ValueTemplate("沈下計"),            // 14
-          ValueTemplate("測定開始日"),        // 15
-      },
-      {1077, 1003, 1005, 1041, 1042, 1001, 1004, 1007, 1008, 1009, 1010});
+  static DataSheetTemplateTable table({
+      Open("試験情報"),
+      Open("測定内容"),
+      Field("盛土材料", 1077, "盛土材料"),
+      Field("最大粒径", 1003, "最大粒径"),
+      Field("設置年月日", 1005, "設置年月日"),
+      Field("設置場所", 1041, "設置場所"),
+      Field("測定用具の仕様", 1042, "測定用具仕様"),
+      Field("製造No", 1001, "製造No"),
+      Close("測定内容"),
+      Field("試験方法スケッチ", 1004, "平面"),
+      Field("試験方法スケッチ", 1007, "深さ方向"),
+      Open("測定結果"),
+      Field("測定地点No", 1008, "測定地点No"),
+      Field("沈下計", 1009, "沈下計"),
+      Field("測定開始日", 1010, "測定開始日"),
+  });
   return table;
 }
 
-// Column 2 is headed "沈下計高さ"; its element is "沈下計の高さ".
+const std::vector<groundwater::ColumnLine>& RowLines() {
+  static const std::vector<groundwater::ColumnLine> lines = {
+      Open("測定"),
+      {Field("測定日", 1011, "測定日"), 1, 76},
+      {Field("沈下計の高さ", 1012, "沈下計高さ"), 1, 76},
+      {Field("鉛直変位量", 1013, "鉛直変位量"), 2, 76},
+      {Field("盛土高さ", 1014, "盛土高さ"), 2, 76},
+      Close("測定"),
+  };
+  return lines;
+}
+
 DataSheetTemplateTable& RowTable() {
-  static DataSheetTemplateTable table({OpenTag("測定"), ValueTemplate("測定日"), ValueTemplate("沈下計の高さ"),
-                                       ValueTemplate("鉛直変位量"), ValueTemplate("盛土高さ"), CloseTag("測定")},
-                                      {1011, 1012, 1013, 1014});
+  static DataSheetTemplateTable table = groundwater::RecordTableOf(RowLines());
   return table;
 }
 
@@ -52,8 +60,7 @@ DataSheetTemplateTable& TrailerTable() {
 }
 
 const GridProfile& Grid() {
-  static const GridProfile profile = groundwater::MonitoringGridProfile(
-      kRows, {{1, 1011, 76, "測定日"}, {1, 1012, 76, "沈下計高さ"}, {2, 1013, 76, "鉛直変位量"}, {2, 1014, 76, "盛土高さ"}});
+  static const GridProfile profile = groundwater::MonitoringGridProfile(kRows, groundwater::GridColumnsOf(RowLines()));
   return profile;
 }
 
@@ -66,16 +73,20 @@ const GraphTitleTable& GraphTitles() {
 plat::Layout Form() {
   groundwater::MonitoringFormSpec spec;
   spec.grid = &Grid();
+  // Each header field captioned as its line of the header table declares.
+  auto f = [](int id, ControlKind kind = ControlKind::Edit) {
+    return groundwater::TableField(HeaderTable(), id, kind);
+  };
   const FieldGroup content{"測定内容", 100, 180, {
-      {"盛土材料", 1077, ControlKind::Combo},
-      {"最大粒径", 1003},
-      {"設置年月日", 1005},
-      {"設置場所", 1041, ControlKind::Combo},
-      {"測定用具仕様", 1042, ControlKind::Combo},
-      {"製造No", 1001},
+      f(1077, ControlKind::Combo),
+      f(1003),
+      f(1005),
+      f(1041, ControlKind::Combo),
+      f(1042, ControlKind::Combo),
+      f(1001),
   }};
-  const FieldGroup sketch{"試験方法スケッチ", 100, 180, {{"平面", 1004}, {"深さ方向", 1007}}};
-  const FieldGroup point{"", 100, 180, {{"測定地点No", 1008}, {"沈下計", 1009}, {"測定開始日", 1010}}};
+  const FieldGroup sketch{"試験方法スケッチ", 100, 180, {f(1004), f(1007)}};
+  const FieldGroup point{"", 100, 180, {f(1008), f(1009), f(1010)}};
   spec.headerRows = {{content, sketch, point}};
   return groundwater::MonitoringFormLayout(spec);
 }

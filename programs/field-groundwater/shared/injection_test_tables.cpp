@@ -5,19 +5,20 @@
 
 namespace vemtra::groundwater {
 
-std::vector<std::string> InjectionRecordTemplates(const std::vector<std::string>& heads,
-                                                  const std::vector<std::string>& flows) {
-  std::vector<std::string> t = {OpenTag("試験記録")};
-  for (const std::string& h : heads) t.push_back(ValueTemplate(h));
-  for (int stage = 0; stage < 5; ++stage) {
-    t.push_back(OpenTag("注水流量"));
-    t.push_back(ValueTemplate("段階"));
-    t.push_back(ValueTemplate("注水流量_注水流量"));
-    t.push_back(CloseTag("注水流量"));
+std::vector<ColumnLine> InjectionRecordLines(const std::vector<ColumnLine>& heads, const InjectionStageColumns& stages,
+                                             const std::vector<ColumnLine>& flows) {
+  std::vector<ColumnLine> lines = {Open("試験記録")};
+  lines.insert(lines.end(), heads.begin(), heads.end());
+  for (size_t stage = 0; stage < stages.controls.size(); ++stage) {
+    const auto [number, flow] = stages.controls[stage];
+    lines.push_back(Open("注水流量"));
+    lines.push_back({Field("段階", number, std::to_string(stage)), 1, stages.numberWidth});
+    lines.push_back({Field("注水流量_注水流量", flow, "流量"), 1, stages.flowWidth});
+    lines.push_back(Close("注水流量"));
   }
-  for (const std::string& f : flows) t.push_back(ValueTemplate(f));
-  t.push_back(CloseTag("試験記録"));
-  return t;
+  lines.insert(lines.end(), flows.begin(), flows.end());
+  lines.push_back(Close("試験記録"));
+  return lines;
 }
 
 GridProfile InjectionGridProfile(int rows, std::vector<GridColumnDef> columns) {

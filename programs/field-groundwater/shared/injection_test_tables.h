@@ -3,21 +3,31 @@
 // tables: the record block of a pressure step (five stages), the grid rules
 // of their pressure records and the string table's texts.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/grid/grid_profile.h"
 #include "platform/ui/resource.h"
+#include "programs/field-groundwater/shared/record_columns.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 
 namespace vemtra::groundwater {
 
 inline constexpr const char* kInjectionKeyLabel = "注水圧力";
 
-// The templates of one record: its opening line, the four heads before the
-// stages, five stages (a stage number and its flow), the two flows after
-// them and the closing line; field k is grid column k.
-std::vector<std::string> InjectionRecordTemplates(const std::vector<std::string>& heads,
-                                                  const std::vector<std::string>& flows);
+// The five stages of a record: the (stage number, flow) controls and the
+// widths of their grid columns (headed by the stage's number and "流量").
+struct InjectionStageColumns {
+  std::vector<std::pair<int, int>> controls;
+  int numberWidth = 30;
+  int flowWidth = 50;
+};
+
+// The lines of one record: its opening line, the four heads before the
+// stages, the five stages, the two flows after them and the closing line;
+// field k is grid column k.
+std::vector<ColumnLine> InjectionRecordLines(const std::vector<ColumnLine>& heads, const InjectionStageColumns& stages,
+                                             const std::vector<ColumnLine>& flows);
 
 // The pressure records' grid rules over `columns` (16): keyed by the
 // pressure of column 1 (a number; below -100 the notice 4010, still

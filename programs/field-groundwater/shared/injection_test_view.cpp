@@ -6,6 +6,7 @@
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
+#include "programs/field-groundwater/shared/template_places.h"
 
 namespace vemtra::groundwater {
 
@@ -55,7 +56,7 @@ void CInjectionTestView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", conditions, 0);
   reader.AddSectionLine("試験記録", record, 0);
   reader.AddSectionLine("試験結果", result, 0);
-  reader.AddSectionLine("/試験情報", afterSheet, program_.commentTemplate - 1);
+  reader.AddSectionLine("/試験情報", afterSheet, TemplateNamed(results, "コメント") - 1);
 
   std::string summary, graphText;
   int summaryValues = 0;
@@ -122,9 +123,9 @@ bool CInjectionTestView::WriteDataSheet() {
     writer.AddTable(program_.records(), [this, r](int k) { return grid_.Field(r, k); });
   DataSheetTemplateTable& results = program_.results();
   const FieldValues values = ControlValues(*this, results);
-  writer.AddTemplates(results, 0, program_.graphSlotFrom - 1, values);
+  writer.AddTemplates(results, 0, TemplateStarting(results, "グラフ DTD_version") - 1, values);
   graphs_.AddTo(writer);
-  writer.AddTemplates(results, program_.graphSlotTo + 1, results.lastIndex(), values);
+  writer.AddTemplates(results, TemplateNamed(results, "/グラフ") + 1, results.lastIndex(), values);
   return WriteSheet(writer);
 }
 

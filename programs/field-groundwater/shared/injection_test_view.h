@@ -29,11 +29,8 @@ struct InjectionTestProgram {
   DataSheetTemplateTable& (*conditions)();
   DataSheetTemplateTable& (*records)();
   DataSheetTemplateTable& (*results)();
-  // Templates of the results table that the graph section takes the place
-  // of (0-based, inclusive), and the comment's template.
-  int graphSlotFrom = 0;
-  int graphSlotTo = 0;
-  int commentTemplate = 0;
+  // The results table holds the graph section's first and last lines,
+  // which the graph entries take the place of, and the comment.
   const GridProfile& (*grid)();
   const char* scratchFile = "\\B0000.tmp";
   GraphInfoDlgProfile (*graphDialog)(const std::string& programId, int resourceId);

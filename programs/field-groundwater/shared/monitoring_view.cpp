@@ -16,6 +16,7 @@
 #include "framework/times/calendar.h"
 #include "framework/times/number_text.h"
 #include "platform/files/file_io.h"
+#include "programs/field-groundwater/shared/template_places.h"
 #include "platform/ui/messages.h"
 #include "programs/field-groundwater/shared/date_time_readers.h"
 
@@ -25,25 +26,19 @@ namespace {
 
 constexpr size_t kSheetLineBytes = 799;
 constexpr int kSummaryValues = 5;  // the graph summary: the first five values of the section
-// Trailer lines (0-based): "</測定結果>", the graph section's two lines,
-// then "</試験情報>", the comment and the root close.
-constexpr int kTrailerResultsEnd = 0;
-constexpr int kTrailerAfterGraph = 3;
 constexpr double kDepthKeyMax = 9999.99;
 
 }  // namespace
 
 DataSheetTemplateTable MonitoringTrailer(const std::string& testTitle) {
-  return DataSheetTemplateTable(
-      {
-          CloseTag("測定結果"),
-          "<グラフ DTD_version=\"04\">",
-          CloseTag("グラフ"),
-          CloseTag("試験情報"),
-          ValueTemplate("コメント"),
-          CloseTag(testTitle + "データシート情報"),
-      },
-      {kMonitoringComment});
+  return DataSheetTemplateTable({
+      Close("測定結果"),
+      Literal("<グラフ DTD_version=\"04\">"),
+      Close("グラフ"),
+      Close("試験情報"),
+      Field("コメント", kMonitoringComment),
+      Close(testTitle + "データシート情報"),
+  });
 }
 
 GridProfile MonitoringGridProfile(int rows, std::vector<GridColumnDef> columns) {
@@ -212,8 +207,8 @@ void CMonitoringView::OnLoadDataSheet() {
     reader.AddSectionLine(spec_.depthBlock, row, 0);
     reader.AddSectionLine(rowEnd, row, spec_.row->lastIndex());
   }
-  reader.AddSectionLine("/測定結果", trailer, kTrailerResultsEnd);
-  reader.AddSectionLine("/試験情報", trailer, kTrailerAfterGraph);
+  reader.AddSectionLine("/測定結果", trailer, TemplateNamed(*spec_.trailer, "/測定結果"));
+  reader.AddSectionLine("/試験情報", trailer, TemplateNamed(*spec_.trailer, "/試験情報"));
 
   std::string summary, graphText;
   int summaryValues = 0;
@@ -320,10 +315,12 @@ bool CMonitoringView::WriteDataSheet() {
       return k >= 1 && k <= static_cast<int>(row.size()) ? row[static_cast<size_t>(k - 1)] : std::string();
     });
   }
-  writer.AddTemplates(*spec_.trailer, 0, kTrailerResultsEnd, ControlValues(*this, *spec_.trailer));
+  // The trailer up to "</測定結果>", the graph entries in place of the graph
+  // section's lines, then from "</試験情報>" on.
+  const FieldValues values = ControlValues(*this, *spec_.trailer);
+  writer.AddTemplates(*spec_.trailer, 0, TemplateNamed(*spec_.trailer, "/測定結果"), values);
   graphs_.AddTo(writer);
-  writer.AddTemplates(*spec_.trailer, kTrailerAfterGraph, spec_.trailer->lastIndex(),
-                      ControlValues(*this, *spec_.trailer));
+  writer.AddTemplates(*spec_.trailer, TemplateNamed(*spec_.trailer, "/試験情報"), spec_.trailer->lastIndex(), values);
   return WriteSheet(writer);
 }
 

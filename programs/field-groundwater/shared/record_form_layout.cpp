@@ -1,10 +1,15 @@
 #include "framework/text/text_helpers.h"
 #include "framework/view/layout_parts.h"
+#include "framework/view/form_builder.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 
 #include <algorithm>
 
 namespace vemtra::groundwater {
+
+LabelledField TableField(const DataSheetTemplateTable& table, int id, plat::ControlKind kind) {
+  return {table.captionOf(id), id, kind};
+}
 
 namespace {
 
@@ -41,12 +46,7 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
   const int width = spec.width;
 
   // The launcher's sample number and depths.
-  label(out, "試料番号", 8, 8, 56);
-  out.push_back({ControlKind::Edit, 1089, "", 66, 8, 150, kEditHeight, st::ReadOnly});
-  label(out, "深度", 228, 8, 30);
-  out.push_back({ControlKind::Edit, 1090, "", 260, 8, 70, kEditHeight, st::ReadOnly});
-  label(out, "～", 334, 8, 16);
-  out.push_back({ControlKind::Edit, 1091, "", 352, 8, 70, kEditHeight, st::ReadOnly});
+  layout_parts::launcherFields(out, 8, 8);
 
   int y = 36;
   for (const auto& row : spec.headerRows) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/datasheet/template_table.h"
 #include "framework/grid/grid_profile.h"
 #include "platform/ui/resource.h"
 
@@ -25,6 +26,9 @@ struct LabelledField {
 inline LabelledField WithUnit(std::string label, int id, std::string unit) {
   return {std::move(label), id, plat::ControlKind::Edit, 0, std::move(unit)};
 }
+
+// A field captioned as its line of `table` declares.
+LabelledField TableField(const DataSheetTemplateTable& table, int id, plat::ControlKind kind = plat::ControlKind::Edit);
 
 struct FieldGroup {
   std::string caption;

@@ -19,16 +19,10 @@ const char* const kGridBreak = "\\n";  // a line break in the grid and the file
 const char* const kFieldBreak = "\r\n";
 
 DataSheetTemplateTable rowTable(const SamplingSectionSpec& spec) {
-  std::vector<std::string> templates = {OpenTag(spec.rowElement)};
-  std::vector<int> controls;
-  for (const auto& c : spec.columns) {
-    templates.push_back(ValueTemplate(c.element));
-    controls.push_back(c.controlId);
-  }
-  templates.push_back(CloseTag(spec.rowElement));
-  DataSheetTemplateTable table(templates, controls);
-  table.BuildIndexMap();
-  return table;
+  std::vector<SheetLine> lines = {Open(spec.rowElement)};
+  for (const auto& c : spec.columns) lines.push_back(Field(c.element, c.controlId, c.heading));
+  lines.push_back(Close(spec.rowElement));
+  return DataSheetTemplateTable(lines);
 }
 
 }  // namespace

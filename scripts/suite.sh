@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # What the scripts know of the suite, read from the tree (sourced, not run):
-# the program ids (programs/<group>/<Id>/), their editions (the program
-# table) and whether a desktop session can show a program's window.
+# the program ids (programs/<group>/<Id>/), their editions (each program's
+# facts) and whether a desktop session can show a program's window.
 
 suite_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -65,8 +65,9 @@ check_id() {
 }
 
 # The edition (2017, 2026) of a program id: its work folder is A<edition>.
+# (declared in the program's facts beside its registration).
 edition_of() {
-  sed -n "s/^ *{\"$1\", \(20[0-9][0-9]\),.*/\1/p" "$suite_root/framework/app/program_table.cpp"
+  grep -rhoE '\.edition = 20[0-9]{2}' "$suite_root"/programs/*/"$1"/ 2>/dev/null | head -n 1 | grep -oE '20[0-9]{2}'
 }
 
 # True when a desktop session can show a window; else says so in one line.

@@ -4,6 +4,7 @@
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/datasheet/xml_text.h"
+#include "framework/graph/graph_section.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/window.h"
@@ -66,6 +67,26 @@ TEST(TemplateTable, LinesDeclareEachFieldWithItsControlAndCaption) {
   EXPECT_EQ(lines.captionOf(1001), "荷重Wsw");
   EXPECT_EQ(lines.captionOf(1003), "");
   EXPECT_EQ(lines.captionOf(0), "");
+}
+
+TEST(TemplateTable, GraphEntryLinesJoinIntoOneTableWithoutControls) {
+  const DataSheetTemplateTable t(SheetLines({{Open("試験結果"), Field("a", 1001)}, GraphEntryLines(),
+                                             {Close("試験結果"), Field("コメント", 1002)}}));
+  // The entry is the section the graph dialog writes, between the lines
+  // declared before and after it.
+  const DataSheetTemplateTable graph = GraphSectionTemplates();
+  std::vector<std::string> want = {"<試験結果>", "<a>%s</a>"};
+  want.insert(want.end(), graph.templates().begin(), graph.templates().end());
+  want.insert(want.end(), {"</試験結果>", "<コメント>%s</コメント>"});
+  EXPECT_EQ(t.templates(), want);
+  EXPECT_EQ(t.templateAt(2), "<グラフ DTD_version=\"04\">");
+  EXPECT_EQ(t.templateAt(10), "</グラフ>");
+  // Its five fields sit between the two declared ones, filled from no control.
+  ASSERT_EQ(t.fieldCount(), 7);
+  EXPECT_EQ(t.controlOfField(1), 1001);
+  for (int k = 2; k <= 6; ++k) EXPECT_EQ(t.controlOfField(k), 0) << k;
+  EXPECT_EQ(t.controlOfField(7), 1002);
+  EXPECT_TRUE(SheetLines({}).empty());
 }
 
 TEST(TemplateTable, LineLimitCountsCp932BytesOfTheEscapedLine) {

@@ -91,6 +91,24 @@ SheetLine Open(std::string_view name) { return {OpenTag(name), 0, {}}; }
 SheetLine Close(std::string_view name) { return {CloseTag(name), 0, {}}; }
 SheetLine Literal(std::string_view line) { return {std::string(line), 0, {}}; }
 
+std::vector<SheetLine> SheetLines(std::initializer_list<std::vector<SheetLine>> parts) {
+  std::vector<SheetLine> lines;
+  for (const std::vector<SheetLine>& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
+
+std::vector<SheetLine> GraphEntryLines() {
+  return {Literal("<グラフ DTD_version=\"04\">"),
+          Open("グラフ基本情報"),
+          Field("グラフ番号", 0),
+          Field("繰返し番号", 0),
+          Field("グラフタイトル", 0),
+          Field("グラフの向き", 0),
+          Close("グラフ基本情報"),
+          Field("イメージファイル名", 0),
+          Close("グラフ")};
+}
+
 size_t ExcessLineBytes(const DataSheetTemplateTable& table, int index, std::string_view value) {
   const size_t bytes = plat::cp932Length(DataSheetTemplateTable::Fill(table.templateAt(index), value)) + 2;
   return bytes > kMaxSheetLineBytes ? bytes - kMaxSheetLineBytes : 0;

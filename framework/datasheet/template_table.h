@@ -13,6 +13,7 @@
 // only declares its tables, one SheetLine per line: the line and, for a
 // value line, the control it is filled from and the caption the form shows
 // for it.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,12 @@ SheetLine Field(std::string_view name, int control, std::string_view caption = {
 SheetLine Open(std::string_view name);
 SheetLine Close(std::string_view name);
 SheetLine Literal(std::string_view line);
+// The lists one after another, as one table's lines.
+std::vector<SheetLine> SheetLines(std::initializer_list<std::vector<SheetLine>> parts);
+// A graph entry of a sheet: "<グラフ DTD_version="04">", its basic
+// information (number, repeat number, title, orientation), the image file
+// name and "</グラフ>"; its fields have no control.
+std::vector<SheetLine> GraphEntryLines();
 
 // Searches templates from..to (inclusive) for a sheet line's element: only
 // value templates; the first whose name equals `name` (the line's element

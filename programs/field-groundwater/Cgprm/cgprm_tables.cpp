@@ -3,7 +3,6 @@
 #include "framework/app/framework_strings.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 #include "programs/field-groundwater/shared/record_columns.h"
-#include "programs/field-groundwater/shared/graph_trailer.h"
 
 namespace vemtra::cgprm {
 
@@ -49,7 +48,8 @@ DataSheetTemplateTable& RecordTable() {
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table = groundwater::GraphTrailerTable("締め固めた地盤の透水試験データシート情報", kComment);
+  static DataSheetTemplateTable table(SheetLines(
+      {GraphEntryLines(), {Close("試験情報"), Field("コメント", kComment), Close("締め固めた地盤の透水試験データシート情報")}}));
   return table;
 }
 

@@ -57,27 +57,23 @@ DataSheetTemplateTable& RecordTable() {
 
 // The graph slot's fields have no controls.
 DataSheetTemplateTable& ResultsTable() {
-  static DataSheetTemplateTable table({
-      Open("試験結果"),
-      Field("最大注水圧力", 1029),
-      Field("ルジオン値", 1030),
-      Field("換算ルジオン値", 1031),
-      Field("限界圧力", 1032),
-      Close("試験結果"),
-      Field("試験方法スケッチ", 1033),
-      Literal("<グラフ DTD_version=\"04\">"),
-      Open("グラフ基本情報"),
-      Field("グラフ番号", 0),
-      Field("繰返し番号", 0),
-      Field("グラフタイトル", 0),
-      Field("グラフの向き", 0),
-      Close("グラフ基本情報"),
-      Field("イメージファイル名", 0),
-      Close("グラフ"),
-      Close("試験情報"),
-      Field("コメント", 1038),
-      Close("ルジオン試験データシート情報"),
-  });
+  static DataSheetTemplateTable table(SheetLines({
+      {
+        Open("試験結果"),
+        Field("最大注水圧力", 1029),
+        Field("ルジオン値", 1030),
+        Field("換算ルジオン値", 1031),
+        Field("限界圧力", 1032),
+        Close("試験結果"),
+        Field("試験方法スケッチ", 1033),
+      },
+      GraphEntryLines(),
+      {
+        Close("試験情報"),
+        Field("コメント", 1038),
+        Close("ルジオン試験データシート情報"),
+      },
+  }));
   return table;
 }
 

@@ -5,7 +5,6 @@
 #include "framework/view/form_builder.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 #include "programs/field-groundwater/shared/record_columns.h"
-#include "programs/field-groundwater/shared/graph_trailer.h"
 
 namespace vemtra::pzmtr {
 
@@ -63,7 +62,10 @@ DataSheetTemplateTable& MeasurementTable() {
 }
 
 DataSheetTemplateTable& TrailerTable() {
-  static DataSheetTemplateTable table = groundwater::GraphTrailerTable("ボーリング孔内に設置した電気式間隙水圧計による間隙水圧の測定データシート情報", kComment);
+  static DataSheetTemplateTable table(
+      SheetLines({GraphEntryLines(),
+                  {Close("試験情報"), Field("コメント", kComment),
+                   Close("ボーリング孔内に設置した電気式間隙水圧計による間隙水圧の測定データシート情報")}}));
   return table;
 }
 

@@ -6,7 +6,6 @@
 #include "framework/app/framework_strings.h"
 #include "framework/view/captioned_fields.h"
 #include "framework/view/table_form_view.h"
-#include "programs/field-groundwater/shared/graph_trailer.h"
 
 namespace vemtra::tltmt {
 
@@ -71,8 +70,10 @@ DataSheetTemplateTable& BodyTable() {
 }
 
 DataSheetTemplateTable& GraphTable() {
-  static DataSheetTemplateTable table =
-      groundwater::GraphTrailerTable("水管式地盤傾斜計を用いた地表面の傾斜変動量測定データシート情報", kComment);
+  static DataSheetTemplateTable table(
+      SheetLines({GraphEntryLines(),
+                  {Close("試験情報"), Field("コメント", kComment),
+                   Close("水管式地盤傾斜計を用いた地表面の傾斜変動量測定データシート情報")}}));
   return table;
 }
 

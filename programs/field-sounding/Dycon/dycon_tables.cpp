@@ -8,31 +8,27 @@ namespace vemtra::dycon {
 // The captions are the form's labels and the grid's headings; the graph
 // entry has no controls.
 DataSheetTemplateTable& SheetTable() {
-  static DataSheetTemplateTable table({
-      Open("試験情報"),
-      Field("試験深さ", kTestDepth, "試験深さ"),
-      Field("ロッド長さ", kRodLength, "ロッド長さ"),
-      Field("天候", kWeather, "天候"),
-      Open("測定"),
-      Field("打撃回数", kBlows, "回数"),
-      Field("貫入長さ", kLength, "貫入長さ"),
-      Field("貫入量", kPenetration, "貫入量"),
-      Field("Nd", kNd, "Nd"),
-      Field("記事", kRemark, "記事"),
-      Close("測定"),
-      Literal("<グラフ DTD_version=\"04\">"),
-      Open("グラフ基本情報"),
-      Field("グラフ番号", 0),
-      Field("繰返し番号", 0),
-      Field("グラフタイトル", 0),
-      Field("グラフの向き", 0),
-      Close("グラフ基本情報"),
-      Field("イメージファイル名", 0),
-      Close("グラフ"),
-      Close("試験情報"),
-      Field("コメント", kComment),
-      Close("簡易動的コーン貫入試験データシート情報"),
-  });
+  static DataSheetTemplateTable table(SheetLines({
+      {
+        Open("試験情報"),
+        Field("試験深さ", kTestDepth, "試験深さ"),
+        Field("ロッド長さ", kRodLength, "ロッド長さ"),
+        Field("天候", kWeather, "天候"),
+        Open("測定"),
+        Field("打撃回数", kBlows, "回数"),
+        Field("貫入長さ", kLength, "貫入長さ"),
+        Field("貫入量", kPenetration, "貫入量"),
+        Field("Nd", kNd, "Nd"),
+        Field("記事", kRemark, "記事"),
+        Close("測定"),
+      },
+      GraphEntryLines(),
+      {
+        Close("試験情報"),
+        Field("コメント", kComment),
+        Close("簡易動的コーン貫入試験データシート情報"),
+      },
+  }));
   return table;
 }
 

@@ -27,13 +27,9 @@ DataSheetTemplateTable& ResultsTable() {
       lines.push_back(Field("せん断強さ_正しい値", c[4]));
       lines.push_back(Close("せん断強さの算出"));
     }
-    for (const SheetLine& line :
-         {Literal("<グラフ DTD_version=\"04\">"), Open("グラフ基本情報"), Field("グラフ番号", 0), Field("繰返し番号", 0),
-          Field("グラフタイトル", 0), Field("グラフの向き", 0), Close("グラフ基本情報"), Field("イメージファイル名", 0),
-          Close("グラフ"), Close("試験情報"), Field("コメント", kComment),
-          Close("原位置ベーンせん断試験データシート情報")})
-      lines.push_back(line);
-    return DataSheetTemplateTable(lines);
+    return DataSheetTemplateTable(SheetLines({lines, GraphEntryLines(),
+                                              {Close("試験情報"), Field("コメント", kComment),
+                                               Close("原位置ベーンせん断試験データシート情報")}}));
   }();
   return table;
 }

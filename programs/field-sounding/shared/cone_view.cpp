@@ -69,10 +69,8 @@ DataSheetTemplateTable makeMeasurementTable(const ConeProgram& program) {
 
 // The graph entry has no controls.
 DataSheetTemplateTable makeTrailerTable(const ConeProgram& program) {
-  return DataSheetTemplateTable({Literal("<グラフ DTD_version=\"04\">"), Open("グラフ基本情報"), Field("グラフ番号", 0),
-                                 Field("繰返し番号", 0), Field("グラフタイトル", 0), Field("グラフの向き", 0),
-                                 Close("グラフ基本情報"), Field("イメージファイル名", 0), Close("グラフ"),
-                                 Close("試験情報"), Field("コメント", kComment), Close(program.rootElement)});
+  return DataSheetTemplateTable(
+      SheetLines({GraphEntryLines(), {Close("試験情報"), Field("コメント", kComment), Close(program.rootElement)}}));
 }
 
 const ComboLists& WordLists() {

@@ -65,24 +65,20 @@ DataSheetTemplateTable& MeasurementTable() {
 }
 
 DataSheetTemplateTable& TailTable() {
-  static DataSheetTemplateTable table({
-      Open("試験結果"),
-      Field("最大乾燥密度", 1031),
-      Field("最適含水比", 1032),
-      Literal("<グラフ DTD_version=\"04\">"),
-      Open("グラフ基本情報"),
-      Field("グラフ番号", 0),
-      Field("繰返し番号", 0),
-      Field("グラフタイトル", 0),
-      Field("グラフの向き", 0),
-      Close("グラフ基本情報"),
-      Field("イメージファイル名", 0),
-      Close("グラフ"),
-      Close("試験結果"),
-      Close("試験情報"),
-      Field("コメント", kComment),
-      Close("突固めによる土の締固め試験データシート情報"),
-  });
+  static DataSheetTemplateTable table(SheetLines({
+      {
+        Open("試験結果"),
+        Field("最大乾燥密度", 1031),
+        Field("最適含水比", 1032),
+      },
+      GraphEntryLines(),
+      {
+        Close("試験結果"),
+        Close("試験情報"),
+        Field("コメント", kComment),
+        Close("突固めによる土の締固め試験データシート情報"),
+      },
+  }));
   return table;
 }
 

@@ -104,20 +104,14 @@ DataSheetTemplateTable& SpecimenTable() {
 }
 
 DataSheetTemplateTable& TailTable() {
-  static DataSheetTemplateTable table({
-      Literal("<グラフ DTD_version=\"04\">"),
-      Open("グラフ基本情報"),
-      Field("グラフ番号", 0),
-      Field("繰返し番号", 0),
-      Field("グラフタイトル", 0),
-      Field("グラフの向き", 0),
-      Close("グラフ基本情報"),
-      Field("イメージファイル名", 0),
-      Close("グラフ"),
-      Close("試験情報"),
-      Field("コメント", kComment),
-      Close("土の一軸圧縮試験データシート情報"),
-  });
+  static DataSheetTemplateTable table(SheetLines({
+      GraphEntryLines(),
+      {
+        Close("試験情報"),
+        Field("コメント", kComment),
+        Close("土の一軸圧縮試験データシート情報"),
+      },
+  }));
   return table;
 }
 

@@ -27,7 +27,7 @@ DataSheetTemplateTable& MainTable() {
 DataSheetTemplateTable& TrailerTable() {
   static DataSheetTemplateTable table = [] {
     // The graph entry's fields have no control: the view keeps the entry.
-    std::vector<SheetLine> lines = GraphSectionLines();
+    std::vector<SheetLine> lines = GraphEntryLines();
     lines.push_back(Close("試験結果"));
     lines.push_back(Close("試験情報"));
     lines.push_back(Field("コメント", kComment));

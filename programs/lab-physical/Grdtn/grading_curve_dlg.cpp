@@ -73,7 +73,7 @@ std::vector<SheetLine> curveLines() {
   lines.push_back(Field(c + "_溶液濃度", kConcentrationCombo));
   lines.push_back(Field(c + "_溶液添加量", kAmountEdit));
   lines.push_back(Field(c + "_石分の重量百分率", 1073));
-  for (const SheetLine& g : GraphSectionLines()) lines.push_back(g);
+  for (const SheetLine& g : GraphEntryLines()) lines.push_back(g);
   lines.push_back(Close(c + "_粒径情報"));
   lines.push_back(Close(c));
   lines.push_back(Close("試験情報"));

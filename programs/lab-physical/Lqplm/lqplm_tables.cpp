@@ -39,7 +39,7 @@ const std::vector<ItemLine>& SheetLines() {
         Field("塑性限界", kWp),
         Field("塑性指数", kIp),
     };
-    for (const SheetLine& g : GraphSectionLines()) l.emplace_back(g);
+    for (const SheetLine& g : GraphEntryLines()) l.emplace_back(g);
     for (const SheetLine& t : {Close("試験結果"), Close("試験情報"), Field("コメント", kComment),
                                Close("土の液性限界塑性限界試験データシート情報")})
       l.emplace_back(t);

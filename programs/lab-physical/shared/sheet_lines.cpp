@@ -1,7 +1,5 @@
 #include "programs/lab-physical/shared/sheet_lines.h"
 
-#include "framework/graph/graph_section.h"
-
 namespace vemtra {
 
 namespace {
@@ -30,13 +28,6 @@ ItemLine Item(std::string_view element, int entry, std::string_view label, int c
   l.label = label;
   l.captionId = captionId;
   return l;
-}
-
-std::vector<SheetLine> GraphSectionLines() {
-  const DataSheetTemplateTable graph = GraphSectionTemplates();
-  std::vector<SheetLine> lines;
-  for (const std::string& t : graph.templates()) lines.push_back(Literal(t));
-  return lines;
 }
 
 std::vector<SheetLine> SheetLinesOf(const std::vector<ItemLine>& lines) {

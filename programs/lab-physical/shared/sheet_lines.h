@@ -28,10 +28,6 @@ struct ItemLine {
 ItemLine Item(std::string_view element, int entry, std::string_view label, int captionId = 0,
               std::string_view caption = {});
 
-// The graph section's lines (the graph element, its basic information and
-// the image file name), its fields without a control.
-std::vector<SheetLine> GraphSectionLines();
-
 // The sheet lines of a table of item lines.
 std::vector<SheetLine> SheetLinesOf(const std::vector<ItemLine>& lines);
 

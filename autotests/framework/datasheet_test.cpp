@@ -43,9 +43,10 @@ TEST(XmlValue, DecodesEntitiesAndReferencesAndLeavesOtherTextAlone) {
 }
 
 TEST(TemplateTable, NumbersValueTemplatesInOrder) {
-  DataSheetTemplateTable t({"<試験情報>", "<a>%s</a>", "<グラフ DTD_version=\"04\">", "<b>%s</b>", "%s",
-                            "<c>x%sy</c>", "</試験情報>"},
-                           {1001, 0, 1003});
+  // Only a line with "%s" between its tags holds a value, whatever it was
+  // declared as.
+  DataSheetTemplateTable t({Open("試験情報"), Field("a", 1001), Literal("<グラフ DTD_version=\"04\">"), Field("b", 0),
+                            Literal("%s"), {"<c>x%sy</c>", 1003, {}}, Close("試験情報")});
   EXPECT_EQ(t.lastIndex(), 6);
   EXPECT_EQ(t.fieldCount(), 3);
   const int want[] = {0, 1, 0, 2, 0, 3, 0};
@@ -58,12 +59,12 @@ TEST(TemplateTable, NumbersValueTemplatesInOrder) {
 TEST(TemplateTable, LinesDeclareEachFieldWithItsControlAndCaption) {
   const DataSheetTemplateTable lines({Open("試験情報"), Field("a", 1001, "荷重Wsw"), Literal("<グラフ DTD_version=\"04\">"),
                                       Field("b", 0), Literal("<c>x%sy</c>"), Field("d", 1003), Close("試験情報")});
-  const DataSheetTemplateTable pair({"<試験情報>", "<a>%s</a>", "<グラフ DTD_version=\"04\">", "<b>%s</b>",
-                                     "<c>x%sy</c>", "<d>%s</d>", "</試験情報>"},
-                                    {1001, 0, 0, 1003});
-  EXPECT_EQ(lines.templates(), pair.templates());
-  ASSERT_EQ(lines.fieldCount(), pair.fieldCount());
-  for (int k = 1; k <= pair.fieldCount(); ++k) EXPECT_EQ(lines.controlOfField(k), pair.controlOfField(k)) << k;
+  EXPECT_EQ(lines.templates(),
+            (std::vector<std::string>{"<試験情報>", "<a>%s</a>", "<グラフ DTD_version=\"04\">", "<b>%s</b>",
+                                      "<c>x%sy</c>", "<d>%s</d>", "</試験情報>"}));
+  const int controls[] = {1001, 0, 0, 1003};
+  ASSERT_EQ(lines.fieldCount(), 4);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(lines.controlOfField(k), controls[k - 1]) << k;
   EXPECT_EQ(lines.captionOf(1001), "荷重Wsw");
   EXPECT_EQ(lines.captionOf(1003), "");
   EXPECT_EQ(lines.captionOf(0), "");
@@ -90,7 +91,7 @@ TEST(TemplateTable, GraphEntryLinesJoinIntoOneTableWithoutControls) {
 }
 
 TEST(TemplateTable, LineLimitCountsCp932BytesOfTheEscapedLine) {
-  DataSheetTemplateTable t({"<コメント>%s</コメント>"}, {1095});
+  DataSheetTemplateTable t({Field("コメント", 1095)});
   // 10 + 11 bytes of tags and 2 of CR LF leave 776 bytes for the value.
   EXPECT_EQ(ExcessLineBytes(t, 0, std::string(776, 'x')), 0u);
   EXPECT_EQ(ExcessLineBytes(t, 0, std::string(777, 'x')), 1u);
@@ -122,7 +123,7 @@ TEST(DataSheetWriter, FillsTemplatesCopiesScratchSectionsAndReplacesAtomically) 
   drives.writeBytes('C', "w/S.tmp", "old sheet");
   Form form;
   form.setText(1001, "粘土 & 砂");
-  DataSheetTemplateTable t({"<試験情報>", "<a>%s</a>", "<b>%s</b>", "</試験情報>"}, {1001, 1002});
+  DataSheetTemplateTable t({Open("試験情報"), Field("a", 1001), Field("b", 1002), Close("試験情報")});
   DataSheetWriter w;
   w.AddTemplates(t, 0, 2, ControlValues(form, t));
   EXPECT_TRUE(w.AddScratchSection("C:\\w\\B0000.tmp"));
@@ -146,7 +147,7 @@ TEST(DataSheetWriter, FillsTemplatesCopiesScratchSectionsAndReplacesAtomically) 
 }
 
 TEST(DataSheetWriter, ReadingBlocksRepeatPerGroupOrLeaveTheBarePair) {
-  DataSheetTemplateTable t({"<a>%s</a>", "<段>", "<x>%s</x>", "<y>%s</y>", "</段>", "<b>%s</b>"}, {0, 0, 0, 0});
+  DataSheetTemplateTable t({Field("a", 0), Open("段"), Field("x", 0), Field("y", 0), Close("段"), Field("b", 0)});
   t.BuildIndexMap();
   DataSheetWriter w;
   w.AddReadingBlocks(t, 1, 4, {{"1", "2"}, {"3"}});
@@ -160,8 +161,8 @@ TEST(ElementNameReader, AccumulatingStateCollectsRepeatedLines) {
   testing_support::TempDrives drives;
   Form form;
   form.setText(1003, "old");
-  DataSheetTemplateTable head({"<試験情報>", "<a>%s</a>", "</試験情報>"}, {1001});
-  DataSheetTemplateTable trailer({"<付記>", "<行>%s</行>", "<末>%s</末>", "</付記>"}, {1002, 1003});
+  DataSheetTemplateTable head({Open("試験情報"), Field("a", 1001), Close("試験情報")});
+  DataSheetTemplateTable trailer({Open("付記"), Field("行", 1002), Field("末", 1003), Close("付記")});
   ElementNameReader r;
   const int h = r.AddState(head, ControlSink(form, head));
   const int t = r.AddState(trailer, ControlSink(form, trailer), true);
@@ -179,7 +180,7 @@ TEST(ElementNameReader, AccumulatingStateCollectsRepeatedLines) {
 TEST(ElementNameReader, MissingFileAndOverlongLinesChangeNothing) {
   testing_support::TempDrives drives;
   Form form;
-  DataSheetTemplateTable t({"<試験情報>", "<a>%s</a>", "<b>%s</b>", "</試験情報>"}, {1001, 1002});
+  DataSheetTemplateTable t({Open("試験情報"), Field("a", 1001), Field("b", 1002), Close("試験情報")});
   ElementNameReader r;
   r.AddSectionLine("試験情報", r.AddState(t, ControlSink(form, t)));
   EXPECT_FALSE(r.ReadFile("C:\\w\\none.tmp"));
@@ -198,8 +199,8 @@ TEST(ElementNameReader, MissingFileAndOverlongLinesChangeNothing) {
 TEST(ElementNameReader, RecordBlocksGoOutWholeAndTheWriterRepeatsThem) {
   using Records = std::vector<std::vector<std::string>>;
   testing_support::TempDrives drives;
-  DataSheetTemplateTable t({"<試験情報>", "<s>", "<k>%s</k>", "<v>%s</v>", "</s>", "<m>%s</m>", "</試験情報>"},
-                           {0, 0, 1003});
+  DataSheetTemplateTable t({Open("試験情報"), Open("s"), Field("k", 0), Field("v", 0), Close("s"), Field("m", 1003),
+                            Close("試験情報")});
   const char* lines[] = {"<試験情報>", "<s>", "<k>A</k>", "<v>1</v>", "</s>", "<s>", "<k></k>", "<v/>", "</s>",
                          "<s>", "<k>C</k>", "</s>", "<m>2.5</m>", "</試験情報>"};
   struct Case {
@@ -251,8 +252,9 @@ TEST(ElementNameReader, TableEndingInAValueLineAndSectionLinesByPartOfTheName) {
   testing_support::TempDrives drives;
   Form form;
   // A table whose last template holds a value: its value is read too.
-  DataSheetTemplateTable main({"<試験情報>", "<a>%s</a>", "<b>%s</b>"}, {1001, 1002});
-  DataSheetTemplateTable trailer({"<グラフ DTD_version=\"04\">", "<n>%s</n>", "</試験情報>", "<c>%s</c>"}, {1003, 1001});
+  DataSheetTemplateTable main({Open("試験情報"), Field("a", 1001), Field("b", 1002)});
+  DataSheetTemplateTable trailer(
+      {Literal("<グラフ DTD_version=\"04\">"), Field("n", 1003), Close("試験情報"), Field("c", 1001)});
   ElementNameReader r;
   r.AddSectionLine("試験情報", r.AddState(main, ControlSink(form, main)));
   const int t = r.AddState(trailer, ControlSink(form, trailer));

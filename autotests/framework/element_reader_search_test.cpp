@@ -13,8 +13,8 @@ using namespace vemtra;
 // element name used both inside a nested block and outside it is taken
 // by the state of the block the line stands in.
 TEST(ElementNameReader, BoundedStatesSearchOnlyTheirOwnTemplates) {
-  DataSheetTemplateTable t({"<s>", "<n>%s</n>", "<p>", "<n>%s</n>", "<v>%s</v>", "</p>", "<t>%s</t>", "</s>"},
-                           {0, 0, 0, 0});
+  DataSheetTemplateTable t(
+      {Open("s"), Field("n", 0), Open("p"), Field("n", 0), Field("v", 0), Close("p"), Field("t", 0), Close("s")});
   t.BuildIndexMap();
   std::map<int, std::string> outer, inner;
   ElementNameReader r;

@@ -19,12 +19,6 @@ bool holdsValue(std::string_view templ) {
 
 }  // namespace
 
-DataSheetTemplateTable::DataSheetTemplateTable(std::vector<std::string> templates, std::vector<int> fieldControls)
-    : templates_(std::move(templates)) {
-  controls_.insert(controls_.end(), fieldControls.begin(), fieldControls.end());
-  BuildIndexMap();
-}
-
 DataSheetTemplateTable::DataSheetTemplateTable(const std::vector<SheetLine>& lines) {
   for (const SheetLine& l : lines) {
     templates_.push_back(l.templ);

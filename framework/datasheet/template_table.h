@@ -32,9 +32,6 @@ struct SheetLine {
 class DataSheetTemplateTable {
 public:
   DataSheetTemplateTable() = default;
-  // templates: index 0 to the last index; fieldControls: the control of
-  // field 1, field 2, ... in order.
-  DataSheetTemplateTable(std::vector<std::string> templates, std::vector<int> fieldControls);
   // The section line by line; a value line's control is its field's.
   explicit DataSheetTemplateTable(const std::vector<SheetLine>& lines);
 

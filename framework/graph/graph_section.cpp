@@ -76,21 +76,17 @@ void FillGraphTitleList(plat::Control& list, const GraphTitleTable& table, const
 }
 
 DataSheetTemplateTable GraphSectionTemplates(const GraphSectionFormat& format) {
-  DataSheetTemplateTable table(
-      {
-          "<グラフ DTD_version=\"" + format.dtdVersion + "\">",
-          "<グラフ基本情報>",
-          "<グラフ番号>%s</グラフ番号>",
-          "<繰返し番号>%s</繰返し番号>",
-          "<グラフタイトル>%s</グラフタイトル>",
-          "<グラフの向き>%s</グラフの向き>",
-          "</グラフ基本情報>",
-          "<イメージファイル名>%s</イメージファイル名>",
-          "</グラフ>",
-      },
-      {1, 2, 3, 4, 5});
-  table.BuildIndexMap();
-  return table;
+  return DataSheetTemplateTable({
+      Literal("<グラフ DTD_version=\"" + format.dtdVersion + "\">"),
+      Open("グラフ基本情報"),
+      Field("グラフ番号", 1),
+      Field("繰返し番号", 2),
+      Field("グラフタイトル", 3),
+      Field("グラフの向き", 4),
+      Close("グラフ基本情報"),
+      Field("イメージファイル名", 5),
+      Close("グラフ"),
+  });
 }
 
 std::string GraphImageFileName(std::string_view graphNo, std::string_view repetitionNo, GraphImageKind kind) {

@@ -43,24 +43,31 @@ DataSheetTemplateTable& HeadTable() {
 }
 
 DataSheetTemplateTable& MeasurementTable() {
-  static DataSheetTemplateTable table = [] {
-    std::vector<std::string> t = {OpenTag("測定"),
-                                  ValueTemplate("測定No"),
-                                  ValueTemplate("試料_モールド質量"),
-                                  ValueTemplate("湿潤密度"),
-                                  ValueTemplate("平均含水比"),
-                                  ValueTemplate("乾燥密度")};
-    for (int block = 0; block < 2; ++block) {
-      t.push_back(OpenTag("含水比"));
-      for (const char* e : {"容器No", "ma", "mb", "mc", "w"}) t.push_back(ValueTemplate(e));
-      t.push_back(CloseTag("含水比"));
-    }
-    t.push_back(CloseTag("測定"));
-    // Field k is grid column k; its entry field names it in messages.
-    std::vector<int> entries;
-    for (int k = 0; k < kColumns; ++k) entries.push_back(kFirstEntry + k);
-    return DataSheetTemplateTable(std::move(t), std::move(entries));
-  }();
+  // A value line's control is the entry field of its grid column; it names
+  // the value in messages.
+  static DataSheetTemplateTable table({
+      Open("測定"),
+      Field("測定No", 1016),
+      Field("試料_モールド質量", 1017),
+      Field("湿潤密度", 1018),
+      Field("平均含水比", 1019),
+      Field("乾燥密度", 1020),
+      Open("含水比"),
+      Field("容器No", 1021),
+      Field("ma", 1022),
+      Field("mb", 1023),
+      Field("mc", 1024),
+      Field("w", 1025),
+      Close("含水比"),
+      Open("含水比"),
+      Field("容器No", 1026),
+      Field("ma", 1027),
+      Field("mb", 1028),
+      Field("mc", 1029),
+      Field("w", 1030),
+      Close("含水比"),
+      Close("測定"),
+  });
   return table;
 }
 

@@ -59,43 +59,36 @@ const Item kItemTable[kItems] = {
 const char* const kRecordElements[kRecordValues] = {"軸ひずみの両振幅_コード", "軸ひずみの両振幅", "圧縮_伸張荷重の比",
                                                     "繰返し軸差応力", "繰返し載荷回数"};
 
-std::vector<std::string> specimenTemplates() {
-  std::vector<std::string> t = {OpenTag("供試体"), ValueTemplate(kItemTable[0].element), OpenTag("圧密前")};
+// The specimen block; a value line's control is its item's entry field.
+// The values of the waveform record are the record's, not a control's.
+std::vector<SheetLine> specimenLines() {
+  std::vector<SheetLine> t = {Open("供試体"), Field(kItemTable[0].element, kItemTable[0].entry), Open("圧密前")};
   auto items = [&t](int from, int to) {
-    for (int i = from; i <= to; ++i) t.push_back(ValueTemplate(kItemTable[i - 1].element));
+    for (int i = from; i <= to; ++i) t.push_back(Field(kItemTable[i - 1].element, kItemTable[i - 1].entry));
   };
   items(2, 6);
-  t.push_back(CloseTag("圧密前"));
-  t.push_back(OpenTag("圧密後"));
+  t.push_back(Close("圧密前"));
+  t.push_back(Open("圧密後"));
   items(7, 15);
-  t.push_back(CloseTag("圧密後"));
-  t.push_back(OpenTag("間隙圧係数B"));
-  t.push_back(OpenTag("間隙圧係数B_圧密前"));
+  t.push_back(Close("圧密後"));
+  t.push_back(Open("間隙圧係数B"));
+  t.push_back(Open("間隙圧係数B_圧密前"));
   items(16, 19);
-  t.push_back(CloseTag("間隙圧係数B_圧密前"));
-  t.push_back(OpenTag("間隙圧係数B_圧密後"));
+  t.push_back(Close("間隙圧係数B_圧密前"));
+  t.push_back(Open("間隙圧係数B_圧密後"));
   items(20, 24);
-  t.push_back(CloseTag("間隙圧係数B_圧密後"));
-  t.push_back(CloseTag("間隙圧係数B"));
-  t.push_back(OpenTag("波形記録"));
+  t.push_back(Close("間隙圧係数B_圧密後"));
+  t.push_back(Close("間隙圧係数B"));
+  t.push_back(Open("波形記録"));
   items(25, 27);
-  t.push_back(OpenTag("両振幅軸ひずみ"));
-  for (const char* e : kRecordElements) t.push_back(ValueTemplate(e));
-  t.push_back(CloseTag("両振幅軸ひずみ"));
+  t.push_back(Open("両振幅軸ひずみ"));
+  for (const char* e : kRecordElements) t.push_back(Field(e, 0));
+  t.push_back(Close("両振幅軸ひずみ"));
   items(29, 29);
-  t.push_back(CloseTag("波形記録"));
+  t.push_back(Close("波形記録"));
   items(30, 30);
-  t.push_back(CloseTag("供試体"));
+  t.push_back(Close("供試体"));
   return t;
-}
-
-std::vector<int> specimenControls() {
-  std::vector<int> ids;
-  for (int i = 1; i <= 27; ++i) ids.push_back(kItemTable[i - 1].entry);
-  for (int v = 0; v < kRecordValues; ++v) ids.push_back(0);
-  ids.push_back(kItemTable[28].entry);
-  ids.push_back(kItemTable[29].entry);
-  return ids;
 }
 
 // ---- the layout ---------------------------------------------------------------
@@ -162,7 +155,7 @@ DataSheetTemplateTable& HeadTable() {
 }
 
 DataSheetTemplateTable& SpecimenTable() {
-  static DataSheetTemplateTable table(specimenTemplates(), specimenControls());
+  static DataSheetTemplateTable table(specimenLines());
   return table;
 }
 

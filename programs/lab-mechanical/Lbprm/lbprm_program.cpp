@@ -73,14 +73,10 @@ struct Sheet {
 
 const Sheet& SheetTable() {
   static const Sheet sheet = [] {
-    std::vector<std::string> t;
-    std::vector<int> fields;
-    auto value = [&](const char* name, int control) {
-      t.push_back(ValueTemplate(name));
-      fields.push_back(control);
-    };
-    auto open = [&](const char* name) { t.push_back(OpenTag(name)); };
-    auto close = [&](const char* name) { t.push_back(CloseTag(name)); };
+    std::vector<SheetLine> t;
+    auto value = [&](const char* name, int control) { t.push_back(Field(name, control)); };
+    auto open = [&](const char* name) { t.push_back(Open(name)); };
+    auto close = [&](const char* name) { t.push_back(Close(name)); };
     open("試験情報");
     open("試料");
     value("土質名称", kSoilCombo);
@@ -110,32 +106,25 @@ const Sheet& SheetTable() {
     open("供試体の状態");
     for (const char* when : {"試験前", "試験後"}) {
       const int first = std::string(when) == "試験前" ? 1017 : 1023;
-      t.push_back(OpenTag(std::string("供試体の状態_") + when));
+      t.push_back(Open(std::string("供試体の状態_") + when));
       const char* names[] = {"m1", "m", "ρt", "ρd", "e", "Sr"};
-      for (int k = 0; k < 6; ++k) {
-        t.push_back(ValueTemplate(std::string(when) + "_" + names[k]));
-        fields.push_back(first + k);
-      }
-      t.push_back(CloseTag(std::string("供試体の状態_") + when));
+      for (int k = 0; k < 6; ++k) t.push_back(Field(std::string(when) + "_" + names[k], first + k));
+      t.push_back(Close(std::string("供試体の状態_") + when));
     }
     close("供試体の状態");
     open("含水比");
     for (const char* when : {"試験前", "試験後"}) {
       const bool before = std::string(when) == "試験前";
       const auto& containers = before ? kBeforeContainers : kAfterContainers;
-      t.push_back(OpenTag(std::string("含水比_") + when));
+      t.push_back(Open(std::string("含水比_") + when));
       for (const auto& c : containers) {
-        t.push_back(OpenTag(std::string(when) + "_含水比"));
+        t.push_back(Open(std::string(when) + "_含水比"));
         const char* names[] = {"容器No", "ma", "mb", "mc", "w"};
-        for (int k = 0; k < 5; ++k) {
-          t.push_back(ValueTemplate(std::string(when) + "_" + names[k]));
-          fields.push_back(c[k]);
-        }
-        t.push_back(CloseTag(std::string(when) + "_含水比"));
+        for (int k = 0; k < 5; ++k) t.push_back(Field(std::string(when) + "_" + names[k], c[k]));
+        t.push_back(Close(std::string(when) + "_含水比"));
       }
-      t.push_back(ValueTemplate(std::string(when) + "_平均含水比"));
-      fields.push_back(before ? kBefore.mean : kAfter.mean);
-      t.push_back(CloseTag(std::string("含水比_") + when));
+      t.push_back(Field(std::string(when) + "_平均含水比", before ? kBefore.mean : kAfter.mean));
+      t.push_back(Close(std::string("含水比_") + when));
     }
     close("含水比");
     Sheet s;
@@ -156,7 +145,7 @@ const Sheet& SheetTable() {
     close("試験情報");
     value("コメント", kComment);
     close("土の透水試験データシート情報");
-    s.table = DataSheetTemplateTable(std::move(t), fields);
+    s.table = DataSheetTemplateTable(t);
     return s;
   }();
   return sheet;

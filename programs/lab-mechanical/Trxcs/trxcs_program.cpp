@@ -52,16 +52,16 @@ struct Sheet {
 
 const Sheet& SheetTable() {
   static const Sheet sheet = [] {
-    std::vector<std::string> t;
-    std::vector<int> fields;
+    std::vector<SheetLine> t;
+    int values = 0;
     auto value = [&](const std::string& name, int control) {
-      t.push_back(ValueTemplate(name));
-      fields.push_back(control);
+      t.push_back(Field(name, control));
+      values++;
     };
-    t.push_back(OpenTag("試験情報"));
+    t.push_back(Open("試験情報"));
     value("供試体を用いる試験の基準番号", 1002);
     value("供試体を用いる試験の名称", 1003);
-    t.push_back(OpenTag("試料情報"));
+    t.push_back(Open("試料情報"));
     value("試料の状態", 1057);
     value("供試体の作製方法", 1058);
     value("土質名称", 1004);
@@ -71,53 +71,53 @@ const Sheet& SheetTable() {
     value("塑性限界", 1011);
     value("最大乾燥密度", 1012);
     value("最小乾燥密度", 1013);
-    t.push_back(CloseTag("試料情報"));
-    t.push_back(OpenTag("締固め法"));
+    t.push_back(Close("試料情報"));
+    t.push_back(Open("締固め法"));
     value("締固め方法", 1055);
     value("締め固め機器の諸元", 1059);
-    t.push_back(CloseTag("締固め法"));
-    t.push_back(OpenTag("分級した試料"));
+    t.push_back(Close("締固め法"));
+    t.push_back(Open("分級した試料"));
     value("試料調製方法", 1060);
     value("分級の方法", 1061);
     value("指定乾燥密度", 1018);
     Sheet s;
     s.gradingOpen = static_cast<int>(t.size());
-    s.firstClassField = static_cast<int>(fields.size()) + 1;
-    t.push_back(OpenTag("粒度階"));
+    s.firstClassField = values + 1;
+    t.push_back(Open("粒度階"));
     for (const char* name : {"粒度階の数", "最大粒径", "最小粒径", "粒度階_含水比", "指定構成百分率", "算定質量"})
       value(name, 0);
     s.gradingClose = static_cast<int>(t.size());
-    t.push_back(CloseTag("粒度階"));
-    t.push_back(CloseTag("分級した試料"));
-    t.push_back(OpenTag("供試体"));
+    t.push_back(Close("粒度階"));
+    t.push_back(Close("分級した試料"));
+    t.push_back(Open("供試体"));
     value("供試体No", kItems[0].entry);
-    t.push_back(OpenTag("初期状態"));
+    t.push_back(Open("初期状態"));
     for (int c = 0; c < 6; ++c) {
-      t.push_back(OpenTag("分級した試料を用いた場合"));
+      t.push_back(Open("分級した試料を用いた場合"));
       value("粒度階j", kItems[1 + 2 * c].entry);
       value("粒度階毎の質量", kItems[2 + 2 * c].entry);
-      t.push_back(CloseTag("分級した試料を用いた場合"));
+      t.push_back(Close("分級した試料を用いた場合"));
     }
     const char* initial[] = {"初期状態_直径",     "初期状態_高さ",     "初期状態_体積",     "初期状態_質量",
                              "初期状態_含水比",   "初期状態_炉乾燥質量", "初期状態_湿潤密度", "初期状態_乾燥密度",
                              "初期状態_間隙比",   "初期状態_飽和度",   "初期状態_相対密度"};
     for (int k = 0; k < 11; ++k) value(initial[k], kItems[13 + k].entry);
-    t.push_back(CloseTag("初期状態"));
-    t.push_back(OpenTag("設置飽和過程"));
+    t.push_back(Close("初期状態"));
+    t.push_back(Open("設置飽和過程"));
     const char* setting[] = {"軸変位量の測定方法", "設置時の軸変位量", "飽和過程の軸変位量", "軸変位量",
                              "体積変化量の測定方法", "設置時の体積変化量", "飽和過程の体積変化量", "体積変化量"};
     for (int k = 0; k < 8; ++k) value(setting[k], kItems[24 + k].entry);
-    t.push_back(CloseTag("設置飽和過程"));
-    t.push_back(OpenTag("圧密前"));
+    t.push_back(Close("設置飽和過程"));
+    t.push_back(Open("圧密前"));
     const char* before[] = {"圧密前_高さ", "圧密前_直径", "圧密前_体積", "圧密前_乾燥密度", "圧密前_間隙比",
                             "圧密前_相対密度"};
     for (int k = 0; k < 6; ++k) value(before[k], kItems[32 + k].entry);
-    t.push_back(CloseTag("圧密前"));
-    t.push_back(CloseTag("供試体"));
-    t.push_back(CloseTag("試験情報"));
+    t.push_back(Close("圧密前"));
+    t.push_back(Close("供試体"));
+    t.push_back(Close("試験情報"));
     value("コメント", 1107);
-    t.push_back(CloseTag("粗粒土の三軸試験の供試体作製設置データシート情報"));
-    s.table = DataSheetTemplateTable(std::move(t), fields);
+    t.push_back(Close("粗粒土の三軸試験の供試体作製設置データシート情報"));
+    s.table = DataSheetTemplateTable(t);
     return s;
   }();
   return sheet;

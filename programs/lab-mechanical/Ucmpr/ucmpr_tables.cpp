@@ -32,41 +32,6 @@ const Column kColumns[kSpecimenFields] = {
     {1038, 40, "εf"},   {1039, 40, "E50"},  {1040, 40, "St"},   {1041, 70, "スケッチ"},
 };
 
-std::vector<std::string> specimenTemplates() {
-  std::vector<std::string> t = {OpenTag("供試体"), ValueTemplate("供試体No"), OpenTag("試験条件")};
-  for (const char* e : {"ひずみ速度", "荷重計No", "荷重計容量", "較正係数"}) t.push_back(ValueTemplate(e));
-  t.push_back(CloseTag("試験条件"));
-  t.push_back(OpenTag("初期状態"));
-  t.push_back(ValueTemplate("試料の状態"));
-  for (const char* e : {"直径", "直径", "直径", "高さ", "高さ", "高さ", "平均直径", "平均高さ", "断面積", "質量"})
-    t.push_back(ValueTemplate(e));
-  for (int i = 0; i < 3; ++i) {
-    t.push_back(OpenTag("含水比"));
-    for (const char* e : {"容器No", "ma", "mb", "mc", "含水比w"}) t.push_back(ValueTemplate(e));
-    t.push_back(CloseTag("含水比"));
-  }
-  t.push_back(ValueTemplate("含水比平均値"));
-  t.push_back(ValueTemplate("湿潤密度"));
-  t.push_back(CloseTag("初期状態"));
-  t.push_back(OpenTag("軸圧縮過程"));
-  for (const char* e : {"圧縮量", "圧縮ひずみ", "荷重計の読み", "圧縮力", "圧縮応力"}) t.push_back(ValueTemplate(e));
-  t.push_back(CloseTag("軸圧縮過程"));
-  t.push_back(OpenTag("試験結果"));
-  for (const char* e : {"一軸圧縮強さ", "破壊ひずみ", "変形係数", "鋭敏比"}) t.push_back(ValueTemplate(e));
-  t.push_back(CloseTag("試験結果"));
-  t.push_back(ValueTemplate("供試体スケッチ"));
-  t.push_back(CloseTag("供試体"));
-  return t;
-}
-
-std::vector<int> specimenControls() {
-  std::vector<int> ids;
-  for (int f = 1; f <= 33; ++f) ids.push_back(kColumns[f - 1].control);
-  for (int s = 0; s < kStepValues; ++s) ids.push_back(0);
-  for (int f = 35; f <= kSpecimenFields; ++f) ids.push_back(kColumns[f - 1].control);
-  return ids;
-}
-
 using layout_parts::label;
 
 using layout_parts::edit;
@@ -99,7 +64,69 @@ DataSheetTemplateTable& HeadTable() {
 }
 
 DataSheetTemplateTable& SpecimenTable() {
-  static DataSheetTemplateTable table(specimenTemplates(), specimenControls());
+  // The values of the compression steps are the step readings', not a
+  // control's.
+  static DataSheetTemplateTable table({
+      Open("供試体"),
+      Field("供試体No", 1006),
+      Open("試験条件"),
+      Field("ひずみ速度", 1007),
+      Field("荷重計No", 1010),
+      Field("荷重計容量", 1011),
+      Field("較正係数", 1012),
+      Close("試験条件"),
+      Open("初期状態"),
+      Field("試料の状態", 1046),
+      Field("直径", 1014),
+      Field("直径", 1015),
+      Field("直径", 1000),
+      Field("高さ", 1001),
+      Field("高さ", 1004),
+      Field("高さ", 1008),
+      Field("平均直径", 1009),
+      Field("平均高さ", 1016),
+      Field("断面積", 1017),
+      Field("質量", 1018),
+      Open("含水比"),
+      Field("容器No", 1019),
+      Field("ma", 1020),
+      Field("mb", 1021),
+      Field("mc", 1022),
+      Field("含水比w", 1023),
+      Close("含水比"),
+      Open("含水比"),
+      Field("容器No", 1024),
+      Field("ma", 1025),
+      Field("mb", 1026),
+      Field("mc", 1027),
+      Field("含水比w", 1028),
+      Close("含水比"),
+      Open("含水比"),
+      Field("容器No", 1029),
+      Field("ma", 1030),
+      Field("mb", 1031),
+      Field("mc", 1032),
+      Field("含水比w", 1033),
+      Close("含水比"),
+      Field("含水比平均値", 1034),
+      Field("湿潤密度", 1035),
+      Close("初期状態"),
+      Open("軸圧縮過程"),
+      Field("圧縮量", 0),
+      Field("圧縮ひずみ", 0),
+      Field("荷重計の読み", 0),
+      Field("圧縮力", 0),
+      Field("圧縮応力", 0),
+      Close("軸圧縮過程"),
+      Open("試験結果"),
+      Field("一軸圧縮強さ", 1037),
+      Field("破壊ひずみ", 1038),
+      Field("変形係数", 1039),
+      Field("鋭敏比", 1040),
+      Close("試験結果"),
+      Field("供試体スケッチ", 1041),
+      Close("供試体"),
+  });
   return table;
 }
 

@@ -92,10 +92,14 @@ int CSpecimenListDlg::partOfTemplate(int index) const {
 // opening template taking the next number where it stands; the value
 // templates of a part are its reading's fields 1, 2, ...
 void CSpecimenListDlg::numberTemplates() {
+  // No value line has a control of its own: the grid columns fill them.
+  std::vector<SheetLine> lines;
   int values = 0;
-  for (const std::string& t : profile_.templates)
+  for (const std::string& t : profile_.templates) {
+    lines.push_back({t, 0, {}});
     if (holdsValue(t)) values++;
-  table_ = DataSheetTemplateTable(profile_.templates, std::vector<int>(values, 0));
+  }
+  table_ = DataSheetTemplateTable(lines);
   table_.BuildIndexMap();
   columnOfField_.assign(values + 1, 0);
   readingFieldOf_.assign(values + 1, 0);

@@ -77,32 +77,13 @@ plat::Layout Form() {
   auto f = [](int id, ControlKind kind = ControlKind::Edit) {
     return groundwater::TableField(HeaderTable(), id, kind);
   };
-  const FieldGroup ground{"測定内容", 118, 160, {
-      f(1077, ControlKind::Combo),
-      f(1041, ControlKind::Combo),
-      f(1005),
-  }};
-  const FieldGroup plate{"", 118, 160, {
-      f(1006),
-      f(1042, ControlKind::Combo),
-      f(1022, ControlKind::Combo),
-  }};
-  const FieldGroup pile{"", 118, 160, {
-      f(1004),
-      f(1023, ControlKind::Combo),
-      f(1024, ControlKind::Combo),
-  }};
-  const FieldGroup sketch{"試験方法スケッチ", 118, 160, {
-      f(1009),
-      f(1010),
-      f(1011),
-  }};
+  const groundwater::EmbankmentHeaderGroups g = groundwater::EmbankmentHeader(HeaderTable());
   const FieldGroup point{"", 118, 160, {
       f(1012),
       f(1013),
       {"", -1, ControlKind::Static},  // the date's hint, set below
   }};
-  spec.headerRows = {{ground, plate, pile}, {sketch, point}};
+  spec.headerRows = {{g.ground, g.plate, g.pile}, {g.sketch, point}};
   spec.dateHintUnder = 1013;
   return groundwater::MonitoringFormLayout(spec);
 }

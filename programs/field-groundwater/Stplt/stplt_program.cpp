@@ -79,31 +79,12 @@ plat::Layout Form() {
   };
   spec.sortText = "保存時";
   spec.sortLabel = "年月日順にソート";
-  const FieldGroup ground{"測定内容", 118, 160, {
-      f(1077, ControlKind::Combo),
-      f(1041, ControlKind::Combo),
-      f(1005),
-  }};
-  const FieldGroup plate{"", 118, 160, {
-      f(1006),
-      f(1042, ControlKind::Combo),
-      f(1022, ControlKind::Combo),
-  }};
-  const FieldGroup pile{"", 118, 160, {
-      f(1004),
-      f(1023, ControlKind::Combo),
-      f(1024, ControlKind::Combo),
-  }};
-  const FieldGroup sketch{"試験方法スケッチ", 118, 160, {
-      f(1009),
-      f(1010),
-      f(1011),
-  }};
+  const groundwater::EmbankmentHeaderGroups g = groundwater::EmbankmentHeader(HeaderTable());
   const FieldGroup point{"", 118, 160, {
       f(1012),
       f(1013),
   }};
-  spec.headerRows = {{ground, plate, pile}, {sketch, point}};
+  spec.headerRows = {{g.ground, g.plate, g.pile}, {g.sketch, point}};
   return groundwater::MonitoringFormLayout(spec);
 }
 

@@ -102,6 +102,14 @@ struct MonitoringFormSpec {
 };
 plat::Layout MonitoringFormLayout(const MonitoringFormSpec& spec);
 
+// The header groups of the embankment monitoring forms, captioned from
+// their header table: the measured soil, the plate and the pile in one row,
+// then the sketches, before the group of the measuring point.
+struct EmbankmentHeaderGroups {
+  FieldGroup ground, plate, pile, sketch;
+};
+EmbankmentHeaderGroups EmbankmentHeader(const DataSheetTemplateTable& header);
+
 class CMonitoringView : public CDataSheetView {
 public:
   explicit CMonitoringView(const MonitoringSpec& spec);

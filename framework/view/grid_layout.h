@@ -35,6 +35,20 @@ inline int columnGrid(plat::Layout& out, const GridProfile& g, int x, int y, int
   return listX;
 }
 
+// A row grid at (x, y), `width` wide and `height` high: the hidden frame
+// the grid measures (`framePad` pixels round the list, `frameBelow` more
+// under it where an entry row shares the frame), the list and the hidden
+// cell editor over the list's first cell, `editorWidth` wide.
+inline void rowGrid(plat::Layout& out, const GridProfile& g, int x, int y, int width, int height, int editorWidth = 40,
+                    int framePad = 4, int frameBelow = 0) {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  out.push_back({ControlKind::GroupBox, g.frameId, "", x - framePad, y - framePad, width + 2 * framePad,
+                 height + 2 * framePad + frameBelow, st::Hidden});
+  out.push_back({ControlKind::ListView, g.listId, "", x, y, width, height});
+  out.push_back({ControlKind::Edit, g.editorId, "", x, y, editorWidth, 17, st::Hidden});
+}
+
 // The record buttons of a column-entry grid in a row at (x, y): "追加",
 // "上書き", "列削除", then after `moveGap` more pixels "←" and "→". Returns
 // the x after the row.

@@ -1,4 +1,5 @@
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 #include "framework/view/form_builder.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
@@ -113,9 +114,7 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
     if (below) y += kEditHeight + 4;
   }
   const int listHeight = 20 + spec.listRows * 17 + 4;
-  out.push_back({ControlKind::GroupBox, grid.frameId, "", 12, y - 4, gridWidth + 8, listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, grid.listId, "", 16, y, gridWidth, listHeight});
-  out.push_back({ControlKind::Edit, grid.editorId, "", 16, y, 40, 17, st::Hidden});
+  layout_parts::rowGrid(out, grid, 16, y, gridWidth, listHeight);
   right = std::max(right, 16 + gridWidth);
   y += listHeight + 8;
   out.insert(out.begin() + static_cast<std::ptrdiff_t>(frameAt),
@@ -224,9 +223,7 @@ int AddReadingsGridBlock(plat::Layout& out, const ReadingsGridBlock& b, int y) {
   out.push_back({ControlKind::Button, b.del, b.deleteText, sideX + 2 * step, y - 2, 60, 25});
   y += kEditHeight + 6;
   const int listHeight = 20 + b.listRows * 17 + 4;
-  out.push_back({ControlKind::GroupBox, grid.frameId, "", 8, y - 4, gridWidth + 8, listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, grid.listId, "", 12, y, gridWidth, listHeight});
-  out.push_back({ControlKind::Edit, grid.editorId, "", 12, y, 40, 17, st::Hidden});
+  layout_parts::rowGrid(out, grid, 12, y, gridWidth, listHeight);
   out.push_back({ControlKind::Button, b.graphButton, "グラフ情報", sideX, y, 100, 25});
   out.push_back({ControlKind::Edit, b.graphSummary, "", sideX, y + 30, b.formWidth - sideX, kEditHeight,
                  st::ReadOnly | st::NoTabStop});

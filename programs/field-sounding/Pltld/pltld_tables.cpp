@@ -2,6 +2,7 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/view/form_builder.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
 namespace vemtra::pltld {
@@ -164,9 +165,7 @@ plat::Layout FormLayout() {
 
   // The measurement grid, its entry row below it and the buttons beside it.
   const int listHeight = 20 + 13 * 17 + 4;
-  out.push_back({ControlKind::GroupBox, grid.frameId, "", 8, y - 4, gridWidth + 8, listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, grid.listId, "", 12, y, gridWidth, listHeight});
-  out.push_back({ControlKind::Edit, grid.editorId, "", 12, y, 40, 17, st::Hidden});
+  layout_parts::rowGrid(out, grid, 12, y, gridWidth, listHeight);
   const int entryY = y + listHeight + 4;
   int ex = 13;
   for (const auto& c : grid.columns) {

@@ -49,6 +49,17 @@ inline void rowGrid(plat::Layout& out, const GridProfile& g, int x, int y, int w
   out.push_back({ControlKind::Edit, g.editorId, "", x, y, editorWidth, 17, st::Hidden});
 }
 
+// The entry fields of a row grid in a row at (x, y), each under its column
+// and as wide as it: an edit `height` high per column bound to a field.
+// Returns the x after the row.
+inline int columnEntryRow(plat::Layout& out, const GridProfile& g, int x, int y, int height = 21) {
+  for (const auto& c : g.columns) {
+    out.push_back({plat::ControlKind::Edit, c.controlId, "", x, y, c.width, height});
+    x += c.width;
+  }
+  return x;
+}
+
 // The record buttons of a column-entry grid in a row at (x, y): "追加",
 // "上書き", "列削除", then after `moveGap` more pixels "←" and "→". Returns
 // the x after the row.

@@ -213,16 +213,10 @@ plat::Layout FormLayout() {
   int gridWidth = 24;  // borders and the vertical scroll bar
   for (const auto& c : grid.columns) gridWidth += c.width;
   const int listHeight = 20 + 12 * 17 + 4;
-  out.push_back({ControlKind::GroupBox, grid.frameId, "", 8, y - 4, gridWidth + 8, listHeight + 44, st::Hidden});
-  out.push_back({ControlKind::ListView, grid.listId, "", 12, y, gridWidth, listHeight});
-  out.push_back({ControlKind::Edit, grid.editorId, "", 12, y, 40, 17, st::Hidden});
+  // The frame also holds the entry fields under the list's columns.
+  layout_parts::rowGrid(out, grid, 12, y, gridWidth, listHeight, 40, 4, 36);
   const int entryY = y + listHeight + 4;
-  // Each entry field stands under its column, as wide as the column.
-  int ex = 13;
-  for (const auto& c : grid.columns) {
-    out.push_back({ControlKind::Edit, c.controlId, "", ex, entryY, c.width, kEditHeight});
-    ex += c.width;
-  }
+  layout_parts::columnEntryRow(out, grid, 13, entryY, kEditHeight);
   const int sideX = 12 + gridWidth + 12;
   const int sideW = width - sideX;
   out.push_back({ControlKind::Button, kAdd, "追加", sideX, entryY - 2, 60, 25});

@@ -68,6 +68,12 @@ bool encodeOne(char32_t c, std::string& out) {
   return false;
 }
 
+// The end of the run of ASCII bytes from `from`.
+size_t asciiRun(std::string_view text, size_t from) {
+  while (from < text.size() && static_cast<unsigned char>(text[from]) < 0x80) ++from;
+  return from;
+}
+
 size_t encodedLength(char32_t c) {
   if (c < 0x80 || c == kInvalid || (c >= kEscapeBase && c <= kEscapeBase + 0xFF)) return 1;
   if (c < 0x10000) {
@@ -86,12 +92,14 @@ std::string decodeCp932(std::string_view bytes) {
   out.reserve(bytes.size() + bytes.size() / 2);
   const size_t n = bytes.size();
   for (size_t i = 0; i < n;) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
-      out += static_cast<char>(b);
-      ++i;
+    // A run of ASCII is the same in both, and most of a sheet is ASCII.
+    const size_t ascii = asciiRun(bytes, i);
+    if (ascii > i) {
+      out.append(bytes.data() + i, ascii - i);
+      i = ascii;
       continue;
     }
+    const auto b = static_cast<unsigned char>(bytes[i]);
     if (isCp932LeadByte(b)) {
       if (i + 1 < n) {
         const auto trail = static_cast<unsigned char>(bytes[i + 1]);
@@ -125,7 +133,15 @@ std::string decodeCp932(std::string_view bytes) {
 std::string encodeCp932(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (size_t pos = 0; pos < utf8.size();) encodeOne(nextCodePoint(utf8, pos), out);
+  for (size_t pos = 0; pos < utf8.size();) {
+    const size_t ascii = asciiRun(utf8, pos);
+    if (ascii > pos) {
+      out.append(utf8.data() + pos, ascii - pos);
+      pos = ascii;
+      continue;
+    }
+    encodeOne(nextCodePoint(utf8, pos), out);
+  }
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -157,6 +158,32 @@ TEST_F(FileIoTest, ReadOnlyFileIsNotReplacedAndAReplacedFileKeepsItsMode) {
     EXPECT_EQ(hostBytes("d/w/Wsolc.tmp"), "new\r\n") << std::oct << mode;
     stdfs::remove(host("d/w/Wsolc.tmp"));
   }
+}
+
+TEST_F(FileIoTest, AnUpdateLeavesAFileThatHoldsTheTextAsItIs) {
+  namespace stdfs = std::filesystem;
+  const auto inode = [&] {
+    struct stat st {};
+    ::stat(host("d/w/Vemtra.ini").c_str(), &st);
+    return st.st_ino;
+  };
+  makeFile("d/w/Vemtra.ini", "[Wsolc]\r\n\x8E\x8E\x97\xBF\r\n"s);  // 試料
+  const auto before = inode();
+  // The same text: the very file stays (no temporary file, no rename).
+  ASSERT_TRUE(updateFileAtomic("D:\\w\\VEMTRA.INI", "[Wsolc]\r\n試料\r\n"));
+  EXPECT_EQ(inode(), before);
+  // Other text, even of the same length: replaced.
+  ASSERT_TRUE(updateFileAtomic("D:\\w\\Vemtra.ini", "[Wsolc]\r\n土質\r\n"));
+  EXPECT_NE(inode(), before);
+  EXPECT_EQ(hostBytes("d/w/Vemtra.ini"), "[Wsolc]\r\n\x93\x79\x8E\xBF\r\n"s);
+  // A new file is written; a read-only one is refused even when it holds
+  // the text already, as a write would refuse it.
+  ASSERT_TRUE(updateFileAtomic("D:\\w\\New.ini", "a\r\n"));
+  EXPECT_EQ(hostBytes("d/w/New.ini"), "a\r\n");
+  stdfs::permissions(host("d/w/New.ini"), stdfs::perms(0444));
+  EXPECT_FALSE(updateFileAtomic("D:\\w\\New.ini", "a\r\n"));
+  EXPECT_FALSE(updateFileAtomic("D:\\w\\New.ini", "b\r\n"));
+  EXPECT_EQ(hostBytes("d/w/New.ini"), "a\r\n");
 }
 
 TEST_F(FileIoTest, DeleteAndExistence) {

@@ -78,7 +78,7 @@ bool SaveComboHistory(const plat::Window& window, const std::string& path, int c
     for (size_t i = 0; i < n; ++i)
       if (c->items[i] != word) text += c->items[i] + "\r\n";
   }
-  if (!plat::writeFileAtomic(path, text)) {
+  if (!plat::updateFileAtomic(path, text)) {
     ReportFileNotWritten(path);
     return false;
   }

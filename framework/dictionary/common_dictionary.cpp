@@ -148,7 +148,7 @@ bool SaveCommonDictionary(const plat::Window& window, const std::string& path,
 
   std::string text;
   for (const std::string& line : out) text += line + "\r\n";
-  if (!plat::writeFileAtomic(path, text)) {
+  if (!plat::updateFileAtomic(path, text)) {
     ReportFileNotWritten(path);
     return false;
   }

@@ -90,7 +90,7 @@ bool UpdateSettingsRecord(const std::string& path, const std::string& key, const
   std::string content;
   for (const std::string& line : table) content += line + "\r\n";
   content += "_\r\n";
-  return plat::writeFileAtomic(path, content);
+  return plat::updateFileAtomic(path, content);
 }
 
 void LoadSettings(const std::string& path, const std::string& key) {

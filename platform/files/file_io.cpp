@@ -177,6 +177,20 @@ bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& byt
   return true;
 }
 
+bool updateFileAtomic(const std::string& windowsPath, const std::string& utf8Text) {
+  const std::string bytes = encodeCp932(utf8Text);
+  if (const auto host = hostPath(windowsPath)) {
+    struct stat st;
+    const bool writable = stat(host->c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                          (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    if (writable && static_cast<size_t>(st.st_size) == bytes.size()) {
+      const auto held = readFileBytes(windowsPath);
+      if (held && *held == bytes) return true;
+    }
+  }
+  return writeFileBytesAtomic(windowsPath, bytes);
+}
+
 std::string parentFolder(const std::string& windowsPath) {
   const size_t pos = windowsPath.find_last_of("\\/");
   if (pos == std::string::npos) return {};

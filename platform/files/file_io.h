@@ -42,6 +42,12 @@ bool writeFileAtomic(const std::string& windowsPath, const std::string& utf8Text
 bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& bytes,
                           Durability durability = Durability::Durable);
 
+// As writeFileAtomic, durable, except that a file which already holds
+// exactly these bytes is left as it is: a dictionary, history or settings
+// file that nothing changed costs no rewrite and no flush. A read-only file
+// is refused as writeFileAtomic refuses it.
+bool updateFileAtomic(const std::string& windowsPath, const std::string& utf8Text);
+
 // The folder part of a Windows path (without the trailing backslash).
 std::string parentFolder(const std::string& windowsPath);
 

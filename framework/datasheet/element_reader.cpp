@@ -113,8 +113,8 @@ bool ElementNameReader::ReadFile(const std::string& windowsPath) {
 
 void ElementNameReader::FeedLine(const std::string& line) {
   if (line == "\r\n") return;
-  const std::string name = GetTextBetween(line, "<", ">");
-  const std::string emptyName = GetTextBetween(line, "<", "/>");
+  const std::string_view name = TextBetween(line, "<", ">");
+  const std::string_view emptyName = TextBetween(line, "<", "/>");
 
   if (auto it = actions_.find(name); it != actions_.end()) it->second();
   if (auto it = sections_.find(name); it != sections_.end()) {

@@ -143,9 +143,9 @@ private:
   };
   void enterSection(const Section& section);
   std::vector<State> states_;
-  std::map<std::string, Section> sections_;
+  std::map<std::string, Section, std::less<>> sections_;
   std::vector<std::pair<std::string, Section>> containing_;
-  std::map<std::string, std::function<void()>> actions_;
+  std::map<std::string, std::function<void()>, std::less<>> actions_;
   int state_ = 0;
   int match_ = 0;
 };

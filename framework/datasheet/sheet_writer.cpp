@@ -1,5 +1,6 @@
 #include "framework/datasheet/sheet_writer.h"
 
+#include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
@@ -24,10 +25,20 @@ void DataSheetWriter::AddTemplates(const DataSheetTemplateTable& table, int from
       AddLine(table.templateAt(i));
       continue;
     }
-    // Encoded once: the line's length is measured on the bytes it adds.
-    const std::string line = plat::encodeCp932(DataSheetTemplateTable::Fill(table.templateAt(i), values ? values(k) : std::string()));
-    if (line.size() + 2 > kMaxSheetLineBytes) overlong_.push_back({&table, i, k, line.size() + 2 - kMaxSheetLineBytes});
-    bytes_ += line;
+    // Encoded once, in place: the line's length is measured on the bytes it
+    // adds.
+    const size_t start = bytes_.size();
+    const std::string_view templ = table.templateAt(i);
+    const size_t at = templ.find("%s");
+    if (at == std::string_view::npos) {
+      plat::appendCp932(bytes_, templ);
+    } else {
+      plat::appendCp932(bytes_, templ.substr(0, at));
+      if (values) plat::appendCp932(bytes_, EscapeXmlValue(values(k)));
+      plat::appendCp932(bytes_, templ.substr(at + 2));
+    }
+    const size_t lineBytes = bytes_.size() - start + 2;
+    if (lineBytes > kMaxSheetLineBytes) overlong_.push_back({&table, i, k, lineBytes - kMaxSheetLineBytes});
     bytes_ += "\r\n";
   }
 }
@@ -62,7 +73,7 @@ void DataSheetWriter::AddReadingBlocks(const DataSheetTemplateTable& table, int 
 }
 
 void DataSheetWriter::AddLine(const std::string& line) {
-  bytes_ += plat::encodeCp932(line);
+  plat::appendCp932(bytes_, line);
   bytes_ += "\r\n";
 }
 

@@ -128,6 +128,10 @@ std::string WithoutLineEnd(std::string line) {
 }
 
 std::string GetTextBetween(std::string_view text, std::string_view open, std::string_view close) {
+  return std::string(TextBetween(text, open, close));
+}
+
+std::string_view TextBetween(std::string_view text, std::string_view open, std::string_view close) {
   const size_t start = text.find(open);
   if (start == std::string_view::npos) return {};
   const size_t from = start + open.size();
@@ -135,7 +139,7 @@ std::string GetTextBetween(std::string_view text, std::string_view open, std::st
   if (end == std::string_view::npos) return {};
   std::string_view between = text.substr(from, end - from);
   while (!between.empty() && isTrailingBlank(between.back())) between.remove_suffix(1);
-  return std::string(between);
+  return between;
 }
 
 int GetTextBeforeOrAll(std::string& out, std::string_view text, std::string_view delimiter) {

@@ -68,6 +68,8 @@ std::string WithoutLineEnd(std::string line);
 // delimiter is missing. ("<", ">") gives an XML line's element name,
 // (">", "<") its value, ("<", "/>") the name of an empty element.
 std::string GetTextBetween(std::string_view text, std::string_view open, std::string_view close);
+// The same, as a view into `text`.
+std::string_view TextBetween(std::string_view text, std::string_view open, std::string_view close);
 
 // Index of the first delimiter + 1, 0 when absent; out := the text before the
 // delimiter, or the whole text when the delimiter is absent or stands first.

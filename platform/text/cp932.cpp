@@ -133,6 +133,11 @@ std::string decodeCp932(std::string_view bytes) {
 std::string encodeCp932(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
+  appendCp932(out, utf8);
+  return out;
+}
+
+void appendCp932(std::string& out, std::string_view utf8) {
   for (size_t pos = 0; pos < utf8.size();) {
     const size_t ascii = asciiRun(utf8, pos);
     if (ascii > pos) {
@@ -142,7 +147,6 @@ std::string encodeCp932(std::string_view utf8) {
     }
     encodeOne(nextCodePoint(utf8, pos), out);
   }
-  return out;
 }
 
 size_t cp932Length(std::string_view utf8) {

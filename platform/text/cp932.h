@@ -16,6 +16,8 @@ std::string decodeCp932(std::string_view bytes);
 // UTF-8 -> code page 932 bytes. Escaped bytes come back as they were; a
 // character that code page 932 cannot hold becomes "?".
 std::string encodeCp932(std::string_view utf8);
+// The same, appended to `out`.
+void appendCp932(std::string& out, std::string_view utf8);
 
 // Length in code page 932 bytes of a UTF-8 text (byte limits of the files
 // and fields are counted this way).

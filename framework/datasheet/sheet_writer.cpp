@@ -21,21 +21,22 @@ void DataSheetWriter::AddTemplates(const DataSheetTemplateTable& table, int from
   for (int i = from; i <= to && i <= table.lastIndex(); ++i) {
     if (omit && omit(i)) continue;
     const int k = table.fieldIndex(i);
-    if (k == 0) {
-      AddLine(table.templateAt(i));
-      continue;
-    }
-    // Encoded once, in place: the line's length is measured on the bytes it
-    // adds.
+    // The template comes encoded; only the value is encoded here, in place.
+    // The line's length is measured on the bytes it adds. ("%" is never the
+    // second byte of a double-byte character, so "%s" is found as it is.)
     const size_t start = bytes_.size();
-    const std::string_view templ = table.templateAt(i);
-    const size_t at = templ.find("%s");
+    const std::string_view templ = table.encodedAt(i);
+    const size_t at = k == 0 ? std::string_view::npos : templ.find("%s");
     if (at == std::string_view::npos) {
-      plat::appendCp932(bytes_, templ);
+      bytes_ += templ;
+      if (k == 0) {
+        bytes_ += "\r\n";
+        continue;
+      }
     } else {
-      plat::appendCp932(bytes_, templ.substr(0, at));
+      bytes_ += templ.substr(0, at);
       if (values) plat::appendCp932(bytes_, EscapeXmlValue(values(k)));
-      plat::appendCp932(bytes_, templ.substr(at + 2));
+      bytes_ += templ.substr(at + 2);
     }
     const size_t lineBytes = bytes_.size() - start + 2;
     if (lineBytes > kMaxSheetLineBytes) overlong_.push_back({&table, i, k, lineBytes - kMaxSheetLineBytes});

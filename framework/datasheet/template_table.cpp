@@ -22,6 +22,7 @@ bool holdsValue(std::string_view templ) {
 DataSheetTemplateTable::DataSheetTemplateTable(const std::vector<SheetLine>& lines) {
   for (const SheetLine& l : lines) {
     templates_.push_back(l.templ);
+    encoded_.push_back(plat::encodeCp932(l.templ));
     captions_.push_back(l.caption);
   }
   BuildIndexMap();

@@ -39,6 +39,8 @@ public:
   int fieldCount() const { return static_cast<int>(controls_.size()) - 1; }
   const std::string& templateAt(int index) const { return templates_.at(index); }
   const std::vector<std::string>& templates() const { return templates_; }
+  // The template in code page 932, as the writer puts it on the sheet.
+  const std::string& encodedAt(int index) const { return encoded_.at(index); }
 
   // The control of field k (1-based); 0 when k is out of range.
   int controlOfField(int k) const;
@@ -64,6 +66,7 @@ public:
 
 private:
   std::vector<std::string> templates_;
+  std::vector<std::string> encoded_;
   std::vector<int> controls_{0};  // slot 0 unused
   std::vector<int> fieldIndex_;
   std::vector<std::string> captions_;  // by template index, where declared

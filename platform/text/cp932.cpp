@@ -48,8 +48,8 @@ bool encodeOne(char32_t c, std::string& out) {
   if (c < 0x10000) {
     const uint16_t v = kReverseTable[c];
     if (v > 0xFF) {
-      out += static_cast<char>(v >> 8);
-      out += static_cast<char>(v & 0xFF);
+      const char pair[2] = {static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)};
+      out.append(pair, 2);
       return true;
     }
     if (v != 0) {

@@ -8,6 +8,7 @@
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-mechanical/Trxun/stage_dialog.h"
 #include "programs/lab-mechanical/Trxun/trxun_sheet.h"
@@ -113,9 +114,7 @@ plat::Layout formLayout() {
       .edit("ρtmin", 1008, 56);
 
   // The specimen grid, its hidden cell editor and the frame of its area.
-  out.push_back({ControlKind::GroupBox, kFrame, "", m, 110, inner, 168, st::Hidden});
-  out.push_back({ControlKind::ListView, kList, "", m + 4, 114, inner - 8, 160});
-  out.push_back({ControlKind::Edit, kEditor, "", m + 4, 114, 40, 17, st::Hidden});
+  layout_parts::rowGrid(out, SpecimenGridProfile(), m + 4, 114, inner - 8, 160);
 
   // Entry fields of one specimen, in the order of the grid's columns.
   Row(out, m, 284).edit("供試体No", kSpecimenNo, 50);

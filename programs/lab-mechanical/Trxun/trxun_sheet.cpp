@@ -1,12 +1,7 @@
 #include "programs/lab-mechanical/Trxun/trxun_sheet.h"
 
 #include "framework/datasheet/element_reader.h"
-#include "framework/datasheet/sheet_recognition.h"
-#include "framework/datasheet/xml_text.h"
 #include "framework/readings/readings_text.h"
-#include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
-#include "platform/text/cp932.h"
 #include "programs/lab-mechanical/Trxun/trxun_tables.h"
 
 namespace vemtra::trxun {
@@ -27,28 +22,16 @@ std::string JoinStageFields(const std::vector<std::string>& fields) {
 
 namespace {
 
-// The graph section runs from the line whose name contains this up to
-// "</試験情報>"; its lines are copied as read.
-constexpr const char* kGraphStart = "グラフ DTD_version";
-// The summary of the graph section stops growing once it is longer than
-// this many bytes.
-constexpr size_t kSummaryBytes = 5;
-
 bool isStageField(int k) { return k >= kFirstStageTableField && k < kFirstStageTableField + kStageFields; }
 
 }  // namespace
 
-SheetRead ReadSheet(plat::Window& form, const std::string& path) {
-  SheetRead out;
-  auto lines = plat::readBinaryLines(path, kMaxSheetLineBytes);
-  if (!lines) return out;
-  out.opened = true;
-
+GridRecords ReadSheet(plat::Window& form, SectionFiles& sections, const std::string& path) {
+  GridRecords specimens;
   std::vector<std::string> row(kSpecimenFields);
   std::string stageText;
   std::vector<std::string> stage;
   bool stageRead = false;
-  std::string summary;
 
   ElementNameReader reader;
   const int header = reader.AddState(HeaderTable(), ControlSink(form, HeaderTable()));
@@ -94,31 +77,16 @@ SheetRead ReadSheet(plat::Window& form, const std::string& path) {
   reader.AddLineAction("主応力差最大時", [&reader, specimen] { reader.SetState(specimen, reader.matchPosition()); });
   reader.AddLineAction("/供試体", [&] {
     row[kStageField - 1] = stageText;
-    out.specimens.push_back(row);
+    specimens.push_back(row);
     row.assign(kSpecimenFields, std::string());
   });
   reader.AddSectionLine("/供試体", 0);
   reader.AddSectionLine("強度定数", trailer);
-  reader.AddLineAction("/試験情報", [&form, &summary] { form.setText(kGraphSummary, summary); });
+  reader.AddLineAction("/試験情報", [&form, &sections] { form.setText(kGraphSummary, sections.Summary(0)); });
   reader.AddSectionLine("/試験情報", trailer);
 
-  bool inGraph = false;
-  for (const std::string& line : *lines) {
-    if (line == "\r\n") continue;
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (!inGraph && name.find(kGraphStart) != std::string::npos) {
-      CountRecognisedSheetLine();
-      inGraph = out.graphSection = true;
-    }
-    if (inGraph && name != "/試験情報") {
-      out.graphText += line;
-      if (plat::cp932Length(summary) <= kSummaryBytes) summary += DecodeXmlValue(GetTextBetween(line, ">", "<")) + " ";
-      continue;
-    }
-    inGraph = false;
-    reader.FeedLine(line);
-  }
-  return out;
+  sections.SplitSheet(path, [&reader](const std::string& line) { reader.FeedLine(line); });
+  return specimens;
 }
 
 DataSheetWriter BuildSheet(const plat::Window& form, const CListGrid& grid, const ScratchSection& graphs) {

@@ -20,16 +20,6 @@ using namespace trxun;
 
 namespace {
 
-const ComboLists& comboLists() {
-  static const ComboLists lists = {
-      kSoilName,
-      {{kSampleState, "試料の状態"}, {kPreparation, "供試体の作成方法"}, {kVolumeMethod, "体積測定方法"},
-       {kFilter, "フィルター"}},
-      {},
-  };
-  return lists;
-}
-
 // Rough pixel width of a label in the form's proportional font.
 int textWidth(const std::string& s) {
   int w = 0;
@@ -207,15 +197,44 @@ plat::Layout formLayout() {
   return out;
 }
 
-}  // namespace
-
-CTrxunView::CTrxunView() : grid_(*this, SpecimenGridProfile()), graphs_(CurrentRun().g_strScratchFileName0) {
-  SetFormGrid(&grid_);
+GraphInfoDlgProfile graphProfile() {
+  GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
+  profile.caption = GraphInfoDlgProfile::CaptionOf("Trxun");
+  profile.scratchFile = CurrentRun().g_strScratchFileName0;
+  return profile;
 }
 
+const SpecimenColumnSpec& spec() {
+  static const SpecimenColumnSpec s = [] {
+    SpecimenColumnSpec p;
+    p.layout = formLayout;
+    p.grid = SpecimenGridProfile;
+    p.comboItems = {{kDrainage, {"1  排水", "2  非排水", ""}}};
+    p.comboLists = {
+        kSoilName,
+        {{kSampleState, "試料の状態"}, {kPreparation, "供試体の作成方法"}, {kVolumeMethod, "体積測定方法"},
+         {kFilter, "フィルター"}},
+        {},
+    };
+    // OK and cancel first look for an entry left pending (own handlers).
+    p.specimenNo = kSpecimenNo;
+    p.sketchProposal = kSketchProposal;
+    p.graphButton = kGraphButton;
+    p.graphSummary = kGraphSummary;
+    p.graphSummaryEmptyValues = true;
+    p.graphProfile = graphProfile;
+    p.graphTitles = GraphTitles;
+    return p;
+  }();
+  return s;
+}
+
+}  // namespace
+
+CTrxunView::CTrxunView() : CSpecimenColumnView(spec()) {}
+
 void CTrxunView::CreateForm() {
-  createControls(formLayout());
-  for (const char* item : {"1  排水", "2  非排水", ""}) addString(kDrainage, item);
+  CSpecimenColumnView::CreateForm();
   BindHandlers();
 }
 
@@ -231,11 +250,11 @@ void CTrxunView::BindHandlers() {
     OnButtonOk();
   });
   bind(kCancel, Notify::Click, [this] { OnButtonCancel(); });
-  bind(kSpecimenNo, Notify::KillFocus, [this] { OnKillFocusSpecimenNo(); });
-  bind(kSketchProposal, Notify::SetFocus, [this] { OnSetFocusSketchNo(); });
+  // In place of the shared view's.
+  bind(kSpecimenNo, Notify::KillFocus, [this] { OnLeaveSpecimenNo(); });
+  bind(kSketchProposal, Notify::SetFocus, [this] { OnEnterSketchProposal(); });
   bind(kSketchDown, Notify::Click, [this] { OnButtonSketchDown(); });
   bind(kStageButton, Notify::Click, [this] { OnButtonStages(); });
-  bind(kGraphButton, Notify::Click, [this] { OnButtonGraphInfo(); });
   BindCodeCharCombo(*this, kDrainage);
 }
 
@@ -249,19 +268,15 @@ void CTrxunView::BuildTemplateMaps() {
 
 void CTrxunView::OnLoadDataSheet() {
   grid_.CreateGrid();
-  graphs_.Clear();
-  const SheetRead read = ReadSheet(*this, CurrentRun().g_strDataSheetPath);
-  if (read.graphSection) graphs_.StoreText(read.graphText);  // reported; held for OK when not written
-  grid_.LoadRecords(read.specimens);
+  const GridRecords specimens = ReadSheet(*this, sections_, CurrentRun().g_strDataSheetPath);
+  grid_.LoadRecords(specimens);
   grid_.FinishStartUp();
-  FillComboLists(*this, comboLists());
+  FillComboLists(*this, spec_.comboLists);
 }
 
 // ---- OK -----------------------------------------------------------------------------
 
-bool CTrxunView::WriteDataSheet() { return WriteSheet(BuildSheet(*this, grid_, graphs_)); }
-
-bool CTrxunView::SaveProgramLists() { return SaveComboLists(*this, comboLists()); }
+bool CTrxunView::WriteDataSheet() { return WriteSheet(BuildSheet(*this, grid_, graphs())); }
 
 bool CTrxunView::EntryPending() {
   const GridProfile& p = grid_.profile();
@@ -286,7 +301,7 @@ void CTrxunView::ProposeSketchName() {
   setText(kSketchProposal, SketchFileName(getText(kSpecimenNo)));
 }
 
-void CTrxunView::OnKillFocusSpecimenNo() {
+void CTrxunView::OnLeaveSpecimenNo() {
   const std::string specimenNo = getText(kSpecimenNo);
   if (!IsBlankText(specimenNo) && !StartsLikeNumber(specimenNo)) plat::messageBox(4011);
   ProposeSketchName();
@@ -298,12 +313,12 @@ void CTrxunView::OnKillFocusSpecimenNo() {
   if (current) grid_.UpdateSelectedFromFields();
 }
 
-void CTrxunView::OnSetFocusSketchNo() {
+void CTrxunView::OnEnterSketchProposal() {
   if (StartsLikeNumber(getText(kSpecimenNo))) ProposeSketchName();
 }
 
 void CTrxunView::OnButtonSketchDown() {
-  OnKillFocusSpecimenNo();
+  OnLeaveSpecimenNo();
   setText(kSketch, "SK" + getText(kSketchProposal));
   grid_.OnKillFocusField(kSketch);
 }
@@ -316,14 +331,6 @@ void CTrxunView::OnButtonStages() {
     setText(kStageText, dlg.m_strStageText);
     grid_.OnKillFocusField(kStageText);
   }
-}
-
-void CTrxunView::OnButtonGraphInfo() {
-  GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
-  profile.caption = GraphInfoDlgProfile::CaptionOf("Trxun");
-  profile.scratchFile = CurrentRun().g_strScratchFileName0;
-  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
-    grid_.state().changed = 1;
 }
 
 }  // namespace vemtra

@@ -20,22 +20,6 @@ using namespace trxun;
 
 namespace {
 
-// Rough pixel width of a label in the form's proportional font.
-int textWidth(const std::string& s) {
-  int w = 0;
-  for (size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    const bool halfWidthKana = len == 3 && b == 0xEF && i + 2 < s.size() &&
-                               ((static_cast<unsigned char>(s[i + 1]) == 0xBD &&
-                                 static_cast<unsigned char>(s[i + 2]) >= 0xA1) ||
-                                static_cast<unsigned char>(s[i + 1]) == 0xBE);
-    w += b < 0x80 || halfWidthKana ? 7 : 13;
-    i += len;
-  }
-  return w;
-}
-
 // Places labelled controls left to right along one row.
 class Row {
 public:
@@ -43,7 +27,7 @@ public:
 
   // A caption, 2 pixels clear of the control after it.
   Row& label(const std::string& text) {
-    const int w = textWidth(text) + 6;
+    const int w = FormTextWidth(text) + 6;
     out_.push_back({plat::ControlKind::Static, -1, text, x_, y_ + 3, w, 17});
     x_ += w + 2;
     return *this;

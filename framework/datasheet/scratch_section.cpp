@@ -97,7 +97,7 @@ void SectionFiles::Take(size_t i, const std::string& line) {
   p.text += line;
   const SectionSummaryRule& rule = specs_[i].summary;
   const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-  if (value.empty()) return;
+  if (value.empty() && !rule.emptyValues) return;
   if (rule.maxValues > 0 && p.values >= rule.maxValues) return;
   if (rule.maxBytes >= 0) {
     const size_t bytes = rule.maxBytesOfValues ? p.valueBytes : plat::encodeCp932(p.summary).size();

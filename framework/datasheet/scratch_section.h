@@ -111,7 +111,7 @@ struct SectionBounds {
 };
 
 // The summary of a section built while it is split: the non-empty values
-// of its lines (the text between ">" and "<", decoded), each followed by the
+// (or every value, see emptyValues) of its lines (the text between ">" and "<", decoded), each followed by the
 // separator, in order.
 struct SectionSummaryRule {
   int maxValues = 4;  // at most this many values (0: no such limit)
@@ -120,6 +120,8 @@ struct SectionSummaryRule {
   std::string separator = ",";
   // maxBytes counts the values taken, without their separators.
   bool maxBytesOfValues = false;
+  // Every line's value is taken, an empty one too (its separator alone).
+  bool emptyValues = false;
 };
 
 struct SectionFileSpec {

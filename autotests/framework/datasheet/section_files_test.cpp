@@ -155,6 +155,18 @@ TEST_F(SectionFilesFixture, ContainedStartExcludedEndAndByteLimitedSummary) {
   EXPECT_EQ(w.bytes(), "");
 }
 
+// Where empty values count, each line adds its value and the separator,
+// the graph element's own line (no value) a blank alone.
+TEST_F(SectionFilesFixture, SummaryOfEveryValueTakesTheEmptyOnesToo) {
+  SectionSummaryRule rule{0, 5, " "};
+  rule.emptyValues = true;
+  SectionFiles s({{"\\B0000.tmp", {"グラフ DTD_version", "/試験情報", true, false}, rule}});
+  Split(s, linesOf({"<試験情報>", "<グラフ DTD_version=\"04\">", "<グラフ基本情報>", "<グラフ番号>1</グラフ番号>",
+                    "<繰返し番号>1</繰返し番号>", "<グラフタイトル>圧密</グラフタイトル>", "</試験情報>"}));
+  // " ", "  ", "  1 ", "  1 1 " (6 bytes): nothing after.
+  EXPECT_EQ(s.Summary(0), "  1 1 ");
+}
+
 TEST_F(SectionFilesFixture, SectionThatCannotBeStoredIsReportedHeldAndJoinedTheSame) {
   // A folder where the first scratch file should be.
   std::filesystem::create_directories(drives.hostPath('C', "Work/A0001.tmp/sub"));

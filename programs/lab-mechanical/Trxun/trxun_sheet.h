@@ -24,17 +24,12 @@ std::string CarryStageField(std::string_view value);
 // Stage fields (12 per stage) as a stage text: each carried and followed by ",".
 std::string JoinStageFields(const std::vector<std::string>& fields);
 
-struct SheetRead {
-  bool opened = false;
-  GridRecords specimens;   // 36 fields each, in the order of the sheet
-  bool graphSection = false;
-  std::string graphText;  // the graph section's lines as read, line ends kept
-};
-
-// Reads the sheet at `path`: the header and trailer values into the form's
-// controls, the specimens into `specimens`, the graph section into
-// `graphText` and its short summary into 1076.
-SheetRead ReadSheet(plat::Window& form, const std::string& path);
+// Reads the sheet at `path`: the graph section into its scratch file (the
+// split of `sections`, whose section 0 it is), the header and trailer
+// values into the form's controls and, at "</試験情報>", the graph summary
+// into 1076. Returns the specimens, 36 fields each, in the order of the
+// sheet.
+GridRecords ReadSheet(plat::Window& form, SectionFiles& sections, const std::string& path);
 
 // The whole sheet: the header from the form, one block per used grid row
 // (rows 1 to the last used one), the trailer with the graph section in its

@@ -29,7 +29,6 @@ constexpr int kGraphButton = 1018;
 constexpr int kGraphSummary = 1076;
 constexpr int kComment = 1107;
 constexpr int kOk = 1016, kCancel = 1017;
-constexpr int kList = 1087, kEditor = 1180, kFrame = 1181;
 
 // Grid: 8 specimens of 36 fields; field 30 holds the loading stages.
 constexpr int kSpecimenRows = 8;

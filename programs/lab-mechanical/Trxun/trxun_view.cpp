@@ -8,6 +8,7 @@
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-mechanical/Trxun/stage_dialog.h"
 #include "programs/lab-mechanical/Trxun/trxun_sheet.h"
@@ -19,32 +20,6 @@ using namespace trxun;
 
 namespace {
 
-const ComboLists& comboLists() {
-  static const ComboLists lists = {
-      kSoilName,
-      {{kSampleState, "試料の状態"}, {kPreparation, "供試体の作成方法"}, {kVolumeMethod, "体積測定方法"},
-       {kFilter, "フィルター"}},
-      {},
-  };
-  return lists;
-}
-
-// Rough pixel width of a label in the form's proportional font.
-int textWidth(const std::string& s) {
-  int w = 0;
-  for (size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    const bool halfWidthKana = len == 3 && b == 0xEF && i + 2 < s.size() &&
-                               ((static_cast<unsigned char>(s[i + 1]) == 0xBD &&
-                                 static_cast<unsigned char>(s[i + 2]) >= 0xA1) ||
-                                static_cast<unsigned char>(s[i + 1]) == 0xBE);
-    w += b < 0x80 || halfWidthKana ? 7 : 13;
-    i += len;
-  }
-  return w;
-}
-
 // Places labelled controls left to right along one row.
 class Row {
 public:
@@ -52,7 +27,7 @@ public:
 
   // A caption, 2 pixels clear of the control after it.
   Row& label(const std::string& text) {
-    const int w = textWidth(text) + 6;
+    const int w = FormTextWidth(text) + 6;
     out_.push_back({plat::ControlKind::Static, -1, text, x_, y_ + 3, w, 17});
     x_ += w + 2;
     return *this;
@@ -113,9 +88,7 @@ plat::Layout formLayout() {
       .edit("ρtmin", 1008, 56);
 
   // The specimen grid, its hidden cell editor and the frame of its area.
-  out.push_back({ControlKind::GroupBox, kFrame, "", m, 110, inner, 168, st::Hidden});
-  out.push_back({ControlKind::ListView, kList, "", m + 4, 114, inner - 8, 160});
-  out.push_back({ControlKind::Edit, kEditor, "", m + 4, 114, 40, 17, st::Hidden});
+  layout_parts::rowGrid(out, SpecimenGridProfile(), m + 4, 114, inner - 8, 160);
 
   // Entry fields of one specimen, in the order of the grid's columns.
   Row(out, m, 284).edit("供試体No", kSpecimenNo, 50);
@@ -208,15 +181,44 @@ plat::Layout formLayout() {
   return out;
 }
 
-}  // namespace
-
-CTrxunView::CTrxunView() : grid_(*this, SpecimenGridProfile()), graphs_(CurrentRun().g_strScratchFileName0) {
-  SetFormGrid(&grid_);
+GraphInfoDlgProfile graphProfile() {
+  GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
+  profile.caption = GraphInfoDlgProfile::CaptionOf("Trxun");
+  profile.scratchFile = CurrentRun().g_strScratchFileName0;
+  return profile;
 }
 
+const SpecimenColumnSpec& spec() {
+  static const SpecimenColumnSpec s = [] {
+    SpecimenColumnSpec p;
+    p.layout = formLayout;
+    p.grid = SpecimenGridProfile;
+    p.comboItems = {{kDrainage, {"1  排水", "2  非排水", ""}}};
+    p.comboLists = {
+        kSoilName,
+        {{kSampleState, "試料の状態"}, {kPreparation, "供試体の作成方法"}, {kVolumeMethod, "体積測定方法"},
+         {kFilter, "フィルター"}},
+        {},
+    };
+    // OK and cancel first look for an entry left pending (own handlers).
+    p.specimenNo = kSpecimenNo;
+    p.sketchProposal = kSketchProposal;
+    p.graphButton = kGraphButton;
+    p.graphSummary = kGraphSummary;
+    p.graphSummaryEmptyValues = true;
+    p.graphProfile = graphProfile;
+    p.graphTitles = GraphTitles;
+    return p;
+  }();
+  return s;
+}
+
+}  // namespace
+
+CTrxunView::CTrxunView() : CSpecimenColumnView(spec()) {}
+
 void CTrxunView::CreateForm() {
-  createControls(formLayout());
-  for (const char* item : {"1  排水", "2  非排水", ""}) addString(kDrainage, item);
+  CSpecimenColumnView::CreateForm();
   BindHandlers();
 }
 
@@ -232,11 +234,11 @@ void CTrxunView::BindHandlers() {
     OnButtonOk();
   });
   bind(kCancel, Notify::Click, [this] { OnButtonCancel(); });
-  bind(kSpecimenNo, Notify::KillFocus, [this] { OnKillFocusSpecimenNo(); });
-  bind(kSketchProposal, Notify::SetFocus, [this] { OnSetFocusSketchNo(); });
+  // In place of the shared view's.
+  bind(kSpecimenNo, Notify::KillFocus, [this] { OnLeaveSpecimenNo(); });
+  bind(kSketchProposal, Notify::SetFocus, [this] { OnEnterSketchProposal(); });
   bind(kSketchDown, Notify::Click, [this] { OnButtonSketchDown(); });
   bind(kStageButton, Notify::Click, [this] { OnButtonStages(); });
-  bind(kGraphButton, Notify::Click, [this] { OnButtonGraphInfo(); });
   BindCodeCharCombo(*this, kDrainage);
 }
 
@@ -250,19 +252,15 @@ void CTrxunView::BuildTemplateMaps() {
 
 void CTrxunView::OnLoadDataSheet() {
   grid_.CreateGrid();
-  graphs_.Clear();
-  const SheetRead read = ReadSheet(*this, CurrentRun().g_strDataSheetPath);
-  if (read.graphSection) graphs_.StoreText(read.graphText);  // reported; held for OK when not written
-  grid_.LoadRecords(read.specimens);
+  const GridRecords specimens = ReadSheet(*this, sections_, CurrentRun().g_strDataSheetPath);
+  grid_.LoadRecords(specimens);
   grid_.FinishStartUp();
-  FillComboLists(*this, comboLists());
+  FillComboLists(*this, spec_.comboLists);
 }
 
 // ---- OK -----------------------------------------------------------------------------
 
-bool CTrxunView::WriteDataSheet() { return WriteSheet(BuildSheet(*this, grid_, graphs_)); }
-
-bool CTrxunView::SaveProgramLists() { return SaveComboLists(*this, comboLists()); }
+bool CTrxunView::WriteDataSheet() { return WriteSheet(BuildSheet(*this, grid_, graphs())); }
 
 bool CTrxunView::EntryPending() {
   const GridProfile& p = grid_.profile();
@@ -287,7 +285,7 @@ void CTrxunView::ProposeSketchName() {
   setText(kSketchProposal, SketchFileName(getText(kSpecimenNo)));
 }
 
-void CTrxunView::OnKillFocusSpecimenNo() {
+void CTrxunView::OnLeaveSpecimenNo() {
   const std::string specimenNo = getText(kSpecimenNo);
   if (!IsBlankText(specimenNo) && !StartsLikeNumber(specimenNo)) plat::messageBox(4011);
   ProposeSketchName();
@@ -299,12 +297,12 @@ void CTrxunView::OnKillFocusSpecimenNo() {
   if (current) grid_.UpdateSelectedFromFields();
 }
 
-void CTrxunView::OnSetFocusSketchNo() {
+void CTrxunView::OnEnterSketchProposal() {
   if (StartsLikeNumber(getText(kSpecimenNo))) ProposeSketchName();
 }
 
 void CTrxunView::OnButtonSketchDown() {
-  OnKillFocusSpecimenNo();
+  OnLeaveSpecimenNo();
   setText(kSketch, "SK" + getText(kSketchProposal));
   grid_.OnKillFocusField(kSketch);
 }
@@ -317,14 +315,6 @@ void CTrxunView::OnButtonStages() {
     setText(kStageText, dlg.m_strStageText);
     grid_.OnKillFocusField(kStageText);
   }
-}
-
-void CTrxunView::OnButtonGraphInfo() {
-  GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
-  profile.caption = GraphInfoDlgProfile::CaptionOf("Trxun");
-  profile.scratchFile = CurrentRun().g_strScratchFileName0;
-  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
-    grid_.state().changed = 1;
 }
 
 }  // namespace vemtra

@@ -1,150 +1,83 @@
 #include "programs/lab-mechanical/Ucmpr/ucmpr_sheet.h"
 
-#include "framework/datasheet/sheet_recognition.h"
-#include "framework/datasheet/xml_text.h"
+#include <algorithm>
+
+#include "framework/datasheet/element_reader.h"
 #include "framework/readings/readings_text.h"
-#include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "programs/lab-mechanical/Ucmpr/ucmpr_tables.h"
 
 namespace vemtra::ucmpr {
 
-namespace {
-
-enum class State { None, Head, Specimen, Step, Tail };
-
-class Reader {
-public:
-  Reader(plat::Window& form, SheetRead& out) : form_(form), out_(out) { clearSpecimen(); }
-
-  void feed(const std::string& line) {
-    if (line == "\r\n") return;
-    const std::string name = GetTextBetween(line, "<", ">");
-    const std::string emptyName = GetTextBetween(line, "<", "/>");
-    if (name == "試験情報") {
-      enter(State::Head, 0);
-    } else if (name == "/試料情報" && state_ == State::Head) {
-      // Nothing of the head follows: a sheet without specimens goes on
-      // with its graph entry and comment.
-      enter(State::Tail, 0);
-    } else if (name == "供試体") {
-      // Each block starts from nothing, whatever the one before left.
-      clearSpecimen();
-      enter(State::Specimen, 0);
-    } else if (name == "軸圧縮過程") {
-      // A step's values are searched among the step templates, wherever
-      // the block stands in the specimen.
-      step_.assign(kStepValues, std::string());
-      enter(State::Step, kStepOpen);
-    } else if (name == "/軸圧縮過程" && state_ == State::Step) {
-      takeStep();
-      enter(State::Specimen, 0);
-    } else if (name == "試験結果" && state_ == State::Specimen) {
-      enter(State::Specimen, 0);
-    } else if (name == "/供試体" && (state_ == State::Specimen || state_ == State::Step)) {
-      row_[kReadingsField] = preview_;
-      out_.specimens.push_back(row_);
-      out_.readings.push_back(readings_);
-      clearSpecimen();
-      enter(State::Tail, 0);
-    } else {
-      value(line, name, emptyName);
-    }
-  }
-
-private:
-  void enter(State s, int match) {
-    CountRecognisedSheetLine();
-    state_ = s;
-    match_ = match;
-  }
-
-  void clearSpecimen() {
-    row_.assign(kSpecimenFields + 1, std::string());
-    readings_.clear();
-    preview_.clear();
-    steps_ = 0;
-  }
-
-  // A step with at least one value joins the readings text (an empty pair
-  // stands for no step); the first three also show in the grid.
-  void takeStep() {
-    bool any = false;
-    for (const std::string& v : step_) any = any || !v.empty();
-    if (!any) return;
-    std::string text;
-    for (const std::string& v : step_) text += CarryCommaField(v) + ",";
-    readings_ += text;
-    if (++steps_ <= 3) preview_ += text;
-  }
-
-  void value(const std::string& line, const std::string& name, const std::string& emptyName) {
-    bool empty = false;
-    switch (state_) {
-      case State::Head: {
-        const DataSheetTemplateTable& t = HeadTable();
-        const int i = FindValueTemplate(t, match_ + 1, 4, name, emptyName, empty);
-        if (i < 0) return;
-        form_.setText(t.controlOfField(t.fieldIndex(i)), empty ? std::string() : valueOf(line));
-        match_ = i;
-        return;
-      }
-      case State::Step: {
-        const DataSheetTemplateTable& t = SpecimenTable();
-        const int i = FindValueTemplate(t, match_ + 1, kStepClose - 1, name, emptyName, empty);
-        if (i < 0) return;
-        step_[t.fieldIndex(i) - kFirstStepTableField] = empty ? std::string() : valueOf(line);
-        match_ = i;
-        return;
-      }
-      case State::Specimen: {
-        const DataSheetTemplateTable& t = SpecimenTable();
-        const int i = FindValueTemplate(t, match_ + 1, t.lastIndex(), name, emptyName, empty);
-        if (i < 0) return;
-        const int f = GridFieldOfTableField(t.fieldIndex(i));
-        if (f >= 1) row_[f] = empty ? std::string() : valueOf(line);
-        match_ = i;
-        return;
-      }
-      case State::Tail: {
-        const DataSheetTemplateTable& t = TailTable();
-        const int i = FindValueTemplate(t, match_ + 1, kTailComment, name, emptyName, empty);
-        if (i < 0) return;
-        const std::string text = empty ? std::string() : valueOf(line);
-        const int k = t.fieldIndex(i);
-        if (k <= GraphEntry::kFieldCount)
-          out_.graph.setField(k, text);
-        else
-          form_.setText(kComment, text);
-        match_ = i;
-        return;
-      }
-      default:
-        return;
-    }
-  }
-
-  static std::string valueOf(const std::string& line) { return DecodeXmlValue(GetTextBetween(line, ">", "<")); }
-
-  plat::Window& form_;
-  SheetRead& out_;
-  State state_ = State::None;
-  int match_ = 0;
-  std::vector<std::string> row_;
-  std::vector<std::string> step_;
-  std::string readings_;
-  std::string preview_;
-  int steps_ = 0;
-};
-
-}  // namespace
-
 SheetRead ReadSheet(plat::Window& form, const std::string& path) {
   SheetRead out;
-  auto lines = plat::readBinaryLines(path, kMaxSheetLineBytes);
-  if (!lines) return out;
-  Reader reader(form, out);
-  for (const auto& line : *lines) reader.feed(line);
+  std::vector<std::string> row;
+  std::vector<std::string> step;
+  std::string readings;
+  std::string preview;
+  int steps = 0;
+  auto clearSpecimen = [&] {
+    row.assign(kSpecimenFields + 1, std::string());
+    readings.clear();
+    preview.clear();
+    steps = 0;
+  };
+  clearSpecimen();
+
+  ElementNameReader reader;
+  const int head = reader.AddState(HeadTable(), ControlSink(form, HeadTable()));
+  const int specimen = reader.AddState(SpecimenTable(), [&row](int k, const std::string& value, bool) {
+    if (const int f = GridFieldOfTableField(k); f >= 1) row[f] = value;
+  });
+  // A step's values are searched among the step templates, wherever the
+  // block stands in the specimen.
+  const int stepState = reader.AddState(
+      SpecimenTable(), [&step](int k, const std::string& value, bool) { step[k - kFirstStepTableField] = value; },
+      StateSearch{-1, [](int k) { return k >= kFirstStepTableField && k < kFirstStepTableField + kStepValues; }});
+  const int tail = reader.AddState(
+      TailTable(),
+      [&out, &form](int k, const std::string& value, bool) {
+        if (k <= GraphEntry::kFieldCount)
+          out.graph.setField(k, value);
+        else
+          form.setText(kComment, value);
+      },
+      StateSearch{kTailComment, {}});
+
+  reader.AddSectionLine("試験情報", head);
+  // Nothing of the head follows: a sheet without specimens goes on with its
+  // graph entry and comment.
+  reader.AddLineAction("/試料情報", [&reader, head, tail] {
+    if (reader.state() == head) reader.SetState(tail);
+  });
+  // Each block starts from nothing, whatever the one before left.
+  reader.AddLineAction("供試体", clearSpecimen);
+  reader.AddSectionLine("供試体", specimen);
+  reader.AddLineAction("軸圧縮過程", [&step] { step.assign(kStepValues, std::string()); });
+  reader.AddSectionLine("軸圧縮過程", stepState, kStepOpen);
+  // A step with at least one value joins the readings text (an empty pair
+  // stands for no step); the first three also show in the grid.
+  reader.AddLineAction("/軸圧縮過程", [&] {
+    if (reader.state() != stepState) return;
+    if (std::any_of(step.begin(), step.end(), [](const std::string& v) { return !v.empty(); })) {
+      std::string text;
+      for (const std::string& v : step) text += CarryCommaField(v) + ",";
+      readings += text;
+      if (++steps <= 3) preview += text;
+    }
+    reader.SetState(specimen);
+  });
+  reader.AddLineAction("試験結果", [&reader, specimen] {
+    if (reader.state() == specimen) reader.SetState(specimen);
+  });
+  reader.AddLineAction("/供試体", [&] {
+    if (reader.state() != specimen && reader.state() != stepState) return;
+    row[kReadingsField] = preview;
+    out.specimens.push_back(row);
+    out.readings.push_back(readings);
+    clearSpecimen();
+    reader.SetState(tail);
+  });
+  reader.ReadFile(path);
   return out;
 }
 

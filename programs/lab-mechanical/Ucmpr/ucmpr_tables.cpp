@@ -14,24 +14,6 @@ namespace {
 using plat::ControlKind;
 namespace st = plat::style;
 
-struct Column {
-  int control;
-  int width;
-  const char* heading;
-};
-
-// Grid fields 1 to 39 (grid columns 0 to 38).
-const Column kColumns[kSpecimenFields] = {
-    {1006, 40, "No"},   {1007, 40, "速度"}, {1010, 38, "荷No"}, {1011, 40, "容量"}, {1012, 40, "較正"},
-    {1046, 40, "状態"}, {1014, 40, "直径"}, {1015, 40, "2"},    {1000, 40, "3"},    {1001, 40, "高さ"},
-    {1004, 40, "2"},    {1008, 40, "3"},    {1009, 40, "D0"},   {1016, 40, "H0"},   {1017, 40, "A0"},
-    {1018, 40, "m"},    {1019, 38, "容器"}, {1020, 40, "ma"},   {1021, 40, "mb"},   {1022, 40, "mc"},
-    {1023, 40, "w"},    {1024, 38, "容器"}, {1025, 40, "ma"},   {1026, 40, "mb"},   {1027, 40, "mc"},
-    {1028, 40, "w"},    {1029, 38, "容器"}, {1030, 40, "ma"},   {1031, 40, "mb"},   {1032, 40, "mc"},
-    {1033, 40, "w"},    {1034, 40, "w平均値"}, {1035, 40, "ρt"}, {1036, 46, "軸圧縮"}, {1037, 40, "qu"},
-    {1038, 40, "εf"},   {1039, 40, "E50"},  {1040, 40, "St"},   {1041, 70, "スケッチ"},
-};
-
 using layout_parts::label;
 
 using layout_parts::edit;
@@ -68,48 +50,48 @@ DataSheetTemplateTable& SpecimenTable() {
   // control's.
   static DataSheetTemplateTable table({
       Open("供試体"),
-      Field("供試体No", 1006),
+      Field("供試体No", 1006, "No"),
       Open("試験条件"),
-      Field("ひずみ速度", 1007),
-      Field("荷重計No", 1010),
-      Field("荷重計容量", 1011),
-      Field("較正係数", 1012),
+      Field("ひずみ速度", 1007, "速度"),
+      Field("荷重計No", 1010, "荷No"),
+      Field("荷重計容量", 1011, "容量"),
+      Field("較正係数", 1012, "較正"),
       Close("試験条件"),
       Open("初期状態"),
-      Field("試料の状態", 1046),
-      Field("直径", 1014),
-      Field("直径", 1015),
-      Field("直径", 1000),
-      Field("高さ", 1001),
-      Field("高さ", 1004),
-      Field("高さ", 1008),
-      Field("平均直径", 1009),
-      Field("平均高さ", 1016),
-      Field("断面積", 1017),
-      Field("質量", 1018),
+      Field("試料の状態", 1046, "状態"),
+      Field("直径", 1014, "直径"),
+      Field("直径", 1015, "2"),
+      Field("直径", 1000, "3"),
+      Field("高さ", 1001, "高さ"),
+      Field("高さ", 1004, "2"),
+      Field("高さ", 1008, "3"),
+      Field("平均直径", 1009, "D0"),
+      Field("平均高さ", 1016, "H0"),
+      Field("断面積", 1017, "A0"),
+      Field("質量", 1018, "m"),
       Open("含水比"),
-      Field("容器No", 1019),
-      Field("ma", 1020),
-      Field("mb", 1021),
-      Field("mc", 1022),
-      Field("含水比w", 1023),
+      Field("容器No", 1019, "容器"),
+      Field("ma", 1020, "ma"),
+      Field("mb", 1021, "mb"),
+      Field("mc", 1022, "mc"),
+      Field("含水比w", 1023, "w"),
       Close("含水比"),
       Open("含水比"),
-      Field("容器No", 1024),
-      Field("ma", 1025),
-      Field("mb", 1026),
-      Field("mc", 1027),
-      Field("含水比w", 1028),
+      Field("容器No", 1024, "容器"),
+      Field("ma", 1025, "ma"),
+      Field("mb", 1026, "mb"),
+      Field("mc", 1027, "mc"),
+      Field("含水比w", 1028, "w"),
       Close("含水比"),
       Open("含水比"),
-      Field("容器No", 1029),
-      Field("ma", 1030),
-      Field("mb", 1031),
-      Field("mc", 1032),
-      Field("含水比w", 1033),
+      Field("容器No", 1029, "容器"),
+      Field("ma", 1030, "ma"),
+      Field("mb", 1031, "mb"),
+      Field("mc", 1032, "mc"),
+      Field("含水比w", 1033, "w"),
       Close("含水比"),
-      Field("含水比平均値", 1034),
-      Field("湿潤密度", 1035),
+      Field("含水比平均値", 1034, "w平均値"),
+      Field("湿潤密度", 1035, "ρt"),
       Close("初期状態"),
       Open("軸圧縮過程"),
       Field("圧縮量", 0),
@@ -119,12 +101,12 @@ DataSheetTemplateTable& SpecimenTable() {
       Field("圧縮応力", 0),
       Close("軸圧縮過程"),
       Open("試験結果"),
-      Field("一軸圧縮強さ", 1037),
-      Field("破壊ひずみ", 1038),
-      Field("変形係数", 1039),
-      Field("鋭敏比", 1040),
+      Field("一軸圧縮強さ", 1037, "qu"),
+      Field("破壊ひずみ", 1038, "εf"),
+      Field("変形係数", 1039, "E50"),
+      Field("鋭敏比", 1040, "St"),
       Close("試験結果"),
-      Field("供試体スケッチ", 1041),
+      Field("供試体スケッチ", 1041, "スケッチ"),
       Close("供試体"),
   });
   return table;
@@ -148,9 +130,19 @@ const GridProfile& SpecimenGridProfile() {
     p.shape = GridShape::RowRecords;
     p.records = kSpecimenRows;
     p.fields = kSpecimenFields;
-    for (int f = 1; f <= kSpecimenFields; ++f) {
-      const int kind = f == kReadingsField ? 0 : f == kSpecimenFields ? 2 : 1;
-      p.columns.push_back({kind, kColumns[f - 1].control, kColumns[f - 1].width, kColumns[f - 1].heading});
+    // The columns are the specimen table's fields with their captions, the
+    // readings text in place of the step values.
+    const int widths[kSpecimenFields] = {40, 40, 38, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40,
+                                         40, 40, 40, 38, 40, 40, 40, 40, 38, 40, 40, 40, 40,
+                                         38, 40, 40, 40, 40, 40, 40, 46, 40, 40, 40, 40, 70};
+    p.columns.resize(kSpecimenFields);
+    p.columns[kReadingsField - 1] = {0, kReadings, widths[kReadingsField - 1], "軸圧縮"};
+    const DataSheetTemplateTable& table = SpecimenTable();
+    for (int k = 1; k <= table.fieldCount(); ++k) {
+      const int f = GridFieldOfTableField(k);
+      if (f < 1) continue;
+      const int id = table.controlOfField(k);
+      p.columns[f - 1] = {f == kSpecimenFields ? 2 : 1, id, widths[f - 1], table.captionOf(id)};
     }
     p.keyKind = KeyKind::Text;
     p.keyField = 1;

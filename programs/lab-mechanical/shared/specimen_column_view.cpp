@@ -8,10 +8,11 @@ namespace {
 
 // The graph section's summary is its first values, each followed by a
 // blank, while it is at most five bytes long.
-std::vector<SectionFileSpec> graphSection() {
+std::vector<SectionFileSpec> graphSection(const SpecimenColumnSpec& spec) {
   SectionSummaryRule summary;
   summary.maxValues = 0;
   summary.maxBytes = 5;
+  summary.emptyValues = spec.graphSummaryEmptyValues;
   // Built, not assigned from a literal: GCC 12 warns falsely (-Wrestrict)
   // on that assignment in the sanitizer build.
   summary.separator = std::string(1, ' ');
@@ -24,7 +25,7 @@ std::vector<SectionFileSpec> graphSection() {
 }  // namespace
 
 CSpecimenColumnView::CSpecimenColumnView(const SpecimenColumnSpec& spec)
-    : spec_(spec), grid_(*this, spec.grid()), sections_(graphSection()) {
+    : spec_(spec), grid_(*this, spec.grid()), sections_(graphSection(spec)) {
   SetFormGrid(&grid_);
 }
 

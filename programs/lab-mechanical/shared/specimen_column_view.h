@@ -4,7 +4,8 @@
 // under the grid, the sketch name proposed from the specimen number, the
 // graph section kept in a scratch file between start-up and OK and edited
 // in the graph dialog. The program reads and writes the sheet; each gives
-// its controls as a SpecimenColumnSpec.
+// its controls as a SpecimenColumnSpec. (Trxun's specimens are the rows of
+// a row-records grid; the view is the same.)
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,8 @@ struct SpecimenColumnSpec {
   // The specimen number and the sketch name proposed from it ("%02d.TIF").
   int specimenNo = 0, sketchProposal = 0;
   int graphButton = 0, graphSummary = 0;
+  // The graph summary takes empty values too (a blank each).
+  bool graphSummaryEmptyValues = false;
   GraphInfoDlgProfile (*graphProfile)() = nullptr;
   const GraphTitleTable& (*graphTitles)() = nullptr;
 };

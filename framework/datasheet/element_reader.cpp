@@ -56,13 +56,15 @@ int ElementNameReader::AddUnorderedState(const DataSheetTemplateTable& table, Fi
   return state;
 }
 
-int ElementNameReader::AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block) {
+int ElementNameReader::AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block,
+                                            StateSearch search) {
   const size_t size = block.lastField >= block.firstField ? block.lastField - block.firstField + 1 : 0;
   states_.push_back({.table = &table,
                      .sink = std::move(sink),
                      .accumulating = false,
                      .block = std::move(block),
                      .staged = std::vector<std::string>(size),
+                     .search = std::move(search),
                      .names = ElementNames(table)});
   return static_cast<int>(states_.size());
 }
@@ -112,11 +114,12 @@ bool ElementNameReader::ReadFile(const std::string& windowsPath) {
 }
 
 void ElementNameReader::FeedLine(const std::string& line) {
-  if (line == "\r\n") return;
+  if (stopped_ || line == "\r\n") return;
   const std::string name = GetTextBetween(line, "<", ">");
   const std::string emptyName = GetTextBetween(line, "<", "/>");
 
   if (auto it = actions_.find(name); it != actions_.end()) it->second();
+  if (stopped_) return;
   if (auto it = sections_.find(name); it != sections_.end()) {
     enterSection(it->second);
     return;

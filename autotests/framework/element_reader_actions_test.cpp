@@ -54,6 +54,19 @@ TEST(ElementNameReader, AnUnorderedStateTakesItsElementsInAnyOrder) {
   }
 }
 
+TEST(ElementNameReader, ElementActionsRunForValueAndEmptyLinesOfTheirElement) {
+  testing_support::TempDrives drives;
+  Form form;
+  const DataSheetTemplateTable table({Open("s"), Field("a", 1001), Field("b", 1002)});
+  ElementNameReader r;
+  r.StartIn(r.AddState(table, ControlSink(form, table)));
+  int seen = 0;
+  r.AddElementAction("b", [&seen] { ++seen; });
+  for (const char* line : {"<b>1</b>\r\n", "<b/>\r\n", "<b />\r\n", "<bc/>\r\n", "<a>b</a>\r\n"})
+    r.FeedLine(line);
+  EXPECT_EQ(seen, 3);
+}
+
 TEST(ElementNameReader, ALineActionThatStopsTheReadingEndsIt) {
   testing_support::TempDrives drives;
   Form form;

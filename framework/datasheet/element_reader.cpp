@@ -106,6 +106,10 @@ void ElementNameReader::AddLineAction(const std::string& name, std::function<voi
   actions_[name] = std::move(action);
 }
 
+void ElementNameReader::AddElementAction(const std::string& name, std::function<void()> action) {
+  elementActions_[name] = std::move(action);
+}
+
 bool ElementNameReader::ReadFile(const std::string& windowsPath) {
   auto lines = plat::readBinaryLines(windowsPath, kMaxSheetLineBytes);
   if (!lines) return false;
@@ -119,6 +123,8 @@ void ElementNameReader::FeedLine(const std::string& line) {
   const std::string emptyName = GetTextBetween(line, "<", "/>");
 
   if (auto it = actions_.find(name); it != actions_.end()) it->second();
+  if (auto it = elementActions_.find(name); it != elementActions_.end()) it->second();
+  else if (it = elementActions_.find(emptyName); it != elementActions_.end()) it->second();
   if (stopped_) return;
   if (auto it = sections_.find(name); it != sections_.end()) {
     enterSection(it->second);

@@ -107,6 +107,9 @@ public:
   // action may count or reset what the program keeps, or move the search
   // with EnterState (a value searched from the top of its table, say).
   void AddLineAction(const std::string& name, std::function<void()> action);
+  // The same for every line of element `name`, with a value or empty
+  // ("<name/>", "<name />").
+  void AddElementAction(const std::string& name, std::function<void()> action);
 
   // Switches to `state` as a section line would (for section lines whose
   // name varies, such as the graph element's with its attribute).
@@ -152,6 +155,7 @@ private:
   std::map<std::string, Section> sections_;
   std::vector<std::pair<std::string, Section>> containing_;
   std::map<std::string, std::function<void()>> actions_;
+  std::map<std::string, std::function<void()>> elementActions_;
   int state_ = 0;
   int match_ = 0;
   bool stopped_ = false;

@@ -141,27 +141,16 @@ void CDensityColumnView::OnLoadDataSheet() {
   });
   // The comment's lines are joined.
   const int trailer = reader.AddState(*spec_.trailer, ControlSink(*this, *spec_.trailer), true);
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      if (line == "\r\n") continue;
-      const std::string name = GetTextBetween(line, "<", ">");
-      bool trailerName = false;
-      for (const std::string& n : spec_.trailerNames) trailerName = trailerName || n == name;
-      if (name == "試験情報") {
-        reader.SetState(header);
-      } else if (name == "測定") {
-        reader.SetState(measurement);
-      } else if (name == "/測定" && reader.state() == measurement) {
-        measurements.push_back(staged);
-        staged.assign(staged.size(), std::string());
-        reader.SetState(0);  // nothing is read until the next section
-      } else if (trailerName) {
-        reader.SetState(trailer);
-      } else {
-        reader.FeedLine(line);
-      }
-    }
-  }
+  reader.AddSectionLine("試験情報", header);
+  reader.AddSectionLine("測定", measurement);
+  reader.AddLineAction("/測定", [&] {
+    if (reader.state() != measurement) return;
+    measurements.push_back(staged);
+    staged.assign(staged.size(), std::string());
+    reader.EnterState(0);  // nothing is read until the next section
+  });
+  for (const std::string& name : spec_.trailerNames) reader.AddSectionLine(name, trailer);
+  reader.ReadFile(CurrentRun().g_strDataSheetPath);
   // Measurements beyond the grid's columns are told, never dropped silently.
   grid_.StartUp(measurements);
   FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, spec_.soilCombo);

@@ -24,6 +24,19 @@ bool beginsLikeNumber(const std::string& s) { return StartsLikeNumber(s); }
 
 }  // namespace
 
+std::vector<DensityItem> DensityItemsOf(const std::vector<DensityLine>& lines) {
+  std::vector<DensityItem> items;
+  for (const DensityLine& l : lines)
+    if (l.line.control > 0) items.push_back(l.item);
+  return items;
+}
+
+std::vector<SheetLine> DensitySheetLinesOf(const std::vector<DensityLine>& lines) {
+  std::vector<SheetLine> sheet;
+  for (const DensityLine& l : lines) sheet.push_back(l.line);
+  return sheet;
+}
+
 GridProfile DensityColumnGrid(const DensityColumnSpec& spec) {
   GridProfile p;
   p.shape = GridShape::ColumnRecords;

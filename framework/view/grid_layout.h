@@ -60,15 +60,16 @@ inline int columnEntryRow(plat::Layout& out, const GridProfile& g, int x, int y,
   return x;
 }
 
-// The record buttons of a column-entry grid in a row at (x, y): "追加",
-// "上書き", "列削除", then after `moveGap` more pixels "←" and "→". Returns
-// the x after the row.
-inline int recordButtonRow(plat::Layout& out, const GridProfile& g, int x, int y, int moveGap = 0) {
+// The record buttons of a column-entry grid in a row at (x, y): "追加" (or
+// `addText`), "上書き", "列削除", then after `moveGap` more pixels "←" and
+// "→". Returns the x after the row.
+inline int recordButtonRow(plat::Layout& out, const GridProfile& g, int x, int y, int moveGap = 0,
+                           const char* addText = "追加") {
   auto button = [&](int id, const char* text, int w) {
     out.push_back({plat::ControlKind::Button, id, text, x, y, w, 25});
     x += w + 6;
   };
-  button(g.addButton, "追加", 64);
+  button(g.addButton, addText, 64);
   button(g.overwriteButton, "上書き", 64);
   button(g.deleteButton, "列削除", 64);
   x += moveGap;

@@ -54,5 +54,33 @@ TEST(ElementNameReader, AnUnorderedStateTakesItsElementsInAnyOrder) {
   }
 }
 
+TEST(ElementNameReader, ElementActionsRunForValueAndEmptyLinesOfTheirElement) {
+  testing_support::TempDrives drives;
+  Form form;
+  const DataSheetTemplateTable table({Open("s"), Field("a", 1001), Field("b", 1002)});
+  ElementNameReader r;
+  r.StartIn(r.AddState(table, ControlSink(form, table)));
+  int seen = 0;
+  r.AddElementAction("b", [&seen] { ++seen; });
+  for (const char* line : {"<b>1</b>\r\n", "<b/>\r\n", "<b />\r\n", "<bc/>\r\n", "<a>b</a>\r\n"})
+    r.FeedLine(line);
+  EXPECT_EQ(seen, 3);
+}
+
+TEST(ElementNameReader, ALineActionThatStopsTheReadingEndsIt) {
+  testing_support::TempDrives drives;
+  Form form;
+  const DataSheetTemplateTable table({Open("s"), Field("a", 1001), Field("b", 1002), Field("end", 1001)});
+  ElementNameReader r;
+  const int state = r.AddState(table, ControlSink(form, table));
+  r.AddSectionLine("s", state);
+  r.AddLineAction("end", [&r] { r.StopReading(); });
+  // Neither the stopping line nor a section line after it is read.
+  for (const char* line : {"<s>\r\n", "<a>1</a>\r\n", "<end>9</end>\r\n", "<s>\r\n", "<b>2</b>\r\n"})
+    r.FeedLine(line);
+  EXPECT_EQ(form.getText(1001), "1");
+  EXPECT_EQ(form.getText(1002), "");
+}
+
 }  // namespace
 }  // namespace vemtra

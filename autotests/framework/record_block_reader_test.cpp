@@ -43,5 +43,38 @@ TEST(ElementNameReader, BlocksLeaveTheStateAndUnreadBlocksAreNotHandedOn) {
   }
 }
 
+// A search that accepts nothing after the section's closing line: the
+// values after it are passed over, but a block's closing tag still hands
+// on what was staged before it.
+TEST(ElementNameReader, ARecordBlockStateSearchesOnlyWhatItAccepts) {
+  using Records = std::vector<std::vector<std::string>>;
+  const DataSheetTemplateTable t({Open("m"), Field("type", 0), Open("s"), Field("k", 0), Field("v", 0), Close("s"),
+                                  Close("m")});
+  Records records;
+  std::string type;
+  bool open = false;
+  RecordBlock block;
+  block.firstField = 2;
+  block.lastField = 3;
+  block.closeTemplate = 5;
+  block.leaveAfterBlock = true;
+  block.onRecord = [&records](const std::vector<std::string>& r) { records.push_back(r); };
+  StateSearch search;
+  search.accepts = [&open](int) { return open; };
+  ElementNameReader r;
+  const int state = r.AddRecordBlockState(
+      t, [&type](int k, const std::string& v, bool) { type = k == 1 ? v : type; }, block, search);
+  for (const char* name : {"m", "s"}) {
+    r.AddLineAction(name, [&open] { open = true; });
+    r.AddSectionLine(name, state);
+  }
+  r.AddLineAction("/m", [&open] { open = false; });
+  for (const char* line : {"<m>", "<type>2</type>", "<s>", "<k>1</k>", "<v>5</v>", "</s>", "<s>", "<k>2</k>", "</m>",
+                           "<v>9</v>", "<type>3</type>", "</s>"})
+    r.FeedLine(std::string(line) + "\r\n");
+  EXPECT_EQ(records, (Records{{"1", "5"}, {"2", ""}}));
+  EXPECT_EQ(type, "2");
+}
+
 }  // namespace
 }  // namespace vemtra

@@ -56,13 +56,15 @@ int ElementNameReader::AddUnorderedState(const DataSheetTemplateTable& table, Fi
   return state;
 }
 
-int ElementNameReader::AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block) {
+int ElementNameReader::AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block,
+                                            StateSearch search) {
   const size_t size = block.lastField >= block.firstField ? block.lastField - block.firstField + 1 : 0;
   states_.push_back({.table = &table,
                      .sink = std::move(sink),
                      .accumulating = false,
                      .block = std::move(block),
                      .staged = std::vector<std::string>(size),
+                     .search = std::move(search),
                      .names = ElementNames(table)});
   return static_cast<int>(states_.size());
 }
@@ -104,6 +106,10 @@ void ElementNameReader::AddLineAction(const std::string& name, std::function<voi
   actions_[name] = std::move(action);
 }
 
+void ElementNameReader::AddElementAction(const std::string& name, std::function<void()> action) {
+  elementActions_[name] = std::move(action);
+}
+
 bool ElementNameReader::ReadFile(const std::string& windowsPath) {
   auto lines = plat::readBinaryLines(windowsPath, kMaxSheetLineBytes);
   if (!lines) return false;
@@ -112,11 +118,14 @@ bool ElementNameReader::ReadFile(const std::string& windowsPath) {
 }
 
 void ElementNameReader::FeedLine(const std::string& line) {
-  if (line == "\r\n") return;
+  if (stopped_ || line == "\r\n") return;
   const std::string_view name = TextBetween(line, "<", ">");
   const std::string_view emptyName = TextBetween(line, "<", "/>");
 
   if (auto it = actions_.find(name); it != actions_.end()) it->second();
+  if (auto it = elementActions_.find(name); it != elementActions_.end()) it->second();
+  else if (it = elementActions_.find(emptyName); it != elementActions_.end()) it->second();
+  if (stopped_) return;
   if (auto it = sections_.find(name); it != sections_.end()) {
     enterSection(it->second);
     return;

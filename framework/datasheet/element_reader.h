@@ -86,8 +86,10 @@ public:
   // An unordered state (see above) searching `table`.
   int AddUnorderedState(const DataSheetTemplateTable& table, FieldSink sink);
   // A record-block state (see above) searching `table`; `sink` takes the
-  // fields outside the block.
-  int AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block);
+  // fields outside the block. `search` bounds what it takes as in any
+  // state; the block's closing tag ends the block whatever it accepts.
+  int AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block,
+                          StateSearch search = {});
   // The state the reading starts in, before any section line (0: none).
   void StartIn(int state, int matchPosition = 0);
   // A line named `name` switches to `state` with the match position set to
@@ -105,10 +107,17 @@ public:
   // action may count or reset what the program keeps, or move the search
   // with EnterState (a value searched from the top of its table, say).
   void AddLineAction(const std::string& name, std::function<void()> action);
+  // The same for every line of element `name`, with a value or empty
+  // ("<name/>", "<name />").
+  void AddElementAction(const std::string& name, std::function<void()> action);
 
   // Switches to `state` as a section line would (for section lines whose
   // name varies, such as the graph element's with its attribute).
   void EnterState(int state, int matchPosition = 0) { SetState(state, matchPosition); }
+
+  // Passes over every line fed after this one (a line action's, for a line
+  // after which nothing of the file is read); the line itself is not read.
+  void StopReading() { stopped_ = true; }
 
   // Reads a data sheet (binary, lines of up to 799 bytes with their line
   // ends); false when the file does not open, and nothing changes then.
@@ -146,8 +155,10 @@ private:
   std::map<std::string, Section, std::less<>> sections_;
   std::vector<std::pair<std::string, Section>> containing_;
   std::map<std::string, std::function<void()>, std::less<>> actions_;
+  std::map<std::string, std::function<void()>, std::less<>> elementActions_;
   int state_ = 0;
   int match_ = 0;
+  bool stopped_ = false;
 };
 
 }  // namespace vemtra

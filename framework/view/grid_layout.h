@@ -49,6 +49,16 @@ inline void rowGrid(plat::Layout& out, const GridProfile& g, int x, int y, int w
   out.push_back({ControlKind::Edit, g.editorId, "", x, y, editorWidth, 17, st::Hidden});
 }
 
+// The same row grid declared list first: the list, the hidden cell editor
+// and then the hidden frame (the dialogs whose grid is placed that way).
+inline void rowGridFrameLast(plat::Layout& out, const GridProfile& g, int x, int y, int width, int height,
+                             int editorWidth = 40, int framePad = 4) {
+  plat::Layout grid;
+  rowGrid(grid, g, x, y, width, height, editorWidth, framePad);
+  out.insert(out.end(), grid.begin() + 1, grid.end());
+  out.push_back(grid.front());
+}
+
 // The entry fields of a row grid in a row at (x, y), each under its column
 // and as wide as it: an edit `height` high per column bound to a field.
 // Returns the x after the row.
@@ -60,15 +70,16 @@ inline int columnEntryRow(plat::Layout& out, const GridProfile& g, int x, int y,
   return x;
 }
 
-// The record buttons of a column-entry grid in a row at (x, y): "追加",
-// "上書き", "列削除", then after `moveGap` more pixels "←" and "→". Returns
-// the x after the row.
-inline int recordButtonRow(plat::Layout& out, const GridProfile& g, int x, int y, int moveGap = 0) {
+// The record buttons of a column-entry grid in a row at (x, y): "追加" (or
+// `addText`), "上書き", "列削除", then after `moveGap` more pixels "←" and
+// "→". Returns the x after the row.
+inline int recordButtonRow(plat::Layout& out, const GridProfile& g, int x, int y, int moveGap = 0,
+                           const char* addText = "追加") {
   auto button = [&](int id, const char* text, int w) {
     out.push_back({plat::ControlKind::Button, id, text, x, y, w, 25});
     x += w + 6;
   };
-  button(g.addButton, "追加", 64);
+  button(g.addButton, addText, 64);
   button(g.overwriteButton, "上書き", 64);
   button(g.deleteButton, "列削除", 64);
   x += moveGap;

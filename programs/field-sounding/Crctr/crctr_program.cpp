@@ -13,77 +13,51 @@ namespace {
 constexpr int kSoilName = 1050;
 constexpr int kComment = 1107;
 
-const std::vector<DensityItem>& Items() {
-  static const std::vector<DensityItem> items = {
-      {1000, "No.", "測定No"},
-      {1001, "カッタ-No", "カッタ-No"},
-      {1002, "最大外径", "最大外径"},
-      {1004, "最小内径", "最小内径"},
-      {1005, "断面積比Ca", "断面積比"},
-      {1006, "内径D1", "内径D1"},
-      {1007, "内径D2", "内径D2"},
-      {1008, "内径平均", "内径平均"},
-      {1009, "高さ", "高さ"},
-      {1010, "体積", "体積"},
-      {1022, "質量", "質量", "m1"},
-      {1023, "湿潤ｶｯﾀ-m2", "質量", "m2"},
-      {1024, "湿潤土 m", "m2-m1"},
-      {1025, "容器No", "容器No"},
-      {1026, "ma", "ma"},
-      {1027, "mb", "mb"},
-      {1028, "mc", "mc"},
-      {1029, "w", "w"},
-      {1030, "容器No", "容器No"},
-      {1031, "ma", "ma"},
-      {1032, "mb", "mb"},
-      {1033, "mc", "mc"},
-      {1034, "w", "w"},
-      {1035, "平均w", "平均 w"},
-      {1036, "ρt", "ρt"},
-      {1037, "ρd", "ρd"},
-  };
-
-  return items;
-}
-
 DataSheetTemplateTable& HeaderTable() {
   static DataSheetTemplateTable table({Open("試験情報"), Field("土質名称", kSoilName)});
   return table;
 }
 
-// Field k is item k; its entry field names it in messages.
-DataSheetTemplateTable& MeasurementTable() {
-  static DataSheetTemplateTable table = [] {
-    const std::vector<DensityItem>& items = Items();
-    size_t item = 0;
-    auto field = [&](const char* name) { return Field(name, items.at(item++).entry); };
-    std::vector<SheetLine> lines = {
+// The measurement section: each item's line with its entry field (which
+// names it in messages), its row label and its caption on the form.
+const std::vector<DensityLine>& MeasurementLines() {
+  static const std::vector<DensityLine> lines = [] {
+    std::vector<DensityLine> l = {
         Open("測定"),
-        field("測定No"),
+        {Field("測定No", 1000), "No.", "測定No"},
         Open("コアカッターの諸元"),
-        field("コアカッターNo"),
-        field("コアカッターの最大外径"),
-        field("コアカッターの最小内径"),
-        field("断面積比"),
-        field("コアカッターの刃先部分の内径D1"),
-        field("コアカッターの刃先部分の内径D2"),
-        field("内径の平均値"),
-        field("コアカッターの高さ"),
-        field("コアカッターの体積"),
-        field("コアカッターの質量"),
+        {Field("コアカッターNo", 1001), "カッタ-No", "カッタ-No"},
+        {Field("コアカッターの最大外径", 1002), "最大外径", "最大外径"},
+        {Field("コアカッターの最小内径", 1004), "最小内径", "最小内径"},
+        {Field("断面積比", 1005), "断面積比Ca", "断面積比"},
+        {Field("コアカッターの刃先部分の内径D1", 1006), "内径D1", "内径D1"},
+        {Field("コアカッターの刃先部分の内径D2", 1007), "内径D2", "内径D2"},
+        {Field("内径の平均値", 1008), "内径平均", "内径平均"},
+        {Field("コアカッターの高さ", 1009), "高さ", "高さ"},
+        {Field("コアカッターの体積", 1010), "体積", "体積"},
+        {Field("コアカッターの質量", 1022), "質量", "質量", "m1"},
         Close("コアカッターの諸元"),
-        field("湿潤土_コアカッター質量"),
-        field("湿潤土質量"),
+        {Field("湿潤土_コアカッター質量", 1023), "湿潤ｶｯﾀ-m2", "質量", "m2"},
+        {Field("湿潤土質量", 1024), "湿潤土 m", "m2-m1"},
     };
+    // Two water contents, 1025 to 1029 and 1030 to 1034.
+    int id = 1025;
     for (int k = 0; k < 2; ++k) {
-      lines.push_back(Open("含水比"));
-      for (const char* name : {"容器No", "ma", "mb", "mc", "w"}) lines.push_back(field(name));
-      lines.push_back(Close("含水比"));
+      l.push_back(Open("含水比"));
+      for (const char* name : {"容器No", "ma", "mb", "mc", "w"}) l.push_back({Field(name, id++), name, name});
+      l.push_back(Close("含水比"));
     }
-    for (const char* name : {"平均含水比", "湿潤密度", "乾燥密度"}) lines.push_back(field(name));
-    lines.push_back(Close("測定"));
-    return DataSheetTemplateTable(lines);
+    l.push_back({Field("平均含水比", 1035), "平均w", "平均 w"});
+    l.push_back({Field("湿潤密度", 1036), "ρt", "ρt"});
+    l.push_back({Field("乾燥密度", 1037), "ρd", "ρd"});
+    l.push_back(Close("測定"));
+    return l;
   }();
+  return lines;
+}
+
+DataSheetTemplateTable& MeasurementTable() {
+  static DataSheetTemplateTable table(DensitySheetLinesOf(MeasurementLines()));
   return table;
 }
 
@@ -114,7 +88,7 @@ plat::Layout Form() {
 const DensityColumnSpec& Spec() {
   static const DensityColumnSpec spec = [] {
     DensityColumnSpec s;
-    s.items = Items();
+    s.items = DensityItemsOf(MeasurementLines());
     s.measurements = 8;
     s.plainHeadings = 4;
     s.header = &HeaderTable();

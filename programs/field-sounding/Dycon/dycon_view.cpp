@@ -178,29 +178,24 @@ void CDyconView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   const int reading = reader.AddState(table, sink);
   const int comment = reader.AddState(table, sink, true);
   reader.AddSectionLine("試験情報", reading);
-  const std::string rootClose = DataSheetTemplateTable::ElementName(table.templateAt(table.lastIndex()));
-  for (const std::string& line : lines) {
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == "測定") {
-      reader.SetState(reading, kBlockOpen);
-      row.assign(kColumns + 1, std::string());
-      blockHasValue = false;
-    } else if (name == "/測定") {
-      // A block whose length is not a number is dropped.
-      if (blockHasValue && StartsLikeNumber(row[2])) records.push_back(row);
-      row.assign(kColumns + 1, std::string());
-      blockHasValue = false;
-    } else if (name.find("グラフ DTD_version") != std::string::npos) {
-      reader.SetState(reading, kGraphOpen);
-    } else if (name == "コメント" && reader.state() != comment) {
-      reader.SetState(comment, kCommentSearchFrom);
-      reader.FeedLine(line);
-    } else if (name == rootClose) {
-      reader.SetState(0);
-    } else {
-      reader.FeedLine(line);
-    }
-  }
+  auto newBlock = [&] {
+    row.assign(kColumns + 1, std::string());
+    blockHasValue = false;
+  };
+  reader.AddLineAction("測定", newBlock);
+  reader.AddSectionLine("測定", reading, kBlockOpen);
+  reader.AddLineAction("/測定", [&] {
+    // A block whose length is not a number is dropped.
+    if (blockHasValue && StartsLikeNumber(row[2])) records.push_back(row);
+    newBlock();
+  });
+  reader.AddSectionLineContaining("グラフ DTD_version", reading, kGraphOpen);
+  // The comment collects its lines, from its first one on.
+  reader.AddLineAction("コメント", [&] {
+    if (reader.state() != comment) reader.EnterState(comment, kCommentSearchFrom);
+  });
+  reader.AddSectionLine(DataSheetTemplateTable::ElementName(table.templateAt(table.lastIndex())), 0);
+  for (const std::string& line : lines) reader.FeedLine(line);
 }
 
 void CDyconView::OnLoadDataSheet() {

@@ -167,15 +167,12 @@ plat::Layout FormLayout() {
   const int listHeight = 20 + 13 * 17 + 4;
   layout_parts::rowGrid(out, grid, 12, y, gridWidth, listHeight);
   const int entryY = y + listHeight + 4;
-  int ex = 13;
-  for (const auto& c : grid.columns) {
-    if (c.controlId == kCycle) {
-      out.push_back({ControlKind::Combo, c.controlId, "", ex, entryY, c.width, 160});
-    } else {
-      const unsigned flags = c.controlId == kCycleNumber ? st::Hidden : 0u;
-      out.push_back({ControlKind::Edit, c.controlId, "", ex, entryY, c.width, kEditHeight, flags});
-    }
-    ex += c.width;
+  const size_t entries = out.size();
+  layout_parts::columnEntryRow(out, grid, 13, entryY, kEditHeight);
+  // The cycle is picked from a list; its number column is not typed.
+  for (auto entry = out.begin() + static_cast<std::ptrdiff_t>(entries); entry != out.end(); ++entry) {
+    if (entry->id == kCycle) entry->kind = ControlKind::Combo, entry->h = 160;
+    if (entry->id == kCycleNumber) entry->flags = st::Hidden;
   }
   const int buttonsY = entryY + kEditHeight + 6;
   f.button(kAdd, "追加", 12, buttonsY, 64);

@@ -306,30 +306,20 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
     slot = -1;
   };
 
-  for (const std::string& line : lines) {
-    const std::string name = GetTextBetween(line, "<", ">");
-    const std::string emptyName = GetTextBetween(line, "<", "/>");
-    if (name == "試験情報") {
-      reader.SetState(header);
-    } else if (name == "測定") {
-      reader.SetState(stageState);
-      values = 0;
-    } else if (name == "スタンドパイプ読み") {
-      reader.SetState(reading);
-    } else if (name == "/スタンドパイプ読み") {
-      reader.SetState(between);
-    } else if (name == "/測定") {
-      endStage();
-      reader.SetState(end);
-    } else if (name == "/試験情報") {
-      reader.SetState(trailer);
-    } else {
-      const bool deltaV = name == "ΔV" || emptyName == "ΔV";
-      const bool deltaH = name == "ΔH" || emptyName == "ΔH";
-      if (deltaV || (deltaH && reader.state() == between)) reader.SetState(displacement);
-      reader.FeedLine(line);
-    }
-  }
+  reader.AddSectionLine("試験情報", header);
+  reader.AddLineAction("測定", [&values] { values = 0; });
+  reader.AddSectionLine("測定", stageState);
+  reader.AddSectionLine("スタンドパイプ読み", reading);
+  reader.AddSectionLine("/スタンドパイプ読み", between);
+  reader.AddLineAction("/測定", endStage);
+  reader.AddSectionLine("/測定", end);
+  reader.AddSectionLine("/試験情報", trailer);
+  // The displacements start with ΔV, or with ΔH after the readings.
+  reader.AddElementAction("ΔV", [&reader, displacement] { reader.EnterState(displacement); });
+  reader.AddElementAction("ΔH", [&reader, between, displacement] {
+    if (reader.state() == between) reader.EnterState(displacement);
+  });
+  for (const std::string& line : lines) reader.FeedLine(line);
 }
 
 void CPrsmtView::OnLoadDataSheet() {

@@ -20,17 +20,6 @@ constexpr int kComment = 1031;
 constexpr int kConstants[8][2] = {{1001, 1008}, {1009, 1010}, {1011, 1000}, {1012, 1013},
                                   {1014, 1015}, {1016, 1017}, {1018, 1019}, {1020, 1021}};
 
-const std::vector<DensityItem>& Items() {
-  static const std::vector<DensityItem> items = {
-      {1028, "測定No", "測定No"}, {1029, "測定地点", "地点"}, {1030, "Ng", "Ng"},
-      {1035, "Nn", "Nn"},         {1036, "Rg", "Rg"},         {1037, "Rn", "Rn"},
-      {1038, "含水量ρm", "ρm"},  {1039, "湿潤 ρt", "ρt"},   {1040, "乾燥 ρd", "ρd"},
-      {1041, "含水比 w", "w"},
-  };
-
-  return items;
-}
-
 DataSheetTemplateTable& HeaderTable() {
   static DataSheetTemplateTable table = [] {
     std::vector<SheetLine> lines = {
@@ -66,18 +55,28 @@ DataSheetTemplateTable& HeaderTable() {
   return table;
 }
 
-// Field k is item k; its entry field names it in messages.
+// The measurement section: each item's line with its entry field (which
+// names it in messages), its row label and its caption on the form.
+const std::vector<DensityLine>& MeasurementLines() {
+  static const std::vector<DensityLine> lines = {
+      Open("測定"),
+      {Field("測定No", 1028), "測定No", "測定No"},
+      {Field("測定地点", 1029), "測定地点", "地点"},
+      {Field("ガンマ線現場計数率", 1030), "Ng", "Ng"},
+      {Field("中性子現場計数率", 1035), "Nn", "Nn"},
+      {Field("ガンマ線計数率比", 1036), "Rg", "Rg"},
+      {Field("中性子計数率比", 1037), "Rn", "Rn"},
+      {Field("含水量", 1038), "含水量ρm", "ρm"},
+      {Field("湿潤密度", 1039), "湿潤 ρt", "ρt"},
+      {Field("乾燥密度", 1040), "乾燥 ρd", "ρd"},
+      {Field("含水比", 1041), "含水比 w", "w"},
+      Close("測定"),
+  };
+  return lines;
+}
+
 DataSheetTemplateTable& MeasurementTable() {
-  static DataSheetTemplateTable table = [] {
-    const std::vector<DensityItem>& items = Items();
-    std::vector<SheetLine> lines = {Open("測定")};
-    size_t item = 0;
-    for (const char* name : {"測定No", "測定地点", "ガンマ線現場計数率", "中性子現場計数率", "ガンマ線計数率比",
-                             "中性子計数率比", "含水量", "湿潤密度", "乾燥密度", "含水比"})
-      lines.push_back(Field(name, items.at(item++).entry));
-    lines.push_back(Close("測定"));
-    return DataSheetTemplateTable(lines);
-  }();
+  static DataSheetTemplateTable table(DensitySheetLinesOf(MeasurementLines()));
   return table;
 }
 
@@ -142,7 +141,7 @@ plat::Layout Form() {
 const DensityColumnSpec& Spec() {
   static const DensityColumnSpec spec = [] {
     DensityColumnSpec s;
-    s.items = Items();
+    s.items = DensityItemsOf(MeasurementLines());
     s.measurements = 32;
     s.plainHeadings = 8;
     s.header = &HeaderTable();

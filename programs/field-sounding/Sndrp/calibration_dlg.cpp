@@ -69,12 +69,8 @@ bool CCalibrationDlg::onInitDialog() {
   const int state = reader.AddState(table, ControlSink(*this, table));
   reader.AddSectionLine("試験情報", state, 0);
   reader.AddSectionLine("較正情報", state, 0);
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strWorkFolder + kCalibrationFile, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      if (GetTextBetween(line, "<", ">") == "/較正情報") break;
-      reader.FeedLine(line);
-    }
-  }
+  reader.AddLineAction("/較正情報", [&reader] { reader.StopReading(); });
+  reader.ReadFile(CurrentRun().g_strWorkFolder + kCalibrationFile);
   // The blocks are numbered 1 to 5 whatever the file held.
   for (const CalibrationGroup& g : CalibrationGroups())
     for (int c = 0; c < 5; ++c) setText(g.blocks[c][0], std::to_string(c + 1));

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
-#include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/readings/record_order.h"
 #include "framework/folders/folders.h"
@@ -17,7 +17,6 @@ namespace vemtra {
 
 namespace {
 
-constexpr size_t kSectionLineBytes = 799;
 constexpr size_t kSummaryLimit = 16;  // appending stops once the summary is longer
 // Templates of the section.
 constexpr int kTypeTemplate = 1;
@@ -154,50 +153,31 @@ void CVaneMeasurementDlg::create() {
 void CVaneMeasurementDlg::ReadSection(std::vector<std::vector<std::string>>& rows, std::string& type) const {
   const std::string name = ScratchFileName(m_nMeasurementNo);
   if (name.empty()) return;
-  const auto lines = plat::readBinaryLines(CurrentRun().g_strWorkFolder + name, kSectionLineBytes);
-  if (!lines) return;
-  const DataSheetTemplateTable& t = SectionTable();
-  enum { kNone, kMeasurement, kReading, kReadingEnd, kEnd } state = kNone;
-  int j = 0;
-  std::vector<std::string> staged(6);  // fields 1 to 5
-  for (const std::string& line : *lines) {
-    const std::string elem = GetTextBetween(line, "<", ">");
-    if (elem == "測定") {
-      rows.clear();
-      state = kMeasurement, j = 0;
-      continue;
-    }
-    if (elem == "回転角荷重測定") {
-      state = kReading, j = 0;
-      continue;
-    }
-    if (elem == "/回転角荷重測定") {
-      // A block with only the load is no reading; its values end with it.
-      if (!staged[2].empty() || !staged[3].empty() || !staged[4].empty())
-        rows.push_back({staged[2], staged[3], staged[4], staged[5]});
-      for (int k = 2; k <= 5; ++k) staged[k].clear();
-      state = kReadingEnd, j = 0;
-      continue;
-    }
-    if (elem == "/測定") {
-      state = kEnd, j = 0;
-      continue;
-    }
-    if (state != kMeasurement && state != kReading) continue;
-    const std::string emptyName = GetTextBetween(line, "<", "/>");
-    for (int i = j + 1; i <= kSectionLast; ++i) {
-      const int k = t.fieldIndex(i);
-      if (k <= 0) continue;
-      const std::string templName = DataSheetTemplateTable::ElementName(t.templateAt(i));
-      std::string value;
-      if (templName == elem) value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-      else if (templName != emptyName) continue;
-      staged[k] = value;
-      if (i == kTypeTemplate) type = value;
-      j = i;
-      break;
-    }
-  }
+  // Values are taken between "<測定>" or a reading's opening line and
+  // "</測定>"; a reading's closing line hands it on wherever it stands.
+  bool open = false;
+  RecordBlock block;
+  block.firstField = 2;
+  block.lastField = 5;
+  block.closeTemplate = kBlockLast;
+  block.leaveAfterBlock = true;
+  // A block with only the load is no reading.
+  block.onRecord = [&rows](const std::vector<std::string>& r) {
+    if (!r[0].empty() || !r[1].empty() || !r[2].empty()) rows.push_back(r);
+  };
+  StateSearch search;
+  search.accepts = [&open](int) { return open; };
+  ElementNameReader reader;
+  const int measurement = reader.AddRecordBlockState(
+      SectionTable(), [&type](int, const std::string& value, bool) { type = value; }, block, search);
+  reader.AddLineAction("測定", [&rows, &open] {
+    rows.clear();
+    open = true;
+  });
+  reader.AddLineAction("回転角荷重測定", [&open] { open = true; });
+  reader.AddLineAction("/測定", [&open] { open = false; });
+  for (const char* section : {"測定", "回転角荷重測定"}) reader.AddSectionLine(section, measurement);
+  reader.ReadFile(CurrentRun().g_strWorkFolder + name);
 }
 
 bool CVaneMeasurementDlg::onInitDialog() {

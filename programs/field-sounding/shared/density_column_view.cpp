@@ -10,6 +10,7 @@
 #include "framework/readings/record_order.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "framework/times/number_text.h"
 #include "platform/ui/messages.h"
 
@@ -23,6 +24,19 @@ constexpr int kBadNumberMessage = 4011;
 bool beginsLikeNumber(const std::string& s) { return StartsLikeNumber(s); }
 
 }  // namespace
+
+std::vector<DensityItem> DensityItemsOf(const std::vector<DensityLine>& lines) {
+  std::vector<DensityItem> items;
+  for (const DensityLine& l : lines)
+    if (l.line.control > 0) items.push_back(l.item);
+  return items;
+}
+
+std::vector<SheetLine> DensitySheetLinesOf(const std::vector<DensityLine>& lines) {
+  std::vector<SheetLine> sheet;
+  for (const DensityLine& l : lines) sheet.push_back(l.line);
+  return sheet;
+}
 
 GridProfile DensityColumnGrid(const DensityColumnSpec& spec) {
   GridProfile p;
@@ -67,10 +81,8 @@ GridProfile DensityColumnGrid(const DensityColumnSpec& spec) {
 int LayOutDensityGrid(plat::Layout& out, const DensityColumnSpec& spec, const GridProfile& g, int x, int y,
                       int shownRows, int perColumn) {
   using plat::ControlKind;
-  namespace st = plat::style;
   constexpr int kRowHeight = 17, kEditHeight = 21, kEntryStep = 23;
   const int listHeight = 20 + shownRows * kRowHeight + 4;
-  const int listX = x + g.labelWidth + 4;
   const int listWidth = std::min(spec.measurements, 11) * g.recordWidth + 24;
   const int items = static_cast<int>(spec.items.size());
   const int columns = (items + perColumn - 1) / perColumn;
@@ -78,22 +90,9 @@ int LayOutDensityGrid(plat::Layout& out, const DensityColumnSpec& spec, const Gr
   const int width = std::max(g.labelWidth + 4 + listWidth, columns * colW) + 16;
   const int entriesHeight = std::min(items, perColumn) * kEntryStep;
   out.push_back({ControlKind::GroupBox, -1, "測定", x - 8, y - 18, width, listHeight + entriesHeight + 76});
-  out.push_back({ControlKind::GroupBox, g.frameId, "", x - 4, y - 4, g.labelWidth + listWidth + 12, listHeight + 8,
-                 st::Hidden});
-  out.push_back({ControlKind::ListView, g.labelListId, "", x, y, g.labelWidth + 4, listHeight});
-  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
-  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
+  layout_parts::columnGrid(out, g, x, y, listWidth, listHeight);
   y += listHeight + 8;
-  int bx = x;
-  auto button = [&](int id, const char* text, int w) {
-    out.push_back({ControlKind::Button, id, text, bx, y, w, 25});
-    bx += w + 6;
-  };
-  button(g.addButton, spec.addText, 64);
-  button(g.overwriteButton, "上書き", 64);
-  button(g.deleteButton, "列削除", 64);
-  button(g.movePrevButton, "←", 36);
-  button(g.moveNextButton, "→", 36);
+  layout_parts::recordButtonRow(out, g, x, y, 0, spec.addText);
   y += 34;
   for (int k = 0; k < items; ++k) {
     const int ex = x + (k / perColumn) * colW, ey = y + (k % perColumn) * kEntryStep;
@@ -141,27 +140,16 @@ void CDensityColumnView::OnLoadDataSheet() {
   });
   // The comment's lines are joined.
   const int trailer = reader.AddState(*spec_.trailer, ControlSink(*this, *spec_.trailer), true);
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      if (line == "\r\n") continue;
-      const std::string name = GetTextBetween(line, "<", ">");
-      bool trailerName = false;
-      for (const std::string& n : spec_.trailerNames) trailerName = trailerName || n == name;
-      if (name == "試験情報") {
-        reader.SetState(header);
-      } else if (name == "測定") {
-        reader.SetState(measurement);
-      } else if (name == "/測定" && reader.state() == measurement) {
-        measurements.push_back(staged);
-        staged.assign(staged.size(), std::string());
-        reader.SetState(0);  // nothing is read until the next section
-      } else if (trailerName) {
-        reader.SetState(trailer);
-      } else {
-        reader.FeedLine(line);
-      }
-    }
-  }
+  reader.AddSectionLine("試験情報", header);
+  reader.AddSectionLine("測定", measurement);
+  reader.AddLineAction("/測定", [&] {
+    if (reader.state() != measurement) return;
+    measurements.push_back(staged);
+    staged.assign(staged.size(), std::string());
+    reader.EnterState(0);  // nothing is read until the next section
+  });
+  for (const std::string& name : spec_.trailerNames) reader.AddSectionLine(name, trailer);
+  reader.ReadFile(CurrentRun().g_strDataSheetPath);
   // Measurements beyond the grid's columns are told, never dropped silently.
   grid_.StartUp(measurements);
   FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, spec_.soilCombo);

@@ -24,6 +24,19 @@ struct DensityItem {
   const char* formSymbol = "";
 };
 
+// One line of the measurement section: a literal line, or an item's value
+// line (the item's entry field is the line's control) with its labels.
+struct DensityLine {
+  DensityLine(SheetLine line, const char* label = "", const char* formLabel = "", const char* formSymbol = "")
+      : line(std::move(line)), item{this->line.control, label, formLabel, formSymbol} {}
+  SheetLine line;
+  DensityItem item;
+};
+// The items of the value lines, in order: field k is item k.
+std::vector<DensityItem> DensityItemsOf(const std::vector<DensityLine>& lines);
+// The section's lines as a table's.
+std::vector<SheetLine> DensitySheetLinesOf(const std::vector<DensityLine>& lines);
+
 struct DensityColumnSpec {
   std::vector<DensityItem> items;
   int measurements = 8;

@@ -262,31 +262,17 @@ void CDensityMeasurementDlg::ReadSection() {
   }
   if (d.averageTable) reader.AddSectionLine("平均値", reader.AddState(*d.averageTable, ControlSink(*this, *d.averageTable)), 0);
 
-  enum { Outside, InHole, AfterHole, General, Averages } state = Outside;
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strWorkFolder + d.scratchFile, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "測定") {
-        state = InHole;
-        reader.FeedLine(line);
-      } else if (name == "/測定") {
-        records.push_back(staged);
-        staged.assign(items + 1, std::string());
-        state = AfterHole;
-      } else if (name == "平均値") {
-        if (!d.averageTable) break;
-        state = Averages;
-        reader.FeedLine(line);
-      } else if (name == "一般情報" && d.generalTable) {
-        state = General;
-        reader.FeedLine(line);
-      } else if (name == "/測定情報" && d.generalTable) {
-        break;
-      } else if (state == InHole || state == General || state == Averages) {
-        reader.FeedLine(line);
-      }
-    }
-  }
+  // A hole's closing line hands on what it holds (wherever it stands); the
+  // lines after it are passed over until a section line. Reading ends at
+  // the averages of a dialog without them and after the general block.
+  reader.AddLineAction("/測定", [&] {
+    records.push_back(staged);
+    staged.assign(items + 1, std::string());
+  });
+  reader.AddSectionLine("/測定", 0);
+  if (!d.averageTable) reader.AddLineAction("平均値", [&reader] { reader.StopReading(); });
+  if (d.generalTable) reader.AddLineAction("/測定情報", [&reader] { reader.StopReading(); });
+  reader.ReadFile(CurrentRun().g_strWorkFolder + d.scratchFile);
   // Blocks beyond the eighth are told, not dropped silently.
   grid_.StartUp(records);
 }

@@ -9,6 +9,7 @@
 #include "framework/text/text_helpers.h"
 #include "framework/times/clock_time.h"
 #include "framework/times/standard_times.h"
+#include "framework/view/grid_layout.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-physical/Grdtn/section_parts.h"
 #include "programs/lab-physical/Grdtn/sieve_rows_dlg.h"
@@ -236,10 +237,8 @@ void CPassingFractionDlg::create() {
   for (int w : kRowWidths) listWidth += w;
   const int listHeight = 20 + kRows * 17 + 4;
   const int sx = 8 + listWidth + 12;
-  const plat::Layout grid = {
-      {ControlKind::ListView, gridProfile_.listId, "", 8, gy, listWidth, listHeight},
-      {ControlKind::Edit, gridProfile_.editorId, "", 8, gy, 60, 17, st::Hidden},
-      {ControlKind::GroupBox, gridProfile_.frameId, "", 4, gy - 4, listWidth + 8, listHeight + 8, st::Hidden},
+  layout_parts::rowGridFrameLast(out, gridProfile_, 8, gy, listWidth, listHeight, 60);
+  const plat::Layout beside = {
       {ControlKind::CheckBox, kAutoCalc, "自動計算", sx, gy, 110, 21},
       {ControlKind::CheckBox, kAutoCopy, "自動コピー", sx, gy + 26, 110, 21},
       {ControlKind::Static, -1, "経過時間 t", sx, gy + 58, 90, 17},
@@ -250,7 +249,7 @@ void CPassingFractionDlg::create() {
        st::DefaultButton},
       {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 8 - 88, gy + listHeight + 10, 88, 26},
   };
-  out.insert(out.end(), grid.begin(), grid.end());
+  out.insert(out.end(), beside.begin(), beside.end());
   rect.bottom = gy + listHeight + 46;
   createControls(out);
 }

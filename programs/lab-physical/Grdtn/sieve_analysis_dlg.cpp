@@ -5,6 +5,7 @@
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-physical/Grdtn/section_parts.h"
 #include "programs/lab-physical/Grdtn/sieve_rows_dlg.h"
@@ -191,13 +192,11 @@ void CSieveAnalysisDlg::create() {
       {ControlKind::Button, kOverwrite, "上書き", gx + 76, y, 70, 25},
       {ControlKind::Button, kDelete, "行削除", gx + 152, y, 70, 25},
       {ControlKind::CheckBox, kAutoCopy, "自動コピー", gx + 240, y + 2, 110, 21},
-      {ControlKind::ListView, gridProfile_.listId, "", gx, y + 32, listWidth, listHeight},
-      {ControlKind::Edit, gridProfile_.editorId, "", gx, y + 32, 60, 17, st::Hidden},
-      {ControlKind::GroupBox, gridProfile_.frameId, "", gx - 4, y + 28, listWidth + 8, listHeight + 8, st::Hidden},
-      {ControlKind::Static, -1, "ふるい", gx, y + 40 + listHeight, 50, 17},
-      {ControlKind::ListBox, kSieveList, "", gx + 52, y + 40 + listHeight, 80, 72},
   };
   out.insert(out.end(), grid.begin(), grid.end());
+  layout_parts::rowGridFrameLast(out, gridProfile_, gx, y + 32, listWidth, listHeight, 60);
+  out.push_back({ControlKind::Static, -1, "ふるい", gx, y + 40 + listHeight, 50, 17});
+  out.push_back({ControlKind::ListBox, kSieveList, "", gx + 52, y + 40 + listHeight, 80, 72});
   const int gridBottom = y + 40 + listHeight + 72;
   out.push_back({ControlKind::GroupBox, -1, "2mmふるい残留分m0sのふるい分析", rx, 36, rw, gridBottom - 36 + 8});
   y = gridBottom + 20;

@@ -3,6 +3,7 @@
 #include "framework/readings/reading_entry.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
+#include "framework/view/grid_layout.h"
 #include "platform/ui/messages.h"
 
 namespace vemtra {
@@ -120,14 +121,15 @@ void CSieveRowsDlg::create() {
     x += c.width;
   }
   const int buttonsY = 106;
-  const plat::Layout rest = {
+  const plat::Layout buttons = {
       {ControlKind::Button, kAdd, "追加", 20, buttonsY, 70, 25},
       {ControlKind::Button, kOverwrite, "上書き", 96, buttonsY, 70, 25},
       {ControlKind::Button, kDelete, "行削除", 172, buttonsY, 70, 25},
       {ControlKind::CheckBox, kAutoCopy, "自動コピー", 260, buttonsY + 2, 110, 21},
-      {ControlKind::ListView, gridProfile_.listId, "", 20, 140, listWidth, 266},
-      {ControlKind::Edit, gridProfile_.editorId, "", 20, 140, 60, 17, st::Hidden},
-      {ControlKind::GroupBox, gridProfile_.frameId, "", 16, 136, listWidth + 8, 274, st::Hidden},
+  };
+  out.insert(out.end(), buttons.begin(), buttons.end());
+  layout_parts::rowGridFrameLast(out, gridProfile_, 20, 140, listWidth, 266, 60);
+  const plat::Layout rest = {
       {ControlKind::Static, -1, "ふるい", 20 + listWidth + 12, 60, 80, 17},
       {ControlKind::ListBox, kSieveList, "", 20 + listWidth + 12, 78, 80, 110},
       {ControlKind::Edit, kRowsText, "", 12, 440, 10, 10, st::Hidden},

@@ -116,7 +116,11 @@ void ElementNameReader::FeedLine(const std::string& line) {
   const std::string name = GetTextBetween(line, "<", ">");
   const std::string emptyName = GetTextBetween(line, "<", "/>");
 
-  if (auto it = actions_.find(name); it != actions_.end()) it->second();
+  if (auto it = actions_.find(name); it != actions_.end()) {
+    passOver_ = false;
+    it->second();
+    if (passOver_) return;
+  }
   if (auto it = sections_.find(name); it != sections_.end()) {
     enterSection(it->second);
     return;

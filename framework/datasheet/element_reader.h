@@ -105,6 +105,9 @@ public:
   // action may count or reset what the program keeps, or move the search
   // with EnterState (a value searched from the top of its table, say).
   void AddLineAction(const std::string& name, std::function<void()> action);
+  // Called by a line action: the line is read no further (neither as a
+  // section line nor as a value), whatever state the action left.
+  void PassOverLine() { passOver_ = true; }
 
   // Switches to `state` as a section line would (for section lines whose
   // name varies, such as the graph element's with its attribute).
@@ -148,6 +151,7 @@ private:
   std::map<std::string, std::function<void()>> actions_;
   int state_ = 0;
   int match_ = 0;
+  bool passOver_ = false;  // set by the running line action
 };
 
 }  // namespace vemtra

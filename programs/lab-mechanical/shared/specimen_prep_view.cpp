@@ -28,6 +28,19 @@ int CaptionWidth(const std::string& caption) {
 
 }  // namespace
 
+std::vector<PrepItem> PrepItems(const std::vector<PrepLine>& block) {
+  std::vector<PrepItem> items;
+  for (const PrepLine& l : block)
+    if (l.item.entry != 0) items.push_back(l.item);
+  return items;
+}
+
+std::vector<SheetLine> PrepSheetLines(const std::vector<PrepLine>& block) {
+  std::vector<SheetLine> lines;
+  for (const PrepLine& l : block) lines.push_back(l.line);
+  return lines;
+}
+
 GridProfile SpecimenPrepGrid(const std::vector<PrepItem>& items, int specimens, int columnWidth) {
   GridProfile p;
   p.shape = GridShape::ColumnRecords;

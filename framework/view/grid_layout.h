@@ -49,6 +49,36 @@ inline void rowGrid(plat::Layout& out, const GridProfile& g, int x, int y, int w
   out.push_back({ControlKind::Edit, g.editorId, "", x, y, editorWidth, 17, st::Hidden});
 }
 
+// A row grid whose hidden frame follows the list and its editor in the
+// control list: the list at (x, y), `width` wide and `height` high, the
+// hidden cell editor over its first cell (`editorWidth` wide), then the
+// frame 4 pixels round the list's sides and bottom and 6 above it.
+inline void rowGridFrameAfter(plat::Layout& out, const GridProfile& g, int x, int y, int width, int height,
+                              int editorWidth) {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  out.push_back({ControlKind::ListView, g.listId, "", x, y, width, height});
+  out.push_back({ControlKind::Edit, g.editorId, "", x, y, editorWidth, 17, st::Hidden});
+  out.push_back({ControlKind::GroupBox, g.frameId, "", x - 4, y - 6, width + 8, height + 10, st::Hidden});
+}
+
+// A grid across a dialog `dialogWidth` wide: the hidden frame the grid
+// measures, 6 pixels in from the dialog's sides and 4 round the lists'
+// height; at (x, y) the label list `labelWidth` wide (none when 0), the
+// list `listWidth` wide after it, and the hidden cell editor over the
+// list's first cell. Returns the list's x.
+inline int dialogGrid(plat::Layout& out, const GridProfile& g, int x, int y, int dialogWidth, int labelWidth,
+                      int listWidth, int height, int editorWidth) {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  const int listX = x + labelWidth;
+  out.push_back({ControlKind::GroupBox, g.frameId, "", 6, y - 4, dialogWidth - 12, height + 8, st::Hidden});
+  if (labelWidth > 0) out.push_back({ControlKind::ListView, g.labelListId, "", x, y, labelWidth, height});
+  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, height});
+  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, editorWidth, 17, st::Hidden});
+  return listX;
+}
+
 // The entry fields of a row grid in a row at (x, y), each under its column
 // and as wide as it: an edit `height` high per column bound to a field.
 // Returns the x after the row.

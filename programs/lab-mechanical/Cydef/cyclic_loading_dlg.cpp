@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 
 namespace vemtra {
 
@@ -89,10 +90,8 @@ void CCyclicLoadingDlg::create() {
       {ControlKind::Static, -1, "載荷段階", 12, 13, 60, 17},
       {ControlKind::Edit, kStageNo, "", 76, 10, 60, 21, st::ReadOnly},
       {ControlKind::Edit, kCycleText, "", 150, 10, 20, 21, st::Hidden},
-      {ControlKind::GroupBox, grid_.profile().frameId, "", 6, listTop - 4, width - 12, listHeight + 8, st::Hidden},
-      {ControlKind::ListView, grid_.profile().listId, "", 12, listTop, listWidth, listHeight},
-      {ControlKind::Edit, grid_.profile().editorId, "", 12, listTop, 50, 17, st::Hidden},
   };
+  layout_parts::dialogGrid(out, grid_.profile(), 12, listTop, width, 0, listWidth, listHeight, 50);
   int y = listTop + listHeight + 14;
   for (int k = 0; k < kFields; ++k) {
     const int x = 12 + (k % 4) * 110, yy = y + (k / 4) * 26;

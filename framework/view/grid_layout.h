@@ -3,6 +3,8 @@
 // layout_parts.h: the launcher's header fields, the parts of a
 // column-entry grid with its record buttons, and the radios choosing which
 // way Enter moves in it.
+#include <utility>
+
 #include "framework/grid/grid_profile.h"
 #include "framework/view/layout_parts.h"
 #include "framework/view/sample_header.h"
@@ -104,6 +106,18 @@ inline int recordButtonRow(plat::Layout& out, const GridProfile& g, int x, int y
   x += moveGap;
   button(g.movePrevButton, "←", 36);
   button(g.moveNextButton, "→", 36);
+  return x;
+}
+
+// The record buttons of a row grid in a row at (x, y): "追加", "上書き" and
+// "行削除", 64 pixels wide and 8 apart. Returns the x after the row.
+inline int rowRecordButtons(plat::Layout& out, const GridProfile& g, int x, int y) {
+  for (const auto& [id, text] : {std::pair<int, const char*>{g.addButton, "追加"},
+                                 {g.overwriteButton, "上書き"},
+                                 {g.deleteButton, "行削除"}}) {
+    out.push_back({plat::ControlKind::Button, id, text, x, y, 64, 25});
+    x += 72;
+  }
   return x;
 }
 

@@ -101,9 +101,7 @@ void CCyclicLoadingDlg::create() {
   y += 2 * 26 + 4;
   out.push_back({ControlKind::CheckBox, kAutoIncrement, "自動増分", 12, y + 4, 90, 17});
   const int by = y + 30;
-  out.push_back({ControlKind::Button, 1064, "追加", 12, by, 64, 25});
-  out.push_back({ControlKind::Button, 1065, "上書き", 84, by, 64, 25});
-  out.push_back({ControlKind::Button, 1068, "行削除", 156, by, 64, 25});
+  layout_parts::rowRecordButtons(out, grid_.profile(), 12, by);
   out.push_back({ControlKind::Button, plat::IDOK, "OK", width - 172, by, 76, 25, st::DefaultButton});
   out.push_back({ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 88, by, 76, 25});
   rect = {0, 0, width, by + 25 + 16};

@@ -108,9 +108,7 @@ void CAxialCompressionDlg::create() {
   }
   out.push_back({ControlKind::Static, -1, "軸ひずみεa", 300, 14, 100, 17});
   const int by = top + 3 * 46 + 6;
-  out.push_back({ControlKind::Button, 1064, "追加", 12, by, 64, 25});
-  out.push_back({ControlKind::Button, 1065, "上書き", 84, by, 64, 25});
-  out.push_back({ControlKind::Button, 1068, "行削除", 156, by, 64, 25});
+  layout_parts::rowRecordButtons(out, gridProfile_, 12, by);
   out.push_back({ControlKind::Button, plat::IDOK, "OK", width - 172, by, 76, 25, st::DefaultButton});
   out.push_back({ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 88, by, 76, 25});
   rect = {0, 0, width, by + 25 + 16};

@@ -1,6 +1,6 @@
 // Line actions of the element-name reader (run before the line is read, so
-// that a program can count its own blocks or move the search) and its
-// unordered states.
+// that a program can count its own blocks, move the search or pass over the
+// line) and its unordered states.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +36,29 @@ TEST(ElementNameReader, LineActionsRunBeforeTheLineIsRead) {
   EXPECT_EQ(blocks, 2);
   EXPECT_EQ(form.getText(1001), "3");
   EXPECT_EQ(form.getText(1002), "2");
+}
+
+TEST(ElementNameReader, ALineActionMayPassOverItsLine) {
+  testing_support::TempDrives drives;
+  Form form;
+  const DataSheetTemplateTable table({Open("s"), Field("a", 1001), Field("b", 1002)});
+  ElementNameReader r;
+  const int s = r.AddState(table, ControlSink(form, table));
+  r.StartIn(s);
+  // A second "<b>" is passed over and sends the search back to the top.
+  r.AddLineAction("b", [&r, s] {
+    if (r.matchPosition() < 2) return;
+    r.EnterState(s, 0);
+    r.PassOverLine();
+  });
+  // Passed over, "<s>" leaves the state as it is.
+  r.AddSectionLine("s", 0);
+  r.AddLineAction("s", [&r] { r.PassOverLine(); });
+  for (const char* line : {"<a>1</a>\r\n", "<b>2</b>\r\n", "<b>3</b>\r\n", "<s>\r\n", "<a>4</a>\r\n"})
+    r.FeedLine(line);
+  EXPECT_EQ(form.getText(1001), "4");
+  EXPECT_EQ(form.getText(1002), "2");
+  EXPECT_EQ(r.state(), s);
 }
 
 TEST(ElementNameReader, AnUnorderedStateTakesItsElementsInAnyOrder) {

@@ -122,7 +122,11 @@ void ElementNameReader::FeedLine(const std::string& line) {
   const std::string_view name = TextBetween(line, "<", ">");
   const std::string_view emptyName = TextBetween(line, "<", "/>");
 
-  if (auto it = actions_.find(name); it != actions_.end()) it->second();
+  if (auto it = actions_.find(name); it != actions_.end()) {
+    passOver_ = false;
+    it->second();
+    if (passOver_) return;
+  }
   if (auto it = elementActions_.find(name); it != elementActions_.end()) it->second();
   else if (it = elementActions_.find(emptyName); it != elementActions_.end()) it->second();
   if (stopped_) return;

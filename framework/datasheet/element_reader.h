@@ -110,6 +110,9 @@ public:
   // The same for every line of element `name`, with a value or empty
   // ("<name/>", "<name />").
   void AddElementAction(const std::string& name, std::function<void()> action);
+  // Called by a line action: the line is read no further (neither as a
+  // section line nor as a value), whatever state the action left.
+  void PassOverLine() { passOver_ = true; }
 
   // Switches to `state` as a section line would (for section lines whose
   // name varies, such as the graph element's with its attribute).
@@ -159,6 +162,7 @@ private:
   int state_ = 0;
   int match_ = 0;
   bool stopped_ = false;
+  bool passOver_ = false;  // set by the running line action
 };
 
 }  // namespace vemtra

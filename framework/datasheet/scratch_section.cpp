@@ -1,5 +1,7 @@
 #include "framework/datasheet/scratch_section.h"
 
+#include <algorithm>
+
 #include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_table.h"
@@ -69,6 +71,21 @@ void SectionFiles::BeginSplit() {
   for (auto& s : sections_) s.Clear();
   parts_.assign(specs_.size(), Part{});
   open_ = -1;
+  started_ = false;
+  dropping_ = false;
+  surplus_ = 0;
+}
+
+void SectionFiles::DropSurplusBlocks(std::vector<std::string> resumeNames) {
+  dropSurplus_ = true;
+  resumeNames_ = std::move(resumeNames);
+}
+
+bool SectionFiles::InTurnStart(const std::string& name) const {
+  if (name.empty()) return false;
+  for (const SectionFileSpec& spec : specs_)
+    if (spec.bounds.inTurn && spec.bounds.startName == name) return true;
+  return false;
 }
 
 int SectionFiles::StartingSection(const std::string& name) const {
@@ -109,8 +126,29 @@ void SectionFiles::Take(size_t i, const std::string& line) {
 }
 
 bool SectionFiles::FeedLine(const std::string& line) {
-  if (line == "\r\n") return true;
   const std::string name = GetTextBetween(line, "<", ">");
+  if (!startName_.empty() && !started_) {
+    if (name != startName_) return true;
+    started_ = true;
+  }
+  if (TakeLine(line, name)) {
+    dropping_ = false;
+    return true;
+  }
+  if (!dropSurplus_) return false;
+  // Not taken, so every section of the name has had its turn.
+  if (InTurnStart(name)) {
+    dropping_ = true;
+    ++surplus_;
+    return true;
+  }
+  if (dropping_ && std::find(resumeNames_.begin(), resumeNames_.end(), name) == resumeNames_.end()) return true;
+  dropping_ = false;
+  return false;
+}
+
+bool SectionFiles::TakeLine(const std::string& line, const std::string& name) {
+  if (line == "\r\n") return true;
   const int starts = StartingSection(name);
   const int ends = EndingSection(name);
   if (open_ >= 0) {

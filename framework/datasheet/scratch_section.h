@@ -156,6 +156,16 @@ public:
   // went into a section, or was dropped); the other lines are the
   // program's.
   bool FeedLine(const std::string& line);
+  // Lines before the first line named `name` ("試験情報") are no one's:
+  // FeedLine drops them (empty: every line counts).
+  void StartAt(std::string name) { startName_ = std::move(name); }
+  // An occurrence of an in-turn start name after the last of its sections
+  // (more blocks than the program holds) is dropped, and so are the lines
+  // after it up to the next line a section takes (or a blank line) or one
+  // named in `resumeNames`. Surplus() counts the occurrences dropped by the
+  // split.
+  void DropSurplusBlocks(std::vector<std::string> resumeNames);
+  int Surplus() const { return surplus_; }
   // Ends the split: each section met is stored in its scratch file
   // (reported and held when the file cannot be written). The files of the
   // sections not met are left alone.
@@ -192,11 +202,19 @@ private:
   int StartingSection(const std::string& name) const;
   int EndingSection(const std::string& name) const;
   void Take(size_t i, const std::string& line);
+  bool TakeLine(const std::string& line, const std::string& name);
+  bool InTurnStart(const std::string& name) const;
 
   std::vector<SectionFileSpec> specs_;
   std::vector<ScratchSection> sections_;
   std::vector<Part> parts_;
   int open_ = -1;
+  std::string startName_;
+  bool started_ = false;
+  bool dropSurplus_ = false;
+  std::vector<std::string> resumeNames_;
+  bool dropping_ = false;  // within a surplus block
+  int surplus_ = 0;
 };
 
 }  // namespace vemtra

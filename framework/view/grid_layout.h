@@ -3,6 +3,8 @@
 // layout_parts.h: the launcher's header fields, the parts of a
 // column-entry grid with its record buttons, and the radios choosing which
 // way Enter moves in it.
+#include <utility>
+
 #include "framework/grid/grid_profile.h"
 #include "framework/view/layout_parts.h"
 #include "framework/view/sample_header.h"
@@ -50,13 +52,34 @@ inline void rowGrid(plat::Layout& out, const GridProfile& g, int x, int y, int w
 }
 
 // The same row grid declared list first: the list, the hidden cell editor
-// and then the hidden frame (the dialogs whose grid is placed that way).
+// and then the hidden frame, `framePad` pixels round the list's sides and
+// bottom and `frameAbove` above it (the dialogs whose grid is placed that
+// way).
 inline void rowGridFrameLast(plat::Layout& out, const GridProfile& g, int x, int y, int width, int height,
-                             int editorWidth = 40, int framePad = 4) {
-  plat::Layout grid;
-  rowGrid(grid, g, x, y, width, height, editorWidth, framePad);
-  out.insert(out.end(), grid.begin() + 1, grid.end());
-  out.push_back(grid.front());
+                             int editorWidth = 40, int framePad = 4, int frameAbove = 4) {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  out.push_back({ControlKind::ListView, g.listId, "", x, y, width, height});
+  out.push_back({ControlKind::Edit, g.editorId, "", x, y, editorWidth, 17, st::Hidden});
+  out.push_back({ControlKind::GroupBox, g.frameId, "", x - framePad, y - frameAbove, width + 2 * framePad,
+                 height + frameAbove + framePad, st::Hidden});
+}
+
+// A grid across a dialog `dialogWidth` wide: the hidden frame the grid
+// measures, 6 pixels in from the dialog's sides and 4 round the lists'
+// height; at (x, y) the label list `labelWidth` wide (none when 0), the
+// list `listWidth` wide after it, and the hidden cell editor over the
+// list's first cell. Returns the list's x.
+inline int dialogGrid(plat::Layout& out, const GridProfile& g, int x, int y, int dialogWidth, int labelWidth,
+                      int listWidth, int height, int editorWidth) {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  const int listX = x + labelWidth;
+  out.push_back({ControlKind::GroupBox, g.frameId, "", 6, y - 4, dialogWidth - 12, height + 8, st::Hidden});
+  if (labelWidth > 0) out.push_back({ControlKind::ListView, g.labelListId, "", x, y, labelWidth, height});
+  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, height});
+  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, editorWidth, 17, st::Hidden});
+  return listX;
 }
 
 // The entry fields of a row grid in a row at (x, y), each under its column
@@ -85,6 +108,18 @@ inline int recordButtonRow(plat::Layout& out, const GridProfile& g, int x, int y
   x += moveGap;
   button(g.movePrevButton, "←", 36);
   button(g.moveNextButton, "→", 36);
+  return x;
+}
+
+// The record buttons of a row grid in a row at (x, y): "追加", "上書き" and
+// "行削除", 64 pixels wide and 8 apart. Returns the x after the row.
+inline int rowRecordButtons(plat::Layout& out, const GridProfile& g, int x, int y) {
+  for (const auto& [id, text] : {std::pair<int, const char*>{g.addButton, "追加"},
+                                 {g.overwriteButton, "上書き"},
+                                 {g.deleteButton, "行削除"}}) {
+    out.push_back({plat::ControlKind::Button, id, text, x, y, 64, 25});
+    x += 72;
+  }
   return x;
 }
 

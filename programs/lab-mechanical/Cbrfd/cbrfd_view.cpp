@@ -5,7 +5,6 @@
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
-#include "framework/text/text_helpers.h"
 #include "programs/lab-mechanical/Cbrfd/cbrfd_tables.h"
 #include "programs/lab-mechanical/Cbrfd/measurement_dlg.h"
 #include "programs/lab-mechanical/shared/cbr_sheet.h"
@@ -55,14 +54,12 @@ void CCbrfdView::OnLoadDataSheet() {
   const int results = reader.AddState(ResultTable(), ControlSink(*this, ResultTable()));
   reader.AddSectionLine("試験情報", head, 0);
   reader.AddSectionLine("/試験情報", results, 0);
-  const CbrSheetRules& rules = SheetRules();
-  SplitCbrSheet(sections_, CurrentRun().g_strDataSheetPath, rules, [&](const std::string& line) {
-    if (GetTextBetween(line, "<", ">") == "試験結果") {
-      if (reader.state() != results) reader.SetState(results, 0);
-      return;
-    }
-    reader.FeedLine(line);
+  reader.AddLineAction("試験結果", [&reader, results] {
+    if (reader.state() != results) reader.SetState(results, 0);
+    reader.PassOverLine();
   });
+  SplitCbrSheet(sections_, CurrentRun().g_strDataSheetPath, SheetRules(),
+                [&reader](const std::string& line) { reader.FeedLine(line); });
   for (size_t p = 0; p < 2; ++p) setText(kPointSummaries[p], sections_.Summary(p));
   setText(kGraphSummary, sections_.Summary(kGraphSection));
   FillComboLists(*this, WordLists());

@@ -1,11 +1,10 @@
 #include "programs/lab-mechanical/Cbrfd/measurement_dlg.h"
 
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
-#include "framework/datasheet/xml_text.h"
 #include "framework/folders/folders.h"
 #include "framework/keys/enter_key.h"
 #include "framework/settings/settings_store.h"
-#include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
@@ -17,6 +16,7 @@ namespace {
 
 constexpr int kRowOpen = 2;      // "<貫入試験>"
 constexpr int kRowClose = 9;     // "</貫入試験>"
+constexpr int kCbr25Template = 10;  // "貫入量2.5mmにおけるCBR"
 constexpr int kLastTemplate = 14;
 constexpr int kFirstRowField = 2;  // fields 2 to 7: the columns of a row
 constexpr size_t kSummaryBytes = 12;
@@ -102,55 +102,33 @@ void CMeasurementDlg::create() {
 
 // ---- opening ---------------------------------------------------------------------
 
+// "<測定>" fills the point's boxes; each "<貫入試験>" is the next row, its
+// values (whichever template they match) filling the row's columns in turn.
+// "<貫入量2.5mmにおけるCBR>" ends the rows; met again after the results began,
+// it is passed over and the search starts again from the top.
 void CMeasurementDlg::ReadSection(const std::string& path) {
-  const auto lines = plat::readBinaryLines(path, kMaxSheetLineBytes);
-  if (!lines) return;
   const DataSheetTemplateTable& t = SectionTable();
   const EditMatrix& table = Table();
-  bool rowMode = false;
-  int position = 0;  // the last template matched
   int row = 0;
   int column = 0;
-  for (const std::string& line : *lines) {
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == "測定") {
-      rowMode = false, position = 0;
-      continue;
+  ElementNameReader reader;
+  const int point = reader.AddState(t, ControlSink(*this, t));
+  const int rows = reader.AddState(t, [&](int, const std::string& value, bool) {
+    if (row >= 1 && row <= table.rows() && column < table.columns()) setText(table.id(row, ++column), value);
+  });
+  reader.StartIn(point);
+  reader.AddSectionLine("測定", point);
+  reader.AddSectionLine("貫入試験", rows);
+  reader.AddLineAction("貫入試験", [&] { ++row, column = 0; });
+  reader.AddLineAction("貫入量2.5mmにおけるCBR", [&] {
+    if (reader.matchPosition() < kCbr25Template) {
+      reader.EnterState(point, reader.matchPosition());
+      return;
     }
-    if (name == "貫入試験") {
-      rowMode = true, position = 0, column = 0;
-      ++row;
-      continue;
-    }
-    const bool cbrLine = name == "貫入量2.5mmにおけるCBR";
-    if (cbrLine) rowMode = false;
-    const std::string emptyName = GetTextBetween(line, "<", "/>");
-    int found = -1;
-    std::string value;
-    for (int i = position + 1; i <= kLastTemplate; ++i) {
-      if (t.fieldIndex(i) <= 0) continue;
-      const std::string templName = DataSheetTemplateTable::ElementName(t.templateAt(i));
-      if (templName == name) {
-        value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-        found = i;
-        break;
-      }
-      if (templName == emptyName) {
-        found = i;
-        break;
-      }
-    }
-    if (found < 0) {
-      if (cbrLine) position = 0;
-      continue;
-    }
-    position = found;
-    if (!rowMode) {
-      if (int id = t.controlOfField(t.fieldIndex(found)); id > 0) setText(id, value);
-    } else if (row >= 1 && row <= table.rows() && column < table.columns()) {
-      setText(table.id(row, ++column), value);
-    }
-  }
+    reader.EnterState(point, 0);
+    reader.PassOverLine();
+  });
+  reader.ReadFile(path);
 }
 
 bool CMeasurementDlg::onInitDialog() {

@@ -9,6 +9,7 @@
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/calendar.h"
+#include "framework/view/grid_layout.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-mechanical/Cbrlb/cbr_set_section.h"
@@ -137,9 +138,7 @@ void CCbrSetDlg::create() {
   }
   // The specimens.
   const int gridWidth = 940;
-  out.push_back({ControlKind::ListView, gridProfile_.listId, "", 12, 40, gridWidth, 150});
-  out.push_back({ControlKind::Edit, gridProfile_.editorId, "", 12, 40, 60, 17, st::Hidden});
-  out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", 8, 34, gridWidth + 8, 160, st::Hidden});
+  layout_parts::rowGridFrameLast(out, gridProfile_, 12, 40, gridWidth, 150, 60, 4, 6);
   int y = 198;
   out.push_back({ControlKind::Button, kAdd, "追加", 12, y, 70, 25});
   out.push_back({ControlKind::Button, kOverwrite, "上書き", 88, y, 70, 25});

@@ -1,8 +1,9 @@
 #include "programs/lab-mechanical/Cbrlb/cbr_set_section.h"
 
-#include "framework/datasheet/xml_text.h"
+#include <functional>
+
+#include "framework/datasheet/element_reader.h"
 #include "framework/readings/readings_text.h"
-#include "framework/text/text_helpers.h"
 
 namespace vemtra::cbrlb {
 
@@ -99,90 +100,79 @@ DataSheetTemplateTable& SetSectionTable() {
   return table;
 }
 
+// One search through the whole table: the block lines only say which part
+// a value belongs to, and the ends of the reading tables and of a specimen
+// collect what was staged.
 SetSection ReadSetSection(const std::vector<std::string>& lines) {
   DataSheetTemplateTable& t = SetSectionTable();
   t.BuildIndexMap();
   SetSection out;
   out.header.assign(5, {});
   out.averages.assign(4, {});
-  enum State { kNone, kHeader, kSpecimen, kSwelling, kAfterSwelling, kPenetration, kAfterPenetration, kCbr, kEnd,
-               kAverage } state = kNone;
+  enum Part { kOther, kHeader, kSpecimen, kAverage } part = kOther;
   std::vector<std::string> staged(kFieldCount + 1);
   std::string swelling, penetration;
   // Whether any reading element of the table was met: a table stored as
   // its empty pair alone reads as an empty text (a row of empty values
   // would become five or six elements on the next write).
   bool swellingValue = false, penetrationValue = false;
-  int position = 0;
   bool specimenValue = false;
-  for (const std::string& line : lines) {
-    if (line == "\r\n") continue;
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == "CBR試験") {
-      state = kHeader, position = 0;
-    } else if (name == "供試体") {
-      state = kSpecimen, position = 0;
-      specimenValue = false;
-    } else if (name == "吸水膨張試験") {
-      state = kSwelling, position = 0;
-    } else if (name == "/測定") {
-      for (int k = kSwellingField; k < kSwellingField + kSwellingValues; ++k) {
-        swelling += CarryCommaField(staged[k]) + ",";
-        staged[k].clear();
-      }
-      position = 0;
-    } else if (name == "/吸水膨張試験") {
-      staged[kSwellingField] = swellingValue ? swelling : std::string();
-      swelling.clear();
-      swellingValue = false;
-      state = kAfterSwelling;
-    } else if (name == "貫入試験") {
-      state = kPenetration, position = 0;
-    } else if (name == "/貫入試験") {
-      for (int k = kPenetrationField; k < kPenetrationField + kPenetrationValues; ++k) {
-        penetration += CarryCommaField(staged[k]) + ",";
-        staged[k].clear();
-      }
-      position = 0;
-    } else if (name == "貫入試験後の含水比") {
-      staged[kPenetrationField] = penetrationValue ? penetration : std::string();
-      penetration.clear();
-      penetrationValue = false;
-      state = kAfterPenetration;
-    } else if (name == "/貫入試験後の含水比") {
-      state = kCbr;
-    } else if (name == "/供試体") {
-      if (specimenValue) {
-        std::vector<std::string> row(kSetColumns);
-        for (int k = 6; k <= 51; ++k)
-          if (int c = columnOfField(k); c >= 0) row[static_cast<size_t>(c)] = staged[k];
-        out.specimens.push_back(std::move(row));
-      }
-      for (int k = 6; k <= 51; ++k) staged[k].clear();
-      specimenValue = false;
-      state = kEnd, position = 0;
-    } else if (name == "平均値") {
-      state = kAverage, position = 0;
-    } else {
-      const std::string emptyName = GetTextBetween(line, "<", "/>");
-      for (int i = position + 1; i <= kLastTemplate; ++i) {
-        const int k = t.fieldIndex(i);
-        if (k <= 0) continue;
-        const std::string templName = DataSheetTemplateTable::ElementName(t.templateAt(i));
-        std::string value;
-        if (templName == name) value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-        else if (templName != emptyName) continue;
-        staged[k] = value;
-        position = i;
-        if (state == kHeader && k <= 5) out.header[static_cast<size_t>(k - 1)] = value;
-        if (state == kAverage && k >= 52) out.averages[static_cast<size_t>(k - 52)] = value;
-        if (state == kSpecimen) specimenValue = true;
-        if (k >= kSwellingField && k < kSwellingField + kSwellingValues) swellingValue = true;
-        if (k >= kPenetrationField && k < kPenetrationField + kPenetrationValues) penetrationValue = true;
-        break;
-      }
+
+  ElementNameReader reader;
+  const int set = reader.AddState(t, [&](int k, const std::string& value, bool) {
+    staged[k] = value;
+    if (part == kHeader && k <= 5) out.header[static_cast<size_t>(k - 1)] = value;
+    if (part == kAverage && k >= 52) out.averages[static_cast<size_t>(k - 52)] = value;
+    if (part == kSpecimen) specimenValue = true;
+    if (k >= kSwellingField && k < kSwellingField + kSwellingValues) swellingValue = true;
+    if (k >= kPenetrationField && k < kPenetrationField + kPenetrationValues) penetrationValue = true;
+  });
+  reader.StartIn(set);
+  // A block line that starts the search again from the top, and what it does.
+  auto restart = [&](const std::string& name, std::function<void()> action) {
+    reader.AddSectionLine(name, set);
+    reader.AddLineAction(name, std::move(action));
+  };
+  auto collect = [&](std::string& text, int first, int count) {
+    for (int k = first; k < first + count; ++k) {
+      text += CarryCommaField(staged[k]) + ",";
+      staged[k].clear();
     }
-  }
+  };
+  auto finish = [&](std::string& text, bool& anyValue, int field) {
+    staged[field] = anyValue ? text : std::string();
+    text.clear();
+    anyValue = false;
+  };
+  restart("CBR試験", [&] { part = kHeader; });
+  restart("供試体", [&] { part = kSpecimen, specimenValue = false; });
+  restart("吸水膨張試験", [&] { part = kOther; });
+  restart("/測定", [&] { collect(swelling, kSwellingField, kSwellingValues); });
+  restart("貫入試験", [&] { part = kOther; });
+  restart("/貫入試験", [&] { collect(penetration, kPenetrationField, kPenetrationValues); });
+  restart("/供試体", [&] {
+    if (specimenValue) {
+      std::vector<std::string> row(kSetColumns);
+      for (int k = 6; k <= 51; ++k)
+        if (int c = columnOfField(k); c >= 0) row[static_cast<size_t>(c)] = staged[k];
+      out.specimens.push_back(std::move(row));
+    }
+    for (int k = 6; k <= 51; ++k) staged[k].clear();
+    specimenValue = false;
+    part = kOther;
+  });
+  restart("平均値", [&] { part = kAverage; });
+  // These keep the search where it stands (they match no template).
+  reader.AddLineAction("/吸水膨張試験", [&] {
+    finish(swelling, swellingValue, kSwellingField);
+    part = kOther;
+  });
+  reader.AddLineAction("貫入試験後の含水比", [&] {
+    finish(penetration, penetrationValue, kPenetrationField);
+    part = kOther;
+  });
+  reader.AddLineAction("/貫入試験後の含水比", [&] { part = kOther; });
+  for (const std::string& line : lines) reader.FeedLine(line);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 
 namespace vemtra {
 
@@ -89,10 +90,8 @@ void CCyclicLoadingDlg::create() {
       {ControlKind::Static, -1, "載荷段階", 12, 13, 60, 17},
       {ControlKind::Edit, kStageNo, "", 76, 10, 60, 21, st::ReadOnly},
       {ControlKind::Edit, kCycleText, "", 150, 10, 20, 21, st::Hidden},
-      {ControlKind::GroupBox, grid_.profile().frameId, "", 6, listTop - 4, width - 12, listHeight + 8, st::Hidden},
-      {ControlKind::ListView, grid_.profile().listId, "", 12, listTop, listWidth, listHeight},
-      {ControlKind::Edit, grid_.profile().editorId, "", 12, listTop, 50, 17, st::Hidden},
   };
+  layout_parts::dialogGrid(out, grid_.profile(), 12, listTop, width, 0, listWidth, listHeight, 50);
   int y = listTop + listHeight + 14;
   for (int k = 0; k < kFields; ++k) {
     const int x = 12 + (k % 4) * 110, yy = y + (k / 4) * 26;
@@ -102,9 +101,7 @@ void CCyclicLoadingDlg::create() {
   y += 2 * 26 + 4;
   out.push_back({ControlKind::CheckBox, kAutoIncrement, "自動増分", 12, y + 4, 90, 17});
   const int by = y + 30;
-  out.push_back({ControlKind::Button, 1064, "追加", 12, by, 64, 25});
-  out.push_back({ControlKind::Button, 1065, "上書き", 84, by, 64, 25});
-  out.push_back({ControlKind::Button, 1068, "行削除", 156, by, 64, 25});
+  layout_parts::rowRecordButtons(out, grid_.profile(), 12, by);
   out.push_back({ControlKind::Button, plat::IDOK, "OK", width - 172, by, 76, 25, st::DefaultButton});
   out.push_back({ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 88, by, 76, 25});
   rect = {0, 0, width, by + 25 + 16};

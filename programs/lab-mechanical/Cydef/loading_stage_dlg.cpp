@@ -5,6 +5,7 @@
 
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-mechanical/Cydef/cyclic_loading_dlg.h"
 #include "programs/lab-mechanical/Cydef/specimen_tables.h"
@@ -146,11 +147,8 @@ void CLoadingStageDlg::create() {
       {ControlKind::Edit, kLoadingText, "", 170, 10, 20, 21, st::Hidden},
       {ControlKind::Edit, kCycleAutoState, "", 194, 10, 20, 21, st::Hidden},
       {ControlKind::Edit, kCycleText, "", 218, 10, 20, 21, st::Hidden},
-      {ControlKind::GroupBox, grid_.profile().frameId, "", 6, listTop - 4, width - 12, listHeight + 8, st::Hidden},
-      {ControlKind::ListView, grid_.profile().labelListId, "", labelLeft, listTop, labelWidth, listHeight},
-      {ControlKind::ListView, grid_.profile().listId, "", listLeft, listTop, listWidth, listHeight},
-      {ControlKind::Edit, grid_.profile().editorId, "", listLeft, listTop, 60, 17, st::Hidden},
   };
+  layout_parts::dialogGrid(out, grid_.profile(), labelLeft, listTop, width, labelWidth, listWidth, listHeight, 60);
   // The items: the stage number, the state before the cyclic loading, the
   // changes after it.
   int y = listTop + listHeight + 14;

@@ -268,26 +268,11 @@ plat::Layout FormLayout() {
   // The widest the grid may be inside the frame; it scrolls across beyond.
   constexpr int kMaxListWidth = 800;
   const int listHeight = 20 + kRowsShown * 17 + 4;
-  const int labelX = 8, listX = labelX + g.labelWidth + 4;
+  const int labelX = 8;
   const int listWidth = std::min(g.records * g.recordWidth + 24, kMaxListWidth);
-  out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
-                 listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
-  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
-  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, 17, st::Hidden});
-  const int right = listX + listWidth;
+  const int right = layout_parts::columnGrid(out, g, labelX, y, listWidth, listHeight) + listWidth;
   y += listHeight + 8;
-  int bx = labelX;
-  auto button = [&](int id, const char* text, int w) {
-    out.push_back({ControlKind::Button, id, text, bx, y, w, 25});
-    bx += w + 6;
-  };
-  button(kAdd, "追加", 64);
-  button(kOverwrite, "上書き", 64);
-  button(kDelete, "列削除", 64);
-  bx += 10;
-  button(kMovePrev, "←", 36);
-  button(kMoveNext, "→", 36);
+  const int bx = layout_parts::recordButtonRow(out, g, labelX, y, 10);
   out.push_back({ControlKind::CheckBox, kSortCheck, "保存時に供試体Noでソート", bx + 20, y, 200, 25});
 
   // The entry fields of one specimen, in four groups.

@@ -279,14 +279,9 @@ plat::Layout LbprmForm() {
   // The grid with its label list, the entries beside it, the buttons under
   // the entries.
   const int listHeight = 20 + kItems * kRowHeight + 6;
-  const int labelX = 8, listX = labelX + g.labelWidth + 4;
+  const int labelX = 8;
   const int listWidth = kMeasurements * g.recordWidth + 8;
-  out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
-                 listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
-  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
-  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
-  const int ex = listX + listWidth + 12;
+  const int ex = layout_parts::columnGrid(out, g, labelX, y, listWidth, listHeight) + listWidth + 12;
   for (int k = 0; k < kItems; ++k) {
     const int col = k / 7, row = k % 7;
     label(kItemTable[k].caption, ex + col * 122, y + row * 25, 62);

@@ -296,26 +296,11 @@ plat::Layout FormLayout() {
   y += 32;
   const int gridTop = y;
   const int listHeight = 20 + kRowsShown * kRowHeight + 4;
-  const int labelX = 8, listX = labelX + g.labelWidth + 4;
+  const int labelX = 8;
   const int listWidth = g.records * g.recordWidth + 20;
-  out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
-                 listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
-  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
-  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
-  const int right = listX + listWidth;
+  const int right = layout_parts::columnGrid(out, g, labelX, y, listWidth, listHeight) + listWidth;
   y += listHeight + 8;
-  int bx = labelX;
-  auto button = [&](int id, const char* text, int w) {
-    out.push_back({ControlKind::Button, id, text, bx, y, w, 25});
-    bx += w + 6;
-  };
-  button(kAdd, "追加", 64);
-  button(kOverwrite, "上書き", 64);
-  button(kDelete, "列削除", 64);
-  bx += 10;
-  button(1104, "←", 36);
-  button(1105, "→", 36);
+  layout_parts::recordButtonRow(out, g, labelX, y, 10);
 
   // The entries of the specimen shown, by their headings.
   y += 34;

@@ -4,6 +4,7 @@
 
 #include "framework/readings/reading_entry.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "platform/ui/messages.h"
 
 namespace vemtra {
@@ -93,10 +94,8 @@ void CAxialCompressionDlg::create() {
       {ControlKind::Edit, kSpecimenNo, "", 74, 12, 80, 21, st::ReadOnly | st::NoTabStop},
       {ControlKind::Static, -1, "・軸ひずみ\n εaで ｿｰﾄ", 170, 8, 90, 30},
       {ControlKind::Edit, kReadingsText, "", 280, 12, 10, 10, st::Hidden},
-      {ControlKind::ListView, gridProfile_.listId, "", 12, 44, gridWidth, 300},
-      {ControlKind::Edit, gridProfile_.editorId, "", 12, 44, 60, 17, st::Hidden},
-      {ControlKind::GroupBox, gridProfile_.frameId, "", 8, 38, gridWidth + 8, 310, st::Hidden},
   };
+  layout_parts::rowGridFrameLast(out, gridProfile_, 12, 44, gridWidth, 300, 60, 4, 6);
   // The entry fields, six to a row.
   const int top = 356;
   for (int k = 0; k < kFields; ++k) {
@@ -109,9 +108,7 @@ void CAxialCompressionDlg::create() {
   }
   out.push_back({ControlKind::Static, -1, "軸ひずみεa", 300, 14, 100, 17});
   const int by = top + 3 * 46 + 6;
-  out.push_back({ControlKind::Button, 1064, "追加", 12, by, 64, 25});
-  out.push_back({ControlKind::Button, 1065, "上書き", 84, by, 64, 25});
-  out.push_back({ControlKind::Button, 1068, "行削除", 156, by, 64, 25});
+  layout_parts::rowRecordButtons(out, gridProfile_, 12, by);
   out.push_back({ControlKind::Button, plat::IDOK, "OK", width - 172, by, 76, 25, st::DefaultButton});
   out.push_back({ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 88, by, 76, 25});
   rect = {0, 0, width, by + 25 + 16};

@@ -30,17 +30,86 @@ constexpr int kSortCheck = 1079;
 constexpr int kNumberButton = 1073;
 constexpr int kMaxWrittenClasses = 9;
 constexpr int kClassValues = 6;
-// The class entries (items 2, 4, ..., 12) and their grid items.
-constexpr int kClassEntries[6] = {1021, 1023, 1025, 1027, 1029, 1031};
 
-const std::vector<PrepItem> kItems = {
-    {1020, "No."},  {1021, "1"},   {1022, "m1"},  {1023, "2"},    {1024, "m2"},  {1025, "3"},  {1026, "m3"},
-    {1027, "4"},    {1028, "m4"},  {1029, "5"},   {1030, "m5"},   {1031, "6"},   {1032, "m6"}, {1033, "Di"},
-    {1034, "Hi"},   {1035, "Vi"},  {1036, "mi"},  {1037, "wi"},   {1038, "ms"},  {1039, "ρti"}, {1040, "ρdi"},
-    {1041, "ei"},   {1042, "Sri"}, {1043, "Dri"}, {1062, "軸変位量", true},      {1045, "設置"}, {1046, "飽和"},
-    {1047, "ΔHi"},  {1063, "体積変化", true},     {1049, "設置"}, {1050, "飽和"}, {1051, "ΔVi"}, {1052, "H0"},
-    {1053, "D0"},   {1054, "V0"},  {1068, "ρd0"}, {1069, "e0"},   {1070, "Dr0"},
-};
+// The specimen block, one line per grid item.
+const std::vector<PrepLine>& Block() {
+  static const std::vector<PrepLine> block = {
+      Open("供試体"),
+      {"供試体No", {1020, "No."}},
+      Open("初期状態"),
+      Open("分級した試料を用いた場合"),
+      {"粒度階j", {1021, "1"}},
+      {"粒度階毎の質量", {1022, "m1"}},
+      Close("分級した試料を用いた場合"),
+      Open("分級した試料を用いた場合"),
+      {"粒度階j", {1023, "2"}},
+      {"粒度階毎の質量", {1024, "m2"}},
+      Close("分級した試料を用いた場合"),
+      Open("分級した試料を用いた場合"),
+      {"粒度階j", {1025, "3"}},
+      {"粒度階毎の質量", {1026, "m3"}},
+      Close("分級した試料を用いた場合"),
+      Open("分級した試料を用いた場合"),
+      {"粒度階j", {1027, "4"}},
+      {"粒度階毎の質量", {1028, "m4"}},
+      Close("分級した試料を用いた場合"),
+      Open("分級した試料を用いた場合"),
+      {"粒度階j", {1029, "5"}},
+      {"粒度階毎の質量", {1030, "m5"}},
+      Close("分級した試料を用いた場合"),
+      Open("分級した試料を用いた場合"),
+      {"粒度階j", {1031, "6"}},
+      {"粒度階毎の質量", {1032, "m6"}},
+      Close("分級した試料を用いた場合"),
+      {"初期状態_直径", {1033, "Di"}},
+      {"初期状態_高さ", {1034, "Hi"}},
+      {"初期状態_体積", {1035, "Vi"}},
+      {"初期状態_質量", {1036, "mi"}},
+      {"初期状態_含水比", {1037, "wi"}},
+      {"初期状態_炉乾燥質量", {1038, "ms"}},
+      {"初期状態_湿潤密度", {1039, "ρti"}},
+      {"初期状態_乾燥密度", {1040, "ρdi"}},
+      {"初期状態_間隙比", {1041, "ei"}},
+      {"初期状態_飽和度", {1042, "Sri"}},
+      {"初期状態_相対密度", {1043, "Dri"}},
+      Close("初期状態"),
+      Open("設置飽和過程"),
+      {"軸変位量の測定方法", {1062, "軸変位量", true}},
+      {"設置時の軸変位量", {1045, "設置"}},
+      {"飽和過程の軸変位量", {1046, "飽和"}},
+      {"軸変位量", {1047, "ΔHi"}},
+      {"体積変化量の測定方法", {1063, "体積変化", true}},
+      {"設置時の体積変化量", {1049, "設置"}},
+      {"飽和過程の体積変化量", {1050, "飽和"}},
+      {"体積変化量", {1051, "ΔVi"}},
+      Close("設置飽和過程"),
+      Open("圧密前"),
+      {"圧密前_高さ", {1052, "H0"}},
+      {"圧密前_直径", {1053, "D0"}},
+      {"圧密前_体積", {1054, "V0"}},
+      {"圧密前_乾燥密度", {1068, "ρd0"}},
+      {"圧密前_間隙比", {1069, "e0"}},
+      {"圧密前_相対密度", {1070, "Dr0"}},
+      Close("圧密前"),
+      Close("供試体"),
+  };
+  return block;
+}
+
+// The grid items (numbered from 1) of the six class numbers "<粒度階j>".
+const std::vector<int>& ClassItems() {
+  static const std::vector<int> items = [] {
+    std::vector<int> found;
+    int k = 0;
+    for (const PrepLine& l : Block()) {
+      if (l.item.entry == 0) continue;
+      ++k;
+      if (l.line.templ == ValueTemplate("粒度階j")) found.push_back(k);
+    }
+    return found;
+  }();
+  return items;
+}
 
 // The sheet and where its grading block lies.
 struct Sheet {
@@ -89,31 +158,7 @@ const Sheet& SheetTable() {
     s.gradingClose = static_cast<int>(t.size());
     t.push_back(Close("粒度階"));
     t.push_back(Close("分級した試料"));
-    t.push_back(Open("供試体"));
-    value("供試体No", kItems[0].entry);
-    t.push_back(Open("初期状態"));
-    for (int c = 0; c < 6; ++c) {
-      t.push_back(Open("分級した試料を用いた場合"));
-      value("粒度階j", kItems[1 + 2 * c].entry);
-      value("粒度階毎の質量", kItems[2 + 2 * c].entry);
-      t.push_back(Close("分級した試料を用いた場合"));
-    }
-    const char* initial[] = {"初期状態_直径",     "初期状態_高さ",     "初期状態_体積",     "初期状態_質量",
-                             "初期状態_含水比",   "初期状態_炉乾燥質量", "初期状態_湿潤密度", "初期状態_乾燥密度",
-                             "初期状態_間隙比",   "初期状態_飽和度",   "初期状態_相対密度"};
-    for (int k = 0; k < 11; ++k) value(initial[k], kItems[13 + k].entry);
-    t.push_back(Close("初期状態"));
-    t.push_back(Open("設置飽和過程"));
-    const char* setting[] = {"軸変位量の測定方法", "設置時の軸変位量", "飽和過程の軸変位量", "軸変位量",
-                             "体積変化量の測定方法", "設置時の体積変化量", "飽和過程の体積変化量", "体積変化量"};
-    for (int k = 0; k < 8; ++k) value(setting[k], kItems[24 + k].entry);
-    t.push_back(Close("設置飽和過程"));
-    t.push_back(Open("圧密前"));
-    const char* before[] = {"圧密前_高さ", "圧密前_直径", "圧密前_体積", "圧密前_乾燥密度", "圧密前_間隙比",
-                            "圧密前_相対密度"};
-    for (int k = 0; k < 6; ++k) value(before[k], kItems[32 + k].entry);
-    t.push_back(Close("圧密前"));
-    t.push_back(Close("供試体"));
+    for (const SheetLine& line : PrepSheetLines(Block())) t.push_back(line);
     t.push_back(Close("試験情報"));
     value("コメント", 1107);
     t.push_back(Close("粗粒土の三軸試験の供試体作製設置データシート情報"));
@@ -126,7 +171,7 @@ const Sheet& SheetTable() {
 const SpecimenPrepSpec& Spec() {
   static const SpecimenPrepSpec spec = [] {
     SpecimenPrepSpec s;
-    s.items = kItems;
+    s.items = PrepItems(Block());
     s.headerRows = {
         {{1057, ControlKind::Combo, "試料の状態", 150},
          {1058, ControlKind::Combo, "供試体の作成", 150},
@@ -154,7 +199,7 @@ const SpecimenPrepSpec& Spec() {
     s.lists.histories = {{1055, "\\DicTrxcsH.txt"}, {1059, "\\DicTrxcsK.txt"}};
     s.table = &SheetTable().table;
     s.rowsShown = 8;  // as many as the window of 0.9 x 0.9 of the screen leaves room for
-    GridProfile& g = s.grid = SpecimenPrepGrid(kItems);
+    GridProfile& g = s.grid = SpecimenPrepGrid(s.items);
     g.columnKeys = ColumnKeys::ScrollToTop;
     g.addButton = 1064;
     g.overwriteButton = 1065;
@@ -168,7 +213,7 @@ const SpecimenPrepSpec& Spec() {
     g.scrollRules = {{1020, 0}, {1032, 0}, {1042, 5}, {1046, 5}, {1052, 10}, {1070, 11}};
     // The writer leaves out a column without a specimen number; the class
     // numbers a click puts into an empty column are no data of their own.
-    g.usedRecordKey = {{1}, false, {2, 4, 6, 8, 10, 12}, 906};
+    g.usedRecordKey = {{1}, false, ClassItems(), 906};
     s.commentId = 1107;
     return s;
   }();
@@ -191,9 +236,12 @@ public:
     for (const char* item : {"1  複数の粒度階", "2  単一粒度階", ""}) addString(1061, item);
   }
 
+  // The entry of class c (0 to 5).
+  static int ClassEntry(size_t c) { return Spec().items.at(static_cast<size_t>(ClassItems().at(c) - 1)).entry; }
+
   // The six class entries := "1" to "6".
   void NumberClasses() {
-    for (int c = 0; c < 6; ++c) setText(kClassEntries[c], std::to_string(c + 1));
+    for (size_t c = 0; c < ClassItems().size(); ++c) setText(ClassEntry(c), std::to_string(c + 1));
   }
 
   void OnButtonGradingData() {
@@ -209,13 +257,13 @@ protected:
   // empty gets them numbered, in the entries and in its class rows.
   void OnRecordShown(int row) {
     if (row > 1) return;
-    for (int id : kClassEntries)
-      if (!getText(id).empty()) return;
+    for (size_t c = 0; c < ClassItems().size(); ++c)
+      if (!getText(ClassEntry(c)).empty()) return;
     NumberClasses();
     grid().UpdateSelectedFromFields();
     const int column = grid().state().currentColumn;
     if (column < 1) return;
-    for (int c = 0; c < 6; ++c) grid().SetField(column, 2 + 2 * c, std::to_string(c + 1));
+    for (size_t c = 0; c < ClassItems().size(); ++c) grid().SetField(column, ClassItems()[c], std::to_string(c + 1));
   }
 
   // Each "<粒度階>" starts the search of the head's templates at the

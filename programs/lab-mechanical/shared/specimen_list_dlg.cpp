@@ -12,6 +12,7 @@
 #include "framework/readings/record_order.h"
 #include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
@@ -187,9 +188,7 @@ void CSpecimenListDlg::create() {
     out.push_back({ControlKind::Edit, profile_.hiddenEdits[i], "", 240 + static_cast<int>(i) * 14, 8, 10, 10, st::Hidden});
   // The grid.
   const int listTop = 34, listHeight = 6 * 17 + 26;
-  out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", 4, listTop - 4, w - 8, listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, gridProfile_.listId, "", 8, listTop, w - 16, listHeight});
-  out.push_back({ControlKind::Edit, gridProfile_.editorId, "", 8, listTop, 40, 17, st::Hidden});
+  layout_parts::rowGrid(out, gridProfile_, 8, listTop, w - 16, listHeight);
   const int by = listTop + listHeight + 6;
   out.push_back({ControlKind::Button, profile_.addId, profile_.addCaption, 8, by, 60, 23});
   out.push_back({ControlKind::Button, profile_.overwriteId, profile_.overwriteCaption, 74, by, 60, 23});

@@ -28,6 +28,19 @@ int CaptionWidth(const std::string& caption) {
 
 }  // namespace
 
+std::vector<PrepItem> PrepItems(const std::vector<PrepLine>& block) {
+  std::vector<PrepItem> items;
+  for (const PrepLine& l : block)
+    if (l.item.entry != 0) items.push_back(l.item);
+  return items;
+}
+
+std::vector<SheetLine> PrepSheetLines(const std::vector<PrepLine>& block) {
+  std::vector<SheetLine> lines;
+  for (const PrepLine& l : block) lines.push_back(l.line);
+  return lines;
+}
+
 GridProfile SpecimenPrepGrid(const std::vector<PrepItem>& items, int specimens, int columnWidth) {
   GridProfile p;
   p.shape = GridShape::ColumnRecords;
@@ -107,26 +120,11 @@ plat::Layout BuildSpecimenPrepForm(const SpecimenPrepSpec& spec) {
   // The label list and the grid, the record buttons under them.
   y += kLineStep + 4;
   const int listHeight = 20 + spec.rowsShown * kRowHeight + 4;
-  const int labelX = 8, listX = labelX + g.labelWidth + 4;
+  const int labelX = 8;
   const int listWidth = std::min(g.records * g.recordWidth + 24, kMaxListWidth);
-  out.push_back({ControlKind::GroupBox, g.frameId, "", labelX - 4, y - 4, g.labelWidth + listWidth + 12,
-                 listHeight + 8, st::Hidden});
-  out.push_back({ControlKind::ListView, g.labelListId, "", labelX, y, g.labelWidth + 4, listHeight});
-  out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, listHeight});
-  out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, kRowHeight, st::Hidden});
-  const int right = listX + listWidth;
+  const int right = layout_parts::columnGrid(out, g, labelX, y, listWidth, listHeight) + listWidth;
   y += listHeight + 8;
-  int bx = labelX;
-  auto button = [&](int id, const char* text, int w) {
-    out.push_back({ControlKind::Button, id, text, bx, y, w, 25});
-    bx += w + 6;
-  };
-  button(g.addButton, "追加", 64);
-  button(g.overwriteButton, "上書き", 64);
-  button(g.deleteButton, "列削除", 64);
-  bx += 10;
-  button(g.movePrevButton, "←", 36);
-  button(g.moveNextButton, "→", 36);
+  layout_parts::recordButtonRow(out, g, labelX, y, 10);
 
   // The entry fields under the buttons, eight to a column.
   y += 36;

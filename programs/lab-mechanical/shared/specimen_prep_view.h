@@ -8,6 +8,7 @@
 // tables as a SpecimenPrepSpec.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/datasheet/template_table.h"
@@ -38,6 +39,19 @@ struct PrepItem {
   bool combo = false;
   const char* caption = nullptr;
 };
+
+// One line of the specimen block as a program declares it: a literal line
+// ("<初期状態>"), or a grid item's value line (its element and its item).
+struct PrepLine {
+  PrepLine(SheetLine literal) : line(std::move(literal)) {}
+  PrepLine(std::string_view element, const PrepItem& item) : line(Field(element, item.entry)), item(item) {}
+  SheetLine line;
+  PrepItem item;  // entry 0: a literal line
+};
+// The grid items of a block, in its order.
+std::vector<PrepItem> PrepItems(const std::vector<PrepLine>& block);
+// The block as lines of its sheet table.
+std::vector<SheetLine> PrepSheetLines(const std::vector<PrepLine>& block);
 
 struct SpecimenPrepSpec {
   std::vector<PrepItem> items;

@@ -4,6 +4,7 @@
 
 #include "framework/readings/reading_entry.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "framework/times/clock_time.h"
 #include "platform/ui/messages.h"
 
@@ -201,10 +202,10 @@ void CTimeReadingDlg::create() {
       {ControlKind::Button, kOverwrite, profile_.overwriteCaption, x + 76, buttonsY, 70, 24},
       {ControlKind::Button, kDelete, profile_.deleteCaption, x + 152, buttonsY, 70, 24},
       {ControlKind::ListBox, kTimeList, "", x, listY, 150, bottom - listY},
-      // The readings grid.
-      {ControlKind::ListView, gridProfile_.listId, "", 12, 44, gridWidth, bottom - 44},
-      {ControlKind::Edit, gridProfile_.editorId, "", 12, 44, 70, 17, st::Hidden},
-      {ControlKind::GroupBox, gridProfile_.frameId, "", 8, 38, gridWidth + 8, bottom - 34, st::Hidden},
+  });
+  // The readings grid.
+  layout_parts::rowGridFrameLast(out, gridProfile_, 12, 44, gridWidth, bottom - 44, 70, 4, 6);
+  out.insert(out.end(), {
       {ControlKind::Edit, kReadingsText, "", 12, bottom + 12, 10, 10, st::Hidden},
       {ControlKind::Button, plat::IDOK, "OK", width - 180, bottom + 10, 76, 26, st::DefaultButton},
       {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 96, bottom + 10, 76, 26},

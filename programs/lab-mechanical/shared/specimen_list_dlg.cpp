@@ -330,15 +330,15 @@ void CSpecimenListDlg::ReadSpecimenSection() {
     std::fill(partReadings.begin(), partReadings.end(), 0);
     reader.SetState(blockState, 0);
   };
-  for (const std::string& line : *lines) {
-    if (line == "\r\n") continue;
-    const std::string name = GetTextBetween(line, "<", ">");
+  // The block, part and nested-block lines move the reader between its
+  // states; a line such an action takes is read no further.
+  auto moves = [&](const std::string& name) {
     if (name == blockName) {
       startBlock();
       state = State::Block;
-      continue;
+      return true;
     }
-    if (state == State::Outside) continue;
+    if (state == State::Outside) return true;
     if (name == "/" + blockName) {
       // Readings beyond the writer's limit would be lost at OK unsaid.
       for (size_t p = 0; p < parts; ++p) {
@@ -350,7 +350,7 @@ void CSpecimenListDlg::ReadSpecimenSection() {
       startBlock();
       reader.SetState(0);
       state = State::Outside;
-      continue;
+      return true;
     }
     const auto partIt = std::find(partNames.begin(), partNames.end(), name);
     if (partIt != partNames.end()) {
@@ -361,7 +361,7 @@ void CSpecimenListDlg::ReadSpecimenSection() {
       nested = 0;
       lastNestedWithValue = 0;
       state = State::InPart;
-      continue;
+      return true;
     }
     const bool inPart = state == State::InPart || state == State::InNested;
     if (inPart && !nestedNames[part].empty() && name == nestedNames[part]) {
@@ -369,12 +369,12 @@ void CSpecimenListDlg::ReadSpecimenSection() {
       nested++;
       reader.SetState(nestedStates[part], profile_.parts[part].nestedOpenTemplate);
       state = State::InNested;
-      continue;
+      return true;
     }
     if (state == State::InNested && name == "/" + nestedNames[part]) {
       reader.SetState(partStates[part], partCursor);
       state = State::InPart;
-      continue;
+      return true;
     }
     if (inPart && name == "/" + partNames[part]) {
       if (lastNestedWithValue > profile_.parts[part].nestedCount)
@@ -388,10 +388,24 @@ void CSpecimenListDlg::ReadSpecimenSection() {
       }
       reader.SetState(blockState, blockCursor);
       state = State::Block;
-      continue;
+      return true;
     }
-    reader.FeedLine(line);
+    return false;
+  };
+  std::vector<std::string> names = {blockName, "/" + blockName};
+  for (size_t p = 0; p < parts; ++p) {
+    names.push_back(partNames[p]);
+    names.push_back("/" + partNames[p]);
+    if (!nestedNames[p].empty()) {
+      names.push_back(nestedNames[p]);
+      names.push_back("/" + nestedNames[p]);
+    }
   }
+  for (const std::string& name : names)
+    reader.AddLineAction(name, [&, name] {
+      if (moves(name)) reader.PassOverLine();
+    });
+  for (const std::string& line : *lines) reader.FeedLine(line);
   // Specimens beyond the grid's rows are reported by the grid.
   grid_->LoadRecords(records);
   const int shown = std::min<int>(static_cast<int>(itemData.size()), gridProfile_.records);

@@ -1,9 +1,6 @@
 #include "programs/field-groundwater/shared/record_sheet_reader.h"
 
 #include "framework/datasheet/element_reader.h"
-#include "framework/datasheet/sheet_writer.h"
-#include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra::groundwater {
@@ -11,12 +8,21 @@ namespace vemtra::groundwater {
 RecordSheet ReadRecordSheet(plat::Window& form, const RecordSheetFormat& f, const std::string& path) {
   RecordSheet sheet;
   std::string summary;
-  std::vector<std::string> staged(static_cast<size_t>(f.columns) + 1);
   ElementNameReader reader;
   const int header = reader.AddState(*f.header, ControlSink(form, *f.header));
-  const int record = reader.AddState(*f.record, [&staged, &f](int field, const std::string& value, bool) {
-    if (field >= 1 && field <= f.columns) staged[static_cast<size_t>(field)] = value;
-  });
+  // A record's closing tag puts it into the next row; a closing tag outside
+  // a record is passed over.
+  RecordBlock block;
+  block.firstField = 1;
+  block.lastField = f.columns;
+  block.closeTemplate = f.record->lastIndex();
+  block.onRecord = [&sheet, &f](const std::vector<std::string>& values) {
+    std::vector<std::string> record{std::string()};
+    record.insert(record.end(), values.begin(), values.end());
+    if (f.onRecord) f.onRecord(record);
+    sheet.records.push_back(std::move(record));
+  };
+  const int record = reader.AddRecordBlockState(*f.record, [](int, const std::string&, bool) {}, block);
   const FieldSink comment = ControlSink(form, *f.trailer);
   const int graph = reader.AddState(*f.trailer, [&](int field, const std::string& value, bool append) {
     if (field <= f.graphFields) {
@@ -29,29 +35,13 @@ RecordSheet ReadRecordSheet(plat::Window& form, const RecordSheetFormat& f, cons
   const int trailer = reader.AddState(*f.trailer, comment, true);
   reader.AddSectionLine("試験情報", header, 0);
   reader.AddSectionLine(f.recordName, record, 0);
-  reader.AddSectionLine("/" + f.recordName, record, 0);
+  reader.AddSectionLineContaining("グラフ DTD_version", graph, 0, [&] {
+    summary.clear();
+    sheet.graph = GraphEntry{};
+  });
+  reader.AddLineAction("/試験情報", [&] { sheet.summary = summary; });
   reader.AddSectionLine("/試験情報", trailer, f.trailerMatch);
-
-  const auto lines = plat::readBinaryLines(path, kMaxSheetLineBytes);
-  if (!lines) return sheet;
-  for (const std::string& line : *lines) {
-    if (line == "\r\n") continue;
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == "/" + f.recordName) {
-      if (reader.state() != record) continue;
-      if (f.onRecord) f.onRecord(staged);
-      sheet.records.push_back(staged);
-      staged.assign(static_cast<size_t>(f.columns) + 1, std::string());
-    } else if (name.find("グラフ DTD_version") != std::string::npos) {
-      summary.clear();
-      sheet.graph = GraphEntry{};
-      reader.EnterState(graph, 0);
-      continue;
-    } else if (name == "/試験情報") {
-      sheet.summary = summary;
-    }
-    reader.FeedLine(line);
-  }
+  reader.ReadFile(path);
   return sheet;
 }
 

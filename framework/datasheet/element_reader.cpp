@@ -100,6 +100,52 @@ void ElementNameReader::AddSectionLineContaining(const std::string& part, int st
   containing_.push_back({part, {state, matchPosition, std::move(action)}});
 }
 
+void ElementNameReader::AddLineCapture(LineCapture capture) {
+  captures_.push_back(std::move(capture));
+  capturing_ = nullptr;  // the vector may have moved
+}
+
+void ElementNameReader::AddEndLine(const std::string& name) { endLines_.push_back(name); }
+
+void ElementNameReader::DiscardStagedRecord(int state) {
+  if (state < 1 || state > static_cast<int>(states_.size())) return;
+  State& st = states_[state - 1];
+  std::fill(st.staged.begin(), st.staged.end(), std::string());
+  st.blockRead = false;
+}
+
+bool ElementNameReader::closesBlock(const State& st, const std::string& name) const {
+  const RecordBlock& block = st.block;
+  return !st.staged.empty() && block.closeTemplate >= 0 && block.closeTemplate <= st.table->lastIndex() &&
+         name == st.names.at(block.closeTemplate);
+}
+
+// True when the line belongs to a passage (handed on, or passed over).
+bool ElementNameReader::captureLine(const std::string& line, const std::string& name) {
+  if (!capturing_) {
+    for (const LineCapture& c : captures_)
+      if (name.find(c.startContaining) != std::string::npos) {
+        capturing_ = &c;
+        break;
+      }
+    if (!capturing_) return false;
+  } else if (std::find(capturing_->endNames.begin(), capturing_->endNames.end(), name) !=
+             capturing_->endNames.end()) {
+    capturing_ = nullptr;
+    return false;
+  }
+  if (state_ >= 1 && state_ <= static_cast<int>(states_.size()) && closesBlock(states_[state_ - 1], name)) {
+    State& st = states_[state_ - 1];
+    if (!capturing_->copyBlockClose) return false;
+    if (!st.endedAtLastField) endBlock(st);
+    st.endedAtLastField = false;
+  } else if (std::any_of(states_.begin(), states_.end(), [&](const State& st) { return closesBlock(st, name); })) {
+    return true;
+  }
+  capturing_->onLine(line);
+  return true;
+}
+
 void ElementNameReader::AddLineAction(const std::string& name, std::function<void()> action) {
   actions_[name] = std::move(action);
 }
@@ -114,6 +160,11 @@ bool ElementNameReader::ReadFile(const std::string& windowsPath) {
 void ElementNameReader::FeedLine(const std::string& line) {
   if (line == "\r\n") return;
   const std::string name = GetTextBetween(line, "<", ">");
+  if (ended_ || std::find(endLines_.begin(), endLines_.end(), name) != endLines_.end()) {
+    ended_ = true;
+    return;
+  }
+  if (!captures_.empty() && captureLine(line, name)) return;
   const std::string emptyName = GetTextBetween(line, "<", "/>");
 
   if (auto it = actions_.find(name); it != actions_.end()) it->second();
@@ -131,8 +182,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
   const DataSheetTemplateTable& table = *st.table;
   const RecordBlock& block = st.block;
   const bool blocks = !st.staged.empty();
-  if (blocks && block.closeTemplate >= 0 && block.closeTemplate <= table.lastIndex() &&
-      name == DataSheetTemplateTable::ElementName(table.templateAt(block.closeTemplate))) {
+  if (closesBlock(st, name)) {
     CountRecognisedSheetLine();
     if (!st.endedAtLastField) endBlock(st);
     st.endedAtLastField = false;

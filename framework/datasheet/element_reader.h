@@ -28,6 +28,9 @@
 // is read) the staged record is handed on whole, emptied, and the search
 // starts again from the restart position. The fields outside the block
 // (after the blocks) go to the state's sink as in any state.
+//
+// A passage of lines (a graph section kept as it stands) may be handed on
+// whole instead of read (LineCapture), and a line may end the reading.
 #include <functional>
 #include <map>
 #include <string>
@@ -73,6 +76,20 @@ struct StateSearch {
   std::function<bool(int field)> accepts;
 };
 
+// A passage of lines handed on whole: it starts at a line whose element
+// name contains `startContaining` and runs up to a line named one of
+// `endNames`, which is read as usual. Each line of the passage goes to
+// `onLine` and is not read (no line action, no section, no value), but a
+// record block's closing tag: in its block's state it ends the block, and
+// goes to `onLine` as well (copyBlockClose) or is read as the block's line
+// otherwise; in any other state it is passed over.
+struct LineCapture {
+  std::string startContaining;
+  std::vector<std::string> endNames;
+  bool copyBlockClose = true;
+  std::function<void(const std::string& line)> onLine;
+};
+
 // A sink that sets the text of the field's control (nothing when the field
 // has no control or lies outside the table's fields).
 FieldSink ControlSink(plat::Window& window, const DataSheetTemplateTable& table);
@@ -105,6 +122,15 @@ public:
   // action may count or reset what the program keeps, or move the search
   // with EnterState (a value searched from the top of its table, say).
   void AddLineAction(const std::string& name, std::function<void()> action);
+
+  // The passage (see LineCapture above).
+  void AddLineCapture(LineCapture capture);
+  // A line named `name` ends the reading: it and every line after it are
+  // passed over.
+  void AddEndLine(const std::string& name);
+  // Empties what record-block state `state` has staged (a line action's,
+  // when an outer block begins anew).
+  void DiscardStagedRecord(int state);
 
   // Switches to `state` as a section line would (for section lines whose
   // name varies, such as the graph element's with its attribute).
@@ -142,12 +168,18 @@ private:
     std::function<void()> action = {};
   };
   void enterSection(const Section& section);
+  bool captureLine(const std::string& line, const std::string& name);
+  bool closesBlock(const State& st, const std::string& name) const;
   std::vector<State> states_;
   std::map<std::string, Section> sections_;
   std::vector<std::pair<std::string, Section>> containing_;
   std::map<std::string, std::function<void()>> actions_;
   int state_ = 0;
   int match_ = 0;
+  std::vector<LineCapture> captures_;
+  const LineCapture* capturing_ = nullptr;  // the passage being handed on
+  std::vector<std::string> endLines_;
+  bool ended_ = false;
 };
 
 }  // namespace vemtra

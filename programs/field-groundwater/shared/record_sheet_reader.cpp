@@ -5,6 +5,21 @@
 
 namespace vemtra::groundwater {
 
+RecordBlock GridRecordBlock(int closeTemplate, int firstField, int lastField,
+                            std::function<void(std::vector<std::string>& record)> onRecord) {
+  RecordBlock block;
+  block.firstField = firstField;
+  block.lastField = lastField;
+  block.closeTemplate = closeTemplate;
+  block.onRecord = [firstField, lastField, onRecord = std::move(onRecord)](const std::vector<std::string>& values) {
+    std::vector<std::string> record(static_cast<size_t>(firstField));
+    record.insert(record.end(), values.begin(), values.end());
+    record.resize(static_cast<size_t>(lastField) + 1);
+    onRecord(record);
+  };
+  return block;
+}
+
 RecordSheet ReadRecordSheet(plat::Window& form, const RecordSheetFormat& f, const std::string& path) {
   RecordSheet sheet;
   std::string summary;
@@ -12,16 +27,11 @@ RecordSheet ReadRecordSheet(plat::Window& form, const RecordSheetFormat& f, cons
   const int header = reader.AddState(*f.header, ControlSink(form, *f.header));
   // A record's closing tag puts it into the next row; a closing tag outside
   // a record is passed over.
-  RecordBlock block;
-  block.firstField = 1;
-  block.lastField = f.columns;
-  block.closeTemplate = f.record->lastIndex();
-  block.onRecord = [&sheet, &f](const std::vector<std::string>& values) {
-    std::vector<std::string> record{std::string()};
-    record.insert(record.end(), values.begin(), values.end());
-    if (f.onRecord) f.onRecord(record);
-    sheet.records.push_back(std::move(record));
-  };
+  const RecordBlock block =
+      GridRecordBlock(f.record->lastIndex(), 1, f.columns, [&sheet, &f](std::vector<std::string>& record) {
+        if (f.onRecord) f.onRecord(record);
+        sheet.records.push_back(std::move(record));
+      });
   const int record = reader.AddRecordBlockState(*f.record, [](int, const std::string&, bool) {}, block);
   const FieldSink comment = ControlSink(form, *f.trailer);
   const int graph = reader.AddState(*f.trailer, [&](int field, const std::string& value, bool append) {

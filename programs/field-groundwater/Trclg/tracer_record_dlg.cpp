@@ -23,7 +23,6 @@ constexpr int kElapsedIds[] = {1006, 1008, 1011, 1014, 1017, 1025, 1030, 1027, 1
 constexpr int kObservedIds[] = {1007, 1009, 1012, 1015, 1018, 1026, 1028, 1032, 1035, 1038, 1041, 1044, 1047};
 constexpr int kThirdIds[] = {1001, 1010, 1013, 1016, 1024, 1029, 1031, 1033, 1036, 1039, 1042, 1045, 1048};
 
-constexpr size_t kSectionLineBytes = 799;
 constexpr int kSummaryValues = 7;
 constexpr int kRepeatLines = 6;
 constexpr size_t kNoticeLimit = 200;
@@ -214,9 +213,6 @@ void CTracerRecordDlg::create() {
 // ---- start-up ---------------------------------------------------------------------
 
 void CTracerRecordDlg::ReadSection(GridRecords& rows) {
-  const auto lines = plat::readBinaryLines(CurrentRun().g_strWorkFolder + spec_.scratchFile, kSectionLineBytes);
-  if (!lines) return;
-  const std::string& p = spec_.prefix;
   // Each record block read becomes its three grid rows; lines outside the
   // blocks are passed over, and the reading ends at the method's close.
   RecordBlock block;
@@ -235,11 +231,10 @@ void CTracerRecordDlg::ReadSection(GridRecords& rows) {
     }
   };
   ElementNameReader reader;
-  reader.AddSectionLine(p + "_測定記録", reader.AddRecordBlockState(table_, [](int, const std::string&, bool) {}, block));
-  for (const std::string& line : *lines) {
-    if (GetTextBetween(line, "<", ">") == "/" + p) break;
-    reader.FeedLine(line);
-  }
+  reader.AddSectionLine(spec_.prefix + "_測定記録",
+                        reader.AddRecordBlockState(table_, [](int, const std::string&, bool) {}, block));
+  reader.AddEndLine("/" + spec_.prefix);
+  reader.ReadFile(CurrentRun().g_strWorkFolder + spec_.scratchFile);
 }
 
 bool CTracerRecordDlg::onInitDialog() {

@@ -86,3 +86,25 @@ TEST(ElementNameReader, AnEndLineEndsTheReadingAndStagedRecordsCanBeDiscarded) {
 
 }  // namespace
 }  // namespace vemtra
+
+namespace vemtra {
+namespace {
+
+TEST(ElementNameReader, APassageEndsWhereItsTestSaysAndTellsEachStartLine) {
+  testing_support::TempDrives drives;
+  ElementNameReader r;
+  std::string end = "x";
+  int starts = 0;
+  std::string passage;
+  r.AddLineAction("k", [&end] { end = "y"; });
+  r.AddLineCapture({.startContaining = "g",
+                    .onLine = [&passage](const std::string& line) { passage += line; },
+                    .endsAt = [&end](const std::string& name) { return name == end; },
+                    .onStartLine = [&starts] { ++starts; }});
+  for (const char* line : {"<k>", "<g 1>", "<x>", "<g 2>", "<y>", "<z>"}) r.FeedLine(line);
+  EXPECT_EQ(passage, "<g 1><x><g 2>");
+  EXPECT_EQ(starts, 2);
+}
+
+}  // namespace
+}  // namespace vemtra

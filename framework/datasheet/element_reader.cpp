@@ -129,11 +129,14 @@ bool ElementNameReader::captureLine(const std::string& line, const std::string& 
         break;
       }
     if (!capturing_) return false;
-  } else if (std::find(capturing_->endNames.begin(), capturing_->endNames.end(), name) !=
-             capturing_->endNames.end()) {
+  } else if (capturing_->endsAt ? capturing_->endsAt(name)
+                                 : std::find(capturing_->endNames.begin(), capturing_->endNames.end(), name) !=
+                                       capturing_->endNames.end()) {
     capturing_ = nullptr;
     return false;
   }
+  if (capturing_->onStartLine && name.find(capturing_->startContaining) != std::string::npos)
+    capturing_->onStartLine();
   if (state_ >= 1 && state_ <= static_cast<int>(states_.size()) && closesBlock(states_[state_ - 1], name)) {
     State& st = states_[state_ - 1];
     if (!capturing_->copyBlockClose) return false;

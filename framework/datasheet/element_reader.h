@@ -83,11 +83,16 @@ struct StateSearch {
 // record block's closing tag: in its block's state it ends the block, and
 // goes to `onLine` as well (copyBlockClose) or is read as the block's line
 // otherwise; in any other state it is passed over.
+// `endsAt`, where given, tells the end instead of `endNames` (ends that
+// depend on what was read); `onStartLine` runs at each line that starts a
+// passage (one inside it too) before that line is handed on.
 struct LineCapture {
   std::string startContaining;
-  std::vector<std::string> endNames;
+  std::vector<std::string> endNames = {};
   bool copyBlockClose = true;
-  std::function<void(const std::string& line)> onLine;
+  std::function<void(const std::string& line)> onLine = {};
+  std::function<bool(const std::string& name)> endsAt = {};
+  std::function<void()> onStartLine = {};
 };
 
 // A sink that sets the text of the field's control (nothing when the field

@@ -49,6 +49,19 @@ inline void rowGrid(plat::Layout& out, const GridProfile& g, int x, int y, int w
   out.push_back({ControlKind::Edit, g.editorId, "", x, y, editorWidth, 17, st::Hidden});
 }
 
+// The same parts with the list first: the list, the hidden cell editor
+// (`editorWidth` wide) and the hidden frame, `framePad` pixels at the sides,
+// `frameAbove` above and `frameBelow` below the list.
+inline void listFirstRowGrid(plat::Layout& out, const GridProfile& g, int x, int y, int width, int height,
+                             int editorWidth, int frameAbove = 6, int frameBelow = 4, int framePad = 4) {
+  using plat::ControlKind;
+  namespace st = plat::style;
+  out.push_back({ControlKind::ListView, g.listId, "", x, y, width, height});
+  out.push_back({ControlKind::Edit, g.editorId, "", x, y, editorWidth, 17, st::Hidden});
+  out.push_back({ControlKind::GroupBox, g.frameId, "", x - framePad, y - frameAbove, width + 2 * framePad,
+                 height + frameAbove + frameBelow, st::Hidden});
+}
+
 // The entry fields of a row grid in a row at (x, y), each under its column
 // and as wide as it: an edit `height` high per column bound to a field.
 // Returns the x after the row.

@@ -10,6 +10,7 @@
 #include "framework/folders/folders.h"
 #include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
@@ -167,10 +168,8 @@ void CTracerRecordDlg::create() {
   rect = {0, 0, width, 560};
   plat::Layout out = {
       {ControlKind::Static, -1, "↓クリックで編集", 12, 8, 160, 18},
-      {ControlKind::ListView, gridProfile_.listId, "", 12, 28, gridWidth, 300},
-      {ControlKind::Edit, gridProfile_.editorId, "", 12, 28, 40, 17, st::Hidden},
-      {ControlKind::GroupBox, gridProfile_.frameId, "", 8, 22, gridWidth + 8, 310, st::Hidden},
   };
+  layout_parts::listFirstRowGrid(out, gridProfile_, 12, 28, gridWidth, 300, 40);
   // The entry block under the grid's columns: row 1 number, depth, the two
   // values and the elapsed times; row 2 the observed values; row 3 the third values.
   int x = 12;

@@ -111,19 +111,14 @@ void CGwlvlView::OnLoadDataSheet() {
   reader.AddSectionLine("測定", measurement, 0);
   reader.AddSectionLine("/試験情報", trailer, groundwater::TemplateNamed(TrailerTable(), "/試験情報") - 1);
 
-  std::string summary, graphText;
-  bool sawGraph = false;
-  reader.AddLineCapture({.startContaining = "グラフ DTD_version",
-                         .endNames = {"/試験情報", "試験情報", "測定"},
-                         .copyBlockClose = true,
-                         .onLine = [&](const std::string& line) {
-                           sawGraph = true;
-                           graphText += line;
-                           AddToLoadedGraphSummary(summary, line, kLoadedSummaryBytes);
-                         }});
+  std::string summary;
+  groundwater::GraphPassage graph;
+  reader.AddLineCapture(groundwater::GraphSectionCapture(
+      {"/試験情報", "試験情報", "測定"}, true, graph,
+      [&summary](const std::string& line) { AddToLoadedGraphSummary(summary, line, kLoadedSummaryBytes); }));
   reader.AddLineAction("/試験情報", [&] { setText(kGraphSummary, summary); });
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
-  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
+  if (graph.seen) graphs_.StoreText(graph.text);  // reported; held for OK when not written
   // Every reading of the sheet, then empty rows up to 100.
   grid_.StartUp(records);
   resetContent(kSoilLayer);

@@ -61,28 +61,24 @@ void CInjectionTestView::OnLoadDataSheet() {
 
   // Each graph entry opens with its graph line; the summary gathered from
   // the first one stays.
-  std::string summary, graphText;
+  std::string summary;
   int summaryValues = 0;
-  bool sawGraph = false;
-  reader.AddLineCapture({.startContaining = "グラフ DTD_version",
-                         .endNames = {"/試験情報", "試験情報", "試験記録", "試験結果"},
-                         .copyBlockClose = false,
-                         .onLine = [&](const std::string& line) {
-                           sawGraph = true;
-                           graphText += line;
-                           if (program_.summary == LoadedGraphSummary::BlankWhileFiveBytes) {
-                             AddToLoadedGraphSummary(summary, line, kSummaryBytes);
-                           } else if (summaryValues < kSummaryValues) {
-                             const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-                             if (!value.empty()) {
-                               summary += value + ",";
-                               summaryValues++;
-                             }
-                           }
-                         }});
+  GraphPassage graph;
+  reader.AddLineCapture(GraphSectionCapture(
+      {"/試験情報", "試験情報", "試験記録", "試験結果"}, false, graph, [&](const std::string& line) {
+        if (program_.summary == LoadedGraphSummary::BlankWhileFiveBytes) {
+          AddToLoadedGraphSummary(summary, line, kSummaryBytes);
+        } else if (summaryValues < kSummaryValues) {
+          const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+          if (!value.empty()) {
+            summary += value + ",";
+            summaryValues++;
+          }
+        }
+      }));
   reader.AddLineAction("/試験情報", [&] { setText(program_.graphSummary, summary); });
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
-  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
+  if (graph.seen) graphs_.StoreText(graph.text);  // reported; held for OK when not written
   // Every record of the sheet (more than the grid's rows as well), then
   // empty rows; the stage labels.
   grid_.StartUp(records);

@@ -220,24 +220,20 @@ void CMonitoringView::OnLoadDataSheet() {
   reader.AddSectionLine("/測定結果", trailer, TemplateNamed(*spec_.trailer, "/測定結果"));
   reader.AddSectionLine("/試験情報", trailer, TemplateNamed(*spec_.trailer, "/試験情報"));
 
-  std::string summary, graphText;
+  std::string summary;
   int summaryValues = 0;
-  bool sawGraph = false;
-  reader.AddLineCapture({.startContaining = "グラフ DTD_version",
-                         .endNames = {"/試験情報", "試験情報", "測定", "/測定結果"},
-                         .copyBlockClose = true,
-                         .onLine = [&](const std::string& line) {
-                           sawGraph = true;
-                           graphText += line;
-                           const std::string value = GetTextBetween(line, ">", "<");
-                           if (!value.empty() && summaryValues < kSummaryValues) {
-                             summary += value + ",";
-                             ++summaryValues;
-                           }
-                         }});
+  GraphPassage graph;
+  reader.AddLineCapture(GraphSectionCapture({"/試験情報", "試験情報", "測定", "/測定結果"}, true, graph,
+                                            [&summary, &summaryValues](const std::string& line) {
+                                              const std::string value = GetTextBetween(line, ">", "<");
+                                              if (!value.empty() && summaryValues < kSummaryValues) {
+                                                summary += value + ",";
+                                                ++summaryValues;
+                                              }
+                                            }));
   reader.AddLineAction("/試験情報", [&] { setText(kMonitoringGraphSummary, summary); });
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
-  if (sawGraph) graphs_.StoreText(graphText);
+  if (graph.seen) graphs_.StoreText(graph.text);
   // Every reading of the sheet, then empty rows up to the grid's rows.
   grid_.StartUp(records);
   for (const auto& [id, name] : spec_.defaultSketches)

@@ -20,6 +20,18 @@ RecordBlock GridRecordBlock(int closeTemplate, int firstField, int lastField,
   return block;
 }
 
+LineCapture GraphSectionCapture(std::vector<std::string> ends, bool copyBlockClose, GraphPassage& graph,
+                                std::function<void(const std::string& line)> summarise) {
+  return {.startContaining = "グラフ DTD_version",
+          .endNames = std::move(ends),
+          .copyBlockClose = copyBlockClose,
+          .onLine = [&graph, summarise = std::move(summarise)](const std::string& line) {
+            graph.seen = true;
+            graph.text += line;
+            summarise(line);
+          }};
+}
+
 RecordSheet ReadRecordSheet(plat::Window& form, const RecordSheetFormat& f, const std::string& path) {
   RecordSheet sheet;
   std::string summary;

@@ -42,6 +42,16 @@ struct RecordSheet {
 RecordBlock GridRecordBlock(int closeTemplate, int firstField, int lastField,
                             std::function<void(std::vector<std::string>& record)> onRecord);
 
+// The graph section kept as it stands: a passage of the sheet from the
+// graph element's line up to a line named one of `ends`; its lines gather
+// in `text` (`seen` once one is read), and each goes to `summarise` too.
+struct GraphPassage {
+  std::string text;
+  bool seen = false;
+};
+LineCapture GraphSectionCapture(std::vector<std::string> ends, bool copyBlockClose, GraphPassage& graph,
+                                std::function<void(const std::string& line)> summarise);
+
 // Reads `path` (nothing when it does not open): header and trailer fields
 // into the form's controls, the records and the graph entry into the result.
 RecordSheet ReadRecordSheet(plat::Window& form, const RecordSheetFormat& format, const std::string& path);

@@ -102,6 +102,55 @@ void ElementNameReader::AddSectionLineContaining(const std::string& part, int st
   containing_.push_back({part, {state, matchPosition, std::move(action)}});
 }
 
+void ElementNameReader::AddLineCapture(LineCapture capture) {
+  captures_.push_back(std::move(capture));
+  capturing_ = nullptr;  // the vector may have moved
+}
+
+void ElementNameReader::AddEndLine(const std::string& name) { endLines_.push_back(name); }
+
+void ElementNameReader::DiscardStagedRecord(int state) {
+  if (state < 1 || state > static_cast<int>(states_.size())) return;
+  State& st = states_[state - 1];
+  std::fill(st.staged.begin(), st.staged.end(), std::string());
+  st.blockRead = false;
+}
+
+bool ElementNameReader::closesBlock(const State& st, std::string_view name) const {
+  const RecordBlock& block = st.block;
+  return !st.staged.empty() && block.closeTemplate >= 0 && block.closeTemplate <= st.table->lastIndex() &&
+         name == st.names.at(block.closeTemplate);
+}
+
+// True when the line belongs to a passage (handed on, or passed over).
+bool ElementNameReader::captureLine(const std::string& line, std::string_view name) {
+  if (!capturing_) {
+    for (const LineCapture& c : captures_)
+      if (name.find(c.startContaining) != std::string::npos) {
+        capturing_ = &c;
+        break;
+      }
+    if (!capturing_) return false;
+  } else if (capturing_->endsAt ? capturing_->endsAt(std::string(name))
+                                 : std::find(capturing_->endNames.begin(), capturing_->endNames.end(), name) !=
+                                       capturing_->endNames.end()) {
+    capturing_ = nullptr;
+    return false;
+  }
+  if (capturing_->onStartLine && name.find(capturing_->startContaining) != std::string::npos)
+    capturing_->onStartLine();
+  if (state_ >= 1 && state_ <= static_cast<int>(states_.size()) && closesBlock(states_[state_ - 1], name)) {
+    State& st = states_[state_ - 1];
+    if (!capturing_->copyBlockClose) return false;
+    if (!st.endedAtLastField) endBlock(st);
+    st.endedAtLastField = false;
+  } else if (std::any_of(states_.begin(), states_.end(), [&](const State& st) { return closesBlock(st, name); })) {
+    return true;
+  }
+  capturing_->onLine(line);
+  return true;
+}
+
 void ElementNameReader::AddLineAction(const std::string& name, std::function<void()> action) {
   actions_[name] = std::move(action);
 }
@@ -120,6 +169,11 @@ bool ElementNameReader::ReadFile(const std::string& windowsPath) {
 void ElementNameReader::FeedLine(const std::string& line) {
   if (stopped_ || line == "\r\n") return;
   const std::string_view name = TextBetween(line, "<", ">");
+  if (std::find(endLines_.begin(), endLines_.end(), name) != endLines_.end()) {
+    stopped_ = true;
+    return;
+  }
+  if (!captures_.empty() && captureLine(line, name)) return;
   const std::string_view emptyName = TextBetween(line, "<", "/>");
 
   if (auto it = actions_.find(name); it != actions_.end()) {
@@ -144,8 +198,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
   const DataSheetTemplateTable& table = *st.table;
   const RecordBlock& block = st.block;
   const bool blocks = !st.staged.empty();
-  if (blocks && block.closeTemplate >= 0 && block.closeTemplate <= table.lastIndex() &&
-      name == DataSheetTemplateTable::ElementName(table.templateAt(block.closeTemplate))) {
+  if (closesBlock(st, name)) {
     CountRecognisedSheetLine();
     if (!st.endedAtLastField) endBlock(st);
     st.endedAtLastField = false;

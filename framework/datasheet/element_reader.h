@@ -28,6 +28,9 @@
 // is read) the staged record is handed on whole, emptied, and the search
 // starts again from the restart position. The fields outside the block
 // (after the blocks) go to the state's sink as in any state.
+//
+// A passage of lines (a graph section kept as it stands) may be handed on
+// whole instead of read (LineCapture), and a line may end the reading.
 #include <functional>
 #include <map>
 #include <string>
@@ -73,6 +76,25 @@ struct StateSearch {
   std::function<bool(int field)> accepts;
 };
 
+// A passage of lines handed on whole: it starts at a line whose element
+// name contains `startContaining` and runs up to a line named one of
+// `endNames`, which is read as usual. Each line of the passage goes to
+// `onLine` and is not read (no line action, no section, no value), but a
+// record block's closing tag: in its block's state it ends the block, and
+// goes to `onLine` as well (copyBlockClose) or is read as the block's line
+// otherwise; in any other state it is passed over.
+// `endsAt`, where given, tells the end instead of `endNames` (ends that
+// depend on what was read); `onStartLine` runs at each line that starts a
+// passage (one inside it too) before that line is handed on.
+struct LineCapture {
+  std::string startContaining;
+  std::vector<std::string> endNames = {};
+  bool copyBlockClose = true;
+  std::function<void(const std::string& line)> onLine = {};
+  std::function<bool(const std::string& name)> endsAt = {};
+  std::function<void()> onStartLine = {};
+};
+
 // A sink that sets the text of the field's control (nothing when the field
 // has no control or lies outside the table's fields).
 FieldSink ControlSink(plat::Window& window, const DataSheetTemplateTable& table);
@@ -114,6 +136,15 @@ public:
   // section line nor as a value), whatever state the action left.
   void PassOverLine() { passOver_ = true; }
 
+  // The passage (see LineCapture above).
+  void AddLineCapture(LineCapture capture);
+  // A line named `name` ends the reading: it and every line after it are
+  // passed over.
+  void AddEndLine(const std::string& name);
+  // Empties what record-block state `state` has staged (a line action's,
+  // when an outer block begins anew).
+  void DiscardStagedRecord(int state);
+
   // Switches to `state` as a section line would (for section lines whose
   // name varies, such as the graph element's with its attribute).
   void EnterState(int state, int matchPosition = 0) { SetState(state, matchPosition); }
@@ -154,6 +185,8 @@ private:
     std::function<void()> action = {};
   };
   void enterSection(const Section& section);
+  bool captureLine(const std::string& line, std::string_view name);
+  bool closesBlock(const State& st, std::string_view name) const;
   std::vector<State> states_;
   std::map<std::string, Section, std::less<>> sections_;
   std::vector<std::pair<std::string, Section>> containing_;
@@ -163,6 +196,9 @@ private:
   int match_ = 0;
   bool stopped_ = false;
   bool passOver_ = false;  // set by the running line action
+  std::vector<LineCapture> captures_;
+  const LineCapture* capturing_ = nullptr;  // the passage being handed on
+  std::vector<std::string> endLines_;
 };
 
 }  // namespace vemtra

@@ -52,17 +52,17 @@ inline void rowGrid(plat::Layout& out, const GridProfile& g, int x, int y, int w
 }
 
 // The same row grid declared list first: the list, the hidden cell editor
-// and then the hidden frame, `framePad` pixels round the list's sides and
-// bottom and `frameAbove` above it (the dialogs whose grid is placed that
-// way).
+// and then the hidden frame, `framePad` pixels at the list's sides,
+// `frameAbove` above and `frameBelow` below it (the dialogs whose grid is
+// placed that way).
 inline void rowGridFrameLast(plat::Layout& out, const GridProfile& g, int x, int y, int width, int height,
-                             int editorWidth = 40, int framePad = 4, int frameAbove = 4) {
+                             int editorWidth = 40, int framePad = 4, int frameAbove = 4, int frameBelow = 4) {
   using plat::ControlKind;
   namespace st = plat::style;
   out.push_back({ControlKind::ListView, g.listId, "", x, y, width, height});
   out.push_back({ControlKind::Edit, g.editorId, "", x, y, editorWidth, 17, st::Hidden});
   out.push_back({ControlKind::GroupBox, g.frameId, "", x - framePad, y - frameAbove, width + 2 * framePad,
-                 height + frameAbove + framePad, st::Hidden});
+                 height + frameAbove + frameBelow, st::Hidden});
 }
 
 // A grid across a dialog `dialogWidth` wide: the hidden frame the grid

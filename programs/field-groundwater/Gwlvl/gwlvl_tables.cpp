@@ -105,7 +105,7 @@ using plat::ControlKind;
 namespace st = plat::style;
 
 constexpr int kRowStep = 26;
-constexpr int kEditHeight = 21;
+using groundwater::kEditHeight;
 
 using layout_parts::label;
 
@@ -121,19 +121,17 @@ plat::Layout FormLayout() {
   // The well.
   int y = 36;
   out.push_back({ControlKind::GroupBox, -1, "", 8, y, 412, 214});
-  // The well's fields, each labelled with its caption in the header table.
-  struct Row {
-    int id;
-    ControlKind kind;
-  };
-  const Row rows[] = {
-      {1002, ControlKind::Edit}, {kRiser, ControlKind::Edit}, {1004, ControlKind::Edit},      {1005, ControlKind::Edit},
-      {1006, ControlKind::Edit}, {1007, ControlKind::Edit},   {kInstrument, ControlKind::Combo},
-  };
+  // The well's fields: the header table's captioned ones, each labelled
+  // with its caption (the others sit beside them).
   int fy = y + 20;
-  for (const Row& r : rows) {
-    label(out, HeaderTable().captionOf(r.id), 16, fy, 130);
-    out.push_back({r.kind, r.id, "", 150, fy, 262, r.kind == ControlKind::Combo ? 160 : kEditHeight});
+  const DataSheetTemplateTable& header = HeaderTable();
+  for (int k = 1; k <= header.fieldCount(); ++k) {
+    const int id = header.controlOfField(k);
+    const std::string caption = header.captionOf(id);
+    if (caption.empty()) continue;
+    const ControlKind kind = id == kInstrument ? ControlKind::Combo : ControlKind::Edit;
+    label(out, caption, 16, fy, 130);
+    out.push_back({kind, id, "", 150, fy, 262, kind == ControlKind::Combo ? 160 : kEditHeight});
     fy += kRowStep;
   }
   out.push_back({ControlKind::GroupBox, -1, "", 428, y, 424, 214});

@@ -16,6 +16,7 @@
 #include "programs/field-groundwater/Gwlvl/gwlvl_rules.h"
 #include "programs/field-groundwater/Gwlvl/gwlvl_tables.h"
 #include "programs/field-groundwater/shared/date_time_readers.h"
+#include "programs/field-groundwater/shared/record_sheet_reader.h"
 #include "programs/field-groundwater/shared/template_places.h"
 
 namespace vemtra {
@@ -99,45 +100,25 @@ void CGwlvlView::BuildTemplateMaps() {
 void CGwlvlView::OnLoadDataSheet() {
   graphs_.Clear();
   GridRecords records;
-  std::vector<std::string> staged(kColumns + 1);
   ElementNameReader reader;
   const int header = reader.AddState(HeaderTable(), ControlSink(*this, HeaderTable()));
-  const int measurement = reader.AddState(MeasurementTable(), [&staged](int field, const std::string& value, bool) {
-    if (field >= 1 && field <= kColumns) staged[field] = value;
-  });
+  const RecordBlock block = groundwater::GridRecordBlock(
+      MeasurementTable().lastIndex(), 1, kColumns,
+      [&records](std::vector<std::string>& record) { records.push_back(std::move(record)); });
+  const int measurement = reader.AddRecordBlockState(MeasurementTable(), [](int, const std::string&, bool) {}, block);
   const int trailer = reader.AddState(TrailerTable(), ControlSink(*this, TrailerTable()), true);
   reader.AddSectionLine("試験情報", header, 0);
   reader.AddSectionLine("測定", measurement, 0);
-  reader.AddSectionLine("/測定", measurement, 0);
   reader.AddSectionLine("/試験情報", trailer, groundwater::TemplateNamed(TrailerTable(), "/試験情報") - 1);
 
-  std::string summary, graphText;
-  bool inGraph = false, sawGraph = false;
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      if (line == "\r\n") continue;
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "/測定") {
-        if (reader.state() != measurement) continue;
-        records.push_back(staged);
-        staged.assign(kColumns + 1, std::string());
-      } else if (name.find("グラフ DTD_version") != std::string::npos) {
-        inGraph = sawGraph = true;
-      } else if (name == "/試験情報") {
-        inGraph = false;
-        setText(kGraphSummary, summary);
-      } else if (name == "試験情報" || name == "測定") {
-        inGraph = false;
-      }
-      if (inGraph) {
-        graphText += line;
-        AddToLoadedGraphSummary(summary, line, kLoadedSummaryBytes);
-        continue;
-      }
-      reader.FeedLine(line);
-    }
-  }
-  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
+  std::string summary;
+  groundwater::GraphPassage graph;
+  reader.AddLineCapture(groundwater::GraphSectionCapture(
+      {"/試験情報", "試験情報", "測定"}, true, graph,
+      [&summary](const std::string& line) { AddToLoadedGraphSummary(summary, line, kLoadedSummaryBytes); }));
+  reader.AddLineAction("/試験情報", [&] { setText(kGraphSummary, summary); });
+  reader.ReadFile(CurrentRun().g_strDataSheetPath);
+  if (graph.seen) graphs_.StoreText(graph.text);  // reported; held for OK when not written
   // Every reading of the sheet, then empty rows up to 100.
   grid_.StartUp(records);
   resetContent(kSoilLayer);

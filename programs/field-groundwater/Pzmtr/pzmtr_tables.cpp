@@ -120,7 +120,7 @@ using plat::ControlKind;
 namespace st = plat::style;
 
 constexpr int kRowStep = 26;
-constexpr int kEditHeight = 21;
+using groundwater::kEditHeight;
 
 using layout_parts::label;
 

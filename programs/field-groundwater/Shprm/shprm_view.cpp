@@ -145,7 +145,8 @@ bool CShprmView::ImportExportFile(const std::vector<std::string>& lines) {
 // form's fields of the kind (after "<試験情報>", where the kind's line may
 // change the kind, after the results' line and after "</試験情報>"), a
 // reading's values (from the record block's line to its close; nothing
-// after it until the next section), and the graph section as it stands.
+// after it until the next section), and the graph section as it stands
+// (up to "<試験情報>", the kind's results' line or "</試験情報>").
 void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
   enum Stage { kBefore, kConditions, kReading, kAfterReading, kResults, kGraph, kAfterTest };
   ElementNameReader reader;
@@ -161,56 +162,59 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
   }
   Stage stage = kBefore;
   std::string records, graphText, summary;
-  bool sawGraph = false;
-  for (const std::string& raw : lines) {
-    if (raw == "\r\n") continue;
-    const std::string line = WithoutLineEnd(raw);
-    const std::string name = GetTextBetween(line, "<", ">");
-    const int kind = NormalKind(m_nTestKind);
-    const TestKind& k = KindOf(kind);
-    if (name == "試験情報") {
-      stage = kConditions;
-      reader.SetState(formState[kind], 0);
-      continue;
-    }
-    if (stage == kConditions && (name == "直線勾配法" || name == "曲線一致法" || name == "定常法")) {
-      m_nTestKind = name == "直線勾配法" ? 0 : name == "曲線一致法" ? 1 : 2;
-      reader.SetState(formState[m_nTestKind], reader.matchPosition());
-      continue;
-    }
-    if (name == k.name + "_試験記録" && (stage == kConditions || stage == kAfterReading)) {
+  auto kind = [this] { return NormalKind(m_nTestKind); };
+  // Each section line below switches the state; the line itself holds no
+  // value of it.
+  reader.AddLineAction("試験情報", [&] {
+    stage = kConditions;
+    reader.SetState(formState[kind()], 0);
+  });
+  for (int j = 0; j < 3; ++j) {
+    const std::string& name = KindOf(j).name;
+    reader.AddLineAction(name, [&, j] {
+      if (stage != kConditions) return;
+      m_nTestKind = j;
+      reader.SetState(formState[j], reader.matchPosition());
+    });
+    reader.AddLineAction(name + "_試験記録", [&, j] {
+      if (kind() != j || (stage != kConditions && stage != kAfterReading)) return;
       stage = kReading;
       reading.assign(4, std::string());
-      reader.SetState(readingState[kind], reader.matchPosition());
-      continue;
-    }
-    if (name == "/" + k.name + "_試験記録" && stage == kReading) {
+      reader.SetState(readingState[j], reader.matchPosition());
+    });
+    reader.AddLineAction("/" + name + "_試験記録", [&, j] {
+      if (kind() != j || stage != kReading) return;
       for (const std::string& v : reading) records += CarryCommaField(v) + ",";
       stage = kAfterReading;
       reader.SetState(0, 0);
-      continue;
-    }
-    if (name == k.name + "_試験結果") {
+    });
+    reader.AddLineAction(name + "_試験結果", [&, j] {
+      if (kind() != j) return;
       stage = kResults;
-      reader.SetState(formState[kind], 0);
-      continue;
-    }
-    if (name.find("グラフ DTD_version") != std::string::npos) {
-      sawGraph = true, stage = kGraph;
-      reader.SetState(0, reader.matchPosition());
-    }
-    if (name == "/試験情報") {
-      stage = kAfterTest;
-      reader.SetState(formState[kind], 0);
-      continue;
-    }
-    if (stage == kGraph) {
-      graphText += raw;
-      if (plat::cp932Length(summary) <= kGraphSummaryBytes) summary += LineValue(line);
-    } else if (stage != kBefore && stage != kAfterReading) {
-      reader.FeedLine(raw);
-    }
+      reader.SetState(formState[j], 0);
+    });
   }
+  reader.AddLineAction("/試験情報", [&] {
+    stage = kAfterTest;
+    reader.SetState(formState[kind()], 0);
+  });
+  bool sawGraph = false;
+  reader.AddLineCapture(
+      {.startContaining = "グラフ DTD_version",
+       .onLine =
+           [&](const std::string& raw) {
+             graphText += raw;
+             if (plat::cp932Length(summary) <= kGraphSummaryBytes) summary += LineValue(WithoutLineEnd(raw));
+           },
+       .endsAt = [&](const std::string& name) {
+         return name == "試験情報" || name == "/試験情報" || name == KindOf(kind()).name + "_試験結果";
+       },
+       .onStartLine =
+           [&] {
+             sawGraph = true, stage = kGraph;
+             reader.SetState(0, reader.matchPosition());
+           }});
+  for (const std::string& line : lines) reader.FeedLine(line);
   setText(kRecords, records);
   if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
   setText(kGraphSummary, summary);

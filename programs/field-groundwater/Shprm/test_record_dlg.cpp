@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "platform/ui/messages.h"
 
 namespace vemtra::shprm {
@@ -83,17 +84,17 @@ void CTestRecordDlg::create() {
   rect = {0, 0, 660, 500};
   const unsigned ro = st::ReadOnly | st::NoTabStop;
   const int x = 400, fx = x + 100;
-  createControls({
+  plat::Layout out = {
       {ControlKind::Static, -1, "平衡水位h。", 12, 14, 80, 18},
       {ControlKind::Edit, kEquilibriumLevelId, "", 94, 12, 70, 21, ro},
       {ControlKind::Static, -1, "開始水位差Sp", 176, 14, 90, 18},
       {ControlKind::Edit, kStartDifferenceId, "", 268, 12, 70, 21, ro},
       {ControlKind::Static, -1, "水位:GL.m", 12, 40, 90, 18},
       {ControlKind::Static, -1, "単位 時間:s", 110, 40, 100, 18},
-      // The readings.
-      {ControlKind::ListView, gridProfile_.listId, "", 12, 62, 350, 390},
-      {ControlKind::Edit, gridProfile_.editorId, "", 12, 62, 70, 17, st::Hidden},
-      {ControlKind::GroupBox, gridProfile_.frameId, "", 8, 56, 358, 400, st::Hidden},
+  };
+  // The readings.
+  layout_parts::rowGridFrameLast(out, gridProfile_, 12, 62, 350, 390, 70, 4, 6);
+  out.insert(out.end(), {
       // The level-difference rule.
       {ControlKind::GroupBox, -1, "水位差", x, 12, 230, 50},
       {ControlKind::RadioButton, kRuleSigned, "s=ho-h", x + 12, 32, 90, 20, st::Group},
@@ -119,6 +120,7 @@ void CTestRecordDlg::create() {
       {ControlKind::Button, plat::IDOK, "OK", 472, 460, 80, 26, st::DefaultButton},
       {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", 560, 460, 80, 26},
   });
+  createControls(out);
   for (const char* item : {"x1", "E-1", "E-2", "E-3", "E-4", "E-5", "E-6", "E-7", "E-8", ""}) addString(kExponent, item);
 }
 

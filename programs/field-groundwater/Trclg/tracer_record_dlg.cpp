@@ -10,6 +10,7 @@
 #include "framework/folders/folders.h"
 #include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
@@ -23,7 +24,6 @@ constexpr int kElapsedIds[] = {1006, 1008, 1011, 1014, 1017, 1025, 1030, 1027, 1
 constexpr int kObservedIds[] = {1007, 1009, 1012, 1015, 1018, 1026, 1028, 1032, 1035, 1038, 1041, 1044, 1047};
 constexpr int kThirdIds[] = {1001, 1010, 1013, 1016, 1024, 1029, 1031, 1033, 1036, 1039, 1042, 1045, 1048};
 
-constexpr size_t kSectionLineBytes = 799;
 constexpr int kSummaryValues = 7;
 constexpr int kRepeatLines = 6;
 constexpr size_t kNoticeLimit = 200;
@@ -168,10 +168,8 @@ void CTracerRecordDlg::create() {
   rect = {0, 0, width, 560};
   plat::Layout out = {
       {ControlKind::Static, -1, "↓クリックで編集", 12, 8, 160, 18},
-      {ControlKind::ListView, gridProfile_.listId, "", 12, 28, gridWidth, 300},
-      {ControlKind::Edit, gridProfile_.editorId, "", 12, 28, 40, 17, st::Hidden},
-      {ControlKind::GroupBox, gridProfile_.frameId, "", 8, 22, gridWidth + 8, 310, st::Hidden},
   };
+  layout_parts::rowGridFrameLast(out, gridProfile_, 12, 28, gridWidth, 300, 40, 4, 6);
   // The entry block under the grid's columns: row 1 number, depth, the two
   // values and the elapsed times; row 2 the observed values; row 3 the third values.
   int x = 12;
@@ -214,9 +212,6 @@ void CTracerRecordDlg::create() {
 // ---- start-up ---------------------------------------------------------------------
 
 void CTracerRecordDlg::ReadSection(GridRecords& rows) {
-  const auto lines = plat::readBinaryLines(CurrentRun().g_strWorkFolder + spec_.scratchFile, kSectionLineBytes);
-  if (!lines) return;
-  const std::string& p = spec_.prefix;
   // Each record block read becomes its three grid rows; lines outside the
   // blocks are passed over, and the reading ends at the method's close.
   RecordBlock block;
@@ -235,11 +230,10 @@ void CTracerRecordDlg::ReadSection(GridRecords& rows) {
     }
   };
   ElementNameReader reader;
-  reader.AddSectionLine(p + "_測定記録", reader.AddRecordBlockState(table_, [](int, const std::string&, bool) {}, block));
-  for (const std::string& line : *lines) {
-    if (GetTextBetween(line, "<", ">") == "/" + p) break;
-    reader.FeedLine(line);
-  }
+  reader.AddSectionLine(spec_.prefix + "_測定記録",
+                        reader.AddRecordBlockState(table_, [](int, const std::string&, bool) {}, block));
+  reader.AddEndLine("/" + spec_.prefix);
+  reader.ReadFile(CurrentRun().g_strWorkFolder + spec_.scratchFile);
 }
 
 bool CTracerRecordDlg::onInitDialog() {

@@ -97,12 +97,9 @@ void CTrclgView::OnLoadDataSheet() {
   reader.AddSectionLine("温度測定", temperature);
   reader.AddSectionLine("電気抵抗測定", resistivity);
   reader.AddSectionLine("/試験情報", trailer);
-  records_.SplitSheet(CurrentRun().g_strDataSheetPath, [&](const std::string& line) {
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == "温度測定") m_nMethod = 0;
-    if (name == "電気抵抗測定") m_nMethod = 1;
-    reader.FeedLine(line);
-  });
+  reader.AddLineAction("温度測定", [this] { m_nMethod = 0; });
+  reader.AddLineAction("電気抵抗測定", [this] { m_nMethod = 1; });
+  records_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   setText(kTemperatureSummary, records_.Summary(0));
   setText(kResistivitySummary, records_.Summary(1));
   setCheck(kRadioTemperature, m_nMethod == 0 ? 1 : 0);

@@ -5,7 +5,7 @@
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
+#include "programs/field-groundwater/shared/record_sheet_reader.h"
 #include "programs/field-groundwater/shared/template_places.h"
 
 namespace vemtra::groundwater {
@@ -44,13 +44,14 @@ void CInjectionTestView::OnLoadDataSheet() {
   setText(program_.graphSummary, "");
   const int fields = program_.grid().fields;
   GridRecords records;
-  std::vector<std::string> staged(static_cast<size_t>(fields) + 1);
   DataSheetTemplateTable& results = program_.results();
   ElementNameReader reader;
   const int conditions = reader.AddState(program_.conditions(), ControlSink(*this, program_.conditions()));
-  const int record = reader.AddState(program_.records(), [&staged](int field, const std::string& value, bool) {
-    if (field >= 1 && field < static_cast<int>(staged.size())) staged[static_cast<size_t>(field)] = value;
-  });
+  // Nothing is read between records.
+  RecordBlock block = GridRecordBlock(program_.records().lastIndex(), 1, fields,
+                                      [&records](std::vector<std::string>& record) { records.push_back(std::move(record)); });
+  block.leaveAfterBlock = true;
+  const int record = reader.AddRecordBlockState(program_.records(), [](int, const std::string&, bool) {}, block);
   const int result = reader.AddState(results, ControlSink(*this, results));
   const int afterSheet = reader.AddState(results, ControlSink(*this, results), program_.appendComment);
   reader.AddSectionLine("試験情報", conditions, 0);
@@ -58,32 +59,13 @@ void CInjectionTestView::OnLoadDataSheet() {
   reader.AddSectionLine("試験結果", result, 0);
   reader.AddSectionLine("/試験情報", afterSheet, TemplateNamed(results, "コメント") - 1);
 
-  std::string summary, graphText;
+  // Each graph entry opens with its graph line; the summary gathered from
+  // the first one stays.
+  std::string summary;
   int summaryValues = 0;
-  bool inGraph = false, sawGraph = false;
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      if (line == "\r\n") continue;
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "/試験記録") {
-        if (reader.state() != record) continue;
-        records.push_back(staged);
-        staged.assign(static_cast<size_t>(fields) + 1, std::string());
-        reader.EnterState(0);  // nothing is read between records
-        continue;
-      }
-      if (name.find("グラフ DTD_version") != std::string::npos) {
-        // Each graph entry opens with this line; the summary gathered from
-        // the first one stays.
-        inGraph = sawGraph = true;
-      } else if (name == "/試験情報") {
-        inGraph = false;
-        setText(program_.graphSummary, summary);
-      } else if (name == "試験情報" || name == "試験記録" || name == "試験結果") {
-        inGraph = false;
-      }
-      if (inGraph) {
-        graphText += line;
+  GraphPassage graph;
+  reader.AddLineCapture(GraphSectionCapture(
+      {"/試験情報", "試験情報", "試験記録", "試験結果"}, false, graph, [&](const std::string& line) {
         if (program_.summary == LoadedGraphSummary::BlankWhileFiveBytes) {
           AddToLoadedGraphSummary(summary, line, kSummaryBytes);
         } else if (summaryValues < kSummaryValues) {
@@ -93,12 +75,10 @@ void CInjectionTestView::OnLoadDataSheet() {
             summaryValues++;
           }
         }
-        continue;
-      }
-      reader.FeedLine(line);
-    }
-  }
-  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
+      }));
+  reader.AddLineAction("/試験情報", [&] { setText(program_.graphSummary, summary); });
+  reader.ReadFile(CurrentRun().g_strDataSheetPath);
+  if (graph.seen) graphs_.StoreText(graph.text);  // reported; held for OK when not written
   // Every record of the sheet (more than the grid's rows as well), then
   // empty rows; the stage labels.
   grid_.StartUp(records);

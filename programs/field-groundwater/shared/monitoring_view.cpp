@@ -19,12 +19,12 @@
 #include "programs/field-groundwater/shared/template_places.h"
 #include "platform/ui/messages.h"
 #include "programs/field-groundwater/shared/date_time_readers.h"
+#include "programs/field-groundwater/shared/record_sheet_reader.h"
 
 namespace vemtra::groundwater {
 
 namespace {
 
-constexpr size_t kSheetLineBytes = 799;
 constexpr int kSummaryValues = 5;  // the graph summary: the first five values of the section
 constexpr double kDepthKeyMax = 9999.99;
 
@@ -190,64 +190,50 @@ void CMonitoringView::BuildTemplateMaps() {
 void CMonitoringView::OnLoadDataSheet() {
   graphs_.Clear();
   const int columns = spec_.grid->fields;
+  const bool depths = !spec_.depthBlock.empty();
   GridRecords records;
-  std::vector<std::string> staged(static_cast<size_t>(columns) + 1);
+  std::string date;  // with depth blocks: the reading's, for each of its rows
   ElementNameReader reader;
   const int header = reader.AddState(*spec_.header, ControlSink(*this, *spec_.header));
-  const int row = reader.AddState(*spec_.row, [&staged, columns](int field, const std::string& value, bool) {
-    if (field >= 1 && field <= columns) staged[static_cast<size_t>(field)] = value;
-  });
+  const std::string rowEnd = "/" + (depths ? spec_.depthBlock : std::string("測定"));
+  RecordBlock block = GridRecordBlock(TemplateNamed(*spec_.row, rowEnd), depths ? 2 : 1, columns,
+                                      [&records, &date, depths](std::vector<std::string>& record) {
+                                        if (depths) record[1] = date;
+                                        records.push_back(std::move(record));
+                                      });
+  block.restartPosition = spec_.row->lastIndex();
+  const int row = reader.AddRecordBlockState(*spec_.row, [&date, depths](int field, const std::string& value, bool) {
+    if (depths && field == 1) date = value;
+  }, block);
   const int trailer = reader.AddState(*spec_.trailer, ControlSink(*this, *spec_.trailer), true);
   reader.AddSectionLine("試験情報", header, 0);
   reader.AddSectionLine("測定", row, 0);
-  reader.AddSectionLine("/測定", row, spec_.row->lastIndex());
-  const bool depths = !spec_.depthBlock.empty();
-  const std::string rowEnd = "/" + (depths ? spec_.depthBlock : std::string("測定"));
   if (depths) {
+    reader.AddSectionLine("/測定", row, spec_.row->lastIndex());
     reader.AddSectionLine(spec_.depthBlock, row, 0);
-    reader.AddSectionLine(rowEnd, row, spec_.row->lastIndex());
+    // A reading without its own date does not take the one before.
+    reader.AddLineAction("測定", [&reader, &date, row] {
+      date.clear();
+      reader.DiscardStagedRecord(row);
+    });
   }
   reader.AddSectionLine("/測定結果", trailer, TemplateNamed(*spec_.trailer, "/測定結果"));
   reader.AddSectionLine("/試験情報", trailer, TemplateNamed(*spec_.trailer, "/試験情報"));
 
-  std::string summary, graphText;
+  std::string summary;
   int summaryValues = 0;
-  bool inGraph = false, sawGraph = false;
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      if (line == "\r\n") continue;
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == rowEnd) {
-        if (reader.state() != row) continue;
-        records.push_back(staged);
-        const std::string date = depths ? staged[1] : std::string();
-        staged.assign(static_cast<size_t>(columns) + 1, std::string());
-        staged[1] = date;
-      } else if (depths && name == "測定") {
-        // A reading without its own date does not take the one before.
-        staged.assign(static_cast<size_t>(columns) + 1, std::string());
-        inGraph = false;
-      } else if (name.find("グラフ DTD_version") != std::string::npos) {
-        inGraph = sawGraph = true;
-      } else if (name == "/試験情報") {
-        inGraph = false;
-        setText(kMonitoringGraphSummary, summary);
-      } else if (name == "試験情報" || name == "測定" || name == "/測定結果") {
-        inGraph = false;
-      }
-      if (inGraph) {
-        graphText += line;
-        const std::string value = GetTextBetween(line, ">", "<");
-        if (!value.empty() && summaryValues < kSummaryValues) {
-          summary += value + ",";
-          ++summaryValues;
-        }
-        continue;
-      }
-      reader.FeedLine(line);
-    }
-  }
-  if (sawGraph) graphs_.StoreText(graphText);
+  GraphPassage graph;
+  reader.AddLineCapture(GraphSectionCapture({"/試験情報", "試験情報", "測定", "/測定結果"}, true, graph,
+                                            [&summary, &summaryValues](const std::string& line) {
+                                              const std::string value = GetTextBetween(line, ">", "<");
+                                              if (!value.empty() && summaryValues < kSummaryValues) {
+                                                summary += value + ",";
+                                                ++summaryValues;
+                                              }
+                                            }));
+  reader.AddLineAction("/試験情報", [&] { setText(kMonitoringGraphSummary, summary); });
+  reader.ReadFile(CurrentRun().g_strDataSheetPath);
+  if (graph.seen) graphs_.StoreText(graph.text);
   // Every reading of the sheet, then empty rows up to the grid's rows.
   grid_.StartUp(records);
   for (const auto& [id, name] : spec_.defaultSketches)

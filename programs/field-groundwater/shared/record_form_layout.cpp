@@ -18,7 +18,6 @@ using plat::ControlKind;
 namespace st = plat::style;
 
 constexpr int kRowStep = 26;
-constexpr int kEditHeight = 21;
 
 using layout_parts::label;
 
@@ -92,14 +91,10 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
       ex += c.width;
     }
     y += 18;
-    ex = 17;
     std::vector<int> fieldX;
-    for (const auto& c : grid.columns) {
-      fieldX.push_back(ex);
-      out.push_back({ControlKind::Edit, c.controlId, "", ex, y, c.width, kEditHeight});
-      ex += c.width;
-    }
-    right = std::max(right, ex);
+    ex = 17;
+    for (const auto& c : grid.columns) fieldX.push_back(ex), ex += c.width;
+    right = std::max(right, layout_parts::columnEntryRow(out, grid, 17, y, kEditHeight));
     bool below = false;
     for (const auto& u : spec.underFields) {
       const size_t k = static_cast<size_t>(std::clamp(u.field, 1, static_cast<int>(fieldX.size())) - 1);
@@ -211,11 +206,7 @@ int AddReadingsGridBlock(plat::Layout& out, const ReadingsGridBlock& b, int y) {
     ex += c.width;
   }
   y += 20;
-  ex = 13;
-  for (const auto& c : grid.columns) {
-    out.push_back({ControlKind::Edit, c.controlId, "", ex, y, c.width, kEditHeight});
-    ex += c.width;
-  }
+  layout_parts::columnEntryRow(out, grid, 13, y, kEditHeight);
   const int sideX = 12 + gridWidth + 12;
   const int step = b.buttonWidth + 6;
   out.push_back({ControlKind::Button, b.add, b.addText, sideX, y - 2, b.buttonWidth, 25});

@@ -14,6 +14,9 @@
 
 namespace vemtra::groundwater {
 
+// The height of an edit field on the group's forms.
+constexpr int kEditHeight = 21;
+
 struct LabelledField {
   std::string label;
   int id = 0;

@@ -1,22 +1,50 @@
 #include "programs/field-groundwater/shared/record_sheet_reader.h"
 
 #include "framework/datasheet/element_reader.h"
-#include "framework/datasheet/sheet_writer.h"
-#include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra::groundwater {
 
+RecordBlock GridRecordBlock(int closeTemplate, int firstField, int lastField,
+                            std::function<void(std::vector<std::string>& record)> onRecord) {
+  RecordBlock block;
+  block.firstField = firstField;
+  block.lastField = lastField;
+  block.closeTemplate = closeTemplate;
+  block.onRecord = [firstField, lastField, onRecord = std::move(onRecord)](const std::vector<std::string>& values) {
+    std::vector<std::string> record(static_cast<size_t>(firstField));
+    record.insert(record.end(), values.begin(), values.end());
+    record.resize(static_cast<size_t>(lastField) + 1);
+    onRecord(record);
+  };
+  return block;
+}
+
+LineCapture GraphSectionCapture(std::vector<std::string> ends, bool copyBlockClose, GraphPassage& graph,
+                                std::function<void(const std::string& line)> summarise) {
+  return {.startContaining = "グラフ DTD_version",
+          .endNames = std::move(ends),
+          .copyBlockClose = copyBlockClose,
+          .onLine = [&graph, summarise = std::move(summarise)](const std::string& line) {
+            graph.seen = true;
+            graph.text += line;
+            summarise(line);
+          }};
+}
+
 RecordSheet ReadRecordSheet(plat::Window& form, const RecordSheetFormat& f, const std::string& path) {
   RecordSheet sheet;
   std::string summary;
-  std::vector<std::string> staged(static_cast<size_t>(f.columns) + 1);
   ElementNameReader reader;
   const int header = reader.AddState(*f.header, ControlSink(form, *f.header));
-  const int record = reader.AddState(*f.record, [&staged, &f](int field, const std::string& value, bool) {
-    if (field >= 1 && field <= f.columns) staged[static_cast<size_t>(field)] = value;
-  });
+  // A record's closing tag puts it into the next row; a closing tag outside
+  // a record is passed over.
+  const RecordBlock block =
+      GridRecordBlock(f.record->lastIndex(), 1, f.columns, [&sheet, &f](std::vector<std::string>& record) {
+        if (f.onRecord) f.onRecord(record);
+        sheet.records.push_back(std::move(record));
+      });
+  const int record = reader.AddRecordBlockState(*f.record, [](int, const std::string&, bool) {}, block);
   const FieldSink comment = ControlSink(form, *f.trailer);
   const int graph = reader.AddState(*f.trailer, [&](int field, const std::string& value, bool append) {
     if (field <= f.graphFields) {
@@ -29,29 +57,13 @@ RecordSheet ReadRecordSheet(plat::Window& form, const RecordSheetFormat& f, cons
   const int trailer = reader.AddState(*f.trailer, comment, true);
   reader.AddSectionLine("試験情報", header, 0);
   reader.AddSectionLine(f.recordName, record, 0);
-  reader.AddSectionLine("/" + f.recordName, record, 0);
+  reader.AddSectionLineContaining("グラフ DTD_version", graph, 0, [&] {
+    summary.clear();
+    sheet.graph = GraphEntry{};
+  });
+  reader.AddLineAction("/試験情報", [&] { sheet.summary = summary; });
   reader.AddSectionLine("/試験情報", trailer, f.trailerMatch);
-
-  const auto lines = plat::readBinaryLines(path, kMaxSheetLineBytes);
-  if (!lines) return sheet;
-  for (const std::string& line : *lines) {
-    if (line == "\r\n") continue;
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == "/" + f.recordName) {
-      if (reader.state() != record) continue;
-      if (f.onRecord) f.onRecord(staged);
-      sheet.records.push_back(staged);
-      staged.assign(static_cast<size_t>(f.columns) + 1, std::string());
-    } else if (name.find("グラフ DTD_version") != std::string::npos) {
-      summary.clear();
-      sheet.graph = GraphEntry{};
-      reader.EnterState(graph, 0);
-      continue;
-    } else if (name == "/試験情報") {
-      sheet.summary = summary;
-    }
-    reader.FeedLine(line);
-  }
+  reader.ReadFile(path);
   return sheet;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/graph/graph_section.h"
 #include "framework/grid/list_grid.h"
@@ -34,6 +35,22 @@ struct RecordSheet {
   GraphEntry graph;
   std::string summary;  // empty unless the sheet reached "</試験情報>"
 };
+
+// The staging of a record block (fields firstField..lastField, ended by
+// template closeTemplate, its closing tag): each record goes to `onRecord`
+// as a grid record (fields in their places, 1-based; element 0 unused).
+RecordBlock GridRecordBlock(int closeTemplate, int firstField, int lastField,
+                            std::function<void(std::vector<std::string>& record)> onRecord);
+
+// The graph section kept as it stands: a passage of the sheet from the
+// graph element's line up to a line named one of `ends`; its lines gather
+// in `text` (`seen` once one is read), and each goes to `summarise` too.
+struct GraphPassage {
+  std::string text;
+  bool seen = false;
+};
+LineCapture GraphSectionCapture(std::vector<std::string> ends, bool copyBlockClose, GraphPassage& graph,
+                                std::function<void(const std::string& line)> summarise);
 
 // Reads `path` (nothing when it does not open): header and trailer fields
 // into the form's controls, the records and the graph entry into the result.

@@ -8,6 +8,7 @@
 #include "framework/folders/folders.h"
 #include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
 
@@ -121,10 +122,7 @@ void CSamplingSectionDlg::create() {
   int listWidth = 24;
   for (const auto& c : spec_.columns) listWidth += c.width;
   const int listHeight = 320;
-  layout.push_back({ControlKind::ListView, gridProfile_.listId, "", kMargin, y, listWidth, listHeight});
-  layout.push_back({ControlKind::Edit, gridProfile_.editorId, "", kMargin, y, 60, 17, st::Hidden});
-  layout.push_back(
-      {ControlKind::GroupBox, gridProfile_.frameId, "", kMargin - 4, y - 6, listWidth + 8, listHeight + 12, st::Hidden});
+  layout_parts::rowGridFrameLast(layout, gridProfile_, kMargin, y, listWidth, listHeight, 60, 4, 6, 6);
   layout.push_back({ControlKind::Edit, kPreview, "", kMargin, y, 10, 10, st::Hidden | st::ReadOnly});
   const int width = std::max({x, fieldsRight, kMargin + listWidth + 8, 300}) + kMargin;
   y += listHeight + 12;

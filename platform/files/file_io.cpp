@@ -42,18 +42,19 @@ bool writeAll(int fd, const char* data, size_t size) {
 // The pieces a fixed-buffer line reader hands out: each piece ends after a
 // "\n" or when it holds maxBytes bytes, whichever comes first; a last line
 // without a line end is the last piece. maxBytes 0 means no limit.
-std::vector<std::string> splitPieces(std::string_view bytes, size_t maxBytes) {
+// The lines of `bytes` with their line ends, a line longer than maxBytes
+// in pieces of maxBytes (0: no limit), each as `take` gets it.
+template <typename Take>
+void forEachPiece(std::string_view bytes, size_t maxBytes, Take take) {
   const size_t limit = maxBytes == 0 ? std::numeric_limits<size_t>::max() : maxBytes;
-  std::vector<std::string> pieces;
   size_t i = 0;
   while (i < bytes.size()) {
     const size_t room = std::min(limit, bytes.size() - i);
     const size_t nl = bytes.substr(i, room).find('\n');
     const size_t len = nl == std::string_view::npos ? room : nl + 1;
-    pieces.emplace_back(bytes.substr(i, len));
+    take(bytes.substr(i, len));
     i += len;
   }
-  return pieces;
 }
 
 }  // namespace
@@ -99,8 +100,8 @@ std::optional<std::string> readFileBytes(const std::string& windowsPath) {
 std::optional<std::vector<std::string>> readBinaryLines(const std::string& windowsPath, size_t maxBytes) {
   const auto bytes = readFileBytes(windowsPath);
   if (!bytes) return std::nullopt;
-  std::vector<std::string> lines = splitPieces(*bytes, maxBytes);
-  for (std::string& line : lines) line = decodeCp932(line);
+  std::vector<std::string> lines;
+  forEachPiece(*bytes, maxBytes, [&lines](std::string_view piece) { lines.push_back(decodeCp932(piece)); });
   return lines;
 }
 
@@ -114,11 +115,11 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& windows
     if ((*bytes)[i] == '\r' && i + 1 < bytes->size() && (*bytes)[i + 1] == '\n') continue;
     text += (*bytes)[i];
   }
-  std::vector<std::string> lines = splitPieces(text, maxBytes);
-  for (std::string& line : lines) {
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    line = decodeCp932(line);
-  }
+  std::vector<std::string> lines;
+  forEachPiece(text, maxBytes, [&lines](std::string_view piece) {
+    if (!piece.empty() && piece.back() == '\n') piece.remove_suffix(1);
+    lines.push_back(decodeCp932(piece));
+  });
   return lines;
 }
 

@@ -66,21 +66,25 @@ void CCyliqView::BuildTemplateMaps() {
 
 // What the element-name reader cannot do itself: a specimen's waveform
 // text is built from its records, each record's five values followed by
-// ","; a record without any value line adds nothing.
-void CCyliqView::OnSheetLine(const std::string& name) {
-  if (name == "供試体") {
+// ","; a record without any value line adds nothing. The lines run these
+// actions, then are read as any line.
+void CCyliqView::AddWaveformActions(ElementNameReader& reader) {
+  reader.AddLineAction("供試体", [this] {
     waveform_.clear();
     inRecord_ = false;
-  } else if (name == "両振幅軸ひずみ") {
+  });
+  reader.AddLineAction("両振幅軸ひずみ", [this] {
     record_.assign(kRecordValues, std::string());
     inRecord_ = true;
     recordRead_ = false;
-  } else if (name == "/両振幅軸ひずみ" && inRecord_) {
+  });
+  reader.AddLineAction("/両振幅軸ひずみ", [this] {
+    if (!inRecord_) return;
     // The bare pair an empty waveform text is written as adds no record.
     if (recordRead_)
       for (const std::string& v : record_) waveform_ += CarryCommaField(v) + ",";
     inRecord_ = false;
-  }
+  });
 }
 
 // The start-up has deleted an earlier run's scratch file: a sheet without
@@ -124,10 +128,8 @@ void CCyliqView::OnLoadDataSheet() {
   reader.StartIn(head);
   waveform_.clear();
   inRecord_ = false;
-  LoadSheet([this, &reader](const std::string& line) {
-    OnSheetLine(GetTextBetween(line, "<", ">"));
-    reader.FeedLine(line);
-  });
+  AddWaveformActions(reader);
+  LoadSheet([&reader](const std::string& line) { reader.FeedLine(line); });
   FinishLoad(specimens);
   SetButtonCheck(*this, 1, kSortCheck);
 }

@@ -28,8 +28,8 @@ protected:
   bool WriteDataSheet() override;
 
 private:
-  // The reader's own look at each line outside the graph section.
-  void OnSheetLine(const std::string& name);
+  // The reader's line actions that build the waveform text.
+  void AddWaveformActions(class ElementNameReader& reader);
   bool CellCurrent() const;
 
   // The reader's state: the waveform text of the specimen being read and

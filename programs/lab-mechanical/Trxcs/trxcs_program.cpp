@@ -267,28 +267,28 @@ protected:
   }
 
   // Each "<粒度階>" starts the search of the head's templates at the
-  // class's first value again.
-  void AddHeadSections(ElementNameReader& reader, int head) override {
+  // class's first value again. A class is six values, each followed by ",";
+  // a block without any value line (the one an empty list is written as)
+  // adds nothing, so that it goes back as it came.
+  void AddReaderLines(ElementNameReader& reader, int head) override {
     reader.AddSectionLine("粒度階", head, SheetTable().gradingOpen);
-  }
-
-  // A class is six values, each followed by ","; a block without any value
-  // line (the one an empty list is written as) adds nothing, so that it
-  // goes back as it came.
-  void OnSheetLine(const std::string& name) override {
-    if (name == "試験情報") {
+    reader.AddLineAction("試験情報", [this] {
       list_.clear();
       listShown_ = false;
-    } else if (name == "粒度階") {
+    });
+    reader.AddLineAction("粒度階", [this] {
       values_.assign(kClassValues, std::string());
       classRead_ = false;
-    } else if (name == "/粒度階") {
+    });
+    reader.AddLineAction("/粒度階", [this] {
       if (classRead_)
         for (const std::string& v : values_) list_ += v + ",";
-    } else if (name == "供試体" && !listShown_) {
+    });
+    reader.AddLineAction("供試体", [this] {
+      if (listShown_) return;
       setText(kGradingList, list_);
       listShown_ = true;
-    }
+    });
   }
 
   void OnHeadField(int field, const std::string& value) override {

@@ -6,7 +6,6 @@
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/grid_layout.h"
-#include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra {
@@ -193,14 +192,9 @@ void CSpecimenPrepView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", head, 0);
   reader.AddSectionLine("供試体", body, blockFirst_);
   reader.AddSectionLine("/試験情報", tail, blockLast_ + 1);
-  AddHeadSections(reader, head);
+  AddReaderLines(reader, head);
   reader.StartIn(head);
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      if (line != "\r\n") OnSheetLine(GetTextBetween(line, "<", ">"));
-      reader.FeedLine(line);
-    }
-  }
+  reader.ReadFile(CurrentRun().g_strDataSheetPath);
   // Specimens beyond the grid's columns are reported, never dropped silently.
   grid_.StartUp(specimens);
   OnSheetRead();

@@ -95,10 +95,9 @@ protected:
   bool SaveProgramLists() override;
 
   // ---- what a program adds -------------------------------------------------
-  // Further section lines of the head (state `head` of the reader).
-  virtual void AddHeadSections(class ElementNameReader& /*reader*/, int /*head*/) {}
-  // Each line of the sheet (its element name) before the reader takes it.
-  virtual void OnSheetLine(const std::string& /*name*/) {}
+  // Further section lines of the head (state `head` of the reader) and the
+  // line actions a program keeps its own reading state with.
+  virtual void AddReaderLines(class ElementNameReader& /*reader*/, int /*head*/) {}
   // A value of a head field that has no control in the table.
   virtual void OnHeadField(int /*field*/, const std::string& /*value*/) {}
   // After the sheet was read and the grid filled; after the combos.

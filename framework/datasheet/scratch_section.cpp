@@ -88,16 +88,42 @@ bool SectionFiles::InTurnStart(const std::string& name) const {
   return false;
 }
 
+namespace {
+
+bool IsStartName(const SectionBounds& b, const std::string& name) {
+  if (name.empty() || b.startName.empty()) return false;
+  return b.startNameContained ? name.find(b.startName) != std::string::npos : name == b.startName;
+}
+
+bool Named(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
 int SectionFiles::StartingSection(const std::string& name) const {
-  if (name.empty()) return -1;
   for (size_t i = 0; i < specs_.size(); ++i) {
     const SectionBounds& b = specs_[i].bounds;
-    if (b.startName.empty()) continue;
     if (b.inTurn && parts_[i].met) continue;  // its turn is over
-    if (b.startNameContained ? name.find(b.startName) != std::string::npos : name == b.startName)
-      return static_cast<int>(i);
+    if (IsStartName(b, name)) return static_cast<int>(i);
   }
   return -1;
+}
+
+// Follows where each section may start (every line passes here); true for
+// a start line outside that part of the sheet.
+bool SectionFiles::StrayStart(const std::string& name) {
+  bool stray = false;
+  for (size_t i = 0; i < specs_.size(); ++i) {
+    const SectionBounds& b = specs_[i].bounds;
+    if (b.startsAfter.empty()) continue;
+    if (Named(b.startsAfter, name))
+      parts_[i].mayStart = true;
+    else if (Named(b.startsUntil, name))
+      parts_[i].mayStart = false;
+    if (!parts_[i].mayStart && IsStartName(b, name)) stray = true;
+  }
+  return stray;
 }
 
 int SectionFiles::EndingSection(const std::string& name) const {
@@ -127,6 +153,7 @@ void SectionFiles::Take(size_t i, const std::string& line) {
 
 bool SectionFiles::FeedLine(const std::string& line) {
   const std::string name = GetTextBetween(line, "<", ">");
+  if (StrayStart(name)) return false;
   if (!startName_.empty() && !started_) {
     if (name != startName_) return true;
     started_ = true;
@@ -171,7 +198,7 @@ bool SectionFiles::TakeLine(const std::string& line, const std::string& name) {
     }
   }
   if (starts < 0) return false;
-  CountRecognisedSheetLine();
+  if (specs_[static_cast<size_t>(starts)].bounds.startRecognised) CountRecognisedSheetLine();
   open_ = starts;
   parts_[static_cast<size_t>(starts)].met = true;
   Take(static_cast<size_t>(starts), line);

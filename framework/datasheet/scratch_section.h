@@ -108,6 +108,16 @@ struct SectionBounds {
   // (the measurements of a test numbered by their order in the sheet); an
   // occurrence after the last of them is no section's: the program's line.
   bool inTurn = false;
+  // The start line counts towards the sheet's recognition
+  // (sheet_recognition.h); false: only what the program's reader
+  // recognises counts.
+  bool startRecognised = true;
+  // The start line starts the section only between a line named in
+  // startsAfter and the next line named in startsUntil (startsAfter empty:
+  // anywhere). Elsewhere it is the program's line, and a section that is
+  // open stays open without it.
+  std::vector<std::string> startsAfter = {};
+  std::vector<std::string> startsUntil = {};
 };
 
 // The summary of a section built while it is split: the non-empty values
@@ -198,7 +208,9 @@ private:
     std::string summary;
     int values = 0;
     size_t valueBytes = 0;
+    bool mayStart = false;  // between its startsAfter and startsUntil lines
   };
+  bool StrayStart(const std::string& name);
   int StartingSection(const std::string& name) const;
   int EndingSection(const std::string& name) const;
   void Take(size_t i, const std::string& line);

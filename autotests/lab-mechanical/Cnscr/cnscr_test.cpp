@@ -41,11 +41,12 @@ TEST(Cnscr, TemplateTablesAndForm) {
 }
 
 TEST(Cnscr, LoadedGraphSummaryTakesTheFirstFourValues) {
-  cnscr::GraphSummaryBuilder s;
+  SectionFiles s({cnscr::GraphSection()});
+  s.BeginSplit();
   for (const char* line : {"<グラフ DTD_version=\"04\">\r\n", "<グラフ基本情報>\r\n", "<グラフ番号>1</グラフ番号>\r\n",
                            "<繰返し番号/>\r\n", "<繰返し番号>1</繰返し番号>\r\n",
                            "<グラフタイトル>a &amp; b</グラフタイトル>\r\n", "<グラフの向き>0</グラフの向き>\r\n",
                            "<イメージファイル名>GR0101.TIF</イメージファイル名>\r\n"})
-    s.AddLine(line);
-  EXPECT_EQ(s.text(), "1,1,a & b,0,");
+    s.FeedLine(line);
+  EXPECT_EQ(s.Summary(0), "1,1,a & b,0,");
 }

@@ -1,7 +1,6 @@
 #include "programs/lab-mechanical/Cnscr/cnscr_tables.h"
 
 #include "framework/app/framework_strings.h"
-#include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/table_form_view.h"
 
@@ -65,12 +64,13 @@ const GraphTitleTable& GraphTitles() {
   return titles;
 }
 
-void GraphSummaryBuilder::AddLine(const std::string& line) {
-  if (values_ >= 4) return;
-  const std::string v = DecodeXmlValue(GetTextBetween(line, ">", "<"));
-  if (v.empty()) return;
-  text_ += v + ",";
-  ++values_;
+SectionFileSpec GraphSection() {
+  SectionFileSpec spec{kGraphScratchFile, {"グラフ DTD_version", "/試験情報"}};
+  spec.bounds.startNameContained = true;
+  spec.bounds.endLineIncluded = false;
+  spec.bounds.fallbackEndName = "試験情報";
+  spec.bounds.startRecognised = false;
+  return spec;
 }
 
 plat::Layout FormLayout() {

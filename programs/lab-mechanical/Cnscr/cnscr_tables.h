@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/datasheet/scratch_section.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/graph/graph_section.h"
 #include "platform/ui/resource.h"
@@ -30,17 +31,11 @@ DataSheetTemplateTable& TrailerTable();
 
 const GraphTitleTable& GraphTitles();
 
-// The summary a reload shows in 1085: the first four non-empty values of
-// the graph section's lines, each followed by ",".
-class GraphSummaryBuilder {
-public:
-  void AddLine(const std::string& line);
-  const std::string& text() const { return text_; }
-
-private:
-  std::string text_;
-  int values_ = 0;
-};
+// The graph section in its scratch file: from the graph element's line up
+// to "/試験情報" (or a new "試験情報"); its summary (shown in 1085) the
+// first four non-empty values of its lines, each followed by ",". Its
+// start line is no recognised line of the sheet.
+SectionFileSpec GraphSection();
 
 plat::Layout FormLayout();
 const plat::StringTable& Strings();

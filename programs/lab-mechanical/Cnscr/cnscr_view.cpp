@@ -6,7 +6,6 @@
 #include "framework/folders/folders.h"
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "programs/lab-mechanical/Cnscr/cnscr_tables.h"
 
 namespace vemtra {
@@ -24,7 +23,7 @@ TableFormSpec cnscrSpec() {
 
 }  // namespace
 
-CCnscrView::CCnscrView() : CTableFormView(cnscrSpec()), graphs_(cnscr::kGraphScratchFile) {}
+CCnscrView::CCnscrView() : CTableFormView(cnscrSpec()), graphs_({cnscr::GraphSection()}) {}
 
 void CCnscrView::CreateForm() {
   CTableFormView::CreateForm();
@@ -37,46 +36,25 @@ void CCnscrView::BuildTemplateMaps() {
   cnscr::TrailerTable().BuildIndexMap();
 }
 
-// Three states: "試験情報" starts the header, the line of the graph element
-// starts the graph section (copied line by line into the scratch file) and
-// "/試験情報" starts the trailer, where only the comment is looked for.
+// The graph section goes into its scratch file; the reader takes the other
+// lines: "試験情報" starts the header and "/試験情報" the trailer, where
+// only the comment is looked for.
 void CCnscrView::OnLoadDataSheet() {
-  graphs_.Clear();
   ElementNameReader reader;
   const int header = reader.AddState(cnscr::HeaderTable(), ControlSink(*this, cnscr::HeaderTable()));
   const int trailer = reader.AddState(cnscr::TrailerTable(), ControlSink(*this, cnscr::TrailerTable()));
   reader.AddSectionLine("試験情報", header, 0);
   reader.AddSectionLine("/試験情報", trailer, 0);
-
-  const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes);
-  if (!lines) return;
-  cnscr::GraphSummaryBuilder summary;
-  std::string graphText;
-  bool inGraph = false, sawGraph = false;
-  for (const std::string& line : *lines) {
-    if (line == "\r\n") continue;
-    const std::string name = GetTextBetween(line, "<", ">");
-    if (name == "試験情報" || name == "/試験情報") {
-      inGraph = false;
-      reader.FeedLine(line);
-      continue;
-    }
-    if (name.find("グラフ DTD_version") != std::string::npos) inGraph = sawGraph = true;
-    if (inGraph) {
-      graphText += line;
-      summary.AddLine(line);
-      continue;
-    }
-    reader.FeedLine(line);
-  }
-  if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
-  setText(cnscr::kGraphSummary, summary.text());
+  // A scratch file not written is reported; the section is held for OK.
+  auto other = [&reader](const std::string& line) { reader.FeedLine(line); };
+  if (!graphs_.SplitSheet(CurrentRun().g_strDataSheetPath, other)) return;
+  setText(cnscr::kGraphSummary, graphs_.Summary(0));
 }
 
 bool CCnscrView::WriteDataSheet() {
   DataSheetWriter writer;
   writer.AddTable(cnscr::HeaderTable(), ControlValues(*this, cnscr::HeaderTable()));
-  graphs_.AddTo(writer);
+  graphs_.AddAllTo(writer);
   writer.AddTable(cnscr::TrailerTable(), ControlValues(*this, cnscr::TrailerTable()));
   return WriteSheet(writer);
 }
@@ -84,12 +62,12 @@ bool CCnscrView::WriteDataSheet() {
 void CCnscrView::OnButtonGraphInfo() {
   // The dialog works on the scratch file: a section still held here goes
   // there first.
-  graphs_.StoreAgain();
+  graphs_[0].StoreAgain();
   GraphInfoDlgProfile profile = FrameworkGraphInfoProfile();
   profile.resourceId = programInfo().graphDialog;
   profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
   profile.scratchFile = cnscr::kGraphScratchFile;
-  if (RunGraphInfoDialog(*this, cnscr::kGraphSummary, profile, cnscr::GraphTitles())) graphs_.FileRewritten();
+  if (RunGraphInfoDialog(*this, cnscr::kGraphSummary, profile, cnscr::GraphTitles())) graphs_[0].FileRewritten();
 }
 
 void CCnscrView::OnKillFocusComment() {

@@ -24,7 +24,7 @@ protected:
 private:
   void OnKillFocusComment();
 
-  ScratchSection graphs_;  // the graph section between start-up and OK
+  SectionFiles graphs_;  // the graph section between start-up and OK
 };
 
 }  // namespace vemtra

@@ -3,9 +3,6 @@
 #include <string>
 
 #include "framework/app/program_registry.h"
-#include "framework/datasheet/element_reader.h"
-#include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "programs/lab-mechanical/Dbshr/dbshr_tables.h"
 #include "programs/lab-mechanical/Dbshr/specimen_dlg.h"
 
@@ -31,6 +28,11 @@ const SpecimenSectionSpec& spec() {
     p.codeNumberCombos = {kSampleState, kLoadCellPlace, kLoadingPlace, kMovableBox};
     p.comboLists = {kSoilName, {}, {{kLoadingType, "\\DicDbshrS.txt"}}};
     p.sections = SpecimenSectionFiles("強度定数");
+    // The specimens start only inside the header: a "<供試体>" line before
+    // "<試験情報>" or after the strength constants stays out of the section.
+    SectionBounds& specimens = p.sections[kSpecimenSection].bounds;
+    specimens.startsAfter = {"試験情報"};
+    specimens.startsUntil = {"強度定数", "/試験情報"};
     p.reader = {{HeaderTable, {"試験情報"}}, {TrailerTable, {"強度定数", "/試験情報"}, true}};
     p.writer = {TablePiece(HeaderTable), SectionPiece(kSpecimenSection),
                 TablePiece(TrailerTable, 0, kTrailerBeforeGraphs), SectionPiece(kGraphSection),
@@ -49,30 +51,9 @@ const SpecimenSectionSpec& spec() {
   return s;
 }
 
-// The element name of a sheet line: the text between "<" and ">".
-std::string LineName(const std::string& line) { return GetTextBetween(WithoutLineEnd(line), "<", ">"); }
-
 }  // namespace
 
 CDbshrView::CDbshrView() : CSpecimenSectionView(spec()) {}
-
-// The specimens start only inside the header: a "<供試体>" line before
-// "<試験情報>" or after the strength constants stays out of the section.
-void CDbshrView::SplitSheet(ElementNameReader& reader) {
-  enum class Place { Before, Header, Specimens, After } place = Place::Before;
-  sections().BeginSplit();
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
-    for (const std::string& line : *lines) {
-      const std::string name = LineName(line);
-      if (name == "試験情報") place = Place::Header;
-      else if (name == "強度定数" || name == "/試験情報") place = Place::After;
-      else if (name == "供試体" && place == Place::Header) place = Place::Specimens;
-      const bool strayStart = name == "供試体" && place != Place::Specimens;
-      if (strayStart || !sections().FeedLine(line)) reader.FeedLine(line);
-    }
-  }
-  sections().EndSplit();
-}
 
 }  // namespace vemtra
 

@@ -12,9 +12,6 @@ namespace vemtra {
 class CDbshrView : public CSpecimenSectionView {
 public:
   CDbshrView();
-
-protected:
-  void SplitSheet(ElementNameReader& reader) override;
 };
 
 }  // namespace vemtra

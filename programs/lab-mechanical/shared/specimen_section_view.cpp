@@ -72,17 +72,16 @@ void CSpecimenSectionView::BuildTemplateMaps() {
   for (const SpecimenSheetState& s : spec_.reader) s.table().BuildIndexMap();
 }
 
-void CSpecimenSectionView::SplitSheet(ElementNameReader& reader) {
-  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
-}
-
 void CSpecimenSectionView::OnLoadDataSheet() {
   ElementNameReader reader;
   for (const SpecimenSheetState& s : spec_.reader) {
     const int state = reader.AddState(s.table(), ControlSink(*this, s.table()), s.accumulating);
     for (const std::string& line : s.sectionLines) reader.AddSectionLine(line, state);
   }
-  SplitSheet(reader);
+  // The sheet split into its scratch sections, the other lines to the
+  // reader. The start-up has deleted the scratch files of an earlier run:
+  // a section the sheet lacks has no file.
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   setText(spec_.specimenSummary, sections_.Summary(kSpecimenSection));
   setText(spec_.graphSummary, sections_.Summary(kGraphSection));
   FillComboLists(*this, spec_.comboLists);

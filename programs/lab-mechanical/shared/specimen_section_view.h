@@ -23,7 +23,6 @@
 namespace vemtra {
 
 class CSpecimenListDlg;
-class ElementNameReader;
 
 using SheetTableOf = DataSheetTemplateTable& (*)();
 
@@ -103,10 +102,6 @@ protected:
   bool SaveProgramLists() override;
   void UpdateSettingsText() override;
 
-  // The sheet split into its scratch sections, the other lines to the
-  // reader. The start-up has deleted the scratch files of an earlier run:
-  // a section the sheet lacks has no file.
-  virtual void SplitSheet(ElementNameReader& reader);
   // The specimen list dialog, as the spec makes it.
   virtual std::unique_ptr<CSpecimenListDlg> CreateSpecimenDialog() const { return spec_.specimenDialog(); }
 

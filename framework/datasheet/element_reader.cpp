@@ -69,6 +69,11 @@ int ElementNameReader::AddRecordBlockState(const DataSheetTemplateTable& table, 
   return static_cast<int>(states_.size());
 }
 
+int ElementNameReader::AddLineState(std::function<void(const std::string& line)> take) {
+  states_.push_back({.takeLine = std::move(take)});
+  return static_cast<int>(states_.size());
+}
+
 void ElementNameReader::StartIn(int state, int matchPosition) {
   state_ = state;
   match_ = matchPosition;
@@ -159,6 +164,10 @@ void ElementNameReader::AddElementAction(const std::string& name, std::function<
   elementActions_[name] = std::move(action);
 }
 
+void ElementNameReader::AddTextAction(const std::string& text, std::function<void()> action) {
+  textActions_.emplace_back(text, std::move(action));
+}
+
 bool ElementNameReader::ReadFile(const std::string& windowsPath) {
   auto lines = plat::readBinaryLines(windowsPath, kMaxSheetLineBytes);
   if (!lines) return false;
@@ -168,6 +177,7 @@ bool ElementNameReader::ReadFile(const std::string& windowsPath) {
 
 void ElementNameReader::FeedLine(const std::string& line) {
   if (stopped_ || line == "\r\n") return;
+  line_ = &line;
   const std::string_view name = TextBetween(line, "<", ">");
   if (std::find(endLines_.begin(), endLines_.end(), name) != endLines_.end()) {
     stopped_ = true;
@@ -183,6 +193,12 @@ void ElementNameReader::FeedLine(const std::string& line) {
   }
   if (auto it = elementActions_.find(name); it != elementActions_.end()) it->second();
   else if (it = elementActions_.find(emptyName); it != elementActions_.end()) it->second();
+  for (const auto& [text, action] : textActions_) {
+    if (line.find(text) == std::string::npos) continue;
+    passOver_ = false;
+    action();
+    if (passOver_) return;
+  }
   if (stopped_) return;
   if (auto it = sections_.find(name); it != sections_.end()) {
     enterSection(it->second);
@@ -195,6 +211,10 @@ void ElementNameReader::FeedLine(const std::string& line) {
   }
   if (state_ < 1 || state_ > static_cast<int>(states_.size())) return;
   State& st = states_[state_ - 1];
+  if (st.takeLine) {
+    st.takeLine(line);
+    return;
+  }
   const DataSheetTemplateTable& table = *st.table;
   const RecordBlock& block = st.block;
   const bool blocks = !st.staged.empty();

@@ -31,6 +31,9 @@
 //
 // A passage of lines (a graph section kept as it stands) may be handed on
 // whole instead of read (LineCapture), and a line may end the reading.
+// A whole-line state (AddLineState) takes every line read in it as it
+// stands until a line action or section line switches the reader on; a
+// text action may enter it at a line holding a mark anywhere, a value too.
 #include <functional>
 #include <map>
 #include <string>
@@ -112,6 +115,9 @@ public:
   // state; the block's closing tag ends the block whatever it accepts.
   int AddRecordBlockState(const DataSheetTemplateTable& table, FieldSink sink, RecordBlock block,
                           StateSearch search = {});
+  // A state that takes whole lines: each line read in it that no section
+  // line switches goes to `take` as it was fed (a section kept aside).
+  int AddLineState(std::function<void(const std::string& line)> take);
   // The state the reading starts in, before any section line (0: none).
   void StartIn(int state, int matchPosition = 0);
   // A line named `name` switches to `state` with the match position set to
@@ -132,6 +138,11 @@ public:
   // The same for every line of element `name`, with a value or empty
   // ("<name/>", "<name />").
   void AddElementAction(const std::string& name, std::function<void()> action);
+  // For every line whose text contains `text` anywhere (a value too), after
+  // its name's actions: `action` runs, then the line is read on as any line.
+  void AddTextAction(const std::string& text, std::function<void()> action);
+  // The line being read, for an action (as fed, line end kept).
+  const std::string& line() const { return *line_; }
   // Called by a line action: the line is read no further (neither as a
   // section line nor as a value), whatever state the action left.
   void PassOverLine() { passOver_ = true; }
@@ -175,8 +186,10 @@ private:
     bool endedAtLastField = false;  // nothing read since the last field ended a block
     StateSearch search = {};
     bool unordered = false;
-    std::vector<std::string> names;  // the element name of each template
-    bool blockRead = false;          // a line of the current block was read
+    std::vector<std::string> names = {};  // the element name of each template
+    bool blockRead = false;               // a line of the current block was read
+    // A whole-line state's taker (AddLineState).
+    std::function<void(const std::string& line)> takeLine = {};
   };
   void endBlock(State& st);
   struct Section {
@@ -192,6 +205,8 @@ private:
   std::vector<std::pair<std::string, Section>> containing_;
   std::map<std::string, std::function<void()>, std::less<>> actions_;
   std::map<std::string, std::function<void()>, std::less<>> elementActions_;
+  std::vector<std::pair<std::string, std::function<void()>>> textActions_;
+  const std::string* line_ = nullptr;  // the line being fed
   int state_ = 0;
   int match_ = 0;
   bool stopped_ = false;

@@ -25,6 +25,9 @@ using namespace cmpct;
 
 // The elements of a section are taken in template order, up to its last
 // template (never a value).
+// The graph element's name, with its attribute on the line.
+constexpr const char* kGraphMark = "グラフ DTD_version";
+
 StateSearch beforeLast(const DataSheetTemplateTable& table) { return {table.lastIndex() - 1, {}}; }
 
 const ComboLists& WordLists() {
@@ -79,55 +82,40 @@ void CCmpctView::OnLoadDataSheet() {
       },
       beforeLast(tail));
   // The section lines switch the search (they do not count as recognised);
-  // after a measurement and in the graph section nothing is searched.
-  bool inGraph = false;
-  auto enter = [&](int state) {
-    inGraph = false;
-    reader.StartIn(state);
+  // after a measurement nothing is searched. A line holding the graph
+  // element, wherever on the line, starts the graph section: it and the
+  // lines after it, up to the next section line, are kept aside.
+  const int graph = reader.AddLineState([&graphText, &summary](const std::string& line) {
+    graphText += line;
+    AddToLoadedGraphSummary(summary, line);
+  });
+  auto startGraph = [&] {
+    CountRecognisedSheetLine();
+    if (!sawGraph) summary.clear();
+    sawGraph = true;
+    reader.StartIn(graph);
   };
-  const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes);
-  if (lines) {
-    for (const std::string& line : *lines) {
-      if (line == "\r\n") continue;
-      const std::string name = GetTextBetween(line, "<", ">");
-      if (name == "試験情報") {
-        enter(headState);
-        continue;
-      }
-      if (name == "測定") {
-        enter(measurement);
-        continue;
-      }
-      if (name == "/測定" && reader.state() == measurement && !inGraph) {
-        records.push_back(staged);
-        staged.assign(kColumns + 1, std::string());
-        enter(0);
-        continue;
-      }
-      if (name == "試験結果") {
-        enter(tailState);
-        continue;
-      }
-      if (line.find("グラフ DTD_version") != std::string::npos) {
-        CountRecognisedSheetLine();
-        if (!sawGraph) summary.clear();
-        sawGraph = true;
-        reader.StartIn(0, reader.matchPosition());
-        inGraph = true;
-      }
-      if (name == "/試験結果") {
-        enter(tailState);
-        setText(kGraphSummary, summary);
-        continue;
-      }
-      if (inGraph) {
-        graphText += line;
-        AddToLoadedGraphSummary(summary, line);
-      } else {
-        reader.FeedLine(line);
-      }
-    }
-  }
+  for (const auto& section : {std::pair{"試験情報", headState}, {"測定", measurement}, {"試験結果", tailState}})
+    reader.AddLineAction(section.first, [&reader, state = section.second] {
+      reader.StartIn(state);
+      reader.PassOverLine();
+    });
+  reader.AddLineAction("/測定", [&] {
+    if (reader.state() != measurement) return;
+    records.push_back(staged);
+    staged.assign(kColumns + 1, std::string());
+    reader.StartIn(0);
+    reader.PassOverLine();
+  });
+  // A graph element on this line starts the graph section first.
+  reader.AddLineAction("/試験結果", [&] {
+    if (reader.line().find(kGraphMark) != std::string::npos) startGraph();
+    reader.StartIn(tailState);
+    setText(kGraphSummary, summary);
+    reader.PassOverLine();
+  });
+  reader.AddTextAction(kGraphMark, startGraph);
+  reader.ReadFile(CurrentRun().g_strDataSheetPath);
   if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
   // The grid: the rows read, then empty rows up to its 16; rows beyond them
   // are reported, never dropped without a word.

@@ -1,9 +1,9 @@
 #include "programs/lab-mechanical/Cnsil/cnsil_sheet.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "framework/datasheet/element_reader.h"
-#include "framework/datasheet/sheet_recognition.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
@@ -32,8 +32,6 @@ std::vector<std::string> rawLines(const std::string& bytes) {
   return lines;
 }
 
-enum class State { None, Header, Stage, Reading, AfterReading, BetweenStages, Results, Graph, After };
-
 // The elements of a section are taken in template order, up to the
 // section's last template but one.
 StateSearch beforeLast(const DataSheetTemplateTable& table) { return {table.lastIndex() - 1, {}}; }
@@ -50,7 +48,6 @@ void buildMaps() {
 SheetContents ParseSheet(const std::string& bytes) {
   buildMaps();
   SheetContents out;
-  State state = State::None;
   std::vector<std::string> staged(kStageFields + 1);
   std::string readings;
   std::string reading[4];
@@ -78,61 +75,60 @@ SheetContents ParseSheet(const std::string& bytes) {
       },
       beforeLast(ReadingTable()));
   const int trailer = reader.AddState(TrailerTable(), controls(TrailerTable()), beforeLast(TrailerTable()));
+  // The graph section is kept as the sheet's bytes: the line being read.
+  const std::string* raw = nullptr;
+  const int graphState = reader.AddLineState([&graph, &raw](const std::string&) { graph += *raw; });
   // The lines the sheet's structure recognises switch the search without
-  // counting as recognised; the values taken count.
-  auto enter = [&](State s, int search, int position = 0) {
-    state = s;
-    reader.StartIn(search, position);
+  // counting as recognised (the graph's line counts); the values taken
+  // count. Each is read no further, taken or not.
+  auto on = [&reader](const char* name, std::function<void()> action) {
+    reader.AddLineAction(name, [&reader, action = std::move(action)] {
+      action();
+      reader.PassOverLine();
+    });
   };
-
-  for (const std::string& raw : rawLines(bytes)) {
-    if (raw == "\r\n") continue;
-    const std::string line = plat::decodeCp932(raw);
-    const std::string name = GetTextBetween(line, "<", ">");
-
-    if (name == "試験情報") {
-      enter(State::Header, header);
-    } else if (name == "載荷") {
-      readingCount = 0;
-      std::fill(staged.begin(), staged.end(), std::string());
-      readings.clear();
-      enter(State::Stage, stage);
-    } else if (name == "圧密量測定") {
-      for (auto& v : reading) v.clear();
-      enter(State::Reading, readingState);
-    } else if (name == "/圧密量測定") {
-      if (state != State::Reading) continue;
-      // A value holding a comma (a sheet written by hand) stays one field.
-      for (const auto& v : reading) {
-        readings += CarryCommaField(v) + ",";
-        if (readingCount < 3) staged[kReadingsField] += CarryCommaField(v) + ",";
-      }
-      readingCount++;
-      enter(State::AfterReading, stage);
-    } else if (name == "/載荷") {
-      // A stage block without readings is a stage all the same.
-      if (state != State::AfterReading && state != State::Stage) continue;
-      out.stages.push_back(staged);
-      out.readings.push_back(readings);
-      std::fill(staged.begin(), staged.end(), std::string());
-      readings.clear();
-      enter(State::BetweenStages, 0);
-    } else if (name == "試験結果") {
-      // The results follow the stages, or the header when there are none.
-      enter(State::Results, trailer);
-    } else if (name.find("グラフ DTD_version") != std::string::npos) {
-      CountRecognisedSheetLine();
-      if (!graphFound) out.graphSummary = name;
-      graphFound = true;
-      enter(State::Graph, 0, reader.matchPosition());
-      graph += raw;
-    } else if (name == "/試験情報") {
-      enter(State::After, trailer, kTrailerSheetEnd);
-    } else if (state == State::Graph) {
-      graph += raw;
-    } else {
-      reader.FeedLine(line);
+  on("試験情報", [&] { reader.StartIn(header); });
+  on("載荷", [&] {
+    readingCount = 0;
+    std::fill(staged.begin(), staged.end(), std::string());
+    readings.clear();
+    reader.StartIn(stage);
+  });
+  on("圧密量測定", [&] {
+    for (auto& v : reading) v.clear();
+    reader.StartIn(readingState);
+  });
+  on("/圧密量測定", [&] {
+    if (reader.state() != readingState) return;
+    // A value holding a comma (a sheet written by hand) stays one field.
+    for (const auto& v : reading) {
+      readings += CarryCommaField(v) + ",";
+      if (readingCount < 3) staged[kReadingsField] += CarryCommaField(v) + ",";
     }
+    readingCount++;
+    reader.StartIn(stage);
+  });
+  on("/載荷", [&] {
+    // A stage block without readings is a stage all the same.
+    if (reader.state() != stage) return;
+    out.stages.push_back(staged);
+    out.readings.push_back(readings);
+    std::fill(staged.begin(), staged.end(), std::string());
+    readings.clear();
+    reader.StartIn(0);
+  });
+  // The results follow the stages, or the header when there are none.
+  on("試験結果", [&] { reader.StartIn(trailer); });
+  on("/試験情報", [&] { reader.StartIn(trailer, kTrailerSheetEnd); });
+  reader.AddSectionLineContaining("グラフ DTD_version", graphState, 0, [&] {
+    if (!graphFound) out.graphSummary = GetTextBetween(reader.line(), "<", ">");
+    graphFound = true;
+    graph += *raw;
+  });
+
+  for (const std::string& line : rawLines(bytes)) {
+    raw = &line;
+    reader.FeedLine(plat::decodeCp932(line));
   }
   if (graphFound) out.graphSection = graph;
   return out;

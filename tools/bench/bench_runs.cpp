@@ -68,6 +68,13 @@ void layOut(const fs::path& tmpl, const fs::path& root, const std::string& id, i
   fs::path work = root / "d" / "Brenhol" / ("Vemtra" + ed) / ("A" + ed);
   fs::create_directories(work);
   fs::copy_file(sheet, work / (id + ".tmp"), fs::copy_options::overwrite_existing);
+  // What was just removed and copied reaches the disk before anything is
+  // timed: a reload's own flush of its sheet must not wait behind the
+  // write-back of the bench's set-up.
+  if (const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+    ::syncfs(fd);
+    ::close(fd);
+  }
 }
 
 namespace {

@@ -22,6 +22,15 @@ inline void launcherFields(plat::Layout& out, int x, int y, int gap = 12, int nu
   sampleHeader(out, h);
 }
 
+// The hidden frame a grid measures, round the list at (x, y), `width` wide
+// and `height` high: `side` pixels at its sides, `above` above and `below`
+// below it.
+inline plat::ControlSpec gridFrame(const GridProfile& g, int x, int y, int width, int height, int side, int above,
+                                   int below) {
+  return {plat::ControlKind::GroupBox, g.frameId, "", x - side, y - above, width + 2 * side, height + above + below,
+          plat::style::Hidden};
+}
+
 // A column-entry grid at (x, y), `height` high: the hidden frame the grid
 // measures, the label list, the list `listWidth` wide beside it and the
 // hidden cell editor over the list's first cell. Returns the list's x.
@@ -29,8 +38,7 @@ inline int columnGrid(plat::Layout& out, const GridProfile& g, int x, int y, int
   using plat::ControlKind;
   namespace st = plat::style;
   const int listX = x + g.labelWidth + 4;
-  out.push_back({ControlKind::GroupBox, g.frameId, "", x - 4, y - 4, g.labelWidth + listWidth + 12, height + 8,
-                 st::Hidden});
+  out.push_back(gridFrame(g, x, y, g.labelWidth + 4 + listWidth, height, 4, 4, 4));
   out.push_back({ControlKind::ListView, g.labelListId, "", x, y, g.labelWidth + 4, height});
   out.push_back({ControlKind::ListView, g.listId, "", listX, y, listWidth, height});
   out.push_back({ControlKind::Edit, g.editorId, "", listX, y, g.recordWidth, 17, st::Hidden});
@@ -45,8 +53,7 @@ inline void rowGrid(plat::Layout& out, const GridProfile& g, int x, int y, int w
                     int framePad = 4, int frameBelow = 0) {
   using plat::ControlKind;
   namespace st = plat::style;
-  out.push_back({ControlKind::GroupBox, g.frameId, "", x - framePad, y - framePad, width + 2 * framePad,
-                 height + 2 * framePad + frameBelow, st::Hidden});
+  out.push_back(gridFrame(g, x, y, width, height, framePad, framePad, framePad + frameBelow));
   out.push_back({ControlKind::ListView, g.listId, "", x, y, width, height});
   out.push_back({ControlKind::Edit, g.editorId, "", x, y, editorWidth, 17, st::Hidden});
 }
@@ -61,8 +68,7 @@ inline void rowGridFrameLast(plat::Layout& out, const GridProfile& g, int x, int
   namespace st = plat::style;
   out.push_back({ControlKind::ListView, g.listId, "", x, y, width, height});
   out.push_back({ControlKind::Edit, g.editorId, "", x, y, editorWidth, 17, st::Hidden});
-  out.push_back({ControlKind::GroupBox, g.frameId, "", x - framePad, y - frameAbove, width + 2 * framePad,
-                 height + frameAbove + frameBelow, st::Hidden});
+  out.push_back(gridFrame(g, x, y, width, height, framePad, frameAbove, frameBelow));
 }
 
 // A grid across a dialog `dialogWidth` wide: the hidden frame the grid

@@ -92,8 +92,8 @@ std::vector<SheetLine> SheetLines(std::initializer_list<std::vector<SheetLine>> 
   return lines;
 }
 
-std::vector<SheetLine> GraphEntryLines() {
-  return {Literal("<グラフ DTD_version=\"04\">"),
+std::vector<SheetLine> GraphEntryLines(std::string_view dtdVersion) {
+  return {Literal("<グラフ DTD_version=\"" + std::string(dtdVersion) + "\">"),
           Open("グラフ基本情報"),
           Field("グラフ番号", 0),
           Field("繰返し番号", 0),

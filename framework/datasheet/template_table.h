@@ -85,10 +85,11 @@ SheetLine Close(std::string_view name);
 SheetLine Literal(std::string_view line);
 // The lists one after another, as one table's lines.
 std::vector<SheetLine> SheetLines(std::initializer_list<std::vector<SheetLine>> parts);
-// A graph entry of a sheet: "<グラフ DTD_version="04">", its basic
-// information (number, repeat number, title, orientation), the image file
-// name and "</グラフ>"; its fields have no control.
-std::vector<SheetLine> GraphEntryLines();
+// A graph entry of a sheet: "<グラフ DTD_version="04">" (or the version
+// given), its basic information (number, repeat number, title,
+// orientation), the image file name and "</グラフ>"; its fields have no
+// control.
+std::vector<SheetLine> GraphEntryLines(std::string_view dtdVersion = "04");
 
 // Searches templates from..to (inclusive) for a sheet line's element: only
 // value templates; the first whose name equals `name` (the line's element

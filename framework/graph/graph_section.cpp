@@ -76,17 +76,12 @@ void FillGraphTitleList(plat::Control& list, const GraphTitleTable& table, const
 }
 
 DataSheetTemplateTable GraphSectionTemplates(const GraphSectionFormat& format) {
-  return DataSheetTemplateTable({
-      Literal("<グラフ DTD_version=\"" + format.dtdVersion + "\">"),
-      Open("グラフ基本情報"),
-      Field("グラフ番号", 1),
-      Field("繰返し番号", 2),
-      Field("グラフタイトル", 3),
-      Field("グラフの向き", 4),
-      Close("グラフ基本情報"),
-      Field("イメージファイル名", 5),
-      Close("グラフ"),
-  });
+  // The entry's lines, its value lines numbered 1, 2, ... as their fields.
+  std::vector<SheetLine> lines = GraphEntryLines(format.dtdVersion);
+  int field = 0;
+  for (SheetLine& line : lines)
+    if (line.templ.find("%s") != std::string::npos) line.control = ++field;
+  return DataSheetTemplateTable(lines);
 }
 
 std::string GraphImageFileName(std::string_view graphNo, std::string_view repetitionNo, GraphImageKind kind) {

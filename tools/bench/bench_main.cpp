@@ -22,8 +22,10 @@
 //  - peak memory: the largest resident set of those processes (wait4);
 //  - reload and OK: in this process, on the headless backend, the program's
 //    start-up reading its largest sheet and its OK button writing it (a
-//    message box takes its first button), M times (in rounds as well) on a
-//    fresh copy of the drive map each; the median.
+//    message box takes its first button), M times (in rounds as well), each
+//    on the drive map brought back to the template; the median, and the
+//    median of the processor time those runs took (the wall time less the
+//    waits on the disk, chiefly the flushes of the files written);
 // Then the scale table: the programs of scale_sheets.h on their largest
 // fixture sheet cut to a few numbers of records (written by the benchmark
 // into its scratch folder), measured the same way in the same rounds, with
@@ -74,7 +76,7 @@ struct Subject {
   std::vector<double> paint;  // ms, one a round (-1: no paint reported)
   std::vector<double> cpu, textRatios, bareRatios;
   double peakMb = 0;
-  double reloadMs = -1;
+  double reloadMs = -1, reloadCpuMs = -1;
   int messages = 0;
   bool closed = true;
 
@@ -232,18 +234,22 @@ int main(int argc, char** argv) {
   }
 
   // The reloads go in rounds too.
-  std::vector<std::vector<double>> reload(subjects.size());
+  std::vector<std::vector<double>> reload(subjects.size()), reloadCpu(subjects.size());
   for (int i = 0; i < reps; ++i) {
     for (size_t k = 0; k < subjects.size(); ++k) {
       Subject& s = subjects[k];
       layOut(tmpl, s.root, s.id, s.edition, s.sheet);
       ReloadResult r = reloadAndOk(*s.module, s.root, s.edition);
       if (r.ms >= 0) reload[k].push_back(r.ms);
+      if (r.cpuMs >= 0) reloadCpu[k].push_back(r.cpuMs);
       s.messages = std::max(s.messages, r.messages);
       s.closed = s.closed && r.closed && r.written > 0;
     }
   }
-  for (size_t k = 0; k < subjects.size(); ++k) subjects[k].reloadMs = median(reload[k]);
+  for (size_t k = 0; k < subjects.size(); ++k) {
+    subjects[k].reloadMs = median(reload[k]);
+    subjects[k].reloadCpuMs = median(reloadCpu[k]);
+  }
   std::error_code ec;
   fs::remove_all(scratch, ec);
   const double textMs = median(textWindow.paint), bareMs = median(bareWindow.paint);
@@ -253,13 +259,13 @@ int main(int argc, char** argv) {
               "reload+OK: median of %d repetitions; peak: largest resident set of the runs\n\n",
               sysconf(_SC_NPROCESSORS_ONLN), runs, textWindow.paint.size(), reps);
   std::printf("| program | start-to-paint ms (median of %d) | ratio to text window | ratio to empty window "
-              "| processor ms to paint | reload+OK ms (median of %d) | peak MB |\n",
+              "| processor ms to paint | reload+OK ms (median of %d) | its processor ms | peak MB |\n",
               runs, reps);
-  std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
-  std::printf("| text window (yardstick) | %s | 1.00 | %s | %s | - | %s |\n", fmt("%.1f", textMs).c_str(),
+  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+  std::printf("| text window (yardstick) | %s | 1.00 | %s | %s | - | - | %s |\n", fmt("%.1f", textMs).c_str(),
               fmt("%.2f", textMs > 0 && bareMs > 0 ? textMs / bareMs : -1).c_str(),
               fmt("%.1f", median(textWindow.cpu)).c_str(), fmt("%.1f", textWindow.peak).c_str());
-  std::printf("| empty window | %s | - | 1.00 | %s | - | %s |\n", fmt("%.1f", bareMs).c_str(),
+  std::printf("| empty window | %s | - | 1.00 | %s | - | - | %s |\n", fmt("%.1f", bareMs).c_str(),
               fmt("%.1f", median(bareWindow.cpu)).c_str(), fmt("%.1f", bareWindow.peak).c_str());
   std::vector<std::string> misses, notes;
   auto describe = [&](const fs::path& p) {
@@ -275,9 +281,10 @@ int main(int argc, char** argv) {
   };
   for (size_t i = 0; i < programCount; ++i) {
     const Subject& s = subjects[i];
-    std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", s.id.c_str(), fmt("%.1f", s.paintMs()).c_str(),
+    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", s.id.c_str(), fmt("%.1f", s.paintMs()).c_str(),
                 fmt("%.2f", median(s.textRatios)).c_str(), fmt("%.2f", median(s.bareRatios)).c_str(),
-                fmt("%.1f", median(s.cpu)).c_str(), fmt("%.2f", s.reloadMs).c_str(), fmt("%.1f", s.peakMb).c_str());
+                fmt("%.1f", median(s.cpu)).c_str(), fmt("%.2f", s.reloadMs).c_str(),
+                fmt("%.2f", s.reloadCpuMs).c_str(), fmt("%.1f", s.peakMb).c_str());
     notes.push_back(s.id + ": reload+OK " + describe(s.sheet) +
                     (s.messages ? ", " + std::to_string(s.messages) + " message box(es) answered" : std::string()) +
                     "; start-to-paint " + (s.guiSheet.empty() ? std::string("n/a") : describe(s.guiSheet)));
@@ -288,9 +295,10 @@ int main(int argc, char** argv) {
     std::printf("\nscale: each program's largest fixture sheet cut to its first records (ratio to the smallest "
                 "sheet: median of the ratios of each run to that sheet's run of the same round)\n\n");
     std::printf("| program | records | start-to-paint ms (median of %d) | ratio to text window "
-                "| ratio to the smallest sheet | processor ms to paint | reload+OK ms (median of %d) | peak MB |\n",
+                "| ratio to the smallest sheet | processor ms to paint | reload+OK ms (median of %d) "
+                "| its processor ms | peak MB |\n",
                 runs, reps);
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (size_t i = programCount; i < subjects.size(); ++i) {
       const Subject& s = subjects[i];
       const Subject* smallest = &s;
@@ -302,10 +310,11 @@ int main(int argc, char** argv) {
       std::vector<double> growth;
       for (size_t r = 0; r < s.paint.size() && r < smallest->paint.size(); ++r)
         if (s.paint[r] >= 0 && smallest->paint[r] > 0) growth.push_back(s.paint[r] / smallest->paint[r]);
-      std::printf("| %s | %d | %s | %s | %s | %s | %s | %s |\n", s.id.c_str(), s.records,
+      std::printf("| %s | %d | %s | %s | %s | %s | %s | %s | %s |\n", s.id.c_str(), s.records,
                   fmt("%.1f", s.paintMs()).c_str(), fmt("%.2f", median(s.textRatios)).c_str(),
                   fmt("%.2f", median(growth)).c_str(), fmt("%.1f", median(s.cpu)).c_str(),
-                  fmt("%.2f", s.reloadMs).c_str(), fmt("%.1f", s.peakMb).c_str());
+                  fmt("%.2f", s.reloadMs).c_str(), fmt("%.2f", s.reloadCpuMs).c_str(),
+                  fmt("%.1f", s.peakMb).c_str());
       const std::string name = s.id + " with " + std::to_string(s.records) + " records";
       const bool largest = smallest != &s && (i + 1 == subjects.size() || subjects[i + 1].id != s.id);
       checkTargets(s, name, largest ? kMaxScaleReloadMs : kMaxReloadMs);

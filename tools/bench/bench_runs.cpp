@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
@@ -60,12 +62,49 @@ std::vector<fs::path> fixtureSheets(const fs::path& autotests, const std::string
   return sheets;
 }
 
+namespace {
+
+bool sameBytes(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec) return false;
+  std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+  return std::equal(std::istreambuf_iterator<char>(x), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(y), std::istreambuf_iterator<char>());
+}
+
+// Brings a drive map laid out before back to the template: what the last run
+// added is removed, what it changed is copied back, and `keep` is left for
+// the caller to overwrite.
+void restore(const fs::path& tmpl, const fs::path& root, const fs::path& keep) {
+  std::vector<fs::path> added;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.path() != keep && !fs::exists(tmpl / fs::relative(e.path(), root))) added.push_back(e.path());
+  std::error_code ec;
+  for (const auto& p : added) fs::remove_all(p, ec);
+  for (const auto& e : fs::recursive_directory_iterator(tmpl)) {
+    const fs::path to = root / fs::relative(e.path(), tmpl);
+    if (e.is_directory())
+      fs::create_directories(to);
+    else if (!sameBytes(e.path(), to))
+      fs::copy_file(e.path(), to, fs::copy_options::overwrite_existing);
+  }
+}
+
+}  // namespace
+
 void layOut(const fs::path& tmpl, const fs::path& root, const std::string& id, int edition, const fs::path& sheet) {
-  fs::remove_all(root);
-  fs::create_directories(root);
-  fs::copy(tmpl, root, fs::copy_options::recursive);
   std::string ed = std::to_string(edition);
   fs::path work = root / "d" / "Brenhol" / ("Vemtra" + ed) / ("A" + ed);
+  // A drive map is mended in place rather than removed and copied whole:
+  // right after thousands of files are deleted, ext4 passes over the
+  // recently deleted inodes on every file it creates, and that would slow
+  // the program's own writes by the bench's doing.
+  if (fs::is_directory(root)) {
+    restore(tmpl, root, work / (id + ".tmp"));
+  } else {
+    fs::create_directories(root);
+    fs::copy(tmpl, root, fs::copy_options::recursive);
+  }
   fs::create_directories(work);
   fs::copy_file(sheet, work / (id + ".tmp"), fs::copy_options::overwrite_existing);
   // What was just removed and copied reaches the disk before anything is
@@ -78,6 +117,12 @@ void layOut(const fs::path& tmpl, const fs::path& root, const std::string& id, i
 }
 
 namespace {
+
+double threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 long long monotonicNs() {
   timespec ts{};
@@ -162,6 +207,7 @@ ReloadResult reloadAndOk(const vemtra::ProgramModule& module, const fs::path& ro
   plat::Backend::setCurrent(&backend);
   {
     auto began = std::chrono::steady_clock::now();
+    const double cpuBegan = threadCpuMs();
     vemtra::CDataSheetApp app(module);
     if (app.InitInstance()) {
       vemtra::CDataSheetView* view = app.view();
@@ -177,6 +223,7 @@ ReloadResult reloadAndOk(const vemtra::ProgramModule& module, const fs::path& ro
       r.closed = !app.running();
     }
     r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    r.cpuMs = threadCpuMs() - cpuBegan;
     if (app.running()) app.CloseFrame();
   }
   r.messages = static_cast<int>(backend.messages.size());

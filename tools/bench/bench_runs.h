@@ -21,8 +21,8 @@ double median(std::vector<double> v);
 // Every "<Id>.tmp" file below autotests/*/<Id>/fixtures, biggest first.
 std::vector<fs::path> fixtureSheets(const fs::path& autotests, const std::string& id);
 
-// A copy of the drive map template at `root`, with the sheet in the
-// program's work folder.
+// The drive map template at `root` (copied, or a copy laid out before
+// brought back to it), with the sheet in the program's work folder.
 void layOut(const fs::path& tmpl, const fs::path& root, const std::string& id, int edition, const fs::path& sheet);
 
 struct GuiRun {
@@ -37,6 +37,7 @@ GuiRun runGui(const std::string& exe, const fs::path& drives, const char* arg = 
 
 struct ReloadResult {
   double ms = -1;
+  double cpuMs = -1;    // the processor time of those milliseconds: what waiting on the disk leaves out
   int messages = 0;     // message boxes shown during start-up and OK
   bool closed = false;  // OK ended the program
   std::uintmax_t written = 0;

@@ -88,6 +88,13 @@ TEST(Cp932, EveryByteAndBytePairRoundTrips) {
     all += static_cast<char>(v & 0xFF);
   }
   EXPECT_EQ(encodeCp932(decodeCp932(all)), all);
+  // Texts of escapes only, the longest a byte decodes to, on either side of
+  // the length the decoder handles in its fixed buffer.
+  for (size_t n : {511u, 512u, 513u, 4096u}) {
+    std::string want;
+    for (size_t i = 0; i < n; ++i) want += esc(0xFF);
+    EXPECT_EQ(decodeCp932(std::string(n, '\xFF')), want) << n;
+  }
 }
 
 // iconv asked about one byte sequence alone: its whole output, or nothing

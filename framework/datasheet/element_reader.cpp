@@ -249,7 +249,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
     const std::string& templName = st.names.at(i);
     if (templName.empty()) continue;
     if (templName == name) {
-      const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+      const std::string value = DecodeXmlValue(TextBetween(line, ">", "<"));
       // An accumulating state stays on this template for the next line.
       match_ = st.accumulating ? i - 1 : i;
       take(k, value);

@@ -81,7 +81,7 @@ void SectionFiles::DropSurplusBlocks(std::vector<std::string> resumeNames) {
   resumeNames_ = std::move(resumeNames);
 }
 
-bool SectionFiles::InTurnStart(const std::string& name) const {
+bool SectionFiles::InTurnStart(std::string_view name) const {
   if (name.empty()) return false;
   for (const SectionFileSpec& spec : specs_)
     if (spec.bounds.inTurn && spec.bounds.startName == name) return true;
@@ -90,18 +90,18 @@ bool SectionFiles::InTurnStart(const std::string& name) const {
 
 namespace {
 
-bool IsStartName(const SectionBounds& b, const std::string& name) {
+bool IsStartName(const SectionBounds& b, std::string_view name) {
   if (name.empty() || b.startName.empty()) return false;
-  return b.startNameContained ? name.find(b.startName) != std::string::npos : name == b.startName;
+  return b.startNameContained ? name.find(b.startName) != std::string_view::npos : name == b.startName;
 }
 
-bool Named(const std::vector<std::string>& names, const std::string& name) {
+bool Named(const std::vector<std::string>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 }  // namespace
 
-int SectionFiles::StartingSection(const std::string& name) const {
+int SectionFiles::StartingSection(std::string_view name) const {
   for (size_t i = 0; i < specs_.size(); ++i) {
     const SectionBounds& b = specs_[i].bounds;
     if (b.inTurn && parts_[i].met) continue;  // its turn is over
@@ -112,7 +112,7 @@ int SectionFiles::StartingSection(const std::string& name) const {
 
 // Follows where each section may start (every line passes here); true for
 // a start line outside that part of the sheet.
-bool SectionFiles::StrayStart(const std::string& name) {
+bool SectionFiles::StrayStart(std::string_view name) {
   bool stray = false;
   for (size_t i = 0; i < specs_.size(); ++i) {
     const SectionBounds& b = specs_[i].bounds;
@@ -126,7 +126,7 @@ bool SectionFiles::StrayStart(const std::string& name) {
   return stray;
 }
 
-int SectionFiles::EndingSection(const std::string& name) const {
+int SectionFiles::EndingSection(std::string_view name) const {
   if (name.empty()) return -1;
   // Sections may share an end name: the open one ends first.
   if (open_ >= 0 && specs_[static_cast<size_t>(open_)].bounds.endName == name) return open_;
@@ -139,7 +139,7 @@ void SectionFiles::Take(size_t i, const std::string& line) {
   Part& p = parts_[i];
   p.text += line;
   const SectionSummaryRule& rule = specs_[i].summary;
-  const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+  const std::string value = DecodeXmlValue(TextBetween(line, ">", "<"));
   if (value.empty() && !rule.emptyValues) return;
   if (rule.maxValues > 0 && p.values >= rule.maxValues) return;
   if (rule.maxBytes >= 0) {
@@ -152,7 +152,7 @@ void SectionFiles::Take(size_t i, const std::string& line) {
 }
 
 bool SectionFiles::FeedLine(const std::string& line) {
-  const std::string name = GetTextBetween(line, "<", ">");
+  const std::string_view name = TextBetween(line, "<", ">");
   if (StrayStart(name)) return false;
   if (!startName_.empty() && !started_) {
     if (name != startName_) return true;
@@ -174,7 +174,7 @@ bool SectionFiles::FeedLine(const std::string& line) {
   return false;
 }
 
-bool SectionFiles::TakeLine(const std::string& line, const std::string& name) {
+bool SectionFiles::TakeLine(const std::string& line, std::string_view name) {
   if (line == "\r\n") return true;
   const int starts = StartingSection(name);
   const int ends = EndingSection(name);

@@ -210,12 +210,12 @@ private:
     size_t valueBytes = 0;
     bool mayStart = false;  // between its startsAfter and startsUntil lines
   };
-  bool StrayStart(const std::string& name);
-  int StartingSection(const std::string& name) const;
-  int EndingSection(const std::string& name) const;
+  bool StrayStart(std::string_view name);
+  int StartingSection(std::string_view name) const;
+  int EndingSection(std::string_view name) const;
   void Take(size_t i, const std::string& line);
-  bool TakeLine(const std::string& line, const std::string& name);
-  bool InTurnStart(const std::string& name) const;
+  bool TakeLine(const std::string& line, std::string_view name);
+  bool InTurnStart(std::string_view name) const;
 
   std::vector<SectionFileSpec> specs_;
   std::vector<ScratchSection> sections_;

@@ -38,12 +38,25 @@ bool decodeReference(std::string_view name, std::string& out) {
   return true;
 }
 
+bool isPlainAscii(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b < 0x80 && c != '&' && c != '<' && c != '>' && c != '\r' && c != '\n';
+}
+
 }  // namespace
 
 std::string EscapeXmlValue(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
+    // A run of ASCII that needs no reference goes as it is.
+    size_t plain = i;
+    while (plain < text.size() && isPlainAscii(text[plain])) ++plain;
+    if (plain > i) {
+      out.append(text.substr(i, plain - i));
+      i = plain;
+      continue;
+    }
     const char c = text[i];
     switch (c) {
       case '&': out += "&amp;"; ++i; continue;
@@ -70,19 +83,19 @@ std::string EscapeXmlValue(std::string_view text) {
 
 std::string DecodeXmlValue(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    if (text[i] == '&') {
-      const size_t semi = text.find(';', i + 1);
-      if (semi != std::string_view::npos && semi - i <= 12 &&
-          decodeReference(text.substr(i + 1, semi - i - 1), out)) {
-        i = semi + 1;
-        continue;
-      }
+  for (size_t i = 0;;) {
+    const size_t amp = text.find('&', i);
+    out.append(text.substr(i, amp == std::string_view::npos ? text.size() - i : amp - i));
+    if (amp == std::string_view::npos) return out;
+    const size_t semi = text.find(';', amp + 1);
+    if (semi != std::string_view::npos && semi - amp <= 12 &&
+        decodeReference(text.substr(amp + 1, semi - amp - 1), out)) {
+      i = semi + 1;
+      continue;
     }
-    out += text[i++];
+    out += '&';
+    i = amp + 1;
   }
-  return out;
 }
 
 }  // namespace vemtra

@@ -142,7 +142,7 @@ std::string GraphSummary(const std::vector<GraphEntry>& sorted) {
 
 void AddToLoadedGraphSummary(std::string& summary, const std::string& line, size_t maxBytes) {
   if (plat::cp932Length(summary) > maxBytes) return;
-  const std::string value = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+  const std::string value = DecodeXmlValue(TextBetween(line, ">", "<"));
   if (!value.empty()) summary += value + " ";
 }
 
@@ -192,7 +192,7 @@ std::vector<GraphEntry> ParseGraphSection(const std::vector<std::string>& lines,
       const std::string element = DataSheetTemplateTable::ElementName(templates.templateAt(i));
       if (element.empty()) continue;
       if (element == name) {
-        staged.setField(k, DecodeXmlValue(GetTextBetween(line, ">", "<")));
+        staged.setField(k, DecodeXmlValue(TextBetween(line, ">", "<")));
         cursor = i;
         break;
       }

@@ -30,6 +30,12 @@ size_t leadingSpaceBytes(std::string_view text) {
 
 int toInt(size_t index) { return static_cast<int>(index); }
 
+// The first `what` in `text` from `from`; a single character is looked for
+// as one, which is much the commonest case and the cheaper search.
+size_t findIn(std::string_view text, std::string_view what, size_t from = 0) {
+  return what.size() == 1 ? text.find(what.front(), from) : text.find(what, from);
+}
+
 }  // namespace
 
 int FormTextWidth(const std::string& s) {
@@ -132,10 +138,10 @@ std::string GetTextBetween(std::string_view text, std::string_view open, std::st
 }
 
 std::string_view TextBetween(std::string_view text, std::string_view open, std::string_view close) {
-  const size_t start = text.find(open);
+  const size_t start = findIn(text, open);
   if (start == std::string_view::npos) return {};
   const size_t from = start + open.size();
-  const size_t end = text.find(close, from);
+  const size_t end = findIn(text, close, from);
   if (end == std::string_view::npos) return {};
   std::string_view between = text.substr(from, end - from);
   while (!between.empty() && isTrailingBlank(between.back())) between.remove_suffix(1);

@@ -85,21 +85,22 @@ size_t encodedLength(char32_t c) {
   return f.empty() ? 1 : f.size();
 }
 
-}  // namespace
+// The most UTF-8 bytes one byte of code page 932 decodes to.
+constexpr size_t kMaxUtf8PerByte = 4;
 
-std::string decodeCp932(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 2);
+// bytes decoded into `out`, which has room for kMaxUtf8PerByte bytes each;
+// the length written.
+size_t decodeInto(std::string_view bytes, char* out) {
+  char* p = out;
   const size_t n = bytes.size();
   for (size_t i = 0; i < n;) {
-    // A run of ASCII is the same in both, and most of a sheet is ASCII.
-    const size_t ascii = asciiRun(bytes, i);
-    if (ascii > i) {
-      out.append(bytes.data() + i, ascii - i);
-      i = ascii;
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    // ASCII is the same in both, and most of a sheet is ASCII.
+    if (b < 0x80) {
+      *p++ = static_cast<char>(b);
+      ++i;
       continue;
     }
-    const auto b = static_cast<unsigned char>(bytes[i]);
     if (isCp932LeadByte(b)) {
       if (i + 1 < n) {
         const auto trail = static_cast<unsigned char>(bytes[i + 1]);
@@ -108,10 +109,10 @@ std::string decodeCp932(std::string_view bytes) {
           // ways, else both of its bytes are carried as escapes.
           const char32_t c = pairChar(b, trail);
           if (c != kInvalid) {
-            appendUtf8(out, c);
+            p = putUtf8(p, c);
           } else {
-            appendUtf8(out, kEscapeBase + b);
-            appendUtf8(out, kEscapeBase + trail);
+            p = putUtf8(p, kEscapeBase + b);
+            p = putUtf8(p, kEscapeBase + trail);
           }
           i += 2;
           continue;
@@ -119,14 +120,30 @@ std::string decodeCp932(std::string_view bytes) {
       }
       // Lead byte without a trail byte: only the lead byte is escaped, the
       // next byte (a line end, say) is read on its own.
-      appendUtf8(out, kEscapeBase + b);
+      p = putUtf8(p, kEscapeBase + b);
       ++i;
       continue;
     }
     const char32_t c = kSingleTable[b];
-    appendUtf8(out, c != kInvalid ? c : kEscapeBase + b);
+    p = putUtf8(p, c != kInvalid ? c : kEscapeBase + b);
     ++i;
   }
+  return static_cast<size_t>(p - out);
+}
+
+}  // namespace
+
+std::string decodeCp932(std::string_view bytes) {
+  // Decoded into a buffer long enough for anything (an escaped byte takes
+  // four), then copied out once at its length.
+  constexpr size_t kShortBytes = 512;
+  if (bytes.size() <= kShortBytes) {
+    char buf[kMaxUtf8PerByte * kShortBytes];
+    return std::string(buf, decodeInto(bytes, buf));
+  }
+  std::string out(kMaxUtf8PerByte * bytes.size(), '\0');
+  out.resize(decodeInto(bytes, out.data()));
+  out.shrink_to_fit();
   return out;
 }
 

@@ -4,23 +4,7 @@ namespace plat {
 
 void appendUtf8(std::string& out, char32_t c) {
   char bytes[4];
-  size_t n = 0;
-  if (c < 0x80) {
-    bytes[n++] = static_cast<char>(c);
-  } else if (c < 0x800) {
-    bytes[n++] = static_cast<char>(0xC0 | (c >> 6));
-    bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    bytes[n++] = static_cast<char>(0xE0 | (c >> 12));
-    bytes[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    bytes[n++] = static_cast<char>(0xF0 | (c >> 18));
-    bytes[n++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    bytes[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
-  }
-  out.append(bytes, n);
+  out.append(bytes, static_cast<size_t>(putUtf8(bytes, c) - bytes));
 }
 
 // Next code point of a UTF-8 text starting at pos; advances pos. A byte that

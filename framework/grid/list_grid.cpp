@@ -53,6 +53,14 @@ std::vector<std::string> NumberedHeadings(int count, int plainUpTo) {
 }
 
 CListGrid::CListGrid(plat::Window& holder, const GridProfile& profile) : window_(holder), profile_(profile) {
+  listColumns_.assign(static_cast<size_t>(std::max(profile_.fields, 0)) + 1, -1);
+  if (rowShape()) {
+    int col = 0;
+    for (int f = 1; f <= profile_.fields; ++f) {
+      if (profile_.unboundColumns) listColumns_[static_cast<size_t>(f)] = f - 1;
+      else if (profile_.column(f).controlId > 0) listColumns_[static_cast<size_t>(f)] = col++;
+    }
+  }
   state_.staged.assign(stagedSize(), std::string());
   bindHandlers();
   // The pointer's moves over the holder and clicks on its background.
@@ -65,7 +73,12 @@ CListGrid::CListGrid(plat::Window& holder, const GridProfile& profile) : window_
 
 CListGrid::~CListGrid() { window_.removePointerListener(pointerToken_); }
 
-plat::Control& CListGrid::list() const { return window_.item(profile_.listId); }
+// Found once: a window's controls stay where they are until it goes, and
+// every cell read or written goes through here.
+plat::Control& CListGrid::list() const {
+  if (!list_) list_ = &window_.item(profile_.listId);
+  return *list_;
+}
 
 plat::Control* CListGrid::labelList() const {
   return rowShape() ? nullptr : window_.find(profile_.labelListId);
@@ -402,14 +415,7 @@ void CListGrid::deselectRow(int row0) {
 // ---- records by number --------------------------------------------------------
 
 int CListGrid::ListColumnOf(int field) const {
-  if (field < 1 || field > profile_.fields) return -1;
-  if (!rowShape()) return -1;
-  if (profile_.unboundColumns) return field - 1;
-  if (profile_.column(field).controlId <= 0) return -1;
-  int col = 0;
-  for (int k = 1; k < field; ++k)
-    if (profile_.column(k).controlId > 0) col++;
-  return col;
+  return field < 1 || field > profile_.fields ? -1 : listColumns_[static_cast<size_t>(field)];
 }
 
 int CListGrid::RecordCount() const {

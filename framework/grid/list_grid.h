@@ -356,7 +356,9 @@ private:
   void reportOverflow(int total, int shown);
 
   plat::Window& window_;
+  mutable plat::Control* list_ = nullptr;  // the holder's list control, once found
   GridProfile profile_;
+  std::vector<int> listColumns_;  // ListColumnOf each field, worked out once
   GridState state_;
   int pointerToken_ = 0;  // the holder's pointer events reach the grid
   std::vector<std::string> itemData_;

@@ -137,8 +137,23 @@ std::optional<std::string> DriveMap::toHost(const std::string& windowsPath) cons
   if (!splitComponents(rest, parts)) return std::nullopt;
 
   std::string host = root_ + "/" + drive;
+  // Spelled exactly as asked, the path (or its folder) is found by one
+  // look rather than one for each folder on the way.
+  std::string exact = host;
+  for (const std::string& part : parts) exact += "/" + part;
+  struct stat st;
+  if (lstat(exact.c_str(), &st) == 0) return exact;
+  size_t searchFrom = 0;
+  if (!parts.empty()) {
+    const std::string folder = exact.substr(0, exact.size() - parts.back().size() - 1);
+    if (lstat(folder.c_str(), &st) == 0) {
+      host = folder;
+      searchFrom = parts.size() - 1;
+    }
+  }
   bool searching = true;  // false once a folder on the way does not exist
-  for (const std::string& part : parts) {
+  for (size_t i = searchFrom; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
     std::string name;
     if (searching) {
       name = findEntry(host, part);

@@ -1,6 +1,7 @@
 #include "framework/datasheet/element_reader.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/xml_text.h"
@@ -184,15 +185,23 @@ void ElementNameReader::FeedLine(const std::string& line) {
     return;
   }
   if (!captures_.empty() && captureLine(line, name)) return;
-  const std::string_view emptyName = TextBetween(line, "<", "/>");
+  // The name of an empty element "<name/>", looked for once it is needed.
+  std::optional<std::string_view> emptyNameFound;
+  const auto emptyName = [&] {
+    if (!emptyNameFound) emptyNameFound = TextBetween(line, "<", "/>");
+    return *emptyNameFound;
+  };
 
   if (auto it = actions_.find(name); it != actions_.end()) {
     passOver_ = false;
     it->second();
     if (passOver_) return;
   }
-  if (auto it = elementActions_.find(name); it != elementActions_.end()) it->second();
-  else if (it = elementActions_.find(emptyName); it != elementActions_.end()) it->second();
+  if (!elementActions_.empty()) {
+    auto it = elementActions_.find(name);
+    if (it == elementActions_.end()) it = elementActions_.find(emptyName());
+    if (it != elementActions_.end()) it->second();
+  }
   for (const auto& [text, action] : textActions_) {
     if (line.find(text) == std::string::npos) continue;
     passOver_ = false;
@@ -255,7 +264,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
       take(k, value);
       return;
     }
-    if (templName == emptyName) {
+    if (templName == emptyName()) {
       match_ = i;
       take(k, std::string());
       return;

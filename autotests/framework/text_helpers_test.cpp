@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "framework/text/sketch_name.h"
@@ -249,4 +250,17 @@ TEST(TextHelpers, SketchFileNames) {
       EXPECT_EQ(drives.backend.messages[0].number, 4011);
     }
   }
+}
+
+// FixedText writes what printf's "%.Nf" writes, halves, signs, the largest
+// and the unrepresentable values included.
+TEST(TextHelpers, FixedTextIsPrintfFixed) {
+  const double values[] = {0,     -0.0,   0.05,   0.25,    2.5,     3.5,  -0.04,      123.456,  1e-7,
+                           1e15,  1e300, -1.7976931348623157e308, 99.95, 0.5, 1.0 / 3, 4.35, -2.5};
+  for (double v : values)
+    for (int decimals : {0, 1, 2, 3}) {
+      char want[512];
+      std::snprintf(want, sizeof want, "%.*f", decimals, v);
+      EXPECT_EQ(FixedText(v, decimals), want) << v << " " << decimals;
+    }
 }

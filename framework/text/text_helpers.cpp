@@ -1,5 +1,7 @@
 #include "framework/text/text_helpers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -61,6 +63,15 @@ bool StartsLikeNumber(std::string_view text) {
 }
 
 bool IsBlankText(std::string_view text) { return leadingSpaceBytes(text) == text.size(); }
+
+std::string FixedText(double value, int decimals) {
+  // Room for the 309 digits of the largest double, its sign and point and
+  // the decimals asked for.
+  char out[400];
+  const auto [end, ec] =
+      std::to_chars(out, out + sizeof out, value, std::chars_format::fixed, std::clamp(decimals, 0, 60));
+  return ec == std::errc() ? std::string(out, end) : std::string();
+}
 
 std::string MeanOfNumbers(const std::vector<std::string>& texts) {
   double sum = 0;

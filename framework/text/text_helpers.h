@@ -35,6 +35,10 @@ bool IsBlankText(std::string_view text);
 // Rough pixel width of a text in the form's proportional font.
 int FormTextWidth(const std::string& s);
 
+// `value` with `decimals` digits after the point, as printf's "%.Nf"
+// writes it, whatever its size.
+std::string FixedText(double value, int decimals);
+
 // The mean of the texts that start like a number (StartsLikeNumber), "%g";
 // empty when none does.
 std::string MeanOfNumbers(const std::vector<std::string>& texts);

@@ -95,7 +95,7 @@ std::string CSwsndView::ComputePenetration(const std::string& depth) const {
     const double v = number(grid_.Field(r, 3));
     if (v < d && v > 0 && v > p) p = v;
   }
-  return format("%.1f", (d - p) * 100);
+  return FixedText((d - p) * 100, 1);
 }
 
 std::string CSwsndView::ComputeNsw(const std::string& halfTurns, const std::string& penetration) const {
@@ -103,7 +103,7 @@ std::string CSwsndView::ComputeNsw(const std::string& halfTurns, const std::stri
   if (!StartsLikeNumber(halfTurns) || !StartsLikeNumber(penetration)) return {};
   const double l = number(penetration);
   if (!(l > 0.0001)) return {};
-  return format("%.0f", number(halfTurns) * 100 / l);
+  return FixedText(number(halfTurns) * 100 / l, 0);
 }
 
 // The entry check: the standard one on the depth, and the notice on a load
@@ -202,7 +202,7 @@ bool CSwsndView::ImportExportFile(const std::vector<std::string>& lines, GridRec
     std::vector<std::string> row(kColumns + 1);
     for (int k = 1; k <= kColumns; ++k) row[k] = t.A(r, k);
     row[1] = format("%g", number(row[1]) * 1000);   // kN into N
-    row[4] = format("%.1f", number(row[4]) * 100);  // m into cm
+    row[4] = FixedText(number(row[4]) * 100, 1);  // m into cm
     records.push_back(row);
   }
   ReportDroppedExportRows(t.droppedARows(), ExportFileFormat().aRows, 'A');
@@ -276,13 +276,13 @@ bool CSwsndView::WriteDataSheet() {
     const double d = depth - previous;
     previous = depth;
     const double l = d * 100;
-    if (std::fabs(l - number(v[4])) > 0.00001) v[4] = format("%.1f", l);
+    if (std::fabs(l - number(v[4])) > 0.00001) v[4] = FixedText(l, 1);
     if (autoCalc) {
       if (!StartsLikeNumber(v[2])) {
         v[5].clear();
       } else if (d > 0.0001) {
         const double nsw = number(v[2]) / d;
-        if (std::fabs(nsw - number(v[5])) > 0.00001) v[5] = format("%.0f", nsw);
+        if (std::fabs(nsw - number(v[5])) > 0.00001) v[5] = FixedText(nsw, 0);
       }
     }
     writer.AddTemplates(table, kBlockOpen, kBlockClose,

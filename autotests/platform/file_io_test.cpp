@@ -186,6 +186,33 @@ TEST_F(FileIoTest, AnUpdateLeavesAFileThatHoldsTheTextAsItIs) {
   EXPECT_EQ(hostBytes("d/w/New.ini"), "a\r\n");
 }
 
+// Durable writes made while a FolderFlushes lives replace their files at
+// once and leave each folder's flush to it, one per folder; transient ones
+// leave nothing for it.
+TEST_F(FileIoTest, WritesSideBySideWaitForOneFlushOfTheirFolder) {
+  makeFile("d/w/Wsolc.tmp", "old");
+  std::filesystem::create_directories(host("d/v"));
+  {
+    FolderFlushes flushes;
+    ASSERT_TRUE(writeFileBytesAtomic("D:\\w\\Wsolc.tmp", "sheet"));
+    ASSERT_TRUE(updateFileAtomic("D:\\w\\Vav.ndx", "Wsolc,1\r\n"));
+    ASSERT_TRUE(writeFileBytesAtomic("D:\\v\\CommonDic.txt", "dic"));
+    ASSERT_TRUE(writeFileBytesAtomic("D:\\w\\VeskRun.tmp", "run", Durability::Transient));
+    {
+      FolderFlushes inner;  // the innermost takes them
+      ASSERT_TRUE(writeFileBytesAtomic("D:\\w\\A0001.tmp", "graph"));
+      EXPECT_EQ(inner.pending(), std::vector<std::string>{host("d/w")});
+    }
+    EXPECT_EQ(flushes.pending(), (std::vector<std::string>{host("d/w"), host("d/v")}));
+    EXPECT_EQ(hostBytes("d/w/Wsolc.tmp"), "sheet");
+    EXPECT_EQ(hostBytes("d/w/Vav.ndx"), "Wsolc,1\r\n");
+    EXPECT_EQ(hostBytes("d/v/CommonDic.txt"), "dic");
+  }
+  // With none alive the flush is the write's own again.
+  ASSERT_TRUE(writeFileBytesAtomic("D:\\w\\Wsolc.tmp", "again"));
+  EXPECT_EQ(hostBytes("d/w/Wsolc.tmp"), "again");
+}
+
 TEST_F(FileIoTest, DeleteAndExistence) {
   makeFile("d/w/VeskRun.tmp", "D:\\w\\Wsolc.tmp\r\n");
   EXPECT_TRUE(fileExists("D:\\W\\veskrun.TMP"));

@@ -189,12 +189,22 @@ void CDataSheetView::OnButtonOk() {
       return;
     }
   }
-  // 3. The sheet, then the program's word lists. A used record without the
-  // key the sheet's reader needs is refused before anything is written.
+  // 3. A used record without the key the sheet's reader needs is refused
+  // before anything is written.
   if (formGrid_ && !formGrid_->CheckUsedRecordKeys()) return;
-  if (!WriteDataSheet()) return;
-  if (!SaveProgramLists()) return;
-  // 4. The settings record.
+  // 4. The files.
+  if (!WriteFiles(form)) return;
+  // 5. Close.
+  SendFrameCommand(ID_APP_EXIT);
+}
+
+// The sheet, the program's word lists and the settings record, in that
+// order; false when one could not be written (reported). Each folder
+// written into is flushed once, after its last file.
+bool CDataSheetView::WriteFiles(OkForm form) {
+  plat::FolderFlushes flushes;
+  if (!WriteDataSheet()) return false;
+  if (!SaveProgramLists()) return false;
   if (form != OkForm::TableDrivenNoSettings && form != OkForm::GridNoSettings) {
     if (form == OkForm::GridWithPendingQuestion || form == OkForm::Grid) {
       CurrentRun().g_strSettingsText.clear();
@@ -204,10 +214,9 @@ void CDataSheetView::OnButtonOk() {
       CurrentRun().g_strSettingsText = text;
     }
     UpdateSettingsText();
-    if (!SaveSettingsOrReport()) return;
+    if (!SaveSettingsOrReport()) return false;
   }
-  // 5. Close.
-  SendFrameCommand(ID_APP_EXIT);
+  return true;
 }
 
 void CDataSheetView::OnButtonCancel() {

@@ -161,6 +161,7 @@ private:
   void ReadSiteFile();
   void ReportUnreadableSheet();
   bool SaveSettingsOrReport();
+  bool WriteFiles(OkForm form);
 
   CDataSheetApp* app_ = nullptr;
 };

@@ -57,6 +57,18 @@ void forEachPiece(std::string_view bytes, size_t maxBytes, Take take) {
   }
 }
 
+// The flushes waiting for the FolderFlushes that lives (the programs write
+// their files on one thread).
+FolderFlushes* currentFlushes = nullptr;
+
+void flushFolder(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
 }  // namespace
 
 bool fileExists(const std::string& windowsPath) {
@@ -169,13 +181,22 @@ bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& byt
     return false;
   }
   if (!durable) return true;
-  // Make the rename itself durable.
-  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
+  // Make the rename itself durable, now or with the other files written
+  // beside it.
+  if (FolderFlushes* batch = currentFlushes) {
+    if (std::find(batch->folders_.begin(), batch->folders_.end(), dir) == batch->folders_.end())
+      batch->folders_.push_back(dir);
+  } else {
+    flushFolder(dir);
   }
   return true;
+}
+
+FolderFlushes::FolderFlushes() : outer_(currentFlushes) { currentFlushes = this; }
+
+FolderFlushes::~FolderFlushes() {
+  currentFlushes = outer_;
+  for (const std::string& dir : folders_) flushFolder(dir);
 }
 
 bool updateFileAtomic(const std::string& windowsPath, const std::string& utf8Text) {

@@ -48,6 +48,27 @@ bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& byt
 // is refused as writeFileAtomic refuses it.
 bool updateFileAtomic(const std::string& windowsPath, const std::string& utf8Text);
 
+// While one lives, a durable write leaves the flush of the folder it renamed
+// its file into to it, and it flushes each such folder once when it ends:
+// the files that OK writes side by side (the sheet and the settings) cost
+// one flush of their folder rather than one each. Until it ends, a crash
+// may keep the old file in place of a new one, never half of either.
+class FolderFlushes {
+ public:
+  FolderFlushes();
+  ~FolderFlushes();
+  FolderFlushes(const FolderFlushes&) = delete;
+  FolderFlushes& operator=(const FolderFlushes&) = delete;
+
+  // The host folders waiting for their flush, each once.
+  const std::vector<std::string>& pending() const { return folders_; }
+
+ private:
+  friend bool writeFileBytesAtomic(const std::string&, const std::string&, Durability);
+  FolderFlushes* outer_;
+  std::vector<std::string> folders_;
+};
+
 // The folder part of a Windows path (without the trailing backslash).
 std::string parentFolder(const std::string& windowsPath);
 

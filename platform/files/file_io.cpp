@@ -39,11 +39,10 @@ bool writeAll(int fd, const char* data, size_t size) {
   return true;
 }
 
-// The pieces a fixed-buffer line reader hands out: each piece ends after a
-// "\n" or when it holds maxBytes bytes, whichever comes first; a last line
-// without a line end is the last piece. maxBytes 0 means no limit.
-// The lines of `bytes` with their line ends, a line longer than maxBytes
-// in pieces of maxBytes (0: no limit), each as `take` gets it.
+// Hands `take` the pieces a fixed-buffer line reader hands out: each piece
+// ends after a "\n" or when it holds maxBytes bytes, whichever comes first;
+// a last line without a line end is the last piece. maxBytes 0 means no
+// limit.
 template <typename Take>
 void forEachPiece(std::string_view bytes, size_t maxBytes, Take take) {
   const size_t limit = maxBytes == 0 ? std::numeric_limits<size_t>::max() : maxBytes;
@@ -183,16 +182,18 @@ bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& byt
   if (!durable) return true;
   // Make the rename itself durable, now or with the other files written
   // beside it.
-  if (FolderFlushes* batch = currentFlushes) {
-    if (std::find(batch->folders_.begin(), batch->folders_.end(), dir) == batch->folders_.end())
-      batch->folders_.push_back(dir);
-  } else {
+  if (currentFlushes)
+    currentFlushes->wait(dir);
+  else
     flushFolder(dir);
-  }
   return true;
 }
 
 FolderFlushes::FolderFlushes() : outer_(currentFlushes) { currentFlushes = this; }
+
+void FolderFlushes::wait(const std::string& dir) {
+  if (std::find(folders_.begin(), folders_.end(), dir) == folders_.end()) folders_.push_back(dir);
+}
 
 FolderFlushes::~FolderFlushes() {
   currentFlushes = outer_;

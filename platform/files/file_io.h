@@ -65,6 +65,7 @@ class FolderFlushes {
 
  private:
   friend bool writeFileBytesAtomic(const std::string&, const std::string&, Durability);
+  void wait(const std::string& dir);  // dir's flush waits for this one's end
   FolderFlushes* outer_;
   std::vector<std::string> folders_;
 };

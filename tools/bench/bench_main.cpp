@@ -94,11 +94,6 @@ std::string fmt(const char* f, double v) {
   return buf;
 }
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The subject's sheets: the largest the program starts on without a message box.
 void pickGuiSheet(Subject& s, const fs::path& tmpl, const std::vector<fs::path>& sheets) {
   for (const auto& sheet : sheets) {

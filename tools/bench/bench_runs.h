@@ -21,6 +21,9 @@ double median(std::vector<double> v);
 // Every "<Id>.tmp" file below autotests/*/<Id>/fixtures, biggest first.
 std::vector<fs::path> fixtureSheets(const fs::path& autotests, const std::string& id);
 
+// The whole file, as bytes (empty when it cannot be read).
+std::string readFile(const fs::path& p);
+
 // The drive map template at `root` (copied, or a copy laid out before
 // brought back to it), with the sheet in the program's work folder.
 void layOut(const fs::path& tmpl, const fs::path& root, const std::string& id, int edition, const fs::path& sheet);

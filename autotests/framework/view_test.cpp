@@ -86,6 +86,15 @@ TEST(FormView, PendingEntryQuestionAndEditingGuardKeepTheViewOpen) {
   EXPECT_TRUE(run.app.running());
   EXPECT_FALSE(plat::fileExists(kSheet));
   EXPECT_EQ(v.zone, 4);
+  // The entry stays pending: the next OK asks again.
+  EXPECT_EQ(v.m_nPendingEntry, 1);
+  drives.backend.answers.push_back(plat::IDYES);
+  v.notify(1016, plat::Notify::Click);
+  ASSERT_EQ(drives.backend.messages.size(), 2u);
+  EXPECT_EQ(drives.backend.messages[1].number, 132);
+  EXPECT_TRUE(run.app.running());
+  EXPECT_FALSE(plat::fileExists(kSheet));
+  v.m_nPendingEntry = 0;
 
   // While a cell is edited OK only ends the editing (pointer outside the editor)...
   v.editing = 1;
@@ -134,6 +143,9 @@ TEST(FormView, CancelAsksOnlyWhenAChangedGridHoldsARow) {
     EXPECT_EQ(run.app.running(), c.asks);
     if (c.asks) {
       EXPECT_EQ(drives.backend.messages[0].number, 130);
+      // No keeps every flag that made the question.
+      EXPECT_EQ(v.changed, c.changed);
+      EXPECT_EQ(v.m_nPendingEntry, c.pending);
       drives.backend.answers.push_back(plat::IDYES);
       v.notify(1017, plat::Notify::Click);
       EXPECT_FALSE(run.app.running());

@@ -50,12 +50,11 @@ bool CDataSheetApp::OnCommand(int command, CommandOrigin origin) {
       else OnClose();
       return true;
     case ID_FILE_NEW:
-      // The one document is reused: the view's start-up runs again.
-      if (view_) view_->OnInitialUpdate();
-      return true;
     case ID_FILE_OPEN:
-      // The open command's file dialog has no document to offer: the sheet
-      // is always the one the launcher names, so nothing is opened.
+      // The one document is reused: the view's start-up runs again, on the
+      // sheet the launcher names (the open command's file dialog has no
+      // other to offer), once Cancel's question let the form go.
+      if (view_ && view_->QueryCancel()) view_->StartAgain();
       return true;
     default:
       return false;

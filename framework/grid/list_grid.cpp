@@ -547,6 +547,7 @@ int CListGrid::LastUsedRecord() const { return rowShape() ? GetLastUsedRow() : G
 bool CListGrid::CancelNeedsQuestion() const { return state_.changed == 1 && LastUsedRecord() >= 1; }
 
 bool CListGrid::OnCancel() {
+  TakeEditedCell();
   if (CancelNeedsQuestion() && plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) return false;
   state_.changed = 0;
   return true;

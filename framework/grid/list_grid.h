@@ -227,6 +227,9 @@ public:
   // state().editClosed.
   int BeginCellEdit(int row, int column);
   void CommitCellEdit();
+  // A way out (Cancel, the close box) decides only after the text of a
+  // cell being edited went into its cell, as leaving the cell takes it.
+  void TakeEditedCell();
   void OnSetFocusCellEdit();
   void OnKillFocusCellEdit();
   void OnLButtonDown();
@@ -293,7 +296,9 @@ public:
   // true: run the save step and close with OK (no cell is edited, and every
   // used record holds its key: CheckUsedRecordKeys)
   bool OnOK();
-  bool OnCancel();  // true: close with Cancel (after question 130 where due)
+  // true: close with Cancel (after question 130 where due; a cell being
+  // edited is taken first). No keeps the changed flag.
+  bool OnCancel();
   void UpdateZoneForOk();
   bool EditingHoldsOk();
   bool CancelNeedsQuestion() const;

@@ -115,6 +115,12 @@ void CListGrid::CommitCellEdit() {
   window_.setFocus(profile_.listId);
 }
 
+void CListGrid::TakeEditedCell() {
+  if (state_.editing == 0) return;
+  CommitCellEdit();
+  state_.editClosed = 1;
+}
+
 void CListGrid::OnSetFocusCellEdit() {
   state_.mouseZone = zone::Editor;
   SetCursorVisible(0);

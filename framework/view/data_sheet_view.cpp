@@ -18,6 +18,7 @@
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
+#include "platform/ui/backend.h"
 #include "platform/ui/messages.h"
 
 namespace vemtra {
@@ -67,6 +68,8 @@ OkForm CDataSheetView::GetOkForm() const { return DefaultOkForm(programInfo().id
 // ---- start-up -----------------------------------------------------------------
 
 void CDataSheetView::OnInitialUpdate() {
+  if (createdControls_.empty())
+    for (const auto& c : controls()) createdControls_.push_back(*c);
   BindFrameworkHandlers();
   // 1. The frame no larger than the form.
   ShrinkFrameToForm();
@@ -105,6 +108,35 @@ void CDataSheetView::OnInitialUpdate() {
   BeginSheetRecognition();
   OnLoadDataSheet();
   ReportUnreadableSheet();
+  NoteStartUpFields();
+}
+
+void CDataSheetView::StartAgain() {
+  // Nothing of the last sheet's texts, rows or states may reach the new
+  // start-up: the reader fills only what the sheet holds.
+  const auto& now = controls();
+  if (now.size() == createdControls_.size()) {
+    for (size_t i = 0; i < now.size(); ++i) {
+      *now[i] = createdControls_[i];
+      backend().controlChanged(*this, *now[i]);
+    }
+  }
+  OnInitialUpdate();
+}
+
+// The entry fields a person types into: edits that take text, and combos.
+void CDataSheetView::NoteStartUpFields() {
+  startUpFields_.clear();
+  for (const auto& c : controls()) {
+    const bool typed = (c->kind == plat::ControlKind::Edit && !c->readOnly) || c->kind == plat::ControlKind::Combo;
+    if (typed && c->id > 0) startUpFields_.emplace_back(c->id, c->text);
+  }
+}
+
+bool CDataSheetView::FieldsChangedSinceStartUp() const {
+  for (const auto& [id, text] : startUpFields_)
+    if (getText(id) != text) return true;
+  return false;
 }
 
 void CDataSheetView::BindFrameworkHandlers() {
@@ -176,11 +208,10 @@ void CDataSheetView::OnButtonOk() {
     TrackGridPointer();
     SetGridMouseZone(GridMouseZone() == 1 ? 8 : 4);
     if (form == OkForm::GridWithPendingQuestion) {
+      // Yes returns to the entry, still pending: the next OK asks again.
       if (m_nPendingEntry > 0 &&
-          plat::messageBox(132, PendingEntryWord(), plat::MsgButtons::YesNo) == plat::IDYES) {
-        m_nPendingEntry = 0;
+          plat::messageBox(132, PendingEntryWord(), plat::MsgButtons::YesNo) == plat::IDYES)
         return;
-      }
       m_nPendingEntry = 0;
     }
     // 2. While a cell is edited OK only ends the editing.
@@ -224,20 +255,21 @@ void CDataSheetView::OnButtonCancel() {
 }
 
 bool CDataSheetView::QueryCancel() {
-  if (HasGrid()) {
-    // A grid form's own changed flag (a list edited in a dialog) asks too;
-    // No forgets it.
-    const bool recordsUsed = GridUsedRows() >= 1 || CancelAsksWithoutRecords();
-    if ((((GridChangedFlag() || m_nPendingEntry) && recordsUsed) || m_bChanged) &&
-        plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) {
-      m_bChanged = 0;
-      return false;
-    }
-    SetGridChangedFlag(0);
-    m_nPendingEntry = 0;
-    return true;
-  }
-  return !m_bChanged || plat::messageBox(130, {}, plat::MsgButtons::YesNo) == plat::IDYES;
+  // Text typed into a cell's editor belongs to its cell, as leaving the
+  // cell would have it.
+  if (formGrid_) formGrid_->TakeEditedCell();
+  if (ChangesWouldBeLost() && plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) return false;
+  SetGridChangedFlag(0);
+  m_nPendingEntry = 0;
+  m_bChanged = 0;
+  return true;
+}
+
+bool CDataSheetView::ChangesWouldBeLost() const {
+  if (!HasGrid()) return m_bChanged || FieldsChangedSinceStartUp();
+  // A grid form's own changed flag (a list edited in a dialog) counts too.
+  const bool recordsUsed = GridUsedRows() >= 1 || CancelAsksWithoutRecords();
+  return ((GridChangedFlag() || m_nPendingEntry) && recordsUsed) || m_bChanged;
 }
 
 void CDataSheetView::OnDestroy() {

@@ -3,7 +3,9 @@
 // view from it, creates its form's controls (CreateForm) and fills in the
 // hooks below; the base fixes everything around them:
 //
-// Start-up (OnInitialUpdate, a template method; run again by Ctrl+N):
+// Start-up (OnInitialUpdate, a template method; run again by Ctrl+N and
+// Ctrl+O through StartAgain, which first puts every control back as the
+// form was created):
 //   1 frame shrunk to the form           6 settings record loaded
 //   2 grid set-up            [OnInitGrid]  + program's values [OnSettingsLoaded]
 //   3 folders (SetUpPaths)               7 template maps     [BuildTemplateMaps]
@@ -16,8 +18,9 @@
 // which the reader recognised nothing (sheet_recognition.h): after step 9 a
 // message naming it; the form stays empty.
 // OK (OnButtonOk) in one of the forms of OkForm, the writer being
-// [WriteDataSheet]; Cancel (OnButtonCancel), whose question the close box
-// and the menu's exit item ask too [QueryCancel]; the close (OnDestroy)
+// [WriteDataSheet]; Cancel (OnButtonCancel), whose question the close box,
+// the menu's exit item, Ctrl+N and Ctrl+O ask too [QueryCancel, with the
+// program's condition in ChangesWouldBeLost]; the close (OnDestroy)
 // deletes the program's scratch files and the run marker and gives the work
 // folder up. The key-settings and help commands of the menu are bound here.
 //
@@ -25,6 +28,7 @@
 // the view stays open with nothing lost.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/app/program_table.h"
@@ -59,16 +63,22 @@ public:
   virtual void CreateForm() {}
   // The start-up, steps 1 to 9 above.
   void OnInitialUpdate();
+  // The start-up run again (Ctrl+N, Ctrl+O) after QueryCancel allowed it:
+  // every control as the form was created (fields and grids empty), then
+  // the start-up, as a fresh start on the sheet shows it.
+  void StartAgain();
   // The view is going away (the frame closes).
   virtual void OnDestroy();
 
   void OnButtonOk();
   // Cancel: QueryCancel, then the exit command.
   void OnButtonCancel();
-  // Cancel's question: asks message 130 when the sheet was changed (a grid
-  // program: changed, and a record used); true when the program may close
-  // (nothing to ask, or Yes). The close box and the menu's exit item ask it
-  // too.
+  // Cancel's question, the one rule of every way out (Cancel, the close
+  // box, the menu's exit item, Ctrl+N and Ctrl+O): a cell being edited is
+  // taken into its cell first; then message 130 is asked when
+  // ChangesWouldBeLost. True when the program may go on (nothing to ask,
+  // or Yes: the flags are cleared); after No every flag stays as it was,
+  // so the next way out asks again.
   virtual bool QueryCancel();
   void OnKeySettings();
   virtual void OnOperationHelp();
@@ -118,6 +128,13 @@ protected:
   virtual void OnKeySettingsStored();
   // Whether Cancel asks about a changed grid even when no record is used.
   virtual bool CancelAsksWithoutRecords() const { return false; }
+  // What Cancel's question asks about. A grid form: its grid changed (or an
+  // entry pending) with a record used, or its own changed flag. A form
+  // without a grid: its changed flag, or an entry field (edit or combo)
+  // whose text differs from what the start-up left in it.
+  virtual bool ChangesWouldBeLost() const;
+  // True when an entry field's text differs from the start-up's.
+  bool FieldsChangedSinceStartUp() const;
   // %1 of question 132 (Trxun: "圧密過程").
   virtual std::string PendingEntryWord() const { return {}; }
   // The key of the settings record (the program id, as a rule).
@@ -160,10 +177,15 @@ private:
   void WriteRunMarker();
   void ReadSiteFile();
   void ReportUnreadableSheet();
+  void NoteStartUpFields();
   bool SaveSettingsOrReport();
   bool WriteFiles(OkForm form);
 
   CDataSheetApp* app_ = nullptr;
+  // Every control as CreateForm made it (StartAgain puts them back).
+  std::vector<plat::Control> createdControls_;
+  // The entry fields' texts after the start-up (id, text).
+  std::vector<std::pair<int, std::string>> startUpFields_;
 };
 
 }  // namespace vemtra

@@ -24,8 +24,8 @@
 //             both searching the one table from its start
 //   OK 1000   the writer (every template of the table), the settings record
 //             (see DefaultOkForm for which programs save it), exit
-//   Cancel    exit at once (only the graph dialog's OK sets the changed
-//             flag; then Cancel asks first)
+//   Cancel    exit at once while nothing changed; after typing in a field
+//             (or the graph dialog's OK) Cancel asks first
 //   a trailer table and a graph entry, where the spec names them (below)
 //   leaving a field: a value too long for its line of the sheet is refused
 //             (message, the focus stays); then the means it triggers.

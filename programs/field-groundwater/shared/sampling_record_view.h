@@ -14,7 +14,8 @@
 // template order; a value of an appended control is added to its text),
 // then the colour list, the soil-name combo, the dictionary and the
 // histories. OK: the sheet, then the dictionary and the histories; no
-// settings record. Cancel closes at once (nothing sets the changed flag).
+// settings record. Cancel asks 130 once a field was changed, else closes
+// at once.
 #include <string>
 #include <utility>
 #include <vector>

@@ -215,7 +215,10 @@ void CVaneMeasurementDlg::ShowRowInFields(int row) {
   if (reading.empty()) return;
   setText(kRotationReading, reading);
   grid_->state().staged[1] = reading;
+  // A row that takes a new reading is a change Cancel asks about.
+  if (grid_->Field(row, 1) == reading) return;
   grid_->SetField(row, 1, reading);
+  grid_->state().changed = 1;
 }
 
 // ---- buttons and fields -------------------------------------------------------------------

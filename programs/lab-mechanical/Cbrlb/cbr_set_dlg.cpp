@@ -272,7 +272,8 @@ bool CCbrSetDlg::StagedEmpty() const {
 }
 
 // The current row takes the entries when they are not all empty and the
-// row has no specimen number yet or the same one.
+// row has no specimen number yet or the same one; a row that took a new
+// text is a change Cancel asks about.
 void CCbrSetDlg::UpdateSelectedRow() {
   grid_->GetFieldTexts();
   if (StagedEmpty()) return;
@@ -281,7 +282,10 @@ void CCbrSetDlg::UpdateSelectedRow() {
   const auto staged = grid_->state().staged;
   const std::string key = grid_->Field(row, 1);
   if (!key.empty() && key != staged[1]) return;
+  bool differs = false;
+  for (int f = 1; f <= kSetColumns; ++f) differs = differs || grid_->Field(row, f) != staged[static_cast<size_t>(f)];
   for (int f = 1; f <= kSetColumns; ++f) grid_->SetField(row, f, staged[static_cast<size_t>(f)]);
+  if (differs) grid_->state().changed = 1;
   m_nEntriesChanged = 0;
 }
 

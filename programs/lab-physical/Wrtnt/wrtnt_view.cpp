@@ -75,7 +75,6 @@ void CWrtntView::BuildTemplateMaps() {
 // The start-up has deleted the scratch files of an earlier run: a section
 // the sheet lacks has no file.
 void CWrtntView::OnLoadDataSheet() {
-  m_bDialogChanged = 0;
   grid_.CreateGrid();
   ReadSheet();
   grid_.FinishStartUp();
@@ -129,7 +128,7 @@ bool CWrtntView::RunSpecimenDialog(size_t section, int summaryId) {
   if (dlg.doModal() != plat::IDOK) return false;
   scratch.FileRewritten();
   setText(summaryId, dlg.m_strSummary);
-  m_bDialogChanged = 1;
+  m_bChanged = 1;  // a section dialog's OK: Cancel asks
   return true;
 }
 
@@ -149,7 +148,7 @@ void CWrtntView::OnButtonGraph() {
   if (dlg.doModal() != plat::IDOK) return;
   scratch.FileRewritten();
   setText(kGraphSummary, dlg.m_strSummary);
-  m_bDialogChanged = 1;
+  m_bChanged = 1;  // a section dialog's OK: Cancel asks
 }
 
 // ---- OK, Cancel -----------------------------------------------------------------------
@@ -169,24 +168,6 @@ bool CWrtntView::WriteDataSheet() {
 }
 
 bool CWrtntView::SaveProgramLists() { return SaveComboLists(*this, comboLists()); }
-
-bool CWrtntView::QueryCancel() {
-  // A dialog's OK first, then the grid: No to either keeps the form and
-  // forgets what it asked about.
-  if (m_bDialogChanged) {
-    if (plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) {
-      m_bDialogChanged = 0;
-      return false;
-    }
-  }
-  if (grid_.CancelNeedsQuestion()) {
-    if (plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) {
-      grid_.state().changed = 0;
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace vemtra
 

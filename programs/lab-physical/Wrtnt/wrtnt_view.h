@@ -21,10 +21,7 @@ public:
   void OnButtonSuctionPressure();
   void OnButtonCentrifuge();
   void OnButtonGraph();
-  bool QueryCancel() override;
 
-  // Set when a section dialog closed with OK.
-  int m_bDialogChanged = 0;
   // The automatic-increment check of the measurement dialogs, kept in the
   // settings text "%d,0,0".
   int g_nAutoIncrement = 0;

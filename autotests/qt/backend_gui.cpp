@@ -391,6 +391,39 @@ TEST_F(BackendGui, TextBeingConvertedGoesIntoItsEditBeforeAClickElsewhere) {
   EXPECT_EQ(window.getText(1002), "かんじ");
 }
 
+// An input method that answers the request to commit later, with its own
+// commit of the same text (fcitx5 does): the text goes in once, and what is
+// typed after it goes on as usual.
+TEST_F(BackendGui, TextBeingConvertedGoesInOnceWhenTheInputMethodCommitsItLate) {
+  open({edit(1001, 10), edit(1002, 40)});
+  // The input method's answer reaches the edit it composed in, or the one
+  // that has the focus by then.
+  for (int answeredIn : {1001, 1002}) {
+    SCOPED_TRACE(answeredIn);
+    window.setTextSilently(1001, "");
+    click(1001);
+    QInputMethodEvent compose(QString::fromUtf8("すなしつ"), {});
+    QApplication::sendEvent(w(1001), &compose);
+    windowClick(w(1002), centreOf(w(1002)));
+    EXPECT_EQ(window.getText(1001), "すなしつ");
+    window.take();
+    QInputMethodEvent late;
+    late.setCommitString(QString::fromUtf8("すなしつ"));
+    QApplication::sendEvent(w(answeredIn), &late);
+    EXPECT_EQ(window.getText(1001), "すなしつ");
+    EXPECT_EQ(window.getText(1002), "");
+    EXPECT_EQ(w<QLineEdit>(1001)->text(), QString::fromUtf8("すなしつ"));
+    EXPECT_EQ(window.take(), Log{});
+  }
+  // The same word composed and committed again is typed again.
+  QInputMethodEvent again(QString::fromUtf8("すなしつ"), {});
+  QApplication::sendEvent(w(1002), &again);
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("すなしつ"));
+  QApplication::sendEvent(w(1002), &commit);
+  EXPECT_EQ(window.getText(1002), "すなしつ");
+}
+
 TEST_F(BackendGui, ClipboardAndUndoKeysWorkInAnEdit) {
   open({edit(1001, 10), edit(1002, 40)});
   click(1001);

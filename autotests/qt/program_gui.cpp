@@ -318,8 +318,9 @@ TEST_F(TrxunGui, TheCloseBoxAndTheExitItemAskWhatCancelAsks) {
 }
 
 // Swsnd: a remark still being converted by an input method (preedit, not
-// committed) when the cell editor is left goes into the cell as typed, and
-// OK writes it: the pointer leaving the grid, and a click into another row.
+// committed) when the cell editor is left goes into the cell as typed, once,
+// and OK writes it: the pointer leaving the grid, and a click into another
+// row.
 TEST(SwsndGui, TextBeingConvertedInACellReachesTheCellWhenTheEditorIsLeft) {
   const vemtra::ProgramModule* module = vemtra::findModule("Swsnd");
   if (!module) GTEST_SKIP() << "Swsnd is not built";
@@ -349,6 +350,11 @@ TEST(SwsndGui, TextBeingConvertedInACellReachesTheCellWhenTheEditorIsLeft) {
     else windowClick(viewport, grid.cellAt(2, 0));
     EXPECT_FALSE(editor->isVisible());
     EXPECT_FALSE(program.backend().composing());
+    // The input method's own commit, answering the request to commit later
+    // (as fcitx5 does), reaches the edit it composed in.
+    QInputMethodEvent late;
+    late.setCommitString(QString::fromUtf8("すなしつ"));
+    QApplication::sendEvent(editor, &late);
     EXPECT_EQ(grid.view.item(1087).cell(0, 5), "ストンすなしつ");
     windowClick(ok, centreOf(ok));
     EXPECT_FALSE(program.running());

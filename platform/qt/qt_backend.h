@@ -11,6 +11,7 @@
 // Windows and their step with the model: qt_backend.cpp; the projection of
 // each control kind: qt_projection.h; input: qt_input.cpp; modal dialogs
 // and message boxes: qt_modal_loops.cpp.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -27,6 +28,7 @@
 class QWidget;
 class QDialog;
 class QMessageBox;
+class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QSinglePointEvent;
@@ -127,6 +129,7 @@ private:
   void syncCaption(WindowView& wv);
   bool handleKey(QObject* target, QKeyEvent* e);
   void commitComposition();
+  bool takeLateCommit(QInputMethodEvent& e);
   bool moveKeepsComposition(const WindowView& wv, Point client) const;
   bool pointerOnComposition(const QObject* window, const QSinglePointEvent& e) const;
   void wire(ControlView& cv);
@@ -150,6 +153,11 @@ private:
   bool syncing_ = false;
   QPointer<QWidget> composingIn_;  // the edit an input method composes in
   QString preedit_;                // and its text not yet committed
+  // Text the backend committed itself because the input method had not yet
+  // when asked; the input method's own commit of it, arriving later, is
+  // dropped (see takeLateCommit).
+  QString committedForInputMethod_;
+  QElapsedTimer committedForInputMethodAt_;
   bool tabFocus_ = false;
   bool pointerHidden_ = false;
   Window* lastPointerWindow_ = nullptr;

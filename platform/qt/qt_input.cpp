@@ -76,8 +76,12 @@ void QtBackend::wire(ControlView& cv) {
     });
   }
   if (cv.list) {
-    QObject::connect(cv.list, &QListWidget::currentRowChanged, p, [this, p](int row) {
-      if (!syncing_ && row >= 0) selected(*p, row);
+    // A selection is a person's: the row Qt makes current by itself when
+    // the list takes the focus is not one.
+    QObject::connect(cv.list, &QListWidget::itemSelectionChanged, p, [this, p] {
+      if (syncing_) return;
+      QList<QListWidgetItem*> chosen = p->list->selectedItems();
+      if (!chosen.isEmpty()) selected(*p, p->list->row(chosen.front()));
     });
     QObject::connect(cv.list, &QListWidget::itemDoubleClicked, p, [this, p](QListWidgetItem*) {
       if (syncing_) return;
@@ -293,22 +297,58 @@ WindowView* QtBackend::windowViewOfWidget(QObject* o) const {
 // Text being converted belongs to the input method until it commits it: the
 // edit shows it, its control does not hold it yet. Whatever may read the
 // control (a click, the pointer leaving a grid's cell editor, the focus
-// moving on) commits it first, so it reaches the control as typed.
+// moving on) commits it first, so it reaches the control as typed, once.
+//
+// Input methods answer a request to commit in their own ways: some commit at
+// once (on commit, or only on reset), some only later, when their server's
+// answer comes in or the focus has moved, and some not at all. What is still
+// composed after both requests goes in as it stands, and a commit of the
+// same text that comes after all is dropped rather than typed a second time.
+
+namespace {
+
+// How long after the backend committed a text itself the input method's own
+// commit of it is taken for a late answer (its server answers within
+// milliseconds; a person cannot type the text again that fast).
+constexpr qint64 kLateCommitMs = 2000;
+
+}  // namespace
 
 void QtBackend::commitComposition() {
   QPointer<QWidget> edit = composingIn_;
   if (!edit) return;
-  QGuiApplication::inputMethod()->commit();
-  if (composingIn_ == edit) {
-    // No input method took it (or one that keeps it): the text goes in as
-    // it stands and the input method forgets it.
+  QString text = preedit_;
+  QInputMethod* im = QGuiApplication::inputMethod();
+  im->commit();
+  if (composingIn_ == edit) im->reset();
+  if (composingIn_ == edit && edit) {
     QInputMethodEvent commit;
-    commit.setCommitString(preedit_);
+    commit.setCommitString(text);
     QApplication::sendEvent(edit, &commit);
-    QGuiApplication::inputMethod()->reset();
   }
   composingIn_ = nullptr;
   preedit_.clear();
+  // However it went in, the text is in: a commit of it still to come from
+  // the input method is its answer to these requests.
+  committedForInputMethod_ = text;
+  committedForInputMethodAt_.start();
+}
+
+// An input method's late commit of the text a composition ended with (see
+// commitComposition) loses that text; anything else it carries (a new
+// composition) goes on. True when nothing is left of the event.
+bool QtBackend::takeLateCommit(QInputMethodEvent& e) {
+  if (committedForInputMethod_.isEmpty()) return false;
+  bool late = committedForInputMethodAt_.elapsed() <= kLateCommitMs;
+  if (!late || e.commitString() != committedForInputMethod_) {
+    // A new composition (or a commit of other text) ends the wait.
+    if (!late || !e.preeditString().isEmpty() || !e.commitString().isEmpty()) committedForInputMethod_.clear();
+    return false;
+  }
+  committedForInputMethod_.clear();
+  if (e.preeditString().isEmpty() && e.replacementLength() == 0) return true;
+  e.setCommitString(QString(), e.replacementStart(), e.replacementLength());
+  return false;
 }
 
 // A pointer move means something only to a grid, whose cell editor lies
@@ -346,6 +386,7 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
       auto* edit = qobject_cast<QWidget*>(watched);
       if (!edit || !edit->testAttribute(Qt::WA_InputMethodEnabled)) return false;
       auto* im = static_cast<QInputMethodEvent*>(event);
+      if (takeLateCommit(*im)) return true;
       if (!im->preeditString().isEmpty()) {
         composingIn_ = edit;
         preedit_ = im->preeditString();

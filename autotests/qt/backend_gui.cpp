@@ -248,6 +248,33 @@ TEST_F(BackendGui, ComboAndListSelectionsSetTheSelectionAndNotify) {
   EXPECT_EQ(window.take(), Log{});
 }
 
+TEST_F(BackendGui, AListThatTakesTheFocusSelectsNothingByItself) {
+  open({{ControlKind::ListBox, 1022, "", 10, 10, 120, 100}, edit(1001, 120)},
+       [&] {
+         for (const char* s : {"0.00", "0.05", "0.10"}) window.addString(1022, s);
+       });
+  auto* list = w<QListWidget>(1022);
+  // The program gives the list the focus (it is a dialog's first control).
+  backend.dispatch([&] { window.setFocus(1022); });
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.getCurSel(1022), -1);
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  EXPECT_EQ(window.take(), (Log{"1022 SetFocus"}));
+  // A person's key chooses.
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_GE(window.getCurSel(1022), 0);
+  EXPECT_EQ(list->currentRow(), window.getCurSel(1022));
+  EXPECT_EQ(window.take(), (Log{"1022 SelChange"}));
+  // The program's choice shows as chosen, and its clearing as nothing chosen.
+  window.setCurSel(1022, 2);
+  EXPECT_EQ(list->currentRow(), 2);
+  EXPECT_TRUE(list->item(2)->isSelected());
+  window.setCurSel(1022, -1);
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  EXPECT_EQ(window.take(), Log{});
+}
+
 plat::Layout listLayout() {
   return {{ControlKind::ListView, 1030, "", 10, 10, 250, 20 + 17 * 5},
           {ControlKind::Edit, 1180, "", 0, 0, 10, 17, plat::style::Hidden}};

@@ -124,7 +124,9 @@ void applyListBox(ControlView& cv) {
     for (auto& s : c.items) cv.list->addItem(qs(s));
     cv.shownItems = c.items;
   }
-  if (cv.list->currentRow() != c.curSel) cv.list->setCurrentRow(c.curSel);
+  QList<QListWidgetItem*> chosen = cv.list->selectedItems();
+  int shown = chosen.isEmpty() ? -1 : cv.list->row(chosen.front());
+  if (shown != c.curSel || cv.list->currentRow() != c.curSel) cv.list->setCurrentRow(c.curSel);
   cv.widget->setGeometry(toQRect(c.rect));
 }
 

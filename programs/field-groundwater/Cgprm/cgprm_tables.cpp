@@ -102,14 +102,14 @@ plat::Layout FormLayout() {
   s.width = 880;
   s.listRows = 10;
   s.headerRows = {{
-      FieldGroup{"一般情報", 70, 150, {{"試験装置", kApparatus, ControlKind::Combo}, {"天候", kWeather, ControlKind::Combo},
+      FieldGroup{"", 70, 150, {{"試験装置", kApparatus, ControlKind::Combo}, {"天候", kWeather, ControlKind::Combo},
                                {"水温", 1007}}},
       FieldGroup{"気密水槽", 50, 80, {{"半径", 1003}, {"外寸", 1004}, {"高さ", 1005}}},
       FieldGroup{"試験孔", 60, 80, {{"半径", 1008}, {"水深", 1009}, {"深さTu", 1010}}},
-      FieldGroup{" ", 90, 90, {{"定常流量 Q", 1012}, {"透水係数 k", 1013}}},
+      FieldGroup{"", 90, 90, {{"定常流量 Q", 1012}, {"透水係数 k", 1013}}},
   }, {
-      FieldGroup{" ", 90, 80, {{"乾燥密度", 1014}, {"最大乾燥密度", 1015}, {"締固め度", 1016}}},
-      FieldGroup{" ", 90, 80, {{"初期含水比", 1017}, {"初期飽和度", 1019}}},
+      FieldGroup{"", 90, 80, {{"乾燥密度", 1014}, {"最大乾燥密度", 1015}, {"締固め度", 1016}}},
+      FieldGroup{"", 90, 80, {{"初期含水比", 1017}, {"初期飽和度", 1019}}},
   }};
   s.grid = &RecordGrid();
   s.underFields = {{3, {ControlKind::Combo, kExponent, "", 0, 0, 80, 160}, true}};  // beside 1018

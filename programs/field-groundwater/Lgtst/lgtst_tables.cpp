@@ -125,7 +125,7 @@ plat::Layout Form() {
                   WithUnit("h1", 1007, "m"),
                   {"天候", 1040, ControlKind::Combo}},
                  36},
-      FieldGroup{" ", 66, 80,
+      FieldGroup{"", 66, 80,
                  {WithUnit("試験孔孔径", 1009, "mm"),
                   WithUnit("中央深さ", 1010, "GL.m"),
                   WithUnit("平衡水位", 1011, "GL.m"),

@@ -130,7 +130,7 @@ struct Row {
   ControlKind kind = ControlKind::Edit;
 };
 
-// A captioned group of labelled fields, one a row; returns its bottom.
+// A frame of labelled fields, one a row; returns its bottom.
 int group(plat::Layout& out, const char* caption, int x, int y, int w, int labelWidth, const std::vector<Row>& rows) {
   const int h = 22 + static_cast<int>(rows.size()) * kRowStep + 4;
   out.push_back({ControlKind::GroupBox, -1, caption, x, y, w, h});
@@ -155,11 +155,11 @@ plat::Layout FormLayout() {
 
   // The borehole, the piezometer and its installation.
   int y = 36;
-  int bottom = group(out, "測定孔の諸元", 8, y, 292, 128,
+  int bottom = group(out, "", 8, y, 292, 128,
                      {{1002}, {1003}, {1004}, {1005}, {1006}});
-  bottom = std::max(bottom, group(out, "電気式間隙水圧計の仕様", 304, y, 280, 90,
+  bottom = std::max(bottom, group(out, "", 304, y, 280, 90,
                                   {{1007}, {1008}, {1009}, {1010}, {kCoefficientA}, {kReadingD0}}));
-  bottom = std::max(bottom, group(out, "電気式間隙水圧計の設置", 588, y, 304, 130,
+  bottom = std::max(bottom, group(out, "", 588, y, 304, 130,
                                   {{kInstallation, ControlKind::Combo},
                                    {kFilter, ControlKind::Combo},
                                    {kSealing, ControlKind::Combo},

@@ -187,7 +187,7 @@ plat::Layout FormLayout() {
     label("GL.m", x + lw + 4 + fw + 4, y, 36);
   };
   int y = 136;
-  out.push_back({ControlKind::GroupBox, -1, "試験条件", 8, y, 726, 178});
+  out.push_back({ControlKind::GroupBox, -1, "", 8, y, 726, 178});
   y += 20;
   level(kUpperDepth, "上端深度", c1, y);
   level(kLowerDepth, "下端深度", c2, y);
@@ -213,7 +213,7 @@ plat::Layout FormLayout() {
 
   // The results.
   y = 320;
-  out.push_back({ControlKind::GroupBox, -1, "試験結果", 8, y, 726, 98});
+  out.push_back({ControlKind::GroupBox, -1, "", 8, y, 726, 98});
   y += 18;
   label("直線上の点座標", c1, y, 100);
   edit(1021, "t1", 120, y, 18, 62);

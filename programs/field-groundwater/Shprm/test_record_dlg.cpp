@@ -96,7 +96,7 @@ void CTestRecordDlg::create() {
   layout_parts::rowGridFrameLast(out, gridProfile_, 12, 62, 350, 390, 70, 4, 6);
   out.insert(out.end(), {
       // The level-difference rule.
-      {ControlKind::GroupBox, -1, "水位差", x, 12, 230, 50},
+      {ControlKind::GroupBox, -1, "", x, 12, 230, 50},
       {ControlKind::RadioButton, kRuleSigned, "s=ho-h", x + 12, 32, 90, 20, st::Group},
       {ControlKind::RadioButton, kRuleAbsolute, "s=|ho-h|", x + 110, 32, 100, 20},
       // The reading being entered.

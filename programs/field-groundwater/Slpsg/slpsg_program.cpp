@@ -87,7 +87,7 @@ plat::Layout Form() {
   auto f = [](int id, ControlKind kind = ControlKind::Edit) {
     return groundwater::TableField(HeaderTable(), id, kind);
   };
-  const FieldGroup content{"測定内容", 124, 180, {
+  const FieldGroup content{"", 124, 180, {
       f(1002),
       f(1003),
       f(1077, ControlKind::Combo),

@@ -64,9 +64,9 @@ plat::Layout formLayout() {
   form.cancelId = kCancel;
   form.commentId = kComment;
   form.groups.push_back(CaptionedColumn(HeaderTable(), "", {1000, 1001, combo(1026), 1003, combo(1027), 1005, combo(1028), 1007}, 140));
-  form.groups.push_back(CaptionedColumn(HeaderTable(), "サンプリング", {1008, 1009, 1010, 1011, 1012, 1013, combo(1029), 1015}, 140));
+  form.groups.push_back(CaptionedColumn(HeaderTable(), "", {1008, 1009, 1010, 1011, 1012, 1013, combo(1029), 1015}, 140));
   form.groups.push_back(CaptionedColumn(HeaderTable(), "", {combo(1030), combo(1031), combo(1032), combo(1033), 1020}, 130));
-  form.groups.push_back(CaptionedColumn(HeaderTable(), "試料の輸送方法", {combo(1037), combo(1038), combo(1039)}, 150));
+  form.groups.push_back(CaptionedColumn(HeaderTable(), "", {combo(1037), combo(1038), combo(1039)}, 150));
   FormMatrix record{"試料採取記録", {"", ""}, {}, {}, 190};
   for (const Section& s : Sections())
     record.columns.push_back({{s.button, ControlKind::Button, s.dialog.caption},

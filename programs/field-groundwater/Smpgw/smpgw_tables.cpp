@@ -75,7 +75,7 @@ plat::Layout formLayout() {
   form.groups.push_back(CaptionedColumn(SheetTable(), "", {combo(1051), 1012, 1013, 1014, 1015}, 130));
   form.groups.push_back(CaptionedColumn(SheetTable(), "水質", {1016, 1017, 1018, 1019, combo(1052), 1021, 1022}, 150));
   form.groups.push_back(CaptionedColumn(SheetTable(), "試料容器", {combo(1053), 1024, 1025, combo(1054)}, 170));
-  form.groups.push_back(CaptionedColumn(SheetTable(), "試料の輸送方法", {combo(1055), combo(1056), combo(1057)}, 150));
+  form.groups.push_back(CaptionedColumn(SheetTable(), "", {combo(1055), combo(1056), combo(1057)}, 150));
   form.groups.push_back({"",
                          {"土質名称", "( 試料連番 )", "", "観測井の構造"},
                          {},

@@ -76,7 +76,7 @@ plat::Layout formLayout() {
   form.cancelId = kCancel;
   form.commentId = kComment;
   form.headerCells = {{kKeepLineBreaks, ControlKind::CheckBox, "異常の記載の改行を\\nに変換する"}};
-  form.groups.push_back(CaptionedColumn(SheetTable(), "現場記録", {1002, 1003, combo(1045), 1005, combo(1046), combo(1047), 1008}, 170));
+  form.groups.push_back(CaptionedColumn(SheetTable(), "", {1002, 1003, combo(1045), 1005, combo(1046), combo(1047), 1008}, 170));
   form.groups.push_back(CaptionedColumn(SheetTable(), "サンプリングチューブ", {1009, 1010, 1011, 1012, 1013, 1014, 1015, combo(1048), 1017, 1018}, 90));
   // 異常の記載 takes several lines: the rows below it are its.
   form.groups.push_back({"サンプリング",
@@ -93,7 +93,7 @@ plat::Layout formLayout() {
                          {{combo(1050), combo(1051), combo(1052), combo(1053), kSerial,
                            {kSketchButton, ControlKind::Button, "↓"}, kSketch}},
                          170});
-  form.groups.push_back(CaptionedColumn(SheetTable(), "室内記録", {1035, 1036, 1037, combo(1054), combo(1055), 1040}, 130));
+  form.groups.push_back(CaptionedColumn(SheetTable(), "", {1035, 1036, 1037, combo(1054), combo(1055), 1040}, 130));
   plat::Layout layout = BuildTableForm(form);
   for (auto& c : layout)
     if (c.id == kFindings) c.h = 2 * 24 + 21;

@@ -105,7 +105,7 @@ plat::Layout formLayout() {
   form.okId = kOk;
   form.cancelId = kCancel;
   form.commentId = kComment;
-  form.groups.push_back(CaptionedColumn(SheetTable(), "一般情報", {1000, 1001, combo(1050), combo(1051), 1004, 1005, 1006, combo(1052), 1008}, 100));
+  form.groups.push_back(CaptionedColumn(SheetTable(), "", {1000, 1001, combo(1050), combo(1051), 1004, 1005, 1006, combo(1052), 1008}, 100));
   FormMatrix methods{"",
                      {"採取器具材質", "名称", "器具洗浄法", "採取孔", "型式", "社名", "上端深度", "下端深度", "押込深さ"},
                      {"手堀り", "採土器", "ハンドオーガー"},
@@ -116,14 +116,14 @@ plat::Layout formLayout() {
   methods.columns.push_back({combo(1060), 1026, combo(1061), 0, 1023, combo(1059), 1028, 1029, 1030});
   form.groups.push_back(methods);
   // The colour words stand in a list under 色調; the rows below it are its.
-  form.groups.push_back({"採取土性状",
+  form.groups.push_back({"",
                          {"色調", "", "", "", "乾湿", "異物混入", "油臭有無", "その他項目", "その他記載"},
                          {},
                          {{kColour, {kColourList, ControlKind::ListBox}, 0, 0, 1032, 1033, 1034, 1035, 1036}},
                          110});
   form.groups.push_back(CaptionedColumn(SheetTable(), "", {1037, combo(1064), combo(1063), combo(1065), combo(1066), 1042}, 150));
-  form.groups.push_back(CaptionedColumn(SheetTable(), "試料の輸送方法", {combo(1070), combo(1071), combo(1072)}, 150));
-  form.groups.push_back({"試料状態スケッチ",
+  form.groups.push_back(CaptionedColumn(SheetTable(), "", {combo(1070), combo(1071), combo(1072)}, 150));
+  form.groups.push_back({"",
                          {"( 試料連番 )", "", "試料状態スケッチ"},
                          {},
                          {{kSerial, {kSketchButton, ControlKind::Button, "↓"}, kSketch}},

@@ -110,11 +110,11 @@ plat::Layout FormLayout() {
   form.cancelId = kCancel;
   form.commentId = kComment;
   form.groups = {
-      CaptionedColumn(BodyTable(), "測定内容", {1002}, 100),
+      CaptionedColumn(BodyTable(), "", {1002}, 100),
       CaptionedColumn(BodyTable(), "N-S方向傾斜計", {combo(kMakerNS), 1004, 1005}, 100),
       CaptionedColumn(BodyTable(), "E-W方向傾斜計", {combo(kMakerEW), 1007, 1008}, 100),
       CaptionedColumn(BodyTable(), "試験方法スケッチ", {1009, 1010, 1011}, 100),
-      CaptionedColumn(BodyTable(), "測定結果", {1012, 1013, 1014, 1015}, 100),
+      CaptionedColumn(BodyTable(), "", {1012, 1013, 1014, 1015}, 100),
       CaptionedColumn(BodyTable(), "N-S方向", {1016, 1017, 1018, 1019, 1020}, 80),
       CaptionedColumn(BodyTable(), "E-W方向", {1021, 1022, 1023, 1024, 1025}, 80),
       CaptionedColumn(BodyTable(), "", {1026, 1027, 1028, 1029, 1030, 1031}, 80),

@@ -77,7 +77,7 @@ plat::Layout Form() {
   auto f = [](int id, ControlKind kind = ControlKind::Edit) {
     return groundwater::TableField(HeaderTable(), id, kind);
   };
-  const FieldGroup content{"測定内容", 100, 180, {
+  const FieldGroup content{"", 100, 180, {
       f(1077, ControlKind::Combo),
       f(1003),
       f(1005),

@@ -155,7 +155,7 @@ plat::Layout FormLayout() {
   // General information in three columns.
   y = 36;
   const int groupHeight = 22 + 4 * kRowStep;
-  f.group("一般情報", 8, y, width - 8, groupHeight);
+  f.group("", 8, y, width - 8, groupHeight);
   const int fy = y + 20;
   const DataSheetTemplateTable& general = GeneralTable();
   column(f, general, 16, fy, 92, 160, {kPlateShape, 1002, 1003, 1008});
@@ -190,7 +190,7 @@ plat::Layout FormLayout() {
 
   // Results, graphs, comment.
   const int resultsHeight = 22 + 2 * kRowStep;
-  f.group("測定結果", 8, y, 560, resultsHeight);
+  f.group("", 8, y, 560, resultsHeight);
   column(f, ResultsTable(), 16, y + 20, 150, 100, {1027, 1028});
   column(f, ResultsTable(), 290, y + 20, 150, 100, {1029, 1030});
   f.button(kGraphButton, "グラフ情報", 580, y + 6, 96);

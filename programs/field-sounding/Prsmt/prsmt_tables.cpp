@@ -105,7 +105,7 @@ plat::Layout FormLayout() {
 
   // Test information.
   int y = 36;
-  f.group("試験情報", 8, y, gridWidth + 8, 22 + 3 * FormBuilder::kRowStep);
+  f.group("", 8, y, gridWidth + 8, 22 + 3 * FormBuilder::kRowStep);
   int fy = y + 20;
   f.labelled("測定器名", kDevice, 16, fy, 84, 330, true);
   f.labelled("試験孔径 (mm)", kHoleDiameter, 446, fy, 144, 90);

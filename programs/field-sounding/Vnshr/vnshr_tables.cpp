@@ -98,7 +98,7 @@ plat::Layout FormLayout() {
 
   // The three measurements.
   y = 72;
-  out.push_back({ControlKind::GroupBox, -1, "測定記録", 8, y, width - 8, 22 + 3 * 28});
+  out.push_back({ControlKind::GroupBox, -1, "", 8, y, width - 8, 22 + 3 * 28});
   const char* buttons[3] = {"測定1", "測定2", "測定3"};
   for (int m = 0; m < 3; ++m) {
     const int ry = y + 20 + m * 28;
@@ -111,7 +111,7 @@ plat::Layout FormLayout() {
   y += 22 + 3 * 28 + 8;
 
   // The shear-strength columns.
-  out.push_back({ControlKind::GroupBox, -1, "せん断強さの算出", 8, y, width - 8, 22 + 5 * 26});
+  out.push_back({ControlKind::GroupBox, -1, "", 8, y, width - 8, 22 + 5 * 26});
   const char* rows[5] = {"測定の種類", "最大荷重", "最大トルク", "見かけ値", "正しい値"};
   const int cells[3][5] = {
       {1077, 1004, 1007, 1008, 1009}, {1078, 1011, 1012, 1013, 1014}, {1020, 1016, 1017, 1018, 1019}};

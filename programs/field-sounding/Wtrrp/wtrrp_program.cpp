@@ -141,7 +141,7 @@ plat::Layout formLayout() {
   form.cancelId = 1032;
   form.commentId = 1046;
   form.groups = {
-      {"一般情報",
+      {"",
        {"測定器番号", "ベ-スプレ-ト孔径", "土質名称", "使用水", "シートの種類", "カラー高さ"},
        {},
        {{FormCell(1002), FormCell(1003), FormCell(1077, ControlKind::Combo), FormCell(1078, ControlKind::Combo),
@@ -153,7 +153,7 @@ plat::Layout formLayout() {
        {{FormCell(1033, ControlKind::Button, "測定データ"),
          FormCell(1010, ControlKind::Edit, "", st::ReadOnly | st::NoTabStop)}},
        180},
-      {"平均値",
+      {"",
        {"含水比　 w", "湿潤密度 ρt", "乾燥密度 ρd"},
        {},
        {{FormCell(1001), FormCell(1008), FormCell(1009)}},

@@ -184,8 +184,6 @@ void CDensityMeasurementDlg::create() {
   // Sndrp's averages.
   if (!d.averageFields.empty()) {
     int ax = kMargin;
-    out.push_back({ControlKind::Static, -1, "平均値", ax, y + 3, labelWidth("平均値"), 17});
-    ax += labelWidth("平均値") + 8;
     for (const auto& f : d.averageFields) ax = placeField(out, f, ax, y, 70);
     y += kRowHeight + 8;
   }

@@ -90,7 +90,7 @@ plat::Layout FormLayout() {
 
   // The general information, in two columns.
   y = 32;
-  out.push_back({ControlKind::GroupBox, -1, "一般情報", 8, y, width - 8, 24 + 6 * kStep});
+  out.push_back({ControlKind::GroupBox, -1, "", 8, y, width - 8, 24 + 6 * kStep});
   const int lx = 16, lw = 120, ex = 138, rx = 326, rw = 110, rex = 440;
   int ry = y + 20;
   label(out, "貫入ピストン直径", lx, ry, lw);
@@ -123,7 +123,7 @@ plat::Layout FormLayout() {
   y += 24 + 6 * kStep + 6;
 
   // The two measuring points.
-  out.push_back({ControlKind::GroupBox, -1, "測定", 8, y, width - 8, 20 + 2 * 27 + 4});
+  out.push_back({ControlKind::GroupBox, -1, "", 8, y, width - 8, 20 + 2 * 27 + 4});
   const char* buttons[2] = {"測定 1", "測定 2"};
   for (int p = 0; p < 2; ++p) {
     const int py = y + 20 + p * 27;

@@ -187,7 +187,7 @@ plat::Layout FormLayout() {
 
   // Sample, preparation, rammer and mould.
   y = 36;
-  out.push_back({ControlKind::GroupBox, -1, "試料情報", 8, y, 300, 186});
+  out.push_back({ControlKind::GroupBox, -1, "", 8, y, 300, 186});
   label(out, "土質名称", 16, y + 20, 60);
   out.push_back({ControlKind::Edit, kSoilName, "", 78, y + 20, 222, kEditHeight});
   out.push_back({ControlKind::ListBox, kSoilNameList, "", 78, y + 44, 222, 78});
@@ -196,7 +196,7 @@ plat::Layout FormLayout() {
   label(out, "試料調製前の最大粒径", 16, y + 154, 140);
   out.push_back({ControlKind::Edit, 1005, "", 160, y + 154, 140, kEditHeight});
 
-  int bottom = group(out, "試料準備", 316, y, 268, 112,
+  int bottom = group(out, "", 316, y, 268, 112,
                      {{"試験方法", kTestMethod, ControlKind::Combo},
                       {"準備方法", kPreparation, ControlKind::Combo},
                       {"使用方法", kUse, ControlKind::Combo},

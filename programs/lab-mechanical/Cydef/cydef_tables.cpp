@@ -102,7 +102,7 @@ plat::Layout FormLayout() {
   launcherFields(out, 8, 8, 12, 150, 60, st::ReadOnly | st::NoTabStop);
 
   // The sample.
-  frame(out, "試料", 8, 36, 660, 160);
+  frame(out, "", 8, 36, 660, 160);
   label(out, "試料の状態", 18, 56, 96);
   combo(out, kSampleState, 118, 56, 200);
   label(out, "供試体の作製方法", 332, 56, 110);
@@ -125,7 +125,7 @@ plat::Layout FormLayout() {
   combo(out, kConsolidation, 396, 168, 100);
 
   // The specimens and the graphs.
-  frame(out, "供試体", 8, 204, 660, 50);
+  frame(out, "", 8, 204, 660, 50);
   button(out, kSpecimenButton, "データ (供試体)", 18, 224, 110);
   edit(out, kSpecimenSummary, 136, 224, 300, st::ReadOnly | st::NoTabStop);
   button(out, kGraphButton, "グラフ情報", 18, 264, 110);

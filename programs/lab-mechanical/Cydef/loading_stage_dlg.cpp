@@ -156,14 +156,14 @@ void CLoadingStageDlg::create() {
   out.push_back({ControlKind::Edit, kStageNo, "", 76, y, 60, 21});
   out.push_back({ControlKind::CheckBox, kAutoIncrement, "自動増分", 150, y + 2, 90, 17});
   y += 42;
-  out.push_back({ControlKind::GroupBox, -1, "繰返し載荷試験前", 8, y - 16, width - 16, 74});
+  out.push_back({ControlKind::GroupBox, -1, "", 8, y - 16, width - 16, 74});
   for (int k = 2; k <= 10; ++k) {
     const int i = k - 2, x = 16 + (i % 5) * 128, yy = y + 4 + (i / 5) * 26;
     out.push_back({ControlKind::Static, -1, kItemTable[k - 1].formLabel, x, yy + 3, 40, 17});
     out.push_back({ControlKind::Edit, kItemTable[k - 1].control, "", x + 42, yy, 76, 21});
   }
   y += 80;
-  out.push_back({ControlKind::GroupBox, -1, "載荷後", 8, y - 20, 280, 46});
+  out.push_back({ControlKind::GroupBox, -1, "", 8, y - 20, 280, 46});
   for (int k = 11; k <= 12; ++k) {
     const int x = 16 + (k - 11) * 134;
     out.push_back({ControlKind::Static, -1, kItemTable[k - 1].formLabel, x, y + 3, 40, 17});

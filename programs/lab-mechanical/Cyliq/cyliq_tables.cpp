@@ -275,12 +275,13 @@ plat::Layout FormLayout() {
   const int bx = layout_parts::recordButtonRow(out, g, labelX, y, 10);
   out.push_back({ControlKind::CheckBox, kSortCheck, "保存時に供試体Noでソート", bx + 20, y, 200, 25});
 
-  // The entry fields of one specimen, in four groups.
+  // The entry fields of one specimen, in four columns; the pore-pressure
+  // coefficients are headed before and after consolidation.
   y += 34;
   constexpr int kStep = 22, kCaption = 66, kEntry = 76, kGroup = kCaption + kCaptionGap + kEntry + 20;
   auto group = [&](const char* title, int column, std::vector<std::pair<const char*, int>> entries) {
     const int gx = labelX + column * kGroup;
-    label(out, title, gx, y, kGroup - 8);
+    if (*title) label(out, title, gx, y, kGroup - 8);
     int ey = y + 22;
     for (const auto& [caption, id] : entries) {
       if (id == 0) {
@@ -295,15 +296,15 @@ plat::Layout FormLayout() {
       ey += kStep;
     }
   };
-  group("圧密前", 0,
+  group("", 0,
         {{"供試体No", 1010}, {"H0", 1011}, {"D0", 1012}, {"ρd0", 1013}, {"e0", 1014}, {"Dr0", 1015}});
-  group("圧密後", 1,
+  group("", 1,
         {{"ΔVc", 1016}, {"ΔHc", 1017}, {"Vc", 1021}, {"Hc", 1022}, {"Ac", 1023}, {"mc", 1024}, {"ρdc", 1025},
          {"ec", 1026}, {"Drc", 1027}});
   // The pore-pressure coefficient B before and after consolidation.
   group("圧密前", 2, {{"Δσ", 1028}, {"Δu", 1029}, {"t", 1030}, {"B値", 1031}, {"圧密後", 0},
                      {"Δσ", 1032}, {"Δuu", 1033}, {"Δul", 1034}, {"t", 1035}, {"B値", 1036}});
-  group("載荷", 3, {{"載荷波形", kWaveform}, {"ｆ", 1038}, {"σd/2σ'o", 1039}, {"Nu95", 1041}});
+  group("", 3, {{"載荷波形", kWaveform}, {"ｆ", 1038}, {"σd/2σ'o", 1039}, {"Nu95", 1041}});
   // The waveform records and the sketch name, under the fourth group.
   {
     const int gx = labelX + 3 * kGroup;

@@ -132,7 +132,7 @@ plat::Layout FormLayout() {
   launcherFields(out, 8, 8, 12, 150, 60, st::ReadOnly | st::NoTabStop);
 
   // The sample.
-  frame(out, "試料", 8, 36, 660, 104);
+  frame(out, "", 8, 36, 660, 104);
   label(out, "土質名称", 18, 56, 70);
   combo(out, kSoilName, 92, 56, 260);
   label(out, "最大粒径", 366, 56, 60);
@@ -147,7 +147,7 @@ plat::Layout FormLayout() {
   }
 
   // The testing machine.
-  frame(out, "試験機の形式", 8, 146, 660, 104);
+  frame(out, "", 8, 146, 660, 104);
   label(out, "垂直力の加圧形式", 18, 166, 120);
   combo(out, kLoadingType, 142, 166, 180);
   label(out, "垂直力荷重計の位置", 336, 166, 130);
@@ -162,12 +162,12 @@ plat::Layout FormLayout() {
   edit(out, 1000, 470, 222, 64);
 
   // The specimens.
-  frame(out, "供試体", 8, 256, 660, 50);
+  frame(out, "", 8, 256, 660, 50);
   button(out, kSpecimenButton, "データ", 18, 276, 72);
   edit(out, kSpecimenSummary, 98, 276, 300, st::ReadOnly | st::NoTabStop);
 
   // The strength constants.
-  frame(out, "強度定数", 8, 312, 660, 100);
+  frame(out, "", 8, 312, 660, 100);
   const char* const total[] = {"ｃ", "φ", "tanφ"};
   const char* const effective[] = {"ｃ'", "φ'"};
   const int ncTotal[] = {1004, 1008, 1009};

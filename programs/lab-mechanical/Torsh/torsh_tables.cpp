@@ -288,8 +288,7 @@ plat::Layout FormLayout() {
   int x = field(out, "ρs", 1006, 8, y, 24, 60);
   x = field(out, "ωL", 1007, x, y, 24, 60);
   x = field(out, "ωp", 1008, x, y, 24, 60);
-  label(out, "乾燥密度", x + 8, y, 60);
-  x = field(out, "min", 1009, x + 70, y, 30, 60);
+  x = field(out, "min", 1009, x, y, 30, 60);
   field(out, "max", 1010, x, y, 30, 60);
 
   // The label list and the specimen grid, the record buttons under them.
@@ -328,7 +327,7 @@ plat::Layout FormLayout() {
   // Right of the grid: the apparatus, the strength constants, the graphs.
   const int rx = right + 16, rw = 312;
   int ry = gridTop - 4;
-  out.push_back({ControlKind::GroupBox, -1, "試験装置", rx, ry, rw, 158});
+  out.push_back({ControlKind::GroupBox, -1, "", rx, ry, rw, 158});
   ry += 18;
   x = field(out, "回転角計容量", 1050, rx + 8, ry, 84, 56);
   field(out, "セル圧計容量", 1051, x, ry, 84, 56);
@@ -346,10 +345,9 @@ plat::Layout FormLayout() {
   field(out, "金属リブ", kRibSketch, rx + 8, ry, 64, 120);
 
   ry += 40;
-  out.push_back({ControlKind::GroupBox, -1, "強度定数", rx, ry, rw, 168});
+  // Total stress (c, φ, tanφ), then effective stress (c', φ').
+  out.push_back({ControlKind::GroupBox, -1, "", rx, ry, rw, 128});
   ry += 18;
-  label(out, "全応力", rx + 8, ry, 60);
-  ry += 20;
   label(out, "正規圧密", rx + 8, ry, 60);
   x = field(out, "c", 1057, rx + 70, ry, 12, 46);
   x = field(out, "φ", 1058, x, ry, 16, 46);
@@ -360,8 +358,6 @@ plat::Layout FormLayout() {
   x = field(out, "φ", 1061, x, ry, 16, 46);
   field(out, "tanφ", 1062, x, ry, 36, 46);
   ry += 26;
-  label(out, "有効応力", rx + 8, ry, 60);
-  ry += 20;
   label(out, "正規圧密", rx + 8, ry, 60);
   x = field(out, "c'", 1063, rx + 70, ry, 12, 46);
   field(out, "φ'", 1064, x, ry, 16, 46);

@@ -125,7 +125,7 @@ plat::Layout FormLayout() {
   launcherFields(out, 8, 8, 12, 150, 60, st::ReadOnly | st::NoTabStop);
 
   // The sample.
-  frame(out, "試料", 8, 36, 640, 104);
+  frame(out, "", 8, 36, 640, 104);
   label(out, "試料の状態", 18, 56, 70);
   combo(out, kSampleState, 92, 56, 170);
   label(out, "供試体の作製", 276, 56, 84);
@@ -145,7 +145,7 @@ plat::Layout FormLayout() {
   edit(out, kSpecimenSummary, 98, 168, 300, st::ReadOnly | st::NoTabStop);
 
   // The strength constants.
-  frame(out, "強度定数", 8, 206, 640, 132);
+  frame(out, "", 8, 206, 640, 132);
   label(out, "全応力", 18, 222, 60);
   const int ncTotal[] = {1013, 1014, 1015};
   const int ocTotal[] = {1000, 1001, 1004};

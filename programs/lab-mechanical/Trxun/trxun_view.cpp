@@ -75,7 +75,7 @@ plat::Layout formLayout() {
       .gap(16)
       .combo("排水条件", kDrainage, 100, st::DropDownList);
 
-  frame(out, "試料情報", m, 34, inner, 2);
+  frame(out, "", m, 34, inner, 2);
   Row(out, m + 8, 52)
       .combo("試料の状態", kSampleState, 150)
       .combo("供試体の作成方法", kPreparation, 160)
@@ -92,7 +92,7 @@ plat::Layout formLayout() {
 
   // Entry fields of one specimen, in the order of the grid's columns.
   Row(out, m, 284).edit("供試体No", kSpecimenNo, 50);
-  frame(out, "試験条件", m, 310, inner, 1);
+  frame(out, "", m, 310, inner, 1);
   Row(out, m + 8, 328)
       .edit("σr", 1022)
       .edit("Ua", 1023)
@@ -150,7 +150,7 @@ plat::Layout formLayout() {
       .button(kMoveUp, "↑", 30)
       .button(kMoveDown, "↓", 30);
 
-  frame(out, "強度定数", m, 550, inner, 2);
+  frame(out, "", m, 550, inner, 2);
   Row(out, m + 8, 568)
       .label("正規圧密")
       .edit("c", 1053)

@@ -60,12 +60,12 @@ plat::Layout FormLayout() {
   form.okId = kOk;
   form.cancelId = kCancel;
   const DataSheetTemplateTable& table = MainTable();
-  FormMatrix trials{"液性限界試験", BlockCaptions(table, "液性限界試験"), {"1", "2", "3", "4", "5", "6"}, {}, 72};
+  FormMatrix trials{"", BlockCaptions(table, "液性限界試験"), {"1", "2", "3", "4", "5", "6"}, {}, 72};
   for (int k = 0; k < kTrials; ++k) trials.columns.push_back(BlockCells(table, "液性限界試験", k));
   form.groups = {
       trials,
-      {"試験結果", BlockCaptions(table, "試験結果"), {}, {BlockCells(table, "試験結果")}, 90},
-      {"グラフ",
+      {"", BlockCaptions(table, "試験結果"), {}, {BlockCells(table, "試験結果")}, 90},
+      {"",
        {""},
        {},
        {{FormCell(kGraphButton, ControlKind::Button, "グラフ情報")},

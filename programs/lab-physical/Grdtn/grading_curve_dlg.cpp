@@ -143,7 +143,7 @@ void CGradingCurveDlg::create() {
   };
   rows("ふるい分析", 8, kSieveRowIds, kSieveRows);
   rows("沈降分析", 196, kSedimentRowIds, kSedimentRows);
-  // Labelled edits in a captioned column.
+  // Labelled edits in a framed column.
   auto column = [&out](const char* caption, int x, const auto& items) {
     const int count = static_cast<int>(std::size(items));
     out.push_back({ControlKind::GroupBox, -1, caption, x, 36, 180, 20 + count * 24 + 8});
@@ -152,13 +152,13 @@ void CGradingCurveDlg::create() {
       out.push_back({ControlKind::Edit, items[i].id, "", x + 80, 56 + i * 24, 88, 21});
     }
   };
-  column("粒度", 384, kFractions);
-  column("特性値", 572, kCharacteristics);
+  column("", 384, kFractions);
+  column("", 572, kCharacteristics);
   const plat::Layout rest = {
-      {ControlKind::GroupBox, -1, "グラフ", 196, 310, 180, 86},
+      {ControlKind::GroupBox, -1, "", 196, 310, 180, 86},
       {ControlKind::Button, kGraphButton, "グラフ情報", 208, 330, 100, 25},
       {ControlKind::Edit, kGraphDisplay, "", 208, 362, 156, 21, st::ReadOnly | st::NoTabStop},
-      {ControlKind::GroupBox, -1, "分散剤・石分", 384, 336, 368, 80},
+      {ControlKind::GroupBox, -1, "", 384, 336, 368, 80},
       {ControlKind::Static, -1, "分散剤名", 396, 359, 60, 17},
       {ControlKind::Combo, kAgentCombo, "", 458, 356, 150, 160},
       {ControlKind::Static, -1, "溶液濃度", 616, 359, 56, 17},

@@ -26,7 +26,7 @@ plat::Layout FormLayout() {
   const int width = 620;
   plat::Layout out;
   layout_parts::launcherFields(out, 12, 12, 16);
-  out.push_back({ControlKind::GroupBox, -1, "データ入力", 8, 44, width - 16, 118});
+  out.push_back({ControlKind::GroupBox, -1, "", 8, 44, width - 16, 118});
   struct Row {
     const char* label;
     int button;

@@ -56,8 +56,8 @@ plat::Layout FormLayout() {
   const DataSheetTemplateTable& table = SheetTable();
 
   // A sample's items, Li computed and its "←" just before Li.
-  FormMatrix samples{"強熱減量", BlockCaptions(table, "サンプル"), {"1", "2", "3"}, {}, 80};
-  samples.rowLabels.insert(samples.rowLabels.end() - 1, {"Li 計算値 (%)", ""});
+  FormMatrix samples{"", BlockCaptions(table, "サンプル"), {"1", "2", "3"}, {}, 80};
+  samples.rowLabels.insert(samples.rowLabels.end() - 1, {"", ""});
   for (int n = 0; n < kSampleCount; ++n) {
     std::vector<FormCell> column = BlockCells(table, "サンプル", n);
     column.insert(column.end() - 1, {FormCell(kSamples[n].computedLi, ControlKind::Edit, "", st::ReadOnly | st::NoTabStop),
@@ -66,8 +66,8 @@ plat::Layout FormLayout() {
   }
   form.groups.push_back(samples);
 
-  form.groups.push_back({"平均値",
-                         {"", "", "計算値 (%)", "", table.captionOf(kMeanLi), table.captionOf(kIgnitionTime)},
+  form.groups.push_back({"",
+                         {"", "", "", "", table.captionOf(kMeanLi), table.captionOf(kIgnitionTime)},
                          {},
                          {{FormCell(kComputeLi, ControlKind::Button, "Li 計算"),
                            FormCell(kComputeMean, ControlKind::Button, "平均値 計算"),

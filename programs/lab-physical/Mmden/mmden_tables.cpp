@@ -67,10 +67,10 @@ FormMatrix densityMatrix(const char* caption, const DensityBlock& b, int meansBu
 plat::Layout FormLayout() {
   const DataSheetTemplateTable& table = SheetTable();
   TableFormLayout form;
-  form.groups.push_back({"モールド", BlockCaptions(table, "モールド"), {}, {BlockCells(table, "モールド")}, 64});
+  form.groups.push_back({"", BlockCaptions(table, "モールド"), {}, {BlockCells(table, "モールド")}, 64});
   form.groups.push_back(densityMatrix("最小密度", kBlocks[kMinimum], kMeans1));
   form.groups.push_back(densityMatrix("最大密度", kBlocks[kMaximum], kMeans2));
-  form.groups.push_back({"一般", BlockCaptions(table, "一般"), {}, {BlockCells(table, "一般")}});
+  form.groups.push_back({"", BlockCaptions(table, "一般"), {}, {BlockCells(table, "一般")}});
   return BuildTableForm(form);
 }
 

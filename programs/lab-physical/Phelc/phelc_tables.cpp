@@ -68,7 +68,7 @@ plat::Layout FormLayout() {
   }
   form.groups.push_back(solutions);
 
-  FormMatrix samples{"試料", BlockCaptions(table, "サンプル"), {"1", "2"}, {}, 64};
+  FormMatrix samples{"", BlockCaptions(table, "サンプル"), {"1", "2"}, {}, 64};
   samples.columns = {BlockCells(table, "サンプル", 0), BlockCells(table, "サンプル", 1)};
   // The typed means, each under its own caption beside the samples.
   FormMatrix means{"", {table.captionOf(kMeanPh), table.captionOf(kMeanConductivity)}, {}, {{kMeanPh, kMeanConductivity}}, 64};

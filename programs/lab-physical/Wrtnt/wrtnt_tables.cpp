@@ -112,7 +112,7 @@ plat::Layout FormLayout() {
   plat::Layout out;
   layout_parts::launcherFields(out, 12, 12, 16);
   const plat::Layout form = {
-      {ControlKind::GroupBox, -1, "試料・供試体・試験条件", 8, 42, inner, 106},
+      {ControlKind::GroupBox, -1, "", 8, 42, inner, 106},
       {ControlKind::Static, -1, "土質名称", 20, 63, 80, 17},
       {ControlKind::Combo, kSoilName, "", 104, 60, 300, 200},
       {ControlKind::Static, -1, "試料の状態", 20, 91, 80, 17},
@@ -126,7 +126,7 @@ plat::Layout FormLayout() {
       {ControlKind::Static, -1, "試験方法", 408, 119, 60, 17},
       {ControlKind::Combo, kSuctionMethod, "", 470, 116, 130, 140, st::DropDownList},
 
-      {ControlKind::GroupBox, -1, "測定データ", 8, 156, inner, 104},
+      {ControlKind::GroupBox, -1, "", 8, 156, inner, 104},
       {ControlKind::Button, kSuctionButton, "吸引法加圧法", 20, 174, 110, 25},
       {ControlKind::Edit, kSuctionSummary, "", 138, 176, inner - 138, 21, st::ReadOnly | st::NoTabStop},
       {ControlKind::Button, kCentrifugeButton, "遠心法", 20, 202, 110, 25},

@@ -1,6 +1,7 @@
 // The frames of every program's form and of the dialogs its push buttons
 // and menu open: a frame groups controls under the heading its program's
-// description of the form gives, or under none.
+// description of the form gives, or under none; and Wtden's entry fields
+// stand in frames as its item table groups them.
 #include <QApplication>
 #include <QTimer>
 
@@ -121,6 +122,44 @@ TEST(CaptionsGui, FramesBearOnlyTheHeadingsOfTheirProgram) {
   std::string all;
   for (const auto& f : faults) all += "\n  " + f;
   EXPECT_TRUE(faults.empty()) << faults.size() << " frame(s) with a heading of their own:" << all;
+}
+
+// Wtden's 35 entries (specimen, caliper volume, paraffin volume, the two
+// water contents, the mean water content and the results), each group in
+// a frame of its own without a heading, with the computed caliper volume
+// and mean water content beside the fields they are copied into.
+TEST(CaptionsGui, WtdenEntriesStandInTheFramesOfTheirGroups) {
+  if (!vemtra::findModule("Wtden")) GTEST_SKIP() << "Wtden is not built";
+  QTimer answering;
+  QObject::connect(&answering, &QTimer::timeout, [] { vemtra::answerMessageBox(); });
+  answering.start(10);
+  testing_support::TempDrives drives;
+  vemtra::QtProgram program(*vemtra::findModule("Wtden"), plat::Point{1024, 768});
+  ASSERT_TRUE(program.start());
+  QApplication::processEvents();
+  const vemtra::CDataSheetView& view = *program.app().view();
+  const std::vector<std::set<int>> groups = {
+      {1002, 1003},
+      {1005, 1006, 1007, 1010, 1011, 1012, 1013, 1014, 1015, 1000, 1001, 1041, 1054},
+      {1004, 1008, 1009, 1016, 1017, 1018, 1019},
+      {1020, 1021, 1022, 1023, 1024},
+      {1025, 1026, 1027, 1028, 1029},
+      {1030, 1043, 1055, 1031, 1032, 1033, 1034},
+  };
+  std::vector<std::set<int>> framed;
+  for (const auto& frame : view.controls()) {
+    if (frame->kind != plat::ControlKind::GroupBox || !frame->visible) continue;
+    EXPECT_EQ(frame->text, "");
+    std::set<int> inside;
+    for (const auto& c : view.controls()) {
+      const plat::Rect& r = c->rect;
+      if (c.get() != frame.get() && c->visible && c->id > 0 && r.left >= frame->rect.left &&
+          r.right <= frame->rect.right && r.top >= frame->rect.top && r.bottom <= frame->rect.bottom)
+        inside.insert(c->id);
+    }
+    framed.push_back(inside);
+  }
+  EXPECT_EQ(framed, groups);
 }
 
 }  // namespace

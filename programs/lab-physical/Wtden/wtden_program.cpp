@@ -4,9 +4,10 @@
 // open), the caliper volume and the mean water content of the selected
 // specimen, and the means of the results over the specimens.
 #include <cstdio>
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "framework/app/framework_strings.h"
@@ -191,43 +192,90 @@ plat::Layout WtdenForm() {
   const int listWidth = kSpecimens * g.recordWidth + 24;
   layout_parts::columnGrid(out, g, labelX, y, listWidth, listHeight);
 
-  // The record buttons under the grid, the computed caliper volume and mean
-  // water content with their "←" beside them.
+  // The record buttons under the grid; ρs and "平均値計算" beside them.
   y += listHeight + 8;
   int cx = layout_parts::recordButtonRow(out, g, labelX, y) + 20;
-  for (auto [text, computed, copy] : {std::tuple{"V 計算", kComputedVolume, kCopyVolume},
-                                      std::tuple{"平均w 計算", kComputedMeanW, kCopyMeanW}}) {
-    label(text, cx, y + 2, 66);
-    out.push_back({ControlKind::Edit, computed, "", cx + 68, y + 2, 76, kEditHeight, st::ReadOnly});
-    out.push_back({ControlKind::Button, copy, "←", cx + 148, y, 28, 25});
-    cx += 190;
-  }
+  label("ρs", cx, y + 2, 24);
+  out.push_back({ControlKind::Edit, kParticleDensity, "", cx + 26, y + 2, 70, kEditHeight});
+  out.push_back({ControlKind::Button, kMeansButton, "平均値計算", cx + 110, y, 90, 25});
 
-  // The entry edits, seven to a column.
+  // The entry edits as the sheet groups a specimen's items, each group in
+  // a frame: the specimen; the caliper and the paraffin volume; the two
+  // water contents; the mean water content and the results. A frame's
+  // columns (or rows) list item numbers (from 1); the computed caliper
+  // volume and mean water content stand with their "←" after V and 平均w.
   y += 34;
-  const int colW = 150, captionW = 60, gap = 4, entryW = 80;
-  for (int k = 0; k < g.fields; ++k) {
-    const int x = labelX + (k / 7) * colW, ey = y + (k % 7) * 23;
-    label(g.columns[k].header, x, ey, captionW);
-    out.push_back({ControlKind::Edit, g.columns[k].controlId, "", x + captionW + gap, ey, entryW, kEditHeight});
-  }
+  constexpr int kStep = 23, kPadTop = 8, kPadBottom = 6, kPad = 8, kEntryW = 58, kCopyW = 28;
+  struct Column {
+    int captionW;
+    std::vector<int> items;
+  };
+  auto computedAfter = [&](int item, int x, int ey) {
+    const int id = g.columns[static_cast<size_t>(item - 1)].controlId;
+    const int computed = id == kCaliperVolume ? kComputedVolume : id == kMeanW ? kComputedMeanW : 0;
+    if (computed == 0) return x;
+    out.push_back({ControlKind::Edit, computed, "", x + 4, ey, kEntryW, kEditHeight, st::ReadOnly | st::NoTabStop});
+    out.push_back({ControlKind::Button, computed == kComputedVolume ? kCopyVolume : kCopyMeanW, "←",
+                   x + 8 + kEntryW, ey - 2, kCopyW, 25});
+    return x + 8 + kEntryW + kCopyW;
+  };
+  auto entry = [&](const Column& c, int item, int x, int ey) {
+    label(g.columns[static_cast<size_t>(item - 1)].header, x, ey, c.captionW);
+    out.push_back({ControlKind::Edit, g.columns[static_cast<size_t>(item - 1)].controlId, "", x + c.captionW + 4,
+                   ey, kEntryW, kEditHeight});
+    return computedAfter(item, x + c.captionW + 4 + kEntryW, ey);
+  };
+  // Columns side by side, each run from top to bottom; returns the frame's
+  // right edge.
+  auto columnsFrame = [&](int x, int top, int rows, const std::vector<Column>& columns) {
+    const size_t frameAt = out.size();
+    int cx2 = x + kPad, right = cx2;
+    for (const Column& c : columns) {
+      int ey = top + kPadTop, colRight = cx2;
+      for (int item : c.items) {
+        colRight = std::max(colRight, entry(c, item, cx2, ey));
+        ey += kStep;
+      }
+      right = colRight;
+      cx2 = colRight + 12;
+    }
+    const int h = kPadTop + rows * kStep - 2 + kPadBottom;
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(frameAt),
+               {ControlKind::GroupBox, -1, "", x, top, right + kPad - x, h});
+    return right + kPad;
+  };
+  // Items in a row, one after the other; returns the frame's right edge.
+  auto rowFrame = [&](int x, int top, const std::vector<Column>& pairs) {
+    const size_t frameAt = out.size();
+    int ex = x + kPad;
+    for (const Column& c : pairs) ex = entry(c, c.items.front(), ex, top + kPadTop) + 10;
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(frameAt),
+               {ControlKind::GroupBox, -1, "", x, top, ex - 10 + kPad - x, kPadTop + kEditHeight + kPadBottom});
+    return ex - 10 + kPad;
+  };
+  int fx = columnsFrame(labelX, y, 2, {{64, {1, 2}}});
+  fx = columnsFrame(fx + 8, y, 4, {{40, {3, 4, 5, 6}}, {40, {7, 8, 9, 10}}, {40, {11, 12, 13}}});
+  columnsFrame(fx + 8, y, 4, {{24, {14, 15, 16, 17}}, {24, {18, 19, 20}}});
+  y += kPadTop + 4 * kStep - 2 + kPadBottom + 6;
+  const int rowHeight = kPadTop + kEditHeight + kPadBottom;
+  for (int first : {21, 26})
+    fx = rowFrame(labelX, y + (first == 21 ? 0 : rowHeight + 4),
+                  {{48, {first}}, {20, {first + 1}}, {20, {first + 2}}, {20, {first + 3}}, {12, {first + 4}}});
+  columnsFrame(fx + 8, y, 3, {{40, {31, 32, 33}}, {20, {34, 35}}});
+  y += std::max(2 * rowHeight + 4, kPadTop + 3 * kStep - 2 + kPadBottom) + 8;
 
-  // ρs and the means over the specimens: computed, "↓", written.
-  y += 7 * 23 + 24;
-  label("ρs", labelX, y, 24);
-  out.push_back({ControlKind::Edit, kParticleDensity, "", labelX + 26, y, 70, kEditHeight});
-  out.push_back({ControlKind::Button, kMeansButton, "平均値計算", labelX + 110, y - 2, 90, 25});
+  // The means over the specimens: computed, "↓", written under it.
   const char* meanLabels[] = {"w平均", "ρt平均", "ρd平均", "e平均", "Sr平均"};
   for (int k = 0; k < 5; ++k) {
-    const int x = labelX + 212 + k * 110;
-    label(meanLabels[k], x, y - 20, 80);
-    out.push_back({ControlKind::Edit, kMeans[k], "", x, y, 80, kEditHeight, st::ReadOnly | st::NoTabStop});
-    out.push_back({ControlKind::Button, kCopyMeans[k], "↓", x + 82, y - 2, 24, 25});
-    out.push_back({ControlKind::Edit, kWrittenMeans[k], "", x, y + 26, 80, kEditHeight});
+    const int x = labelX + k * 156;
+    label(meanLabels[k], x, y, 44);
+    out.push_back({ControlKind::Edit, kMeans[k], "", x + 46, y, 76, kEditHeight, st::ReadOnly | st::NoTabStop});
+    out.push_back({ControlKind::Button, kCopyMeans[k], "↓", x + 124, y - 2, 24, 25});
+    out.push_back({ControlKind::Edit, kWrittenMeans[k], "", x + 46, y + 26, 76, kEditHeight});
   }
 
   // The comment, OK and Cancel.
-  y += 62;
+  y += 58;
   label("コメント", labelX, y, 56);
   out.push_back({ControlKind::Edit, kComment, "", labelX + 60, y, 560, kEditHeight});
   out.push_back({ControlKind::Button, kOk, "OK", labelX + 640, y - 2, 88, 25, st::DefaultButton});

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ protected:
     plat::installStringTable(&kStrings, "Test");
     CurrentRun().g_strWorkFolder = "D:\\Base\\A2017";
     fs::create_directories(drives.hostPath('D', "Base/A2017"));
+    // Our cache folder goes below the temporary drive map.
+    if (const char* old = getenv("XDG_CACHE_HOME")) oldCache_ = old;
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  }
+  void TearDown() override {
+    if (oldCache_) setenv("XDG_CACHE_HOME", oldCache_->c_str(), 1);
+    else unsetenv("XDG_CACHE_HOME");
   }
 
   // Opens the program's help dialog, lets `steps` act on it, then presses OK.
@@ -53,6 +61,8 @@ protected:
   }
 
   testing_support::TempDrives drives;
+  const std::string cache = drives.root() + "/cache";
+  std::optional<std::string> oldCache_;
   plat::Control shown{plat::ControlKind::Combo, 0};
   std::string caption;
   std::string font;
@@ -97,27 +107,69 @@ TEST_F(HelpDialog, MissingHelpFileIsReportedWithItsPath) {
   EXPECT_EQ(drives.backend.messages[0].text, "ファイルが見つかりません\n（D:\\Base\\A2017\\WsolcHelp.txt）");
 }
 
-TEST_F(HelpDialog, OpenButtonAsksTheDesktopWithTheAbsoluteHostPath) {
-  drives.writeBytes('D', "Base/A2017/MmdenHelp.txt", "help\r\n");
-  const std::string host = drives.hostPath('D', "Base/A2017/MmdenHelp.txt");
-  ASSERT_TRUE(fs::path(host).is_absolute());
+// The viewer gets a UTF-8 copy of the code page 932 help text, made afresh
+// in our cache folder at each press, so that it reads it in any locale; the
+// help file itself is left as it is.
+TEST_F(HelpDialog, OpenButtonHandsTheDesktopAUtf8CopyMadeAfresh) {
+  const std::string help =
+      "\x91\x80\x8d\xec\x81\x95\x83\x77\x83\x8b\x83\x76 Mmden\r\n"  // 操作＆ヘルプ
+      "\x94\xbc\x8a\x70\xb6\xc5\x82\xc6\x81\x60\r\n"               // 半角ｶﾅと～
+      "\x81\r\nend";                                                    // a lead byte alone
+  drives.writeBytes('D', "Base/A2017/MmdenHelp.txt", help);
+  const std::string original = drives.hostPath('D', "Base/A2017/MmdenHelp.txt");
+  const std::string copy = cache + "/vemtra/help/MmdenHelp.txt";
 
   run("Mmden", [](CHelpDlg& dlg) { dlg.notify(1000, plat::Notify::Click); });
-  EXPECT_EQ(drives.backend.opened, Items{host});
+  EXPECT_EQ(drives.backend.opened, Items{copy});
+  EXPECT_EQ(testing_support::readHostFile(copy), "操作＆ヘルプ Mmden\r\n半角ｶﾅと～\r\n\xef\xbf\xbd\r\nend");
+  EXPECT_EQ(testing_support::readHostFile(original), help);
   EXPECT_TRUE(drives.backend.messages.empty());
 
-  // Nothing could be started: message 4032, and the dialog stays usable.
+  // The help text changed and the cache folder cleared: the next press
+  // makes the copy again, from the text as it is now.
+  drives.writeBytes('D', "Base/A2017/MmdenHelp.txt", "\x93\xf1\x8d\x73\x96\xda\r\n");  // 二行目
+  fs::remove_all(cache);
+  run("Mmden", [](CHelpDlg& dlg) { dlg.notify(1000, plat::Notify::Click); });
+  EXPECT_EQ(drives.backend.opened, (Items{copy, copy}));
+  EXPECT_EQ(testing_support::readHostFile(copy), "二行目\r\n");
+  EXPECT_TRUE(drives.backend.messages.empty());
+}
+
+// Message 4032 whenever nothing can show the text: the desktop starts no
+// viewer, the help file is not there, or the copy cannot be written. The
+// dialog stays usable.
+TEST_F(HelpDialog, OpenButtonSaysSoWhenNothingCanOpenTheText) {
+  drives.writeBytes('D', "Base/A2017/MmdenHelp.txt", "help\r\n");
+  // Presses the button; `shown` are the numbers of the message boxes since
+  // the dialog opened.
+  const auto press = [this](const std::vector<int>& shown) {
+    drives.backend.messages.clear();
+    bool stillOpen = false;
+    run("Mmden", [&](CHelpDlg& dlg) {
+      dlg.notify(1000, plat::Notify::Click);
+      stillOpen = !dlg.ended();
+    });
+    EXPECT_TRUE(stillOpen);
+    std::vector<int> numbers;
+    for (const auto& m : drives.backend.messages) numbers.push_back(m.number);
+    EXPECT_EQ(numbers, shown);
+    EXPECT_EQ(drives.backend.messages.back().text, "実行できませんでした");
+  };
+
   drives.backend.openSucceeds = false;
-  bool stillOpen = false;
-  run("Mmden", [&](CHelpDlg& dlg) {
-    dlg.notify(1000, plat::Notify::Click);
-    stillOpen = !dlg.ended();
-  });
-  EXPECT_TRUE(stillOpen);
-  ASSERT_EQ(drives.backend.messages.size(), 1u);
-  EXPECT_EQ(drives.backend.messages[0].number, 4032);
-  EXPECT_EQ(drives.backend.messages[0].text, "実行できませんでした");
-  EXPECT_EQ(drives.backend.opened.size(), 2u);
+  press({4032});
+  EXPECT_EQ(drives.backend.opened.size(), 1u);
+
+  drives.backend.openSucceeds = true;
+  drives.backend.opened.clear();
+  fs::remove_all(cache);
+  fs::create_directories(cache);
+  std::ofstream(cache + "/vemtra") << "a file where our folder goes";
+  press({4032});
+  fs::remove_all(cache);
+  fs::remove(drives.hostPath('D', "Base/A2017/MmdenHelp.txt"));
+  press({4006, 4032});  // the dialog said so when it opened, too
+  EXPECT_TRUE(drives.backend.opened.empty());
 }
 
 TEST_F(HelpDialog, ShrnkOpenButtonDoesNothing) {

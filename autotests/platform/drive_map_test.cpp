@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/files/user_folders.h"
 #include "temp_drives.h"
 
 namespace plat {
@@ -12,12 +13,14 @@ namespace {
 
 using DriveMapTest = testing::TempDrivesTest;
 
+// The drive map and our cache folder, from the environment as XDG says.
 TEST_F(DriveMapTest, RootComesFromTheEnvironment) {
   struct Saved {
     const char* name;
     bool had;
     std::string value;
-  } saved[] = {{"VEMTRA_DRIVES", false, {}}, {"XDG_DATA_HOME", false, {}}, {"HOME", false, {}}};
+  } saved[] = {{"VEMTRA_DRIVES", false, {}}, {"XDG_DATA_HOME", false, {}}, {"XDG_CACHE_HOME", false, {}},
+                  {"HOME", false, {}}};
   for (Saved& s : saved) {
     if (const char* v = getenv(s.name)) s.had = true, s.value = v;
   }
@@ -32,6 +35,13 @@ TEST_F(DriveMapTest, RootComesFromTheEnvironment) {
   EXPECT_EQ(DriveMap::defaultRoot(), "/home/u/.local/share/vemtra/drives");
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(DriveMap::defaultRoot(), "/home/u/.local/share/vemtra/drives");
+
+  setenv("XDG_CACHE_HOME", "/xdg-cache", 1);
+  EXPECT_EQ(userCacheFolder(), "/xdg-cache/vemtra");
+  setenv("XDG_CACHE_HOME", "relative", 1);
+  EXPECT_EQ(userCacheFolder(), "/home/u/.cache/vemtra");
+  unsetenv("XDG_CACHE_HOME");
+  EXPECT_EQ(userCacheFolder(), "/home/u/.cache/vemtra");
 
   for (const Saved& s : saved) {
     if (s.had)

@@ -1,10 +1,10 @@
 #include "framework/help/help_dlg.h"
 
-#include <filesystem>
-
 #include "framework/dictionary/text_lines.h"
 #include "framework/folders/folders.h"
-#include "platform/files/drive_map.h"
+#include "platform/files/file_io.h"
+#include "platform/files/user_folders.h"
+#include "platform/text/cp932.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/messages.h"
 
@@ -61,15 +61,15 @@ bool CHelpDlg::onInitDialog() {
   return true;
 }
 
+std::optional<std::string> CHelpDlg::WriteReadableCopy() const {
+  const auto bytes = plat::readFileBytes(HelpFilePath());
+  if (!bytes) return std::nullopt;
+  return plat::writeCacheFile("help", HelpFileName(), plat::decodeCp932ForDisplay(*bytes));
+}
+
 void CHelpDlg::OnButtonOpen() {
-  const auto host = plat::DriveMap::instance().toHost(HelpFilePath());
-  bool started = false;
-  if (host) {
-    std::error_code ec;
-    const std::string absolute = std::filesystem::absolute(*host, ec).lexically_normal().string();
-    started = !ec && backend().openDocument(absolute);
-  }
-  if (!started) plat::messageBox(4032);
+  const auto copy = WriteReadableCopy();
+  if (!copy || !backend().openDocument(*copy)) plat::messageBox(4032);
 }
 
 void ShowHelpDialog(const ProgramInfo& info) {

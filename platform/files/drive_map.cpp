@@ -1,13 +1,14 @@
 #include "platform/files/drive_map.h"
 
 #include <dirent.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
+
+#include "platform/files/user_folders.h"
 
 namespace plat {
 
@@ -26,25 +27,10 @@ bool equalsIgnoringAsciiCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-std::string envValue(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? std::string(v) : std::string();
-}
-
-std::string homeFolder() {
-  std::string home = envValue("HOME");
-  if (!home.empty()) return home;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return "/tmp";
-}
-
 std::string rootFromEnvironment() {
-  std::string drives = envValue("VEMTRA_DRIVES");
-  if (!drives.empty()) return drives;
-  // XDG asks to ignore a relative data home.
-  std::string dataHome = envValue("XDG_DATA_HOME");
-  if (!dataHome.empty() && dataHome[0] == '/') return dataHome + "/vemtra/drives";
-  return homeFolder() + "/.local/share/vemtra/drives";
+  const char* drives = std::getenv("VEMTRA_DRIVES");
+  if (drives && *drives) return drives;
+  return xdgBaseFolder("XDG_DATA_HOME", ".local/share") + "/vemtra/drives";
 }
 
 std::string trimTrailingSlashes(std::string s) {

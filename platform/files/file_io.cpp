@@ -140,11 +140,14 @@ bool writeFileAtomic(const std::string& windowsPath, const std::string& utf8Text
 
 bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& bytes, Durability durability) {
   const auto host = hostPath(windowsPath);
-  if (!host) return false;
-  const size_t slash = host->rfind('/');
-  if (slash == std::string::npos || slash + 1 == host->size()) return false;
-  const std::string dir = slash == 0 ? "/" : host->substr(0, slash);
-  const std::string name = host->substr(slash + 1);
+  return host && writeHostFileAtomic(*host, bytes, durability);
+}
+
+bool writeHostFileAtomic(const std::string& host, const std::string& bytes, Durability durability) {
+  const size_t slash = host.rfind('/');
+  if (slash == std::string::npos || slash + 1 == host.size()) return false;
+  const std::string dir = slash == 0 ? "/" : host.substr(0, slash);
+  const std::string name = host.substr(slash + 1);
 
   // As on Windows, a file is never written into a folder that is not there.
   struct stat st;
@@ -155,7 +158,7 @@ bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& byt
   // below would replace it regardless (and root may write anything), so the
   // mode is checked here. A file that is replaced keeps its permission bits.
   struct stat old;
-  const bool replacing = stat(host->c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const bool replacing = stat(host.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   if (replacing && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
 
   static std::atomic<unsigned> counter{0};
@@ -174,7 +177,7 @@ bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& byt
   if (replacing) (void)::fchmod(fd, old.st_mode & 0777);
   bool ok = writeAll(fd, bytes.data(), bytes.size()) && (!durable || ::fsync(fd) == 0);
   ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), host->c_str()) == 0;
+  if (ok) ok = ::rename(temp.c_str(), host.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;

@@ -41,6 +41,10 @@ bool writeFileAtomic(const std::string& windowsPath, const std::string& utf8Text
                      Durability durability = Durability::Durable);
 bool writeFileBytesAtomic(const std::string& windowsPath, const std::string& bytes,
                           Durability durability = Durability::Durable);
+// The same for a file named by its host path (a file of ours outside the
+// drive map).
+bool writeHostFileAtomic(const std::string& hostPath, const std::string& bytes,
+                         Durability durability = Durability::Durable);
 
 // As writeFileAtomic, durable, except that a file which already holds
 // exactly these bytes is left as it is: a dictionary, history or settings
@@ -64,7 +68,7 @@ class FolderFlushes {
   const std::vector<std::string>& pending() const { return folders_; }
 
  private:
-  friend bool writeFileBytesAtomic(const std::string&, const std::string&, Durability);
+  friend bool writeHostFileAtomic(const std::string&, const std::string&, Durability);
   void wait(const std::string& dir);  // dir's flush waits for this one's end
   FolderFlushes* outer_;
   std::vector<std::string> folders_;

@@ -147,6 +147,21 @@ std::string decodeCp932(std::string_view bytes) {
   return out;
 }
 
+std::string decodeCp932ForDisplay(std::string_view bytes) {
+  const std::string decoded = decodeCp932(bytes);
+  std::string out;
+  out.reserve(decoded.size());
+  for (size_t pos = 0; pos < decoded.size();) {
+    const size_t start = pos;
+    const char32_t c = nextCodePoint(decoded, pos);
+    if (c >= kEscapeBase && c <= kEscapeBase + 0xFF)
+      appendUtf8(out, 0xFFFD);
+    else
+      out.append(decoded, start, pos - start);
+  }
+  return out;
+}
+
 std::string encodeCp932(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

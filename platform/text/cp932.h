@@ -13,6 +13,11 @@ namespace plat {
 // code page 932 bytes -> UTF-8 (invalid bytes escaped as above)
 std::string decodeCp932(std::string_view bytes);
 
+// code page 932 bytes -> UTF-8 for another program to show: a byte that is
+// not valid code page 932 becomes U+FFFD (the replacement character), so
+// the result is plain, well-formed UTF-8. Not for text that is written back.
+std::string decodeCp932ForDisplay(std::string_view bytes);
+
 // UTF-8 -> code page 932 bytes. Escaped bytes come back as they were; a
 // character that code page 932 cannot hold becomes "?".
 std::string encodeCp932(std::string_view utf8);

@@ -33,8 +33,10 @@ public:
         {Notify::Click, "Click"},   {Notify::DblClick, "DblClick"},       {Notify::SelChange, "SelChange"},
         {Notify::KeyDown, "KeyDown"}, {Notify::ItemChanged, "ItemChanged"}, {Notify::Scroll, "Scroll"},
     };
-    for (auto [n, name] : kinds) {
-      std::string prefix = std::to_string(id) + " " + name;
+    for (const auto& kind : kinds) {
+      // Named copies, not a structured binding: clang 14 does not capture one.
+      const Notify n = kind.first;
+      const std::string prefix = std::to_string(id) + " " + kind.second;
       bind(id, n, [this, prefix, n](const plat::NotifyInfo& i) {
         bool cell = n == plat::Notify::Click || n == plat::Notify::DblClick || n == plat::Notify::ItemChanged;
         log.push_back(cell && i.row >= 0 ? prefix + " " + std::to_string(i.row) + "," + std::to_string(i.col)

@@ -8,26 +8,31 @@ JOBS ?= $(shell nproc)
 # nothing.
 CONFIGURE = -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(WERROR),-DVEMTRA_WERROR=$(WERROR))
 
+# CMake's own makes run below this one: without this each of them would say
+# "Entering directory"/"Leaving directory" around its work.
+MAKEFLAGS += --no-print-directory
+
 .PHONY: deps build test test-sanitize run screenshots bench clean
 
 deps:
 	@bash scripts/install-deps.sh
 
+# Everything, with CMake's progress (scripts/build-target.sh; the log is
+# $(BUILD)/build.log, shown when the build fails).
 build: deps
-	@cmake -S . -B $(BUILD) $(CONFIGURE) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@bash scripts/build-target.sh "$(BUILD)" all "$(JOBS)" $(CONFIGURE)
 
+# Every test; what passed is not listed (scripts/run-tests.sh).
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@bash scripts/run-tests.sh "$(BUILD)" "$(JOBS)"
 
 # Every test again, built into $(SANITIZE_BUILD) with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any finding fails the test that made it.
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_BUILD) $(CONFIGURE) -DVEMTRA_SANITIZE=ON >/dev/null
-	@$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(SANITIZE_ENV) bash scripts/build-target.sh "$(SANITIZE_BUILD)" all "$(JOBS)" $(CONFIGURE) -DVEMTRA_SANITIZE=ON
+	@$(SANITIZE_ENV) bash scripts/run-tests.sh "$(SANITIZE_BUILD)" "$(JOBS)"
 
 # Builds only the program's executable (scripts/make-run.sh), with CMake's
 # progress; its build log is $(BUILD)/build.log, shown when the build fails.

@@ -3,9 +3,15 @@
 # --desktop (the set-up of `make run`): also a light text editor registered
 # for plain text (FeatherPad), so that a help dialog's 「開いて印刷」 can open
 # its text through xdg-open; the programs run without it.
+#
+# apt-get's output is kept in a log and shown only when it fails. While
+# another package manager holds the package lock (a second set-up, the
+# unattended upgrades of a fresh machine), it waits for it, saying so, up to
+# $VEMTRA_APT_LOCK_WAIT seconds (300) before it gives up.
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config libgtest-dev qt6-base-dev libfontconfig-dev fonts-ipafont-gothic xdg-utils)
 desktop_pkgs=(featherpad desktop-file-utils)
+lock_wait="${VEMTRA_APT_LOCK_WAIT:-300}"
 
 missing_of() {
   local p
@@ -16,14 +22,39 @@ missing_of() {
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+log=""
+trap '[ -z "$log" ] || rm -f "$log"' EXIT
+
+# apt-get with these arguments, quietly; waits while the lock is held.
+apt_get() {
+  [ -n "$log" ] || log="$(mktemp "${TMPDIR:-/tmp}/vemtra-apt.XXXXXX")"
+  local start=$SECONDS said=0
+  while ! DEBIAN_FRONTEND=noninteractive $SUDO apt-get -q "$@" >"$log" 2>&1; do
+    if ! grep -q 'Could not get lock\|Unable to acquire the dpkg frontend lock' "$log"; then
+      cat "$log"
+      return 1
+    fi
+    if [ $((SECONDS - start)) -ge "$lock_wait" ]; then
+      echo "Another package manager still holds the package lock after $lock_wait s; giving up:"
+      cat "$log"
+      return 1
+    fi
+    if [ "$said" = 0 ]; then
+      said=1
+      echo "Another package manager holds the package lock; waiting for it (at most $lock_wait s) ..."
+    fi
+    sleep 2
+  done
+}
+
 updated=0
 apt_install() {
   echo "Installing: $*"
   if [ "$updated" = 0 ]; then
-    $SUDO apt-get update -qq
+    apt_get update || return 1
     updated=1
   fi
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "$@"
+  apt_get install -y --no-install-recommends "$@"
 }
 
 mapfile -t missing < <(missing_of "${pkgs[@]}")

@@ -73,6 +73,10 @@ TEST(KeySettingDlg, CaptionVariantsAndGridGroup) {
   for (const auto& c : cases) EXPECT_EQ(KeySettingCaption(c.id), c.caption) << c.id;
   EXPECT_TRUE(KeySettingHasStageNote("Cydef"));
   EXPECT_FALSE(KeySettingHasStageNote("Dbshr"));
+  // Enter in the loading-stage and cycle grids of Cydef's dialogs can be
+  // set though its form holds no grid.
+  EXPECT_TRUE(KeySettingShowsGridGroups("Cydef", false));
+  EXPECT_TRUE(KeySettingShowsGridGroups("Trxun", true));
 }
 
 TEST(KeySettingDlg, ExchangesTheFourChoicesWithItsRadios) {

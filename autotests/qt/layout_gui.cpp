@@ -104,7 +104,9 @@ QRect textRect(const QLabel* l, const QFont& formFont) {
   int width = 0;
   const QStringList lines = l->text().split('\n');
   for (const QString& line : lines) width = std::max(width, textWidth(fm, line));
-  return QRect(l->geometry().topLeft(), QSize(width, fm.height() * static_cast<int>(lines.size())));
+  QRect text(l->geometry().topLeft(), QSize(width, fm.height() * static_cast<int>(lines.size())));
+  if (l->alignment() & Qt::AlignHCenter) text.moveLeft(l->x() + (l->width() - width) / 2);
+  return text;
 }
 
 // A label's text and the two clear pixels it needs after it.
@@ -149,6 +151,20 @@ int wholeRowsShown(QTableView* t) {
   return t->viewport()->height() / rowHeight;
 }
 
+// Where the rows of a list end, in its window's coordinates: the bottom of
+// its viewport (above a horizontal scroll bar).
+int rowsBottom(QTableView* t) { return t->y() + t->viewport()->geometry().bottom(); }
+
+// A list whose horizontal scroll bar stands where its last row would show:
+// with the bar's room it would show all its rows, without it does not.
+bool scrollBarHidesARow(QTableView* t) {
+  QScrollBar* bar = t->horizontalScrollBar();
+  if (!bar->isVisible() || !t->model()) return false;
+  const int rowHeight = std::max(1, t->verticalHeader()->defaultSectionSize());
+  const int rows = t->model()->rowCount();
+  return (t->viewport()->height() + bar->height()) / rowHeight >= rows && wholeRowsShown(t) < rows;
+}
+
 // Faults of the lists of a window: an entry cut, a label list with scroll
 // bars of its own or fewer labels than its grid shows rows.
 std::vector<std::string> listFaults(const QString& window, const std::vector<QWidget*>& controls) {
@@ -184,6 +200,17 @@ std::vector<std::string> listFaults(const QString& window, const std::vector<QWi
                 .arg(describe(labels->geometry()))
                 .arg(wholeRowsShown(labels))
                 .arg(want));
+    // Each label beside its row: the labels end where the grid's rows do,
+    // not beside its scroll bar.
+    if (rowsBottom(labels) > rowsBottom(data) + 1)
+      fault(QString("the label list at %1 runs %2 pixels past its grid's rows (beside its scroll bar)")
+                .arg(describe(labels->geometry()))
+                .arg(rowsBottom(labels) - rowsBottom(data)));
+    if (scrollBarHidesARow(data))
+      fault(QString("the horizontal scroll bar of the grid at %1 takes the place of a row (%2 of %3 rows shown)")
+                .arg(describe(data->geometry()))
+                .arg(wholeRowsShown(data))
+                .arg(data->model()->rowCount()));
   }
   return faults;
 }
@@ -227,13 +254,17 @@ std::vector<std::string> layoutFaults(const QString& window, QWidget* canvas) {
         fault("covers the text of " + describe(w) + ": " + describe(other));
   }
   // A control that starts inside a frame lies wholly inside it, below its
-  // caption.
+  // caption; so does a list's border, clear of the frame's lines.
+  auto listBorder = [](const QWidget* c) {
+    auto* f = qobject_cast<const QFrame*>(c);
+    return f && f->metaObject() == &QFrame::staticMetaObject && f->frameShape() == QFrame::Box;
+  };
   for (QWidget* w : controls) {
     auto* g = qobject_cast<QGroupBox*>(w);
     if (!g) continue;
     const QRect inside = insideFrame(g);
     for (QWidget* c : controls) {
-      if (c == g || isFrame(c) || !g->geometry().contains(c->geometry().topLeft())) continue;
+      if (c == g || (isFrame(c) && !listBorder(c)) || !g->geometry().contains(c->geometry().topLeft())) continue;
       if (!inside.contains(c->geometry())) fault("not inside (below its caption) " + describe(g) + ": " + describe(c));
     }
   }
@@ -247,6 +278,58 @@ std::vector<std::string> layoutFaults(const QString& window, QWidget* canvas) {
     }
   std::vector<std::string> lists = listFaults(window, controls);
   faults.insert(faults.end(), lists.begin(), lists.end());
+  return faults;
+}
+
+// A list that does not show all its rows takes the room under it: between
+// it and the next control below it (or the bottom of its frame or of the
+// window) lies no band wider than `maxBand` pixels.
+std::vector<std::string> bandFaults(const QString& window, QWidget* canvas, QSize shown, int maxBand) {
+  std::vector<std::string> faults;
+  const std::vector<QWidget*> controls = controlsOf(canvas);
+  // The bottom of what the window shows (its buttons' row, say).
+  int lowest = 0;
+  for (QWidget* c : controls) lowest = std::max(lowest, c->geometry().bottom() + 1);
+  for (QWidget* w : controls) {
+    auto* list = qobject_cast<QAbstractScrollArea*>(w);
+    if (!list || qobject_cast<QPlainTextEdit*>(w) || !list->verticalScrollBar()->isVisible()) continue;
+    const QRect r = w->geometry();
+    int below = std::min(shown.height(), lowest);
+    for (QWidget* c : controls) {
+      if (c == w) continue;
+      const QRect o = c->geometry();
+      if (o.right() < r.left() || o.left() > r.right()) continue;
+      if (o.top() > r.bottom()) below = std::min(below, o.top());
+      else if (isFrame(c) && o.contains(r)) below = std::min(below, o.bottom());
+    }
+    if (below - r.bottom() - 1 > maxBand)
+      faults.push_back(QString("%1: %2 empty pixels below the list at %3, which scrolls")
+                           .arg(window)
+                           .arg(below - r.bottom() - 1)
+                           .arg(describe(r))
+                           .toStdString());
+    // Nor, a grid, an empty area beside it, right of it (or of the frame it
+    // stands in) to the window's edge, as high as more than a third of it.
+    if (!qobject_cast<QTableView*>(w)) continue;
+    QRect frame = r;
+    for (QWidget* c : controls)
+      if (auto* g = qobject_cast<QGroupBox*>(c); g && g->geometry().contains(r) && g->width() < shown.width() / 2)
+        frame = frame.united(g->geometry());
+    int emptyTop = r.top();
+    for (QWidget* c : controls) {
+      const QRect o = c->geometry();
+      if (c == w || o.right() <= frame.right() || o.bottom() < r.top() || o.top() > r.bottom()) continue;
+      emptyTop = std::max(emptyTop, o.bottom() + 1);
+    }
+    const int emptyWidth = shown.width() - frame.right() - 1, emptyHeight = r.bottom() - emptyTop + 1;
+    if (emptyWidth > 200 && emptyHeight > std::max(maxBand, r.height() / 3))
+      faults.push_back(QString("%1: an empty area of %2x%3 pixels beside the list at %4, which scrolls")
+                           .arg(window)
+                           .arg(emptyWidth)
+                           .arg(emptyHeight)
+                           .arg(describe(r))
+                           .toStdString());
+  }
   return faults;
 }
 
@@ -268,13 +351,16 @@ std::vector<std::string> windowFaults(const QString& window, QWidget* top) {
                          .arg(shown.width())
                          .arg(shown.height())
                          .toStdString());
-  // A dialog is as tall as what it shows, with a margin.
+  // A dialog is as tall as what it shows, with a margin; in a form or a
+  // dialog a list that scrolls leaves no band of that size under it.
   constexpr int kMaxMargin = 40;
   if (qobject_cast<QDialog*>(top) && shown.height() - need.height() > kMaxMargin)
     faults.push_back(QString("%1: %2 empty pixels below the controls")
                          .arg(window)
                          .arg(shown.height() - need.height())
                          .toStdString());
+  std::vector<std::string> bands = bandFaults(window, area->widget(), shown, kMaxMargin);
+  faults.insert(faults.end(), bands.begin(), bands.end());
   return faults;
 }
 
@@ -296,6 +382,28 @@ std::vector<std::string> placementFaults(const QString& window, QDialog& dialog)
                 .arg(window, describe(d), describe(o), describe(screen))
                 .toStdString()};
   return {};
+}
+
+// The key-settings dialog: its title centred over the groups; the groups
+// of the grids and, where the program has the loading-stage grid, its note
+// shown.
+std::vector<std::string> keyDialogFaults(const QString& window, QDialog& dialog, const vemtra::ProgramInfo& info) {
+  std::vector<std::string> faults;
+  auto shown = [&](const QString& text) {
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+      if (w->isHidden()) continue;
+      if (auto* l = qobject_cast<QLabel*>(w); l && l->text() == text) return w;
+      if (auto* g = qobject_cast<QGroupBox*>(w); g && g->title() == text) return w;
+    }
+    return static_cast<QWidget*>(nullptr);
+  };
+  auto* title = qobject_cast<QLabel*>(shown("Enterキー (Returnキー) "));
+  if (!title || !(title->alignment() & Qt::AlignHCenter))
+    faults.push_back((window + ": the title \"Enterキー (Returnキー) \" is not centred").toStdString());
+  if (info.keyStageNote)
+    for (const char* text : {"データ一覧リストボックス内での動作", "載荷段階毎のデータ入力画面の列単位リストボックス"})
+      if (!shown(QString::fromUtf8(text))) faults.push_back((window + ": \"" + text + "\" is hidden").toStdString());
+  return faults;
 }
 
 // Runs of fields whose tab order is as listed (other controls may come
@@ -392,6 +500,10 @@ TEST(LayoutGui, EveryFormAndDialogShowsItsTextsWholeAndNothingOverlaps) {
       const QString name = QString::fromStdString(id) + " dialog " + QString::number(dlg.resourceId());
       for (auto more : {windowFaults(name, &widget), placementFaults(name, widget), tabOrderFaults(id, dlg)})
         faults.insert(faults.end(), more.begin(), more.end());
+      if (dlg.resourceId() == vemtra::findProgram(id)->keyDialog) {
+        auto more = keyDialogFaults(name, widget, *vemtra::findProgram(id));
+        faults.insert(faults.end(), more.begin(), more.end());
+      }
     });
     ASSERT_TRUE(program.start()) << id;
     QApplication::processEvents();

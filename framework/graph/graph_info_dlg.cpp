@@ -60,6 +60,7 @@ void CGraphInfoDlg::create() {
   const int width = refLeft + refWidth + 12;
   rect = {0, 0, width, 430};
   const int y = 322;
+  constexpr int kButtonsTop = 388;
   createControls({
       {ControlKind::Static, -1, "グラフ番号", 12, y + 2, 70, 18},
       {ControlKind::Edit, p.graphNoId, "", 84, y, 56, 21},
@@ -83,9 +84,10 @@ void CGraphInfoDlg::create() {
       {ControlKind::Edit, gridProfile_.editorId, "", 12, 12, 72, 17, st::Hidden},
       {ControlKind::GroupBox, gridProfile_.frameId, "", 8, 4, 532, 312, st::Hidden},
       {ControlKind::Static, -1, "基本情報", refLeft, 12, 120, 18},
-      {ControlKind::ListView, p.titleListId, "", refLeft, 32, refWidth, 160},
-      {ControlKind::Button, plat::IDOK, "OK", width - 164, 388, 70, 26, st::DefaultButton},
-      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 86, 388, 70, 26},
+      // The titles down to OK and Cancel.
+      {ControlKind::ListView, p.titleListId, "", refLeft, 32, refWidth, kButtonsTop - 8 - 32},
+      {ControlKind::Button, plat::IDOK, "OK", width - 164, kButtonsTop, 70, 26, st::DefaultButton},
+      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 86, kButtonsTop, 70, 26},
   });
 }
 

@@ -186,6 +186,15 @@ void CListGrid::CreateGrid() {
       l.insertRow(l.rowCount());
       itemData_.emplace_back();
     }
+  // The label list's rows end where the data list's do: above the data
+  // list's horizontal scroll bar, so each label stays beside its row.
+  if (plat::Control* labels = labelList()) {
+    const int rowsBottom = l.rect.bottom - (l.scrollsSideways() ? plat::kScrollBarExtent : 0);
+    if (labels->rect.bottom > rowsBottom) {
+      labels->rect.bottom = rowsBottom;
+      changedControl(*labels);
+    }
+  }
   state_ = GridState{};
   state_.staged.assign(stagedSize(), std::string());
   loading_ = true;

@@ -60,7 +60,7 @@ void CKeySettingDlg::create() {
   rect = {0, 0, 440, buttonsY + 64};
 
   plat::Layout layout = {
-      {ControlKind::Static, -1, "Enterキー (Returnキー) ", 12, 8, 416, 18},
+      {ControlKind::Static, -1, "Enterキー (Returnキー) ", 12, 8, 416, 18, st::Centered},
       {ControlKind::GroupBox, -1, "データ入力画面での動作", 12, 30, 416, 144},
       {ControlKind::RadioButton, ids_.enterDefault, "Windows標準", 24, 50, 130, 20, st::Group},
       {ControlKind::RadioButton, ids_.enterNext, "次に移動", 24, 74, 130, 20},

@@ -8,6 +8,7 @@
 #include "framework/grid/grid_profile.h"
 #include "framework/view/layout_parts.h"
 #include "framework/view/sample_header.h"
+#include "platform/ui/control.h"
 #include "platform/ui/resource.h"
 
 namespace vemtra::layout_parts {
@@ -29,6 +30,15 @@ inline plat::ControlSpec gridFrame(const GridProfile& g, int x, int y, int width
                                    int below) {
   return {plat::ControlKind::GroupBox, g.frameId, "", x - side, y - above, width + 2 * side, height + above + below,
           plat::style::Hidden};
+}
+
+// The height of a column grid's list `listWidth` wide that shows `rows` of
+// its field rows under its header, with `slack` pixels below them and,
+// when its record columns are wider than the list, its horizontal scroll
+// bar under that (the label list beside it ends above the bar).
+inline int columnGridHeight(const GridProfile& g, int listWidth, int rows, int slack = 4) {
+  const int room = listWidth - (rows < g.fields ? plat::kScrollBarExtent : 0);
+  return 20 + rows * 17 + slack + (g.records * g.recordWidth > room ? plat::kScrollBarExtent : 0);
 }
 
 // A column-entry grid at (x, y), `height` high: the hidden frame the grid

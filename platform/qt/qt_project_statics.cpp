@@ -58,6 +58,8 @@ void applyStatic(ControlView& cv) {
   if (cv.label) {
     QString t = qs(withoutMnemonics(c.text));
     if (cv.label->text() != t) cv.label->setText(t);
+    const Qt::Alignment align = (c.centered ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    if (cv.label->alignment() != align) cv.label->setAlignment(align);
     // Text wraps when the label has room for more than one line.
     cv.label->setWordWrap(c.rect.height() >= 2 * cv.label->fontMetrics().height());
   } else if (cv.group) {

@@ -82,9 +82,25 @@ private:
   int h_ = 20;
 };
 
+// A list's scroll bar as thick as the model counts it, whatever the style
+// draws: the layouts leave that room for it.
+class ExtentScrollBar : public QScrollBar {
+public:
+  using QScrollBar::QScrollBar;
+  QSize sizeHint() const override {
+    QSize s = QScrollBar::sizeHint();
+    if (orientation() == Qt::Horizontal) s.setHeight(kScrollBarExtent);
+    else s.setWidth(kScrollBarExtent);
+    return s;
+  }
+};
+
 class ListTable : public QTableView {
 public:
-  using QTableView::QTableView;
+  explicit ListTable(QWidget* parent) : QTableView(parent) {
+    setHorizontalScrollBar(new ExtentScrollBar(Qt::Horizontal, this));
+    setVerticalScrollBar(new ExtentScrollBar(Qt::Vertical, this));
+  }
   // A list without scroll bars of its own follows another list: it can be
   // scrolled to any of its rows (its partner may show fewer rows at once).
   void setFollower(bool follower) {

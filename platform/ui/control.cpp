@@ -69,6 +69,15 @@ int Control::rowsPerPage() const {
   return std::max(1, h / std::max(1, geometry.rowHeight));
 }
 
+bool Control::scrollsSideways() const {
+  if (!scrollBars) return false;
+  int total = 0;
+  for (const auto& c : columns) total += c.width;
+  // Rows taller than the list: a vertical scroll bar takes room beside them.
+  const bool vertical = rowCount() * geometry.rowHeight > rect.height() - geometry.headerHeight;
+  return total > rect.width() - (vertical ? kScrollBarExtent : 0);
+}
+
 Rect Control::rowRect(int row) const {
   Rect r;
   r.left = rect.left;

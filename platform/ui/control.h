@@ -42,6 +42,9 @@ struct ListColumn {
   int width = 60;
 };
 
+// The thickness of a list's scroll bars, as the window system draws them.
+constexpr int kScrollBarExtent = 17;
+
 // Geometry of a report list: header on top, rows of fixed height, a top
 // index for vertical scrolling and a horizontal pixel offset.
 struct ListGeometry {
@@ -70,6 +73,7 @@ public:
   bool tabStop = true;
   bool defaultButton = false;
   bool group = false;        // first radio button of a group
+  bool centered = false;     // static: its text centred in its rectangle
   int limitText = 0;         // 0: no limit (code page 932 bytes)
   // edit: the colour behind its text (0x00BBGGRR), as the owner paints it;
   // -1: the usual one
@@ -117,6 +121,9 @@ public:
   int selectedRow() const;                 // first selected row, -1 when none
   void selectRow(int row, bool only = true);
   int rowsPerPage() const;                 // whole rows visible below the header
+  // The columns are wider than the list (beside its vertical scroll bar,
+  // when its rows need one): it shows a horizontal scroll bar.
+  bool scrollsSideways() const;
   Rect cellRect(int row, int col) const;   // client coordinates of the list's window
   Rect rowRect(int row) const;
   // Row and column under a point (client coordinates); -1 when none.

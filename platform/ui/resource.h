@@ -23,6 +23,7 @@ constexpr unsigned Hidden = 1u << 8;
 constexpr unsigned Disabled = 1u << 9;
 constexpr unsigned NoTabStop = 1u << 10;
 constexpr unsigned Sorted = 1u << 11;      // combo or list box that keeps its items sorted
+constexpr unsigned Centered = 1u << 12;    // static whose text is centred in its rectangle
 }  // namespace style
 
 struct ControlSpec {

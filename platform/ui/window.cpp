@@ -33,6 +33,7 @@ void Window::createControls(const Layout& layout) {
     if (spec.flags & style::DropDownList) c.comboStyle = ComboStyle::DropDownList;
     if (spec.flags & style::Simple) c.comboStyle = ComboStyle::Simple;
     c.sorted = spec.flags & style::Sorted;
+    c.centered = spec.flags & style::Centered;
     bool focusable = spec.kind != ControlKind::Static && spec.kind != ControlKind::GroupBox &&
                      spec.kind != ControlKind::Picture;
     c.tabStop = focusable && !(spec.flags & style::NoTabStop);

@@ -8,6 +8,7 @@
 #include "framework/readings/record_order.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/list_fill.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "programs/field-groundwater/Cgprm/cgprm_tables.h"
@@ -30,7 +31,10 @@ int CCgprmView::OkButtonId() const { return kOk; }
 int CCgprmView::CancelButtonId() const { return kCancel; }
 
 void CCgprmView::CreateForm() {
-  createControls(FormLayout());
+  plat::Layout form = FormLayout();
+  // The grid takes the rows the window has room for.
+  layout_parts::GrowListToHeight(form, RecordGrid().listId, layout_parts::FormClientHeight(rect.height()), RecordGrid().records);
+  createControls(form);
   for (const char* item : {"マリオットサイフォン", ""}) addString(kApparatus, item);
   for (const char* item : {"E-09", "E-08", "E-07", "E-06", "E-05", "E-04", "E-03", "E-02", ""})
     addString(kExponent, item);

@@ -11,6 +11,7 @@
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
+#include "framework/view/list_fill.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
 #include "programs/field-groundwater/Gwlvl/gwlvl_rules.h"
@@ -63,7 +64,10 @@ int CGwlvlView::OkButtonId() const { return kOk; }
 int CGwlvlView::CancelButtonId() const { return kCancel; }
 
 void CGwlvlView::CreateForm() {
-  createControls(FormLayout());
+  plat::Layout form = FormLayout();
+  // The grid takes the rows the window has room for.
+  layout_parts::GrowListToHeight(form, MeasurementGrid().listId, layout_parts::FormClientHeight(rect.height()), MeasurementGrid().records);
+  createControls(form);
   item(kDate).limitText = 10;  // yyyy/mm/dd
   bind(kMinus, plat::Notify::Click, [this] { minusFlag_ = IsButtonChecked(*this, kMinus); });
   bind(kAutoCalc, plat::Notify::Click, [this] { OnClickedAutoCalc(); });

@@ -12,6 +12,7 @@
 #include "framework/text/text_helpers.h"
 #include "framework/times/clock_time.h"
 #include "framework/times/number_text.h"
+#include "framework/view/list_fill.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
@@ -41,7 +42,10 @@ int CPzmtrView::OkButtonId() const { return kOk; }
 int CPzmtrView::CancelButtonId() const { return kCancel; }
 
 void CPzmtrView::CreateForm() {
-  createControls(FormLayout());
+  plat::Layout form = FormLayout();
+  // The grid takes the rows the window has room for.
+  layout_parts::GrowListToHeight(form, MeasurementGrid().listId, layout_parts::FormClientHeight(rect.height()), MeasurementGrid().records);
+  createControls(form);
   for (const char* item : {"1  押込み式", "2  埋込み式", ""}) addString(kInstallation, item);
   BindCodeCharCombo(*this, kInstallation);
   bind(kClockAuto, plat::Notify::Click, [this] { OnClickedClockAuto(); });

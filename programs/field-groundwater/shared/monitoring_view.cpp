@@ -15,11 +15,12 @@
 #include "framework/text/text_helpers.h"
 #include "framework/times/calendar.h"
 #include "framework/times/number_text.h"
+#include "framework/view/list_fill.h"
 #include "platform/files/file_io.h"
-#include "programs/field-groundwater/shared/template_places.h"
 #include "platform/ui/messages.h"
 #include "programs/field-groundwater/shared/date_time_readers.h"
 #include "programs/field-groundwater/shared/record_sheet_reader.h"
+#include "programs/field-groundwater/shared/template_places.h"
 
 namespace vemtra::groundwater {
 
@@ -163,7 +164,11 @@ CMonitoringView::CMonitoringView(const MonitoringSpec& spec)
 }
 
 void CMonitoringView::CreateForm() {
-  createControls(spec_.form());
+  plat::Layout form = spec_.form();
+  // The grid takes the rows the window has room for.
+  layout_parts::GrowListToHeight(form, spec_.grid->listId, layout_parts::FormClientHeight(rect.height()),
+                                 spec_.grid->records);
+  createControls(form);
   for (const auto& [id, items] : spec_.comboItems)
     for (const std::string& item : items) addString(id, item);
   bind(kMonitoringGraphButton, plat::Notify::Click, [this] { OnButtonGraphInfo(); });

@@ -49,14 +49,27 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
   layout_parts::launcherFields(out, 8, 8);
 
   int y = 36;
+  int lastRowX = width, lastRowY = y;  // where the last row of groups ends
   for (const auto& row : spec.headerRows) {
     int x = 8, bottom = y;
     for (const FieldGroup& g : row) {
       bottom = std::max(bottom, group(out, g, x, y));
       x += groupWidth(g) + 4;
     }
+    lastRowX = x, lastRowY = y;
     y = bottom + 6;
   }
+  // A captioned graph frame ends the last row of groups where it has room,
+  // else it stands under the record frame.
+  const unsigned ro = st::ReadOnly | st::NoTabStop;
+  constexpr int kGraphFrameWidth = 280;
+  const bool graphInHeader = !spec.graphCaption.empty() && width - lastRowX >= kGraphFrameWidth;
+  auto graphFrame = [&](int gx, int gy, int fw) {
+    out.push_back({ControlKind::GroupBox, -1, spec.graphCaption, gx, gy, fw, 56});
+    out.push_back({ControlKind::Button, spec.graphButton, spec.graphButtonText, gx + 8, gy + 20, 100, 24});
+    out.push_back({ControlKind::Edit, spec.graphSummary, "", gx + 114, gy + 21, fw - 122, kEditHeight, ro});
+  };
+  if (graphInHeader) graphFrame(lastRowX, lastRowY, width - lastRowX);
 
   // The record frame: its buttons, the entry row with its captions and the
   // grid. The frame goes in before what it holds; its size is known at the
@@ -108,36 +121,24 @@ plat::Layout RecordFormLayout(const RecordFormSpec& spec) {
     y += kEditHeight + 4;
     if (below) y += kEditHeight + 4;
   }
+  // The list spans the form (the window's room goes to its rows, and no
+  // empty area stands beside it); its columns keep their widths.
   const int listHeight = 20 + spec.listRows * 17 + 4;
-  layout_parts::rowGrid(out, grid, 16, y, gridWidth, listHeight);
-  right = std::max(right, 16 + gridWidth);
+  const int listWidth = std::max(gridWidth, width - 24);
+  layout_parts::rowGrid(out, grid, 16, y, listWidth, listHeight);
+  right = std::max(right, 16 + listWidth);
   y += listHeight + 8;
   out.insert(out.begin() + static_cast<std::ptrdiff_t>(frameAt),
              {ControlKind::GroupBox, -1, spec.recordCaption, 8, frameTop, right, y - frameTop});
   y += 6;
 
-  // The graph: with a caption, in its frame beside the record frame, the
-  // summary beside the button; without one, beside the record frame when
-  // there is room (the summary under the button, the field under them),
-  // else under it on one line with the field.
-  const int besideX = 8 + right + 8;
-  const unsigned ro = st::ReadOnly | st::NoTabStop;
+  // The graph under the record frame (unless it ends the groups above):
+  // with a caption, in its frame, the summary beside the button; without
+  // one, on one line with the field.
   if (!spec.graphCaption.empty()) {
-    const int fw = std::min(422, width - besideX);
-    out.push_back({ControlKind::GroupBox, -1, spec.graphCaption, besideX, frameTop, fw, 60});
-    out.push_back({ControlKind::Button, spec.graphButton, spec.graphButtonText, besideX + 8, frameTop + 20, 100, 24});
-    out.push_back({ControlKind::Edit, spec.graphSummary, "", besideX + 114, frameTop + 21, fw - 122, kEditHeight, ro});
-  } else if (width - besideX >= 320) {
-    int gy = frameTop + 20;
-    if (spec.graphButton > 0) {
-      out.push_back({ControlKind::Button, spec.graphButton, spec.graphButtonText, besideX, gy, 100, 24});
-      out.push_back({ControlKind::Edit, spec.graphSummary, "", besideX, gy + 30, std::min(300, width - besideX),
-                     kEditHeight, ro});
-      gy += 60;
-    }
-    if (spec.graphLineField.id > 0) {
-      label(out, spec.graphLineField.label, besideX, gy, 110);
-      out.push_back({spec.graphLineField.kind, spec.graphLineField.id, "", besideX + 114, gy + 1, 120, kEditHeight});
+    if (!graphInHeader) {
+      graphFrame(8, y, std::min(422, width));
+      y += 62;
     }
   } else {
     if (spec.graphButton > 0) {

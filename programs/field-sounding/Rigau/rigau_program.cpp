@@ -97,23 +97,23 @@ plat::Layout Form() {
   int y = 36;
   const int step = FormBuilder::kRowStep;
   // The gauge and the calibration equations.
-  f.group("RI 計器", 8, y, 330, 22 + 2 * step);
+  f.group("RI 計器", 8, y, 330, 18 + 2 * step);
   f.labelled("種類", kGaugeKind, 16, y + 20, 40, 110, true);
   f.labelled("型番", 1003, 172, y + 20, 40, 110);
   f.labelled("No", 1004, 16, y + 20 + step, 40, 110);
   f.labelled("土質名称", kSoilName, 172, y + 20 + step, 56, 100, true);
-  f.group("校正式", 346, y, 420, 22 + 2 * step);
+  f.group("校正式", 346, y, 420, 18 + 2 * step);
   f.labelled("湿潤密度", kWetEquation, 354, y + 20, 60, 340, true);
   f.labelled("含水量", kWaterEquation, 354, y + 20 + step, 60, 340, true);
-  y += 22 + 2 * step + 8;
+  y += 18 + 2 * step + 6;
   // The calibration constants: symbol and value side by side, four a row.
-  f.group("校正定数", 8, y, 758, 22 + 2 * step);
+  f.group("校正定数", 8, y, 758, 18 + 2 * step);
   for (int i = 0; i < 8; ++i) {
     const int x = 16 + (i % 4) * 186, ry = y + 20 + (i / 4) * step;
     f.labelled("記号", kConstants[i][0], x, ry, 30, 40);
     f.labelled("値", kConstants[i][1], x + 72, ry, 18, 86);
   }
-  y += 22 + 2 * step + 8;
+  y += 18 + 2 * step + 6;
   // The count rates.
   // The standard block's rate and background, then the site's background.
   const char* groups[2] = {"ガンマ線計数率", "中性子計数率"};
@@ -121,18 +121,23 @@ plat::Layout Form() {
   const int rates[2][3] = {{1022, 1023, 1024}, {1025, 1026, 1027}};
   for (int g = 0; g < 2; ++g) {
     const int gx = 8 + g * 383, ry = y + 20;
-    f.group(groups[g], gx, y, 375, 22 + 2 * step);
+    f.group(groups[g], gx, y, 375, 18 + 2 * step);
     f.label("標準体", gx + 8, ry, 48);
     f.labelled(symbols[g][0], rates[g][0], gx + 58, ry, 40, 70);
     f.labelled(symbols[g][1], rates[g][1], gx + 178, ry, 40, 70);
     f.label("現場", gx + 8, ry + step, 48);
     f.labelled(symbols[g][2], rates[g][2], gx + 58, ry + step, 40, 70);
   }
-  y += 22 + 2 * step + 26;
-  y = LayOutDensityGrid(f.out, spec, grid, 16, y, 8, 2);
+  y += 18 + 2 * step + 28;
+  // Every item row of the grid in view, with its horizontal scroll bar;
+  // the sort box beside the record buttons, OK and Cancel beside the
+  // comment, so that the form fits its window.
+  y = LayOutDensityGrid(f.out, spec, grid, 16, y, 10, 2);
+  int buttonsY = y;
+  for (const auto& c : f.out)
+    if (c.id == spec.addButton) buttonsY = c.y;
+  f.check(1079, "保存時 No順にソート", 330, buttonsY + 2, 170);
   f.labelled("コメント", kComment, 8, y, 60, 420);
-  f.check(1079, "保存時 No順にソート", 500, y, 170);
-  y += step + 6;
   f.button(1032, "OK", 500, y, 88, st::DefaultButton);
   f.button(1033, "ｷｬﾝｾﾙ", 596, y, 88);
   return f.out;

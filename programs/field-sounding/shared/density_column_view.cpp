@@ -81,15 +81,16 @@ GridProfile DensityColumnGrid(const DensityColumnSpec& spec) {
 int LayOutDensityGrid(plat::Layout& out, const DensityColumnSpec& spec, const GridProfile& g, int x, int y,
                       int shownRows, int perColumn) {
   using plat::ControlKind;
-  constexpr int kRowHeight = 17, kEditHeight = 21, kEntryStep = 23;
-  const int listHeight = 20 + shownRows * kRowHeight + 4;
+  constexpr int kEditHeight = 21, kEntryStep = 23;
   const int listWidth = std::min(spec.measurements, 11) * g.recordWidth + 24;
+  const int listHeight = layout_parts::columnGridHeight(g, listWidth, std::min(shownRows, g.fields));
   const int items = static_cast<int>(spec.items.size());
   const int columns = (items + perColumn - 1) / perColumn;
   const int colW = 150;
   const int width = std::max(g.labelWidth + 4 + listWidth, columns * colW) + 16;
   const int entriesHeight = std::min(items, perColumn) * kEntryStep;
-  out.push_back({ControlKind::GroupBox, -1, "測定", x - 8, y - 18, width, listHeight + entriesHeight + 76});
+  // The frame's top line clear above the lists' borders.
+  out.push_back({ControlKind::GroupBox, -1, "測定", x - 8, y - 22, width, listHeight + entriesHeight + 80});
   layout_parts::columnGrid(out, g, x, y, listWidth, listHeight);
   y += listHeight + 8;
   layout_parts::recordButtonRow(out, g, x, y, 0, spec.addText);

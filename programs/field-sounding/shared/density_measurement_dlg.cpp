@@ -9,6 +9,7 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/grid_layout.h"
 #include "framework/view/table_form_view.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
@@ -173,7 +174,10 @@ void CDensityMeasurementDlg::create() {
   const int width = x - 14 + kMargin + 4;
 
   // The label list, the grid, its hidden editor and the frame of its area.
-  const int listHeight = std::max(entryBottom - y - 4, 20 + 10 * 17 + 4);
+  // As many whole rows as the entry columns are high (ten at least), and
+  // the horizontal scroll bar under them when the holes need one.
+  const int rows = std::min(gridProfile_.fields, std::max(10, (entryBottom - y - 4 - 24) / 17));
+  const int listHeight = layout_parts::columnGridHeight(gridProfile_, d.listWidth, rows);
   out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", kMargin - 2, y - 2, d.labelListWidth + d.listWidth + 4,
                  listHeight + 4, st::Hidden});
   out.push_back({ControlKind::ListView, gridProfile_.labelListId, "", kMargin, y, d.labelListWidth, listHeight});

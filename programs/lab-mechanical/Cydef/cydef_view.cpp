@@ -52,7 +52,7 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .helpDialog = 131, .keyDialog = 140, .graphDialog = 134,
     .version = "Cydef Version6 R000",
     .help = {.caption = "Cydef > 操作案内", .listCombo = 1010},
-    .keyStageNote = true,
+    .keyGridGroups = vemtra::KeyGridGroups::Shown, .keyStageNote = true,
     .scratchFiles = {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}},
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };

@@ -267,9 +267,9 @@ plat::Layout FormLayout() {
   constexpr int kRowsShown = 8;
   // The widest the grid may be inside the frame; it scrolls across beyond.
   constexpr int kMaxListWidth = 800;
-  const int listHeight = 20 + kRowsShown * 17 + 4;
   const int labelX = 8;
   const int listWidth = std::min(g.records * g.recordWidth + 24, kMaxListWidth);
+  const int listHeight = layout_parts::columnGridHeight(g, listWidth, kRowsShown);
   const int right = layout_parts::columnGrid(out, g, labelX, y, listWidth, listHeight) + listWidth;
   y += listHeight + 8;
   const int bx = layout_parts::recordButtonRow(out, g, labelX, y, 10);

@@ -90,7 +90,8 @@ void CAxialCompressionDlg::create() {
       {ControlKind::Static, -1, "・圧縮量ΔHで ｿｰﾄ", 170, 14, 140, 18},
       {ControlKind::Edit, kReadingsText, "", 320, 12, 10, 10, st::Hidden},
       {ControlKind::Static, -1, "ΔH", 12, 44, 60, 18},
-      {ControlKind::ListBox, kPresetList, "", 12, 64, 70, 300},
+      // The steps down to the record buttons' row.
+      {ControlKind::ListBox, kPresetList, "", 12, 64, 70, 385},
       {ControlKind::Static, -1, "→", 86, 380, 20, 18},
       {ControlKind::ListView, gridProfile_.listId, "", gx, 44, gridWidth, 320},
       {ControlKind::Edit, gridProfile_.editorId, "", gx, 44, 60, 17, st::Hidden},

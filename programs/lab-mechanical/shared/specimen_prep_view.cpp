@@ -12,7 +12,6 @@ namespace vemtra {
 
 namespace {
 
-constexpr int kRowHeight = 17;
 constexpr int kEditHeight = 21;
 constexpr int kComboHeight = 160;
 constexpr int kLineStep = 27;
@@ -118,9 +117,9 @@ plat::Layout BuildSpecimenPrepForm(const SpecimenPrepSpec& spec) {
 
   // The label list and the grid, the record buttons under them.
   y += kLineStep + 4;
-  const int listHeight = 20 + spec.rowsShown * kRowHeight + 4;
   const int labelX = 8;
   const int listWidth = std::min(g.records * g.recordWidth + 24, kMaxListWidth);
+  const int listHeight = layout_parts::columnGridHeight(g, listWidth, spec.rowsShown);
   const int right = layout_parts::columnGrid(out, g, labelX, y, listWidth, listHeight) + listWidth;
   y += listHeight + 8;
   layout_parts::recordButtonRow(out, g, labelX, y, 10);

@@ -92,10 +92,18 @@ plat::Layout BuildTableForm(const TableFormLayout& form) {
       // is rough, and a clipped label is worse than a narrow gap.
       out.push_back({ControlKind::Static, -1, g.rowLabels[r], x + 8, top + static_cast<int>(r) * kRowHeight + 3,
                      labelWidth - 1, 17});
-    for (int c = 0; c < cols; ++c)
-      for (size_t r = 0; r < g.columns[c].size(); ++r)
-        addCell(out, g.columns[c][r], cellsX + c * (g.cellWidth + kGap), top + static_cast<int>(r) * kRowHeight,
-                g.cellWidth);
+    auto cell = [&](int c, size_t r) {
+      addCell(out, g.columns[c][r], cellsX + c * (g.cellWidth + kGap), top + static_cast<int>(r) * kRowHeight,
+              g.cellWidth);
+    };
+    if (g.alongRows) {
+      for (size_t r = 0; r < g.rowLabels.size(); ++r)
+        for (int c = 0; c < cols; ++c)
+          if (r < g.columns[c].size()) cell(c, r);
+    } else {
+      for (int c = 0; c < cols; ++c)
+        for (size_t r = 0; r < g.columns[c].size(); ++r) cell(c, r);
+    }
     x += w + kGap;
     rowBottom = std::max(rowBottom, y + h);
   }

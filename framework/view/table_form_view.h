@@ -102,13 +102,15 @@ struct FormCell {
 };
 
 // A captioned frame of cells: labelled rows, one column per sample. The
-// cells are added column by column (the tab order runs down a column).
+// cells are added column by column (the tab order runs down a column), or
+// row by row where each row is one record of fields across.
 struct FormMatrix {
   std::string caption;
   std::vector<std::string> rowLabels;
   std::vector<std::string> columnHeads;   // empty: no heading row
   std::vector<std::vector<FormCell>> columns;
   int cellWidth = 72;
+  bool alongRows = false;  // the tab order runs along each row
 };
 
 struct TableFormLayout {

@@ -119,7 +119,7 @@ bool CSmpecView::WriteDataSheet() {
 
 static const vemtra::ProgramInfo kProgramFacts = {
     .edition = 2017,
-    .title = "Smpec(02) 環境化学分析のためのサンプリングの記録_土_地下水 Vemtra2017",
+    .title = "Smpec (02) 環境化学分析のためのサンプリングの記録_土_地下水 Vemtra2017",
     .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
     .helpDialog = 130, .keyDialog = 138,
     .help = {.caption = "Smpec(02) > 操作＆ヘルプ", .listCombo = 1026, .openButton = 1034},

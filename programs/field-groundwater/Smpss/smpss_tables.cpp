@@ -106,15 +106,23 @@ plat::Layout formLayout() {
   form.cancelId = kCancel;
   form.commentId = kComment;
   form.groups.push_back(CaptionedColumn(SheetTable(), "", {1000, 1001, combo(1050), combo(1051), 1004, 1005, 1006, combo(1052), 1008}, 100));
+  // One row per sampling method, its fields across.
   FormMatrix methods{"",
-                     {"採取器具材質", "名称", "器具洗浄法", "採取孔", "型式", "社名", "上端深度", "下端深度", "押込深さ"},
                      {"手堀り", "採土器", "ハンドオーガー"},
+                     {"採取器具材質", "名称", "器具洗浄法", "採取孔", "型式", "社名", "上端深度", "下端深度", "押込深さ"},
                      {},
-                     100};
-  methods.columns.push_back({combo(1053), 1010, combo(1054), combo(1055), 0, 0, 1013, 1014, 0});
-  methods.columns.push_back({combo(1057), 1018, combo(1058), 0, 1015, combo(1056), 1020, 1021, 1022});
-  methods.columns.push_back({combo(1060), 1026, combo(1061), 0, 1023, combo(1059), 1028, 1029, 1030});
-  form.groups.push_back(methods);
+                     80,
+                     true};
+  for (const auto& field : std::vector<std::vector<FormCell>>{{combo(1053), combo(1057), combo(1060)},
+                                                                {1010, 1018, 1026},
+                                                                {combo(1054), combo(1058), combo(1061)},
+                                                                {combo(1055), 0, 0},
+                                                                {0, 1015, 1023},
+                                                                {0, combo(1056), combo(1059)},
+                                                                {1013, 1020, 1028},
+                                                                {1014, 1021, 1029},
+                                                                {0, 1022, 1030}})
+    methods.columns.push_back(field);
   // The colour words stand in a list under 色調; the rows below it are its.
   form.groups.push_back({"",
                          {"色調", "", "", "", "乾湿", "異物混入", "油臭有無", "その他項目", "その他記載"},
@@ -122,6 +130,9 @@ plat::Layout formLayout() {
                          {{kColour, {kColourList, ControlKind::ListBox}, 0, 0, 1032, 1033, 1034, 1035, 1036}},
                          110});
   form.groups.push_back(CaptionedColumn(SheetTable(), "", {1037, combo(1064), combo(1063), combo(1065), combo(1066), 1042}, 150));
+  // The methods' rows across the form, under the groups beside the general
+  // information.
+  form.groups.push_back(methods);
   form.groups.push_back(CaptionedColumn(SheetTable(), "", {combo(1070), combo(1071), combo(1072)}, 150));
   form.groups.push_back({"",
                          {"( 試料連番 )", "", "試料状態スケッチ"},

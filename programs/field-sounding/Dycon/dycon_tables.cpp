@@ -90,7 +90,7 @@ plat::Layout FormLayout() {
   const GridProfile& grid = MeasurementGrid();
   const int gw = layout_parts::gridWidth(grid);
   const int below = f.gridWithEntries(grid, 8, y, 16, {},
-                                      {{"打撃回数", "", ""},
+                                      {{"打撃回数", "N", ""},
                                        {"貫入長さ", "", "㎜"},
                                        {"貫入量", "", "㎜"},
                                        {"Nd", "", ""},

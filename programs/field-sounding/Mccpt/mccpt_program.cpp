@@ -25,7 +25,7 @@ const ConeProgram& Program() {
     p.rootElement = "機械式コーン貫入試験データシート情報";
     p.keyLabel = "深さ";
     p.entryLabels = {{"測定深さ", "", ""}, {"内管本数", "", ""}, {"読み値", "D", ""},
-                     {"圧入力", "Qrd", ""},  {"貫入抵抗", "", ""}, {"記事", "", ""}};
+                     {"圧入力", "Qrd", ""},  {"貫入抵抗", "qc", ""}, {"記事", "", ""}};
     p.machineItems = {"1  20kN", "2  100kN", ""};
     p.autoCalcDisablesQrd = true;
     p.graphTitles = {{"1", "コーン貫入抵抗の深さ分布図", "0"}, {"", "", ""}};

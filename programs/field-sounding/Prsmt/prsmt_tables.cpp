@@ -124,10 +124,12 @@ plat::Layout FormLayout() {
   y += 20;
   const int gridTop = y;
   y = f.gridWithEntries(grid, 12, y, 14, {});
-  f.button(kAdd, "追加", 12, y, 64);
-  f.button(kOverwrite, "上書き", 82, y, 64);
-  f.button(kDelete, "行削除", 152, y, 64);
-  f.check(kAutoIncrement, "自動増分", 232, y + 2, 90);
+  // "自動増分" (the next Pm proposed) right under Pm's field, the buttons
+  // after it.
+  f.check(kAutoIncrement, "自動増分", 12, y + 2, 84);
+  f.button(kAdd, "追加", 104, y, 64);
+  f.button(kOverwrite, "上書き", 174, y, 64);
+  f.button(kDelete, "行削除", 244, y, 64);
   // The 0-s reading has a narrow column; its entry field sits here.
   for (auto& c : f.out)
     if (c.id == kReading0) c.x = 400, c.y = y + 2, c.w = 60;

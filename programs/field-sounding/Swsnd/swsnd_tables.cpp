@@ -86,7 +86,7 @@ plat::Layout FormLayout() {
                                       {{"荷重Wsw", "", "N"},
                                        {"半回転数Na", "", ""},
                                        {"貫入深さD", "", "m"},
-                                       {"貫入量", "", "cm"},
+                                       {"貫入量", "L", "cm"},
                                        {"Nsw", "", ""},
                                        {"記事", "", ""}});
   // The entry fields of a row: L is worked out, Nsw too while 1013 is on.

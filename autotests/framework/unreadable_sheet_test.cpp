@@ -1,13 +1,15 @@
-// A data sheet of which the reader recognises nothing (saved in UTF-8, or
-// not a sheet at all) would be replaced by an empty sheet on OK: every
-// program says so once at start-up and opens the form empty. A sheet that
-// loads in part, and the sheet a program writes from its empty form, load
-// without a word.
+// A data sheet of which the reader recognises nothing (not a sheet at all),
+// or a sheet saved in UTF-8, would be replaced on OK: every program says so
+// once at start-up. A sheet in code page 932 (CR LF or LF line ends), a
+// sheet that loads in part, and the sheet a program writes from its empty
+// form, load without a word.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
@@ -22,19 +24,27 @@ namespace {
 
 using testing_support::readHostFile;
 
-// The largest sheet named after the program among the fixtures: a real
-// sheet of that program.
-std::string FixtureSheet(const std::string& id) {
-  fs::path best;
-  std::uintmax_t bestSize = 0;
+// The fixture sheets of a program: files named after it that hold the
+// sheet's first line, in code page 932.
+std::vector<fs::path> FixtureSheets(const std::string& id) {
+  std::vector<fs::path> sheets;
   const std::string marker = plat::encodeCp932("<試験情報>");
-  for (const auto& e : fs::recursive_directory_iterator(testing_support::autotestsDir())) {
-    if (!e.is_regular_file() || e.path().filename() != id + ".tmp") continue;
-    if (e.file_size() <= bestSize || readHostFile(e.path().string()).find(marker) == std::string::npos) continue;
-    best = e.path();
-    bestSize = e.file_size();
+  for (const auto& e : fs::recursive_directory_iterator(testing_support::autotestsDir()))
+    if (e.is_regular_file() && e.path().filename() == id + ".tmp" &&
+        readHostFile(e.path().string()).find(marker) != std::string::npos)
+      sheets.push_back(e.path());
+  std::sort(sheets.begin(), sheets.end());
+  return sheets;
+}
+
+// The largest of them: a full sheet of that program.
+std::string FixtureSheet(const std::string& id) {
+  std::string best;
+  for (const fs::path& p : FixtureSheets(id)) {
+    std::string bytes = readHostFile(p.string());
+    if (bytes.size() > best.size()) best = std::move(bytes);
   }
-  return best.empty() ? std::string() : readHostFile(best.string());
+  return best;
 }
 
 // One start of a program on the default work folder of drive C.
@@ -85,11 +95,7 @@ protected:
   }
 };
 
-TEST_F(UnreadableSheet, EveryProgramSaysSoOnceAndOpensTheFormEmpty) {
-  // Element names in ASCII ("ma", "mb", "mc", "w"; "t1", "h", "Q") are the
-  // same in UTF-8, and these readers take them before any section line: a
-  // UTF-8 sheet of theirs loads in part.
-  const std::vector<std::string> utf8LoadsInPart = {"Wtden", "Wtcnt", "Lbprm"};
+TEST_F(UnreadableSheet, EveryProgramSaysSoOnceAndKeepsTheFile) {
   int tried = 0;
   for (const ProgramInfo& info : allPrograms()) {
     const ProgramModule* module = findModule(info.id);
@@ -102,8 +108,7 @@ TEST_F(UnreadableSheet, EveryProgramSaysSoOnceAndOpensTheFormEmpty) {
     // UTF-8.
     std::vector<std::string> unreadable = {"メモ: 試料の写真は別のフォルダ\r\n"};
     const std::string fixture = FixtureSheet(info.id);
-    const bool inPart = std::count(utf8LoadsInPart.begin(), utf8LoadsInPart.end(), info.id) > 0;
-    if (!fixture.empty() && !inPart) unreadable.push_back(plat::decodeCp932(fixture));
+    if (!fixture.empty()) unreadable.push_back(plat::decodeCp932(fixture));
     for (const std::string& sheet : unreadable) {
       const Start s = Run(*module, info, sheet);
       EXPECT_EQ(s.unreadable.size(), 1u);
@@ -116,6 +121,28 @@ TEST_F(UnreadableSheet, EveryProgramSaysSoOnceAndOpensTheFormEmpty) {
     ++tried;
   }
   EXPECT_EQ(tried, 58);
+}
+
+TEST_F(UnreadableSheet, EveryFixtureSheetIsToldInUtf8AndNeverInCodePage932) {
+  // Wtden, Wtcnt and Lbprm name some elements in ASCII ("ma", "t1"), the
+  // same in UTF-8, and their readers take them: a UTF-8 copy of their sheet
+  // loads in part, and is told all the same.
+  int sheets = 0;
+  for (const ProgramInfo& info : allPrograms()) {
+    const ProgramModule* module = findModule(info.id);
+    if (!module) continue;
+    for (const fs::path& path : FixtureSheets(info.id)) {
+      SCOPED_TRACE(path.string());
+      const std::string cp932 = readHostFile(path.string());
+      std::string lfOnly = cp932;
+      std::erase(lfOnly, '\r');
+      EXPECT_EQ(Run(*module, info, plat::decodeCp932(cp932)).unreadable.size(), 1u) << "UTF-8";
+      EXPECT_TRUE(Run(*module, info, cp932).unreadable.empty()) << "code page 932";
+      EXPECT_TRUE(Run(*module, info, lfOnly).unreadable.empty()) << "LF only";
+      ++sheets;
+    }
+  }
+  EXPECT_GT(sheets, 150);
 }
 
 TEST_F(UnreadableSheet, ASheetThatLoadsInPartOrIsEmptyLoadsSilently) {

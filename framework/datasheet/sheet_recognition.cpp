@@ -1,5 +1,7 @@
 #include "framework/datasheet/sheet_recognition.h"
 
+#include "platform/text/utf8.h"
+
 namespace vemtra {
 
 namespace {
@@ -9,5 +11,10 @@ int g_recognised = 0;
 void BeginSheetRecognition() { g_recognised = 0; }
 void CountRecognisedSheetLine() { ++g_recognised; }
 int RecognisedSheetLines() { return g_recognised; }
+
+bool SheetUnreadable(std::string_view bytes) {
+  if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) return false;
+  return g_recognised == 0 || plat::isUtf8Text(bytes);
+}
 
 }  // namespace vemtra

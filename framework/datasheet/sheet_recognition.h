@@ -2,11 +2,16 @@
 // Whether the reload recognised anything of the data sheet. A sheet of
 // which not one line matched a template (saved in another encoding, or not
 // a sheet at all) would be replaced by an empty sheet on OK; the start-up
-// tells the user (CDataSheetView). The start-up begins a count before the
-// program's reader runs. The element-name reader, the section split and the
-// export-file reader count the lines they recognise themselves; a program's
-// hand-written reader counts its own: the section lines it switches on, or
-// the values it takes (what matters is none or some).
+// tells the user (CDataSheetView). So does a sheet saved in UTF-8: a reader
+// whose element names are partly ASCII ("<ma>", "<t1>") takes those lines,
+// but every line with a Japanese name is lost. The start-up begins a count
+// before the program's reader runs. The element-name reader, the section
+// split and the export-file reader count the lines they recognise
+// themselves; a program's hand-written reader counts its own: the section
+// lines it switches on, or the values it takes (what matters is none or
+// some).
+#include <string_view>
+
 namespace vemtra {
 
 // Starts the count at 0.
@@ -16,5 +21,11 @@ void BeginSheetRecognition();
 void CountRecognisedSheetLine();
 // The lines recognised since the count began.
 int RecognisedSheetLines();
+
+// Whether the sheet whose bytes the reload just read must be told as
+// unreadable: it holds more than blanks, and the reader recognised none of
+// its lines or it is text in UTF-8 (never a sheet in code page 932, whose
+// element names are Japanese).
+bool SheetUnreadable(std::string_view bytes);
 
 }  // namespace vemtra

@@ -181,11 +181,11 @@ void CDataSheetView::WriteRunMarker() {
 }
 
 void CDataSheetView::ReportUnreadableSheet() {
-  // A sheet the reader recognised nothing of would be replaced by an empty
-  // one on OK: the user hears of it before typing anything.
-  if (RecognisedSheetLines() > 0) return;
+  // A sheet the reader recognised nothing of (or only its ASCII names, in a
+  // UTF-8 copy) would be replaced on OK: the user hears of it before typing
+  // anything.
   const auto bytes = plat::readFileBytes(CurrentRun().g_strDataSheetPath);
-  if (!bytes || bytes->find_first_not_of(" \t\r\n") == std::string::npos) return;
+  if (!bytes || !SheetUnreadable(*bytes)) return;
   plat::messageBox(kUnreadableSheetMessage, CurrentRun().g_strDataSheetPath);
 }
 

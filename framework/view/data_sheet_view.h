@@ -15,8 +15,8 @@
 //     run marker written
 // A work folder another program holds (work_folder_lock.h): after step 4 a
 // message, and the program closes without touching a file. A sheet of
-// which the reader recognised nothing (sheet_recognition.h): after step 9 a
-// message naming it; the form stays empty.
+// which the reader recognised nothing, or a sheet in UTF-8
+// (sheet_recognition.h): after step 9 a message naming it.
 // OK (OnButtonOk) in one of the forms of OkForm, the writer being
 // [WriteDataSheet]; Cancel (OnButtonCancel), whose question the close box,
 // the menu's exit item, Ctrl+N and Ctrl+O ask too [QueryCancel, with the

@@ -48,4 +48,14 @@ char32_t nextCodePoint(std::string_view s, size_t& pos) {
   return c;
 }
 
+bool isUtf8Text(std::string_view bytes) {
+  bool beyondAscii = false;
+  for (size_t pos = 0; pos < bytes.size();) {
+    const char32_t c = nextCodePoint(bytes, pos);
+    if (c == kInvalidCodePoint) return false;
+    if (c >= 0x80) beyondAscii = true;
+  }
+  return beyondAscii;
+}
+
 }  // namespace plat

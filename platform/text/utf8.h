@@ -35,4 +35,10 @@ void appendUtf8(std::string& out, char32_t c);
 // pos by one byte.
 char32_t nextCodePoint(std::string_view s, size_t& pos);
 
+// Whether the bytes are text in UTF-8 with at least one character beyond
+// ASCII: every sequence well formed. Text in code page 932 with any
+// double-byte character (a lead byte 0x81 to 0x9F or 0xE0 to 0xFC and its
+// trail byte) or a half-width katakana is practically never this.
+bool isUtf8Text(std::string_view bytes);
+
 }  // namespace plat

@@ -1,54 +1,71 @@
 #include "platform/files/folder_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <set>
 
 #include "temp_drives.h"
 
 namespace plat {
 namespace {
 
+namespace fs = std::filesystem;
 using FolderLockTest = testing::TempDrivesTest;
 using Outcome = FolderLock::Outcome;
 
-// What FolderLock::Acquire gives in a child process: its exit status.
-int AcquireInChild(const std::string& folder, bool releaseInherited, FolderLock* inherited) {
+// The user "nobody" of Debian: another user than the one running the tests.
+constexpr uid_t kOtherUser = 65534;
+constexpr int kNoOtherUser = 77;  // exit status of a child that could not become it
+
+// What FolderLock::Acquire gives in a child process, run as another user
+// when `otherUser`: its exit status (kNoOtherUser: no other user here).
+int AcquireInChild(const std::string& folder, bool otherUser = false, FolderLock* inherited = nullptr) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     // Ending the child's copy of the parent's hold gives nothing up.
-    if (releaseInherited && inherited) inherited->Release();
+    if (inherited) inherited->Release();
+    if (otherUser && (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)) ::_exit(kNoOtherUser);
     FolderLock lock;
-    ::_exit(static_cast<int>(lock.Acquire(folder, "\\Vemtra.lck")));
+    ::_exit(static_cast<int>(lock.Acquire(folder)));
   }
   int status = 0;
   ::waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(FolderLockTest, OneHolderAtATimeAcrossProcessesUntilReleased) {
+std::set<std::string> Listing(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+TEST_F(FolderLockTest, OneHolderAtATimeAcrossProcessesUntilReleasedAndNoFileMade) {
   makeFile("d/w/Sheet.tmp", "x");
+  const auto before = Listing(host("d/w"));
   FolderLock first;
-  ASSERT_EQ(first.Acquire("D:\\w", "\\Vemtra.lck"), Outcome::Held);
+  ASSERT_EQ(first.Acquire("D:\\w"), Outcome::Held);
   EXPECT_TRUE(first.held());
-  EXPECT_EQ(first.Acquire("D:\\w", "\\Vemtra.lck"), Outcome::Held);  // held already
-  EXPECT_TRUE(std::filesystem::exists(host("d/w/Vemtra.lck")));
+  EXPECT_EQ(first.Acquire("D:\\w"), Outcome::Held);  // held already
 
   // Another process, and another holder in this one, are refused.
-  EXPECT_EQ(AcquireInChild("D:\\w", true, &first), static_cast<int>(Outcome::HeldElsewhere));
-  EXPECT_EQ(AcquireInChild("D:\\W", false, nullptr), static_cast<int>(Outcome::HeldElsewhere));
+  EXPECT_EQ(AcquireInChild("D:\\w", false, &first), static_cast<int>(Outcome::HeldElsewhere));
+  EXPECT_EQ(AcquireInChild("D:\\W"), static_cast<int>(Outcome::HeldElsewhere));
   FolderLock second;
-  EXPECT_EQ(second.Acquire("D:\\w", "\\Vemtra.lck"), Outcome::HeldElsewhere);
+  EXPECT_EQ(second.Acquire("D:\\w"), Outcome::HeldElsewhere);
   EXPECT_FALSE(second.held());
+  EXPECT_EQ(Listing(host("d/w")), before);
 
-  // Released, the folder is free again; the lock file stays.
+  // Released, the folder is free again, and holds what it held.
   first.Release();
   EXPECT_FALSE(first.held());
-  EXPECT_EQ(AcquireInChild("D:\\w", false, nullptr), static_cast<int>(Outcome::Held));
-  EXPECT_EQ(second.Acquire("D:\\w", "\\Vemtra.lck"), Outcome::Held);
-  EXPECT_TRUE(std::filesystem::exists(host("d/w/Vemtra.lck")));
+  EXPECT_EQ(AcquireInChild("D:\\w"), static_cast<int>(Outcome::Held));
+  EXPECT_EQ(second.Acquire("D:\\w"), Outcome::Held);
+  EXPECT_EQ(Listing(host("d/w")), before);
 }
 
 TEST_F(FolderLockTest, AProcessThatEndsGivesTheFolderUp) {
@@ -59,7 +76,7 @@ TEST_F(FolderLockTest, AProcessThatEndsGivesTheFolderUp) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     FolderLock lock;
-    const char held = lock.Acquire("D:\\w", "\\Vemtra.lck") == Outcome::Held ? '1' : '0';
+    const char held = lock.Acquire("D:\\w") == Outcome::Held ? '1' : '0';
     (void)!::write(ready[1], &held, 1);
     char c;
     (void)!::read(done[0], &c, 1);
@@ -69,18 +86,85 @@ TEST_F(FolderLockTest, AProcessThatEndsGivesTheFolderUp) {
   ASSERT_EQ(::read(ready[0], &held, 1), 1);
   EXPECT_EQ(held, '1');
   FolderLock mine;
-  EXPECT_EQ(mine.Acquire("D:\\w", "\\Vemtra.lck"), Outcome::HeldElsewhere);
+  EXPECT_EQ(mine.Acquire("D:\\w"), Outcome::HeldElsewhere);
   (void)!::write(done[1], "x", 1);
   ::waitpid(pid, nullptr, 0);
-  EXPECT_EQ(mine.Acquire("D:\\w", "\\Vemtra.lck"), Outcome::Held);
+  EXPECT_EQ(mine.Acquire("D:\\w"), Outcome::Held);
   for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
 }
 
-TEST_F(FolderLockTest, NoLockWhereTheFolderIsMissing) {
+TEST_F(FolderLockTest, AMissingFolderIsToldApart) {
   FolderLock lock;
-  EXPECT_EQ(lock.Acquire("D:\\missing", "\\Vemtra.lck"), Outcome::Unavailable);
+  EXPECT_EQ(lock.Acquire("D:\\missing"), Outcome::Missing);
   EXPECT_FALSE(lock.held());
-  EXPECT_FALSE(std::filesystem::exists(host("d/missing")));
+  EXPECT_FALSE(fs::exists(host("d/missing")));
+  makeFile("d/file", "x");
+  EXPECT_EQ(lock.Acquire("D:\\file"), Outcome::Missing);
+}
+
+// A shared work folder: a lock file an earlier run left, which the other
+// user may not open, locks nothing any more; a read-only folder is held as
+// any other.
+TEST_F(FolderLockTest, AnotherUsersProcessIsRefusedWhateverFilesTheFolderHolds) {
+  makeFile("d/w/Vemtra.lck", "");
+  ASSERT_EQ(::chmod(host("d/w/Vemtra.lck").c_str(), 0600), 0);
+  ASSERT_EQ(::chmod(host("d/w").c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(host("d").c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(root_.c_str(), 0755), 0);
+  const auto before = Listing(host("d/w"));
+  {
+    FolderLock mine;
+    ASSERT_EQ(mine.Acquire("D:\\w"), Outcome::Held);
+    const int other = AcquireInChild("D:\\w", true, &mine);
+    if (other == kNoOtherUser || ::geteuid() != 0) GTEST_SKIP() << "no other user to run as";
+    EXPECT_EQ(other, static_cast<int>(Outcome::HeldElsewhere));
+  }
+  // The other user's program first: this one is refused.
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(kNoOtherUser);
+    FolderLock lock;
+    const char held = lock.Acquire("D:\\w") == Outcome::Held ? '1' : '0';
+    (void)!::write(ready[1], &held, 1);
+    char c;
+    (void)!::read(done[0], &c, 1);
+    ::_exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(::read(ready[0], &held, 1), 1);
+  EXPECT_EQ(held, '1');
+  FolderLock mine;
+  EXPECT_EQ(mine.Acquire("D:\\w"), Outcome::HeldElsewhere);
+  (void)!::write(done[1], "x", 1);
+  ::waitpid(pid, nullptr, 0);
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+  EXPECT_EQ(Listing(host("d/w")), before);
+  ::chmod(host("d/w").c_str(), 0755);
+}
+
+// A folder the user may not list cannot be opened, so it cannot be locked;
+// the reason is kept.
+TEST_F(FolderLockTest, AFolderTheUserMayNotOpenIsUnavailable) {
+  makeFile("d/w/Sheet.tmp", "x");
+  ASSERT_EQ(::chmod(host("d/w").c_str(), 0733), 0);
+  ASSERT_EQ(::chmod(host("d").c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(root_.c_str(), 0755), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(kNoOtherUser);
+    FolderLock lock;
+    const Outcome outcome = lock.Acquire("D:\\w");
+    ::_exit(outcome == Outcome::Unavailable && lock.error() == EACCES && !lock.held() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ::chmod(host("d/w").c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoOtherUser || ::geteuid() != 0) GTEST_SKIP() << "no other user to run as";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

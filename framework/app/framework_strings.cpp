@@ -13,6 +13,8 @@ const plat::StringTable& FrameworkStrings() {
       {4032, "実行できませんでした"},
       {kWorkFolderHeldMessage,
        "作業フォルダを他のプログラムが使用中です. このプログラムは終了します.\n（%1）\n使用中のデータシート：%2"},
+      {kWorkFolderNotLockedMessage,
+       "作業フォルダを使用中にできません. このプログラムは終了します.\n（%1）\n理由：%2"},
       {kUnreadableSheetMessage,
        "データシートを読み込めませんでした. OK で保存すると このファイルは置き換えられます.\n（%1）"},
   };

@@ -1,5 +1,8 @@
 #include "framework/app/work_folder_lock.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "framework/app/framework_strings.h"
 #include "framework/datasheet/template_table.h"
 #include "platform/files/file_io.h"
@@ -20,16 +23,42 @@ std::string HolderSheet(const std::string& runMarkerPath) {
   return lines->front();
 }
 
+// Why the folder could not be locked, for the user.
+std::string LockFailureReason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return "フォルダを開く権限がありません";
+    case ENOLCK:
+    case EOPNOTSUPP:
+    case EINVAL:
+    case EBADF:
+      return "このフォルダはロックできません（ファイルシステムが対応していません）";
+    case EMFILE:
+    case ENFILE:
+      return "開いているファイルが多すぎます";
+    default:
+      return std::strerror(error);
+  }
+}
+
 }  // namespace
 
 bool HoldWorkFolder(const std::string& workFolder, const std::string& runMarkerPath) {
   if (g_ours) return true;
-  if (g_lock.Acquire(workFolder, kWorkFolderLockFile) == plat::FolderLock::Outcome::HeldElsewhere) {
-    plat::messageBoxWith(kWorkFolderHeldMessage, {workFolder, HolderSheet(runMarkerPath)});
-    return false;
+  switch (g_lock.Acquire(workFolder)) {
+    case plat::FolderLock::Outcome::Held:
+    case plat::FolderLock::Outcome::Missing:
+      g_ours = true;
+      return true;
+    case plat::FolderLock::Outcome::HeldElsewhere:
+      plat::messageBoxWith(kWorkFolderHeldMessage, {workFolder, HolderSheet(runMarkerPath)});
+      return false;
+    case plat::FolderLock::Outcome::Unavailable:
+      break;
   }
-  g_ours = true;
-  return true;
+  plat::messageBoxWith(kWorkFolderNotLockedMessage, {workFolder, LockFailureReason(g_lock.error())});
+  return false;
 }
 
 bool WorkFolderIsOurs() { return g_ours; }

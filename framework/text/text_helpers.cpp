@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "framework/app/run_state.h"
 #include "platform/files/file_io.h"
@@ -237,8 +239,38 @@ int DatePartValue(std::string_view partText, int part) {
   return value < low || value > high ? 0 : static_cast<int>(value);
 }
 
+namespace {
+
+bool g_gathering = false;
+std::vector<std::string> g_gathered;
+
+void TellFilesNotWritten(const std::vector<std::string>& windowsPaths) {
+  std::string text = "ファイルに書き込めません";
+  for (const std::string& path : windowsPaths) text += "\n（" + path + "）";
+  plat::messageBoxText(text);
+}
+
+}  // namespace
+
 void ReportFileNotWritten(const std::string& windowsPath) {
-  plat::messageBoxText("ファイルに書き込めません\n（" + windowsPath + "）");
+  if (!g_gathering) {
+    TellFilesNotWritten({windowsPath});
+    return;
+  }
+  if (std::find(g_gathered.begin(), g_gathered.end(), windowsPath) == g_gathered.end())
+    g_gathered.push_back(windowsPath);
+}
+
+void BeginGatheringWriteFailures() {
+  g_gathering = true;
+  g_gathered.clear();
+}
+
+void EndGatheringWriteFailures() {
+  g_gathering = false;
+  std::vector<std::string> paths;
+  paths.swap(g_gathered);
+  if (!paths.empty()) TellFilesNotWritten(paths);
 }
 
 }  // namespace vemtra

@@ -124,4 +124,11 @@ int DatePartValue(std::string_view partText, int part);
 // Tells the user that a file could not be written, naming its path.
 void ReportFileNotWritten(const std::string& windowsPath);
 
+// While the files of one step are written (the start-up's scratch files, of
+// which a read-only or full work folder refuses every one), failures are
+// gathered: ReportFileNotWritten notes the path, and the end of the step
+// tells them all in one message, each path once.
+void BeginGatheringWriteFailures();
+void EndGatheringWriteFailures();
+
 }  // namespace vemtra

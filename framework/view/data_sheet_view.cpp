@@ -93,6 +93,9 @@ void CDataSheetView::OnInitialUpdate() {
     SendFrameCommand(ID_APP_EXIT);
     return;
   }
+  // Files the start-up cannot write (a read-only or full work folder) are
+  // told in one message at its end.
+  BeginGatheringWriteFailures();
   // Scratch files left by an earlier run belong to another sheet.
   DeleteScratchFiles(false);
   // 5. The run marker.
@@ -107,6 +110,7 @@ void CDataSheetView::OnInitialUpdate() {
   // 9. The sheet, grids and combo boxes.
   BeginSheetRecognition();
   OnLoadDataSheet();
+  EndGatheringWriteFailures();
   ReportUnreadableSheet();
   NoteStartUpFields();
 }
@@ -230,12 +234,15 @@ void CDataSheetView::OnButtonOk() {
 }
 
 // The sheet, the program's word lists and the settings record, in that
-// order; false when one could not be written (reported). Each folder
-// written into is flushed once, after its last file.
+// order; false when the sheet could not be written (reported): the view
+// stays open. Once the sheet is written it is safe, and OK closes: a word
+// list or the settings record that cannot be written is reported, and
+// another OK would only write the sheet again. Each folder written into is
+// flushed once, after its last file.
 bool CDataSheetView::WriteFiles(OkForm form) {
   plat::FolderFlushes flushes;
   if (!WriteDataSheet()) return false;
-  if (!SaveProgramLists()) return false;
+  SaveProgramLists();
   if (form != OkForm::TableDrivenNoSettings && form != OkForm::GridNoSettings) {
     if (form == OkForm::GridWithPendingQuestion || form == OkForm::Grid) {
       CurrentRun().g_strSettingsText.clear();
@@ -245,7 +252,7 @@ bool CDataSheetView::WriteFiles(OkForm form) {
       CurrentRun().g_strSettingsText = text;
     }
     UpdateSettingsText();
-    if (!SaveSettingsOrReport()) return false;
+    SaveSettingsOrReport();
   }
   return true;
 }

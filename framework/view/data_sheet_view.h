@@ -13,10 +13,12 @@
 //     work folder held                   9 data sheet, grids, combos
 //   5 stale scratch files deleted,                           [OnLoadDataSheet]
 //     run marker written
-// A work folder another program holds (work_folder_lock.h): after step 4 a
-// message, and the program closes without touching a file. A sheet of
-// which the reader recognised nothing, or a sheet in UTF-8
-// (sheet_recognition.h): after step 9 a message naming it.
+// A work folder another program holds, or one that cannot be locked
+// (work_folder_lock.h): after step 4 a message, and the program closes
+// without touching a file. Files of steps 5 to 9 that cannot be written: one
+// message at the end of step 9. A sheet of which the reader recognised
+// nothing, or a sheet in UTF-8 (sheet_recognition.h): after step 9 a
+// message naming it.
 // OK (OnButtonOk) in one of the forms of OkForm, the writer being
 // [WriteDataSheet]; Cancel (OnButtonCancel), whose question the close box,
 // the menu's exit item, Ctrl+N and Ctrl+O ask too [QueryCancel, with the
@@ -24,8 +26,9 @@
 // deletes the program's scratch files and the run marker and gives the work
 // folder up. The key-settings and help commands of the menu are bound here.
 //
-// A data sheet or settings record that cannot be written is reported, and
-// the view stays open with nothing lost.
+// A data sheet that cannot be written is reported, and the view stays open
+// with nothing lost. Once the sheet is written, a word list or settings
+// record that cannot be written is reported and OK closes all the same.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -118,7 +121,8 @@ protected:
   // Writes g_strDataSheetPath; false when it was not written (the writer
   // has told the user why). WriteSheet below does the usual work.
   virtual bool WriteDataSheet() { return true; }
-  // The dictionary and combo histories after the sheet; false stops OK.
+  // The dictionary and combo histories after the sheet; false when one
+  // could not be written (reported).
   virtual bool SaveProgramLists() { return true; }
   // Sets g_strSettingsText as the program keeps it, before OK and the
   // key-settings command save the record.

@@ -10,22 +10,21 @@
 
 namespace plat {
 
-FolderLock::Outcome FolderLock::Acquire(const std::string& folderWindowsPath, const std::string& lockFileName) {
+FolderLock::Outcome FolderLock::Acquire(const std::string& folderWindowsPath) {
   if (held()) return Outcome::Held;
-  const auto host = DriveMap::instance().toHost(folderWindowsPath + lockFileName);
-  if (!host) return Outcome::Unavailable;
+  error_ = 0;
+  const auto host = DriveMap::instance().toHost(folderWindowsPath);
+  if (!host) return Outcome::Missing;
   // Close-on-exec: a program the user opens from this one (a text editor)
   // does not keep the folder held.
   int fd;
   do {
-    fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    fd = ::open(host->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
-    // A read-only folder that holds the lock file still takes the lock.
-    do {
-      fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return Outcome::Unavailable;
+    if (errno == ENOENT || errno == ENOTDIR) return Outcome::Missing;
+    error_ = errno;
+    return Outcome::Unavailable;
   }
   int rc;
   do {
@@ -35,9 +34,11 @@ FolderLock::Outcome FolderLock::Acquire(const std::string& folderWindowsPath, co
     fd_ = fd;
     return Outcome::Held;
   }
-  const bool busy = errno == EWOULDBLOCK;
+  const int err = errno;
   ::close(fd);
-  return busy ? Outcome::HeldElsewhere : Outcome::Unavailable;
+  if (err == EWOULDBLOCK) return Outcome::HeldElsewhere;
+  error_ = err;
+  return Outcome::Unavailable;
 }
 
 void FolderLock::Release() {

@@ -287,6 +287,14 @@ site fixtures/unnumbered/d
 mkdir -p fixtures/new/d/$W
 site fixtures/new/d
 
+# ---- the full sheet where no scratch file can be written (folders in their place) ------------------
+mkdir -p fixtures/startup_blocked/d/$W
+cp fixtures/full/d/$W/Cbrlb.tmp fixtures/full/d/$W/VeskSiti.tmp fixtures/startup_blocked/d/$W/
+for f in A0000 A0001 A0002 A0003; do
+  mkdir -p fixtures/startup_blocked/d/$W/$f.tmp
+  echo "a folder where the scratch file should be" > fixtures/startup_blocked/d/$W/$f.tmp/README
+done
+
 # ---- a set file that cannot be written -----------------------------------------------------------
 site fixtures/blocked/d
 mkdir -p fixtures/blocked/d/$W/A0001.tmp

@@ -55,6 +55,9 @@ FULL = trxcs_sheet(HEAD_FULL, CLASSES, [specimen("1"), specimen("2", "1490")], "
 reset()
 drive("full", ED, "Trxcs", FULL)
 drive("new", ED)
+# Enter moves across the record columns (setting b = 0).
+drive("across", ED, "Trxcs", FULL)
+put(work("across", ED) + "/Vav.ndx", ["Trxcs,1,0,0,0,$", "_"])
 drive("sorted", ED, "Trxcs", trxcs_sheet([], [], [[n, "x"] for n in ("2", "5", "3", "1", "A1", "")]))
 drive("classes", ED, "Trxcs", trxcs_sheet([], CLASSES, []))
 drive("ten_classes", ED, "Trxcs", trxcs_sheet([], [[str(k), "", "", "", "", ""] for k in range(1, 11)], [["1"]]))

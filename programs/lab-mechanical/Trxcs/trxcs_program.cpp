@@ -200,6 +200,10 @@ const SpecimenPrepSpec& Spec() {
     s.table = &SheetTable().table;
     s.rowsShown = 8;  // as many as the window of 0.9 x 0.9 of the screen leaves room for
     GridProfile& g = s.grid = SpecimenPrepGrid(s.items);
+    // Here the measurement-method combos are items like any other: a
+    // double-click opens them and Enter stops at them.
+    for (size_t k = 0; k < s.items.size(); ++k)
+      if (s.items[k].combo) g.columns[k].editKind = 1;
     g.columnKeys = ColumnKeys::ScrollToTop;
     g.addButton = 1064;
     g.overwriteButton = 1065;

@@ -156,6 +156,9 @@ const GridProfile& SpecimenGridProfile() {
     p.moveNextButton = kMoveDown;
     p.firstField = kSpecimenNo;
     p.itemDataField = kReadingsField;
+    // The readings column only shows the readings: a double-click does not
+    // open it (they are edited in the axial-compression dialog).
+    p.dblClickNeedsEditKind = true;
     return p;
   }();
   return profile;

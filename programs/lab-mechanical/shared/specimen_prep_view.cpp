@@ -55,6 +55,9 @@ GridProfile SpecimenPrepGrid(const std::vector<PrepItem>& items, int specimens, 
     p.columns.push_back({kind, item.entry, 1, item.label});
     if (item.combo) p.keepOnClear.push_back(item.entry);
   }
+  // The combo items are entered in their combos only: a double-click does
+  // not open them, Enter passes over them.
+  p.dblClickNeedsEditKind = true;
   p.recordHeadings = NumberedHeadings(specimens, 4);
   p.recordWidth = columnWidth;
   p.labelHeading = "項目";

@@ -53,7 +53,8 @@ enum class ColumnRules {
   // A form view whose records keep the stage dialog's key rules: add,
   // overwrite and the field sync validate the key (keyRules, 903, the range
   // message, the duplicate question); overwrite keeps the current column;
-  // delete and the start-up are those of FormView.
+  // delete and the start-up are those of FormView (see also
+  // GridProfile::overwriteLeavesNoColumn).
   KeyedFormView,
 };
 
@@ -289,6 +290,9 @@ struct GridProfile {
   // Item rows after the grid's fields (edit kind 0): further form fields of
   // the record that are not in the grid. The item table ends after them.
   std::vector<GridColumnDef> formItems;
+  // KeyedFormView: after the overwrite button no column is current, as in
+  // a stage dialog (a further overwrite then asks for one: 905).
+  bool overwriteLeavesNoColumn = false;
   // Leaving addToggleField also scrolls the grid back to its top row.
   bool addToggleToTop = false;
   std::vector<ScrollRule> scrollRules;

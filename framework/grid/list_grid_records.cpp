@@ -511,7 +511,7 @@ void CListGrid::OnButtonOverwrite() {
     }
     if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
     state_.currentRow = 0;
-    if (!formViewColumns()) state_.currentColumn = 0;
+    if (!formViewColumns() || profile_.overwriteLeavesNoColumn) state_.currentColumn = 0;
   }
   if (profile_.addButton > 0) window_.enable(profile_.addButton, true);
   if (int id = firstFieldId()) window_.setFocus(id);

@@ -42,8 +42,11 @@ GridProfile DensityColumnGrid(const DensityColumnSpec& spec) {
   GridProfile p;
   p.shape = GridShape::ColumnRecords;
   // The measurements keep the add's key rules (903 without a No., the
-  // duplicate question); delete and start-up are the form view's.
+  // duplicate question); delete and start-up are the form view's. After an
+  // overwrite no column is current: the next overwrite needs a column
+  // clicked first (905).
   p.columnRules = ColumnRules::KeyedFormView;
+  p.overwriteLeavesNoColumn = true;
   p.records = spec.measurements;
   p.fields = static_cast<int>(spec.items.size());
   for (size_t k = 0; k < spec.items.size(); ++k)

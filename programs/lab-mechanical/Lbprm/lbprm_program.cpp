@@ -156,6 +156,9 @@ GridProfile LbprmGridProfile() {
   p.shape = GridShape::ColumnRecords;
   // A measurement needs its number (903); add asks 4002 on a repeated one.
   p.columnRules = ColumnRules::KeyedFormView;
+  // After an overwrite no column is current, so that the next Enter or
+  // click starts afresh.
+  p.overwriteLeavesNoColumn = true;
   p.columnKeys = ColumnKeys::ScrollToTop;
   p.records = kMeasurements;
   p.fields = kItems;
@@ -319,12 +322,6 @@ public:
 
   void CreateForm() override {
     createControls(LbprmForm());
-    // After an overwrite no column is current, so that the next Enter or
-    // click starts afresh.
-    bind(GridTable().overwriteButton, plat::Notify::Click, [this] {
-      grid_.OnButtonOverwrite();
-      grid_.state().currentColumn = 0;
-    });
     for (const WaterContents* w : {&kBefore, &kAfter})
       bind(w->w[2], plat::Notify::KillFocus, [this, w] { OnKillFocusThirdWaterContent(*w); });
   }

@@ -190,7 +190,8 @@ bool SectionFiles::TakeLine(const std::string& line, std::string_view name) {
       Take(i, line);
       return true;
     }
-    if (starts != open_ && (starts >= 0 || ends >= 0)) {
+    const bool goesOn = specs_[i].bounds.openThroughStart && IsStartName(specs_[i].bounds, name);
+    if (starts != open_ && (starts >= 0 || ends >= 0) && !goesOn) {
       open_ = -1;  // ended unfinished; the line is looked at below
     } else {
       Take(i, line);

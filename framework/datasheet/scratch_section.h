@@ -108,6 +108,10 @@ struct SectionBounds {
   // (the measurements of a test numbered by their order in the sheet); an
   // occurrence after the last of them is no section's: the program's line.
   bool inTurn = false;
+  // In-turn sections: a start line met while this one is open (its end
+  // line missing) does not start the next one; it and the lines after it
+  // go on into this one until an end line closes it.
+  bool openThroughStart = false;
   // The start line counts towards the sheet's recognition
   // (sheet_recognition.h); false: only what the program's reader
   // recognises counts.

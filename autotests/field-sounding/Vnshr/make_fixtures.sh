@@ -164,6 +164,27 @@ site fixtures/loadonly/d
   echo "</測定>"
 } | put expected/summary_m1.tmp
 
+# ---- a first measurement section without "</測定>" ----------------------------------
+# Its scratch file stays open: the second section's lines go into it too,
+# until the second "</測定>" closes it; the third section is measurement 2.
+{
+  header 50 100 "0.1"
+  measurement1 | sed '$d'
+  measurement2
+  measurement3
+  strength "" "" "" "" ""
+  strength "" "" "" "" ""
+  strength "" "" "" "" ""
+  graph "" "" "" "" ""
+  closing ""
+} | put fixtures/unclosed/d/$W/Vnshr.tmp
+site fixtures/unclosed/d
+{
+  measurement1 | sed '$d'
+  measurement2
+} | put expected/unclosed_m1.tmp
+measurement3 | put expected/unclosed_m2.tmp
+
 # ---- four measurement sections -----------------------------------------------------------
 {
   header 50 100 "0.1"

@@ -33,6 +33,8 @@ std::vector<SectionFileSpec> MeasurementSections() {
   for (int n = 1; n <= 3; ++n) {
     SectionFileSpec spec{CVaneMeasurementDlg::ScratchFileName(n), {"測定", "/測定"}};
     spec.bounds.inTurn = true;
+    // A section without its "</測定>" takes the next one's lines too.
+    spec.bounds.openThroughStart = true;
     // Values while the summary is at most 12 characters long.
     spec.summary = {0, static_cast<int>(kMeasurementSummaryLimit), ","};
     specs.push_back(spec);

@@ -32,7 +32,7 @@ constexpr int kRecordButton = 1028;
 constexpr int kRecords = 1040;
 constexpr int kGraphButton = 1039;
 constexpr int kGraphSummary = 1041;
-constexpr int kAbsoluteRule = 1042;  // hidden: kind 0 with method 2 takes s = |ho - h|
+constexpr int kAbsoluteRule = 1042;  // hidden: kind 0 with method 2 chooses s = |ho - h|
 constexpr int kComment = 1043;
 constexpr int kOk = 1008;
 constexpr int kCancel = 1027;

@@ -99,7 +99,8 @@ void CShprmView::OnKillFocusLowerDepth() {
 
 void CShprmView::OnKillFocusTestMethod() {
   const int code = KeepComboCodeNumber(*this, kTestMethod);
-  // Kind 0 with method 2 (投入) takes s = |ho - h| in the test record.
+  // Kind 0 with method 2 (投入) chooses s = |ho - h|; the test record is
+  // handed the choice and opens on s = |ho - h| whatever it is.
   setCheck(kAbsoluteRule, NormalKind(m_nTestKind) == 0 && code == 2 ? 1 : 0);
 }
 

@@ -135,13 +135,10 @@ bool CTestRecordDlg::onInitDialog() {
   setTextSilently(kRecordsText, m_strRecords);
   ho_ = number(m_strEquilibriumLevel);
   sp_ = number(m_strStartDifference);
-  // One rule for the whole run: the form's.
-  m_nDifferenceRule = m_nDifferenceRule == 1 ? 1 : 0;
-  setCheck(kRuleSigned, m_nDifferenceRule == 0 ? 1 : 0);
-  setCheck(kRuleAbsolute, m_nDifferenceRule == 1 ? 1 : 0);
 
   // The readings: complete groups of four (kind 0's fourth value is not
-  // used); s worked out where it is missing, the ratio from s.
+  // used); s worked out where it is missing (ho - h, as the readings were
+  // taken), the ratio from s.
   const std::vector<std::string> fields = SplitCommaFields(m_strRecords);
   const size_t complete = kind_ == 0 ? 3 : 4;
   GridRecords records;
@@ -150,7 +147,7 @@ bool CTestRecordDlg::onInitDialog() {
     std::vector<std::string> r(fields.begin() + static_cast<long>(at),
                                fields.begin() + static_cast<long>(at + complete));
     if (!StartsLikeNumber(r[2])) {
-      const std::string s = Difference(r[1]);
+      const std::string s = Difference(r[1], false);
       if (!s.empty()) r[2] = s;
     }
     if (kind_ == 1) {
@@ -171,6 +168,10 @@ bool CTestRecordDlg::onInitDialog() {
                          " 件あります.\n表示されていないデータは、OK で保存すると失われます. "
                          "保存しない場合はキャンセルしてください.");
   grid_->StartUp(records);
+  // What is typed from now on takes s = |ho - h|, whatever the form chose.
+  m_nDifferenceRule = 1;
+  setCheck(kRuleSigned, 0);
+  setCheck(kRuleAbsolute, 1);
   GridState& s = grid_->state();
   s.currentColumn = 1;
   const int used = grid_->GetLastUsedRow();
@@ -185,10 +186,10 @@ bool CTestRecordDlg::onInitDialog() {
   return true;
 }
 
-std::string CTestRecordDlg::Difference(const std::string& level) const {
+std::string CTestRecordDlg::Difference(const std::string& level, bool absolute) const {
   if (!StartsLikeNumber(level) || !StartsLikeNumber(m_strEquilibriumLevel)) return {};
   const double s = ho_ - number(level);
-  return format3(m_nDifferenceRule == 1 ? std::fabs(s) : s);
+  return format3(absolute ? std::fabs(s) : s);
 }
 
 std::string CTestRecordDlg::Ratio(const std::string& difference) const {
@@ -217,7 +218,7 @@ void CTestRecordDlg::OnButtonAppendExponent() {
 }
 
 std::string CTestRecordDlg::CalcDifferenceForCell(int row, int column) const {
-  if (column == 3) return Difference(grid_->Field(row, 2));
+  if (column == 3) return Difference(grid_->Field(row, 2), m_nDifferenceRule == 1);
   if (column == 4 && kind_ == 1 && StartsLikeNumber(m_strStartDifference)) return Ratio(grid_->Field(row, 3));
   return {};
 }

@@ -3,9 +3,9 @@
 // 試験記録") in a row-records list grid of 120 rows keyed by the elapsed
 // time t: time, level h in the measuring pipe, level difference s and, by
 // kind, the ratio s/Sp (curve matching) or the flow Q (steady state). It
-// works out s from h and the equilibrium level ho by one rule for the whole
-// run (s = ho - h, or |ho - h|, as the form hands it in) and the ratio
-// s/Sp from the starting difference Sp.
+// works out s from h and the equilibrium level ho (s = ho - h for the
+// readings handed in; then by the rule of the radios, which always start
+// on s = |ho - h|) and the ratio s/Sp from the starting difference Sp.
 //
 //   CTestRecordDlg dlg(kind);
 //   dlg.m_strRecords = ...; dlg.m_strEquilibriumLevel = ...;
@@ -50,7 +50,9 @@ public:
   std::string m_strRecords;
   std::string m_strEquilibriumLevel;
   std::string m_strStartDifference;
-  int m_nDifferenceRule = 0;  // 0: s = ho - h; 1: s = |ho - h|
+  // 0: s = ho - h; 1: s = |ho - h|. The dialog opens on 1 whatever it is
+  // handed.
+  int m_nDifferenceRule = 0;
 
   int kind() const { return kind_; }
   int columns() const { return kind_ == 0 ? 3 : 4; }
@@ -59,9 +61,9 @@ public:
   // The readings text's shape: four values a reading, sorted by time.
   static ReadingsLayout Layout();
 
-  // s of a level by the rule of the run ("%.3f"); "" when the level or ho
-  // is not a number.
-  std::string Difference(const std::string& level) const;
+  // s of a level, ho - h or |ho - h| ("%.3f"); "" when the level or ho is
+  // not a number.
+  std::string Difference(const std::string& level, bool absolute) const;
   // s / Sp ("%.3f"); "" when s is not a number or Sp is below 0.00001.
   std::string Ratio(const std::string& difference) const;
 

@@ -99,6 +99,9 @@ bool Named(const std::vector<std::string>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The element a line's name opens or closes, without its attributes.
+std::string_view ElementOf(std::string_view name) { return name.substr(0, name.find(' ')); }
+
 }  // namespace
 
 int SectionFiles::StartingSection(std::string_view name) const {
@@ -180,7 +183,7 @@ bool SectionFiles::TakeLine(const std::string& line, std::string_view name) {
   const int ends = EndingSection(name);
   if (open_ >= 0) {
     const auto i = static_cast<size_t>(open_);
-    if (!name.empty() && name == specs_[i].bounds.fallbackEndName) {
+    if (!name.empty() && Named(specs_[i].bounds.fallbackEndNames, ElementOf(name))) {
       open_ = -1;
       return false;
     }

@@ -101,9 +101,11 @@ struct SectionBounds {
   // The ending line is the section's last line; false: it only ends the
   // section and stays with the program's own lines.
   bool endLineIncluded = true;
-  // A further line that ends the section where the end line is missing
-  // (never part of the section; empty: none).
-  std::string fallbackEndName = {};
+  // Further lines that end the section where the end line is missing
+  // (never part of the section): each names an element, matched by the
+  // line's element name without its attributes ("グラフ" ends the section
+  // at "<グラフ DTD_version="04">").
+  std::vector<std::string> fallbackEndNames = {};
   // Sections of one start name that take its occurrences in turn, each one
   // (the measurements of a test numbered by their order in the sheet); an
   // occurrence after the last of them is no section's: the program's line.

@@ -185,6 +185,22 @@ site fixtures/unclosed/d
 } | put expected/unclosed_m1.tmp
 measurement3 | put expected/unclosed_m2.tmp
 
+# ---- the last measurement section without "</測定>" --------------------------------
+# It ends where the strength results begin: they, the graph and the
+# closing lines stay the form's.
+{
+  header 50 100 "0.1"
+  measurement1
+  measurement2 | sed '$d'
+  strength 1 "3.15" "0.62" "12.5" "12.0"
+  strength 2 "4.8" "0.95" "19.1" "18.3"
+  strength 3 "" "" "" ""
+  graph 1 1 "荷重,トルク-回転角グラフ" 0 GR0101.TIF
+  closing "末尾"
+} | put fixtures/lastopen/d/$W/Vnshr.tmp
+site fixtures/lastopen/d
+measurement2 | sed '$d' | put expected/lastopen_m2.tmp
+
 # ---- four measurement sections -----------------------------------------------------------
 {
   header 50 100 "0.1"

@@ -20,7 +20,7 @@ namespace {
 SectionFileSpec holes() {
   SectionFileSpec spec{"\\B0001.tmp", {"測定", "平均値"}};
   spec.bounds.endLineIncluded = false;
-  spec.bounds.fallbackEndName = "/試験情報";
+  spec.bounds.fallbackEndNames = {"/試験情報", "グラフ"};
   spec.summary = {0, 12, ",", true};
   return spec;
 }
@@ -57,6 +57,11 @@ TEST(SectionFallbackEnd, EndsTheSectionOnlyWhereItsEndLineIsMissing) {
   const Split without = split({"<試験情報>", "<測定>", "<a>2</a>", "</測定>", "</試験情報>", "<コメント>c</コメント>"});
   EXPECT_EQ(without.file, "<測定>\r\n<a>2</a>\r\n</測定>\r\n");
   EXPECT_EQ(without.other, (std::vector<std::string>{"<試験情報>", "</試験情報>", "<コメント>c</コメント>"}));
+
+  // An end line named with attributes ends it by its element name.
+  const Split graph = split({"<測定>", "<a>3</a>", "<グラフ DTD_version=\"04\">", "</グラフ>"});
+  EXPECT_EQ(graph.file, "<測定>\r\n<a>3</a>\r\n");
+  EXPECT_EQ(graph.other, (std::vector<std::string>{"<グラフ DTD_version=\"04\">", "</グラフ>"}));
 }
 
 TEST(SectionFallbackEnd, TheByteLimitCountsTheValuesWithoutSeparators) {

@@ -33,7 +33,7 @@ std::vector<SectionFileSpec> sectionFiles() {
     s.bounds.endLineIncluded = false;
     // The block's closing line belongs to the last section only; where
     // that is missing, the join writes the line again (below).
-    if (i + 1 < smpec::kSections) s.bounds.fallbackEndName = "/試料採取記録";
+    if (i + 1 < smpec::kSections) s.bounds.fallbackEndNames = {"/試料採取記録"};
     s.summary = preview;
     specs.push_back(s);
   }

@@ -35,6 +35,9 @@ std::vector<SectionFileSpec> MeasurementSections() {
     spec.bounds.inTurn = true;
     // A section without its "</測定>" takes the next one's lines too.
     spec.bounds.openThroughStart = true;
+    // ... and the last one ends where the results, the graph or the test
+    // record's end begin.
+    spec.bounds.fallbackEndNames = {"せん断強さの算出", "グラフ", "/試験情報"};
     // Values while the summary is at most 12 characters long.
     spec.summary = {0, static_cast<int>(kMeasurementSummaryLimit), ","};
     specs.push_back(spec);

@@ -15,7 +15,7 @@ namespace {
 SectionFileSpec holesSection(const std::string& fileName) {
   SectionFileSpec spec{fileName, {"測定", "平均値"}};
   spec.bounds.endLineIncluded = false;
-  spec.bounds.fallbackEndName = "/試験情報";
+  spec.bounds.fallbackEndNames = {"/試験情報"};
   spec.summary = {0, 12, ",", true};
   return spec;
 }

@@ -68,7 +68,7 @@ SectionFileSpec GraphSection() {
   SectionFileSpec spec{kGraphScratchFile, {"グラフ DTD_version", "/試験情報"}};
   spec.bounds.startNameContained = true;
   spec.bounds.endLineIncluded = false;
-  spec.bounds.fallbackEndName = "試験情報";
+  spec.bounds.fallbackEndNames = {"試験情報"};
   spec.bounds.startRecognised = false;
   return spec;
 }

@@ -43,10 +43,10 @@ std::vector<SectionFileSpec> SectionSpecs() {
   const SectionSummaryRule graph{0, 5, " "};
   SectionBounds suction{"吸引法加圧法_供試体", "試験結果"};
   suction.endLineIncluded = false;
-  suction.fallbackEndName = "水分特性";
+  suction.fallbackEndNames = {"水分特性"};
   SectionBounds centrifuge{"遠心法_供試体", "試験結果"};
   centrifuge.endLineIncluded = false;
-  centrifuge.fallbackEndName = "水分特性";
+  centrifuge.fallbackEndNames = {"水分特性"};
   SectionBounds graphBounds{"グラフ DTD_version", "/試験結果"};
   graphBounds.startNameContained = true;
   graphBounds.endLineIncluded = false;

@@ -165,4 +165,55 @@ TEST_F(GridGui, AGridLoadedCellByCellReachesItsViewInOneStepAndACellAsThatCell) 
   backend.windowClosed(h);
 }
 
+// A grid that keeps every record read, more than its rows: the view shows
+// them all; a real click on a row beyond the grid's rows makes no row
+// current and a double-click there opens no editor; a delete shrinks the
+// view back towards the grid's rows.
+TEST_F(GridGui, AGridHoldingMoreRowsThanItsCapacityShowsAndKeepsThemAll) {
+  vemtra::GridProfile p = fourFields();
+  p.records = 4;
+  p.keepExtraRecords = true;
+  grid_test::GridHolder h(p);
+  vemtra::GridRecords records;
+  for (int r = 1; r <= 7; ++r) records.push_back({std::to_string(r), "a" + std::to_string(r), "b", "c"});
+  h.open(records);
+  struct Seen {
+    int rows = 0, afterDelete = 0, currentBeyond = -1, currentWithin = -1;
+    bool editorShown = true;
+    QString lastCell;
+  } seen;
+  later([&] {
+    ASSERT_TRUE(waitActive(backend.dialogWidget(h)));
+    auto* table = qobject_cast<QTableView*>(backend.controlWidget(h, grid_test::kList));
+    QAbstractItemModel* model = table->model();
+    auto clickRow = [&](int row) {
+      table->scrollTo(model->index(row, 0));
+      windowClick(table->viewport(), table->visualRect(model->index(row, 1)).center());
+      QTest::qWait(QApplication::doubleClickInterval() + 50);  // the next click is a click of its own
+    };
+    seen.rows = model->rowCount();
+    seen.lastCell = model->data(model->index(6, 1)).toString();
+    clickRow(5);
+    seen.currentBeyond = h.grid.state().currentRow;
+    clickRow(0);
+    seen.currentWithin = h.grid.state().currentRow;
+    // (The holder's delete button lies under its "↑": pressed as one input.)
+    backend.dispatch([&] { h.notify(grid_test::kDelete, plat::Notify::Click); });
+    seen.afterDelete = model->rowCount();
+    table->scrollTo(model->index(5, 0));
+    windowDoubleClick(table->viewport(), table->visualRect(model->index(5, 1)).center());
+    seen.editorShown = backend.controlWidget(h, grid_test::kEditor)->isVisible();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  BoxAnswerer answer("はい");
+  EXPECT_EQ(h.doModal(), plat::IDCANCEL);
+  EXPECT_EQ(seen.rows, 7);  // not padded, not cut
+  EXPECT_EQ(seen.lastCell, "a7");
+  EXPECT_EQ(seen.currentBeyond, 0);
+  EXPECT_EQ(seen.currentWithin, 1);
+  EXPECT_FALSE(seen.editorShown);
+  EXPECT_EQ(seen.afterDelete, 6);
+  EXPECT_EQ(h.grid.Field(6, 2), "a7");
+}
+
 }  // namespace

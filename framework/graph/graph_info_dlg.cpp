@@ -26,6 +26,10 @@ GridProfile CGraphInfoDlg::gridProfile() const {
   g.shape = GridShape::RowRecords;
   g.records = p.rows;
   g.fields = GraphEntry::kFieldCount;
+  // Every entry of the section gets its row, also beyond the grid's rows;
+  // the rows are then synced with the fields only while they fit.
+  g.keepExtraRecords = true;
+  g.fieldSyncUsedLimit = p.rows;
   g.columns = {
       {1, p.graphNoId, 72, "グラフ番号"},
       {1, p.repetitionNoId, 72, "繰返し番号"},

@@ -184,10 +184,14 @@ struct GridProfile {
   // so that Cancel does not ask about changes that are not there.
   bool refusedAddSetsChanged = true;
   // Row-records: a sheet with more records than rows loads whole (the list
-  // grows beyond `records`) instead of being reported and cut; the rows
-  // beyond are shown and written but never current or edited, and an add
-  // is refused (902) while they are used.
+  // grows beyond `records`, and is not padded past what was read) instead
+  // of being reported and cut; the rows beyond are shown and written but
+  // never current or edited, and an add is refused (902) while they are
+  // used. For the readers that append a row per block without a limit.
   bool keepExtraRecords = false;
+  // The field sync (UpdateSelectedFromFields) does nothing while more than
+  // this many records are used (0: no such limit).
+  int fieldSyncUsedLimit = 0;
   // What OK asks of every used record (see UsedRecordKey).
   UsedRecordKey usedRecordKey;
 

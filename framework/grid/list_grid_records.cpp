@@ -393,7 +393,8 @@ void CListGrid::StandardUpdateSelectedFromFields() {
   GetFieldTexts();
   if (!ValidateFields(profile_.fields, 0)) return;
   int row = state_.currentRow;
-  if (row < 1 || row > profile_.records || GetLastUsedRow() > profile_.records) return;
+  if (row < 1 || row > profile_.records) return;
+  if (profile_.fieldSyncUsedLimit > 0 && GetLastUsedRow() > profile_.fieldSyncUsedLimit) return;
   bool take;
   switch (profile_.keyKind) {
     case KeyKind::None:

@@ -256,15 +256,18 @@ TEST_F(GraphInfoDlgTest, ProgramVariantWithItsOwnIdsFileAndApostrophes) {
   EXPECT_EQ(form_.getText(1076), "11σ'-ε1GR0101.TIF");
 }
 
-TEST_F(GraphInfoDlgTest, MoreEntriesThanRowsAreNeverCutSilently) {
+// The reader adds a row per entry, however many there are: no blank row is
+// added, none is current, and OK writes every entry back.
+TEST_F(GraphInfoDlgTest, EveryEntryOfTheSectionGetsItsRow) {
   std::string text;
   for (int n = 1; n <= 20; ++n) text += block(std::to_string(n), "1", "t", "0", "");
   writeScratch(text);
-  EXPECT_FALSE(run([](CGraphInfoDlg& dlg) {
-    EXPECT_EQ(dlg.grid().Field(16, 1), "16");
-    EXPECT_EQ(dlg.grid().state().currentRow, 0);  // every row used: none current
-    click(dlg, plat::IDCANCEL);
+  EXPECT_TRUE(run([](CGraphInfoDlg& dlg) {
+    EXPECT_EQ(dlg.grid().list().rowCount(), 20);
+    EXPECT_EQ(dlg.grid().Field(20, 1), "20");
+    EXPECT_EQ(dlg.grid().state().currentRow, 0);
+    click(dlg, plat::IDOK);
   }));
-  ASSERT_EQ(drives_.backend.messages.size(), 1u);  // the grid's report of the 4 entries it cannot show
-  EXPECT_NE(drives_.backend.messages[0].text.find("20"), std::string::npos);
+  EXPECT_TRUE(drives_.backend.messages.empty());
+  EXPECT_EQ(scratch(), text);
 }

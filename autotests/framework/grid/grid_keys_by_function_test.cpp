@@ -90,11 +90,35 @@ TEST_F(GridKeysByFunctionTest, ASheetLargerThanTheGridLoadsWhole) {
   h.click(kDelete);
   EXPECT_EQ(h.list().rowCount(), 4);
   EXPECT_EQ(h.grid.Field(4, 3), "e");
-  // While rows beyond the grid are used, leaving a field changes no row.
+  // A row within the grid's rows still follows the entry fields.
   h.clickCell(1, 1);
   h.type(1002, "typed");
   h.leave();
-  EXPECT_EQ(h.cell(1, 3), "b");
+  EXPECT_EQ(h.cell(1, 3), "typed");
+}
+
+// A holder whose rows follow the fields only while they fit the grid (the
+// graph-information dialog).
+TEST_F(GridKeysByFunctionTest, AFieldSyncLimitHoldsWhileMoreRecordsAreUsed) {
+  GridProfile p = summedKey(3);
+  p.keepExtraRecords = true;
+  p.fieldSyncUsedLimit = 3;
+  GridHolder h(p);
+  h.open({{"1", "", "a"}, {"2", "", "b"}, {"3", "", "c"}, {"4", "", "d"}});
+  h.clickCell(1, 1);
+  h.type(1002, "typed");
+  h.leave();
+  EXPECT_EQ(h.cell(1, 3), "a");
+  h.clickCell(4, 1);  // beyond the grid's rows: never current
+  h.click(kDelete);   // nothing selected: nothing deleted
+  EXPECT_EQ(h.grid.GetLastUsedRow(), 4);
+  h.list().selectRow(3);
+  h.click(kDelete);  // the fourth record goes: the rows fit again
+  EXPECT_EQ(h.list().rowCount(), 3);
+  h.clickCell(1, 1);
+  h.type(1002, "typed");
+  h.leave();
+  EXPECT_EQ(h.cell(1, 3), "typed");
 }
 
 }  // namespace

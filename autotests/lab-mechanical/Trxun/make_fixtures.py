@@ -157,6 +157,11 @@ NINE = [{"no": str(i), "cond": [str(50 * i)], "sketch": "SK%02d.TIF" % i} for i 
 drive("nine", sheet({}, NINE))
 put("expected/nine_after_ok.tmp", sheet({}, NINE[:8]))
 
+# Twenty graph entries, more than the graph dialog's 16 rows: the dialog
+# takes them all.
+TWENTY_GRAPHS = [(str(i), "1", "グラフ%d" % i, "0", "GR%02d01.TIF" % i) for i in range(1, 21)]
+drive("twenty_graphs", sheet({}, [{"no": "1"}], graphs=TWENTY_GRAPHS))
+
 # Eleven stages for one specimen: the stage dialog shows ten and says so.
 ELEVEN = [stage(i, str(10 * i)) for i in range(1, 12)]
 drive("eleven", sheet({}, [{"no": "1", "stages": ELEVEN}]))

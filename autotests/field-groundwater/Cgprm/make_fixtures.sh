@@ -82,3 +82,12 @@ base fixtures/new/d
   record 30 "" 3.2E-06
   graph_trailer 1 1 "注入流量の経時変化曲線" 0 GR0101.TIF "手入力"
 } | put expected/typed.tmp
+
+# ---- 101 records, one more than the grid's 100 rows ------------------------------------
+{
+  header "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" ""
+  for i in $(seq 1 101); do record "$i" "" ""; done
+  graph_trailer "" "" "" "" "" ""
+} | put fixtures/over101/d/$W/Cgprm.tmp
+site fixtures/over101/d
+base fixtures/over101/d

@@ -115,3 +115,13 @@ base fixtures/new/d
   results "" "" "" "" SH01.TIF
   trailer "手入力"
 } | put expected/typed.tmp
+
+# ---- 25 records, one more than the grid's 24 rows -------------------------------------
+{
+  conditions "" "" "" "" "" "" "" "" "" "" "" "" ""
+  for k in $(seq 1 25); do record "$k" "" "" "" 0 "" 1 "" 2 "" 3 "" 4 "" "" ""; done
+  results "" "" "" "" SH01.TIF
+  trailer ""
+} | put fixtures/over25/d/$W/Lgtst.tmp
+site fixtures/over25/d
+base fixtures/over25/d

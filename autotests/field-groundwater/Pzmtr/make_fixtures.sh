@@ -119,3 +119,12 @@ site fixtures/mend/d
 base fixtures/mend/d
 put_raw "fixtures/mend/d/$W/Vav.ndx" 'Pzmtr,1,1,0,0,$0,1,2\r\n_\r\n'
 mend_sheet 10.00 | put expected/mend.tmp
+
+# ---- 101 readings, one more than the grid's 100 rows ------------------------------------
+{
+  header "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" SH01.TIF
+  for i in $(seq 1 101); do reading "2017-05-01" "9:00" "$i" "" "" ""; done
+  graph_trailer "" "" "" "" "" ""
+} | put fixtures/over101/d/$W/Pzmtr.tmp
+site fixtures/over101/d
+base fixtures/over101/d

@@ -167,6 +167,17 @@ depths_rows() {
   trailer ""
 } | put expected/depths_sorted.tmp
 
+# over151: 151 readings of one depth each, one more than the grid's 150 rows.
+site fixtures/over151/d
+{
+  full_header
+  for i in $(seq 1 151); do
+    reading "$(printf '2017/%02d/%02d' $(( (i - 1) / 28 + 1 )) $(( (i - 1) % 28 + 1 )))" 1.0 "$i" "" "" "" "" ""
+  done
+  echo '</測定結果>'
+  trailer ""
+} | put fixtures/over151/d/$W/Slpsg.tmp
+
 # new: the site, the soil names and a history, no sheet yet.
 site fixtures/new/d
 soil fixtures/new/d

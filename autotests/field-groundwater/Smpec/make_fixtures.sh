@@ -145,3 +145,15 @@ base fixtures/wall/d
 
 # ---- the soil-division section of the full sheet with a fourth row, typed before its depth ----------
 { echo "<試料採取記録>"; soil 1.00 粘土; soil 2.50 砂; soil 4.00 礫; soil 5.00 シルト; } | put expected/undepthed_B0001.tmp
+
+# ---- a borehole-wall section of 101 rows, one more than the dialog's 100 ---------------------
+{
+  header "${FULL_HEADER[@]}"
+  echo "<試料採取記録>"; soil 1.00 粘土
+  for i in $(seq 1 101); do wall "$i.00" "$((i + 1)).00" 泥水; done
+  position 1.00 1.50
+  remark 0.00 1.00 地下水あり; echo "</試料採取記録>"
+  trailer ""
+} | put fixtures/wall101/d/$W/Smpec.tmp
+site fixtures/wall101/d
+base fixtures/wall101/d

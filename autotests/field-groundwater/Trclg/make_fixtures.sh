@@ -162,3 +162,12 @@ site fixtures/comments/d
   echo "</温度測定>"
   trailer "一行目"
 } | put expected/comments.tmp
+
+# ---- 34 temperature records: 102 rows, more than the dialog's 100 ----------------------
+{
+  conditions 0 "${E14[@]}"
+  for i in $(seq 1 34); do record 0 "$i" "$i.0" "" ""; done
+  echo "</温度測定>"
+  trailer ""
+} | put fixtures/over34/d/$W/Trclg.tmp
+site fixtures/over34/d

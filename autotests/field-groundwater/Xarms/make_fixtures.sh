@@ -72,3 +72,20 @@ cp -r fixtures/full/d/$B/Mst fixtures/full180/d/$B/
   printf '</測定結果>\n</試験情報>\n<コメント></コメント>\n'
   printf '</クロスアーム式沈下計を用いた盛土内鉛直変位測定データシート情報>\n'
 } | put fixtures/full180/d/$W/Xarms.tmp
+
+# over181: 181 readings, one more than the grid's 180 rows.
+mkdir -p fixtures/over181/d/$W
+cp fixtures/full/d/$W/VeskSiti.tmp fixtures/over181/d/$W/
+cp -r fixtures/full/d/$B/Mst fixtures/over181/d/$B/
+{
+  printf '<試験情報>\n<測定内容>\n<盛土材料></盛土材料>\n<最大粒径></最大粒径>\n<設置年月日></設置年月日>\n'
+  printf '<設置場所></設置場所>\n<測定用具の仕様></測定用具の仕様>\n<製造No></製造No>\n</測定内容>\n'
+  printf '<試験方法スケッチ>SH01.TIF</試験方法スケッチ>\n<試験方法スケッチ>SH02.TIF</試験方法スケッチ>\n'
+  printf '<測定結果>\n<測定地点No></測定地点No>\n<沈下計></沈下計>\n<測定開始日></測定開始日>\n'
+  for i in $(seq 1 181); do
+    printf '<測定>\n<測定日>2017/%02d/%02d</測定日>\n' $(( (i - 1) / 28 + 1 )) $(( (i - 1) % 28 + 1 ))
+    printf '<沈下計の高さ>%d</沈下計の高さ>\n<鉛直変位量></鉛直変位量>\n<盛土高さ></盛土高さ>\n</測定>\n' "$i"
+  done
+  printf '</測定結果>\n</試験情報>\n<コメント></コメント>\n'
+  printf '</クロスアーム式沈下計を用いた盛土内鉛直変位測定データシート情報>\n'
+} | put fixtures/over181/d/$W/Xarms.tmp

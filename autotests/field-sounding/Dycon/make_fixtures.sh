@@ -101,3 +101,8 @@ base fixtures/full100/d
   block 6 100 55 11 "礫 &amp; 砂"
   block "" 150 "" "" 追記
   trailer 1 1 深度-Ndグラフ 0 GR0101.TIF "comment"; } | put expected/unkeyed.tmp
+
+# over101: 101 blocks, one more than the grid's 100 rows, 10 mm each
+base fixtures/over101/d
+{ header "" "" ""; for i in $(seq 1 101); do block 1 "$((i * 10))" 10 10 ""; done; trailer "" "" "" "" "" ""; } \
+  | put "fixtures/over101/d/$W/Dycon.tmp"

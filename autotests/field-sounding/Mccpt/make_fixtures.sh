@@ -109,3 +109,9 @@ unkeyed_sheet() {
 }
 base fixtures/unkeyed/d
 unkeyed_sheet | put "fixtures/unkeyed/d/$W/Mccpt.tmp"
+
+# over83: 83 blocks, one more than the grid's 82 rows
+base fixtures/over83/d
+{ header 1 20 1.5 "" "" "" "" "" ""
+  for i in $(seq 1 83); do block "$(printf '%d.%02d' $((i / 10)) $(( (i % 10) * 10 )))" 1 "" "" "" ""; done
+  trailer "" "" "" "" "" ""; } | put "fixtures/over83/d/$W/Mccpt.tmp"

@@ -56,3 +56,9 @@ full_sheet | put expected/full.tmp
   block 0.25 1 3 6 "" ""
   block 0.50 2 "" "" "" ""
   trailer "" "" "" "" "" ""; } | put expected/typed.tmp
+
+# over83: 83 blocks, one more than the grid's 82 rows
+base fixtures/over83/d
+{ header 1 "" "" "" "" "" "" "" ""
+  for i in $(seq 1 83); do block "$(printf '%d.%02d' $((i / 10)) $(( (i % 10) * 10 )))" 1 "" "" "" ""; done
+  trailer "" "" "" "" "" ""; } | put "fixtures/over83/d/$W/Ptcon.tmp"

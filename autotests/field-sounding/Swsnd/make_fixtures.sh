@@ -144,3 +144,9 @@ base fixtures/full1351/d
   block 750 "" 1.00 25.0 "" 追記
   graphs
   trailer "晴れ &amp; 無風"; } | put expected/unkeyed.tmp
+
+# over1352: 1352 blocks, one more than the grid's 1351 rows, each 25 cm deeper
+base fixtures/over1352/d
+{ header "" "" ""
+  for i in $(seq 1 1352); do block 750 1 "$(printf '%d.%02d' $((i * 25 / 100)) $((i * 25 % 100)))" 25.0 "" ""; done
+  trailer ""; } | put "fixtures/over1352/d/$W/Swsnd.tmp"

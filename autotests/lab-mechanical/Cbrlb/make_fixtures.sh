@@ -209,6 +209,17 @@ site fixtures/four/d
   form_head; set1; set2; set3; modified 95 7.5 90 5.1; form_tail ""
 } | put expected/four.tmp
 
+# ---- a set of 17 full specimens, more than the set dialog's 16 rows --------------------------
+{
+  form_head
+  set_head 25 3 A1 2.1 50
+  for n in $(seq 1 17); do specimen "$n"; done
+  set_tail - 8.15 7.15 8.15
+  modified 95 7.5 90 5.1
+  form_tail ""
+} | put fixtures/seventeen/d/$W/Cbrlb.tmp
+site fixtures/seventeen/d
+
 # ---- sets of bare specimens: 16 (the grid is full) and 2 ------------------------------------
 bare_set() {
   set_head 10 3 A 1 50

@@ -145,13 +145,6 @@ dictionary E-c A-a A-b B-c | put expected/typed_dic.txt
 } | put fixtures/overflow/d/$W/Cmpct.tmp
 site fixtures/overflow/d
 base fixtures/overflow/d
-# what OK writes after the user was told: the 16 rows shown
-{
-  head_lines "${HEAD[@]}"
-  for n in $(seq 1 16); do measure "$n" "60$n" "" "" "" "" "" "" "" "" "" "" "" "" ""; done
-  results "" ""
-  closing "二十件"
-} | put expected/overflow_16.tmp
 
 # ---- rows out of order, an empty number first, a number that is no number ------------
 {

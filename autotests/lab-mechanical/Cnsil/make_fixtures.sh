@@ -200,6 +200,14 @@ base fixtures/many/d
   GRAPH="" trailer "" "" ""
 } | put fixtures/many/d/$W/Cnsil.tmp
 
+# ---- sixty stages, more than the grid's 50 rows, each with its own reading ------------
+base fixtures/sixty/d
+{
+  header 粘土
+  for s in $(seq 1 60); do stage "$s" 2024-07-01 20.0 "2024-07-01|9:00|$s|$((200 - s))" "$((10 * s))"; done
+  GRAPH="" trailer 0.48 98.0 "六十段階"
+} | put fixtures/sixty/d/$W/Cnsil.tmp
+
 # ---- a sheet that cannot be written: its place is taken by a folder ------------------
 base fixtures/blocked/d
 mkdir -p fixtures/blocked/d/$W/Cnsil.tmp

@@ -139,6 +139,11 @@ put("expected/sorted.tmp", specimen(["A"], [], []) + specimen(["9"], [], []) + s
 drive("full16", header([""] * 12) + sum((specimen([str(n)], [], []) for n in range(1, 17)), [])
       + trailer([""] * 10, [], ""))
 
+# Eighteen specimens without readings, more than the grid's 16 rows: the
+# specimen dialog takes them all.
+drive("eighteen", header([""] * 12) + sum((specimen([str(n)], [], []) for n in range(1, 19)), [])
+      + trailer([""] * 10, [], ""))
+
 # The reading dialogs' edge cases, one specimen each:
 # 1 a consolidation reading without elapsed time after the first, shear
 #   readings whose displacement is empty in the first, one clock time

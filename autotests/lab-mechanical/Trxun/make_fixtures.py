@@ -152,10 +152,9 @@ put("expected/full_dictionary.txt",
     ["// 共通辞書", "[試料の状態]", "乱さない試料", "締固めた試料", "[供試体の作成方法]", "トリミング", "締固め",
      "[体積測定方法]", "二重セル", "内セル水位", "[フィルター]", "ペーパー", "ポーラスストーン", "[END]"])
 
-# Nine specimens: the grid shows eight and says so.
+# Nine specimens: the grid takes all nine, one more than its eight rows.
 NINE = [{"no": str(i), "cond": [str(50 * i)], "sketch": "SK%02d.TIF" % i} for i in range(1, 10)]
 drive("nine", sheet({}, NINE))
-put("expected/nine_after_ok.tmp", sheet({}, NINE[:8]))
 
 # Twenty graph entries, more than the graph dialog's 16 rows: the dialog
 # takes them all.

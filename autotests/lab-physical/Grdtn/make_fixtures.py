@@ -235,6 +235,14 @@ put(BASE % "groups15" + "/CommonDic.txt", DICTIONARY)
 put(work("groups15", ED) + "/Grdtn.tmp", sieve_section([""] * 25, [], [""] * 22, GROUPS15) + ["</試験情報>"] +
     trailer("<コメント></コメント>"))
 
+# A sieve-analysis section of 17 retained sieves, one more than the
+# dialog's 16 rows: the dialog takes them all.
+ROWS17 = [[str(90 - 5 * i), str(i + 1), "", "", "", "", "", ""] for i in range(17)]
+SIEVE17 = sieve_section([""] * 25, ROWS17, [""] * 22, [["0.850"] + [""] * 8])
+put(work("sieve17", ED) + "/VeskSiti.tmp", SITE)
+put(BASE % "sieve17" + "/CommonDic.txt", DICTIONARY)
+put(work("sieve17", ED) + "/Grdtn.tmp", SIEVE17 + PASSING + CURVE + trailer(COMMENT))
+
 # A sieve-analysis scratch file that cannot be written: a folder in its place.
 put(work("noscratch1", ED) + "/VeskSiti.tmp", SITE)
 put(BASE % "noscratch1" + "/CommonDic.txt", DICTIONARY)

@@ -140,6 +140,8 @@ GridProfile CTracerRecordDlg::gridProfile() const {
   g.shape = GridShape::RowRecords;
   g.records = kRows;
   g.fields = spec_.dataColumns() + 1;
+  // The reader adds three rows per record block, however many there are.
+  g.keepExtraRecords = true;
   g.unboundColumns = true;
   g.wrapShowsRow = false;  // past a row's last reading the block fields are emptied
   for (int c = 1; c <= 4; ++c) g.columns.push_back({1, kNumber + c - 1, spec_.widths[c - 1], spec_.headings[c - 1]});
@@ -239,7 +241,7 @@ void CTracerRecordDlg::ReadSection(GridRecords& rows) {
 bool CTracerRecordDlg::onInitDialog() {
   GridRecords rows;
   ReadSection(rows);
-  grid_->StartUp(rows);  // rows beyond the grid are told, not dropped unseen
+  grid_->StartUp(rows);  // every block read, also beyond the grid's 100 rows
   ClearBlockFields();
   SetPresetTimes();
   GridState& s = grid_->state();

@@ -55,6 +55,8 @@ GridProfile CSamplingSectionDlg::gridProfile() const {
   g.shape = GridShape::RowRecords;
   g.records = kRows;
   g.fields = static_cast<int>(spec_.columns.size());
+  // The reader adds a row per row block of the section, however many there are.
+  g.keepExtraRecords = true;
   for (size_t i = 0; i < spec_.columns.size(); ++i) {
     const auto& c = spec_.columns[i];
     g.columns.push_back({i + 1 == spec_.columns.size() ? 2 : 1, c.controlId, c.width, c.heading});
@@ -154,7 +156,7 @@ GridRecords CSamplingSectionDlg::ReadSection() const {
 }
 
 bool CSamplingSectionDlg::onInitDialog() {
-  // Rows beyond the grid's 100 are told, never dropped without a word.
+  // Every row read, also beyond the grid's 100.
   grid_->StartUp(ReadSection());
   if (spec_.soilNames) FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, kCombo);
   if (spec_.remarks) SetButtonCheck(*this, m_nRemoveLineBreaks ? 1 : 0, kRemoveLineBreaks);

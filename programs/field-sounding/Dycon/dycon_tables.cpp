@@ -38,6 +38,9 @@ const GridProfile& MeasurementGrid() {
     p.shape = GridShape::RowRecords;
     p.records = kRows;
     p.fields = kColumns;
+    // The sheet's reader adds a row per measurement block, however many
+    // there are (an export file stops at its own table's rows).
+    p.keepExtraRecords = true;
     // The columns are the measurement block's fields.
     const DataSheetTemplateTable& table = SheetTable();
     const int widths[kColumns] = {60, 70, 70, 70, 160};

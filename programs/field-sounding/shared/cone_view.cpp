@@ -31,6 +31,8 @@ GridProfile coneGrid(const ConeProgram& program) {
   p.shape = GridShape::RowRecords;
   p.records = kRows;
   p.fields = kColumns;
+  // The reader adds a row per measurement block, however many there are.
+  p.keepExtraRecords = true;
   for (int k = 0; k < kColumns; ++k) {
     const SheetLine& field = program.measurement.at(k);
     const bool last = k + 1 == kColumns;

@@ -86,6 +86,8 @@ GridProfile CCbrSetDlg::gridProfile() const {
   g.shape = GridShape::RowRecords;
   g.records = kRows;
   g.fields = kSetColumns;
+  // The reader adds a row per specimen block, however many there are.
+  g.keepExtraRecords = true;
   g.columns = {
       {1, 1002, 48, "供試体No"}, {1, 1003, 34, "No"},   {1, 1004, 34, "ma"},   {1, 1005, 34, "mb"},
       {1, 1006, 34, "mc"},       {1, 1007, 34, "w"},    {1, 1008, 34, "No"},   {1, 1009, 34, "ma"},
@@ -251,7 +253,7 @@ bool CCbrSetDlg::onInitDialog() {
     setTextSilently(kDryDensity, section.averages[0]);
     for (int i = 0; i < 3; ++i) setTextSilently(kAverageIds[i], section.averages[static_cast<size_t>(i) + 1]);
   }
-  // Specimens beyond the 16 rows are told, never dropped without a word.
+  // Specimens beyond the 16 rows are kept, shown and written back.
   grid_->StartUp(section.specimens);
   setTextSilently(kSetNoBox, std::to_string(m_nSetNo));
   return true;

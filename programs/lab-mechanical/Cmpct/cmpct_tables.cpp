@@ -100,6 +100,8 @@ const GridProfile& MeasurementGrid() {
     p.shape = GridShape::RowRecords;
     p.records = kRows;
     p.fields = kColumns;
+    // The reader adds a row per measurement block, however many there are.
+    p.keepExtraRecords = true;
     p.columns = {
         {1, 1016, 36, "No"},     {1, 1017, 44, "m2"}, {1, 1018, 40, "ρt"}, {1, 1019, 40, "ｗ"},
         {1, 1020, 40, "ρd"},    {1, 1021, 50, "容器No"}, {1, 1022, 40, "ma"}, {1, 1023, 40, "mb"},

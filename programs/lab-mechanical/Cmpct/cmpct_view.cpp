@@ -117,8 +117,8 @@ void CCmpctView::OnLoadDataSheet() {
   reader.AddTextAction(kGraphMark, startGraph);
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
   if (sawGraph) graphs_.StoreText(graphText);  // reported; held for OK when not written
-  // The grid: the rows read, then empty rows up to its 16; rows beyond them
-  // are reported, never dropped without a word.
+  // The grid: the rows read (all of them, also beyond its 16), then empty
+  // rows up to its 16.
   grid_.StartUp(records);
   FillSoilNameList();
   resetContent(kTestMethod);  // a second start-up (a new document) fills it again

@@ -182,6 +182,8 @@ const GridProfile& StageGridProfile() {
     p.shape = GridShape::RowRecords;
     p.records = 50;
     p.fields = kStageFields;
+    // The reader adds a row per stage block, however many there are.
+    p.keepExtraRecords = true;
     for (int k = 0; k < kStageFields; ++k) {
       const int kind = k + 1 == kReadingsField ? 0 : k + 1 == kStageFields ? 2 : 1;
       p.columns.push_back({kind, kStageRows[k].control, kStageRows[k].width, kStageRows[k].heading});

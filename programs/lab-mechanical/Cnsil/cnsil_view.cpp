@@ -63,10 +63,9 @@ void CCnsilView::OnLoadDataSheet() {
   graphs_.Clear();
   if (auto sheet = ReadSheet(CurrentRun().g_strDataSheetPath)) {
     for (const auto& [id, value] : sheet->controls) setText(id, value);
-    // Stages beyond the grid's rows are reported by the grid.
+    // Every stage read gets its row, also beyond the grid's 50.
     grid_.LoadRecords(sheet->stages);
-    const int shown = std::min<int>(static_cast<int>(sheet->readings.size()), grid_.profile().records);
-    for (int i = 0; i < shown; ++i) grid_.SetItemData(i, sheet->readings[i]);
+    for (size_t i = 0; i < sheet->readings.size(); ++i) grid_.SetItemData(static_cast<int>(i), sheet->readings[i]);
     if (sheet->graphSection) {
       graphs_.StoreBytes(*sheet->graphSection);  // reported; held for OK when not written
       setText(kGraphSummary, sheet->graphSummary);

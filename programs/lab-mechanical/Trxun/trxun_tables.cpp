@@ -32,6 +32,8 @@ GridProfile makeSpecimenProfile() {
   p.shape = GridShape::RowRecords;
   p.records = kSpecimenRows;
   p.fields = kSpecimenFields;
+  // The reader adds a row per specimen block, however many there are.
+  p.keepExtraRecords = true;
   for (int k = 1; k <= kSpecimenFields; ++k) {
     const Column& c = kColumns[k - 1];
     const int editKind = k == kStageField ? 0 : k == kSpecimenFields ? 2 : 1;

@@ -130,6 +130,8 @@ const GridProfile& SpecimenGridProfile() {
     p.shape = GridShape::RowRecords;
     p.records = kSpecimenRows;
     p.fields = kSpecimenFields;
+    // The reader adds a row per specimen block, however many there are.
+    p.keepExtraRecords = true;
     // The columns are the specimen table's fields with their captions, the
     // readings text in place of the step values.
     const int widths[kSpecimenFields] = {40, 40, 38, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40,

@@ -68,9 +68,8 @@ void CUcmprView::OnLoadDataSheet() {
   grid_.CreateGrid();
   graph_ = GraphEntry{};
   const SheetRead read = ReadSheet(*this, CurrentRun().g_strDataSheetPath);
-  grid_.LoadRecords(read.specimens);  // specimens beyond the rows are reported
-  const int shown = std::min<int>(static_cast<int>(read.readings.size()), kSpecimenRows);
-  for (int i = 0; i < shown; ++i) grid_.SetItemData(i, read.readings[i]);
+  grid_.LoadRecords(read.specimens);  // every specimen, also beyond the 10 rows
+  for (size_t i = 0; i < read.readings.size(); ++i) grid_.SetItemData(static_cast<int>(i), read.readings[i]);
   graph_ = read.graph;
   grid_.FinishStartUp();
   ShowGraphSummary();

@@ -128,6 +128,8 @@ GridProfile CSpecimenListDlg::makeGridProfile() const {
   p.shape = GridShape::RowRecords;
   p.records = profile_.rows;
   p.fields = static_cast<int>(profile_.columns.size());
+  // The reader adds a row per specimen block, however many there are.
+  p.keepExtraRecords = true;
   p.columns = profile_.columns;
   p.keyKind = KeyKind::Text;
   p.keyField = 1;
@@ -406,10 +408,9 @@ void CSpecimenListDlg::ReadSpecimenSection() {
       if (moves(name)) reader.PassOverLine();
     });
   for (const std::string& line : *lines) reader.FeedLine(line);
-  // Specimens beyond the grid's rows are reported by the grid.
+  // Every specimen read gets its row, also beyond the grid's rows.
   grid_->LoadRecords(records);
-  const int shown = std::min<int>(static_cast<int>(itemData.size()), gridProfile_.records);
-  for (int i = 0; i < shown; ++i) grid_->SetItemData(i, itemData[i]);
+  for (size_t i = 0; i < itemData.size(); ++i) grid_->SetItemData(static_cast<int>(i), itemData[i]);
 }
 
 // ---- the readings of a part --------------------------------------------------------

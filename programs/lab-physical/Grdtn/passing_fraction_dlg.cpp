@@ -140,6 +140,8 @@ GridProfile CPassingFractionDlg::gridProfile() const {
   g.shape = GridShape::RowRecords;
   g.records = kRows;
   g.fields = kFields;
+  // The reader adds a row per block of the section, however many there are.
+  g.keepExtraRecords = true;
   const auto fields = CaptionedFields(PassingFractionTable(), kRowBlock);
   for (int f = 0; f < kFields; ++f) g.columns.push_back({1, fields[f].second, kRowWidths[f], fields[f].first});
   g.keyKind = KeyKind::Real;
@@ -275,7 +277,7 @@ int CPassingFractionDlg::LoadSection() {
   for (auto& row : section.rows) row[0] = ReplaceAll(row[0], ":", ".");  // the clock time, shown "hh.mm"
   setTextSilently(kRowsText, section.rowsText);
   const GridRecords& records = section.rows;
-  grid_->LoadRecords(records);  // rows beyond the grid are reported
+  grid_->LoadRecords(records);  // every row, also beyond the grid's 16
   // The start time worked back from the first reading; a reading that
   // gives none leaves the field as it is.
   if (!records.empty() && StartsLikeNumber(records[0][0]))

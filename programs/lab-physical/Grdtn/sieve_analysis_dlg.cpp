@@ -128,6 +128,8 @@ GridProfile CSieveAnalysisDlg::gridProfile() const {
   g.shape = GridShape::RowRecords;
   g.records = kRows;
   g.fields = kFields;
+  // The reader adds a row per block of the section, however many there are.
+  g.keepExtraRecords = true;
   const auto fields = CaptionedFields(SieveAnalysisTable(), kRowBlock);
   for (int f = 0; f < kFields; ++f) g.columns.push_back({1, fields[f].second, kRowWidths[f], fields[f].first});
   g.keyKind = KeyKind::Real;
@@ -227,7 +229,7 @@ int CSieveAnalysisDlg::LoadSection() {
   grid_->CreateGrid();
   const GridSectionContents section = ReadGridSection(*this, path_, SieveAnalysisTable(), Shape());
   setTextSilently(kRowsText, section.rowsText);
-  grid_->LoadRecords(section.rows);  // rows beyond the grid are reported
+  grid_->LoadRecords(section.rows);  // every row, also beyond the grid's 16
   return static_cast<int>(section.rows.size());
 }
 

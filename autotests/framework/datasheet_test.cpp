@@ -226,7 +226,8 @@ TEST(ElementNameReader, RecordBlocksGoOutWholeAndTheWriterRepeatsThem) {
     block.endAtLastField = c.endAtLastField;
     block.onRecord = [&records](const std::vector<std::string>& r) { records.push_back(r); };
     ElementNameReader r;
-    r.StartIn(r.AddRecordBlockState(t, ControlSink(form, t), block));
+    const int blocks = r.AddRecordBlockState(t, ControlSink(form, t), block);
+    r.SetState(blocks, 0, Recognition::NotCounted);
     for (const char* line : lines) r.FeedLine(std::string(line) + "\r\n");
     EXPECT_EQ(records, c.records) << c.closeTemplate;
     EXPECT_EQ(form.getText(1003), "2.5") << c.closeTemplate;

@@ -29,7 +29,7 @@ TEST(ElementNameReader, LineActionsRunBeforeTheLineIsRead) {
   int blocks = 0;
   r.AddLineAction("b", [&blocks] { ++blocks; });
   // "<a>" is searched from the top again, though the search stands after it.
-  r.AddLineAction("a", [&r, sheet] { r.EnterState(sheet, 0); });
+  r.AddLineAction("a", [&r, sheet] { r.SetState(sheet, 0); });
   for (const char* line : {"<試験情報>\r\n", "<a>1</a>\r\n", "<b>\r\n", "<m>2</m>\r\n", "</b>\r\n", "<b>\r\n",
                            "<a>3</a>\r\n"})
     r.FeedLine(line);
@@ -44,11 +44,11 @@ TEST(ElementNameReader, ALineActionMayPassOverItsLine) {
   const DataSheetTemplateTable table({Open("s"), Field("a", 1001), Field("b", 1002)});
   ElementNameReader r;
   const int s = r.AddState(table, ControlSink(form, table));
-  r.StartIn(s);
+  r.SetState(s, 0, Recognition::NotCounted);
   // A second "<b>" is passed over and sends the search back to the top.
   r.AddLineAction("b", [&r, s] {
     if (r.matchPosition() < 2) return;
-    r.EnterState(s, 0);
+    r.SetState(s, 0);
     r.PassOverLine();
   });
   // Passed over, "<s>" leaves the state as it is.
@@ -68,8 +68,9 @@ TEST(ElementNameReader, AnUnorderedStateTakesItsElementsInAnyOrder) {
   for (bool unordered : {false, true}) {
     form.setText(1001, "");
     ElementNameReader r;
-    r.StartIn(unordered ? r.AddUnorderedState(table, ControlSink(form, table))
-                        : r.AddState(table, ControlSink(form, table)));
+    const int s = unordered ? r.AddUnorderedState(table, ControlSink(form, table))
+                            : r.AddState(table, ControlSink(form, table));
+    r.SetState(s, 0, Recognition::NotCounted);
     for (const char* line : {"<b>2</b>\r\n", "<a>1</a>\r\n"}) r.FeedLine(line);
     EXPECT_EQ(form.getText(1002), "2");
     // In order, "<a>" after "<b>" is not found; unordered, it is.
@@ -82,7 +83,7 @@ TEST(ElementNameReader, ElementActionsRunForValueAndEmptyLinesOfTheirElement) {
   Form form;
   const DataSheetTemplateTable table({Open("s"), Field("a", 1001), Field("b", 1002)});
   ElementNameReader r;
-  r.StartIn(r.AddState(table, ControlSink(form, table)));
+  r.SetState(r.AddState(table, ControlSink(form, table)), 0, Recognition::NotCounted);
   int seen = 0;
   r.AddElementAction("b", [&seen] { ++seen; });
   for (const char* line : {"<b>1</b>\r\n", "<b/>\r\n", "<b />\r\n", "<bc/>\r\n", "<a>b</a>\r\n"})

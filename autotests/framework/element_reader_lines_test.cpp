@@ -28,7 +28,7 @@ TEST(ElementNameReader, ATextActionMovesTheReaderIntoAWholeLineState) {
   std::vector<std::string> marked;
   r.AddTextAction("mark", [&] {
     marked.push_back(r.line());
-    r.StartIn(aside);
+    r.SetState(aside, 0, Recognition::NotCounted);
   });
   // A line action may pass over a marked line before its text action runs.
   r.AddLineAction("skip", [&r] { r.PassOverLine(); });

@@ -75,11 +75,6 @@ int ElementNameReader::AddLineState(std::function<void(const std::string& line)>
   return static_cast<int>(states_.size());
 }
 
-void ElementNameReader::StartIn(int state, int matchPosition) {
-  state_ = state;
-  match_ = matchPosition;
-}
-
 void ElementNameReader::endBlock(State& st) {
   if (st.block.onRecord && (st.blockRead || !st.block.skipUnreadBlock)) st.block.onRecord(st.staged);
   std::fill(st.staged.begin(), st.staged.end(), std::string());
@@ -88,8 +83,8 @@ void ElementNameReader::endBlock(State& st) {
   if (st.block.leaveAfterBlock) state_ = 0;
 }
 
-void ElementNameReader::SetState(int state, int matchPosition) {
-  CountRecognisedSheetLine();
+void ElementNameReader::SetState(int state, int matchPosition, Recognition recognition) {
+  if (recognition == Recognition::Counted) CountRecognisedSheetLine();
   state_ = state;
   match_ = matchPosition;
 }

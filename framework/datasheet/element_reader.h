@@ -13,8 +13,8 @@
 // their trailing white space is removed.
 //
 // Every line recognised (a section line, a template's line, and each
-// SetState or EnterState, which a program calls for a line it recognised)
-// counts towards the sheet's recognition (sheet_recognition.h).
+// SetState a program calls for a line it recognised) counts towards the
+// sheet's recognition (sheet_recognition.h).
 //
 // An unordered state searches every line from the top of its table, so its
 // elements may come in any order (the first template of a name wins).
@@ -98,6 +98,12 @@ struct LineCapture {
   std::function<void()> onStartLine = {};
 };
 
+// Whether a SetState counts the line being read as recognised: a section
+// line the program recognises itself counts; the state the reading starts
+// in (before any line) does not, nor does a switch on a line the program
+// leaves uncounted.
+enum class Recognition { Counted, NotCounted };
+
 // A sink that sets the text of the field's control (nothing when the field
 // has no control or lies outside the table's fields).
 FieldSink ControlSink(plat::Window& window, const DataSheetTemplateTable& table);
@@ -118,8 +124,14 @@ public:
   // A state that takes whole lines: each line read in it that no section
   // line switches goes to `take` as it was fed (a section kept aside).
   int AddLineState(std::function<void(const std::string& line)> take);
-  // The state the reading starts in, before any section line (0: none).
-  void StartIn(int state, int matchPosition = 0);
+  // Switches to `state` (0: none, lines are passed over) with the match
+  // position set to `matchPosition`, as a section line would: for a section
+  // line the program recognises itself (one whose name varies, or that only
+  // contains a name), for an action or sink that moves the search, and, with
+  // Recognition::NotCounted, for the state the reading starts in.
+  void SetState(int state, int matchPosition = 0, Recognition recognition = Recognition::Counted);
+  int state() const { return state_; }
+  int matchPosition() const { return match_; }
   // A line named `name` switches to `state` with the match position set to
   // `matchPosition` (the search then starts at the template after it).
   void AddSectionLine(const std::string& name, int state, int matchPosition = 0);
@@ -133,7 +145,7 @@ public:
 
   // A line named `name` first runs `action`, then is read as any line: the
   // action may count or reset what the program keeps, or move the search
-  // with EnterState (a value searched from the top of its table, say).
+  // with SetState (a value searched from the top of its table, say).
   void AddLineAction(const std::string& name, std::function<void()> action);
   // The same for every line of element `name`, with a value or empty
   // ("<name/>", "<name />").
@@ -156,10 +168,6 @@ public:
   // when an outer block begins anew).
   void DiscardStagedRecord(int state);
 
-  // Switches to `state` as a section line would (for section lines whose
-  // name varies, such as the graph element's with its attribute).
-  void EnterState(int state, int matchPosition = 0) { SetState(state, matchPosition); }
-
   // Passes over every line fed after this one (a line action's, for a line
   // after which nothing of the file is read); the line itself is not read.
   void StopReading() { stopped_ = true; }
@@ -169,12 +177,6 @@ public:
   bool ReadFile(const std::string& windowsPath);
   // One line, with or without its line end.
   void FeedLine(const std::string& line);
-
-  // Switches to `state` for a section line the program recognises itself
-  // (one that only contains a name, say).
-  void SetState(int state, int matchPosition = 0);
-  int state() const { return state_; }
-  int matchPosition() const { return match_; }
 
 private:
   struct State {

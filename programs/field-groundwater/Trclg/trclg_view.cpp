@@ -92,7 +92,7 @@ void CTrclgView::OnLoadDataSheet() {
     if (!commentTaken) comment(field, value, true);
     commentTaken = true;
   });
-  reader.StartIn(temperature);
+  reader.SetState(temperature, 0, Recognition::NotCounted);
   reader.AddSectionLine("試験情報", temperature);
   reader.AddSectionLine("温度測定", temperature);
   reader.AddSectionLine("電気抵抗測定", resistivity);

@@ -192,7 +192,7 @@ void CDyconView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   reader.AddSectionLineContaining("グラフ DTD_version", reading, kGraphOpen);
   // The comment collects its lines, from its first one on.
   reader.AddLineAction("コメント", [&] {
-    if (reader.state() != comment) reader.EnterState(comment, kCommentSearchFrom);
+    if (reader.state() != comment) reader.SetState(comment, kCommentSearchFrom);
   });
   reader.AddSectionLine(DataSheetTemplateTable::ElementName(table.templateAt(table.lastIndex())), 0);
   for (const std::string& line : lines) reader.FeedLine(line);

@@ -315,9 +315,9 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   reader.AddSectionLine("/測定", end);
   reader.AddSectionLine("/試験情報", trailer);
   // The displacements start with ΔV, or with ΔH after the readings.
-  reader.AddElementAction("ΔV", [&reader, displacement] { reader.EnterState(displacement); });
+  reader.AddElementAction("ΔV", [&reader, displacement] { reader.SetState(displacement); });
   reader.AddElementAction("ΔH", [&reader, between, displacement] {
-    if (reader.state() == between) reader.EnterState(displacement);
+    if (reader.state() == between) reader.SetState(displacement);
   });
   for (const std::string& line : lines) reader.FeedLine(line);
 }

@@ -150,7 +150,7 @@ void CDensityColumnView::OnLoadDataSheet() {
     if (reader.state() != measurement) return;
     measurements.push_back(staged);
     staged.assign(staged.size(), std::string());
-    reader.EnterState(0);  // nothing is read until the next section
+    reader.SetState(0);  // nothing is read until the next section
   });
   for (const std::string& name : spec_.trailerNames) reader.AddSectionLine(name, trailer);
   reader.ReadFile(CurrentRun().g_strDataSheetPath);

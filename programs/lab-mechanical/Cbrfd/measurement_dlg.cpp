@@ -116,16 +116,16 @@ void CMeasurementDlg::ReadSection(const std::string& path) {
   const int rows = reader.AddState(t, [&](int, const std::string& value, bool) {
     if (row >= 1 && row <= table.rows() && column < table.columns()) setText(table.id(row, ++column), value);
   });
-  reader.StartIn(point);
+  reader.SetState(point, 0, Recognition::NotCounted);
   reader.AddSectionLine("測定", point);
   reader.AddSectionLine("貫入試験", rows);
   reader.AddLineAction("貫入試験", [&] { ++row, column = 0; });
   reader.AddLineAction("貫入量2.5mmにおけるCBR", [&] {
     if (reader.matchPosition() < kCbr25Template) {
-      reader.EnterState(point, reader.matchPosition());
+      reader.SetState(point, reader.matchPosition());
       return;
     }
-    reader.EnterState(point, 0);
+    reader.SetState(point, 0);
     reader.PassOverLine();
   });
   reader.ReadFile(path);

@@ -127,7 +127,7 @@ SetSection ReadSetSection(const std::vector<std::string>& lines) {
     if (k >= kSwellingField && k < kSwellingField + kSwellingValues) swellingValue = true;
     if (k >= kPenetrationField && k < kPenetrationField + kPenetrationValues) penetrationValue = true;
   });
-  reader.StartIn(set);
+  reader.SetState(set, 0, Recognition::NotCounted);
   // A block line that starts the search again from the top, and what it does.
   auto restart = [&](const std::string& name, std::function<void()> action) {
     reader.AddSectionLine(name, set);

@@ -4,7 +4,6 @@
 
 #include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
-#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/dictionary/text_lines.h"
@@ -84,33 +83,33 @@ void CCmpctView::OnLoadDataSheet() {
   // The section lines switch the search (they do not count as recognised);
   // after a measurement nothing is searched. A line holding the graph
   // element, wherever on the line, starts the graph section: it and the
-  // lines after it, up to the next section line, are kept aside.
+  // lines after it, up to the next section line, are kept aside (its line
+  // counts as recognised).
   const int graph = reader.AddLineState([&graphText, &summary](const std::string& line) {
     graphText += line;
     AddToLoadedGraphSummary(summary, line);
   });
   auto startGraph = [&] {
-    CountRecognisedSheetLine();
     if (!sawGraph) summary.clear();
     sawGraph = true;
-    reader.StartIn(graph);
+    reader.SetState(graph);
   };
   for (const auto& section : {std::pair{"試験情報", headState}, {"測定", measurement}, {"試験結果", tailState}})
     reader.AddLineAction(section.first, [&reader, state = section.second] {
-      reader.StartIn(state);
+      reader.SetState(state, 0, Recognition::NotCounted);
       reader.PassOverLine();
     });
   reader.AddLineAction("/測定", [&] {
     if (reader.state() != measurement) return;
     records.push_back(staged);
     staged.assign(kColumns + 1, std::string());
-    reader.StartIn(0);
+    reader.SetState(0, 0, Recognition::NotCounted);
     reader.PassOverLine();
   });
   // A graph element on this line starts the graph section first.
   reader.AddLineAction("/試験結果", [&] {
     if (reader.line().find(kGraphMark) != std::string::npos) startGraph();
-    reader.StartIn(tailState);
+    reader.SetState(tailState, 0, Recognition::NotCounted);
     setText(kGraphSummary, summary);
     reader.PassOverLine();
   });

@@ -87,16 +87,16 @@ SheetContents ParseSheet(const std::string& bytes) {
       reader.PassOverLine();
     });
   };
-  on("試験情報", [&] { reader.StartIn(header); });
+  on("試験情報", [&] { reader.SetState(header, 0, Recognition::NotCounted); });
   on("載荷", [&] {
     readingCount = 0;
     std::fill(staged.begin(), staged.end(), std::string());
     readings.clear();
-    reader.StartIn(stage);
+    reader.SetState(stage, 0, Recognition::NotCounted);
   });
   on("圧密量測定", [&] {
     for (auto& v : reading) v.clear();
-    reader.StartIn(readingState);
+    reader.SetState(readingState, 0, Recognition::NotCounted);
   });
   on("/圧密量測定", [&] {
     if (reader.state() != readingState) return;
@@ -106,7 +106,7 @@ SheetContents ParseSheet(const std::string& bytes) {
       if (readingCount < 3) staged[kReadingsField] += CarryCommaField(v) + ",";
     }
     readingCount++;
-    reader.StartIn(stage);
+    reader.SetState(stage, 0, Recognition::NotCounted);
   });
   on("/載荷", [&] {
     // A stage block without readings is a stage all the same.
@@ -115,11 +115,11 @@ SheetContents ParseSheet(const std::string& bytes) {
     out.readings.push_back(readings);
     std::fill(staged.begin(), staged.end(), std::string());
     readings.clear();
-    reader.StartIn(0);
+    reader.SetState(0, 0, Recognition::NotCounted);
   });
   // The results follow the stages, or the header when there are none.
-  on("試験結果", [&] { reader.StartIn(trailer); });
-  on("/試験情報", [&] { reader.StartIn(trailer, kTrailerSheetEnd); });
+  on("試験結果", [&] { reader.SetState(trailer, 0, Recognition::NotCounted); });
+  on("/試験情報", [&] { reader.SetState(trailer, kTrailerSheetEnd, Recognition::NotCounted); });
   reader.AddSectionLineContaining("グラフ DTD_version", graphState, 0, [&] {
     if (!graphFound) out.graphSummary = GetTextBetween(reader.line(), "<", ">");
     graphFound = true;

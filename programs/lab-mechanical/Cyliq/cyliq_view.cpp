@@ -125,7 +125,7 @@ void CCyliqView::OnLoadDataSheet() {
   reader.AddSectionLine("/波形記録", specimen, kRecordClose);
   reader.AddSectionLine("試験装置", tail, 0);
   reader.AddSectionLine("/試験情報", tail, kTailAfterGraph);
-  reader.StartIn(head);
+  reader.SetState(head, 0, Recognition::NotCounted);
   waveform_.clear();
   inRecord_ = false;
   AddWaveformActions(reader);

@@ -355,7 +355,7 @@ protected:
     const int body = reader.AddRecordBlockState(s.table, sink, block);
     reader.AddSectionLine("試験情報", head, 0);
     reader.AddSectionLine("測定", body, s.blockFirst);
-    reader.StartIn(head);
+    reader.SetState(head, 0, Recognition::NotCounted);
     reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Measurements beyond the grid's columns are reported, never dropped silently.
     grid_.StartUp(measurements);

@@ -195,7 +195,7 @@ void CSpecimenPrepView::OnLoadDataSheet() {
   reader.AddSectionLine("供試体", body, blockFirst_);
   reader.AddSectionLine("/試験情報", tail, blockLast_ + 1);
   AddReaderLines(reader, head);
-  reader.StartIn(head);
+  reader.SetState(head, 0, Recognition::NotCounted);
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
   // Specimens beyond the grid's columns are reported, never dropped silently.
   grid_.StartUp(specimens);

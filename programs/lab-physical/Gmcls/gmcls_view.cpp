@@ -58,9 +58,10 @@ void CGmclsView::KeepUnlistedLegendMark() {
   const DataSheetTemplateTable& table = SheetTable();
   std::optional<std::string> mark;
   ElementNameReader reader;
-  reader.StartIn(reader.AddUnorderedState(table, [&](int k, const std::string& value, bool) {
+  const int sheet = reader.AddUnorderedState(table, [&](int k, const std::string& value, bool) {
     if (!mark && table.controlOfField(k) == kLegendMark) mark = value;
-  }));
+  });
+  reader.SetState(sheet, 0, Recognition::NotCounted);
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
   if (!mark || mark->empty() || findStringExact(kLegendMark, *mark) >= 0) return;
   addString(kLegendMark, *mark);

@@ -56,9 +56,9 @@ void CGrdtnView::OnLoadDataSheet() {
   const DataSheetTemplateTable& trailer = TrailerTable();
   ElementNameReader reader;
   const int state = reader.AddState(trailer, ControlSink(*this, trailer));
-  reader.StartIn(state);
+  reader.SetState(state, 0, Recognition::NotCounted);
   for (const char* name : {"コメント", "コメント/"})
-    reader.AddLineAction(name, [&reader, state] { reader.EnterState(state, -1); });
+    reader.AddLineAction(name, [&reader, state] { reader.SetState(state, -1); });
   sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
   setText(kSieveSummary, sections_.Summary(kSieveSection));
   setText(kPassingSummary, sections_.Summary(kPassingSection));

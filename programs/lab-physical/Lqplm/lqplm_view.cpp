@@ -221,7 +221,7 @@ protected:
     reader.AddSectionLine("液性限界試験", liquidState, 0);
     reader.AddSectionLine("塑性限界試験", plasticState, parts.liquid.last);
     reader.AddSectionLine("試験結果", results, parts.plastic.last);
-    reader.StartIn(head);
+    reader.SetState(head, 0, Recognition::NotCounted);
     reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Trials beyond a grid's columns are reported, never dropped silently.
     liquid_.StartUp(liquidTrials);

@@ -141,7 +141,7 @@ void CMmdenView::OnLoadDataSheet() {
     reader.AddSectionLine(b.blockName, reader.AddRecordBlockState(table, sink, block), span.first);
     const int mean = table.templatesOfControl(b.typedMean).front();
     reader.AddLineAction(DataSheetTemplateTable::ElementName(table.templateAt(mean)),
-                         [&reader, sheet] { reader.EnterState(sheet, 0); });
+                         [&reader, sheet] { reader.SetState(sheet, 0); });
   }
   reader.AddLineAction(kBlocks[mmden::kMaximum].sectionName, [&trialsRead] { trialsRead[mmden::kMaximum] = 0; });
   reader.ReadFile(CurrentRun().g_strDataSheetPath);

@@ -231,7 +231,7 @@ protected:
     reader.AddSectionLine("試験情報", head, 0);
     reader.AddSectionLine("サンプル", samples, measurement.first);
     reader.AddSectionLine("平均値", tail, measurement.last + 1);
-    reader.StartIn(head);
+    reader.SetState(head, 0, Recognition::NotCounted);
     reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Measurements beyond the grid's columns are reported, never dropped silently.
     grid_.StartUp(measurements);

@@ -68,29 +68,29 @@ SpecimenSectionRead ParseSpecimenSection(const std::vector<std::string>& lines, 
     row.assign(kSpecimenFields, std::string());
     stages.clear();
     stageCount = 0;
-    reader.EnterState(inSpecimen, 0);
+    reader.SetState(inSpecimen, 0);
   });
   reader.AddLineAction(method.stageElement, [&] {
     leaveSpecimen();
     ++stageCount;
     staged.assign(static_cast<size_t>(n), std::string());
-    reader.EnterState(inStage, 0);
+    reader.SetState(inStage, 0);
   });
   reader.AddLineAction("/" + method.stageElement, [&] {
     if (reader.state() != inStage) return;
     if (stageCount <= kStagesKept) stages.push_back(staged);
     out.mostStages = std::max(out.mostStages, stageCount);
-    reader.EnterState(inSpecimen, specimenMatch);
+    reader.SetState(inSpecimen, specimenMatch);
   });
   reader.AddLineAction(method.afterStagesElement, [&] {
-    if (reader.state() != 0) reader.EnterState(inSpecimen, 0);
+    if (reader.state() != 0) reader.SetState(inSpecimen, 0);
   });
   reader.AddLineAction("/" + method.specimenElement, [&] {
     if (reader.state() == 0) return;
     leaveSpecimen();
     row[kListField - 1] = MeasurementListOf(stages, n);
     out.rows.push_back(row);
-    reader.EnterState(0, 0);
+    reader.SetState(0, 0);
   });
   for (const std::string& line : lines) reader.FeedLine(line);
   return out;

@@ -377,7 +377,8 @@ protected:
     block.closeTemplate = BlockSpan(table, "供試体").last;
     block.endAtLastField = true;
     block.onRecord = [&specimens](const std::vector<std::string>& r) { specimens.push_back(r); };
-    reader.StartIn(reader.AddRecordBlockState(table, ControlSink(*this, table), block));
+    const int blocks = reader.AddRecordBlockState(table, ControlSink(*this, table), block);
+    reader.SetState(blocks, 0, Recognition::NotCounted);
     reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Specimens beyond the grid's columns are reported, never dropped silently.
     grid_.StartUp(specimens);

@@ -161,7 +161,8 @@ void CSampleColumnView::OnLoadDataSheet() {
   block.firstField = 1;
   block.lastField = spec_.grid.fields;
   block.onRecord = [&samples](const std::vector<std::string>& record) { samples.push_back(record); };
-  reader.StartIn(reader.AddRecordBlockState(table, ControlSink(*this, table), block));
+  const int blocks = reader.AddRecordBlockState(table, ControlSink(*this, table), block);
+  reader.SetState(blocks, 0, Recognition::NotCounted);
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
   // Samples beyond the grid's columns are reported, never dropped silently.
   grid_.StartUp(samples);

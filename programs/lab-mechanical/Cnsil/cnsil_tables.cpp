@@ -6,6 +6,7 @@
 #include "framework/app/framework_strings.h"
 #include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
+#include "programs/lab-mechanical/shared/graph_info_profile.h"
 
 namespace vemtra::cnsil {
 
@@ -208,23 +209,9 @@ const GridProfile& StageGridProfile() {
 }
 
 GraphInfoDlgProfile GraphProfile() {
-  GraphInfoDlgProfile p;
-  p.resourceId = 138;
-  p.caption = GraphInfoDlgProfile::CaptionOf("Cnsil");
+  GraphInfoDlgProfile p = MechanicalGraphInfoProfile("Cnsil", 138, 1046);
   p.scratchFile = "\\A0000.tmp";
   p.rows = 16;
-  p.titleListId = 1082;
-  p.graphNoId = 1002;
-  p.repetitionNoId = 1003;
-  p.titleId = 1006;
-  p.orientationId = 1046;
-  p.imageFileId = 1005;
-  p.addId = 1064;
-  p.overwriteId = 1065;
-  p.deleteId = 1068;
-  p.tifId = 1062;
-  p.jpgId = 1063;
-  p.summaryId = 1002;
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/app/framework_strings.h"
 #include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
+#include "programs/lab-mechanical/shared/graph_info_profile.h"
 
 namespace vemtra::cydef {
 
@@ -45,22 +46,14 @@ DataSheetTemplateTable& MainTable() {
 }
 
 GraphInfoDlgProfile GraphProfile() {
-  GraphInfoDlgProfile p;
-  p.resourceId = 134;
-  p.caption = GraphInfoDlgProfile::CaptionOf("Cydef");
+  GraphInfoDlgProfile p = MechanicalGraphInfoProfile("Cydef", 134, 1022);
   p.scratchFile = "\\B0001.tmp";
   p.rows = 32;
-  p.titleListId = 1082;
+  // The entry fields have the framework dialog's ids.
   p.graphNoId = 1000;
   p.repetitionNoId = 1001;
   p.titleId = 1003;
-  p.orientationId = 1022;
   p.imageFileId = 1002;
-  p.addId = 1064;
-  p.overwriteId = 1065;
-  p.deleteId = 1068;
-  p.tifId = 1062;
-  p.jpgId = 1063;
   p.summaryId = 1000;
   // The title column holds the longest graph title whole; the other two
   // are as narrow as their headings, to keep the dialog on the screen.

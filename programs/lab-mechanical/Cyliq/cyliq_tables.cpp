@@ -7,6 +7,7 @@
 #include "framework/app/framework_strings.h"
 #include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
+#include "programs/lab-mechanical/shared/graph_info_profile.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
 namespace vemtra::cyliq {
@@ -210,22 +211,15 @@ const GridProfile& SpecimenGridProfile() {
 }
 
 GraphInfoDlgProfile GraphProfile() {
-  GraphInfoDlgProfile p;
-  p.resourceId = 133;
-  p.caption = GraphInfoDlgProfile::CaptionOf("Cyliq");
+  GraphInfoDlgProfile p = MechanicalGraphInfoProfile("Cyliq", 133, 1020);
   p.scratchFile = "\\B0000.tmp";
-  p.titleListId = 1082;
-  p.graphNoId = 1002;
-  p.repetitionNoId = 1003;
+  // Title and image file name change places; delete and the image buttons
+  // have ids of their own.
   p.titleId = 1005;
-  p.orientationId = 1020;
   p.imageFileId = 1006;
-  p.addId = 1064;
-  p.overwriteId = 1065;
   p.deleteId = 1066;
   p.tifId = 1056;
   p.jpgId = 1057;
-  p.summaryId = 1002;
   // The title column holds the longest graph title whole.
   p.titleListWidths[1] = 274;
   p.titleListWidths[2] = 48;

@@ -3,6 +3,7 @@
 #include "framework/app/framework_strings.h"
 #include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
+#include "programs/lab-mechanical/shared/graph_info_profile.h"
 
 namespace vemtra::dbshr {
 
@@ -83,23 +84,9 @@ DataSheetTemplateTable& TrailerTable() {
 }
 
 GraphInfoDlgProfile GraphProfile() {
-  GraphInfoDlgProfile p;
-  p.resourceId = 133;
-  p.caption = GraphInfoDlgProfile::CaptionOf("Dbshr");
+  GraphInfoDlgProfile p = MechanicalGraphInfoProfile("Dbshr", 133, 1024);
   p.scratchFile = "\\B0001.tmp";
   p.rows = 32;
-  p.titleListId = 1082;
-  p.graphNoId = 1002;
-  p.repetitionNoId = 1003;
-  p.titleId = 1006;
-  p.orientationId = 1024;
-  p.imageFileId = 1005;
-  p.addId = 1064;
-  p.overwriteId = 1065;
-  p.deleteId = 1068;
-  p.tifId = 1062;
-  p.jpgId = 1063;
-  p.summaryId = 1002;
   return p;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/grid/list_grid.h"
 #include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
+#include "programs/lab-mechanical/shared/graph_info_profile.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
 namespace vemtra::torsh {
@@ -202,23 +203,17 @@ const GridProfile& SpecimenGrid() {
 }
 
 GraphInfoDlgProfile GraphProfile() {
-  GraphInfoDlgProfile p;
-  p.resourceId = 131;
-  p.caption = GraphInfoDlgProfile::CaptionOf("Torsh");
+  GraphInfoDlgProfile p = MechanicalGraphInfoProfile("Torsh", 131, 1068);
   p.scratchFile = "\\B0000.tmp";
   p.rows = 16;
-  p.titleListId = 1082;
-  p.graphNoId = 1002;
-  p.repetitionNoId = 1003;
+  // Title, image file name and the buttons have ids of their own.
   p.titleId = 1005;
-  p.orientationId = 1068;
   p.imageFileId = 1004;
   p.tifId = 1001;
   p.jpgId = 1074;
   p.addId = 1071;
   p.overwriteId = 1072;
   p.deleteId = 1073;
-  p.summaryId = 1002;
   return p;
 }
 

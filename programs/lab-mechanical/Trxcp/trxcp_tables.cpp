@@ -3,6 +3,7 @@
 #include "framework/app/framework_strings.h"
 #include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
+#include "programs/lab-mechanical/shared/graph_info_profile.h"
 
 namespace vemtra::trxcp {
 
@@ -69,23 +70,9 @@ DataSheetTemplateTable& MainTable() {
 }
 
 GraphInfoDlgProfile GraphProfile() {
-  GraphInfoDlgProfile p;
-  p.resourceId = 138;
-  p.caption = GraphInfoDlgProfile::CaptionOf("Trxcp");
+  GraphInfoDlgProfile p = MechanicalGraphInfoProfile("Trxcp", 138, 1018);
   p.scratchFile = "\\B0001.tmp";
   p.rows = 32;
-  p.titleListId = 1082;
-  p.graphNoId = 1002;
-  p.repetitionNoId = 1003;
-  p.titleId = 1006;
-  p.orientationId = 1018;
-  p.imageFileId = 1005;
-  p.addId = 1064;
-  p.overwriteId = 1065;
-  p.deleteId = 1068;
-  p.tifId = 1062;
-  p.jpgId = 1063;
-  p.summaryId = 1002;
   p.format.escapeApostropheInTitle = true;
   return p;
 }

@@ -1,6 +1,5 @@
 #include "programs/field-groundwater/Cgprm/cgprm_view.h"
 
-#include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
@@ -107,16 +106,3 @@ bool CCgprmView::SaveProgramLists() { return SaveComboLists(*this, WordLists());
 void CCgprmView::UpdateSettingsText() { CurrentRun().g_strSettingsText = loadedSettingsText_; }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "締め固めた地盤の透水試験 Vemtra2017",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
-    .helpDialog = 131, .keyDialog = 136, .graphDialog = 132,
-    .help = {.caption = "Cgprm > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1027, .trimmed = true},
-    .keyCaption = "入力キーに対する動作応答",
-    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .okForm = vemtra::OkForm::Grid,
-};
-
-VEMTRA_REGISTER_PROGRAM(Cgprm, kProgramFacts, vemtra::cgprm::Strings(), [] { return std::make_unique<vemtra::CCgprmView>(); });

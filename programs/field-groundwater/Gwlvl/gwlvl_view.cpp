@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
@@ -278,17 +277,3 @@ void CGwlvlView::UpdateSettingsText() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "観測井による砂質_礫質地盤の地下水位測定 Vemtra2017",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
-    .helpDialog = 130, .keyDialog = 133, .graphDialog = 131,
-    .help = {.caption = "Gwlvl > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1000, .trimmed = true},
-    .keyCaption = "設定 入力キーに対する動作応答",
-    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .scratchFiles = {{"\\B0000.tmp", true}},
-    .okForm = vemtra::OkForm::Grid,
-};
-
-VEMTRA_REGISTER_PROGRAM(Gwlvl, kProgramFacts, vemtra::gwlvl::Strings(), [] { return std::make_unique<vemtra::CGwlvlView>(); });

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "framework/app/program_registry.h"
 #include "programs/field-groundwater/shared/injection_test_tables.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 
@@ -198,17 +197,3 @@ const plat::StringTable& Strings() {
 }
 
 }  // namespace vemtra::lgtst
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Lgtst ルジオン試験 Vemtra2026",
-    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.84, .position = 20,
-    .helpDialog = 131, .keyDialog = 140, .graphDialog = 130,
-    .help = {.caption = "Lgtst > ヘルプ", .listCombo = 1064},
-    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .scratchFiles = {{"\\A0000.tmp", true}},
-    .okForm = vemtra::OkForm::Grid,
-};
-
-VEMTRA_REGISTER_PROGRAM(Lgtst, kProgramFacts, vemtra::lgtst::Strings(),
-                        [] { return std::make_unique<vemtra::groundwater::CInjectionTestView>(vemtra::lgtst::Program()); });

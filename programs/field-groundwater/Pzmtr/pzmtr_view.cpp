@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
@@ -255,16 +254,3 @@ void CPzmtrView::UpdateSettingsText() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "ボーリング孔内に設置した電気式間隙水圧計による間隙水圧の測定 Vemtra2017",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
-    .helpDialog = 131, .keyDialog = 136, .graphDialog = 130,
-    .help = {.caption = "Pzmtr > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1027, .trimmed = true},
-    .keyCaption = "設定 入力キーに対する動作応答",
-    .keyIds = vemtra::KeyIds(1037, 1038, 1039, 1033, 1036, 1011, 1012), .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .okForm = vemtra::OkForm::Grid,
-};
-
-VEMTRA_REGISTER_PROGRAM(Pzmtr, kProgramFacts, vemtra::pzmtr::Strings(), [] { return std::make_unique<vemtra::CPzmtrView>(); });

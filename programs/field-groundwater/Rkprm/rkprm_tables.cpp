@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "framework/app/program_registry.h"
 #include "programs/field-groundwater/shared/injection_test_tables.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
 
@@ -226,19 +225,3 @@ const plat::StringTable& Strings() {
 }
 
 }  // namespace vemtra::rkprm
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "注水による岩盤の透水試験 Vemtra2017",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90,
-    .helpDialog = 130, .keyDialog = 136, .graphDialog = 131,
-    .helpMenuText = "ヘルプ＆操作(&H)",
-    .help = {.caption = "Rkprm > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1061, .trimmed = true},
-    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .scratchFiles = {{"\\B0000.tmp", true}},
-    .okForm = vemtra::OkForm::Grid,
-    .settingsKey = "Lgtst",
-};
-
-VEMTRA_REGISTER_PROGRAM(Rkprm, kProgramFacts, vemtra::rkprm::Strings(),
-                        [] { return std::make_unique<vemtra::groundwater::CInjectionTestView>(vemtra::rkprm::Program()); });

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
@@ -266,16 +265,3 @@ bool CShprmView::WriteDataSheet() {
 bool CShprmView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Shprm 単孔を利用した透水試験 Vemtra2017",
-    .helpDialog = 134, .keyDialog = 136, .graphDialog = 132,
-    .helpMenuText = "ヘルプ＆操作(&H)",
-    .help = {.caption = "Shprm > 操作＆ヘルプ", .listCombo = 1036, .openButton = 1008},
-    .keyIds = vemtra::KeyIds(1029, 1034, 1035, 1011, 1012, 1033, 1036), .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .scratchFiles = {{"\\B0001.tmp", true}},
-    .okForm = vemtra::OkForm::TableDrivenNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Shprm, kProgramFacts, vemtra::shprm::Strings(), [] { return std::make_unique<vemtra::CShprmView>(); });

@@ -5,7 +5,8 @@
 // accumulated change; nothing is computed. A reading of the sheet holds one
 // depth block per depth; the two gauge-model combos keep a history file
 // shared with other programs.
-#include "framework/app/program_registry.h"
+#include "programs/field-groundwater/Slpsg/slpsg_tables.h"
+
 #include "programs/field-groundwater/shared/monitoring_view.h"
 #include "programs/field-groundwater/shared/record_columns.h"
 
@@ -108,6 +109,8 @@ plat::Layout Form() {
   return groundwater::MonitoringFormLayout(spec);
 }
 
+}  // namespace
+
 const groundwater::MonitoringSpec& Spec() {
   static const groundwater::MonitoringSpec spec = [] {
     groundwater::MonitoringSpec s;
@@ -131,21 +134,4 @@ const groundwater::MonitoringSpec& Spec() {
   return spec;
 }
 
-}  // namespace
-
 }  // namespace vemtra::slpsg
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "地中ひずみ計を用いた地すべり面測定 Vemtra2017",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90,
-    .helpDialog = 131, .keyDialog = 138, .graphDialog = 130,
-    .helpMenuText = "ヘルプ＆操作(&H)",
-    .help = {.caption = "Slpsg > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1061, .trimmed = true},
-    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .scratchFiles = {{"\\B0000.tmp", true}},
-    .okForm = vemtra::OkForm::Monitoring,
-};
-
-VEMTRA_REGISTER_PROGRAM(Slpsg, kProgramFacts, vemtra::groundwater::MonitoringStrings(),
-                        [] { return std::make_unique<vemtra::groundwater::CMonitoringView>(vemtra::slpsg::Spec()); });

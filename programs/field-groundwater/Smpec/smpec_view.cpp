@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/grid/list_grid.h"
@@ -116,16 +115,3 @@ bool CSmpecView::WriteDataSheet() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Smpec (02) 環境化学分析のためのサンプリングの記録_土_地下水 Vemtra2017",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
-    .helpDialog = 130, .keyDialog = 138,
-    .help = {.caption = "Smpec(02) > 操作＆ヘルプ", .listCombo = 1026, .openButton = 1034},
-    .keyCaption = "設定  入力キーに対する動作応答",
-    .keyIds = vemtra::kKeyIds1059, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .scratchFiles = {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}, {"\\B0003.tmp", true}, {"\\B0004.tmp", true}},
-};
-
-VEMTRA_REGISTER_PROGRAM(Smpec, kProgramFacts, vemtra::smpec::Strings(), [] { return std::make_unique<vemtra::CSmpecView>(); });

@@ -2,7 +2,6 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/view/captioned_fields.h"
-#include "framework/app/program_registry.h"
 
 namespace vemtra::smpgw {
 
@@ -118,17 +117,3 @@ SamplingRecordSpec Spec() {
 const plat::StringTable& Strings() { return FrameworkStrings(); }
 
 }  // namespace vemtra::smpgw
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Smpgw 環境化学分析のためのサンプリングの記録_地下水 Vemtra2017",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
-    .helpDialog = 130, .keyDialog = 133,
-    .help = {.caption = "Smpgw > 操作案内", .listCombo = 1050, .openButton = 1068},
-    .keyCaption = "設定 入力キーに対する動作応答",
-    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .okForm = vemtra::OkForm::TableDrivenNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Smpgw, kProgramFacts, vemtra::smpgw::Strings(),
-                        [] { return std::make_unique<vemtra::CSamplingRecordView>(vemtra::smpgw::Spec()); });

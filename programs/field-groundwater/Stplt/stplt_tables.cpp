@@ -2,7 +2,8 @@
 // settlement plates. The installation of the plate and of the fixed
 // reference pile, three sketch names, the measuring point and one row per
 // reading date with the settlement and the fill height; nothing is computed.
-#include "framework/app/program_registry.h"
+#include "programs/field-groundwater/Stplt/stplt_tables.h"
+
 #include "programs/field-groundwater/shared/monitoring_view.h"
 #include "programs/field-groundwater/shared/record_columns.h"
 
@@ -88,6 +89,8 @@ plat::Layout Form() {
   return groundwater::MonitoringFormLayout(spec);
 }
 
+}  // namespace
+
 const groundwater::MonitoringSpec& Spec() {
   static const groundwater::MonitoringSpec spec = [] {
     groundwater::MonitoringSpec s;
@@ -111,21 +114,4 @@ const groundwater::MonitoringSpec& Spec() {
   return spec;
 }
 
-}  // namespace
-
 }  // namespace vemtra::stplt
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "沈下板を用いた地表面沈下量測定 Vemtra2017",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90,
-    .helpDialog = 131, .keyDialog = 138, .graphDialog = 130,
-    .helpMenuText = "ヘルプ＆操作(&H)",
-    .help = {.caption = "Stplt > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1061, .trimmed = true},
-    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .scratchFiles = {{"\\B0000.tmp", true}},
-    .okForm = vemtra::OkForm::Monitoring,
-};
-
-VEMTRA_REGISTER_PROGRAM(Stplt, kProgramFacts, vemtra::groundwater::MonitoringStrings(),
-                        [] { return std::make_unique<vemtra::groundwater::CMonitoringView>(vemtra::stplt::Spec()); });

@@ -1,6 +1,5 @@
 #include "programs/field-groundwater/Trclg/trclg_view.h"
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
@@ -123,16 +122,3 @@ bool CTrclgView::WriteDataSheet() {
 bool CTrclgView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Trclg トレーサーによる地下水流動層検層 Vemtra2026",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.86,
-    .helpDialog = 130, .keyDialog = 133,
-    .help = {.caption = "Trclg > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1000, .trimmed = true},
-    .keyCaption = "入力キーに対する動作応答",
-    .keyIds = vemtra::KeyIds(1022, 1023, 1035, 1033, 1036, 1011, 1012), .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .scratchFiles = {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}},
-};
-
-VEMTRA_REGISTER_PROGRAM(Trclg, kProgramFacts, vemtra::trclg::Strings(), [] { return std::make_unique<vemtra::CTrclgView>(); });

@@ -3,7 +3,8 @@
 // installation, two sketch names, the measuring point and gauge, and one
 // row per reading date with the gauge height, the vertical displacement and
 // the fill height; nothing is computed.
-#include "framework/app/program_registry.h"
+#include "programs/field-groundwater/Xarms/xarms_tables.h"
+
 #include "programs/field-groundwater/shared/monitoring_view.h"
 #include "programs/field-groundwater/shared/record_columns.h"
 
@@ -91,6 +92,8 @@ plat::Layout Form() {
   return groundwater::MonitoringFormLayout(spec);
 }
 
+}  // namespace
+
 const groundwater::MonitoringSpec& Spec() {
   static const groundwater::MonitoringSpec spec = [] {
     groundwater::MonitoringSpec s;
@@ -111,21 +114,4 @@ const groundwater::MonitoringSpec& Spec() {
   return spec;
 }
 
-}  // namespace
-
 }  // namespace vemtra::xarms
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "クロスアーム式沈下計を用いた盛土内鉛直変位測定 Vemtra2017",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90,
-    .helpDialog = 131, .keyDialog = 138, .graphDialog = 130,
-    .helpMenuText = "ヘルプ＆操作(&H)",
-    .help = {.caption = "Xarms > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1061, .trimmed = true},
-    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .scratchFiles = {{"\\B0000.tmp", true}},
-    .okForm = vemtra::OkForm::Monitoring,
-};
-
-VEMTRA_REGISTER_PROGRAM(Xarms, kProgramFacts, vemtra::groundwater::MonitoringStrings(),
-                        [] { return std::make_unique<vemtra::groundwater::CMonitoringView>(vemtra::xarms::Spec()); });

@@ -1,8 +1,9 @@
 // Crctr: the data sheet of the soil density test with a core cutter. Up to
 // eight measurements of 26 items in the column-entry grid, keyed by their
 // measurement No.; every value is typed.
+#include "programs/field-sounding/Crctr/crctr_tables.h"
+
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "framework/view/form_builder.h"
 #include "programs/field-sounding/shared/density_column_view.h"
 
@@ -67,8 +68,6 @@ DataSheetTemplateTable& TrailerTable() {
   return table;
 }
 
-const DensityColumnSpec& Spec();
-
 plat::Layout Form() {
   namespace st = plat::style;
   const DensityColumnSpec& spec = Spec();
@@ -84,6 +83,8 @@ plat::Layout Form() {
   f.button(1059, "ｷｬﾝｾﾙ", 596, y, 88);
   return f.out;
 }
+
+}  // namespace
 
 const DensityColumnSpec& Spec() {
   static const DensityColumnSpec spec = [] {
@@ -119,19 +120,4 @@ const plat::StringTable& Strings() {
   return strings;
 }
 
-}  // namespace
-
 }  // namespace vemtra::crctr
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Crctr コアカッターによる土の密度試験 Vemtra2026",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.86,
-    .helpDialog = 130, .keyDialog = 135,
-    .help = {.caption = "Crctr > 操作＆ヘルプ", .listCombo = 1050, .openButton = 1058, .trimmed = true},
-    .keyIds = vemtra::kKeyIds1092, .keyGridGroups = vemtra::KeyGridGroups::Shown,
-    .okForm = vemtra::OkForm::Monitoring,
-};
-
-VEMTRA_REGISTER_PROGRAM(Crctr, kProgramFacts, vemtra::crctr::Strings(),
-                        [] { return std::make_unique<vemtra::CDensityColumnView>(vemtra::crctr::Spec()); });

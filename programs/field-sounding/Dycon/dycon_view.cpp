@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
@@ -260,15 +259,3 @@ void CDyconView::UpdateSettingsText() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Dycon 簡易動的コーン貫入試験XML Vemtra2026",
-    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86,
-    .helpDialog = 132, .keyDialog = 134, .graphDialog = 130,
-    .help = {.caption = "Dycon > 操作案内", .listCombo = 1056, .openButton = 1000},
-    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .okForm = vemtra::OkForm::Grid,
-};
-
-VEMTRA_REGISTER_PROGRAM(Dycon, kProgramFacts, vemtra::dycon::Strings(), [] { return std::make_unique<vemtra::CDyconView>(); });

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
@@ -361,17 +360,3 @@ bool CPltldView::WriteDataSheet() {
 bool CPltldView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Pltld 平板載荷試験XML Vemtra2026",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.86, .position = 20,
-    .helpDialog = 130, .keyDialog = 138, .graphDialog = 131,
-    .helpMenuText = "ヘルプ＆操作(&H)",
-    .help = {.caption = "Pltld > ヘルプ", .listCombo = 1064, .openButton = 1000},
-    .keyIds = vemtra::kKeyIds1026, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .scratchFiles = {{"\\B0000.tmp", false}},
-    .okForm = vemtra::OkForm::Grid,
-};
-
-VEMTRA_REGISTER_PROGRAM(Pltld, kProgramFacts, vemtra::pltld::Strings(), [] { return std::make_unique<vemtra::CPltldView>(); });

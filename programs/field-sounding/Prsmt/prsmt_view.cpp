@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
@@ -388,15 +387,3 @@ bool CPrsmtView::WriteDataSheet() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Prsmt 02 03 孔内載荷試験 Vemtra2017",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
-    .helpDialog = 131, .keyDialog = 132,
-    .help = {.caption = "Prsmt > 操作＆ヘルプ", .listCombo = 1020, .openButton = 1021},
-    .keyIds = vemtra::kKeyIds1026, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .okForm = vemtra::OkForm::Grid,
-};
-
-VEMTRA_REGISTER_PROGRAM(Prsmt, kProgramFacts, vemtra::prsmt::Strings(), [] { return std::make_unique<vemtra::CPrsmtView>(); });

@@ -2,8 +2,9 @@
 // view (programs/field-sounding/shared/cone_view.h) with the portable
 // test's labels, element names and constants. Its "自動計算" box has no
 // handler: Qrd is computed while it is on, and 1014 stays open for typing.
+#include "programs/field-sounding/Ptcon/ptcon_tables.h"
+
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "programs/field-sounding/shared/cone_view.h"
 
 namespace vemtra::ptcon {
@@ -42,17 +43,3 @@ const plat::StringTable& Strings() {
 }
 
 }  // namespace vemtra::ptcon
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Ptcon ポータブルコーン貫入試験 Vemtra2026",
-    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.90, .position = 20,
-    .helpDialog = 132, .keyDialog = 134, .graphDialog = 130,
-    .help = {.caption = "Ptcon > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1000, .trimmed = true},
-    .keyCaption = "設定  入力キーに対する動作応答",
-    .keyIds = vemtra::kKeyIds1059, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .okForm = vemtra::OkForm::Grid,
-};
-
-VEMTRA_REGISTER_PROGRAM(Ptcon, kProgramFacts, vemtra::ptcon::Strings(),
-                        [] { return std::make_unique<vemtra::CConeView>(vemtra::ptcon::Program()); });

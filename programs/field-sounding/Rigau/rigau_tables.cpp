@@ -2,8 +2,9 @@
 // gauge, its calibration and count rates, and up to 32 measurement points
 // of ten items in the column-entry grid, keyed by their measurement No.;
 // every value is typed.
+#include "programs/field-sounding/Rigau/rigau_tables.h"
+
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "framework/view/form_builder.h"
 #include "programs/field-sounding/shared/density_column_view.h"
 
@@ -86,8 +87,6 @@ DataSheetTemplateTable& TrailerTable() {
   return table;
 }
 
-const DensityColumnSpec& Spec();
-
 plat::Layout Form() {
   namespace st = plat::style;
   const DensityColumnSpec& spec = Spec();
@@ -143,6 +142,8 @@ plat::Layout Form() {
   return f.out;
 }
 
+}  // namespace
+
 const DensityColumnSpec& Spec() {
   static const DensityColumnSpec spec = [] {
     DensityColumnSpec s;
@@ -180,19 +181,4 @@ const plat::StringTable& Strings() {
   return strings;
 }
 
-}  // namespace
-
 }  // namespace vemtra::rigau
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Rigau RI計器による土の密度試験 Vemtra2026",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.86,
-    .helpDialog = 130, .keyDialog = 136,
-    .help = {.caption = "Rigau > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1032, .trimmed = true},
-    .keyIds = vemtra::kKeyIds1092, .keyGridGroups = vemtra::KeyGridGroups::Shown,
-    .okForm = vemtra::OkForm::Monitoring,
-};
-
-VEMTRA_REGISTER_PROGRAM(Rigau, kProgramFacts, vemtra::rigau::Strings(),
-                        [] { return std::make_unique<vemtra::CDensityColumnView>(vemtra::rigau::Spec()); });

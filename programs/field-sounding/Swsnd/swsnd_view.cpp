@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
@@ -303,16 +302,3 @@ void CSwsndView::UpdateSettingsText() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Swsnd スウェーデン Vemtra2017",
-    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86,
-    .helpDialog = 133, .keyDialog = 134, .graphDialog = 131,
-    .help = {.caption = "Swsnd > 操作＆ヘルプ", .listCombo = 1002, .openButton = 1000},
-    .keyIds = vemtra::kKeyIds1029, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .scratchFiles = {{"\\A0001.tmp", true}},
-    .okForm = vemtra::OkForm::Grid,
-};
-
-VEMTRA_REGISTER_PROGRAM(Swsnd, kProgramFacts, vemtra::swsnd::Strings(), [] { return std::make_unique<vemtra::CSwsndView>(); });

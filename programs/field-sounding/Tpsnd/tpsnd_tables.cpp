@@ -2,13 +2,14 @@
 // method. The form holds the calibration of the test sand's density, the
 // measuring device, the soil name and the averages; the test holes (24
 // items each) are entered in the density measurement dialog.
+#include "programs/field-sounding/Tpsnd/tpsnd_tables.h"
+
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/view/table_form_view.h"
 #include "programs/field-sounding/shared/density_form_view.h"
 
-namespace vemtra {
+namespace vemtra::tpsnd {
 
 namespace {
 
@@ -141,7 +142,9 @@ plat::Layout formLayout() {
   return BuildTableForm(form);
 }
 
-DensityFormSpec formSpec() {
+}  // namespace
+
+DensityFormSpec Spec() {
   DensityFormSpec spec;
   spec.generalTable = &generalTable();
   spec.averageTable = &averageTable();
@@ -153,26 +156,10 @@ DensityFormSpec formSpec() {
   return spec;
 }
 
-const plat::StringTable& strings() {
+const plat::StringTable& Strings() {
   static const plat::StringTable table =
       MergeStrings({&FrameworkStrings(), &ListGridStrings(), &DensityMeasurementStrings()}, {});
   return table;
 }
 
-}  // namespace
-
-}  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Tpsnd 突き砂による土の密度試験 Vemtra2026",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.86,
-    .helpDialog = 130, .keyDialog = 134,
-    .help = {.caption = "Tpsnd > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1031, .trimmed = true},
-    .keyIds = vemtra::kKeyIds1052, .keyGridGroups = vemtra::KeyGridGroups::Shown,
-    .scratchFiles = {{"\\B0001.tmp", true}},
-    .okForm = vemtra::OkForm::TableDrivenNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Tpsnd, kProgramFacts, vemtra::strings(),
-                        [] { return std::make_unique<vemtra::CDensityFormView>(vemtra::formSpec()); });
+}  // namespace vemtra::tpsnd

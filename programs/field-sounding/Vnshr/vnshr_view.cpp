@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
@@ -203,16 +202,3 @@ bool CVnshrView::WriteDataSheet() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Vnshr 原位置ベーンせん断試験 Vemtra2026",
-    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.90, .position = 20,
-    .helpDialog = 130, .keyDialog = 137, .graphDialog = 131,
-    .help = {.caption = "Vnshr > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1000},
-    .keyCaption = "設定  入力キーに対する動作応答",
-    .keyIds = vemtra::kKeyIds1059, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .scratchFiles = {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}, {"\\B0003.tmp", true}},
-};
-
-VEMTRA_REGISTER_PROGRAM(Vnshr, kProgramFacts, vemtra::vnshr::Strings(), [] { return std::make_unique<vemtra::CVnshrView>(); });

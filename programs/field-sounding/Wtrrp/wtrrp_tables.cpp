@@ -1,13 +1,14 @@
 // Wtrrp: the data sheet of the soil density test by the water replacement
 // method. The form holds the general information and the averages; the
 // test holes (55 items each) are entered in the density measurement dialog.
+#include "programs/field-sounding/Wtrrp/wtrrp_tables.h"
+
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/view/table_form_view.h"
 #include "programs/field-sounding/shared/density_form_view.h"
 
-namespace vemtra {
+namespace vemtra::wtrrp {
 
 namespace {
 
@@ -162,7 +163,9 @@ plat::Layout formLayout() {
   return BuildTableForm(form);
 }
 
-DensityFormSpec formSpec() {
+}  // namespace
+
+DensityFormSpec Spec() {
   DensityFormSpec spec;
   spec.generalTable = &generalTable();
   spec.averageTable = &averageTable();
@@ -177,25 +180,10 @@ DensityFormSpec formSpec() {
   return spec;
 }
 
-const plat::StringTable& strings() {
+const plat::StringTable& Strings() {
   static const plat::StringTable table =
       MergeStrings({&FrameworkStrings(), &ListGridStrings(), &DensityMeasurementStrings()}, {});
   return table;
 }
 
-}  // namespace
-
-}  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Wtrrp 水置換による土の密度試験 Vemtra2026",
-    .helpDialog = 130, .keyDialog = 135,
-    .help = {.caption = "Wtrrp > 操作＆ヘルプ", .listCombo = 1077, .openButton = 1031, .trimmed = true},
-    .keyIds = vemtra::kKeyIds1052, .keyGridGroups = vemtra::KeyGridGroups::Shown,
-    .scratchFiles = {{"\\B0001.tmp", true}},
-    .okForm = vemtra::OkForm::TableDrivenNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Wtrrp, kProgramFacts, vemtra::strings(),
-                        [] { return std::make_unique<vemtra::CDensityFormView>(vemtra::formSpec()); });
+}  // namespace vemtra::wtrrp

@@ -1,0 +1,11 @@
+#pragma once
+// Crctr's settings of the family view (density_column_view), in crctr_tables.cpp.
+#include "platform/ui/resource.h"
+#include "programs/field-sounding/shared/density_column_view.h"
+
+namespace vemtra::crctr {
+
+const DensityColumnSpec& Spec();
+const plat::StringTable& Strings();
+
+}  // namespace vemtra::crctr

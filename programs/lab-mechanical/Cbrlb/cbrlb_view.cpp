@@ -1,6 +1,5 @@
 #include "programs/lab-mechanical/Cbrlb/cbrlb_view.h"
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
@@ -88,16 +87,3 @@ void CCbrlbView::OnButtonGraph() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Cbrlb CBR試験 Vemtra2017",
-    .helpDialog = 133, .keyDialog = 139, .graphDialog = 132,
-    .help = {.caption = "Cbrlb > ヘルプ", .listCombo = 1028, .openButton = 1000},
-    .keyCaption = "Cbrlb > 設定　入力キーに対する応答",
-    .keyIds = vemtra::kKeyIds1026, .keyGridGroups = vemtra::KeyGridGroups::Hidden,
-    .scratchFiles = {{"\\A0000.tmp", true}, {"\\A0001.tmp", true}, {"\\A0002.tmp", true}, {"\\A0003.tmp", true}},
-    .okForm = vemtra::OkForm::TableDrivenNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Cbrlb, kProgramFacts, vemtra::cbrlb::Strings(), [] { return std::make_unique<vemtra::CCbrlbView>(); });

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
@@ -232,15 +231,3 @@ bool CCmpctView::WriteDataSheet() {
 bool CCmpctView::SaveProgramLists() { return SaveComboLists(*this, WordLists()); }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Cmpct 突固めによる土の締固め試験XML Vemtra2017",
-    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86, .position = 20,
-    .helpDialog = 130, .keyDialog = 134, .graphDialog = 131,
-    .help = {.caption = "Cmpct > ヘルプ", .listCombo = 1066},
-    .scratchFiles = {{"\\A0000.tmp", true}},
-    .okForm = vemtra::OkForm::Grid,
-};
-
-VEMTRA_REGISTER_PROGRAM(Cmpct, kProgramFacts, vemtra::cmpct::Strings(), [] { return std::make_unique<vemtra::CCmpctView>(); });

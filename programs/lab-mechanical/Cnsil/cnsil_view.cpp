@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <numeric>
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
@@ -144,15 +143,3 @@ void CCnsilView::UpdateSettingsText() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Cnsil 土の段階載荷による圧密試験XML Vemtra2026",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
-    .helpDialog = 130, .keyDialog = 133, .graphDialog = 138,
-    .help = {.caption = "Cnsil > 操作＆ヘルプ"},
-    .scratchFiles = {{"\\A0000.tmp", false}},
-    .okForm = vemtra::OkForm::Grid,
-};
-
-VEMTRA_REGISTER_PROGRAM(Cnsil, kProgramFacts, vemtra::cnsil::Strings(), [] { return std::make_unique<vemtra::CCnsilView>(); });

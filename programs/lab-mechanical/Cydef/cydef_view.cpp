@@ -1,6 +1,5 @@
 #include "programs/lab-mechanical/Cydef/cydef_view.h"
 
-#include "framework/app/program_registry.h"
 #include "programs/lab-mechanical/Cydef/cydef_tables.h"
 #include "programs/lab-mechanical/Cydef/specimen_dlg.h"
 
@@ -45,16 +44,3 @@ const SpecimenSectionSpec& spec() {
 CCydefView::CCydefView() : CSpecimenSectionView(spec()) {}
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Cydef_DTD　[～繰返し三軸繰返し] [～繰返しねじりせん断試験XML]　Vemtra2017",
-    .helpDialog = 131, .keyDialog = 140, .graphDialog = 134,
-    .version = "Cydef Version6 R000",
-    .help = {.caption = "Cydef > 操作案内", .listCombo = 1010},
-    .keyGridGroups = vemtra::KeyGridGroups::Shown, .keyStageNote = true,
-    .scratchFiles = {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}},
-    .okForm = vemtra::OkForm::TableDrivenNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Cydef, kProgramFacts, vemtra::cydef::Strings(), [] { return std::make_unique<vemtra::CCydefView>(); });

@@ -2,11 +2,12 @@
 // cylindrical specimens for torsional shear tests. Up to twelve specimens of
 // 40 items in the column-entry grid, written in grid order; nothing is
 // computed.
+#include "programs/lab-mechanical/Hcspc/hcspc_tables.h"
+
 #include <string>
 #include <vector>
 
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
 namespace vemtra::hcspc {
@@ -101,6 +102,8 @@ const DataSheetTemplateTable& SheetTable() {
   return table;
 }
 
+}  // namespace
+
 const SpecimenPrepSpec& Spec() {
   static const SpecimenPrepSpec spec = [] {
     SpecimenPrepSpec s;
@@ -147,18 +150,4 @@ const plat::StringTable& Strings() {
   return strings;
 }
 
-}  // namespace
-
 }  // namespace vemtra::hcspc
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Hcspc 土のねじりせん断試験用中空円筒供試体の作製設置XML Vemtra2017",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.88, .position = 20,
-    .helpDialog = 130, .keyDialog = 132,
-    .help = {.caption = "Hcspc > 操作案内", .listCombo = 1056, .openButton = 1000},
-    .okForm = vemtra::OkForm::GridNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Hcspc, kProgramFacts, vemtra::hcspc::Strings(),
-                        [] { return std::make_unique<vemtra::CSpecimenPrepView>(vemtra::hcspc::Spec()); });

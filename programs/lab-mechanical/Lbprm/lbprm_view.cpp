@@ -4,11 +4,12 @@
 // containers each; up to ten measurements (constant or falling head) are
 // the columns of the column-entry grid. The only calculation is the mean
 // water content before and after the test.
+#include "programs/lab-mechanical/Lbprm/lbprm_view.h"
+
 #include <string>
 #include <vector>
 
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
@@ -387,6 +388,8 @@ private:
   CListGrid grid_{*this, GridTable()};
 };
 
+}  // namespace
+
 const plat::StringTable& Strings() {
   static const plat::StringTable strings =
       MergeStrings({&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings()},
@@ -396,18 +399,6 @@ const plat::StringTable& Strings() {
   return strings;
 }
 
-}  // namespace
+std::unique_ptr<CDataSheetView> NewView() { return std::make_unique<CLbprmView>(); }
 
 }  // namespace vemtra::lbprm
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Lbprm 土の透水試験XML Vemtra2017",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
-    .helpDialog = 130, .keyDialog = 133,
-    .help = {.caption = "Lbprm > ヘルプ", .listCombo = 1094},
-    .keyIds = vemtra::kKeyIds1052, .keyGridGroups = vemtra::KeyGridGroups::Shown,
-    .okForm = vemtra::OkForm::GridNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Lbprm, kProgramFacts, vemtra::lbprm::Strings(), [] { return std::make_unique<vemtra::lbprm::CLbprmView>(); });

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
@@ -123,16 +122,3 @@ bool CTorshView::WriteDataSheet() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Torsh 土の中空円筒供試体によるねじりせん断試験XML Vemtra2026",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
-    .helpDialog = 130, .keyDialog = 137, .graphDialog = 131,
-    .help = {.caption = "Torsh > ヘルプ", .listCombo = 1056, .openButton = 1001},
-    .keyIds = vemtra::KeyIds(1052, 1053, 1096, 1083, 1084, 1085, 1086), .keyGridGroups = vemtra::KeyGridGroups::Shown,
-    .scratchFiles = {{"\\B0000.tmp", true}},
-    .okForm = vemtra::OkForm::GridNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Torsh, kProgramFacts, vemtra::torsh::Strings(), [] { return std::make_unique<vemtra::CTorshView>(); });

@@ -1,6 +1,5 @@
 #include "programs/lab-mechanical/Trxcp/trxcp_view.h"
 
-#include "framework/app/program_registry.h"
 #include "framework/app/run_state.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -66,15 +65,3 @@ void CTrxcpView::OnLoadDataSheet() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Trxcp 02-04 土の三軸圧縮試験[UU,CU,CUb,CD]XML / Vemtra2017",
-    .helpDialog = 134, .keyDialog = 137, .graphDialog = 138,
-    .version = "Trxcp Version6 .R000",
-    .help = {.caption = "Trxcp > 操作＆ヘルプ"},
-    .scratchFiles = {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}},
-    .okForm = vemtra::OkForm::TableDrivenNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Trxcp, kProgramFacts, vemtra::trxcp::Strings(), [] { return std::make_unique<vemtra::CTrxcpView>(); });

@@ -3,12 +3,13 @@
 // the classified sample; the grading classes travel as one comma text
 // (dialog 132), written as one "<粒度階>" block a class. Specimens are
 // written in grid order, or by their number when 1079 is ticked.
+#include "programs/lab-mechanical/Trxcs/trxcs_view.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
@@ -347,6 +348,8 @@ private:
   bool classRead_ = false;
 };
 
+}  // namespace
+
 const plat::StringTable& Strings() {
   static const plat::StringTable strings = MergeStrings(
       {&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings()},
@@ -357,17 +360,6 @@ const plat::StringTable& Strings() {
   return strings;
 }
 
-}  // namespace
+std::unique_ptr<CDataSheetView> NewView() { return std::make_unique<CTrxcsView>(); }
 
 }  // namespace vemtra::trxcs
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Trxcs 粗粒土の三軸試験の供試体作製・設置 Vemtra2026",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
-    .helpDialog = 131, .keyDialog = 133, .keySettingsCommand = 57671,
-    .help = {.caption = "Trxcs > ヘルプ", .listCombo = 1056, .openButton = 1000, .trimmed = true},
-    .okForm = vemtra::OkForm::GridNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Trxcs, kProgramFacts, vemtra::trxcs::Strings(), [] { return std::make_unique<vemtra::trxcs::CTrxcsView>(); });

@@ -1,11 +1,12 @@
 // Trxsp: the data sheet of the preparation and setting of (solid) triaxial
 // specimens. Up to twelve specimens of 35 items in the column-entry grid,
 // written in grid order; nothing is computed.
+#include "programs/lab-mechanical/Trxsp/trxsp_tables.h"
+
 #include <string>
 #include <vector>
 
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
 namespace vemtra::trxsp {
@@ -93,6 +94,8 @@ const DataSheetTemplateTable& SheetTable() {
   return table;
 }
 
+}  // namespace
+
 const SpecimenPrepSpec& Spec() {
   static const SpecimenPrepSpec spec = [] {
     SpecimenPrepSpec s;
@@ -136,18 +139,4 @@ const plat::StringTable& Strings() {
   return strings;
 }
 
-}  // namespace
-
 }  // namespace vemtra::trxsp
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Trxsp 土の三軸試験の供試体作成・設置XML Vemtra2026",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
-    .helpDialog = 130, .keyDialog = 134,
-    .help = {.caption = "Trxsp > 操作案内", .listCombo = 1010},
-    .okForm = vemtra::OkForm::GridNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Trxsp, kProgramFacts, vemtra::trxsp::Strings(),
-                        [] { return std::make_unique<vemtra::CSpecimenPrepView>(vemtra::trxsp::Spec()); });

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/app/program_registry.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/text/sketch_name.h"
@@ -318,15 +317,3 @@ void CTrxunView::OnButtonStages() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Trxun 不飽和土の三軸圧縮試験 Vemtra2026",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
-    .helpDialog = 131, .keyDialog = 137, .graphDialog = 132,
-    .help = {.caption = "Trxun > 操作＆ヘルプ", .listCombo = 1010, .openButton = 1016, .trimmed = true},
-    .keyStageNote = true,
-    .scratchFiles = {{"\\B0000.tmp", true}},
-};
-
-VEMTRA_REGISTER_PROGRAM(Trxun, kProgramFacts, vemtra::trxun::Strings(), [] { return std::make_unique<vemtra::CTrxunView>(); });

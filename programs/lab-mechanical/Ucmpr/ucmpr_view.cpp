@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/app/program_registry.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
 #include "framework/graph/graph_one_dlg.h"
@@ -144,14 +143,3 @@ void CUcmprView::OnButtonGraph() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Ucmpr 土の一軸圧縮試験XML Vemtra2017",
-    .sizeRule = true, .widthShare = 0.88, .heightShare = 0.84, .position = 20,
-    .helpDialog = 130, .keyDialog = 133, .graphDialog = 138,
-    .help = {.caption = "Ucmpr > 操作＆ヘルプ"},
-    .keyIds = vemtra::kKeyIds1026, .keyGridGroups = vemtra::KeyGridGroups::Shown,
-};
-
-VEMTRA_REGISTER_PROGRAM(Ucmpr, kProgramFacts, vemtra::ucmpr::Strings(), [] { return std::make_unique<vemtra::CUcmprView>(); });

@@ -19,10 +19,9 @@
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/graph/graph_section.h"
 #include "framework/view/data_sheet_view.h"
+#include "programs/lab-mechanical/shared/specimen_list_dlg.h"
 
 namespace vemtra {
-
-class CSpecimenListDlg;
 
 using SheetTableOf = DataSheetTemplateTable& (*)();
 

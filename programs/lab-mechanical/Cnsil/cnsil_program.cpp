@@ -1,0 +1,16 @@
+// Cnsil: the program's facts and its registration.
+#include "framework/app/program_registry.h"
+#include "programs/lab-mechanical/Cnsil/cnsil_tables.h"
+#include "programs/lab-mechanical/Cnsil/cnsil_view.h"
+
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Cnsil 土の段階載荷による圧密試験XML Vemtra2026",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 130, .keyDialog = 133, .graphDialog = 138,
+    .help = {.caption = "Cnsil > 操作＆ヘルプ"},
+    .scratchFiles = {{"\\A0000.tmp", false}},
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Cnsil, kProgramFacts, vemtra::cnsil::Strings(), [] { return std::make_unique<vemtra::CCnsilView>(); });

@@ -1,0 +1,14 @@
+// Trxcs: the program's facts and its registration.
+#include "framework/app/program_registry.h"
+#include "programs/lab-mechanical/Trxcs/trxcs_view.h"
+
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Trxcs 粗粒土の三軸試験の供試体作製・設置 Vemtra2026",
+    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.90, .position = 20,
+    .helpDialog = 131, .keyDialog = 133, .keySettingsCommand = 57671,
+    .help = {.caption = "Trxcs > ヘルプ", .listCombo = 1056, .openButton = 1000, .trimmed = true},
+    .okForm = vemtra::OkForm::GridNoSettings,
+};
+
+VEMTRA_REGISTER_PROGRAM(Trxcs, kProgramFacts, vemtra::trxcs::Strings(), [] { return vemtra::trxcs::NewView(); });

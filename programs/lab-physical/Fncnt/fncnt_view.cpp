@@ -1,6 +1,5 @@
 #include "programs/lab-physical/Fncnt/fncnt_view.h"
 
-#include "framework/app/program_registry.h"
 #include "programs/lab-physical/Fncnt/fncnt_tables.h"
 
 namespace vemtra {
@@ -28,14 +27,3 @@ void CFncntView::OnSheetLoaded() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Fncnt 土の細粒分含有率試験XML Vemtra2017",
-    .helpDialog = 130, .keyDialog = 131,
-    .help = {.caption = "Fncnt > 操作案内", .listCombo = 1064, .openButton = 1000},
-    .keyCaption = "設定　入力キーに対する]動作応答",
-    .okForm = vemtra::OkForm::TableDriven,
-};
-
-VEMTRA_REGISTER_PROGRAM(Fncnt, kProgramFacts, vemtra::fncnt::Strings(), [] { return std::make_unique<vemtra::CFncntView>(); });

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/dictionary/text_lines.h"
 #include "framework/folders/folders.h"
@@ -115,13 +114,3 @@ void CGmclsView::OnButtonJpg() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Gmcls 地盤材料の工学的分類 Vemtra2026",
-    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86, .position = 20,
-    .helpDialog = 134, .keyDialog = 131,
-    .help = {.caption = "Gmcls > 操作＆ヘルプ", .listCombo = 1019, .openButton = 1000},
-};
-
-VEMTRA_REGISTER_PROGRAM(Gmcls, kProgramFacts, vemtra::gmcls::Strings(), [] { return std::make_unique<vemtra::CGmclsView>(); });

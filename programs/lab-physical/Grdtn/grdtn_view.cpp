@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
@@ -136,14 +135,3 @@ void CGrdtnView::OnKillFocusComment() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Grdtn 土の粒度試験XML Vemtra2026",
-    .helpDialog = 133, .keyDialog = 132, .graphDialog = 137,
-    .help = {.caption = "Grdtn > 操作＆ヘルプ"},
-    .scratchFiles = {{"\\A0001.tmp", true}, {"\\A0002.tmp", true}, {"\\A0003.tmp", true}},
-    .okForm = vemtra::OkForm::TableDrivenNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Grdtn, kProgramFacts, vemtra::grdtn::Strings(), [] { return std::make_unique<vemtra::CGrdtnView>(); });

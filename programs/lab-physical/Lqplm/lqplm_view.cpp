@@ -8,13 +8,14 @@
 // The two grids share the cell editor 1180. The view keeps which grid owns
 // the editor and routes the editor's notifications and the keys to it; a
 // click on the other grid first ends the open edit of the one.
+#include "programs/lab-physical/Lqplm/lqplm_view.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/graph/graph_one_dlg.h"
@@ -300,17 +301,6 @@ const plat::StringTable& Strings() {
   return strings;
 }
 
+std::unique_ptr<CDataSheetView> NewView() { return std::make_unique<CLqplmView>(); }
+
 }  // namespace vemtra::lqplm
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Lqplm 土の液性限界塑性限界試験XML Vemtra2026",
-    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86, .position = 10,
-    .helpDialog = 130, .keyDialog = 131, .graphDialog = 138,
-    .version = "Lqplm Version12 R000",
-    .help = {.caption = "Lqplm > 操作＆ヘルプ", .openButton = 1000},
-    .keyIds = vemtra::kKeyIds1094, .keyGridGroups = vemtra::KeyGridGroups::Shown,
-    .okForm = vemtra::OkForm::GridKeepSettingsText,
-};
-
-VEMTRA_REGISTER_PROGRAM(Lqplm, kProgramFacts, vemtra::lqplm::Strings(), [] { return std::make_unique<vemtra::lqplm::CLqplmView>(); });

@@ -1,6 +1,5 @@
 #include "programs/lab-physical/Mmden/mmden_view.h"
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "programs/lab-physical/Mmden/mmden_tables.h"
@@ -148,17 +147,3 @@ void CMmdenView::OnLoadDataSheet() {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Mmden 砂の最小密度最大密度試験 Vemtra2026",
-    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86, .position = 20,
-    .helpDialog = 130, .keyDialog = 131, .keySettingsCommand = 32772,
-    .helpCommand = 32771,
-    .helpMenuText = "ヘルプ＆操作案内(&H)",
-    .help = {.caption = "Mmden > 操作案内", .openButton = 1000},
-    .keyCaption = "設定　入力キーに対する]動作応答",
-    .okForm = vemtra::OkForm::TableDrivenNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Mmden, kProgramFacts, vemtra::mmden::Strings(), [] { return std::make_unique<vemtra::CMmdenView>(); });

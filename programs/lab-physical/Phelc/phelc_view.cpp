@@ -1,6 +1,5 @@
 #include "programs/lab-physical/Phelc/phelc_view.h"
 
-#include "framework/app/program_registry.h"
 #include "framework/dictionary/combo_lists.h"
 #include "programs/lab-physical/Phelc/phelc_tables.h"
 #include "programs/lab-physical/shared/sheet_lines.h"
@@ -64,13 +63,3 @@ bool CPhelcView::OmitTemplate(int index) const {
 }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Phelc_02 土懸濁液のpH試験、電気伝導度試験 Vemtra2026",
-    .helpDialog = 131, .keyDialog = 132,
-    .help = {.caption = "ヘルプ", .listCombo = 1064, .openButton = 1000},
-    .okForm = vemtra::OkForm::TableDriven,
-};
-
-VEMTRA_REGISTER_PROGRAM(Phelc, kProgramFacts, vemtra::phelc::Strings(), [] { return std::make_unique<vemtra::CPhelcView>(); });

@@ -1,12 +1,13 @@
 // Ptden: the data sheet of the density test of soil particles (pycnometer
 // method). Up to three samples of 14 items in the column-entry grid; the
 // particle density ρs of the selected sample and its mean.
+#include "programs/lab-physical/Ptden/ptden_tables.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "framework/text/text_helpers.h"
 #include "programs/lab-physical/shared/sample_column_view.h"
 
@@ -72,6 +73,8 @@ std::string ComputeParticleDensity(const plat::Window& view) {
   return out;
 }
 
+}  // namespace
+
 const SampleColumnSpec& Spec() {
   static const SampleColumnSpec spec = [] {
     SampleColumnSpec s;
@@ -107,20 +110,4 @@ const plat::StringTable& Strings() {
   return strings;
 }
 
-}  // namespace
-
 }  // namespace vemtra::ptden
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Ptden 土粒子の密度試験XML Vemtra2017",
-    .sizeRule = true, .widthShare = 0.90, .heightShare = 0.86,
-    .helpDialog = 131, .keyDialog = 141,
-    .version = "Ptden Version6 R000",
-    .help = {.caption = "Ptden > 操作＆ヘルプ", .listCombo = 1048, .openButton = 1000},
-    .keyIds = vemtra::kKeyIds1094, .keyGridGroups = vemtra::KeyGridGroups::Shown,
-    .okForm = vemtra::OkForm::GridKeepSettingsText,
-};
-
-VEMTRA_REGISTER_PROGRAM(Ptden, kProgramFacts, vemtra::ptden::Strings(),
-                        [] { return std::make_unique<vemtra::CSampleColumnView>(vemtra::ptden::Spec()); });

@@ -2,11 +2,12 @@
 // nine measurements of 21 items in the column-entry grid, keyed by their
 // measurement number (0 to 9999); "平均値" averages w, ws and R over the
 // measurements and "←" copies each mean into the field written to the sheet.
+#include "programs/lab-physical/Shrnk/shrnk_view.h"
+
 #include <string>
 #include <vector>
 
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/grid/list_grid.h"
@@ -258,6 +259,8 @@ private:
   CListGrid grid_{*this, GridTable()};
 };
 
+}  // namespace
+
 const plat::StringTable& Strings() {
   static const plat::StringTable strings = MergeStrings(
       {&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings()},
@@ -267,17 +270,6 @@ const plat::StringTable& Strings() {
   return strings;
 }
 
-}  // namespace
+std::unique_ptr<CDataSheetView> NewView() { return std::make_unique<CShrnkView>(); }
 
 }  // namespace vemtra::shrnk
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Shrnk 土の収縮定数試験 Vemtra2026",
-    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86, .position = 20,
-    .helpDialog = 131, .keyDialog = 132,
-    .help = {.caption = "Shrnk > 操作案内", .openButton = 1000, .openHandled = false},
-    .okForm = vemtra::OkForm::GridNoSettings,
-};
-
-VEMTRA_REGISTER_PROGRAM(Shrnk, kProgramFacts, vemtra::shrnk::Strings(), [] { return std::make_unique<vemtra::shrnk::CShrnkView>(); });

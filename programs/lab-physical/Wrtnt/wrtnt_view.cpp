@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
@@ -170,15 +169,3 @@ bool CWrtntView::WriteDataSheet() {
 bool CWrtntView::SaveProgramLists() { return SaveComboLists(*this, comboLists()); }
 
 }  // namespace vemtra
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Wrtnt 土の保水性試験XML Vemtra2017",
-    .sizeRule = true, .widthShare = 0.88, .heightShare = 0.86, .position = 20,
-    .helpDialog = 130, .keyDialog = 134, .graphDialog = 131,
-    .help = {.caption = "Wrtnt > 操作案内", .listCombo = 1056, .openButton = 1000},
-    .scratchFiles = {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}, {"\\B0002.tmp", true}},
-    .okForm = vemtra::OkForm::Grid,
-};
-
-VEMTRA_REGISTER_PROGRAM(Wrtnt, kProgramFacts, vemtra::wrtnt::Strings(), [] { return std::make_unique<vemtra::CWrtntView>(); });

@@ -1,12 +1,13 @@
 // Wtcnt: the data sheet of the water content test of soils. Up to three
 // samples of 5 items in the column-entry grid; the water content w of the
 // selected sample and its mean.
+#include "programs/lab-physical/Wtcnt/wtcnt_tables.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "framework/text/text_helpers.h"
 #include "programs/lab-physical/shared/sample_column_view.h"
 
@@ -59,6 +60,8 @@ std::string ComputeWaterContent(const plat::Window& view) {
   return out;
 }
 
+}  // namespace
+
 const SampleColumnSpec& Spec() {
   static const SampleColumnSpec spec = [] {
     SampleColumnSpec s;
@@ -89,19 +92,4 @@ const plat::StringTable& Strings() {
   return strings;
 }
 
-}  // namespace
-
 }  // namespace vemtra::wtcnt
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2017,
-    .title = "Wtcnt 02 土の含水比試験XML Vemtra2017",
-    .helpDialog = 130, .keyDialog = 137,
-    .version = "Wtcnt Version6 R000",
-    .help = {.caption = "Wtcnt > 操作＆ヘルプ", .openButton = 1000},
-    .keyIds = vemtra::kKeyIds1094, .keyGridGroups = vemtra::KeyGridGroups::Shown,
-    .okForm = vemtra::OkForm::GridKeepSettingsText,
-};
-
-VEMTRA_REGISTER_PROGRAM(Wtcnt, kProgramFacts, vemtra::wtcnt::Strings(),
-                        [] { return std::make_unique<vemtra::CSampleColumnView>(vemtra::wtcnt::Spec()); });

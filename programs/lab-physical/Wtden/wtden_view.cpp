@@ -3,6 +3,8 @@
 // caliper or by paraffin coating (the radios choose which entries are
 // open), the caliper volume and the mean water content of the selected
 // specimen, and the means of the results over the specimens.
+#include "programs/lab-physical/Wtden/wtden_view.h"
+
 #include <cstdio>
 #include <algorithm>
 #include <cstddef>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
-#include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/grid/list_grid.h"
@@ -416,25 +417,14 @@ private:
   int volumeMethod_ = 0;
 };
 
+}  // namespace
+
 const plat::StringTable& Strings() {
   static const plat::StringTable strings =
       MergeStrings({&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings()}, {});
   return strings;
 }
 
-}  // namespace
+std::unique_ptr<CDataSheetView> NewView() { return std::make_unique<CWtdenView>(); }
 
 }  // namespace vemtra::wtden
-
-static const vemtra::ProgramInfo kProgramFacts = {
-    .edition = 2026,
-    .title = "Wtden 土の湿潤密度試験XML Vemtra2026",
-    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.84,
-    .helpDialog = 130, .keyDialog = 137,
-    .version = "Wtden Version12 R000",
-    .help = {.caption = "Wtden > 操作＆ヘルプ", .openButton = 1044},
-    .keyIds = vemtra::kKeyIds1052, .keyGridGroups = vemtra::KeyGridGroups::Shown,
-    .okForm = vemtra::OkForm::Grid,
-};
-
-VEMTRA_REGISTER_PROGRAM(Wtden, kProgramFacts, vemtra::wtden::Strings(), [] { return std::make_unique<vemtra::wtden::CWtdenView>(); });

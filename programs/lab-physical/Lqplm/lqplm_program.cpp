@@ -1,0 +1,16 @@
+// Lqplm: the program's facts and its registration.
+#include "framework/app/program_registry.h"
+#include "programs/lab-physical/Lqplm/lqplm_view.h"
+
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2026,
+    .title = "Lqplm 土の液性限界塑性限界試験XML Vemtra2026",
+    .sizeRule = true, .widthShare = 0.86, .heightShare = 0.86, .position = 10,
+    .helpDialog = 130, .keyDialog = 131, .graphDialog = 138,
+    .version = "Lqplm Version12 R000",
+    .help = {.caption = "Lqplm > 操作＆ヘルプ", .openButton = 1000},
+    .keyIds = vemtra::kKeyIds1094, .keyGridGroups = vemtra::KeyGridGroups::Shown,
+    .okForm = vemtra::OkForm::GridKeepSettingsText,
+};
+
+VEMTRA_REGISTER_PROGRAM(Lqplm, kProgramFacts, vemtra::lqplm::Strings(), [] { return vemtra::lqplm::NewView(); });

@@ -1,0 +1,16 @@
+// Wrtnt: the program's facts and its registration.
+#include "framework/app/program_registry.h"
+#include "programs/lab-physical/Wrtnt/wrtnt_tables.h"
+#include "programs/lab-physical/Wrtnt/wrtnt_view.h"
+
+static const vemtra::ProgramInfo kProgramFacts = {
+    .edition = 2017,
+    .title = "Wrtnt 土の保水性試験XML Vemtra2017",
+    .sizeRule = true, .widthShare = 0.88, .heightShare = 0.86, .position = 20,
+    .helpDialog = 130, .keyDialog = 134, .graphDialog = 131,
+    .help = {.caption = "Wrtnt > 操作案内", .listCombo = 1056, .openButton = 1000},
+    .scratchFiles = {{"\\B0000.tmp", true}, {"\\B0001.tmp", true}, {"\\B0002.tmp", true}},
+    .okForm = vemtra::OkForm::Grid,
+};
+
+VEMTRA_REGISTER_PROGRAM(Wrtnt, kProgramFacts, vemtra::wrtnt::Strings(), [] { return std::make_unique<vemtra::CWrtntView>(); });

@@ -1,0 +1,11 @@
+#pragma once
+// Wtcnt's settings of the family view (sample_column_view), in wtcnt_tables.cpp.
+#include "platform/ui/resource.h"
+#include "programs/lab-physical/shared/sample_column_view.h"
+
+namespace vemtra::wtcnt {
+
+const SampleColumnSpec& Spec();
+const plat::StringTable& Strings();
+
+}  // namespace vemtra::wtcnt

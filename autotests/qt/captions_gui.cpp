@@ -111,13 +111,10 @@ TEST(CaptionsGui, FramesBearOnlyTheHeadingsOfTheirProgram) {
           faults.push_back(id + " " + window + ": frame \"" + caption + "\"");
     };
     vemtra::QtProgram program(*vemtra::findModule(id), plat::Point{1024, 768});
-    vemtra::cancelEachDialog(program, [&](plat::Dialog& dlg, QDialog&) {
-      check("dialog " + std::to_string(dlg.resourceId()), dlg);
-    });
-    ASSERT_TRUE(program.start()) << id;
-    QApplication::processEvents();
-    check("form", *program.app().view());
-    vemtra::openEachDialog(program);
+    ASSERT_TRUE(vemtra::tourProgram(
+        program, [&](plat::Dialog& dlg, QDialog&) { check("dialog " + std::to_string(dlg.resourceId()), dlg); },
+        [&] { check("form", *program.app().view()); }))
+        << id;
   }
   std::string all;
   for (const auto& f : faults) all += "\n  " + f;

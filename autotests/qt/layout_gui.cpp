@@ -495,7 +495,9 @@ TEST(LayoutGui, EveryFormAndDialogShowsItsTextsWholeAndNothingOverlaps) {
     const vemtra::ProgramModule* module = vemtra::findModule(id);
     vemtra::QtProgram program(*module, plat::Point{1024, 768});
     std::set<int> met;
-    vemtra::cancelEachDialog(program, [&](plat::Dialog& dlg, QDialog& widget) {
+    // Each dialog, the form, then the dialogs of the form's push buttons
+    // and of the menu.
+    auto lookAtDialog = [&](plat::Dialog& dlg, QDialog& widget) {
       met.insert(dlg.resourceId());
       const QString name = QString::fromStdString(id) + " dialog " + QString::number(dlg.resourceId());
       for (auto more : {windowFaults(name, &widget), placementFaults(name, widget), tabOrderFaults(id, dlg)})
@@ -504,13 +506,12 @@ TEST(LayoutGui, EveryFormAndDialogShowsItsTextsWholeAndNothingOverlaps) {
         auto more = keyDialogFaults(name, widget, *vemtra::findProgram(id));
         faults.insert(faults.end(), more.begin(), more.end());
       }
-    });
-    ASSERT_TRUE(program.start()) << id;
-    QApplication::processEvents();
-    auto more = windowFaults(QString::fromStdString(id) + " form", &program.frame());
-    faults.insert(faults.end(), more.begin(), more.end());
-    // The dialogs of the form's push buttons, then of the menu.
-    vemtra::openEachDialog(program);
+    };
+    auto lookAtForm = [&] {
+      auto more = windowFaults(QString::fromStdString(id) + " form", &program.frame());
+      faults.insert(faults.end(), more.begin(), more.end());
+    };
+    ASSERT_TRUE(vemtra::tourProgram(program, lookAtDialog, lookAtForm)) << id;
     // The tour meets the about box, the help, key-settings and graph dialogs.
     const vemtra::ProgramInfo& info = *vemtra::findProgram(id);
     for (int d : {100, info.helpDialog, info.keyDialog, info.graphDialog})

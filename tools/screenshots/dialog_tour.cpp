@@ -104,6 +104,16 @@ void openEachDialog(QtProgram& program) {
   }
 }
 
+bool tourProgram(QtProgram& program, std::function<void(plat::Dialog&, QDialog&)> dialog,
+                 const std::function<void()>& form) {
+  cancelEachDialog(program, std::move(dialog));
+  if (!program.start()) return false;
+  QApplication::processEvents();
+  form();
+  openEachDialog(program);
+  return true;
+}
+
 bool answerMessageBox(QString* text) {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box || box->buttons().isEmpty()) return false;

@@ -30,6 +30,13 @@ void cancelEachDialog(QtProgram& program, std::function<void(plat::Dialog&, QDia
 // command of the menu (but Exit), as long as the program runs.
 void openEachDialog(QtProgram& program);
 
+// The whole tour of one program: `dialog` gets each dialog the first time
+// its resource is shown (cancelEachDialog), `form` the form once the
+// program has started; then the form's buttons and the menu open their
+// dialogs (openEachDialog). False when the program does not start.
+bool tourProgram(QtProgram& program, std::function<void(plat::Dialog&, QDialog&)> dialog,
+                 const std::function<void()>& form);
+
 // Answers the message box on top, if there is one, with its Esc button (else
 // its last one); `text` gets its text.
 bool answerMessageBox(QString* text = nullptr);

@@ -50,19 +50,18 @@ bool save(QWidget& w, const QString& path, int& saved) {
 int shoot(const vemtra::ProgramModule& module, const QString& outDir, int& saved) {
   vemtra::resetRunState();
   vemtra::QtProgram program(module, plat::Point{1024, 768});
-  vemtra::cancelEachDialog(program, [&](plat::Dialog& dlg, QDialog& widget) {
-    save(widget, outDir + "/" + QString::fromStdString(module.id) + "-" + QString::number(dlg.resourceId()) + ".png",
-         saved);
-  });
-  if (!program.start()) {
+  int failures = 0;
+  const QString picture = outDir + "/" + QString::fromStdString(module.id);
+  // The form, then the dialogs of its push buttons and of the menu (about
+  // box, key settings, help).
+  const bool started = vemtra::tourProgram(
+      program,
+      [&](plat::Dialog& dlg, QDialog& widget) { save(widget, picture + "-" + QString::number(dlg.resourceId()) + ".png", saved); },
+      [&] { failures = save(program.frame(), picture + ".png", saved) ? 0 : 1; });
+  if (!started) {
     std::fprintf(stderr, "%s did not start\n", module.id.c_str());
     return 1;
   }
-  QApplication::processEvents();
-  int failures = save(program.frame(), outDir + "/" + QString::fromStdString(module.id) + ".png", saved) ? 0 : 1;
-  // The dialogs of the form's push buttons and of the menu (about box, key
-  // settings, help).
-  vemtra::openEachDialog(program);
   return failures;
 }
 

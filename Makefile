@@ -42,13 +42,15 @@ run:
 
 # One picture per built program's main window (and each dialog its push
 # buttons and menu open) under $(BUILD)/screenshots, on Qt's offscreen
-# platform and a fresh demo drive map; one line per program. P=<id> limits
+# platform and a fresh demo drive map (the help copies go there too, not
+# into the user's cache); one line per program. P=<id> limits
 # it to one program, V=1 names each picture and message box.
 screenshots: deps
 	@bash scripts/build-target.sh "$(BUILD)" vemtra-screenshots "$(JOBS)" $(CONFIGURE)
 	@rm -rf $(BUILD)/screenshot-drives
 	@bash scripts/run-program.sh --prepare $(BUILD)/screenshot-drives
 	@QT_QPA_PLATFORM=offscreen VEMTRA_DRIVES="$(abspath $(BUILD))/screenshot-drives" \
+	  XDG_CACHE_HOME="$(abspath $(BUILD))/screenshot-drives/cache" \
 	  $(BUILD)/bin/vemtra-screenshots $(if $(V),--verbose) $(BUILD)/screenshots $(P)
 
 # Start to first paint, reload and OK of the largest fixture sheet, and peak

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
   previousHandler = qInstallMessageHandler(quietOffscreenNotes);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
+  // The help copies the programs write for the desktop's application go
+  // to a folder of this run, not into the user's cache.
+  QTemporaryDir cache;
+  qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
   vemtra::ProgramApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -38,6 +38,47 @@ int AcquireInChild(const std::string& folder, bool otherUser = false, FolderLock
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A child process that takes the lock of `folder` (as another user when
+// `otherUser`) and holds it until Let() or its end; it dies holding it, so
+// the system gives the lock up.
+class HoldingChild {
+public:
+  HoldingChild(const std::string& folder, bool otherUser) {
+    if (::pipe(ready_) != 0 || ::pipe(done_) != 0) return;
+    pid_ = ::fork();
+    if (pid_ != 0) return;
+    if (otherUser && (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)) ::_exit(kNoOtherUser);
+    FolderLock lock;
+    const char held = lock.Acquire(folder) == Outcome::Held ? '1' : '0';
+    (void)!::write(ready_[1], &held, 1);
+    char c;
+    (void)!::read(done_[0], &c, 1);
+    ::_exit(0);  // without releasing: the system does
+  }
+  ~HoldingChild() {
+    Let();
+    for (int fd : {ready_[0], ready_[1], done_[0], done_[1]})
+      if (fd >= 0) ::close(fd);
+  }
+  // Whether the child took the lock (once it has tried).
+  bool Held() {
+    char held = 0;
+    return pid_ > 0 && ::read(ready_[0], &held, 1) == 1 && held == '1';
+  }
+  // The child ends, and with it its hold.
+  void Let() {
+    if (pid_ <= 0) return;
+    (void)!::write(done_[1], "x", 1);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+private:
+  int ready_[2] = {-1, -1};
+  int done_[2] = {-1, -1};
+  pid_t pid_ = -1;
+};
+
 std::set<std::string> Listing(const std::string& folder) {
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
@@ -70,27 +111,12 @@ TEST_F(FolderLockTest, OneHolderAtATimeAcrossProcessesUntilReleasedAndNoFileMade
 
 TEST_F(FolderLockTest, AProcessThatEndsGivesTheFolderUp) {
   makeFile("d/w/Sheet.tmp", "x");
-  int ready[2], done[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(done), 0);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    FolderLock lock;
-    const char held = lock.Acquire("D:\\w") == Outcome::Held ? '1' : '0';
-    (void)!::write(ready[1], &held, 1);
-    char c;
-    (void)!::read(done[0], &c, 1);
-    ::_exit(0);  // without releasing: the system does
-  }
-  char held = 0;
-  ASSERT_EQ(::read(ready[0], &held, 1), 1);
-  EXPECT_EQ(held, '1');
+  HoldingChild child("D:\\w", false);
+  EXPECT_TRUE(child.Held());
   FolderLock mine;
   EXPECT_EQ(mine.Acquire("D:\\w"), Outcome::HeldElsewhere);
-  (void)!::write(done[1], "x", 1);
-  ::waitpid(pid, nullptr, 0);
+  child.Let();
   EXPECT_EQ(mine.Acquire("D:\\w"), Outcome::Held);
-  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
 }
 
 TEST_F(FolderLockTest, AMissingFolderIsToldApart) {
@@ -120,27 +146,11 @@ TEST_F(FolderLockTest, AnotherUsersProcessIsRefusedWhateverFilesTheFolderHolds) 
     EXPECT_EQ(other, static_cast<int>(Outcome::HeldElsewhere));
   }
   // The other user's program first: this one is refused.
-  int ready[2], done[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(done), 0);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(kNoOtherUser);
-    FolderLock lock;
-    const char held = lock.Acquire("D:\\w") == Outcome::Held ? '1' : '0';
-    (void)!::write(ready[1], &held, 1);
-    char c;
-    (void)!::read(done[0], &c, 1);
-    ::_exit(0);
-  }
-  char held = 0;
-  ASSERT_EQ(::read(ready[0], &held, 1), 1);
-  EXPECT_EQ(held, '1');
+  HoldingChild other("D:\\w", true);
+  EXPECT_TRUE(other.Held());
   FolderLock mine;
   EXPECT_EQ(mine.Acquire("D:\\w"), Outcome::HeldElsewhere);
-  (void)!::write(done[1], "x", 1);
-  ::waitpid(pid, nullptr, 0);
-  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+  other.Let();
   EXPECT_EQ(Listing(host("d/w")), before);
   ::chmod(host("d/w").c_str(), 0755);
 }

@@ -4,6 +4,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/folders/folders.h"
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/readings/record_order.h"
@@ -17,7 +18,6 @@
 #include "programs/field-groundwater/Gwlvl/gwlvl_tables.h"
 #include "programs/field-groundwater/shared/date_time_readers.h"
 #include "programs/field-groundwater/shared/record_sheet_reader.h"
-#include "programs/field-groundwater/shared/template_places.h"
 
 namespace vemtra {
 
@@ -112,7 +112,7 @@ void CGwlvlView::OnLoadDataSheet() {
   const int trailer = reader.AddState(TrailerTable(), ControlSink(*this, TrailerTable()), true);
   reader.AddSectionLine("試験情報", header, 0);
   reader.AddSectionLine("測定", measurement, 0);
-  reader.AddSectionLine("/試験情報", trailer, groundwater::TemplateNamed(TrailerTable(), "/試験情報") - 1);
+  reader.AddSectionLine("/試験情報", trailer, TemplateNamed(TrailerTable(), "/試験情報") - 1);
 
   std::string summary;
   groundwater::GraphPassage graph;
@@ -261,7 +261,7 @@ bool CGwlvlView::WriteDataSheet() {
     });
   }
   graphs_.AddTo(writer);
-  writer.AddTemplates(TrailerTable(), groundwater::TemplateNamed(TrailerTable(), "/試験情報"),
+  writer.AddTemplates(TrailerTable(), TemplateNamed(TrailerTable(), "/試験情報"),
                       TrailerTable().lastIndex(), ControlValues(*this, TrailerTable()));
   return WriteSheet(writer);
 }

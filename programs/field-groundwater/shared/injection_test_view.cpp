@@ -3,10 +3,10 @@
 #include "framework/app/program_table.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "programs/field-groundwater/shared/record_sheet_reader.h"
-#include "programs/field-groundwater/shared/template_places.h"
 
 namespace vemtra::groundwater {
 

@@ -7,6 +7,7 @@
 #include "framework/app/program_registry.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
 #include "framework/graph/graph_info_dlg.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/messages.h"
 #include "programs/field-groundwater/shared/date_time_readers.h"
 #include "programs/field-groundwater/shared/record_sheet_reader.h"
-#include "programs/field-groundwater/shared/template_places.h"
 
 namespace vemtra::groundwater {
 

@@ -42,8 +42,8 @@ constexpr int kComputedMeanW = 1043, kCopyMeanW = 1055;
 constexpr int kCaliperRadio = 1052, kParaffinRadio = 1053;
 constexpr int kMeansButton = 1051;
 constexpr int kOk = 1044, kCancel = 1045;
-// Items 31 to 35: their mean over the specimens, "↓", the field written.
-constexpr int kMeanItemFirst = 31;
+// The five items from the mean water content on: their mean over the
+// specimens, "↓", the field written.
 constexpr int kMeans[] = {1056, 1057, 1058, 1059, 1060};
 constexpr int kCopyMeans[] = {1061, 1062, 1063, 1064, 1065};
 constexpr int kWrittenMeans[] = {1036, 1037, 1038, 1039, 1040};
@@ -123,6 +123,14 @@ const std::vector<ItemLine>& SheetLines() {
 const DataSheetTemplateTable& SheetTable() {
   static const DataSheetTemplateTable table(SheetLinesOf(SheetLines()));
   return table;
+}
+
+// The grid item (1-based) of an entry field; 0 for none.
+int ItemOf(int controlId) {
+  const std::vector<GridColumnDef> items = ItemColumns(SheetLines(), "供試体");
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].controlId == controlId) return static_cast<int>(i) + 1;
+  return 0;
 }
 
 GridProfile WtdenGridProfile() {
@@ -341,11 +349,13 @@ public:
   // The mean of the two water contents that are numbers.
   void ComputeMeanWaterContent() { setText(kComputedMeanW, MeanOfNumbers({getText(kW1), getText(kW2)})); }
 
-  // "平均値計算": items 31 to 35 over the ten columns.
+  // "平均値計算": the five items from the mean water content on, over the
+  // ten columns.
   void OnButtonMeans() {
+    const int first = ItemOf(kMeanW);
     for (int k = 0; k < 5; ++k) {
       std::vector<std::string> cells;
-      for (int c = 1; c <= kSpecimens; ++c) cells.push_back(grid_.Field(c, kMeanItemFirst + k));
+      for (int c = 1; c <= kSpecimens; ++c) cells.push_back(grid_.Field(c, first + k));
       setText(kMeans[k], MeanOfNumbers(cells));
     }
   }

@@ -59,18 +59,6 @@ void AddBlock(std::vector<SheetLine>& lines, std::string_view block, const std::
   lines.push_back(Close(block));
 }
 
-TemplateSpan BlockSpan(const DataSheetTemplateTable& table, std::string_view name, int n) {
-  const std::string open = OpenTag(name), close = CloseTag(name);
-  int seen = 0;
-  for (int i = 0; i <= table.lastIndex(); ++i) {
-    if (table.templateAt(i) != open || seen++ < n) continue;
-    for (int j = i + 1; j <= table.lastIndex(); ++j)
-      if (table.templateAt(j) == close) return {i, j};
-    return {i, table.lastIndex() + 1};
-  }
-  return {};
-}
-
 std::vector<int> BlockControls(const DataSheetTemplateTable& table, std::string_view name, int n) {
   const TemplateSpan span = BlockSpan(table, name, n);
   std::vector<int> controls;

@@ -1,6 +1,6 @@
 #pragma once
-// Sheet lines that also say what the form shows for them, and the blocks of
-// a template table.
+// Sheet lines that also say what the form shows for them, and the controls
+// and captions of a template table's blocks (found by BlockSpan).
 //
 // A column-entry grid's items are value lines of one block of the sheet
 // ("<サンプル>" to "</サンプル>", repeated once per grid column). An
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/datasheet/template_places.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/grid/grid_profile.h"
 #include "framework/view/table_form_view.h"
@@ -45,16 +46,6 @@ struct BlockItem {
 // ... in order (each with its caption when `captions`), and "</block>".
 void AddBlock(std::vector<SheetLine>& lines, std::string_view block, const std::vector<BlockItem>& items,
               int firstControl, bool captions);
-
-// The templates of the n-th (0-based) block `name`: the indexes of its
-// "<name>" and of the "</name>" that closes it (one past the table's last
-// template when the table ends inside the block); -1 both when there is
-// none.
-struct TemplateSpan {
-  int first = -1;
-  int last = -1;
-};
-TemplateSpan BlockSpan(const DataSheetTemplateTable& table, std::string_view name, int n = 0);
 
 // The controls of the value lines of the n-th block `name`, in order (0
 // for a line without one).

@@ -65,11 +65,11 @@ TEST(Pltld, TablesGridAndForm) {
   const DataSheetTemplateTable& cycle = CycleTable();
   EXPECT_EQ(cycle.lastIndex(), 26);
   EXPECT_EQ(cycle.fieldCount(), 15);
-  EXPECT_EQ(cycle.templateAt(kCycleClose), "</サイクル>");
-  EXPECT_EQ(cycle.templateAt(kReadingLast), "</測定>");
+  EXPECT_EQ(cycle.templateAt(26), "</サイクル>");
+  EXPECT_EQ(cycle.templateAt(25), "</測定>");
   EXPECT_EQ(cycle.fieldIndex(21), 13);  // the fourth gauge's reading
   EXPECT_EQ(GeneralTable().fieldCount(), 11);
-  EXPECT_EQ(ResultsTable().templateAt(kResultsGraphAfter), "</測定結果>");
+  EXPECT_EQ(ResultsTable().templateAt(5), "</測定結果>");
   const GridProfile& grid = ReadingGrid();
   ASSERT_EQ(static_cast<int>(grid.columns.size()), kColumns);
   for (int k = 1; k < kColumns; ++k) EXPECT_EQ(grid.column(k).controlId, cycle.controlOfField(k)) << k;

@@ -2,8 +2,29 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/view/form_builder.h"
+#include "programs/field-sounding/shared/measurement_sheet.h"
 
 namespace vemtra::dycon {
+
+namespace {
+
+using sounding::MeasurementColumn;
+
+// The measurement block, grid columns 1 to 5: element, entry field, grid
+// heading and width, the entry's caption, symbol and unit.
+constexpr MeasurementColumn kMeasurementColumns[kColumns] = {
+    {"打撃回数", kBlows, "回数", 60, "打撃回数", "N", ""},
+    {"貫入長さ", kLength, "貫入長さ", 70, "貫入長さ", "", "㎜"},
+    {"貫入量", kPenetration, "貫入量", 70, "貫入量", "", "㎜"},
+    {"Nd", kNd, "Nd", 70, "Nd", "", ""},
+    {"記事", kRemark, "記事", 160, "記事", "", ""},
+};
+static_assert(kMeasurementColumns[kBlowsColumn - 1].control == kBlows);
+static_assert(kMeasurementColumns[kLengthColumn - 1].control == kLength);
+static_assert(kMeasurementColumns[kPenetrationColumn - 1].control == kPenetration);
+static_assert(kMeasurementColumns[kNdColumn - 1].control == kNd);
+
+}  // namespace
 
 // The captions are the form's labels and the grid's headings; the graph
 // entry has no controls.
@@ -14,14 +35,8 @@ DataSheetTemplateTable& SheetTable() {
         Field("試験深さ", kTestDepth, "試験深さ"),
         Field("ロッド長さ", kRodLength, "ロッド長さ"),
         Field("天候", kWeather, "天候"),
-        Open("測定"),
-        Field("打撃回数", kBlows, "回数"),
-        Field("貫入長さ", kLength, "貫入長さ"),
-        Field("貫入量", kPenetration, "貫入量"),
-        Field("Nd", kNd, "Nd"),
-        Field("記事", kRemark, "記事"),
-        Close("測定"),
       },
+      sounding::MeasurementBlockLines(kMeasurementColumns),
       GraphEntryLines(),
       {
         Close("試験情報"),
@@ -42,15 +57,10 @@ const GridProfile& MeasurementGrid() {
     // there are (an export file stops at its own table's rows).
     p.keepExtraRecords = true;
     // The columns are the measurement block's fields.
-    const DataSheetTemplateTable& table = SheetTable();
-    const int widths[kColumns] = {60, 70, 70, 70, 160};
-    for (int c = 1; c <= kColumns; ++c) {
-      const int id = table.controlOfField(table.fieldIndex(kBlockOpen + c));
-      p.columns.push_back({c == kColumns ? 2 : 1, id, widths[c - 1], table.captionOf(id)});
-    }
+    p.columns = sounding::MeasurementGridColumns(kMeasurementColumns);
     p.keyKind = KeyKind::Real;
-    p.keyField = 2;
-    p.keyRules = {{2, true, true, 0, 1e300}};  // no upper bound
+    p.keyField = kLengthColumn;
+    p.keyRules = {{kLengthColumn, true, true, 0, 1e300}};  // no upper bound
     p.keyRangeMessage = 4012;
     p.keyLabel = "貫入長さ";
     p.addButton = kAdd;
@@ -62,7 +72,7 @@ const GridProfile& MeasurementGrid() {
     p.syncFields = {kNd, kRemark};
     p.addToggleField = kBlows;
     // The reader drops a block whose length is not a number.
-    p.usedRecordKey = {{2}, true, {}, 906};
+    p.usedRecordKey = {{kLengthColumn}, true, {}, 906};
     return p;
   }();
   return profile;
@@ -92,16 +102,11 @@ plat::Layout FormLayout() {
   y += 34;
   const GridProfile& grid = MeasurementGrid();
   const int gw = layout_parts::gridWidth(grid);
-  const int below = f.gridWithEntries(grid, 8, y, 16, {},
-                                      {{"打撃回数", "N", ""},
-                                       {"貫入長さ", "", "㎜"},
-                                       {"貫入量", "", "㎜"},
-                                       {"Nd", "", ""},
-                                       {"記事", "", ""}});
+  const int below = f.gridWithEntries(grid, 8, y, 16, {}, sounding::MeasurementEntryLabels(kMeasurementColumns));
   // "自動計算" under the penetration and under Nd.
-  const int px = 9 + grid.columns[0].width + grid.columns[1].width;
+  const int px = 9 + grid.columns[kBlowsColumn - 1].width + grid.columns[kLengthColumn - 1].width;
   f.check(kAutoPenetration, "自動計算", px, below, 80);
-  f.check(kAutoNd, "自動計算", px + grid.columns[2].width, below + 24, 80);
+  f.check(kAutoNd, "自動計算", px + grid.columns[kPenetrationColumn - 1].width, below + 24, 80);
   const int sx = 8 + gw + 12;
   const int sy = y;
   f.out.push_back({plat::ControlKind::Static, kAutoCalcLabel, "", sx, sy, 110, 34});

@@ -34,17 +34,13 @@ constexpr int kCancel = 1001;
 
 constexpr int kRows = 100;
 constexpr int kColumns = 5;
+// The grid's columns the code reads, the measurement block's fields in
+// order (column 5 the remark).
+constexpr int kBlowsColumn = 1, kLengthColumn = 2, kPenetrationColumn = 3, kNdColumn = 4;
 
-// Templates 0 to 22: fields 1 to 3 the header, 4 to 8 the grid columns 1 to
-// 5, 9 to 13 the graph values, 14 the comment.
+// The header, the measurement block (the grid's columns), the graph entry,
+// the comment.
 DataSheetTemplateTable& SheetTable();
-constexpr int kBlockOpen = 4;
-constexpr int kBlockClose = 10;
-constexpr int kGraphOpen = 11;
-constexpr int kTestClose = 20;
-constexpr int kFirstRowField = 4;
-constexpr int kFirstGraphField = 9;
-constexpr int kCommentField = 14;
 
 const GridProfile& MeasurementGrid();
 const ExportFormat& ExportFileFormat();

@@ -7,13 +7,14 @@
 #include "framework/app/program_table.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/export/export_file.h"
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "programs/field-sounding/Dycon/dycon_tables.h"
+#include "programs/field-sounding/shared/measurement_sheet.h"
 #include "programs/field-sounding/shared/sounding_form.h"
 
 namespace vemtra {
@@ -35,9 +36,21 @@ std::string format(const char* f, double v) {
 
 double number(const std::string& text) { return std::atof(text.c_str()); }
 
-// The comment's template "</試験情報>": repeated comment lines are looked
-// up again from after it.
-constexpr int kCommentSearchFrom = kTestClose;
+// Places in the sheet's table beyond the measurement block, found by their
+// lines.
+struct SheetPlaces {
+  explicit SheetPlaces(const DataSheetTemplateTable& table)
+      : graphOpen(TemplateStarting(table, "グラフ DTD_version")),
+        testClose(TemplateIndex(table, CloseTag("試験情報"))),
+        firstGraphField(FieldNamed(table, "グラフ番号")),
+        commentField(FieldNamed(table, "コメント")) {}
+  int graphOpen;
+  // "</試験情報>": repeated comment lines are looked up again from after it.
+  int testClose;
+  int firstGraphField;
+  int commentField;
+  bool isGraphField(int k) const { return k >= firstGraphField && k < firstGraphField + GraphEntry::kFieldCount; }
+};
 
 }  // namespace
 
@@ -46,19 +59,19 @@ CDyconView::CDyconView() : grid_(*this, MeasurementGrid()) {
   grid_.hooks.afterCopy = [this](int row, int column) {
     // A click shows the whole row (column 0); an edit of the length moves
     // the penetration and Nd, an edit of the penetration Nd.
-    if (column != 0 && column != 2 && column != 3) return;
-    if (column != 3 && on(kAutoPenetration)) {
-      const std::string p = ComputePenetration(grid_.Field(row, 2));
+    if (column != 0 && column != kLengthColumn && column != kPenetrationColumn) return;
+    if (column != kPenetrationColumn && on(kAutoPenetration)) {
+      const std::string p = ComputePenetration(grid_.Field(row, kLengthColumn));
       if (!p.empty()) {
         setTextSilently(kPenetration, p);
-        grid_.SetField(row, 3, p);
+        grid_.SetField(row, kPenetrationColumn, p);
       }
     }
     if (on(kAutoNd)) {
-      const std::string nd = ComputeNd(grid_.Field(row, 1), number(grid_.Field(row, 3)));
+      const std::string nd = ComputeNd(grid_.Field(row, kBlowsColumn), number(grid_.Field(row, kPenetrationColumn)));
       if (!nd.empty()) {
         setTextSilently(kNd, nd);
-        grid_.SetField(row, 4, nd);
+        grid_.SetField(row, kNdColumn, nd);
       }
     }
   };
@@ -86,7 +99,7 @@ std::string CDyconView::ComputePenetration(const std::string& length) const {
   double p = 0;
   const int last = grid_.GetLastUsedRow();
   for (int r = 1; r <= last; ++r) {
-    const double v = number(grid_.Field(r, 2));
+    const double v = number(grid_.Field(r, kLengthColumn));
     if (v < l && v > 0 && v > p) p = v;
   }
   return format("%g", l - p);
@@ -146,11 +159,11 @@ bool CDyconView::ImportExportFile(const std::vector<std::string>& lines, GridRec
   if (!file) return false;
   const ExportTables& t = file->tables;
   for (int r = 1; r <= kRows; ++r) {
-    if (!StartsLikeNumber(t.C(r, 1)) || !StartsLikeNumber(t.C(r, 2))) break;
+    if (!StartsLikeNumber(t.C(r, kBlowsColumn)) || !StartsLikeNumber(t.C(r, kLengthColumn))) break;
     std::vector<std::string> row(kColumns + 1);
-    for (int k = 1; k <= 4; ++k) row[k] = t.C(r, k);
-    row[2] = format("%g", number(row[2]) * 10);  // cm into mm
-    row[3] = format("%g", number(row[3]) * 10);
+    for (int k = 1; k <= kNdColumn; ++k) row[k] = t.C(r, k);
+    row[kLengthColumn] = format("%g", number(row[kLengthColumn]) * 10);  // cm into mm
+    row[kPenetrationColumn] = format("%g", number(row[kPenetrationColumn]) * 10);
     records.push_back(row);
   }
   ReportDroppedExportRows(t.droppedCRows(), ExportFileFormat().cRows, 'C');
@@ -159,16 +172,18 @@ bool CDyconView::ImportExportFile(const std::vector<std::string>& lines, GridRec
 
 void CDyconView::ReadSheet(const std::vector<std::string>& lines, GridRecords& records) {
   DataSheetTemplateTable& table = SheetTable();
+  const sounding::MeasurementBlock measurement(table);
+  const SheetPlaces places(table);
   std::vector<std::string> row(kColumns + 1);
   bool blockHasValue = false;
   ElementNameReader reader;
   auto sink = [&](int k, const std::string& v, bool append) {
-    if (k >= kFirstRowField && k < kFirstRowField + kColumns) {
-      row[k - kFirstRowField + 1] = v;
+    if (const int c = measurement.columnOf(k); c > 0) {
+      row[c] = v;
       blockHasValue = true;
-    } else if (k >= kFirstGraphField && k < kFirstGraphField + GraphEntry::kFieldCount) {
-      graph_.setField(k - kFirstGraphField + 1, v);
-    } else if (k == kCommentField) {
+    } else if (places.isGraphField(k)) {
+      graph_.setField(k - places.firstGraphField + 1, v);
+    } else if (k == places.commentField) {
       setText(kComment, append ? getText(kComment) + v : v);
     } else {
       setText(table.controlOfField(k), v);
@@ -182,16 +197,16 @@ void CDyconView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
     blockHasValue = false;
   };
   reader.AddLineAction("測定", newBlock);
-  reader.AddSectionLine("測定", reading, kBlockOpen);
+  reader.AddSectionLine("測定", reading, measurement.open);
   reader.AddLineAction("/測定", [&] {
     // A block whose length is not a number is dropped.
-    if (blockHasValue && StartsLikeNumber(row[2])) records.push_back(row);
+    if (blockHasValue && StartsLikeNumber(row[kLengthColumn])) records.push_back(row);
     newBlock();
   });
-  reader.AddSectionLineContaining("グラフ DTD_version", reading, kGraphOpen);
+  reader.AddSectionLineContaining("グラフ DTD_version", reading, places.graphOpen);
   // The comment collects its lines, from its first one on.
   reader.AddLineAction("コメント", [&] {
-    if (reader.state() != comment) reader.SetState(comment, kCommentSearchFrom);
+    if (reader.state() != comment) reader.SetState(comment, places.testClose);
   });
   reader.AddSectionLine(DataSheetTemplateTable::ElementName(table.templateAt(table.lastIndex())), 0);
   for (const std::string& line : lines) reader.FeedLine(line);
@@ -199,11 +214,9 @@ void CDyconView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
 
 void CDyconView::OnLoadDataSheet() {
   graph_ = GraphEntry{};
-  GridRecords records;
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
-    if (!ImportExportFile(*lines, records)) ReadSheet(*lines, records);
-  }
-  grid_.StartUp(records);
+  grid_.StartUp(sounding::ReadMeasurementRows(
+      [this](const std::vector<std::string>& lines, GridRecords& records) { return ImportExportFile(lines, records); },
+      [this](const std::vector<std::string>& lines, GridRecords& records) { ReadSheet(lines, records); }));
   setText(kGraphSummary, GraphEntryCommaText(graph_));
   resetContent(kWeather);
   FillComboLists(*this, WordLists());
@@ -215,37 +228,24 @@ bool CDyconView::WriteDataSheet() {
   const DataSheetTemplateTable& table = SheetTable();
   DataSheetWriter writer;
   const FieldValues controls = ControlValues(*this, table);
-  writer.AddTemplates(table, 0, kBlockOpen - 1, controls);
-  // A row without any text between used rows is left out: written, it
-  // would give an empty block and a negative penetration after it.
-  const std::vector<size_t> order =
-      OrderRecordIndices(grid_.UsedRows(), sounding::WriterRowOrder(2, BlankRecords::LeftOut));
-  if (order.empty()) {
-    writer.AddTemplates(table, kBlockOpen, kBlockOpen, controls);
-    writer.AddTemplates(table, kBlockClose, kBlockClose, controls);
-  }
   const bool autoPen = on(kAutoPenetration), autoNd = on(kAutoNd);
   double previous = 0;
-  for (size_t i : order) {
-    std::vector<std::string> v = grid_.Record(static_cast<int>(i) + 1);
+  sounding::AddMeasurementBlocks(writer, table, controls, grid_, kLengthColumn, [&](std::vector<std::string>& v) {
     double d;
     if (autoPen) {
-      const double length = number(v[2]);
+      const double length = number(v[kLengthColumn]);
       d = length - previous;
-      if (std::fabs(d - number(v[3])) > 0.00001) v[3] = format("%g", d);
+      if (std::fabs(d - number(v[kPenetrationColumn])) > 0.00001) v[kPenetrationColumn] = format("%g", d);
     } else {
-      d = number(v[3]);
+      d = number(v[kPenetrationColumn]);
     }
-    previous = number(v[2]);
-    if (autoNd) v[4] = ComputeNd(v[1], d);
-    writer.AddTemplates(table, kBlockOpen, kBlockClose, [&v](int k) {
-      return k >= kFirstRowField && k < kFirstRowField + kColumns ? v[k - kFirstRowField + 1] : std::string();
-    });
-  }
-  writer.AddTemplates(table, kGraphOpen, table.lastIndex(), [this](int k) {
-    if (k >= kFirstGraphField && k < kFirstGraphField + GraphEntry::kFieldCount)
-      return graph_.field(k - kFirstGraphField + 1);
-    return k == kCommentField ? getText(kComment) : std::string();
+    previous = number(v[kLengthColumn]);
+    if (autoNd) v[kNdColumn] = ComputeNd(v[kBlowsColumn], d);
+  });
+  const SheetPlaces places(table);
+  writer.AddTemplates(table, places.graphOpen, table.lastIndex(), [this, &places](int k) {
+    if (places.isGraphField(k)) return graph_.field(k - places.firstGraphField + 1);
+    return k == places.commentField ? getText(kComment) : std::string();
   });
   return WriteSheet(writer);
 }

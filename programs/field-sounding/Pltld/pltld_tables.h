@@ -57,16 +57,12 @@ inline constexpr const char* kGraphScratchFile = "\\B0000.tmp";
 // The message of a double-click on the cycle-number column.
 constexpr int kNotEditableMessage = 134;
 
-// General information 0 to 13; the cycle block 0 to 26 (field k = grid
-// column k, column 16 has none); results and trailer 0 to 8.
+// General information; the cycle block "<サイクル>" with its "<測定>" (field
+// k = grid column k, column 16 has none); results and trailer (the graph
+// section follows "</測定結果>").
 DataSheetTemplateTable& GeneralTable();
 DataSheetTemplateTable& CycleTable();
 DataSheetTemplateTable& ResultsTable();
-constexpr int kCycleOpen = 0;       // "<サイクル>"
-constexpr int kReadingFirst = 2;    // "<測定>"
-constexpr int kReadingLast = 25;    // "</測定>"
-constexpr int kCycleClose = 26;     // "</サイクル>"
-constexpr int kResultsGraphAfter = 5;  // "</測定結果>": the graph section follows
 
 const GraphTitleTable& GraphTitles();
 const GridProfile& ReadingGrid();

@@ -5,6 +5,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/settings/settings_store.h"
@@ -340,20 +341,23 @@ bool CPltldView::WriteDataSheet() {
   for (int r = 1; r <= n; ++r)
     if (!RowIsBlank(r)) rows.push_back({r, grid_.Field(r, kCycleNumberColumn), grid_.Field(r, kTimeColumn)});
   const DataSheetTemplateTable& cycle = CycleTable();
+  const TemplateSpan cycleBlock = BlockSpan(cycle, "サイクル"), reading = BlockSpan(cycle, "測定");
   for (const ReadingStep& step : ReadingWriteSteps(rows, m_bSort != 0)) {
     const int row = step.row;
     const FieldValues values = [this, row](int k) {
       const std::string cell = grid_.Field(row, k);
       return k == kTimeColumn ? ReplaceAll(cell, ".", ":") : cell;
     };
-    writer.AddTemplates(cycle, step.opensBlock ? kCycleOpen : kReadingFirst, kReadingLast, values);
-    if (step.closesBlock) writer.AddTemplates(cycle, kCycleClose, kCycleClose, values);
+    writer.AddTemplates(cycle, step.opensBlock ? cycleBlock.first : reading.first, reading.last, values);
+    if (step.closesBlock) writer.AddTemplates(cycle, cycleBlock.last, cycleBlock.last, values);
   }
   const DataSheetTemplateTable& results = ResultsTable();
   const FieldValues resultValues = ControlValues(*this, results);
-  writer.AddTemplates(results, 0, kResultsGraphAfter, resultValues);
+  // The graph section follows "</測定結果>".
+  const int graphAfter = TemplateIndex(results, CloseTag("測定結果"));
+  writer.AddTemplates(results, 0, graphAfter, resultValues);
   graphs_.AddTo(writer, 0);
-  writer.AddTemplates(results, kResultsGraphAfter + 1, results.lastIndex(), resultValues);
+  writer.AddTemplates(results, graphAfter + 1, results.lastIndex(), resultValues);
   return WriteSheet(writer);
 }
 

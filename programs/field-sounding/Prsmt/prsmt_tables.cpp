@@ -1,6 +1,7 @@
 #include "programs/field-sounding/Prsmt/prsmt_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/view/form_builder.h"
 
 namespace vemtra::prsmt {
@@ -42,6 +43,33 @@ DataSheetTemplateTable& SheetTable() {
       Close("孔内載荷試験データシート情報"),
   });
   return table;
+}
+
+const SheetPlaces& Places() {
+  static const SheetPlaces places = [] {
+    const DataSheetTemplateTable& t = SheetTable();
+    SheetPlaces p;
+    p.stageOpen = TemplateIndex(t, OpenTag("測定"));
+    p.headerLast = p.stageOpen - 1;
+    p.stageValuesLast = TemplateIndex(t, OpenTag("変位"));
+    p.readingOpen = TemplateIndex(t, OpenTag("スタンドパイプ読み"));
+    p.readingClose = TemplateIndex(t, CloseTag("スタンドパイプ読み"));
+    p.vmLine = TemplateNamed(t, "Vm");
+    p.hmLine = TemplateNamed(t, "Hm");
+    p.derivedFirst = TemplateNamed(t, "ΔV");
+    p.stageClose = TemplateIndex(t, CloseTag("測定"));
+    p.trailerFirst = p.stageClose + 1;
+    p.pmField = FieldNamed(t, "メーター指示圧力");
+    p.pField = FieldNamed(t, "測定管載荷圧力");
+    p.secondsField = FieldNamed(t, "秒");
+    p.vmField = FieldNamed(t, "Vm");
+    p.hmField = FieldNamed(t, "Hm");
+    p.deltaVField = FieldNamed(t, "ΔV");
+    p.remarksField = FieldNamed(t, "備考");
+    p.commentField = FieldNamed(t, "コメント");
+    return p;
+  }();
+  return places;
 }
 
 const GridProfile& StageGrid() {

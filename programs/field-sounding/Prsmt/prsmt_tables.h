@@ -56,20 +56,26 @@ constexpr const char* kReadingSeconds[5] = {"15", "30", "60", "120", "180"};
 
 inline constexpr const char* kPmLabel = "圧力Pm";
 
-// The sheet: templates 0 to 30.
+// The sheet: the header, a stage block per grid row, the trailer.
 DataSheetTemplateTable& SheetTable();
-constexpr int kHeaderLast = 6;
-constexpr int kStageOpen = 7;       // "<測定>"
-constexpr int kStageValuesLast = 13;  // "<変位>"
-constexpr int kReadingOpen = 14;    // "<スタンドパイプ読み>"
-constexpr int kReadingClose = 18;
-constexpr int kDerivedFirst = 19;   // "<ΔV>"
-constexpr int kStageClose = 26;     // "</測定>"
-constexpr int kTrailerFirst = 27;
-// Field numbers of the value templates.
-constexpr int kPmField = 7, kPcField = 8, kPField = 9;
-constexpr int kSecondsField = 10, kVmField = 11, kHmField = 12;
-constexpr int kDeltaVField = 13;  // ΔV ... Δr: fields 13 to 18 (columns 9 to 14)
+// Places in SheetTable(), found by their lines.
+struct SheetPlaces {
+  int headerLast;       // the line before "<測定>"
+  int stageOpen;        // "<測定>"
+  int stageValuesLast;  // "<変位>"
+  int readingOpen;      // "<スタンドパイプ読み>"
+  int readingClose;     // "</スタンドパイプ読み>"
+  int vmLine, hmLine;   // its Vm and Hm lines
+  int derivedFirst;     // "<ΔV>"
+  int stageClose;       // "</測定>"
+  int trailerFirst;     // the line after it
+  // Field numbers of the value templates.
+  int pmField, pField;  // Pm, Pc, P: columns 1 to 3
+  int secondsField, vmField, hmField;
+  int deltaVField;      // ΔV ... Δr: six fields (columns 9 to 14)
+  int remarksField, commentField;
+};
+const SheetPlaces& Places();
 
 const GridProfile& StageGrid();
 

@@ -258,29 +258,30 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   int slot = -1;
   int values = 0;
 
-  auto controlSink = [this, &table, &values](int k, const std::string& v, bool) {
+  const SheetPlaces& at = Places();
+  auto controlSink = [this, &table, &values, &at](int k, const std::string& v, bool) {
     values++;
-    const bool header = (k >= 1 && k <= kHeaderLast) || k == 19 || k == 20;
+    const bool header = (k >= 1 && k < at.pmField) || k == at.remarksField || k == at.commentField;
     if (!header) return;
     setText(table.controlOfField(k), v);
     if (k == 1) loadedDeviceCode_ = TextToInt(v);
   };
-  auto stageSink = [&stage, &values](int k, const std::string& v, bool) {
+  auto stageSink = [&stage, &values, &at](int k, const std::string& v, bool) {
     values++;
-    if (k >= kPmField && k <= kPField) stage[k - kPmField + kPmColumn] = v;
-    else if (k >= kDeltaVField && k < kDeltaVField + 6) stage[k - kDeltaVField + kDeltaVColumn] = v;
+    if (k >= at.pmField && k <= at.pField) stage[k - at.pmField + kPmColumn] = v;
+    else if (k >= at.deltaVField && k < at.deltaVField + 6) stage[k - at.deltaVField + kDeltaVColumn] = v;
   };
   auto readingSink = [&](int k, const std::string& v, bool) {
     values++;
-    if (k == kSecondsField) {
+    if (k == at.secondsField) {
       slot = -1;
       for (int s = 0; s < 6; ++s)
         if (TextToInt(v) == kSlotSeconds[s]) slot = s;
     }
     if (slot < 0) return;
-    if (k == kSecondsField) slots[slot].seconds = v;
-    else if (k == kVmField) slots[slot].vm = v;
-    else if (k == kHmField) slots[slot].hm = v;
+    if (k == at.secondsField) slots[slot].seconds = v;
+    else if (k == at.vmField) slots[slot].vm = v;
+    else if (k == at.hmField) slots[slot].hm = v;
   };
   ElementNameReader reader;
   const int header = reader.AddState(table, controlSink);
@@ -338,12 +339,13 @@ void CPrsmtView::OnLoadDataSheet() {
 bool CPrsmtView::WriteDataSheet() {
   const DataSheetTemplateTable& table = SheetTable();
   const FieldValues controls = ControlValues(*this, table);
+  const SheetPlaces& at = Places();
   DataSheetWriter writer;
-  writer.AddTemplates(table, 0, kHeaderLast, controls);
+  writer.AddTemplates(table, 0, at.headerLast, controls);
   const std::vector<Reading> rows = grid_.UsedRows();
   if (rows.empty()) {
-    writer.AddTemplates(table, kStageOpen, kStageOpen, controls);
-    writer.AddTemplates(table, kStageClose, kStageClose, controls);
+    writer.AddTemplates(table, at.stageOpen, at.stageOpen, controls);
+    writer.AddTemplates(table, at.stageClose, at.stageClose, controls);
   } else {
     // A sheet of the device 9 whose first stage has ΔV but no ΔH is of volumes.
     const Reading& first = rows.front();
@@ -357,21 +359,21 @@ bool CPrsmtView::WriteDataSheet() {
   for (size_t i : OrderRecordIndices(rows, sounding::WriterRowOrder(kPmColumn, BlankRecords::Keyed))) {
     const Reading& r = rows[i];
     auto cell = [&r](int column) { return column - 1 < static_cast<int>(r.size()) ? r[column - 1] : std::string(); };
-    const FieldValues stageValues = [&cell](int k) {
-      if (k >= kPmField && k <= kPField) return cell(k - kPmField + kPmColumn);
-      if (k >= kDeltaVField && k < kDeltaVField + 6) return cell(k - kDeltaVField + kDeltaVColumn);
+    const FieldValues stageValues = [&cell, &at](int k) {
+      if (k >= at.pmField && k <= at.pField) return cell(k - at.pmField + kPmColumn);
+      if (k >= at.deltaVField && k < at.deltaVField + 6) return cell(k - at.deltaVField + kDeltaVColumn);
       return std::string();
     };
-    writer.AddTemplates(table, kStageOpen, kStageValuesLast, stageValues);
+    writer.AddTemplates(table, at.stageOpen, at.stageValuesLast, stageValues);
     auto reading = [&](const std::string& seconds, const std::string& value, bool onlyItsColumn) {
       const FieldValues values = [&](int k) {
-        if (k == kSecondsField) return seconds;
-        if (k == kVmField) return vm ? value : std::string();
-        if (k == kHmField) return vm ? std::string() : value;
+        if (k == at.secondsField) return seconds;
+        if (k == at.vmField) return vm ? value : std::string();
+        if (k == at.hmField) return vm ? std::string() : value;
         return std::string();
       };
-      const int other = vm ? kReadingOpen + 3 : kReadingOpen + 2;  // the Hm or the Vm line
-      writer.AddTemplates(table, kReadingOpen, kReadingClose, values,
+      const int other = vm ? at.hmLine : at.vmLine;
+      writer.AddTemplates(table, at.readingOpen, at.readingClose, values,
                           [onlyItsColumn, other](int index) { return onlyItsColumn && index == other; });
     };
     const std::string zero = cell(kReading0Column);
@@ -380,9 +382,9 @@ bool CPrsmtView::WriteDataSheet() {
     } else {
       for (int s = 0; s < 5; ++s) reading(kReadingSeconds[s], cell(kFirstReadingColumn + s), false);
     }
-    writer.AddTemplates(table, kDerivedFirst, kStageClose, stageValues);
+    writer.AddTemplates(table, at.derivedFirst, at.stageClose, stageValues);
   }
-  writer.AddTemplates(table, kTrailerFirst, table.lastIndex(), controls);
+  writer.AddTemplates(table, at.trailerFirst, table.lastIndex(), controls);
   return WriteSheet(writer);
 }
 

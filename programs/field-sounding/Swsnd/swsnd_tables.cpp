@@ -2,28 +2,48 @@
 
 #include "framework/app/framework_strings.h"
 #include "framework/view/form_builder.h"
+#include "programs/field-sounding/shared/measurement_sheet.h"
 
 namespace vemtra::swsnd {
 
+namespace {
+
+using sounding::MeasurementColumn;
+
+// The measurement block, grid columns 1 to 6: element, entry field, grid
+// heading and width, the entry's caption, symbol and unit.
+constexpr MeasurementColumn kMeasurementColumns[kColumns] = {
+    {"荷重", kLoad, "荷重Wsw", 64, "荷重Wsw", "", "N"},
+    {"半回転数", kHalfTurns, "半回転数", 64, "半回転数Na", "", ""},
+    {"貫入深さ", kDepth, "貫入深さD", 70, "貫入深さD", "", "m"},
+    {"貫入量", kPenetration, "貫入量L", 66, "貫入量", "L", "cm"},
+    {"貫入量1m当たりの半回転数", kNsw, "Ｎsw", 64, "Nsw", "", ""},
+    {"記事", kRemark, "記事", 140, "記事", "", ""},
+};
+static_assert(kMeasurementColumns[kLoadColumn - 1].control == kLoad);
+static_assert(kMeasurementColumns[kHalfTurnsColumn - 1].control == kHalfTurns);
+static_assert(kMeasurementColumns[kDepthColumn - 1].control == kDepth);
+static_assert(kMeasurementColumns[kPenetrationColumn - 1].control == kPenetration);
+static_assert(kMeasurementColumns[kNswColumn - 1].control == kNsw);
+
+}  // namespace
+
 // The captions are the form's labels and the grid's headings.
 DataSheetTemplateTable& SheetTable() {
-  static DataSheetTemplateTable table({
-      Open("試験情報"),
-      Field("載荷装置の種類", kLoadingDevice, "載荷装置の種類"),
-      Field("回転装置の種類", kRotatingDevice, "回転装置の種類"),
-      Field("天候", kWeather, "天候"),
-      Open("測定"),
-      Field("荷重", kLoad, "荷重Wsw"),
-      Field("半回転数", kHalfTurns, "半回転数"),
-      Field("貫入深さ", kDepth, "貫入深さD"),
-      Field("貫入量", kPenetration, "貫入量L"),
-      Field("貫入量1m当たりの半回転数", kNsw, "Ｎsw"),
-      Field("記事", kRemark, "記事"),
-      Close("測定"),
-      Close("試験情報"),
-      Field("コメント", kComment),
-      Close("スウェーデン式サウンディング試験データシート情報"),
-  });
+  static DataSheetTemplateTable table(SheetLines({
+      {
+          Open("試験情報"),
+          Field("載荷装置の種類", kLoadingDevice, "載荷装置の種類"),
+          Field("回転装置の種類", kRotatingDevice, "回転装置の種類"),
+          Field("天候", kWeather, "天候"),
+      },
+      sounding::MeasurementBlockLines(kMeasurementColumns),
+      {
+          Close("試験情報"),
+          Field("コメント", kComment),
+          Close("スウェーデン式サウンディング試験データシート情報"),
+      },
+  }));
   return table;
 }
 
@@ -37,27 +57,22 @@ const GridProfile& MeasurementGrid() {
     // there are (an export file stops at its own table's rows).
     p.keepExtraRecords = true;
     // The columns are the measurement block's fields.
-    const DataSheetTemplateTable& table = SheetTable();
-    const int widths[kColumns] = {64, 64, 70, 66, 64, 140};
-    for (int c = 1; c <= kColumns; ++c) {
-      const int id = table.controlOfField(kFirstRowField + c - 1);
-      p.columns.push_back({c == kColumns ? 2 : 1, id, widths[c - 1], table.captionOf(id)});
-    }
+    p.columns = sounding::MeasurementGridColumns(kMeasurementColumns);
     p.keyKind = KeyKind::Real;
-    p.keyField = 3;
-    p.keyRules = {{3, true, true, 0, 10000}};
+    p.keyField = kDepthColumn;
+    p.keyRules = {{kDepthColumn, true, true, 0, 10000}};
     p.keyRangeMessage = 4012;
     p.keyLabel = "貫入深さ";
     p.addButton = kAdd;
     p.overwriteButton = kOverwrite;
     p.deleteButton = kDelete;
     p.firstField = kDepth;
-    p.defaultTextFields = {1, 3};
+    p.defaultTextFields = {kLoadColumn, kDepthColumn};
     // The depth's own handler works out L and Nsw before the row is updated.
     p.syncFields = {kLoad, kHalfTurns, kNsw, kRemark};
     p.addToggleField = kDepth;
     // The reader drops a block whose depth is not a number.
-    p.usedRecordKey = {{3}, true, {}, 906};
+    p.usedRecordKey = {{kDepthColumn}, true, {}, 906};
     return p;
   }();
   return profile;
@@ -85,13 +100,8 @@ plat::Layout FormLayout() {
   y += 34;
   const GridProfile& grid = MeasurementGrid();
   const int gw = layout_parts::gridWidth(grid);
-  const int below = f.gridWithEntries(grid, 8, y, 16, {kRemark},
-                                      {{"荷重Wsw", "", "N"},
-                                       {"半回転数Na", "", ""},
-                                       {"貫入深さD", "", "m"},
-                                       {"貫入量", "L", "cm"},
-                                       {"Nsw", "", ""},
-                                       {"記事", "", ""}});
+  const int below =
+      f.gridWithEntries(grid, 8, y, 16, {kRemark}, sounding::MeasurementEntryLabels(kMeasurementColumns));
   // The entry fields of a row: L is worked out, Nsw too while 1013 is on.
   for (auto& spec : f.out)
     if (spec.id == kPenetration) spec.flags |= st::ReadOnly | st::NoTabStop;

@@ -36,15 +36,14 @@ constexpr int kCancel = 1001;
 
 constexpr int kRows = 1351;
 constexpr int kColumns = 6;
+// The grid's columns the code reads, the measurement block's fields in
+// order (column 6 the remark).
+constexpr int kLoadColumn = 1, kHalfTurnsColumn = 2, kDepthColumn = 3, kPenetrationColumn = 4, kNswColumn = 5;
 inline constexpr const char* kGraphScratchFile = "\\A0001.tmp";
 
-// Templates 0 to 14: fields 1 to 3 the header combos, 4 to 9 the grid
-// columns 1 to 6, 10 the comment.
+// The header combos, the measurement block (the grid's columns), the
+// comment.
 DataSheetTemplateTable& SheetTable();
-constexpr int kBlockOpen = 4;
-constexpr int kBlockClose = 11;
-constexpr int kTestClose = 12;
-constexpr int kFirstRowField = 4;
 
 const GridProfile& MeasurementGrid();
 const ExportFormat& ExportFileFormat();

@@ -7,15 +7,15 @@
 #include "framework/app/program_table.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
 #include "programs/field-sounding/Swsnd/swsnd_tables.h"
+#include "programs/field-sounding/shared/measurement_sheet.h"
 #include "programs/field-sounding/shared/next_value.h"
-#include "programs/field-sounding/shared/sounding_form.h"
 
 namespace vemtra {
 
@@ -45,23 +45,24 @@ CSwsndView::CSwsndView() : grid_(*this, MeasurementGrid()), graphs_({{kGraphScra
   SetFormGrid(&grid_);
   grid_.hooks.validate = [this](int count, int report) { return ValidateFields(count, report); };
   grid_.hooks.defaultCellText = [this](int row, int column) -> std::string {
-    if (column == 1 && IsCheckBoxOn(*this, kSameLoad) && row > 1) return grid_.Field(row - 1, 1);
-    if (column == 3 && IsCheckBoxOn(*this, kAutoStep) && row >= 3)
-      return ExtrapolateNextValue(grid_.Field(row - 2, 3), grid_.Field(row - 1, 3), kCellStepThreshold);
+    if (column == kLoadColumn && IsCheckBoxOn(*this, kSameLoad) && row > 1) return grid_.Field(row - 1, kLoadColumn);
+    if (column == kDepthColumn && IsCheckBoxOn(*this, kAutoStep) && row >= 3)
+      return ExtrapolateNextValue(grid_.Field(row - 2, kDepthColumn), grid_.Field(row - 1, kDepthColumn),
+                                  kCellStepThreshold);
     return {};
   };
   grid_.hooks.afterCopy = [this](int row, int column) {
     // A click shows the whole row (column 0); an edit of the depth moves L.
-    if (column != 0 && column != 3) return;
-    const std::string l = ComputePenetration(grid_.Field(row, 3));
+    if (column != 0 && column != kDepthColumn) return;
+    const std::string l = ComputePenetration(grid_.Field(row, kDepthColumn));
     if (!l.empty()) {
       setTextSilently(kPenetration, l);
-      grid_.SetField(row, 4, l);
+      grid_.SetField(row, kPenetrationColumn, l);
     }
-    const std::string nsw = ComputeNsw(grid_.Field(row, 2), l);
+    const std::string nsw = ComputeNsw(grid_.Field(row, kHalfTurnsColumn), l);
     if (!nsw.empty()) {
       setTextSilently(kNsw, nsw);
-      grid_.SetField(row, 5, nsw);
+      grid_.SetField(row, kNswColumn, nsw);
     }
   };
 }
@@ -91,7 +92,7 @@ std::string CSwsndView::ComputePenetration(const std::string& depth) const {
   double p = 0;
   const int last = grid_.GetLastUsedRow();
   for (int r = 1; r <= last; ++r) {
-    const double v = number(grid_.Field(r, 3));
+    const double v = number(grid_.Field(r, kDepthColumn));
     if (v < d && v > 0 && v > p) p = v;
   }
   return FixedText((d - p) * 100, 1);
@@ -116,7 +117,7 @@ int CSwsndView::ValidateFields(int count, int report) {
     return 0;
   }
   const int valid = grid_.StandardValidateFields(count, report);
-  if (number(staged[1]) <= 1.001) plat::messageBox(4010);
+  if (number(staged[kLoadColumn]) <= 1.001) plat::messageBox(4010);
   return valid;
 }
 
@@ -145,10 +146,11 @@ void CSwsndView::OnButtonAdd() {
   }
   const bool step = IsCheckBoxOn(*this, kAutoStep) == 1, sameLoad = IsCheckBoxOn(*this, kSameLoad) == 1;
   if (added >= 2 && step) {
-    const std::string next = ExtrapolateNextValue(grid_.Field(added - 1, 3), grid_.Field(added, 3), kAddStepThreshold);
+    const std::string next = ExtrapolateNextValue(grid_.Field(added - 1, kDepthColumn), grid_.Field(added, kDepthColumn),
+                                                  kAddStepThreshold);
     if (!next.empty()) setText(kDepth, next);
   }
-  if (added >= 1 && sameLoad) setText(kLoad, grid_.Field(added, 1));
+  if (added >= 1 && sameLoad) setText(kLoad, grid_.Field(added, kLoadColumn));
   int focus = kDepth;
   if (added >= 2 && step) focus = sameLoad ? kHalfTurns : kLoad;
   grid_.ClearCurrentRow();
@@ -197,11 +199,11 @@ bool CSwsndView::ImportExportFile(const std::vector<std::string>& lines, GridRec
   setText(kRotatingDevice, t.Z(17));
   setText(kWeather, t.Z(18));
   for (int r = 1; r <= kRows; ++r) {
-    if (!StartsLikeNumber(t.A(r, 1)) || !StartsLikeNumber(t.A(r, 3))) break;
+    if (!StartsLikeNumber(t.A(r, kLoadColumn)) || !StartsLikeNumber(t.A(r, kDepthColumn))) break;
     std::vector<std::string> row(kColumns + 1);
     for (int k = 1; k <= kColumns; ++k) row[k] = t.A(r, k);
-    row[1] = format("%g", number(row[1]) * 1000);   // kN into N
-    row[4] = FixedText(number(row[4]) * 100, 1);  // m into cm
+    row[kLoadColumn] = format("%g", number(row[kLoadColumn]) * 1000);               // kN into N
+    row[kPenetrationColumn] = FixedText(number(row[kPenetrationColumn]) * 100, 1);  // m into cm
     records.push_back(row);
   }
   ReportDroppedExportRows(t.droppedARows(), ExportFileFormat().aRows, 'A');
@@ -210,14 +212,15 @@ bool CSwsndView::ImportExportFile(const std::vector<std::string>& lines, GridRec
 
 void CSwsndView::ReadSheet(const std::vector<std::string>& lines, GridRecords& records) {
   DataSheetTemplateTable& table = SheetTable();
+  const sounding::MeasurementBlock measurement(table);
   std::vector<std::string> row(kColumns + 1);
-  auto headerSink = [this, &table](int k, const std::string& v, bool) {
-    if (k < kFirstRowField || k >= kFirstRowField + kColumns) setText(table.controlOfField(k), v);
+  auto headerSink = [this, &table, &measurement](int k, const std::string& v, bool) {
+    if (measurement.columnOf(k) == 0) setText(table.controlOfField(k), v);
   };
   ElementNameReader reader;
   const int header = reader.AddState(table, headerSink);
-  const int block = reader.AddState(table, [&row](int k, const std::string& v, bool) {
-    if (k >= kFirstRowField && k < kFirstRowField + kColumns) row[k - kFirstRowField + 1] = v;
+  const int block = reader.AddState(table, [&row, &measurement](int k, const std::string& v, bool) {
+    if (const int c = measurement.columnOf(k); c > 0) row[c] = v;
   });
   const int trailer = reader.AddState(table, headerSink);
   reader.AddSectionLine("試験情報", header);
@@ -226,7 +229,7 @@ void CSwsndView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   reader.AddLineAction("/測定", [&] {
     if (reader.state() != block) return;
     // A block whose depth is not a number is dropped.
-    if (StartsLikeNumber(row[3])) records.push_back(row);
+    if (StartsLikeNumber(row[kDepthColumn])) records.push_back(row);
     row.assign(kColumns + 1, std::string());
     reader.SetState(block);
   });
@@ -242,11 +245,9 @@ void CSwsndView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
 
 void CSwsndView::OnLoadDataSheet() {
   graphs_.BeginSplit();
-  GridRecords records;
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
-    if (!ImportExportFile(*lines, records)) ReadSheet(*lines, records);
-  }
-  grid_.StartUp(records);
+  grid_.StartUp(sounding::ReadMeasurementRows(
+      [this](const std::vector<std::string>& lines, GridRecords& records) { return ImportExportFile(lines, records); },
+      [this](const std::vector<std::string>& lines, GridRecords& records) { ReadSheet(lines, records); }));
   OnClickedAutoCalc();
   resetContent(kWeather);
   FillComboLists(*this, WordLists());
@@ -258,37 +259,25 @@ bool CSwsndView::WriteDataSheet() {
   const DataSheetTemplateTable& table = SheetTable();
   DataSheetWriter writer;
   const FieldValues controls = ControlValues(*this, table);
-  writer.AddTemplates(table, 0, kBlockOpen - 1, controls);
-  // A row without any text between used rows is left out: written, it
-  // would give an empty block and a negative penetration after it.
-  const std::vector<size_t> order =
-      OrderRecordIndices(grid_.UsedRows(), sounding::WriterRowOrder(3, BlankRecords::LeftOut));
-  if (order.empty()) {
-    writer.AddTemplates(table, kBlockOpen, kBlockOpen, controls);
-    writer.AddTemplates(table, kBlockClose, kBlockClose, controls);
-  }
   const bool autoCalc = IsCheckBoxOn(*this, kAutoCalc) == 1;
   double previous = 0;
-  for (size_t i : order) {
-    std::vector<std::string> v = grid_.Record(static_cast<int>(i) + 1);
-    const double depth = number(v[3]);
+  sounding::AddMeasurementBlocks(writer, table, controls, grid_, kDepthColumn, [&](std::vector<std::string>& v) {
+    const double depth = number(v[kDepthColumn]);
     const double d = depth - previous;
     previous = depth;
     const double l = d * 100;
-    if (std::fabs(l - number(v[4])) > 0.00001) v[4] = FixedText(l, 1);
+    if (std::fabs(l - number(v[kPenetrationColumn])) > 0.00001) v[kPenetrationColumn] = FixedText(l, 1);
     if (autoCalc) {
-      if (!StartsLikeNumber(v[2])) {
-        v[5].clear();
+      if (!StartsLikeNumber(v[kHalfTurnsColumn])) {
+        v[kNswColumn].clear();
       } else if (d > 0.0001) {
-        const double nsw = number(v[2]) / d;
-        if (std::fabs(nsw - number(v[5])) > 0.00001) v[5] = FixedText(nsw, 0);
+        const double nsw = number(v[kHalfTurnsColumn]) / d;
+        if (std::fabs(nsw - number(v[kNswColumn])) > 0.00001) v[kNswColumn] = FixedText(nsw, 0);
       }
     }
-    writer.AddTemplates(table, kBlockOpen, kBlockClose,
-                        [&v](int k) { return k >= kFirstRowField && k < kFirstRowField + kColumns ? v[k - kFirstRowField + 1] : std::string(); });
-  }
+  });
   graphs_.AddTo(writer, 0);
-  writer.AddTemplates(table, kTestClose, table.lastIndex(), controls);
+  writer.AddTemplates(table, TemplateIndex(table, CloseTag("試験情報")), table.lastIndex(), controls);
   return WriteSheet(writer);
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/readings/record_order.h"
 #include "framework/folders/folders.h"
@@ -18,11 +19,8 @@ namespace vemtra {
 namespace {
 
 constexpr size_t kSummaryLimit = 16;  // appending stops once the summary is longer
-// Templates of the section.
-constexpr int kTypeTemplate = 1;
-constexpr int kBlockFirst = 2;  // "<回転角荷重測定>"
-constexpr int kBlockLast = 7;   // "</回転角荷重測定>"
-constexpr int kSectionLast = 8;
+// The reading block of the section, "<回転角荷重測定>" to its closing line.
+constexpr const char* kReadingBlock = "回転角荷重測定";
 
 std::string formatG(double v) {
   char buf[64];
@@ -156,10 +154,12 @@ void CVaneMeasurementDlg::ReadSection(std::vector<std::vector<std::string>>& row
   // Values are taken between "<測定>" or a reading's opening line and
   // "</測定>"; a reading's closing line hands it on wherever it stands.
   bool open = false;
+  const DataSheetTemplateTable& t = SectionTable();
+  const TemplateSpan span = BlockSpan(t, kReadingBlock);
   RecordBlock block;
-  block.firstField = 2;
-  block.lastField = 5;
-  block.closeTemplate = kBlockLast;
+  block.firstField = t.fieldIndex(span.first + 1);
+  block.lastField = t.fieldIndex(span.last - 1);
+  block.closeTemplate = span.last;
   block.leaveAfterBlock = true;
   // A block with only the load is no reading.
   block.onRecord = [&rows](const std::vector<std::string>& r) {
@@ -272,10 +272,13 @@ bool CVaneMeasurementDlg::WriteMeasurementSection() {
   const std::string type = getText(kMeasureType);
   const int n = grid_->GetLastUsedRow();
   const DataSheetTemplateTable& t = SectionTable();
+  const int typeTemplate = TemplateNamed(t, "測定_測定の種類");
+  const TemplateSpan span = BlockSpan(t, kReadingBlock);
+  const int firstField = t.fieldIndex(span.first + 1);  // grid column 1
   DataSheetWriter writer;
-  writer.AddTemplates(t, 0, kTypeTemplate, [&](int k) { return k == 1 ? type : std::string(); });
+  writer.AddTemplates(t, 0, typeTemplate, [&](int k) { return k == t.fieldIndex(typeTemplate) ? type : std::string(); });
   if (n == 0) {
-    writer.AddTemplates(t, kBlockFirst, kBlockLast, [](int) { return std::string(); });
+    writer.AddTemplates(t, span.first, span.last, [](int) { return std::string(); });
   } else {
     // Ascending angle (a cell that is not a number counts as its leading
     // number or 0); equal angles keep grid order; empty rows among the used
@@ -291,14 +294,15 @@ bool CVaneMeasurementDlg::WriteMeasurementSection() {
     byAngle.blank = BlankRecords::Keyed;
     for (size_t index : OrderRecordIndices(records, byAngle)) {
       const int row = static_cast<int>(index) + 1;
-      writer.AddTemplates(t, kBlockFirst, kBlockLast, [&](int k) { return grid_->Field(row, k - 1); });
+      writer.AddTemplates(t, span.first, span.last, [&](int k) { return grid_->Field(row, k - firstField + 1); });
       for (int c = 1; c <= 4; ++c) {
         const std::string cell = grid_->Field(row, c);
         if (!cell.empty() && plat::cp932Length(summary) <= kSummaryLimit) summary += cell + ",";
       }
     }
   }
-  writer.AddTemplates(t, kSectionLast, kSectionLast, [](int) { return std::string(); });
+  const int sectionLast = TemplateIndex(t, CloseTag("測定"));
+  writer.AddTemplates(t, sectionLast, sectionLast, [](int) { return std::string(); });
   const std::string path = CurrentRun().g_strWorkFolder + ScratchFileName(m_nMeasurementNo);
   if (ScratchFileName(m_nMeasurementNo).empty() ||
       !plat::writeFileBytesAtomic(path, writer.bytes(), plat::Durability::Transient)) {

@@ -1,6 +1,7 @@
 #include "programs/field-sounding/Vnshr/vnshr_tables.h"
 
 #include "framework/app/framework_strings.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/view/form_builder.h"
 #include "framework/view/layout_parts.h"
 
@@ -33,6 +34,10 @@ DataSheetTemplateTable& ResultsTable() {
   }();
   return table;
 }
+
+int TypeTemplate(int column) { return TemplateIndex(ResultsTable(), ValueTemplate("せん断強さ_測定の種類"), column); }
+
+int FirstGraphField() { return FieldNamed(ResultsTable(), "グラフ番号"); }
 
 const GraphTitleTable& GraphTitles() {
   static const GraphTitleTable titles = {{"1", "荷重,トルク-回転角グラフ", "0"}, {"", "", ""}};

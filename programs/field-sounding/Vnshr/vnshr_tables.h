@@ -28,9 +28,10 @@ constexpr int kCancel = 1001;
 // three columns, 16 to 20 the graph entry, 21 the comment).
 DataSheetTemplateTable& HeaderTable();
 DataSheetTemplateTable& ResultsTable();
-constexpr int kColumnTemplates = 7;      // one "<せん断強さの算出>" block
-constexpr int kTypeTemplates[3] = {1, 8, 15};
-constexpr int kFirstGraphField = 16;
+// In ResultsTable(), found by their lines: the type line of column c's
+// block (c 0 to 2) and the graph entry's first field.
+int TypeTemplate(int column);
+int FirstGraphField();
 
 const GraphTitleTable& GraphTitles();
 GraphOneDlgProfile GraphDialogProfile();

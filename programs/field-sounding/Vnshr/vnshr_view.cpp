@@ -5,6 +5,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/grid/list_grid.h"
@@ -90,6 +91,8 @@ void CVnshrView::OnLoadDataSheet() {
   std::array<bool, 3> columnTaken{};
   const DataSheetTemplateTable& header = HeaderTable();
   const DataSheetTemplateTable& results = ResultsTable();
+  const int typeTemplates[3] = {TypeTemplate(0), TypeTemplate(1), TypeTemplate(2)};
+  const int firstGraphField = FirstGraphField();
 
   ElementNameReader reader;
   const int headerState = reader.AddState(header, [this, &header](int k, const std::string& v, bool) {
@@ -101,7 +104,7 @@ void CVnshrView::OnLoadDataSheet() {
       [&](int k, const std::string& v, bool) {
         int target = -1;
         for (int c = 0; c < 3; ++c) {
-          if (k != results.fieldIndex(kTypeTemplates[c])) continue;
+          if (k != results.fieldIndex(typeTemplates[c])) continue;
           // The type chooses the column; a column takes one block: a
           // second block of a type goes to the first column still free.
           const int number = TextToInt(v);
@@ -113,7 +116,7 @@ void CVnshrView::OnLoadDataSheet() {
                 break;
               }
           columnTaken[column] = true;
-          target = kTypeTemplates[column];
+          target = typeTemplates[column];
         }
         const int id = results.controlOfField(target < 0 ? k : results.fieldIndex(target));
         setText(id, getText(id) + v);
@@ -123,8 +126,8 @@ void CVnshrView::OnLoadDataSheet() {
       true);
   const int graphState = reader.AddState(results, [&](int k, const std::string& v, bool) {
     if (int id = results.controlOfField(k); id > 0) setText(id, v);
-    if (k >= kFirstGraphField && k < kFirstGraphField + GraphEntry::kFieldCount) {
-      m_astrGraphValues.setField(k - kFirstGraphField + 1, v);
+    if (k >= firstGraphField && k < firstGraphField + GraphEntry::kFieldCount) {
+      m_astrGraphValues.setField(k - firstGraphField + 1, v);
       if (plat::cp932Length(graphSummary) <= kGraphSummaryLimit) graphSummary += v + ",";
     }
   });
@@ -193,9 +196,10 @@ bool CVnshrView::WriteDataSheet() {
   measurements_.AddAllTo(writer);
   const DataSheetTemplateTable& results = ResultsTable();
   const FieldValues controls = ControlValues(*this, results);
+  const int firstGraphField = FirstGraphField();
   writer.AddTable(results, [&](int field) {
-    if (field >= kFirstGraphField && field < kFirstGraphField + GraphEntry::kFieldCount)
-      return m_astrGraphValues.field(field - kFirstGraphField + 1);
+    if (field >= firstGraphField && field < firstGraphField + GraphEntry::kFieldCount)
+      return m_astrGraphValues.field(field - firstGraphField + 1);
     return controls(field);
   });
   return WriteSheet(writer);

@@ -6,6 +6,7 @@
 #include "framework/app/program_table.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/settings/settings_store.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr double kNextDepthThreshold = 0.0001;
 constexpr size_t kGraphSummaryBytes = 128;
-// The trailer's template "</試験情報>": the comment's search starts after it.
-constexpr int kTrailerTestClose = 9;
 
 GridProfile coneGrid(const ConeProgram& program) {
   GridProfile p;
@@ -212,7 +211,8 @@ void CConeView::OnLoadDataSheet() {
   });
   reader.AddSectionLineContaining("グラフ DTD_version", graph, 0, [&summary] { summary.clear(); });
   reader.AddLineAction("/試験情報", [&] { setText(kGraphSummary, summary); });
-  reader.AddSectionLine("/試験情報", trailer, kTrailerTestClose);
+  // The comment's search starts after the trailer's "</試験情報>".
+  reader.AddSectionLine("/試験情報", trailer, TemplateIndex(trailer_, CloseTag("試験情報")));
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
   grid_.StartUp(records);
   if (program_.autoCalcDisablesQrd) OnClickedAutoCalc();

@@ -6,6 +6,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
 #include "framework/text/text_helpers.h"
@@ -260,7 +261,8 @@ void CDensityMeasurementDlg::ReadSection() {
       if (profile_.generalTable->controlOfField(field) == profile_.soilCombo) setSoilName(value);
       else controls(field, value, a);
     });
-    reader.AddSectionLine("一般情報", general, 1);
+    // The search starts at the block's own opening line.
+    reader.AddSectionLine("一般情報", general, TemplateIndex(*d.generalTable, OpenTag("一般情報")));
   }
   if (d.averageTable) reader.AddSectionLine("平均値", reader.AddState(*d.averageTable, ControlSink(*this, *d.averageTable)), 0);
 

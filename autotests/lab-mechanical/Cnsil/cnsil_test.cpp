@@ -46,14 +46,14 @@ TEST(Cnsil, TemplateTables) {
   s.BuildIndexMap();
   EXPECT_EQ(s.fieldCount(), kStageFields);
   EXPECT_EQ(s.templateAt(0), "<載荷>");
-  EXPECT_EQ(s.fieldIndex(kStageReadingsTemplate), kReadingsField);
+  EXPECT_EQ(s.fieldIndex(4), kReadingsField);
   EXPECT_EQ(s.templateAt(27), "<圧密度100読み>%s</圧密度100読み>");
   EXPECT_EQ(s.fieldIndex(27), 27);
   EXPECT_EQ(s.templateAt(s.lastIndex()), "</載荷>");
 
   const DataSheetTemplateTable& t = TrailerTable();
-  EXPECT_EQ(t.templateAt(kTrailerResultsEnd), "</試験結果>");
-  EXPECT_EQ(t.templateAt(kTrailerSheetEnd), "</試験情報>");
+  EXPECT_EQ(t.templateAt(3), "</試験結果>");
+  EXPECT_EQ(t.templateAt(4), "</試験情報>");
   EXPECT_EQ(t.templateAt(t.lastIndex()), "</土の段階載荷による圧密試験データシート情報>");
 
   // Every control a table or the grid names is on the form, each id once.

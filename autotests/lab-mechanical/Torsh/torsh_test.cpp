@@ -21,8 +21,8 @@ TEST(Torsh, SheetTablesHoldTheirTemplatesAndFields) {
   const DataSheetTemplateTable& tail = torsh::TailTable();
   EXPECT_EQ(tail.lastIndex(), 29);
   EXPECT_EQ(tail.fieldCount(), 18);
-  EXPECT_EQ(tail.templateAt(torsh::kTailGraphOpen), "<グラフ DTD_version=\"04\">");
-  EXPECT_EQ(tail.templateAt(torsh::kTailGraphClose), "</グラフ>");
+  EXPECT_EQ(tail.templateAt(25), "<グラフ DTD_version=\"04\">");
+  EXPECT_EQ(tail.templateAt(26), "</グラフ>");
   EXPECT_EQ(torsh::HeadTable().lastIndex(), 11);
   EXPECT_EQ(torsh::HeadTable().fieldCount(), 9);
 }

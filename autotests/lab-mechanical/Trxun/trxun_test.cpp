@@ -63,7 +63,7 @@ TEST(Trxun, EveryBoundFieldHasItsControl) {
     EXPECT_EQ(spec.lastIndex(), 60);
     EXPECT_EQ(spec.controlOfField(spec.fieldIndex(1)), 1);
     EXPECT_EQ(spec.controlOfField(spec.fieldIndex(36)), 29);
-    EXPECT_EQ(spec.fieldIndex(39), trxun::kFirstStageTableField);
+    EXPECT_EQ(spec.fieldIndex(39), trxun::FirstStageTableField());
     for (int i = 39; i <= 50; ++i) EXPECT_EQ(spec.controlOfField(spec.fieldIndex(i)), 30) << i;
     EXPECT_EQ(spec.controlOfField(spec.fieldIndex(53)), 31);
     EXPECT_EQ(spec.controlOfField(spec.fieldIndex(59)), 36);

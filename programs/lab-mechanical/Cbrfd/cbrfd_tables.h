@@ -25,11 +25,10 @@ constexpr int kComment = 1095;
 constexpr int kOk = 1062;
 constexpr int kCancel = 1063;
 
-// Head templates 0 to 12; result and tail templates 0 to 14 (the graph
-// section goes in before template 12).
+// The head; the results of the two points and the tail (the graph section
+// goes in after the second point's "</試験結果>").
 DataSheetTemplateTable& HeadTable();
 DataSheetTemplateTable& ResultTable();
-constexpr int kLastResultTemplate = 11;  // "</試験結果>" of the second point
 
 const ComboLists& WordLists();
 const GraphTitleTable& GraphTitles();

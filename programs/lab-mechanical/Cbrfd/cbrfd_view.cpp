@@ -2,6 +2,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
 #include "programs/lab-mechanical/Cbrfd/cbrfd_tables.h"
@@ -71,9 +72,10 @@ bool CCbrfdView::WriteDataSheet() {
   sections_.AddTo(writer, 1);
   const DataSheetTemplateTable& results = ResultTable();
   const FieldValues values = ControlValues(*this, results);
-  writer.AddTemplates(results, 0, kLastResultTemplate, values);
+  const int lastResult = TemplateIndex(results, CloseTag("試験結果"), 1);
+  writer.AddTemplates(results, 0, lastResult, values);
   sections_.AddTo(writer, kGraphSection);
-  writer.AddTemplates(results, kLastResultTemplate + 1, results.lastIndex(), values);
+  writer.AddTemplates(results, lastResult + 1, results.lastIndex(), values);
   return WriteSheet(writer);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/folders/folders.h"
 #include "framework/keys/enter_key.h"
 #include "framework/settings/settings_store.h"
@@ -14,11 +15,9 @@ namespace vemtra {
 
 namespace {
 
-constexpr int kRowOpen = 2;      // "<貫入試験>"
-constexpr int kRowClose = 9;     // "</貫入試験>"
-constexpr int kCbr25Template = 10;  // "貫入量2.5mmにおけるCBR"
-constexpr int kLastTemplate = 14;
-constexpr int kFirstRowField = 2;  // fields 2 to 7: the columns of a row
+// A row of the matrix: "<貫入試験>" .. "</貫入試験>", its fields the row's
+// columns in order.
+constexpr const char* kRowBlock = "貫入試験";
 constexpr size_t kSummaryBytes = 12;
 
 using plat::ControlKind;
@@ -47,7 +46,7 @@ DataSheetTemplateTable& CMeasurementDlg::SectionTable() {
   static DataSheetTemplateTable table({
       Open("測定"),
       Field("測点No", kPointName),
-      Open("貫入試験"),  // one row, 2 to 9
+      Open("貫入試験"),  // one row
       Field("読み1", 0),
       Field("読み2", 0),
       Field("貫入量読みの平均値", 0),
@@ -121,7 +120,7 @@ void CMeasurementDlg::ReadSection(const std::string& path) {
   reader.AddSectionLine("貫入試験", rows);
   reader.AddLineAction("貫入試験", [&] { ++row, column = 0; });
   reader.AddLineAction("貫入量2.5mmにおけるCBR", [&] {
-    if (reader.matchPosition() < kCbr25Template) {
+    if (reader.matchPosition() < TemplateNamed(t, "貫入量2.5mmにおけるCBR")) {
       reader.SetState(point, reader.matchPosition());
       return;
     }
@@ -171,11 +170,12 @@ void CMeasurementDlg::onOK() {
   const EditMatrix& table = Table();
   const FieldValues controls = ControlValues(*this, t);
   DataSheetWriter writer;
-  writer.AddTemplates(t, 0, 1, controls);
+  const TemplateSpan row = BlockSpan(t, kRowBlock);
+  const int firstRowField = t.fieldIndex(row.first + 1);
+  writer.AddTemplates(t, 0, row.first - 1, controls);
   for (int r = 1; r <= table.rows(); ++r)
-    writer.AddTemplates(t, kRowOpen, kRowClose,
-                        [&](int k) { return getText(table.id(r, k - kFirstRowField + 1)); });
-  writer.AddTemplates(t, kRowClose + 1, kLastTemplate, controls);
+    writer.AddTemplates(t, row.first, row.last, [&](int k) { return getText(table.id(r, k - firstRowField + 1)); });
+  writer.AddTemplates(t, row.last + 1, t.lastIndex(), controls);
   if (!writer.overlongLines().empty()) {
     const auto& line = writer.overlongLines().front();
     ReportOverlongValue(DataSheetTemplateTable::ElementName(t.templateAt(line.templateIndex)), line.excessBytes);

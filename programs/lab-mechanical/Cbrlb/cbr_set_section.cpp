@@ -3,32 +3,63 @@
 #include <functional>
 
 #include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/readings/readings_text.h"
 
 namespace vemtra::cbrlb {
 
 namespace {
 
-constexpr int kSpecimenOpen = 8;    // "<供試体>"
-constexpr int kSpecimenClose = 79;  // "</供試体>"
-constexpr int kSwellingOpen = 34, kSwellingFirst = 35, kSwellingLast = 39, kSwellingClose = 40;
-constexpr int kPenetrationOpen = 49, kPenetrationFirst = 50, kPenetrationLast = 55, kPenetrationClose = 56;
-constexpr int kAveragesOpen = 80;
-constexpr int kDryDensityTemplate = 81;
-constexpr int kLastTemplate = 86;
-constexpr int kSwellingField = 22, kPenetrationField = 32;
-constexpr int kFieldCount = 55;
+// The parts of the set section, found in its table by their lines.
+struct SetPlaces {
+  TemplateSpan specimen;     // "<供試体>" .. "</供試体>"
+  TemplateSpan swelling;     // its swelling reading "<測定>" .. "</測定>"
+  TemplateSpan penetration;  // its "<貫入試験>" .. "</貫入試験>"
+  int averagesOpen;          // "<平均値>"
+  int dryDensity;            // the averages' dry density, not written again
+  int swellingField;         // the first field of each reading table
+  int penetrationField;
+  int firstSpecimenField;    // the specimen's fields; the header's before
+  int lastSpecimenField;
+  int firstAverageField;
+};
 
-bool isSwellingPart(int field) { return field >= 23 && field <= 26; }
-bool isPenetrationPart(int field) { return field >= 33 && field <= 37; }
+const SetPlaces& Places() {
+  static const SetPlaces places = [] {
+    const DataSheetTemplateTable& t = SetSectionTable();
+    SetPlaces p;
+    p.specimen = BlockSpan(t, "供試体");
+    p.swelling = BlockSpan(t, "測定");
+    p.penetration = BlockSpan(t, "貫入試験");
+    p.averagesOpen = TemplateIndex(t, OpenTag("平均値"));
+    p.dryDensity = TemplateNamed(t, "乾燥密度", p.averagesOpen);
+    p.swellingField = t.fieldIndex(p.swelling.first + 1);
+    p.penetrationField = t.fieldIndex(p.penetration.first + 1);
+    p.firstSpecimenField = t.fieldIndex(p.specimen.first + 1);
+    p.firstAverageField = t.fieldIndex(p.averagesOpen + 1);
+    p.lastSpecimenField = p.firstAverageField - 1;
+    return p;
+  }();
+  return places;
+}
 
-// The grid column of each specimen field (6 to 51), -1 for the swelling
-// and penetration values that only travel in the texts.
+bool isSwellingPart(int field) {
+  return field > Places().swellingField && field < Places().swellingField + kSwellingValues;
+}
+bool isPenetrationPart(int field) {
+  return field > Places().penetrationField && field < Places().penetrationField + kPenetrationValues;
+}
+
+// The grid column of each specimen field, -1 for the swelling and
+// penetration values that only travel in the texts.
 int columnOfField(int field) {
-  if (field < 6 || field > 51 || isSwellingPart(field) || isPenetrationPart(field)) return -1;
-  int column = field - 6;
-  if (field > 26) column -= 4;
-  if (field > 37) column -= 5;
+  const SetPlaces& at = Places();
+  if (field < at.firstSpecimenField || field > at.lastSpecimenField || isSwellingPart(field) ||
+      isPenetrationPart(field))
+    return -1;
+  int column = field - at.firstSpecimenField;
+  if (field > at.swellingField) column -= kSwellingValues - 1;
+  if (field > at.penetrationField) column -= kPenetrationValues - 1;
   return column;
 }
 
@@ -109,8 +140,9 @@ SetSection ReadSetSection(const std::vector<std::string>& lines) {
   SetSection out;
   out.header.assign(5, {});
   out.averages.assign(4, {});
+  const SetPlaces& at = Places();
   enum Part { kOther, kHeader, kSpecimen, kAverage } part = kOther;
-  std::vector<std::string> staged(kFieldCount + 1);
+  std::vector<std::string> staged(t.fieldCount() + 1);
   std::string swelling, penetration;
   // Whether any reading element of the table was met: a table stored as
   // its empty pair alone reads as an empty text (a row of empty values
@@ -121,11 +153,12 @@ SetSection ReadSetSection(const std::vector<std::string>& lines) {
   ElementNameReader reader;
   const int set = reader.AddState(t, [&](int k, const std::string& value, bool) {
     staged[k] = value;
-    if (part == kHeader && k <= 5) out.header[static_cast<size_t>(k - 1)] = value;
-    if (part == kAverage && k >= 52) out.averages[static_cast<size_t>(k - 52)] = value;
+    if (part == kHeader && k < at.firstSpecimenField) out.header[static_cast<size_t>(k - 1)] = value;
+    if (part == kAverage && k >= at.firstAverageField)
+      out.averages[static_cast<size_t>(k - at.firstAverageField)] = value;
     if (part == kSpecimen) specimenValue = true;
-    if (k >= kSwellingField && k < kSwellingField + kSwellingValues) swellingValue = true;
-    if (k >= kPenetrationField && k < kPenetrationField + kPenetrationValues) penetrationValue = true;
+    if (k >= at.swellingField && k < at.swellingField + kSwellingValues) swellingValue = true;
+    if (k >= at.penetrationField && k < at.penetrationField + kPenetrationValues) penetrationValue = true;
   });
   reader.SetState(set, 0, Recognition::NotCounted);
   // A block line that starts the search again from the top, and what it does.
@@ -147,28 +180,28 @@ SetSection ReadSetSection(const std::vector<std::string>& lines) {
   restart("CBR試験", [&] { part = kHeader; });
   restart("供試体", [&] { part = kSpecimen, specimenValue = false; });
   restart("吸水膨張試験", [&] { part = kOther; });
-  restart("/測定", [&] { collect(swelling, kSwellingField, kSwellingValues); });
+  restart("/測定", [&] { collect(swelling, at.swellingField, kSwellingValues); });
   restart("貫入試験", [&] { part = kOther; });
-  restart("/貫入試験", [&] { collect(penetration, kPenetrationField, kPenetrationValues); });
+  restart("/貫入試験", [&] { collect(penetration, at.penetrationField, kPenetrationValues); });
   restart("/供試体", [&] {
     if (specimenValue) {
       std::vector<std::string> row(kSetColumns);
-      for (int k = 6; k <= 51; ++k)
+      for (int k = at.firstSpecimenField; k <= at.lastSpecimenField; ++k)
         if (int c = columnOfField(k); c >= 0) row[static_cast<size_t>(c)] = staged[k];
       out.specimens.push_back(std::move(row));
     }
-    for (int k = 6; k <= 51; ++k) staged[k].clear();
+    for (int k = at.firstSpecimenField; k <= at.lastSpecimenField; ++k) staged[k].clear();
     specimenValue = false;
     part = kOther;
   });
   restart("平均値", [&] { part = kAverage; });
   // These keep the search where it stands (they match no template).
   reader.AddLineAction("/吸水膨張試験", [&] {
-    finish(swelling, swellingValue, kSwellingField);
+    finish(swelling, swellingValue, at.swellingField);
     part = kOther;
   });
   reader.AddLineAction("貫入試験後の含水比", [&] {
-    finish(penetration, penetrationValue, kPenetrationField);
+    finish(penetration, penetrationValue, at.penetrationField);
     part = kOther;
   });
   reader.AddLineAction("/貫入試験後の含水比", [&] { part = kOther; });
@@ -184,7 +217,9 @@ void AddSetSection(DataSheetWriter& writer, const std::vector<std::string>& head
   auto at = [](const std::vector<std::string>& v, int i) {
     return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : std::string();
   };
-  writer.AddTemplates(t, 0, kSpecimenOpen - 1, [&](int k) { return at(header, k - 1); });
+  const SetPlaces& places = Places();
+  const TemplateSpan &swelling = places.swelling, &penetration = places.penetration;
+  writer.AddTemplates(t, 0, places.specimen.first - 1, [&](int k) { return at(header, k - 1); });
   // Up to the last used specimen; empty ones before it are written too.
   size_t used = 0;
   for (size_t r = 0; r < specimens.size(); ++r)
@@ -193,21 +228,22 @@ void AddSetSection(DataSheetWriter& writer, const std::vector<std::string>& head
   for (size_t r = 0; r < used; ++r) {
     const std::vector<std::string>& row = specimens[r];
     int column = 0;
-    for (int i = kSpecimenOpen; i <= kSpecimenClose; ++i) {
-      if (i == kSwellingOpen || i == kSwellingClose || i == kPenetrationOpen || i == kPenetrationClose) continue;
-      if ((i > kSwellingFirst && i <= kSwellingLast) || (i > kPenetrationFirst && i <= kPenetrationLast)) continue;
+    for (int i = places.specimen.first; i <= places.specimen.last; ++i) {
+      if (i == swelling.first || i == swelling.last || i == penetration.first || i == penetration.last) continue;
+      // A reading table's values after its first are written with it.
+      if ((i > swelling.first + 1 && i < swelling.last) || (i > penetration.first + 1 && i < penetration.last)) continue;
       if (t.fieldIndex(i) == 0) {
         writer.AddTemplates(t, i, i, [](int) { return std::string(); });
         continue;
       }
       const std::string cell = at(row, column++);
-      if (i != kSwellingFirst && i != kPenetrationFirst) {
+      if (i != swelling.first + 1 && i != penetration.first + 1) {
         writer.AddTemplates(t, i, i, [&](int) { return cell; });
         continue;
       }
-      const bool swellingBlocks = i == kSwellingFirst;
-      const int open = swellingBlocks ? kSwellingOpen : kPenetrationOpen;
-      const int close = swellingBlocks ? kSwellingClose : kPenetrationClose;
+      const bool swellingBlocks = i == swelling.first + 1;
+      const int open = swellingBlocks ? swelling.first : penetration.first;
+      const int close = swellingBlocks ? swelling.last : penetration.last;
       const int size = swellingBlocks ? kSwellingValues : kPenetrationValues;
       const std::vector<Reading> groups = ReadingGroups(cell, size);
       auto literal = [&](int index) { writer.AddTemplates(t, index, index, [](int) { return std::string(); }); };
@@ -224,8 +260,9 @@ void AddSetSection(DataSheetWriter& writer, const std::vector<std::string>& head
     }
   }
   // The averages; the dry density is not written again.
-  writer.AddTemplates(t, kAveragesOpen, kLastTemplate, [&](int k) { return at(averages, k - 52); },
-                      [](int index) { return index == kDryDensityTemplate; });
+  writer.AddTemplates(t, places.averagesOpen, t.lastIndex(),
+                      [&](int k) { return at(averages, k - places.firstAverageField); },
+                      [&places](int index) { return index == places.dryDensity; });
 }
 
 std::string SetSummary(const std::vector<std::string>& header,

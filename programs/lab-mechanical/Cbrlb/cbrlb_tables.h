@@ -21,11 +21,9 @@ constexpr int kComment = 1095;
 constexpr int kOk = 1000;
 constexpr int kCancel = 1001;
 
-// Templates 0 to 44: the sets go in after template 33, the graph section
-// after template 41.
+// The sets go in after "</貫入条件>", the graph section after the second
+// "</修正CBR試験>".
 DataSheetTemplateTable& SheetTable();
-constexpr int kLastConditionTemplate = 33;  // "</貫入条件>"
-constexpr int kLastModifiedTemplate = 41;   // the second "</修正CBR試験>"
 
 const GraphTitleTable& GraphTitles();
 GraphInfoDlgProfile GraphDialogProfile();

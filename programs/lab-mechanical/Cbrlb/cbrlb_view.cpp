@@ -2,6 +2,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
 #include "programs/lab-mechanical/Cbrlb/cbr_set_dlg.h"
@@ -62,11 +63,13 @@ bool CCbrlbView::WriteDataSheet() {
   const DataSheetTemplateTable& t = SheetTable();
   const FieldValues values = ControlValues(*this, t);
   DataSheetWriter writer;
-  writer.AddTemplates(t, 0, kLastConditionTemplate, values);
+  const int lastCondition = TemplateIndex(t, CloseTag("貫入条件"));
+  const int lastModified = TemplateIndex(t, CloseTag("修正CBR試験"), 1);
+  writer.AddTemplates(t, 0, lastCondition, values);
   for (size_t s = 0; s < 3; ++s) sections_.AddTo(writer, s);
-  writer.AddTemplates(t, kLastConditionTemplate + 1, kLastModifiedTemplate, values);
+  writer.AddTemplates(t, lastCondition + 1, lastModified, values);
   sections_.AddTo(writer, kGraphSection);
-  writer.AddTemplates(t, kLastModifiedTemplate + 1, t.lastIndex(), values);
+  writer.AddTemplates(t, lastModified + 1, t.lastIndex(), values);
   return WriteSheet(writer);
 }
 

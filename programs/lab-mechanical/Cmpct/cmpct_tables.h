@@ -44,10 +44,7 @@ constexpr size_t kSoilLineBytes = 199;
 DataSheetTemplateTable& HeadTable();
 DataSheetTemplateTable& MeasurementTable();
 DataSheetTemplateTable& TailTable();
-// Tail templates 3 to 11 (the graph entry) are where the scratch file's
-// lines go.
-constexpr int kTailGraphFirst = 3;
-constexpr int kTailGraphLast = 11;
+// The tail's graph entry is where the scratch file's lines go.
 
 const GraphTitleTable& GraphTitles();
 const GridProfile& MeasurementGrid();

@@ -4,6 +4,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/dictionary/text_lines.h"
 #include "framework/folders/folders.h"
@@ -222,9 +223,10 @@ bool CCmpctView::WriteDataSheet() {
   }
   const DataSheetTemplateTable& tail = TailTable();
   const FieldValues tailValues = ControlValues(*this, tail);
-  writer.AddTemplates(tail, 0, kTailGraphFirst - 1, tailValues);
+  const TemplateSpan graph = GraphEntrySpan(tail);
+  writer.AddTemplates(tail, 0, graph.first - 1, tailValues);
   graphs_.AddTo(writer);
-  writer.AddTemplates(tail, kTailGraphLast + 1, tail.lastIndex(), tailValues);
+  writer.AddTemplates(tail, graph.last + 1, tail.lastIndex(), tailValues);
   return WriteSheet(writer);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
@@ -119,7 +120,9 @@ SheetContents ParseSheet(const std::string& bytes) {
   });
   // The results follow the stages, or the header when there are none.
   on("試験結果", [&] { reader.SetState(trailer, 0, Recognition::NotCounted); });
-  on("/試験情報", [&] { reader.SetState(trailer, kTrailerSheetEnd, Recognition::NotCounted); });
+  on("/試験情報", [&] {
+    reader.SetState(trailer, TemplateIndex(TrailerTable(), CloseTag("試験情報")), Recognition::NotCounted);
+  });
   reader.AddSectionLineContaining("グラフ DTD_version", graphState, 0, [&] {
     if (!graphFound) out.graphSummary = GetTextBetween(reader.line(), "<", ">");
     graphFound = true;

@@ -26,13 +26,13 @@ constexpr int kCancel = 1063;
 
 // Grid fields.
 constexpr int kStageFields = 27;
-constexpr int kReadingsField = 4;
+constexpr int kReadingsField = 4;  // also the stage table's readings line (checked by a test)
 
 // The sections of the sheet:
 //   header   "<試験情報>" .. "</初期含水比>", 40 fields bound to the form
 //   stage    "<載荷>" .. "</載荷>", one block per stage; field k is grid
-//            field k (template 4 stands for the reading blocks and is not
-//            written itself)
+//            field k (its "<圧密量測定>" line stands for the reading
+//            blocks and is not written itself)
 //   reading  "<圧密量測定>" .. "</圧密量測定>", one block per reading
 //   trailer  "<試験結果>" .. "</試験結果>", the graph section's place, then
 //            "</試験情報>", the comment and the root close tag
@@ -40,9 +40,6 @@ DataSheetTemplateTable& HeaderTable();
 DataSheetTemplateTable& StageTable();
 DataSheetTemplateTable& ReadingTable();
 DataSheetTemplateTable& TrailerTable();
-constexpr int kStageReadingsTemplate = 4;
-constexpr int kTrailerResultsEnd = 3;  // "</試験結果>": the graph section follows
-constexpr int kTrailerSheetEnd = 4;    // "</試験情報>"
 
 // The stage grid's profile (50 rows x 27 fields).
 const GridProfile& StageGridProfile();

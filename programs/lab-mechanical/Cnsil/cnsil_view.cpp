@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
 #include "framework/graph/graph_info_dlg.h"
@@ -122,17 +123,21 @@ bool CCnsilView::WriteDataSheet() {
   });
   const DataSheetTemplateTable& stage = StageTable();
   const DataSheetTemplateTable& reading = ReadingTable();
+  // The stage's readings line stands for its reading blocks.
+  const int readings = TemplateNamed(stage, "圧密量測定");
   for (int row : order) {
     const FieldValues cells = [this, row](int k) { return grid_.Field(row, k); };
-    w.AddTemplates(stage, 0, kStageReadingsTemplate - 1, cells);
+    w.AddTemplates(stage, 0, readings - 1, cells);
     w.AddReadingBlocks(reading, 0, reading.lastIndex(), StageReadingGroups(grid_.ItemData(row - 1)));
-    w.AddTemplates(stage, kStageReadingsTemplate + 1, stage.lastIndex(), cells);
+    w.AddTemplates(stage, readings + 1, stage.lastIndex(), cells);
   }
 
+  // The graph section follows "</試験結果>".
   const DataSheetTemplateTable& trailer = TrailerTable();
-  w.AddTemplates(trailer, 0, kTrailerResultsEnd, ControlValues(*this, trailer));
+  w.AddTemplates(trailer, 0, TemplateIndex(trailer, CloseTag("試験結果")), ControlValues(*this, trailer));
   graphs_.AddTo(w);
-  w.AddTemplates(trailer, kTrailerSheetEnd, trailer.lastIndex(), ControlValues(*this, trailer));
+  w.AddTemplates(trailer, TemplateIndex(trailer, CloseTag("試験情報")), trailer.lastIndex(),
+                 ControlValues(*this, trailer));
   return WriteSheet(w);
 }
 

@@ -28,7 +28,6 @@ constexpr int kOk = 1062, kCancel = 1063;
 // The scratch sections; both follow "</試料情報>" in the sheet.
 constexpr size_t kSpecimenSection = 0;  // "\B0000.tmp"
 constexpr size_t kGraphSection = 1;     // "\B0001.tmp"
-constexpr int kAfterSections = 12;
 
 // The sheet's own lines (16 templates).
 DataSheetTemplateTable& MainTable();

@@ -1,5 +1,6 @@
 #include "programs/lab-mechanical/Cydef/cydef_view.h"
 
+#include "framework/datasheet/template_places.h"
 #include "programs/lab-mechanical/Cydef/cydef_tables.h"
 #include "programs/lab-mechanical/Cydef/specimen_dlg.h"
 
@@ -23,8 +24,9 @@ const SpecimenSectionSpec& spec() {
     // The specimens run up to the graph section's opening line.
     p.sections = SpecimenSectionFiles("/試験情報", TenByteSummary());
     p.reader = {{MainTable, {"試験情報", "/試験情報"}}};
-    p.writer = {TablePiece(MainTable, 0, kAfterSections), SectionPiece(kSpecimenSection),
-                SectionPiece(kGraphSection), TablePiece(MainTable, kAfterSections + 1)};
+    const int afterSections = TemplateIndex(MainTable(), CloseTag("試料情報"));
+    p.writer = {TablePiece(MainTable, 0, afterSections), SectionPiece(kSpecimenSection),
+                SectionPiece(kGraphSection), TablePiece(MainTable, afterSections + 1)};
     p.okId = kOk;
     p.cancelId = kCancel;
     p.specimenButton = kSpecimenButton;

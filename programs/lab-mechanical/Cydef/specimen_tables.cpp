@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/datasheet/template_places.h"
 #include "framework/datasheet/template_table.h"
 
 namespace vemtra::cydef {
@@ -73,21 +74,19 @@ std::vector<std::string> specimenTemplates() {
              "圧密後_B値"});
   t.insert(t.end(), {"</間隙圧係数B_圧密後>", "</間隙圧係数B>"});
   values(t, {"供試体スケッチ", "試験装置スケッチ", "金属製リブスケッチ"});
-  // 89: a loading stage.
+  // A loading stage.
   t.insert(t.end(), {"<載荷>", el("載荷段階"), "<繰返し載荷試験前>"});
   values(t, {"繰返し載荷試験前_軸変位量", "繰返し載荷試験前_体積変化量", "繰返し載荷試験前_高さ", "繰返し載荷試験前_外径Dn",
              "繰返し載荷試験前_外径Don", "繰返し載荷試験前_内径", "繰返し載荷試験前_体積", "繰返し載荷試験前_断面積",
              "繰返し載荷試験前_間隙比"});
   t.insert(t.end(), {"</繰返し載荷試験前>", "<載荷後>", el("載荷後_軸変位量"), el("載荷後_体積変化量"), "</載荷後>"});
-  // 106: a cycle.
+  // A cycle.
   t.push_back("<繰返し載荷>");
   values(t, {"サイクル", "片振幅軸応力", "片振幅せん断応力", "片振幅軸ひずみ", "片振幅せん断ひずみ", "等価ヤング率",
              "等価せん断剛性率", "履歴減衰率"});
   t.insert(t.end(), {"</繰返し載荷>", "</載荷>", "</供試体>"});
   return t;
 }
-
-constexpr int kStageOpen = 89, kStageClose = 116, kCycleOpen = 106, kCycleClose = 115;
 
 std::vector<SpecimenEntryGroup> groups() {
   using plat::ControlKind;
@@ -149,9 +148,10 @@ SpecimenListProfile makeProfile() {
   }
   p.groups = groups();
   p.templates = specimenTemplates();
-  SpecimenReadingsPart stages{kStageOpen, kStageClose, kLoadingButton, "載荷", 2};
-  stages.nestedOpenTemplate = kCycleOpen;
-  stages.nestedCloseTemplate = kCycleClose;
+  const auto at = [&p](const char* line) { return TemplateIndex(p.templates, line); };
+  SpecimenReadingsPart stages{at("<載荷>"), at("</載荷>"), kLoadingButton, "載荷", 2};
+  stages.nestedOpenTemplate = at("<繰返し載荷>");
+  stages.nestedCloseTemplate = at("</繰返し載荷>");
   stages.nestedCount = kCycles;
   stages.emptyReadingsKept = true;
   stages.maxReadingsWritten = kMaxStages;

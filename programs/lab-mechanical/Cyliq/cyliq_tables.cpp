@@ -122,15 +122,20 @@ int field(plat::Layout& out, const std::string& caption, int captionWidth, int i
 
 }  // namespace
 
+TemplateSpan RecordSpan() { return BlockSpan(SpecimenTable(), "両振幅軸ひずみ"); }
+
+// The record's values stand where the waveform item would: the items
+// before it are the fields of the same number, those after it follow the
+// record's values.
 int TableFieldOfItem(int item) {
-  if (item >= 1 && item <= 27) return item;
-  if (item == 29 || item == 30) return item + kRecordValues - 1;
+  if (item >= 1 && item < kWaveformItem) return item;
+  if (item > kWaveformItem && item <= kItems) return item + kRecordValues - 1;
   return 0;
 }
 
 int ItemOfTableField(int field) {
-  if (field >= 1 && field <= 27) return field;
-  if (field == 33 || field == 34) return field - kRecordValues + 1;
+  if (field >= 1 && field < kWaveformItem) return field;
+  if (field >= kWaveformItem + kRecordValues && field < kItems + kRecordValues) return field - kRecordValues + 1;
   return 0;
 }
 

@@ -3,6 +3,7 @@
 // of form 101, the sheet's three template tables, the specimen grid (one
 // specimen a column), the graph dialog's constants, the string table and
 // the form's layout.
+#include "framework/datasheet/template_places.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/graph/graph_section.h"
@@ -32,6 +33,8 @@ constexpr int kAdd = 1064, kOverwrite = 1065, kDelete = 1066, kMovePrev = 1104, 
 
 constexpr int kItems = 30;
 constexpr int kSpecimens = 12;
+// The waveform item; in the specimen table the record's first value has its
+// field number (checked by a test).
 constexpr int kWaveformItem = 28;
 constexpr int kRecordValues = 5;  // code, double amplitude, Pc/Pe, σd, Nc
 
@@ -40,7 +43,7 @@ constexpr int kRecordValues = 5;  // code, double amplitude, Pc/Pe, σd, Nc
 //   specimen  "<供試体>" .. "</供試体>", one block per written column: items
 //             1 to 27 are its fields 1 to 27, the five values of a
 //             double-amplitude record fields 28 to 32 (one block of
-//             templates kRecordOpen..kRecordClose per record), items 29
+//             templates "<両振幅軸ひずみ>" .. its close per record), items 29
 //             and 30 fields 33 and 34
 //   tail      the apparatus and rubber sleeve, the graph section's two
 //             tags (replaced by the scratch file), "</試験情報>", the
@@ -48,12 +51,8 @@ constexpr int kRecordValues = 5;  // code, double amplitude, Pc/Pe, σd, Nc
 DataSheetTemplateTable& HeadTable();
 DataSheetTemplateTable& SpecimenTable();
 DataSheetTemplateTable& TailTable();
-constexpr int kRecordOpen = 39;    // "<両振幅軸ひずみ>"
-constexpr int kRecordClose = 45;   // "</両振幅軸ひずみ>"
-constexpr int kSpecimenClose = 49; // "</供試体>"
-constexpr int kFirstRecordField = 28;
-constexpr int kTailBeforeGraph = 10;  // "</ゴムスリーブ>"
-constexpr int kTailAfterGraph = 13;   // "</試験情報>"
+// The record block of SpecimenTable(), found by its lines.
+TemplateSpan RecordSpan();
 
 // Specimen-table field k of grid item i, and back (0: a record value).
 int TableFieldOfItem(int item);

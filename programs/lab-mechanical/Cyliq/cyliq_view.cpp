@@ -2,6 +2,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
@@ -92,10 +93,12 @@ void CCyliqView::OnLoadDataSheet() {
   GridRecords specimens;
   ElementNameReader reader;
   const FieldSink ignore = [](int, const std::string&, bool) {};
+  const TemplateSpan records = RecordSpan();
+  const int firstRecordField = SpecimenTable().fieldIndex(records.first + 1);
   RecordBlock block;
   block.firstField = 1;
   block.lastField = SpecimenTable().fieldCount();
-  block.closeTemplate = kSpecimenClose;
+  block.closeTemplate = TemplateIndex(SpecimenTable(), CloseTag("供試体"));
   block.restartPosition = 0;
   block.onRecord = [this, &specimens](const std::vector<std::string>& staged) {
     std::vector<std::string> items(kItems);
@@ -105,8 +108,8 @@ void CCyliqView::OnLoadDataSheet() {
     waveform_.clear();
     specimens.push_back(std::move(items));
   };
-  const FieldSink recordSink = [this](int k, const std::string& value, bool) {
-    const int v = k - kFirstRecordField;
+  const FieldSink recordSink = [this, firstRecordField](int k, const std::string& value, bool) {
+    const int v = k - firstRecordField;
     if (!inRecord_ || v < 0 || v >= kRecordValues) return;
     record_[v] = value;
     recordRead_ = true;
@@ -119,11 +122,11 @@ void CCyliqView::OnLoadDataSheet() {
   const int tail = reader.AddState(TailTable(), ControlSink(*this, TailTable()), true);
   reader.AddSectionLine("試験情報", head, 0);
   reader.AddSectionLine("供試体", specimen, 0);
-  reader.AddSectionLine("両振幅軸ひずみ", record, kRecordOpen);
-  reader.AddSectionLine("/両振幅軸ひずみ", specimen, kRecordClose);
-  reader.AddSectionLine("/波形記録", specimen, kRecordClose);
+  reader.AddSectionLine("両振幅軸ひずみ", record, records.first);
+  reader.AddSectionLine("/両振幅軸ひずみ", specimen, records.last);
+  reader.AddSectionLine("/波形記録", specimen, records.last);
   reader.AddSectionLine("試験装置", tail, 0);
-  reader.AddSectionLine("/試験情報", tail, kTailAfterGraph);
+  reader.AddSectionLine("/試験情報", tail, TemplateIndex(TailTable(), CloseTag("試験情報")));
   reader.SetState(head, 0, Recognition::NotCounted);
   waveform_.clear();
   inRecord_ = false;
@@ -142,6 +145,7 @@ bool CCyliqView::WriteDataSheet() {
   const FieldValues head = ControlValues(*this, HeadTable());
   const FieldValues tail = ControlValues(*this, TailTable());
   const DataSheetTemplateTable& s = SpecimenTable();
+  const TemplateSpan records = RecordSpan();
   DataSheetWriter w;
   w.AddTable(HeadTable(), head);
   for (int column : SpecimenColumnsToWrite(grid_, IsButtonChecked(*this, kSortCheck))) {
@@ -149,14 +153,15 @@ bool CCyliqView::WriteDataSheet() {
       const int item = ItemOfTableField(k);
       return item > 0 ? grid_.Field(column, item) : std::string();
     };
-    w.AddTemplates(s, 0, kRecordOpen - 1, values);
-    w.AddReadingBlocks(s, kRecordOpen, kRecordClose,
+    w.AddTemplates(s, 0, records.first - 1, values);
+    w.AddReadingBlocks(s, records.first, records.last,
                        ReadingGroups(grid_.Field(column, kWaveformItem), kRecordValues));
-    w.AddTemplates(s, kRecordClose + 1, s.lastIndex(), values);
+    w.AddTemplates(s, records.last + 1, s.lastIndex(), values);
   }
-  w.AddTemplates(TailTable(), 0, kTailBeforeGraph, tail);
+  // The graph section stands between "</ゴムスリーブ>" and "</試験情報>".
+  w.AddTemplates(TailTable(), 0, TemplateIndex(TailTable(), CloseTag("ゴムスリーブ")), tail);
   sections_.AddTo(w, kGraphSection);
-  w.AddTemplates(TailTable(), kTailAfterGraph, TailTable().lastIndex(), tail);
+  w.AddTemplates(TailTable(), TemplateIndex(TailTable(), CloseTag("試験情報")), TailTable().lastIndex(), tail);
   return WriteSheet(w);
 }
 

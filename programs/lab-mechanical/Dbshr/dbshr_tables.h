@@ -29,8 +29,6 @@ constexpr int kOk = 1062, kCancel = 1063;
 // The scratch sections.
 constexpr size_t kSpecimenSection = 0;  // "\B0000.tmp", after the header
 constexpr size_t kGraphSection = 1;     // "\B0001.tmp", inside the trailer
-constexpr int kTrailerBeforeGraphs = 15;  // "</強度定数>"
-constexpr int kTrailerAfterGraphs = 18;   // "</試験情報>"
 
 // The sheet's lines up to the specimens (17 templates) and after them (21).
 DataSheetTemplateTable& HeaderTable();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/datasheet/template_places.h"
 #include "programs/lab-mechanical/Dbshr/dbshr_tables.h"
 #include "programs/lab-mechanical/Dbshr/specimen_dlg.h"
 
@@ -33,9 +34,10 @@ const SpecimenSectionSpec& spec() {
     specimens.startsAfter = {"試験情報"};
     specimens.startsUntil = {"強度定数", "/試験情報"};
     p.reader = {{HeaderTable, {"試験情報"}}, {TrailerTable, {"強度定数", "/試験情報"}, true}};
+    // The graphs stand between "</強度定数>" and "</試験情報>".
     p.writer = {TablePiece(HeaderTable), SectionPiece(kSpecimenSection),
-                TablePiece(TrailerTable, 0, kTrailerBeforeGraphs), SectionPiece(kGraphSection),
-                TablePiece(TrailerTable, kTrailerAfterGraphs)};
+                TablePiece(TrailerTable, 0, TemplateIndex(TrailerTable(), CloseTag("強度定数"))),
+                SectionPiece(kGraphSection), TablePiece(TrailerTable, TemplateIndex(TrailerTable(), CloseTag("試験情報")))};
     p.okId = kOk;
     p.cancelId = kCancel;
     p.specimenButton = kSpecimenButton;

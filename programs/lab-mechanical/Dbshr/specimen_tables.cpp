@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/datasheet/template_places.h"
 #include "framework/datasheet/template_table.h"
 
 namespace vemtra::dbshr {
@@ -118,9 +119,7 @@ SpecimenListProfile makeProfile() {
   }
   p.groups = groups();
   p.templates = specimenTemplates();
-  const auto at = [&p](const char* line) {
-    return static_cast<int>(std::find(p.templates.begin(), p.templates.end(), line) - p.templates.begin());
-  };
+  const auto at = [&p](const char* line) { return TemplateIndex(p.templates, line); };
   p.parts = {
       {at("<圧密過程>"), at("</圧密過程>"), kConsolidationButton, "圧密過程", 2},
       {at("<せん断過程>"), at("</せん断過程>"), kShearButton, "せん断過程", 2},

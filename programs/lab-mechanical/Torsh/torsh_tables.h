@@ -34,9 +34,6 @@ constexpr int kAdd = 1071;
 constexpr int kOverwrite = 1072;
 constexpr int kDelete = 1073;
 
-// The tail's templates replaced by the graph section.
-constexpr int kTailGraphOpen = 25;
-constexpr int kTailGraphClose = 26;
 
 const DataSheetTemplateTable& HeadTable();
 const DataSheetTemplateTable& SpecimenTable();  // field k = grid item k

@@ -5,6 +5,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/text/sketch_name.h"
 #include "platform/ui/messages.h"
@@ -115,9 +116,11 @@ bool CTorshView::WriteDataSheet() {
   writer.AddRecordBlocks(block, 0, block.lastIndex(), written, [this](int c, int k) { return grid_.Field(c, k); });
   const DataSheetTemplateTable& tail = TailTable();
   const FieldValues values = ControlValues(*this, tail);
-  writer.AddTemplates(tail, 0, kTailGraphOpen - 1, values);
+  // The graph section takes the place of the tail's graph entry.
+  const TemplateSpan graph = GraphEntrySpan(tail);
+  writer.AddTemplates(tail, 0, graph.first - 1, values);
   sections_.AddTo(writer, kGraphSection);
-  writer.AddTemplates(tail, kTailGraphClose + 1, tail.lastIndex(), values);
+  writer.AddTemplates(tail, graph.last + 1, tail.lastIndex(), values);
   return WriteSheet(writer);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/datasheet/template_places.h"
 #include "framework/datasheet/template_table.h"
 
 namespace vemtra::trxcp {
@@ -139,9 +140,10 @@ SpecimenListProfile makeProfile() {
   }
   p.groups = groups();
   p.templates = specimenTemplates();
+  const auto at = [&p](const char* line) { return TemplateIndex(p.templates, line); };
   p.parts = {
-      {88, 98, kConsolidationButton, "圧密過程", 2},
-      {99, 117, kAxialButton, "軸圧縮過程", 2},
+      {at("<圧密過程>"), at("</圧密過程>"), kConsolidationButton, "圧密過程", 2},
+      {at("<軸圧縮過程>"), at("</軸圧縮過程>"), kAxialButton, "軸圧縮過程", 2},
   };
   p.pendingWordAny = "圧密過程または軸圧縮過程";
   p.comboItems = {

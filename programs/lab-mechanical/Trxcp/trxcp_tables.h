@@ -25,8 +25,6 @@ constexpr int kOk = 1062, kCancel = 1063;
 // The scratch sections and where the sheet's writer puts them.
 constexpr size_t kSpecimenSection = 0;  // "\B0000.tmp"
 constexpr size_t kGraphSection = 1;     // "\B0001.tmp"
-constexpr int kAfterSpecimens = 10;     // the specimens follow "</試料情報>"
-constexpr int kAfterGraphs = 26;        // the graphs follow "</強度定数>"
 
 // The sheet's own lines (30 templates).
 DataSheetTemplateTable& MainTable();

@@ -1,6 +1,7 @@
 #include "programs/lab-mechanical/Trxcp/trxcp_view.h"
 
 #include "framework/app/run_state.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
@@ -24,9 +25,12 @@ const SpecimenSectionSpec& spec() {
     };
     p.sections = SpecimenSectionFiles("強度定数", TenByteSummary());
     p.reader = {{MainTable, {"試験情報", "強度定数", "/試験情報"}}};
-    p.writer = {TablePiece(MainTable, 0, kAfterSpecimens), SectionPiece(kSpecimenSection),
-                TablePiece(MainTable, kAfterSpecimens + 1, kAfterGraphs), SectionPiece(kGraphSection),
-                TablePiece(MainTable, kAfterGraphs + 1)};
+    // The specimens follow "</試料情報>", the graphs "</強度定数>".
+    const int afterSpecimens = TemplateIndex(MainTable(), CloseTag("試料情報"));
+    const int afterGraphs = TemplateIndex(MainTable(), CloseTag("強度定数"));
+    p.writer = {TablePiece(MainTable, 0, afterSpecimens), SectionPiece(kSpecimenSection),
+                TablePiece(MainTable, afterSpecimens + 1, afterGraphs), SectionPiece(kGraphSection),
+                TablePiece(MainTable, afterGraphs + 1)};
     p.okId = kOk;
     p.cancelId = kCancel;
     p.specimenButton = kSpecimenButton;

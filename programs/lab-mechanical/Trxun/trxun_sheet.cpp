@@ -22,7 +22,7 @@ std::string JoinStageFields(const std::vector<std::string>& fields) {
 
 namespace {
 
-bool isStageField(int k) { return k >= kFirstStageTableField && k < kFirstStageTableField + kStageFields; }
+bool isStageField(int k) { return k >= FirstStageTableField() && k < FirstStageTableField() + kStageFields; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ GridRecords ReadSheet(plat::Window& form, SectionFiles& sections, const std::str
   const int stageState = reader.AddState(
       SpecimenTable(),
       [&stage, &stageRead](int k, const std::string& value, bool) {
-        stage[k - kFirstStageTableField] = value;
+        stage[k - FirstStageTableField()] = value;
         stageRead = true;
       },
       StateSearch{-1, isStageField});
@@ -66,7 +66,7 @@ GridRecords ReadSheet(plat::Window& form, SectionFiles& sections, const std::str
     stage.assign(kStageFields, std::string());
     stageRead = false;
   });
-  reader.AddSectionLine("圧密過程", stageState, kStageBlockFirst);
+  reader.AddSectionLine("圧密過程", stageState, StageBlock().first);
   // A block without any element is an empty block: no stage.
   reader.AddLineAction("/圧密過程", [&] {
     if (reader.state() != stageState) return;
@@ -97,16 +97,18 @@ DataSheetWriter BuildSheet(const plat::Window& form, const CListGrid& grid, cons
   const int last = grid.GetLastUsedRow();
   for (int r = 1; r <= last; ++r) {
     const FieldValues rowValues = [&grid, &spec, r](int k) { return grid.Field(r, spec.controlOfField(k)); };
-    w.AddTemplates(spec, 0, kStageBlockFirst - 1, rowValues);
-    w.AddReadingBlocks(spec, kStageBlockFirst, kStageBlockLast, ReadingGroups(grid.Field(r, kStageField), kStageFields));
-    w.AddTemplates(spec, kStageBlockLast + 1, spec.lastIndex(), rowValues);
+    const TemplateSpan stages = StageBlock();
+    w.AddTemplates(spec, 0, stages.first - 1, rowValues);
+    w.AddReadingBlocks(spec, stages.first, stages.last, ReadingGroups(grid.Field(r, kStageField), kStageFields));
+    w.AddTemplates(spec, stages.last + 1, spec.lastIndex(), rowValues);
   }
 
   const DataSheetTemplateTable& trailer = TrailerTable();
   const FieldValues controls = ControlValues(form, trailer);
-  w.AddTemplates(trailer, 0, kTrailerGraphOpen - 1, controls);
+  const TemplateSpan graph = GraphEntrySpan(trailer);
+  w.AddTemplates(trailer, 0, graph.first - 1, controls);
   graphs.AddTo(w);
-  w.AddTemplates(trailer, kTrailerGraphClose + 1, trailer.lastIndex(), controls);
+  w.AddTemplates(trailer, graph.last + 1, trailer.lastIndex(), controls);
   return w;
 }
 

@@ -156,6 +156,16 @@ DataSheetTemplateTable& SpecimenTable() {
   return table;
 }
 
+TemplateSpan StageBlock() {
+  static const TemplateSpan span = BlockSpan(SpecimenTable(), "圧密過程");
+  return span;
+}
+
+int FirstStageTableField() {
+  static const int field = SpecimenTable().fieldIndex(StageBlock().first + 1);
+  return field;
+}
+
 DataSheetTemplateTable& TrailerTable() {
   static DataSheetTemplateTable table({
       Open("強度定数"),

@@ -4,6 +4,7 @@
 // template tables of the sheet, the graph titles and the string table.
 #include <string>
 
+#include "framework/datasheet/template_places.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/graph/graph_section.h"
 #include "framework/grid/grid_profile.h"
@@ -44,16 +45,16 @@ const GridProfile& SpecimenGridProfile();
 DataSheetTemplateTable& HeaderTable();
 // One block per specimen, "<供試体>" to "</供試体>". Its field k is grid
 // column SpecimenTable().controlOfField(k); the twelve fields of the
-// loading-stage block (templates kStageBlockFirst to kStageBlockLast) all
-// name column 30 and take the stage's fields 1 to 12 in order.
+// loading-stage block (StageBlock()) all name column 30 and take the
+// stage's fields 1 to 12 in order.
 DataSheetTemplateTable& SpecimenTable();
-constexpr int kStageBlockFirst = 38;  // "<圧密過程>"
-constexpr int kStageBlockLast = 51;   // "</圧密過程>"
-constexpr int kFirstStageTableField = 30;  // table field of the stage's field 1
-// Trailer: "<強度定数>" to the root's closing tag, filled from the controls.
+// "<圧密過程>" to "</圧密過程>" in SpecimenTable(), and the table field of
+// the stage's field 1.
+TemplateSpan StageBlock();
+int FirstStageTableField();
+// Trailer: "<強度定数>" to the root's closing tag, filled from the controls;
+// the graph section takes the place of its graph entry.
 DataSheetTemplateTable& TrailerTable();
-constexpr int kTrailerGraphOpen = 17;  // replaced by the graph section
-constexpr int kTrailerGraphClose = 18;
 
 const GraphTitleTable& GraphTitles();
 const plat::StringTable& Strings();

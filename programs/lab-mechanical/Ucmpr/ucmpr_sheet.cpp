@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/readings/readings_text.h"
 #include "programs/lab-mechanical/Ucmpr/ucmpr_tables.h"
 
@@ -31,8 +32,8 @@ SheetRead ReadSheet(plat::Window& form, const std::string& path) {
   // A step's values are searched among the step templates, wherever the
   // block stands in the specimen.
   const int stepState = reader.AddState(
-      SpecimenTable(), [&step](int k, const std::string& value, bool) { step[k - kFirstStepTableField] = value; },
-      StateSearch{-1, [](int k) { return k >= kFirstStepTableField && k < kFirstStepTableField + kStepValues; }});
+      SpecimenTable(), [&step](int k, const std::string& value, bool) { step[k - FirstStepTableField()] = value; },
+      StateSearch{-1, [](int k) { return k >= FirstStepTableField() && k < FirstStepTableField() + kStepValues; }});
   const int tail = reader.AddState(
       TailTable(),
       [&out, &form](int k, const std::string& value, bool) {
@@ -41,7 +42,7 @@ SheetRead ReadSheet(plat::Window& form, const std::string& path) {
         else
           form.setText(kComment, value);
       },
-      StateSearch{kTailComment, {}});
+      StateSearch{TemplateNamed(TailTable(), "コメント"), {}});
 
   reader.AddSectionLine("試験情報", head);
   // Nothing of the head follows: a sheet without specimens goes on with its
@@ -53,7 +54,7 @@ SheetRead ReadSheet(plat::Window& form, const std::string& path) {
   reader.AddLineAction("供試体", clearSpecimen);
   reader.AddSectionLine("供試体", specimen);
   reader.AddLineAction("軸圧縮過程", [&step] { step.assign(kStepValues, std::string()); });
-  reader.AddSectionLine("軸圧縮過程", stepState, kStepOpen);
+  reader.AddSectionLine("軸圧縮過程", stepState, StepSpan().first);
   // A step with at least one value joins the readings text (an empty pair
   // stands for no step); the first three also show in the grid.
   reader.AddLineAction("/軸圧縮過程", [&] {
@@ -91,9 +92,10 @@ DataSheetWriter BuildSheet(const plat::Window& form, const CListGrid& grid, cons
       const int f = GridFieldOfTableField(k);
       return f >= 1 ? grid.Field(r, f) : std::string();
     };
-    w.AddTemplates(spec, 0, kStepOpen - 1, cells);
-    w.AddReadingBlocks(spec, kStepOpen, kStepClose, ReadingGroups(grid.ItemData(r - 1), kStepValues));
-    w.AddTemplates(spec, kStepClose + 1, spec.lastIndex(), cells);
+    const TemplateSpan steps = StepSpan();
+    w.AddTemplates(spec, 0, steps.first - 1, cells);
+    w.AddReadingBlocks(spec, steps.first, steps.last, ReadingGroups(grid.ItemData(r - 1), kStepValues));
+    w.AddTemplates(spec, steps.last + 1, spec.lastIndex(), cells);
   }
   const DataSheetTemplateTable& tail = TailTable();
   w.AddTable(tail, [&form, &graph](int k) {

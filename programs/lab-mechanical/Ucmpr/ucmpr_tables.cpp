@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/framework_strings.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 
@@ -27,9 +28,20 @@ void cell(plat::Layout& out, const std::string& text, int id, int x, int y, int 
 
 }  // namespace
 
+TemplateSpan StepSpan() {
+  static const TemplateSpan span = BlockSpan(SpecimenTable(), "軸圧縮過程");
+  return span;
+}
+
+int FirstStepTableField() {
+  static const int field = SpecimenTable().fieldIndex(StepSpan().first + 1);
+  return field;
+}
+
 int GridFieldOfTableField(int k) {
-  if (k >= 1 && k <= 33) return k;
-  if (k >= kFirstStepTableField + kStepValues && k <= kFirstStepTableField + kStepValues + 4) return k - kStepValues + 1;
+  const int first = FirstStepTableField();
+  if (k >= 1 && k < first) return k;
+  if (k >= first + kStepValues && k <= first + kStepValues + 4) return k - kStepValues + 1;
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Ucmpr: the data sheet of the unconfined compression test. Its template
 // tables, form, specimen grid, graph constants and string table.
+#include "framework/datasheet/template_places.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/grid/grid_profile.h"
@@ -32,6 +33,8 @@ constexpr int kCancel = 1063;
 
 constexpr int kSpecimenRows = 10;
 constexpr int kSpecimenFields = 39;
+// The readings column; in the specimen table the step's first value has its
+// field number (checked by a test).
 constexpr int kReadingsField = 34;
 constexpr int kStepValues = 5;
 
@@ -44,10 +47,10 @@ constexpr int kStepValues = 5;
 DataSheetTemplateTable& HeadTable();
 DataSheetTemplateTable& SpecimenTable();
 DataSheetTemplateTable& TailTable();
-constexpr int kStepOpen = 44;    // "<軸圧縮過程>"
-constexpr int kStepClose = 50;   // "</軸圧縮過程>"
-constexpr int kFirstStepTableField = 34;  // table field of step value 1 (ΔH)
-constexpr int kTailComment = 10;
+// The step block "<軸圧縮過程>" .. "</軸圧縮過程>" of SpecimenTable() and
+// the table field of step value 1 (ΔH), found by their lines.
+TemplateSpan StepSpan();
+int FirstStepTableField();
 
 // The grid field of specimen-table field k (0 for a step value).
 int GridFieldOfTableField(int k);

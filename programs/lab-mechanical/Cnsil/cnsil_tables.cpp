@@ -59,14 +59,14 @@ using layout_parts::launcherFields;
 using layout_parts::edit;
 
 
-// A captioned frame of labelled edits, one a row.
-int fieldGroup(plat::Layout& out, const std::string& caption, int x, int y, int w,
-               const std::vector<std::pair<std::string, int>>& fields) {
+// A captioned frame of edits, one a row, each labelled with its line's
+// caption.
+int fieldGroup(plat::Layout& out, const std::string& caption, int x, int y, int w, const std::vector<int>& fields) {
   const int h = 20 + static_cast<int>(fields.size()) * 24 + 6;
   out.push_back({ControlKind::GroupBox, -1, caption, x, y, w, h});
   int row = y + 20;
-  for (const auto& [text, id] : fields) {
-    label(out, text, x + 8, row, w - 96);
+  for (int id : fields) {
+    label(out, HeaderTable().captionOf(id), x + 8, row, w - 96);
     edit(out, id, x + w - 86, row, 78);
     row += 24;
   }
@@ -75,52 +75,53 @@ int fieldGroup(plat::Layout& out, const std::string& caption, int x, int y, int 
 
 }  // namespace
 
+// The header's fields and the results carry their form captions.
 DataSheetTemplateTable& HeaderTable() {
   static DataSheetTemplateTable table({
       Open("試験情報"),
       Open("試料情報"),
-      Field("土質名称", kSoilName),
-      Field("土粒子の密度", 1003),
-      Field("液性限界", 1005),
-      Field("塑性限界", 1006),
+      Field("土質名称", kSoilName, "土質名称"),
+      Field("土粒子の密度", 1003, "密度ρs"),
+      Field("液性限界", 1005, "WL"),
+      Field("塑性限界", 1006, "WP"),
       Close("試料情報"),
       Open("試験機"),
-      Field("試験機No", 1007),
-      Field("圧密リングNo", 1010),
-      Field("圧密リングの質量", 1011),
-      Field("最低室温", 1012),
-      Field("最高室温", 1013),
+      Field("試験機No", 1007, "試験機No."),
+      Field("圧密リングNo", 1010, "圧密リングNo."),
+      Field("圧密リングの質量", 1011, "圧密リングの質量"),
+      Field("最低室温", 1012, "最低室温"),
+      Field("最高室温", 1013, "最高室温"),
       Close("試験機"),
       Open("供試体"),
       Open("試験前"),
-      Field("直径", 1014),
-      Field("断面積", 1015),
-      Field("高さ", 1000),
-      Field("供試体_圧密リング質量", 1001),
-      Field("供試体質量", 1004),
+      Field("直径", 1014, "直径 D"),
+      Field("断面積", 1015, "断面積 A"),
+      Field("高さ", 1000, "高さ H0"),
+      Field("供試体_圧密リング質量", 1001, "供試体+リング質量"),
+      Field("供試体質量", 1004, "供試体質量 m0"),
       Close("試験前"),
       Open("炉乾燥後"),
-      Field("容器No", 1008),
-      Field("供試体_容器質量", 1009),
-      Field("容器質量", 1016),
-      Field("炉乾燥質量", 1017),
+      Field("容器No", 1008, "容器No."),
+      Field("供試体_容器質量", 1009, "供試体+容器質量"),
+      Field("容器質量", 1016, "容器質量"),
+      Field("炉乾燥質量", 1017, "炉乾燥質量 ms"),
       Close("炉乾燥後"),
-      Field("実質高さ", 1018),
+      Field("実質高さ", 1018, "実質高さ Hs"),
       Close("供試体"),
       Open("初期状態"),
-      Field("初期状態_含水比", 1019),
-      Field("初期状態_間隙比", 1020),
-      Field("初期状態_体積比", 1021),
-      Field("初期状態_湿潤密度", 1022),
-      Field("初期状態_飽和度", 1023),
+      Field("初期状態_含水比", 1019, "含水比 w0"),
+      Field("初期状態_間隙比", 1020, "間隙比 e0"),
+      Field("初期状態_体積比", 1021, "体積比 f0"),
+      Field("初期状態_湿潤密度", 1022, "湿潤密度 ρt"),
+      Field("初期状態_飽和度", 1023, "飽和度 Sr0"),
       Close("初期状態"),
       Open("初期含水比"),
       Open("初期含水比_含水比"),
-      Field("含水比_容器No", 1024),
-      Field("ma", 1025),
-      Field("mb", 1026),
-      Field("mc", 1027),
-      Field("w", 1028),
+      Field("含水比_容器No", 1024, "容器No."),
+      Field("ma", 1025, "ma"),
+      Field("mb", 1026, "mb"),
+      Field("mc", 1027, "mc"),
+      Field("w", 1028, "w"),
       Close("初期含水比_含水比"),
       Open("初期含水比_含水比"),
       Field("含水比_容器No", 1029),
@@ -136,7 +137,7 @@ DataSheetTemplateTable& HeaderTable() {
       Field("mc", 1037),
       Field("w", 1038),
       Close("初期含水比_含水比"),
-      Field("初期含水比_平均含水比", 1039),
+      Field("初期含水比_平均含水比", 1039, "平均値 w"),
       Close("初期含水比"),
   });
   return table;
@@ -167,8 +168,8 @@ DataSheetTemplateTable& ReadingTable() {
 DataSheetTemplateTable& TrailerTable() {
   static DataSheetTemplateTable table({
       Open("試験結果"),
-      Field("圧縮指数", kCc),
-      Field("圧密降伏応力", kPc),
+      Field("圧縮指数", kCc, "Cc"),
+      Field("圧密降伏応力", kPc, "pc"),
       Close("試験結果"),
       Close("試験情報"),
       Field("コメント", kComment),
@@ -230,13 +231,14 @@ plat::Layout FormLayout() {
   plat::Layout out;
   // The launcher's sample number and depths, the sample.
   launcherFields(out, 8, 8, 12, 140, 70);
-  label(out, "土質名称", 430, 8, 56);
+  const DataSheetTemplateTable& header = HeaderTable();
+  label(out, header.captionOf(kSoilName), 430, 8, 56);
   out.push_back({ControlKind::Combo, kSoilName, "", 488, 8, 220, 200});
-  label(out, "密度ρs", 8, 36, 56);
+  label(out, header.captionOf(1003), 8, 36, 56);
   edit(out, 1003, 66, 36, 70);
-  label(out, "WL", 148, 36, 24);
+  label(out, header.captionOf(1005), 148, 36, 24);
   edit(out, 1005, 174, 36, 60);
-  label(out, "WP", 246, 36, 24);
+  label(out, header.captionOf(1006), 246, 36, 24);
   edit(out, 1006, 272, 36, 60);
   out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", 430, 34, 90, 25});
   edit(out, kGraphSummary, 526, 36, 369, st::ReadOnly);
@@ -244,35 +246,27 @@ plat::Layout FormLayout() {
   // Apparatus, specimen, initial state. The form fits the frame's client
   // area on a 1024 x 768 screen (903 x 655): nothing lies right of x 895.
   const int gy = 62, gw = 219;
-  int bottom = fieldGroup(out, "【 試験機 】", 8, gy, gw,
-                          {{"試験機No.", 1007}, {"圧密リングNo.", 1010}, {"圧密リングの質量", 1011},
-                           {"最低室温", 1012}, {"最高室温", 1013}});
-  fieldGroup(out, "【供試体試験前】", 8 + (gw + 4), gy, gw,
-             {{"直径 D", 1014}, {"断面積 A", 1015}, {"高さ H0", 1000}, {"供試体+リング質量", 1001},
-              {"供試体質量 m0", 1004}});
-  fieldGroup(out, "【供試体炉乾燥後】", 8 + 2 * (gw + 4), gy, gw,
-             {{"容器No.", 1008}, {"供試体+容器質量", 1009}, {"容器質量", 1016}, {"炉乾燥質量 ms", 1017},
-              {"実質高さ Hs", 1018}});
-  fieldGroup(out, "【 初期状態 】", 8 + 3 * (gw + 4), gy, gw,
-             {{"含水比 w0", 1019}, {"間隙比 e0", 1020}, {"体積比 f0", 1021}, {"湿潤密度 ρt", 1022},
-              {"飽和度 Sr0", 1023}});
+  int bottom = fieldGroup(out, "【 試験機 】", 8, gy, gw, {1007, 1010, 1011, 1012, 1013});
+  fieldGroup(out, "【供試体試験前】", 8 + (gw + 4), gy, gw, {1014, 1015, 1000, 1001, 1004});
+  fieldGroup(out, "【供試体炉乾燥後】", 8 + 2 * (gw + 4), gy, gw, {1008, 1009, 1016, 1017, 1018});
+  fieldGroup(out, "【 初期状態 】", 8 + 3 * (gw + 4), gy, gw, {1019, 1020, 1021, 1022, 1023});
 
   // Initial water contents: three samples and their mean.
   const int wy = bottom + 4;
   out.push_back({ControlKind::GroupBox, -1, "【 初期含水比 】", 8, wy, 400, 20 + 6 * 24 + 6});
-  const char* rows[] = {"容器No.", "ma", "mb", "mc", "w"};
+  // The rows are labelled with the first sample's captions.
   for (int c = 0; c < 3; ++c) label(out, std::to_string(c + 1), 70 + c * 74, wy + 20, 70);
-  for (int r = 0; r < 5; ++r) label(out, rows[r], 16, wy + 44 + r * 24, 50);
+  for (int r = 0; r < 5; ++r) label(out, header.captionOf(1024 + r), 16, wy + 44 + r * 24, 50);
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 5; ++r) edit(out, 1024 + 5 * c + r, 70 + c * 74, wy + 44 + r * 24, 70);
-  label(out, "平均値 w", 296, wy + 20, 70);
+  label(out, header.captionOf(1039), 296, wy + 20, 70);
   edit(out, 1039, 296, wy + 44 + 4 * 24, 70);
 
   // Results and the comment.
   out.push_back({ControlKind::GroupBox, -1, "【 試験結果 】", 416, wy, 240, 20 + 2 * 24 + 6});
-  label(out, "Cc", 424, wy + 20, 40);
+  label(out, TrailerTable().captionOf(kCc), 424, wy + 20, 40);
   edit(out, kCc, 470, wy + 20, 90);
-  label(out, "pc", 424, wy + 44, 40);
+  label(out, TrailerTable().captionOf(kPc), 424, wy + 44, 40);
   edit(out, kPc, 470, wy + 44, 90);
   label(out, "コメント", 416, wy + 90, 56);
   edit(out, kComment, 474, wy + 90, 421);

@@ -1,7 +1,7 @@
 #pragma once
 // Pltld: the data sheet of the plate load test on soils. Three template
-// tables (general information, the cycle block whose templates 2 to 25 are
-// one reading, the results with the trailer), the reading grid's profile,
+// tables (general information, the cycle block whose "<測定>" block is one
+// reading, the results with the trailer), the reading grid's profile,
 // the graph titles, the form and the string table.
 #include <string>
 

@@ -24,8 +24,8 @@ constexpr int kComment = 1095;
 constexpr int kOk = 1000;
 constexpr int kCancel = 1001;
 
-// Header templates 0 to 3; results and trailer 0 to 32 (fields 1 to 15 the
-// three columns, 16 to 20 the graph entry, 21 the comment).
+// The header; the results and trailer: a "<せん断強さの算出>" block per
+// column, the graph entry, the comment.
 DataSheetTemplateTable& HeaderTable();
 DataSheetTemplateTable& ResultsTable();
 // In ResultsTable(), found by their lines: the type line of column c's

@@ -88,7 +88,6 @@ namespace {
 
 using plat::ControlKind;
 namespace st = plat::style;
-constexpr int kEditHeight = 21;
 
 using layout_parts::label;
 using layout_parts::launcherFields;

@@ -94,8 +94,6 @@ std::vector<SheetLine> specimenLines() {
 
 // ---- the layout ---------------------------------------------------------------
 
-constexpr int kEditHeight = 21;
-constexpr int kComboHeight = 160;
 
 using layout_parts::label;
 using layout_parts::launcherFields;

@@ -236,7 +236,6 @@ const GraphTitleTable& GraphTitles() {
 
 namespace {
 
-constexpr int kEditHeight = 21;
 constexpr int kRowHeight = 17;
 constexpr int kRowsShown = 10;
 

@@ -192,7 +192,7 @@ protected:
       if (k >= firstGraphField && k < firstGraphField + GraphEntry::kFieldCount)
         graph_.setField(k - firstGraphField + 1, v);
     };
-    auto resultsSink = [this, controls, graphSink](int k, const std::string& v, bool append) {
+    auto resultsSink = [controls, graphSink](int k, const std::string& v, bool append) {
       graphSink(k, v, append);
       controls(k, v, append);
     };

@@ -10,7 +10,7 @@
 #include "framework/app/run_state.h"
 #include "platform/headless/headless_backend.h"
 #include "programs/lab-mechanical/Cmpct/cmpct_view.h"
-#include "programs/lab-mechanical/Trxun/stage_dialog.h"
+#include "programs/lab-mechanical/Trxun/stage_dlg.h"
 #include "programs/lab-mechanical/Trxun/trxun_view.h"
 
 using namespace vemtra;

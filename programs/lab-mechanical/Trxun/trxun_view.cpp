@@ -9,7 +9,7 @@
 #include "framework/text/text_helpers.h"
 #include "framework/view/grid_layout.h"
 #include "platform/ui/messages.h"
-#include "programs/lab-mechanical/Trxun/stage_dialog.h"
+#include "programs/lab-mechanical/Trxun/stage_dlg.h"
 #include "programs/lab-mechanical/Trxun/trxun_sheet.h"
 #include "programs/lab-mechanical/Trxun/trxun_tables.h"
 

@@ -1,4 +1,4 @@
-#include "programs/lab-mechanical/Trxun/stage_dialog.h"
+#include "programs/lab-mechanical/Trxun/stage_dlg.h"
 
 #include <cstdio>
 

@@ -14,4 +14,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::Grid,
 };
 
-VEMTRA_REGISTER_PROGRAM(Cgprm, kProgramFacts, vemtra::cgprm::Strings(), [] { return std::make_unique<vemtra::CCgprmView>(); });
+VEMTRA_REGISTER_PROGRAM(Cgprm, kProgramFacts, vemtra::cgprm::Strings(),
+                        [] { return std::make_unique<vemtra::CCgprmView>(); });

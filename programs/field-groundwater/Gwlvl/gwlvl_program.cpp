@@ -15,4 +15,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::Grid,
 };
 
-VEMTRA_REGISTER_PROGRAM(Gwlvl, kProgramFacts, vemtra::gwlvl::Strings(), [] { return std::make_unique<vemtra::CGwlvlView>(); });
+VEMTRA_REGISTER_PROGRAM(Gwlvl, kProgramFacts, vemtra::gwlvl::Strings(),
+                        [] { return std::make_unique<vemtra::CGwlvlView>(); });

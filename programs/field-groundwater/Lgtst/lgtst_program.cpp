@@ -14,5 +14,6 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::Grid,
 };
 
-VEMTRA_REGISTER_PROGRAM(Lgtst, kProgramFacts, vemtra::lgtst::Strings(),
-                        [] { return std::make_unique<vemtra::groundwater::CInjectionTestView>(vemtra::lgtst::Program()); });
+VEMTRA_REGISTER_PROGRAM(Lgtst, kProgramFacts, vemtra::lgtst::Strings(), [] {
+  return std::make_unique<vemtra::groundwater::CInjectionTestView>(vemtra::lgtst::Program());
+});

@@ -14,4 +14,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::Grid,
 };
 
-VEMTRA_REGISTER_PROGRAM(Pzmtr, kProgramFacts, vemtra::pzmtr::Strings(), [] { return std::make_unique<vemtra::CPzmtrView>(); });
+VEMTRA_REGISTER_PROGRAM(Pzmtr, kProgramFacts, vemtra::pzmtr::Strings(),
+                        [] { return std::make_unique<vemtra::CPzmtrView>(); });

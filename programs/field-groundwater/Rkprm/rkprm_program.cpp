@@ -16,5 +16,6 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .settingsKey = "Lgtst",
 };
 
-VEMTRA_REGISTER_PROGRAM(Rkprm, kProgramFacts, vemtra::rkprm::Strings(),
-                        [] { return std::make_unique<vemtra::groundwater::CInjectionTestView>(vemtra::rkprm::Program()); });
+VEMTRA_REGISTER_PROGRAM(Rkprm, kProgramFacts, vemtra::rkprm::Strings(), [] {
+  return std::make_unique<vemtra::groundwater::CInjectionTestView>(vemtra::rkprm::Program());
+});

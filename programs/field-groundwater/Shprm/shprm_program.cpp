@@ -14,4 +14,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Shprm, kProgramFacts, vemtra::shprm::Strings(), [] { return std::make_unique<vemtra::CShprmView>(); });
+VEMTRA_REGISTER_PROGRAM(Shprm, kProgramFacts, vemtra::shprm::Strings(),
+                        [] { return std::make_unique<vemtra::CShprmView>(); });

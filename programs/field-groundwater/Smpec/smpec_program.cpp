@@ -14,4 +14,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .scratchFiles = {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}, {"\\B0003.tmp", true}, {"\\B0004.tmp", true}},
 };
 
-VEMTRA_REGISTER_PROGRAM(Smpec, kProgramFacts, vemtra::smpec::Strings(), [] { return std::make_unique<vemtra::CSmpecView>(); });
+VEMTRA_REGISTER_PROGRAM(Smpec, kProgramFacts, vemtra::smpec::Strings(),
+                        [] { return std::make_unique<vemtra::CSmpecView>(); });

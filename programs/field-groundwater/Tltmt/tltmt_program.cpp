@@ -14,4 +14,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Tltmt, kProgramFacts, vemtra::tltmt::Strings(), [] { return std::make_unique<vemtra::CTltmtView>(); });
+VEMTRA_REGISTER_PROGRAM(Tltmt, kProgramFacts, vemtra::tltmt::Strings(),
+                        [] { return std::make_unique<vemtra::CTltmtView>(); });

@@ -14,4 +14,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .scratchFiles = {{"\\B0001.tmp", true}, {"\\B0002.tmp", true}},
 };
 
-VEMTRA_REGISTER_PROGRAM(Trclg, kProgramFacts, vemtra::trclg::Strings(), [] { return std::make_unique<vemtra::CTrclgView>(); });
+VEMTRA_REGISTER_PROGRAM(Trclg, kProgramFacts, vemtra::trclg::Strings(),
+                        [] { return std::make_unique<vemtra::CTrclgView>(); });

@@ -13,4 +13,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::Grid,
 };
 
-VEMTRA_REGISTER_PROGRAM(Dycon, kProgramFacts, vemtra::dycon::Strings(), [] { return std::make_unique<vemtra::CDyconView>(); });
+VEMTRA_REGISTER_PROGRAM(Dycon, kProgramFacts, vemtra::dycon::Strings(),
+                        [] { return std::make_unique<vemtra::CDyconView>(); });

@@ -15,4 +15,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::Grid,
 };
 
-VEMTRA_REGISTER_PROGRAM(Pltld, kProgramFacts, vemtra::pltld::Strings(), [] { return std::make_unique<vemtra::CPltldView>(); });
+VEMTRA_REGISTER_PROGRAM(Pltld, kProgramFacts, vemtra::pltld::Strings(),
+                        [] { return std::make_unique<vemtra::CPltldView>(); });

@@ -13,4 +13,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::Grid,
 };
 
-VEMTRA_REGISTER_PROGRAM(Prsmt, kProgramFacts, vemtra::prsmt::Strings(), [] { return std::make_unique<vemtra::CPrsmtView>(); });
+VEMTRA_REGISTER_PROGRAM(Prsmt, kProgramFacts, vemtra::prsmt::Strings(),
+                        [] { return std::make_unique<vemtra::CPrsmtView>(); });

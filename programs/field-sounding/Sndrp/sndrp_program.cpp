@@ -14,4 +14,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Sndrp, kProgramFacts, vemtra::sndrp::Strings(), [] { return std::make_unique<vemtra::CSndrpView>(); });
+VEMTRA_REGISTER_PROGRAM(Sndrp, kProgramFacts, vemtra::sndrp::Strings(),
+                        [] { return std::make_unique<vemtra::CSndrpView>(); });

@@ -14,4 +14,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::Grid,
 };
 
-VEMTRA_REGISTER_PROGRAM(Swsnd, kProgramFacts, vemtra::swsnd::Strings(), [] { return std::make_unique<vemtra::CSwsndView>(); });
+VEMTRA_REGISTER_PROGRAM(Swsnd, kProgramFacts, vemtra::swsnd::Strings(),
+                        [] { return std::make_unique<vemtra::CSwsndView>(); });

@@ -14,4 +14,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Cbrfd, kProgramFacts, vemtra::cbrfd::Strings(), [] { return std::make_unique<vemtra::CCbrfdView>(); });
+VEMTRA_REGISTER_PROGRAM(Cbrfd, kProgramFacts, vemtra::cbrfd::Strings(),
+                        [] { return std::make_unique<vemtra::CCbrfdView>(); });

@@ -14,4 +14,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Cbrlb, kProgramFacts, vemtra::cbrlb::Strings(), [] { return std::make_unique<vemtra::CCbrlbView>(); });
+VEMTRA_REGISTER_PROGRAM(Cbrlb, kProgramFacts, vemtra::cbrlb::Strings(),
+                        [] { return std::make_unique<vemtra::CCbrlbView>(); });

@@ -13,4 +13,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::Grid,
 };
 
-VEMTRA_REGISTER_PROGRAM(Cmpct, kProgramFacts, vemtra::cmpct::Strings(), [] { return std::make_unique<vemtra::CCmpctView>(); });
+VEMTRA_REGISTER_PROGRAM(Cmpct, kProgramFacts, vemtra::cmpct::Strings(),
+                        [] { return std::make_unique<vemtra::CCmpctView>(); });

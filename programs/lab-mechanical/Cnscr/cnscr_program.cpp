@@ -13,4 +13,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Cnscr, kProgramFacts, vemtra::cnscr::Strings(), [] { return std::make_unique<vemtra::CCnscrView>(); });
+VEMTRA_REGISTER_PROGRAM(Cnscr, kProgramFacts, vemtra::cnscr::Strings(),
+                        [] { return std::make_unique<vemtra::CCnscrView>(); });

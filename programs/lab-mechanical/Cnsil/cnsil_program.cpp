@@ -13,4 +13,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::Grid,
 };
 
-VEMTRA_REGISTER_PROGRAM(Cnsil, kProgramFacts, vemtra::cnsil::Strings(), [] { return std::make_unique<vemtra::CCnsilView>(); });
+VEMTRA_REGISTER_PROGRAM(Cnsil, kProgramFacts, vemtra::cnsil::Strings(),
+                        [] { return std::make_unique<vemtra::CCnsilView>(); });

@@ -14,4 +14,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Cydef, kProgramFacts, vemtra::cydef::Strings(), [] { return std::make_unique<vemtra::CCydefView>(); });
+VEMTRA_REGISTER_PROGRAM(Cydef, kProgramFacts, vemtra::cydef::Strings(),
+                        [] { return std::make_unique<vemtra::CCydefView>(); });

@@ -15,4 +15,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .settingsKey = "Trxcs",
 };
 
-VEMTRA_REGISTER_PROGRAM(Cyliq, kProgramFacts, vemtra::cyliq::Strings(), [] { return std::make_unique<vemtra::CCyliqView>(); });
+VEMTRA_REGISTER_PROGRAM(Cyliq, kProgramFacts, vemtra::cyliq::Strings(),
+                        [] { return std::make_unique<vemtra::CCyliqView>(); });

@@ -15,4 +15,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Dbshr, kProgramFacts, vemtra::dbshr::Strings(), [] { return std::make_unique<vemtra::CDbshrView>(); });
+VEMTRA_REGISTER_PROGRAM(Dbshr, kProgramFacts, vemtra::dbshr::Strings(),
+                        [] { return std::make_unique<vemtra::CDbshrView>(); });

@@ -14,4 +14,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::GridNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Torsh, kProgramFacts, vemtra::torsh::Strings(), [] { return std::make_unique<vemtra::CTorshView>(); });
+VEMTRA_REGISTER_PROGRAM(Torsh, kProgramFacts, vemtra::torsh::Strings(),
+                        [] { return std::make_unique<vemtra::CTorshView>(); });

@@ -13,4 +13,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Trxcp, kProgramFacts, vemtra::trxcp::Strings(), [] { return std::make_unique<vemtra::CTrxcpView>(); });
+VEMTRA_REGISTER_PROGRAM(Trxcp, kProgramFacts, vemtra::trxcp::Strings(),
+                        [] { return std::make_unique<vemtra::CTrxcpView>(); });

@@ -13,4 +13,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .scratchFiles = {{"\\B0000.tmp", true}},
 };
 
-VEMTRA_REGISTER_PROGRAM(Trxun, kProgramFacts, vemtra::trxun::Strings(), [] { return std::make_unique<vemtra::CTrxunView>(); });
+VEMTRA_REGISTER_PROGRAM(Trxun, kProgramFacts, vemtra::trxun::Strings(),
+                        [] { return std::make_unique<vemtra::CTrxunView>(); });

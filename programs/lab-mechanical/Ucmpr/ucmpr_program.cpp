@@ -12,4 +12,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .keyIds = vemtra::kKeyIds1026, .keyGridGroups = vemtra::KeyGridGroups::Shown,
 };
 
-VEMTRA_REGISTER_PROGRAM(Ucmpr, kProgramFacts, vemtra::ucmpr::Strings(), [] { return std::make_unique<vemtra::CUcmprView>(); });
+VEMTRA_REGISTER_PROGRAM(Ucmpr, kProgramFacts, vemtra::ucmpr::Strings(),
+                        [] { return std::make_unique<vemtra::CUcmprView>(); });

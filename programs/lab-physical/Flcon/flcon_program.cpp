@@ -12,4 +12,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Flcon, kProgramFacts, vemtra::flcon::Strings(), [] { return std::make_unique<vemtra::CFlconView>(); });
+VEMTRA_REGISTER_PROGRAM(Flcon, kProgramFacts, vemtra::flcon::Strings(),
+                        [] { return std::make_unique<vemtra::CFlconView>(); });

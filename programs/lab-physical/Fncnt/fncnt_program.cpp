@@ -12,4 +12,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDriven,
 };
 
-VEMTRA_REGISTER_PROGRAM(Fncnt, kProgramFacts, vemtra::fncnt::Strings(), [] { return std::make_unique<vemtra::CFncntView>(); });
+VEMTRA_REGISTER_PROGRAM(Fncnt, kProgramFacts, vemtra::fncnt::Strings(),
+                        [] { return std::make_unique<vemtra::CFncntView>(); });

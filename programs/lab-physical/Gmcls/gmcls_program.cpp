@@ -11,4 +11,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .help = {.caption = "Gmcls > 操作＆ヘルプ", .listCombo = 1019, .openButton = 1000},
 };
 
-VEMTRA_REGISTER_PROGRAM(Gmcls, kProgramFacts, vemtra::gmcls::Strings(), [] { return std::make_unique<vemtra::CGmclsView>(); });
+VEMTRA_REGISTER_PROGRAM(Gmcls, kProgramFacts, vemtra::gmcls::Strings(),
+                        [] { return std::make_unique<vemtra::CGmclsView>(); });

@@ -12,4 +12,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Grdtn, kProgramFacts, vemtra::grdtn::Strings(), [] { return std::make_unique<vemtra::CGrdtnView>(); });
+VEMTRA_REGISTER_PROGRAM(Grdtn, kProgramFacts, vemtra::grdtn::Strings(),
+                        [] { return std::make_unique<vemtra::CGrdtnView>(); });

@@ -11,4 +11,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Igols, kProgramFacts, vemtra::igols::Strings(), [] { return std::make_unique<vemtra::CIgolsView>(); });
+VEMTRA_REGISTER_PROGRAM(Igols, kProgramFacts, vemtra::igols::Strings(),
+                        [] { return std::make_unique<vemtra::CIgolsView>(); });

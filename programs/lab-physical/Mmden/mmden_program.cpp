@@ -15,4 +15,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDrivenNoSettings,
 };
 
-VEMTRA_REGISTER_PROGRAM(Mmden, kProgramFacts, vemtra::mmden::Strings(), [] { return std::make_unique<vemtra::CMmdenView>(); });
+VEMTRA_REGISTER_PROGRAM(Mmden, kProgramFacts, vemtra::mmden::Strings(),
+                        [] { return std::make_unique<vemtra::CMmdenView>(); });

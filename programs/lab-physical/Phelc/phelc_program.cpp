@@ -11,4 +11,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDriven,
 };
 
-VEMTRA_REGISTER_PROGRAM(Phelc, kProgramFacts, vemtra::phelc::Strings(), [] { return std::make_unique<vemtra::CPhelcView>(); });
+VEMTRA_REGISTER_PROGRAM(Phelc, kProgramFacts, vemtra::phelc::Strings(),
+                        [] { return std::make_unique<vemtra::CPhelcView>(); });

@@ -13,4 +13,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::Grid,
 };
 
-VEMTRA_REGISTER_PROGRAM(Wrtnt, kProgramFacts, vemtra::wrtnt::Strings(), [] { return std::make_unique<vemtra::CWrtntView>(); });
+VEMTRA_REGISTER_PROGRAM(Wrtnt, kProgramFacts, vemtra::wrtnt::Strings(),
+                        [] { return std::make_unique<vemtra::CWrtntView>(); });

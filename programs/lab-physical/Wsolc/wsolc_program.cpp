@@ -13,4 +13,5 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .okForm = vemtra::OkForm::TableDriven,
 };
 
-VEMTRA_REGISTER_PROGRAM(Wsolc, kProgramFacts, vemtra::wsolc::Strings(), [] { return std::make_unique<vemtra::CWsolcView>(); });
+VEMTRA_REGISTER_PROGRAM(Wsolc, kProgramFacts, vemtra::wsolc::Strings(),
+                        [] { return std::make_unique<vemtra::CWsolcView>(); });

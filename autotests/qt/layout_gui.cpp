@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -189,6 +190,23 @@ std::vector<std::string> listFaults(const QString& window, const std::vector<QWi
                   .arg(t->columnWidth(c))
                   .arg(need)
                   .arg(longest, describe(t->geometry())));
+    }
+  }
+  // No list of lines scrolls sideways: each line fits its width (the help
+  // text's lines, a dictionary's words).
+  for (QWidget* w : controls) {
+    QList<QListWidget*> lists = w->findChildren<QListWidget*>();
+    if (auto* l = qobject_cast<QListWidget*>(w)) lists << l;
+    for (QListWidget* l : lists) {
+      const QFontMetrics fm(l->font());
+      const int room = l->viewport()->width() - 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+      for (int r = 0; r < l->count(); ++r)
+        if (textWidth(fm, l->item(r)->text()) > room)
+          fault(QString("line %1 cut (%2 wide, the list shows %3): \"%4\" in the list at %5")
+                    .arg(r + 1)
+                    .arg(textWidth(fm, l->item(r)->text()))
+                    .arg(room)
+                    .arg(l->item(r)->text(), describe(w->geometry())));
     }
   }
   for (auto [labels, data] : labelLists(controls)) {

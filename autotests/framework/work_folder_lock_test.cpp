@@ -6,14 +6,11 @@
 // it cannot write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +18,7 @@
 #include "framework/app/program_registry.h"
 #include "framework/app/run_state.h"
 #include "support/test_support.h"
+#include "tools/scenario/child_program.h"
 
 using namespace vemtra;
 namespace fs = std::filesystem;
@@ -33,66 +31,11 @@ using testing_support::TempDrives;
 constexpr uid_t kOtherUser = 65534;  // "nobody"
 const std::string kWork = "Brenhol/Vemtra2017/A2017/";
 
-// What a program run in another user's process showed.
-struct OtherRun {
-  bool otherUser = true;  // false: this machine has no other user to run as
-  bool running = false;   // after its start-up (and `then`)
-  std::vector<std::pair<int, std::string>> messages;
-};
-
-// Starts program `id` in a child process as the user "nobody", on this
-// test's drives, runs `then` on it when it is running, and reports back.
-OtherRun RunAsOtherUser(const std::string& id, const std::function<void(CDataSheetApp&)>& then = {}) {
-  int fds[2];
-  EXPECT_EQ(::pipe(fds), 0);
-  std::fflush(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    std::string report;
-    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) {
-      report = "nouser\n";
-    } else {
-      resetRunState();
-      plat::HeadlessBackend backend;
-      plat::Backend::setCurrent(&backend);
-      CDataSheetApp app(*findModule(id));
-      app.InitInstance();
-      if (app.running() && then) then(app);
-      report = std::string("running ") + (app.running() ? "1" : "0") + "\n";
-      for (const auto& m : backend.messages) report += std::to_string(m.number) + " " + std::to_string(m.text.size()) + "\n" + m.text;
-    }
-    (void)!::write(fds[1], report.data(), report.size());
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  std::string report;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    report.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fds[0]);
-  ::waitpid(pid, nullptr, 0);
-  OtherRun run;
-  std::istringstream in(report);
-  std::string word;
-  int flag = 0;
-  if (!(in >> word) || word == "nouser") {
-    run.otherUser = false;
-    return run;
-  }
-  in >> flag;
-  run.running = flag == 1;
-  int number = 0;
-  size_t length = 0;
-  while (in >> number >> length) {
-    in.get();
-    std::string text(length, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(length));
-    run.messages.push_back({number, text});
-  }
+// Program `id` run in a child process as the user "nobody", on this test's
+// drives, with `then` on it when it is running.
+ChildProgramRun RunAsOtherUser(const std::string& id, const std::function<void(CDataSheetApp&)>& then = {}) {
+  ChildProgramRun run = RunProgramInChild(*findModule(id), kOtherUser, then);
+  EXPECT_EQ(run.error, "");
   return run;
 }
 
@@ -129,11 +72,11 @@ TEST(WorkFolderLock, AnotherUsersProgramOnAHeldFolderTouchesNothing) {
 
   for (const std::string other : {"Cbrlb", "Cgprm"}) {
     SCOPED_TRACE(other);
-    const OtherRun run = RunAsOtherUser(other);
-    if (!run.otherUser) GTEST_SKIP() << "no other user to run as";
-    EXPECT_FALSE(run.running);
+    const ChildProgramRun run = RunAsOtherUser(other);
+    if (run.noSuchUser) GTEST_SKIP() << "no other user to run as";
+    EXPECT_FALSE(run.started);
     ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].first, 4045);
+    EXPECT_EQ(run.messages[0].number, 4045);
     EXPECT_EQ(readHostFile(set1), "<CBR試験>\r\n</CBR試験>\r\n");
     EXPECT_EQ(readHostFile(drives.hostPath('D', kWork + "VeskRun.tmp")), marker);
     EXPECT_EQ(Listing(drives.hostPath('D', kWork)), before);
@@ -148,13 +91,13 @@ TEST(WorkFolderLock, AFolderThatCannotBeLockedClosesTheProgramWithOneMessage) {
   // The other user may write there, but not open the folder to list it.
   LayOutShared(drives, "lab-physical/Wsolc/fixtures", 0733);
   const auto before = Listing(drives.hostPath('D', kWork));
-  const OtherRun run = RunAsOtherUser("Wsolc");
+  const ChildProgramRun run = RunAsOtherUser("Wsolc");
   ::chmod(drives.hostPath('D', kWork).c_str(), 0755);
-  if (!run.otherUser) GTEST_SKIP() << "no other user to run as";
-  EXPECT_FALSE(run.running);
+  if (run.noSuchUser) GTEST_SKIP() << "no other user to run as";
+  EXPECT_FALSE(run.started);
   ASSERT_EQ(run.messages.size(), 1u);
-  EXPECT_EQ(run.messages[0].first, 4047);
-  EXPECT_EQ(run.messages[0].second,
+  EXPECT_EQ(run.messages[0].number, 4047);
+  EXPECT_EQ(run.messages[0].text,
             "作業フォルダを使用中にできません. このプログラムは終了します.\n（D:\\Brenhol\\Vemtra2017\\A2017）\n"
             "理由：フォルダを開く権限がありません");
   EXPECT_EQ(Listing(drives.hostPath('D', kWork)), before);
@@ -164,12 +107,12 @@ TEST(WorkFolderLock, AReadOnlyFolderOpensAndOkSaysItCannotWrite) {
   TempDrives drives;
   LayOutShared(drives, "lab-physical/Wsolc/fixtures", 0555);
   const std::string sheet = readHostFile(drives.hostPath('D', kWork + "Wsolc.tmp"));
-  const OtherRun run = RunAsOtherUser("Wsolc", [](CDataSheetApp& app) { app.view()->clickButton(1000); });
+  const ChildProgramRun run = RunAsOtherUser("Wsolc", [](CDataSheetApp& app) { app.view()->clickButton(1000); });
   ::chmod(drives.hostPath('D', kWork).c_str(), 0755);
-  if (!run.otherUser) GTEST_SKIP() << "no other user to run as";
-  EXPECT_TRUE(run.running);
+  if (run.noSuchUser) GTEST_SKIP() << "no other user to run as";
+  EXPECT_TRUE(run.started);
   ASSERT_EQ(run.messages.size(), 1u);
-  EXPECT_EQ(run.messages[0].second, "ファイルに書き込めません\n（D:\\Brenhol\\Vemtra2017\\A2017\\Wsolc.tmp）");
+  EXPECT_EQ(run.messages[0].text, "ファイルに書き込めません\n（D:\\Brenhol\\Vemtra2017\\A2017\\Wsolc.tmp）");
   EXPECT_EQ(readHostFile(drives.hostPath('D', kWork + "Wsolc.tmp")), sheet);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
+#include "tools/scenario/child_program.h"
 #include "tools/scenario/scenario_parser.h"
 
 namespace fs = std::filesystem;
@@ -509,79 +510,10 @@ private:
   void startOther(const std::string& id) {
     const vemtra::ProgramModule* module = vemtra::findModule(id);
     if (!module) fail("no program " + id);
-    int fds[2];
-    if (::pipe(fds) != 0) fail("cannot make a pipe for the other program");
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-      ::close(fds[0]);
-      ::close(fds[1]);
-      fail("cannot start a second process");
-    }
-    if (pid == 0) {
-      ::close(fds[0]);
-      runOtherProgram(*module, fds[1]);
-    }
-    ::close(fds[1]);
-    std::string report;
-    char buf[4096];
-    for (;;) {
-      const ssize_t n = ::read(fds[0], buf, sizeof buf);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      report.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fds[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("the other program's process failed: " + report);
-    // "started 0|1", then per message box "NUMBER LENGTH" and its text.
-    std::istringstream in(report);
-    std::string word;
-    int started = 0;
-    if (!(in >> word >> started) || word != "started") fail("the other program's process said nothing");
-    otherStarted_ = started == 1;
-    int number = 0;
-    size_t length = 0;
-    while (in >> number >> length) {
-      in.get();
-      std::string text(length, '\0');
-      in.read(text.data(), static_cast<std::streamsize>(length));
-      plat::MessageRecord m;
-      m.number = number;
-      m.text = text;
-      backend_.messages.push_back(m);
-    }
-  }
-
-  // The child process of startOther: the parent's program in this copy of
-  // the process is left alone (no destructor runs; _exit ends it), and the
-  // other program runs from a fresh run state on a backend of its own.
-  [[noreturn]] static void runOtherProgram(const vemtra::ProgramModule& module, int out) {
-    std::string report;
-    int code = 0;
-    try {
-      vemtra::resetRunState();
-      plat::HeadlessBackend backend;
-      plat::Backend::setCurrent(&backend);
-      vemtra::CDataSheetApp app(module);
-      const bool started = app.InitInstance() && app.running();
-      if (app.running()) app.CloseFrame();
-      report = "started " + std::string(started ? "1" : "0") + "\n";
-      for (const auto& m : backend.messages)
-        report += std::to_string(m.number) + " " + std::to_string(m.text.size()) + "\n" + m.text;
-    } catch (const std::exception& e) {
-      report = std::string("exception: ") + e.what();
-      code = 1;
-    }
-    for (size_t done = 0; done < report.size();) {
-      const ssize_t n = ::write(out, report.data() + done, report.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
-    ::_exit(code);
+    const vemtra::ChildProgramRun run = vemtra::RunProgramInChild(*module);
+    if (!run.error.empty()) fail(run.error);
+    otherStarted_ = run.started;
+    backend_.messages.insert(backend_.messages.end(), run.messages.begin(), run.messages.end());
   }
 
   // A file comparison failed: the drive folder stays for a look.

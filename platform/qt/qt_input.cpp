@@ -113,10 +113,7 @@ void QtBackend::wire(ControlView& cv) {
 void QtBackend::typed(ControlView& cv, const std::string& value) {
   Window* w = cv.window;
   int id = cv.control->id;
-  dispatch([w, id, value] {
-    w->setTextSilently(id, value);
-    w->notify(id, Notify::Change);
-  });
+  dispatch([w, id, value] { w->typeText(id, value); });
 }
 
 namespace {
@@ -152,10 +149,7 @@ void QtBackend::clicked(ControlView& cv) {
 void QtBackend::selected(ControlView& cv, int index) {
   Window* w = cv.window;
   int id = cv.control->id;
-  dispatch([w, id, index] {
-    w->setCurSel(id, index);
-    w->notify(id, Notify::SelChange);
-  });
+  dispatch([w, id, index] { w->chooseItem(id, index); });
 }
 
 void QtBackend::listMouse(ControlView& cv, QMouseEvent* e, bool dbl) {

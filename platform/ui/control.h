@@ -75,6 +75,10 @@ public:
   bool group = false;        // first radio button of a group
   bool centered = false;     // static: its text centred in its rectangle
   int limitText = 0;         // 0: no limit (code page 932 bytes)
+  // How often a person changed this control's text or choice (typing, a
+  // combo item chosen: Window::typeText, Window::chooseItem); what the
+  // program sets itself never counts.
+  int personEdits = 0;
   // edit: the colour behind its text (0x00BBGGRR), as the owner paints it;
   // -1: the usual one
   int background = -1;

@@ -77,6 +77,14 @@ void Window::setTextSilently(int id, const std::string& text) {
   backend().controlChanged(*this, *c);
 }
 
+void Window::typeText(int id, const std::string& text) {
+  Control* c = find(id);
+  if (!c) return;
+  setTextSilently(id, text);
+  c->personEdits++;
+  notify(id, Notify::Change);
+}
+
 void Window::setText(int id, const std::string& text) {
   Control* c = find(id);
   if (!c) return;
@@ -181,6 +189,14 @@ void Window::setCurSel(int id, int index) {
   c->curSel = (index >= 0 && index < static_cast<int>(c->items.size())) ? index : -1;
   if (c->kind == ControlKind::Combo) c->text = c->curSel >= 0 ? c->items[c->curSel] : std::string();
   backend().controlChanged(*this, *c);
+}
+
+void Window::chooseItem(int id, int index) {
+  Control* c = find(id);
+  if (!c) return;
+  setCurSel(id, index);
+  if (c->kind == ControlKind::Combo) c->personEdits++;
+  notify(id, Notify::SelChange);
 }
 
 void Window::bind(int id, Notify n, Handler h) { handlers_[{id, n}] = std::move(h); }

@@ -74,6 +74,9 @@ public:
   // change would; other kinds are set silently.
   void setText(int id, const std::string& text);
   void setTextSilently(int id, const std::string& text);
+  // A person's typing: the new text, counted in the control's personEdits,
+  // then Change. Both backends and the scenario runner type through it.
+  void typeText(int id, const std::string& text);
   void enable(int id, bool on);
   void show(int id, bool on);
   int getCheck(int id) const;
@@ -91,6 +94,9 @@ public:
   int findStringExact(int id, const std::string& s) const;
   int getCurSel(int id) const;
   void setCurSel(int id, int index);  // a combo's text follows the selection
+  // A person's choice of item `index` in a combo or list box: the
+  // selection (a combo's counted in personEdits), then SelChange.
+  void chooseItem(int id, int index);
 
   // ---- message map ------------------------------------------------------
   void bind(int id, Notify n, Handler h);

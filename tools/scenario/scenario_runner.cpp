@@ -247,8 +247,7 @@ private:
     std::string value = append ? c.text + text : text;
     if (c.limitText > 0 && plat::cp932Length(value) > static_cast<size_t>(c.limitText))
       value = plat::cp932Prefix(value, c.limitText);
-    w.setTextSilently(id, value);
-    w.notify(id, plat::Notify::Change);
+    w.typeText(id, value);
   }
 
   void click(int id) {
@@ -294,8 +293,7 @@ private:
     plat::Control& c = control(id);
     if (index < 0 || index >= static_cast<int>(c.items.size()))
       fail("control " + std::to_string(id) + " has no item " + what);
-    top().setCurSel(id, index);
-    top().notify(id, plat::Notify::SelChange);
+    top().chooseItem(id, index);
   }
 
   void expectEqual(const std::string& what, const std::string& want, const std::string& got) {

@@ -401,4 +401,34 @@ TEST(SwsndGui, TextBeingConvertedInACellReachesTheCellWhenTheEditorIsLeft) {
   }
 }
 
+// The close box while a cell's editor holds text being converted: the text
+// goes into the cell before the question, and No keeps it there.
+TEST(SwsndGui, TheCloseBoxWhileACellIsConvertedAsksAndNoKeepsTheText) {
+  const vemtra::ProgramModule* module = vemtra::findModule("Swsnd");
+  if (!module) GTEST_SKIP() << "Swsnd is not built";
+  testing_support::TempDrives drives;
+  drives.copyDrive('C', "field-sounding/Swsnd/fixtures/loc/c");
+  drives.copyDrive('D', "field-sounding/Swsnd/fixtures/full/d");
+  vemtra::QtProgram program(*module, plat::Point{1024, 768});
+  ASSERT_TRUE(program.start());
+  showAndActivate(program);
+  FormGrid grid(program);
+  ASSERT_NE(grid.table, nullptr);
+  windowDoubleClick(grid.table->viewport(), grid.cellAt(0, 5));  // the first row's remark
+  ASSERT_TRUE(grid.editor->isVisible());
+  QInputMethodEvent compose(QString::fromUtf8("すなしつ"), {});
+  QApplication::sendEvent(grid.editor, &compose);
+  ASSERT_TRUE(program.backend().composing());
+  {
+    BoxAnswerer answer("いいえ");
+    QCloseEvent close;
+    QApplication::sendEvent(program.frame().windowHandle(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    ASSERT_EQ(answer.shown.size(), 1u);
+    EXPECT_EQ(answer.shown[0].text, "データが変更されましたが、キャンセルしてよいのですか？");
+  }
+  ASSERT_TRUE(program.running());
+  EXPECT_EQ(grid.view.item(1087).cell(0, 5), "ストンすなしつ");
+}
+
 }  // namespace

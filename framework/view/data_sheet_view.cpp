@@ -265,7 +265,7 @@ bool CDataSheetView::QueryCancel() {
   // Text typed into a cell's editor belongs to its cell, as leaving the
   // cell would have it.
   if (formGrid_) formGrid_->TakeEditedCell();
-  if (ChangesWouldBeLost() && plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) return false;
+  if (ChangesWouldBeLost() && plat::messageBox(130, {}, plat::MsgButtons::YesNoEscapeNo) != plat::IDYES) return false;
   SetGridChangedFlag(0);
   m_nPendingEntry = 0;
   m_bChanged = 0;

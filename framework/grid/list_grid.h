@@ -260,6 +260,11 @@ public:
   // The profile's stageLabels into their fields.
   void SetStageLabels();
   int ValidateFields(int count, int report);
+  // Whether a field's text was entered: not empty, not a derived field and
+  // not the program's own text of that field (profile programTexts).
+  bool IsEntry(int field, const std::string& text) const;
+  // Whether any of staged fields 1..count was entered (IsEntry).
+  bool StagedHoldsEntry(int count) const;
   // 1 when any of staged fields 1..count holds a text; else 0, with 903
   // when reporting. The form view's column grids check only this.
   int HasStagedData(int count, int report);
@@ -330,6 +335,8 @@ private:
   std::vector<int> fieldCells() const;
   const std::string& fieldText(const plat::Control& l, const std::vector<int>& cells, int record, int field) const;
   bool recordUsed(const plat::Control& l, const std::vector<int>& cells, int record) const;
+  // The profile names texts or fields that make no record by themselves.
+  bool holdsProgramTexts() const { return !profile_.programTexts.empty() || !profile_.derivedFields.empty(); }
   int firstFieldId() const;
   void bindHandlers();
   void changedControl(plat::Control& c) const;
@@ -356,6 +363,9 @@ private:
   bool formViewColumns() const { return !rowShape() && profile_.columnRules != ColumnRules::StageDialog; }
   void scrollToTop();
   void columnUpdateSelected();
+  // Column-records: the stored record whose key the fields' key names, made
+  // current and shown in the fields left empty (the typed ones stay).
+  void showRecordOfStagedKey();
   void columnDelete();
   void columnMove(int direction);
   void reportOverflow(int total, int shown);

@@ -9,6 +9,7 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/export/export_file.h"
 #include "framework/folders/folders.h"
+#include "framework/grid/computed_text.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
@@ -154,8 +155,7 @@ void CPrsmtView::RowSync(int controlId) {
 
 void CPrsmtView::OnKillFocusPc() {
   if (pressureMode_ == kPFromPc) {
-    const std::string p = ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc);
-    if (!p.empty()) setText(kP, p);
+    PutComputedText(*this, kP, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc));
   }
   RowSync(kPc);
   if (pressureMode_ == kPFromPc) setFocus(1009);
@@ -163,8 +163,7 @@ void CPrsmtView::OnKillFocusPc() {
 
 void CPrsmtView::OnKillFocusP() {
   if (pressureMode_ == kPcFromP) {
-    const std::string pc = ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP);
-    if (!pc.empty()) setText(kPc, pc);
+    PutComputedText(*this, kPc, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP));
   }
   RowSync(kP);
   if (pressureMode_ == kPcFromP) setFocus(1009);
@@ -175,8 +174,8 @@ int CPrsmtView::CreepField() const { return readsVm_ ? kDeltaV : kDeltaH; }
 void CPrsmtView::OnKillFocusCreepReading(int mode) {
   const bool chosen = creepMode_ == mode;
   if (chosen) {
-    const std::string d = ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), mode);
-    if (!d.empty()) setText(CreepField(), d);
+    PutComputedText(*this, CreepField(),
+                    ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), mode));
   }
   RowSync(mode == kCreep60 ? kReading60 : kReading120);
   if (chosen) setFocus(CreepField());
@@ -184,20 +183,14 @@ void CPrsmtView::OnKillFocusCreepReading(int mode) {
 
 void CPrsmtView::AfterCopyRecord(int row, int column) {
   const bool all = column < 1 || column > kColumns;
-  auto put = [this, row](int id, int col, const std::string& text) {
-    if (text.empty()) return;
-    setText(id, text);
-    grid_.state().staged[col] = text;
-    grid_.SetField(row, col, text);
-  };
   if ((all || column == kPcColumn) && pressureMode_ == kPFromPc)
-    put(kP, kPColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc));
+    PutComputedField(grid_, row, kPColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc));
   if ((all || column == kPColumn) && pressureMode_ == kPcFromP)
-    put(kPc, kPcColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP));
+    PutComputedField(grid_, row, kPcColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP));
   const int creepColumn = readsVm_ ? kDeltaVColumn : kDeltaHColumn;
   if (((all || column == 6) && creepMode_ == kCreep60) || ((all || column == 7) && creepMode_ == kCreep120))
-    put(CreepField(), creepColumn,
-        ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), creepMode_));
+    PutComputedField(grid_, row, creepColumn,
+                     ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), creepMode_));
 }
 
 void CPrsmtView::OnButtonAdd() {

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 
@@ -16,6 +17,17 @@ namespace fs = std::filesystem;
 namespace testing_support {
 
 std::string autotestsDir() { return VEMTRA_AUTOTESTS_DIR; }
+
+std::vector<std::string> programFolderIds() {
+  std::vector<std::string> ids;
+  for (const auto& group : fs::directory_iterator(fs::path(autotestsDir()) / ".." / "programs")) {
+    if (!group.is_directory()) continue;
+    for (const auto& folder : fs::directory_iterator(group.path()))
+      if (fs::exists(folder.path() / "CMakeLists.txt")) ids.push_back(folder.path().filename().string());
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
 
 std::string readHostFile(const std::string& hostPath) {
   std::ifstream in(hostPath, std::ios::binary);

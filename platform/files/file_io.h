@@ -16,8 +16,8 @@ std::optional<std::string> readFileBytes(const std::string& windowsPath);
 
 // Binary line reads: each line keeps its line end ("\r\n" or "\n") as the
 // file has it. A line longer than maxBytes (code page 932 bytes) is split
-// into pieces of maxBytes, as a fixed-buffer reader would return it.
-// nullopt when the file cannot be opened.
+// into pieces of maxBytes, as a fixed-buffer reader would return it (0:
+// whole lines). nullopt when the file cannot be opened.
 std::optional<std::vector<std::string>> readBinaryLines(const std::string& windowsPath,
                                                         size_t maxBytes);
 

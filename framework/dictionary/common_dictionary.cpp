@@ -51,7 +51,7 @@ bool LoadCommonDictionary(const std::string& path) {
   const auto lines = ReadTextFileLines(path);
   if (!lines) {
     ResetCommonDictionary();
-    plat::messageBox(4006, path);
+    ReportFileNotRead(path);
     return false;
   }
   std::vector<std::string> texts;
@@ -97,8 +97,9 @@ bool SaveCommonDictionary(const plat::Window& window, const std::string& path,
   for (const DictionaryCombo& p : pairs) {
     Pair pair{p.section, {}, {}};
     if (p.comboId >= 1) {
-      pair.word = window.getText(p.comboId);
-      if (const plat::Control* c = window.find(p.comboId)) pair.items = c->items;
+      pair.word = WordOnOneLine(window.getText(p.comboId));
+      if (const plat::Control* c = window.find(p.comboId))
+        for (const std::string& item : c->items) pair.items.push_back(WordOnOneLine(item));
     }
     handled.push_back(std::move(pair));
   }

@@ -81,6 +81,12 @@ bool deleteFile(const std::string& windowsPath) {
   return ::unlink(host->c_str()) == 0;
 }
 
+bool entryExists(const std::string& windowsPath) {
+  const auto host = hostPath(windowsPath);
+  struct stat st;
+  return host && ::lstat(host->c_str(), &st) == 0;
+}
+
 std::optional<std::string> readFileBytes(const std::string& windowsPath) {
   const auto host = hostPath(windowsPath);
   if (!host) return std::nullopt;

@@ -8,7 +8,8 @@
 
 namespace plat {
 
-bool fileExists(const std::string& windowsPath);
+bool fileExists(const std::string& windowsPath);   // a regular file
+bool entryExists(const std::string& windowsPath);  // anything of that name: a file of any kind, a folder
 bool deleteFile(const std::string& windowsPath);   // true when a file was removed
 
 // Whole file as raw bytes; nullopt when it cannot be opened.

@@ -48,6 +48,9 @@ bool IsDictionaryHeader(const std::string& line, const std::string& section) {
 }
 
 bool LoadCommonDictionary(const std::string& path) {
+  // Programs of other work folders write this file too: only the
+  // temporaries of writers that are gone are removed.
+  plat::removeAbandonedTemporaries(path);
   const auto lines = ReadTextFileLines(path);
   if (!lines) {
     ResetCommonDictionary();

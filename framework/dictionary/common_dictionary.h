@@ -30,7 +30,9 @@ extern const std::string g_strCommonDicFileName;  // "\CommonDic.txt"
 // g_strBaseFolder + "\CommonDic.txt".
 std::string CommonDictionaryPath();
 
-// Reads the dictionary into the table. A file that does not open is told (ReportFileNotRead: 4006 when it is missing),
+// Reads the dictionary into the table, after removing the temporaries
+// that writes of it by programs no longer running left beside it. A file
+// that does not open is told (ReportFileNotRead: 4006 when it is missing),
 // empties the table and returns false; nothing will then be written back to
 // that path.
 bool LoadCommonDictionary(const std::string& path);

@@ -75,6 +75,22 @@ class FolderFlushes {
   std::vector<std::string> folders_;
 };
 
+// A write that its process did not live to finish leaves its temporary
+// file beside the file it was for (a hidden name: "." + the file's name +
+// ".tmp" + the writer's process id + "-" + a number). These remove such
+// files, and nothing of any other name: only regular files whose whole
+// name is of that form.
+//
+// Every temporary in the folder: for a folder that this process holds, so
+// that no other program can be writing there. Returns how many were
+// removed.
+int removeTemporaries(const std::string& windowsFolder);
+// The temporaries of one file in a folder that programs of other folders
+// write too: only those whose writer is no longer running on this machine
+// and that nothing has touched for ten minutes (a writer on another
+// machine sharing the folder finishes long before that).
+int removeAbandonedTemporaries(const std::string& windowsPath);
+
 // The folder part of a Windows path (without the trailing backslash).
 std::string parentFolder(const std::string& windowsPath);
 

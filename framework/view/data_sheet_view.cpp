@@ -186,11 +186,13 @@ void CDataSheetView::WriteRunMarker() {
 
 void CDataSheetView::ReportUnreadableSheet() {
   // A sheet the reader recognised nothing of (or only its ASCII names, in a
-  // UTF-8 copy) would be replaced on OK: the user hears of it before typing
-  // anything.
-  const auto bytes = plat::readFileBytes(CurrentRun().g_strDataSheetPath);
-  if (!bytes || !SheetUnreadable(*bytes)) return;
-  plat::messageBox(kUnreadableSheetMessage, CurrentRun().g_strDataSheetPath);
+  // UTF-8 copy), or one that is there but may not be read (its mode, another
+  // user's file in a shared work folder), would be replaced on OK: the user
+  // hears of it before typing anything.
+  const std::string& path = CurrentRun().g_strDataSheetPath;
+  const auto bytes = plat::readFileBytes(path);
+  const bool unreadable = bytes ? SheetUnreadable(*bytes) : plat::fileExists(path);
+  if (unreadable) plat::messageBox(kUnreadableSheetMessage, path);
 }
 
 void CDataSheetView::ReadSiteFile() {

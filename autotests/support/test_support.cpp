@@ -34,10 +34,12 @@ std::string readHostFile(const std::string& hostPath) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TempDrives::TempDrives() {
+TempDrives::TempDrives() : TempDrives("/tmp") {}
+
+TempDrives::TempDrives(const std::string& parent) {
   vemtra::resetRunState();
-  char tmpl[] = "/tmp/vemtra-test-XXXXXX";
-  if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
+  std::string tmpl = parent + "/vemtra-test-XXXXXX";
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
   root_ = tmpl;
   auto& map = plat::DriveMap::instance();
   map.setRoot(root_);

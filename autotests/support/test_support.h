@@ -23,6 +23,9 @@ std::string readHostFile(const std::string& hostPath);
 class TempDrives {
 public:
   TempDrives();
+  // The drive map in a folder below `parent` ("/dev/shm": in memory, where
+  // the flushes of durable writes cost nothing).
+  explicit TempDrives(const std::string& parent);
   ~TempDrives();
   TempDrives(const TempDrives&) = delete;
   TempDrives& operator=(const TempDrives&) = delete;

@@ -570,7 +570,9 @@ bool CListGrid::CancelNeedsQuestion() const { return state_.changed == 1 && Last
 
 bool CListGrid::OnCancel() {
   TakeEditedCell();
-  if (CancelNeedsQuestion() && plat::messageBox(130, {}, plat::MsgButtons::YesNoEscapeNo) != plat::IDYES) return false;
+  if ((CancelNeedsQuestion() || ShownRecordTyped()) &&
+      plat::messageBox(130, {}, plat::MsgButtons::YesNoEscapeNo) != plat::IDYES)
+    return false;
   state_.changed = 0;
   return true;
 }

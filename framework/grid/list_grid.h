@@ -302,11 +302,23 @@ public:
   // used record holds its key: CheckUsedRecordKeys)
   bool OnOK();
   // true: close with Cancel (after question 130 where due; a cell being
-  // edited is taken first). No keeps the changed flag.
+  // edited is taken first). Due: CancelNeedsQuestion, or typing in the
+  // fields of the record shown (ShownRecordTyped). No keeps the flags.
   bool OnCancel();
   void UpdateZoneForOk();
   bool EditingHoldsOk();
   bool CancelNeedsQuestion() const;
+  // A record is shown in the entry fields (a row, or a column, is current)
+  // and a field a person typed into or chose an item of since the grid last
+  // filled the fields holds another text than the grid put there: typed
+  // work that only add or overwrite would keep (leaving a field takes a
+  // changed key into no row). Looking at a record, or typing its text back,
+  // counts nothing.
+  bool ShownRecordTyped() const;
+  // The entry fields as the grid has just filled them: CopyRecordToFields
+  // and ClearFields note them; a holder that fills or empties the fields
+  // its own way calls it after.
+  void NoteFieldsShown();
   // The profile's usedRecordKey: the first record (row or column) that
   // holds text but not its key, 0 when there is none (or the check is off).
   int FirstRecordWithoutKey() const;
@@ -370,8 +382,20 @@ private:
   void columnMove(int direction);
   void reportOverflow(int total, int shown);
 
+  // The entry fields (the columns' controls and the syncFields) that a
+  // person can type a record into.
+  std::vector<int> entryFieldIds() const;
+
   plat::Window& window_;
   mutable plat::Control* list_ = nullptr;  // the holder's list control, once found
+  // Each entry field as NoteFieldsShown found it: the person's edits so far
+  // and its text. A field not noted yet was empty, with no edits.
+  struct ShownField {
+    int id = 0;
+    int personEdits = 0;
+    std::string text;
+  };
+  std::vector<ShownField> shownFields_;
   GridProfile profile_;
   std::vector<int> listColumns_;  // ListColumnOf each field, worked out once
   GridState state_;

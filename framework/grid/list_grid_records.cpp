@@ -74,15 +74,14 @@ void CListGrid::CopyRecordToFields(int row, int column) {
     if (!one) state_.shownRecord = column;
   }
   if (hooks.afterCopy) hooks.afterCopy(row, column);
+  NoteFieldsShown();
 }
 
 void CListGrid::ClearFields() {
   state_.shownRecord = 0;
-  if (hooks.clearFields) {
-    hooks.clearFields();
-    return;
-  }
-  StandardClearFields();
+  if (hooks.clearFields) hooks.clearFields();
+  else StandardClearFields();
+  NoteFieldsShown();
 }
 
 void CListGrid::StandardClearFields() {

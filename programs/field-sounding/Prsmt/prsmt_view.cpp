@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
@@ -14,6 +15,7 @@
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
 #include "platform/files/file_io.h"
+#include "platform/ui/messages.h"
 #include "programs/field-sounding/Prsmt/prsmt_calc.h"
 #include "programs/field-sounding/Prsmt/prsmt_tables.h"
 #include "programs/field-sounding/shared/next_value.h"
@@ -329,7 +331,39 @@ void CPrsmtView::OnLoadDataSheet() {
 
 // ---- OK: the writer ------------------------------------------------------------------------
 
+namespace {
+
+// The stage of Pm 0 with a 0-s reading is written with that reading alone.
+bool IsZeroStage(const std::string& pm, const std::string& zero) {
+  return isNumber(zero) && std::fabs(std::atof(pm.c_str())) < 0.00001;
+}
+
+}  // namespace
+
+bool CPrsmtView::CheckReadingsKept() {
+  const std::vector<Reading> rows = grid_.UsedRows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Reading& r = rows[i];
+    auto cell = [&r](int column) { return column - 1 < static_cast<int>(r.size()) ? r[column - 1] : std::string(); };
+    int column = 0;
+    if (IsZeroStage(cell(kPmColumn), cell(kReading0Column))) {
+      for (int s = 4; s >= 0; --s)
+        if (!cell(kFirstReadingColumn + s).empty()) column = kFirstReadingColumn + s;
+    } else if (!cell(kReading0Column).empty()) {
+      column = kReading0Column;
+    }
+    if (column == 0) continue;
+    const int row = static_cast<int>(i) + 1;
+    plat::messageBox(908, std::to_string(row));
+    grid_.ShowRecord(row);
+    setFocus(StageGrid().column(column).controlId);
+    return false;
+  }
+  return true;
+}
+
 bool CPrsmtView::WriteDataSheet() {
+  if (!CheckReadingsKept()) return false;
   const DataSheetTemplateTable& table = SheetTable();
   const FieldValues controls = ControlValues(*this, table);
   const SheetPlaces& at = Places();
@@ -347,8 +381,8 @@ bool CPrsmtView::WriteDataSheet() {
   }
   const bool vm = readsVm_;
   // Stages in ascending Pm (an empty Pm reads 0 while its row is the first
-  // left; equal values keep grid order). Every stage is written: a 0-s
-  // reading of a stage whose Pm is not 0 does not make it vanish.
+  // left; equal values keep grid order). Every stage is written, and every
+  // typed reading with it (CheckReadingsKept).
   for (size_t i : OrderRecordIndices(rows, sounding::WriterRowOrder(kPmColumn, BlankRecords::Keyed))) {
     const Reading& r = rows[i];
     auto cell = [&r](int column) { return column - 1 < static_cast<int>(r.size()) ? r[column - 1] : std::string(); };
@@ -370,7 +404,7 @@ bool CPrsmtView::WriteDataSheet() {
                           [onlyItsColumn, other](int index) { return onlyItsColumn && index == other; });
     };
     const std::string zero = cell(kReading0Column);
-    if (isNumber(zero) && std::fabs(std::atof(cell(kPmColumn).c_str())) < 0.00001) {
+    if (IsZeroStage(cell(kPmColumn), zero)) {
       reading("0", zero, true);
     } else {
       for (int s = 0; s < 5; ++s) reading(kReadingSeconds[s], cell(kFirstReadingColumn + s), false);

@@ -544,7 +544,8 @@ void CSpecimenListDlg::onOK() {
 }
 
 void CSpecimenListDlg::onCancel() {
-  if ((grid_->state().changed == 1 || ReadingsPending()) && grid_->GetLastUsedRow() >= 1 &&
+  const bool changed = (grid_->state().changed == 1 || ReadingsPending()) && grid_->GetLastUsedRow() >= 1;
+  if ((changed || grid_->ShownRecordTyped()) &&
       plat::messageBox(130, {}, plat::MsgButtons::YesNoEscapeNo) != plat::IDYES)
     return;  // staying: the readings stay pending
   grid_->state().changed = 0;

@@ -354,10 +354,26 @@ TEST_F(TrxunGui, TheCloseBoxAndTheExitItemAskWhatCancelAsks) {
   EXPECT_EQ(readHostFile(sheetPath), before);
 }
 
-// Swsnd: a remark still being converted by an input method (preedit, not
-// committed) when the cell editor is left goes into the cell as typed, once,
-// and OK writes it: the pointer leaving the grid, and a click into another
-// row.
+// Swsnd on its full sheet, shown, with すなしつ being converted (preedit,
+// not committed) in the editor of the first row's remark cell.
+void composeInSwsndsFirstRemark(testing_support::TempDrives& drives, vemtra::QtProgram& program) {
+  drives.copyDrive('C', "field-sounding/Swsnd/fixtures/loc/c");
+  drives.copyDrive('D', "field-sounding/Swsnd/fixtures/full/d");
+  ASSERT_TRUE(program.start());
+  showAndActivate(program);
+  FormGrid grid(program);
+  ASSERT_NE(grid.table, nullptr);
+  windowDoubleClick(grid.table->viewport(), grid.cellAt(0, 5));
+  ASSERT_TRUE(grid.editor->isVisible());
+  ASSERT_EQ(QApplication::focusWidget(), grid.editor);
+  QInputMethodEvent compose(QString::fromUtf8("すなしつ"), {});
+  QApplication::sendEvent(grid.editor, &compose);
+  ASSERT_TRUE(program.backend().composing());
+}
+
+// Swsnd: a remark still being converted by an input method when the cell
+// editor is left goes into the cell as typed, once, and OK writes it: the
+// pointer leaving the grid, and a click into another row.
 TEST(SwsndGui, TextBeingConvertedInACellReachesTheCellWhenTheEditorIsLeft) {
   const vemtra::ProgramModule* module = vemtra::findModule("Swsnd");
   if (!module) GTEST_SKIP() << "Swsnd is not built";
@@ -365,20 +381,12 @@ TEST(SwsndGui, TextBeingConvertedInACellReachesTheCellWhenTheEditorIsLeft) {
   for (Leave leave : {Leave::PointerOutOfTheGrid, Leave::ClickOnAnotherRow}) {
     SCOPED_TRACE(leave == Leave::PointerOutOfTheGrid ? "pointer out of the grid" : "click on another row");
     testing_support::TempDrives drives;
-    drives.copyDrive('C', "field-sounding/Swsnd/fixtures/loc/c");
-    drives.copyDrive('D', "field-sounding/Swsnd/fixtures/full/d");
     vemtra::QtProgram program(*module, plat::Point{1024, 768});
-    ASSERT_TRUE(program.start());
-    showAndActivate(program);
+    composeInSwsndsFirstRemark(drives, program);
+    if (HasFatalFailure()) return;
     FormGrid grid(program);
-    ASSERT_NE(grid.table, nullptr);
     QWidget* viewport = grid.table->viewport();
-    windowDoubleClick(viewport, grid.cellAt(0, 5));  // the first row's remark
     QWidget* editor = grid.editor;
-    ASSERT_TRUE(editor->isVisible());
-    ASSERT_EQ(QApplication::focusWidget(), editor);
-    QInputMethodEvent compose(QString::fromUtf8("すなしつ"), {});
-    QApplication::sendEvent(editor, &compose);
     QTest::mouseMove(viewport, grid.cellAt(2, 2));  // over the list: the conversion stays open
     EXPECT_TRUE(program.backend().composing());
     EXPECT_TRUE(editor->isVisible());
@@ -407,18 +415,10 @@ TEST(SwsndGui, TheCloseBoxWhileACellIsConvertedAsksAndNoKeepsTheText) {
   const vemtra::ProgramModule* module = vemtra::findModule("Swsnd");
   if (!module) GTEST_SKIP() << "Swsnd is not built";
   testing_support::TempDrives drives;
-  drives.copyDrive('C', "field-sounding/Swsnd/fixtures/loc/c");
-  drives.copyDrive('D', "field-sounding/Swsnd/fixtures/full/d");
   vemtra::QtProgram program(*module, plat::Point{1024, 768});
-  ASSERT_TRUE(program.start());
-  showAndActivate(program);
+  composeInSwsndsFirstRemark(drives, program);
+  if (HasFatalFailure()) return;
   FormGrid grid(program);
-  ASSERT_NE(grid.table, nullptr);
-  windowDoubleClick(grid.table->viewport(), grid.cellAt(0, 5));  // the first row's remark
-  ASSERT_TRUE(grid.editor->isVisible());
-  QInputMethodEvent compose(QString::fromUtf8("すなしつ"), {});
-  QApplication::sendEvent(grid.editor, &compose);
-  ASSERT_TRUE(program.backend().composing());
   {
     BoxAnswerer answer("いいえ");
     QCloseEvent close;

@@ -317,6 +317,24 @@ public:
   // Keeps list().usedRows equal to the used records (column-records).
   void RefreshUsedCount();
 
+  // ---- what a person typed into the entry fields (list_grid_entry.cpp) ----------
+  // The grid's entry fields: the bound fields, the fields its operations
+  // empty or label, the exponent combo, and the holder's own that it adds
+  // (AddEntryFields). The texts the program puts into them (a record shown
+  // by a click, a value carried over) are never typing.
+  std::vector<int> EntryFieldIds() const;
+  void AddEntryFields(const std::vector<int>& ids);
+  // An entry field, or the cell editor.
+  bool IsEntryField(int controlId) const;
+  // Only typing from now on counts: the start-up, and every time the fields
+  // show a record or are cleared (add, overwrite, delete, a row chosen).
+  void NoteEntryUntyped();
+  // A person typed into an entry field since then, and its text differs.
+  bool EntryTyped() const;
+  // OK's question: typed, and the key the fields hold is no used record's
+  // (without a key: no used record is current).
+  bool EntryPending();
+
 private:
   int EditCellByKey(int row, int column, bool narrowSelectsRow);
   void EditRowAbove(int col);
@@ -369,6 +387,14 @@ private:
   std::vector<std::string> itemData_;
   bool loading_ = false;
   int refusedInserts_ = 0;
+  // The entry fields as NoteEntryUntyped found them.
+  struct EntryMark {
+    int id;
+    int edits;
+    std::string text;
+  };
+  std::vector<EntryMark> entryMarks_;
+  std::vector<int> ownEntryFields_;
 };
 
 // CBN_SELCHANGE of a coded combo that moves the focus on to the next field.

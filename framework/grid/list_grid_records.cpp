@@ -73,14 +73,13 @@ void CListGrid::CopyRecordToFields(int row, int column) {
     }
   }
   if (hooks.afterCopy) hooks.afterCopy(row, column);
+  NoteEntryUntyped();
 }
 
 void CListGrid::ClearFields() {
-  if (hooks.clearFields) {
-    hooks.clearFields();
-    return;
-  }
-  StandardClearFields();
+  if (hooks.clearFields) hooks.clearFields();
+  else StandardClearFields();
+  NoteEntryUntyped();
 }
 
 void CListGrid::StandardClearFields() {

@@ -1,0 +1,76 @@
+// CListGrid: what a person typed into the entry fields since the fields
+// last showed a record or were cleared (an add, overwrite, delete, a row
+// chosen). Cancel's question and OK's question about an entry not added
+// both read it here.
+#include <algorithm>
+
+#include "framework/grid/list_grid.h"
+
+namespace vemtra {
+
+std::vector<int> CListGrid::EntryFieldIds() const {
+  std::vector<int> ids;
+  auto add = [&ids](int id) {
+    if (id > 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+  };
+  for (const auto& c : profile_.columns) add(c.controlId);
+  for (int id : profile_.alsoClear) add(id);
+  for (int id : profile_.alsoEmptyOnCopy) add(id);
+  for (const auto& [id, text] : profile_.stageLabels) add(id);
+  add(profile_.exponentComboId);
+  for (int id : ownEntryFields_) add(id);
+  return ids;
+}
+
+void CListGrid::AddEntryFields(const std::vector<int>& ids) {
+  ownEntryFields_.insert(ownEntryFields_.end(), ids.begin(), ids.end());
+}
+
+bool CListGrid::IsEntryField(int controlId) const {
+  if (controlId == profile_.editorId) return true;
+  const std::vector<int> ids = EntryFieldIds();
+  return std::find(ids.begin(), ids.end(), controlId) != ids.end();
+}
+
+void CListGrid::NoteEntryUntyped() {
+  entryMarks_.clear();
+  for (int id : EntryFieldIds())
+    if (const plat::Control* c = window_.find(id)) entryMarks_.push_back({id, c->personEdits, c->text});
+}
+
+bool CListGrid::EntryTyped() const {
+  for (const EntryMark& m : entryMarks_) {
+    const plat::Control* c = window_.find(m.id);
+    if (c && c->personEdits != m.edits && c->text != m.text) return true;
+  }
+  return false;
+}
+
+bool CListGrid::EntryPending() {
+  if (!EntryTyped()) return false;
+  const int last = LastUsedRecord();
+  if (profile_.keyKind == KeyKind::None) {
+    // Without a key the fields belong to the current record, if any.
+    const int current = rowShape() ? state_.currentRow : state_.currentColumn;
+    return !(current >= 1 && current <= last && IsRecordUsed(current));
+  }
+  // The key as the fields hold it, compared as an add compares it.
+  std::vector<std::string> kept = state_.staged;
+  for (int f = 1; f <= profile_.fields; ++f) {
+    const int id = profile_.column(f).controlId;
+    state_.staged[f] = id > 0 ? window_.getText(id) : std::string();
+  }
+  bool found = false;
+  for (int r = 1; r <= last && !found; ++r) {
+    if (!IsRecordUsed(r)) continue;
+    if (!rowShape()) found = columnKeyEquals(r);
+    else if (profile_.keyKind == KeyKind::Real || profile_.keyKind == KeyKind::Computed)
+      found = keyCellIsNumber(r) && keyMatches(r);
+    else
+      found = keyMatches(r);
+  }
+  state_.staged = std::move(kept);
+  return !found;
+}
+
+}  // namespace vemtra

@@ -7,9 +7,10 @@
 #
 #   scripts/build-target.sh BUILD_DIR TARGET JOBS [CMAKE_SETTING ...]
 #
-# The build folder is configured when it is new or when a setting given
-# (-DNAME=VALUE) differs from its cache; otherwise the build itself
-# configures again when a CMakeLists.txt changed.
+# The build folder is configured when it is new, when a setting given
+# (-DNAME=VALUE) differs from its cache, or when it does not know the
+# target (a program added since); otherwise the build itself configures
+# again when a CMakeLists.txt changed or a program folder came or went.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -42,6 +43,8 @@ needs_configure() {
     grep -qxF -e "$name:BOOL=$value" -e "$name:STRING=$value" -e "$name:UNINITIALIZED=$value" \
       "$build/CMakeCache.txt" || return 0
   done
+  # A target it does not know: make would stop with "No rule to make target".
+  [ "$target" = all ] || grep -q "/$target\.dir\$" "$build/CMakeFiles/TargetDirectories.txt" 2>/dev/null || return 0
   return 1
 }
 

@@ -4,6 +4,10 @@
 # for plain text (FeatherPad), so that a help dialog's 「開いて印刷」 can open
 # its text through xdg-open; the programs run without it.
 #
+# apt-get runs as root, or through sudo for another user; with neither, it
+# names what is missing and how to install it: the build's packages stop the
+# set-up, the desktop's do not; with everything present it goes on.
+#
 # apt-get's output is kept in a log and shown only when it fails. While
 # another package manager holds the package lock (a second set-up, the
 # unattended upgrades of a fresh machine), it waits for it, saying so, up to
@@ -20,8 +24,12 @@ missing_of() {
   done
 }
 
+# "" as root, "sudo" for a user who has it, "none" for one who has not.
 SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="none"
+  command -v sudo >/dev/null 2>&1 && SUDO="sudo"
+fi
 log=""
 trap '[ -z "$log" ] || rm -f "$log"' EXIT
 
@@ -49,6 +57,11 @@ apt_get() {
 
 updated=0
 apt_install() {
+  if [ "$SUDO" = none ]; then
+    echo "Not installed: $*. Installing needs root or sudo, and this user has neither; as root, run"
+    echo "  apt-get install $*"
+    return 1
+  fi
   echo "Installing: $*"
   if [ "$updated" = 0 ]; then
     apt_get update || return 1
@@ -58,7 +71,7 @@ apt_install() {
 }
 
 mapfile -t missing < <(missing_of "${pkgs[@]}")
-[ ${#missing[@]} -eq 0 ] || apt_install "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || apt_install "${missing[@]}" || exit 1
 
 if [ "${1:-}" = "--desktop" ]; then
   mapfile -t missing < <(missing_of "${desktop_pkgs[@]}")

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "framework/app/about_dlg.h"
 #include "framework/app/main_frame.h"
 #include "framework/app/program_table.h"
+#include "support/test_support.h"
 #include "tools/scenario/scenario_runner.h"
 
 using namespace vemtra;
@@ -31,9 +33,13 @@ TEST(MainFrame, SizeRuleTruncatesSharesOfTheScreen) {
   }
 }
 
+// Every program folder of the tree registers one program, under its name.
 TEST(ProgramTable, HoldsEveryProgramOnceWithItsEditionInTheTitle) {
   const auto& all = allPrograms();
-  EXPECT_EQ(all.size(), 58u);
+  std::vector<std::string> registered;
+  for (const auto& p : all) registered.push_back(p.id);
+  std::sort(registered.begin(), registered.end());
+  EXPECT_EQ(registered, testing_support::programFolderIds());
   std::set<std::string> ids;
   for (const auto& p : all) {
     EXPECT_EQ(std::string(p.id).size(), 5u) << p.id;

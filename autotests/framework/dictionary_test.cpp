@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "framework/app/data_sheet_app.h"
+#include "framework/app/framework_strings.h"
+#include "framework/app/program_registry.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/dictionary/common_dictionary.h"
 #include "framework/folders/folders.h"
@@ -15,16 +20,12 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
 #include "support/test_support.h"
+#include "tools/scenario/child_program.h"
 
 using namespace vemtra;
 using Items = std::vector<std::string>;
 
 namespace {
-
-const plat::StringTable kStrings = {
-    {4001, "これ以上データを扱えません"},
-    {4006, "ファイルが見つかりません\n（%1）"},
-};
 
 std::string readHost(const std::string& hostPath) {
   std::ifstream in(hostPath, std::ios::binary);
@@ -63,7 +64,7 @@ private:
 class WordLists : public testing::Test {
 protected:
   void SetUp() override {
-    plat::installStringTable(&kStrings, "Test");
+    plat::installStringTable(&FrameworkStrings(), "Test");
     CurrentRun().g_strBaseFolder = "D:\\Base";
     CurrentRun().g_strWorkFolder = "D:\\Base\\A2017";
     CurrentRun().g_strSoilMasterPath = "D:\\Base\\Mst\\Zbn.mst";
@@ -161,6 +162,47 @@ TEST_F(WordLists, MissingDictionaryIsReportedAndNeverWritten) {
   EXPECT_FALSE(std::filesystem::exists(drives.hostPath('E', "Other/CommonDic.txt")));
 }
 
+// A dictionary that is there but cannot be read is not "not found"; it is
+// never written either, not even by OK. A folder in its place is one
+// (whoever runs the program); a file the user may not read (mode 0200)
+// another, told by a program run as a user whom file permissions bind
+// ("nobody" when the test runs as root).
+TEST_F(WordLists, DictionaryThatIsThereButCannotBeReadIsToldSo) {
+  std::filesystem::create_directories(dicHost());
+  combo(1004).text = "晴";
+  EXPECT_FALSE(LoadCommonDictionary("D:\\Base\\CommonDic.txt"));
+  ASSERT_EQ(drives.backend.messages.size(), 1u);
+  EXPECT_EQ(drives.backend.messages[0].number, 4048);
+  EXPECT_EQ(drives.backend.messages[0].text, "ファイルを読み込めませんでした\n（D:\\Base\\CommonDic.txt）");
+  EXPECT_TRUE(SaveCommonDictionary(form, "D:\\Base\\CommonDic.txt", {{1004, "天候"}}));
+  EXPECT_TRUE(std::filesystem::is_directory(dicHost()));
+
+  testing_support::TempDrives other;
+  other.copyDrive('C', "field-sounding/Swsnd/fixtures/loc/c");
+  other.copyDrive('D', "field-sounding/Swsnd/fixtures/full/d");
+  const std::string host = other.hostPath('D', "Brenhol/Vemtra2017/CommonDic.txt");
+  const std::string dictionary = readHost(host);
+  const bool root = geteuid() == 0;
+  constexpr uid_t kNobody = 65534;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(other.root()))
+    if (e.is_directory()) std::filesystem::permissions(e.path(), std::filesystem::perms(0777));
+  std::filesystem::permissions(other.root(), std::filesystem::perms(0755));
+  if (root) {
+    ASSERT_EQ(::chown(host.c_str(), kNobody, kNobody), 0);
+  }
+  std::filesystem::permissions(host, std::filesystem::perms(0200));
+  const ChildProgramRun run = RunProgramInChild(
+      *findModule("Swsnd"), root ? std::optional<uid_t>(kNobody) : std::nullopt, [](CDataSheetApp& app) {
+        app.view()->setText(1004, "雨");
+        app.view()->clickButton(1000);  // OK
+      });
+  if (run.noSuchUser) GTEST_SKIP() << "cannot run as the user \"nobody\" here";
+  ASSERT_EQ(run.error, "");
+  ASSERT_EQ(run.messages.size(), 1u);
+  EXPECT_EQ(run.messages[0].text, "ファイルを読み込めませんでした\n（D:\\Brenhol\\Vemtra2017\\CommonDic.txt）");
+  EXPECT_EQ(readHost(host), dictionary);
+}
+
 TEST_F(WordLists, DictionaryThatCannotBeWrittenIsReportedAndKept) {
   const Items file = {"[天候]", "晴", "[END]"};
   writeDictionary(file);
@@ -195,6 +237,25 @@ TEST_F(WordLists, TwoSavesFromOneReadKeepBothWords) {
   ASSERT_TRUE(SaveCommonDictionary(form, "D:\\Base\\CommonDic.txt", {{1004, "天候"}}));
   ASSERT_TRUE(SaveCommonDictionary(form, "D:\\Base\\CommonDic.txt", {{1078, "分散剤"}}));
   EXPECT_EQ(readHost(dicHost()), cp932File({"[天候]", "雨", "[分散剤]", "ピロりん酸ナトリウム", "[END]"}));
+}
+
+// A word taken from a file may carry a line break (an instrument's export
+// file keeps a bare LF in its header lines): written, it stays one line.
+TEST_F(WordLists, AWordWithALineBreakIsWrittenOnOneLine) {
+  writeDictionary({"[天候]", "晴", "[END]"});
+  combo(1004).text = "曇\n";
+  ASSERT_TRUE(LoadCommonDictionary("D:\\Base\\CommonDic.txt"));
+  FillComboFromDictionary(form, 1004, "天候");
+  form.addString(1004, "雨\r\n");
+  ASSERT_TRUE(SaveCommonDictionary(form, "D:\\Base\\CommonDic.txt", {{1004, "天候"}}));
+  EXPECT_EQ(readHost(dicHost()), cp932File({"[天候]", "曇", "晴", "雨", "[END]"}));
+
+  std::filesystem::create_directories(drives.hostPath('D', "Base/A2017"));
+  combo(1055).text = "突固め\r\n";
+  form.addString(1055, "突固め");
+  form.addString(1055, "静的\n締固め");
+  ASSERT_TRUE(SaveComboHistory(form, "D:\\Base\\A2017\\DicTrxcsH.txt", 1055));
+  EXPECT_EQ(readHost(drives.hostPath('D', "Base/A2017/DicTrxcsH.txt")), cp932File({"突固め", "静的締固め"}));
 }
 
 // ---- soil-name list ---------------------------------------------------------------

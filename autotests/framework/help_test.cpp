@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -275,6 +276,35 @@ TEST_F(OpenWithDesktop, FallsBackToAnEditorFoundOnPath) {
   fake("gedit", "exec " + sleeper + " 2 >/dev/null 2>&1");
   EXPECT_TRUE(plat::openWithDesktop(path));
   EXPECT_EQ(args("gedit"), path + "\n");
+}
+
+// xdg-open that fails after some seconds (the default application for text
+// needs a terminal) has not opened the file: its status is awaited, then
+// the editors are tried, among them the one the set-up installs; with none
+// there, nothing was opened.
+TEST_F(OpenWithDesktop, AnOpenerThatFailsLateIsNoSuccess) {
+  const std::string path = file("CydefHelp.txt");
+  const std::string sleeper = fs::exists("/bin/sleep") ? "/bin/sleep" : "/usr/bin/sleep";
+  fake("xdg-open", sleeper + " 4; exit 4");
+  EXPECT_FALSE(plat::openWithDesktop(path));
+  EXPECT_EQ(args("xdg-open"), path + "\n");
+
+  fake("featherpad", "exit 0");
+  EXPECT_TRUE(plat::openWithDesktop(path));
+  EXPECT_EQ(args("featherpad"), path + "\n");
+}
+
+// An opener still running at the end of the wait (waiting for the
+// application it started) has opened the file; the wait ends.
+TEST_F(OpenWithDesktop, TheWaitForTheOpenerIsBounded) {
+  const std::string path = file("TorshHelp.txt");
+  const std::string sleeper = fs::exists("/bin/sleep") ? "/bin/sleep" : "/usr/bin/sleep";
+  fake("xdg-open", "exec " + sleeper + " 40 >/dev/null 2>&1");
+  fake("featherpad", "exit 0");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(plat::openWithDesktop(path));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_EQ(args("featherpad"), "(not run)");
 }
 
 TEST_F(OpenWithDesktop, NothingToStartOrNoFile) {

@@ -1,9 +1,11 @@
 // A data sheet of which the reader recognises nothing (not a sheet at all),
-// or a sheet saved in UTF-8, would be replaced on OK: every program says so
-// once at start-up. A sheet in code page 932 (CR LF or LF line ends), a
+// a sheet saved in UTF-8, or one the user may not read, would be replaced
+// on OK: every program says so once at start-up. A sheet in code page 932 (CR LF or LF line ends), a
 // sheet that loads in part, and the sheet a program writes from its empty
 // form, load without a word.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "framework/app/program_table.h"
 #include "platform/text/cp932.h"
 #include "support/test_support.h"
+#include "tools/scenario/child_program.h"
 
 using namespace vemtra;
 namespace fs = std::filesystem;
@@ -117,6 +120,59 @@ TEST_F(UnreadableSheet, EveryProgramSaysSoOnceAndKeepsTheFile) {
       }
       EXPECT_TRUE(s.running);
       EXPECT_EQ(s.sheetAfter, sheet);  // closing without OK leaves it
+    }
+    ++tried;
+  }
+  EXPECT_EQ(tried, static_cast<int>(testing_support::programFolderIds().size()));
+}
+
+// A sheet that is there but that the user may not read: the user's own
+// with mode 0200, or another user's with mode 0600 in a work folder they
+// share. It is told as every unreadable sheet is, and closing leaves it.
+// The program runs as a user whom file permissions bind ("nobody" when the
+// test runs as root, who reads every file).
+TEST_F(UnreadableSheet, ASheetTheUserMayNotReadIsToldAndKept) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = geteuid() == 0;
+  struct Case {
+    const char* name;
+    mode_t mode;
+    bool anotherUsers;  // owned by root: only when the test runs as root
+  } cases[] = {
+      {"own sheet, mode 0200", 0200, false},
+      {"another user's sheet, mode 0600", 0600, true},
+  };
+  int tried = 0;
+  for (const ProgramInfo& info : allPrograms()) {
+    const ProgramModule* module = findModule(info.id);
+    if (!module) continue;
+    std::string sheet = FixtureSheet(info.id);
+    if (sheet.empty()) sheet = plat::encodeCp932("<試験情報>\r\n");
+    for (const Case& c : cases) {
+      if (c.anotherUsers && !root) continue;
+      SCOPED_TRACE(std::string(info.id) + ": " + c.name);
+      testing_support::TempDrives drives;
+      const std::string host = drives.hostPath('C', WorkFolder(info) + info.id + ".tmp");
+      drives.writeBytes('C', WorkFolder(info) + info.id + ".tmp", sheet);
+      // The drives open to every user, the work folder shared.
+      for (const auto& e : fs::recursive_directory_iterator(drives.root()))
+        if (e.is_directory()) fs::permissions(e.path(), fs::perms(0777));
+      fs::permissions(drives.root(), fs::perms(0755));
+      if (root && !c.anotherUsers) {
+        ASSERT_EQ(::chown(host.c_str(), kNobody, kNobody), 0);
+      }
+      ASSERT_EQ(::chmod(host.c_str(), c.mode), 0);
+      const ChildProgramRun run = RunProgramInChild(*module, root ? std::optional<uid_t>(kNobody) : std::nullopt);
+      if (run.noSuchUser) GTEST_SKIP() << "cannot run as the user \"nobody\" here";
+      ASSERT_EQ(run.error, "");
+      EXPECT_TRUE(run.started);
+      std::vector<std::string> told;
+      for (const auto& m : run.messages)
+        if (m.number == 4046) told.push_back(m.text);
+      EXPECT_EQ(told, std::vector<std::string>{
+                          "データシートを読み込めませんでした. OK で保存すると このファイルは置き換えられます.\n（" +
+                          WindowsSheetPath(info) + "）"});
+      EXPECT_EQ(readHostFile(host), sheet);
     }
     ++tried;
   }

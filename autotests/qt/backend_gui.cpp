@@ -492,6 +492,8 @@ TEST_F(BackendGui, MessageBoxesShowTheProgramsCaptionAndJapaneseButtons) {
       {plat::MsgButtons::YesNo, {"はい", "いいえ"}, "いいえ", true, plat::IDNO, true},
       {plat::MsgButtons::YesNo, {"はい", "いいえ"}, "はい", false, plat::IDYES, false},
       {plat::MsgButtons::YesNoCancel, {"はい", "いいえ", "キャンセル"}, "いいえ", false, plat::IDNO, false},
+      // Esc answers No where No keeps everything (nothing is clicked).
+      {plat::MsgButtons::YesNoEscapeNo, {"はい", "いいえ"}, "はい", true, plat::IDNO, false},
   };
   for (const auto& c : cases) {
     BoxAnswerer answer(c.answer, c.escapeFirst);

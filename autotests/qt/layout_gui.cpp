@@ -1,15 +1,16 @@
-// Every program's form and the dialogs its push buttons and menu open, as
-// the Qt backend shows them in the form fonts: each label, button, check box
-// and frame caption shows its whole text, and no other control covers or
-// touches a label's text; a control that starts in a frame lies wholly in
-// it, below its caption; no two controls cover each other; the window shows
-// them all, and a dialog no wide band of empty space below them; a list
-// shows each entry whole (or scrolls to it); the label list of a column grid
-// shows, without scroll bars of its own, a label for every row its grid
-// shows; a dialog opens over its owner, centred on it, on the screen; no
-// picture frame stands empty; the tab order of blocks side by side runs
-// down each block; the tour meets every dialog of the program table; and
-// the numbers of the program's fixture sheets fit their fields.
+// Every program's form and the dialogs its push buttons and menu open, as the
+// Qt backend shows them in the form fonts: each label, button, check box and
+// frame caption shows its whole text, and no other control covers or touches a
+// label's text; a control that starts in a frame lies wholly in it, below its
+// caption; no two controls cover each other; the window shows them all, and a
+// dialog no wide band of empty space below them; a list shows each entry whole
+// (or scrolls to it), a list that is no grid each of its columns inside it, and
+// a grid sized for its rows all of them above its horizontal scroll bar; the
+// label list of a column grid shows, without scroll bars of its own, a label
+// for every row its grid shows; a dialog opens over its owner, centred on it,
+// on the screen; no picture frame stands empty; the tab order of blocks side by
+// side runs down each block; the tour meets every dialog of the program table;
+// and the numbers of the program's fixture sheets fit their fields.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -156,14 +157,16 @@ int wholeRowsShown(QTableView* t) {
 // its viewport (above a horizontal scroll bar).
 int rowsBottom(QTableView* t) { return t->y() + t->viewport()->geometry().bottom(); }
 
-// A list whose horizontal scroll bar stands where its last row would show:
-// with the bar's room it would show all its rows, without it does not.
+// A list whose horizontal scroll bar stands where its last rows would
+// show: it shows all its rows but a few. A list of many rows that scrolls
+// down to them hides more (a quarter of them and more, in this suite); one
+// that hides only a few was sized for them all, or for them all without
+// the bar.
 bool scrollBarHidesARow(QTableView* t) {
-  QScrollBar* bar = t->horizontalScrollBar();
-  if (!bar->isVisible() || !t->model()) return false;
-  const int rowHeight = std::max(1, t->verticalHeader()->defaultSectionSize());
-  const int rows = t->model()->rowCount();
-  return (t->viewport()->height() + bar->height()) / rowHeight >= rows && wholeRowsShown(t) < rows;
+  constexpr int kFewRows = 3;
+  if (!t->horizontalScrollBar()->isVisible() || !t->model()) return false;
+  const int hidden = t->model()->rowCount() - wholeRowsShown(t);
+  return hidden > 0 && hidden <= kFewRows;
 }
 
 // Faults of the lists of a window: an entry cut, a label list with scroll
@@ -209,6 +212,31 @@ std::vector<std::string> listFaults(const QString& window, const std::vector<QWi
                     .arg(l->item(r)->text(), describe(w->geometry())));
     }
   }
+  for (QWidget* w : controls) {
+    auto* t = qobject_cast<QTableView*>(w);
+    if (!t || !t->model()) continue;
+    // A list that is no grid (no grid lines: a reference list to click)
+    // shows every column whole: none ends past its right edge.
+    if (!t->showGrid() && t->horizontalHeader()) {
+      for (int c = 0; c < t->model()->columnCount(); ++c) {
+        const int end = t->horizontalHeader()->sectionPosition(c) + t->columnWidth(c);
+        if (end > t->viewport()->width())
+          fault(QString("column %1 \"%2\" ends at %3, past the right edge (%4) of the list at %5")
+                    .arg(c + 1)
+                    .arg(t->model()->headerData(c, Qt::Horizontal).toString())
+                    .arg(end)
+                    .arg(t->viewport()->width())
+                    .arg(describe(t->geometry())));
+      }
+    }
+    // A grid sized for its rows shows them all above its horizontal scroll
+    // bar.
+    if (scrollBarHidesARow(t))
+      fault(QString("the horizontal scroll bar of the grid at %1 takes the place of a row (%2 of %3 rows shown)")
+                .arg(describe(t->geometry()))
+                .arg(wholeRowsShown(t))
+                .arg(t->model()->rowCount()));
+  }
   for (auto [labels, data] : labelLists(controls)) {
     if (labels->verticalScrollBar()->isVisible() || labels->horizontalScrollBar()->isVisible())
       fault("the label list at " + describe(labels->geometry()) + " shows scroll bars of its own");
@@ -224,11 +252,6 @@ std::vector<std::string> listFaults(const QString& window, const std::vector<QWi
       fault(QString("the label list at %1 runs %2 pixels past its grid's rows (beside its scroll bar)")
                 .arg(describe(labels->geometry()))
                 .arg(rowsBottom(labels) - rowsBottom(data)));
-    if (scrollBarHidesARow(data))
-      fault(QString("the horizontal scroll bar of the grid at %1 takes the place of a row (%2 of %3 rows shown)")
-                .arg(describe(data->geometry()))
-                .arg(wholeRowsShown(data))
-                .arg(data->model()->rowCount()));
   }
   return faults;
 }

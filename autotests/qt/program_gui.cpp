@@ -1,6 +1,7 @@
 // Programs on the Qt backend driven by real Qt input: the shell (title,
 // frame, menu, about box, close box) and Wsolc from a fixture drive to the
 // sheet OK writes, byte for byte the sheet its headless scenario expects.
+#include <QCloseEvent>
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -194,6 +195,42 @@ TEST_F(WsolcGui, EnterPressesOkWhenSetSoAndAcceleratorsLeaveTheClipboardKeys) {
   EXPECT_NE(sheet().find(plat::encodeCp932("<容器No>K-1</容器No>")), std::string::npos);
 }
 
+// The window system's close box (Alt+F4 too) while an input method still
+// converts text in a field: the text goes into the field first, so the close
+// box asks what Cancel asks; No keeps the text, and OK writes it once.
+TEST_F(WsolcGui, TheCloseBoxWhileAConversionIsOpenAsksAndNoKeepsTheText) {
+  start("lab-physical/Wsolc/fixtures/new/d");
+  windowClick(widget(1095), centreOf(widget(1095)));
+  ASSERT_EQ(QApplication::focusWidget(), widget(1095));
+  QInputMethodEvent compose(QString::fromUtf8("すなしつ"), {});
+  QApplication::sendEvent(widget(1095), &compose);
+  ASSERT_TRUE(program->backend().composing());
+  {
+    BoxAnswerer answer("いいえ");
+    QCloseEvent close;
+    QApplication::sendEvent(program->frame().windowHandle(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    ASSERT_EQ(answer.shown.size(), 1u);
+    EXPECT_EQ(answer.shown[0].text, "データが変更されましたが、キャンセルしてよいのですか？");
+  }
+  ASSERT_TRUE(program->running());
+  EXPECT_TRUE(program->frame().isVisible());
+  EXPECT_FALSE(program->backend().composing());
+  EXPECT_EQ(program->app().view()->getText(1095), "すなしつ");
+  // The input method's own commit, answering the request later, adds nothing.
+  QInputMethodEvent late;
+  late.setCommitString(QString::fromUtf8("すなしつ"));
+  QApplication::sendEvent(widget(1095), &late);
+  EXPECT_EQ(program->app().view()->getText(1095), "すなしつ");
+  windowClick(widget(1000), centreOf(widget(1000)));
+  EXPECT_FALSE(program->running());
+  const std::string written = sheet();
+  const std::string comment = plat::encodeCp932("<コメント>すなしつ</コメント>");
+  size_t at = written.find(comment);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(written.find(plat::encodeCp932("すなしつ"), at + comment.size()), std::string::npos);
+}
+
 }  // namespace
 
 
@@ -317,10 +354,26 @@ TEST_F(TrxunGui, TheCloseBoxAndTheExitItemAskWhatCancelAsks) {
   EXPECT_EQ(readHostFile(sheetPath), before);
 }
 
-// Swsnd: a remark still being converted by an input method (preedit, not
-// committed) when the cell editor is left goes into the cell as typed, once,
-// and OK writes it: the pointer leaving the grid, and a click into another
-// row.
+// Swsnd on its full sheet, shown, with すなしつ being converted (preedit,
+// not committed) in the editor of the first row's remark cell.
+void composeInSwsndsFirstRemark(testing_support::TempDrives& drives, vemtra::QtProgram& program) {
+  drives.copyDrive('C', "field-sounding/Swsnd/fixtures/loc/c");
+  drives.copyDrive('D', "field-sounding/Swsnd/fixtures/full/d");
+  ASSERT_TRUE(program.start());
+  showAndActivate(program);
+  FormGrid grid(program);
+  ASSERT_NE(grid.table, nullptr);
+  windowDoubleClick(grid.table->viewport(), grid.cellAt(0, 5));
+  ASSERT_TRUE(grid.editor->isVisible());
+  ASSERT_EQ(QApplication::focusWidget(), grid.editor);
+  QInputMethodEvent compose(QString::fromUtf8("すなしつ"), {});
+  QApplication::sendEvent(grid.editor, &compose);
+  ASSERT_TRUE(program.backend().composing());
+}
+
+// Swsnd: a remark still being converted by an input method when the cell
+// editor is left goes into the cell as typed, once, and OK writes it: the
+// pointer leaving the grid, and a click into another row.
 TEST(SwsndGui, TextBeingConvertedInACellReachesTheCellWhenTheEditorIsLeft) {
   const vemtra::ProgramModule* module = vemtra::findModule("Swsnd");
   if (!module) GTEST_SKIP() << "Swsnd is not built";
@@ -328,20 +381,12 @@ TEST(SwsndGui, TextBeingConvertedInACellReachesTheCellWhenTheEditorIsLeft) {
   for (Leave leave : {Leave::PointerOutOfTheGrid, Leave::ClickOnAnotherRow}) {
     SCOPED_TRACE(leave == Leave::PointerOutOfTheGrid ? "pointer out of the grid" : "click on another row");
     testing_support::TempDrives drives;
-    drives.copyDrive('C', "field-sounding/Swsnd/fixtures/loc/c");
-    drives.copyDrive('D', "field-sounding/Swsnd/fixtures/full/d");
     vemtra::QtProgram program(*module, plat::Point{1024, 768});
-    ASSERT_TRUE(program.start());
-    showAndActivate(program);
+    composeInSwsndsFirstRemark(drives, program);
+    if (HasFatalFailure()) return;
     FormGrid grid(program);
-    ASSERT_NE(grid.table, nullptr);
     QWidget* viewport = grid.table->viewport();
-    windowDoubleClick(viewport, grid.cellAt(0, 5));  // the first row's remark
     QWidget* editor = grid.editor;
-    ASSERT_TRUE(editor->isVisible());
-    ASSERT_EQ(QApplication::focusWidget(), editor);
-    QInputMethodEvent compose(QString::fromUtf8("すなしつ"), {});
-    QApplication::sendEvent(editor, &compose);
     QTest::mouseMove(viewport, grid.cellAt(2, 2));  // over the list: the conversion stays open
     EXPECT_TRUE(program.backend().composing());
     EXPECT_TRUE(editor->isVisible());
@@ -362,6 +407,28 @@ TEST(SwsndGui, TextBeingConvertedInACellReachesTheCellWhenTheEditorIsLeft) {
                   .find(plat::encodeCp932("<記事>ストンすなしつ</記事>")),
               std::string::npos);
   }
+}
+
+// The close box while a cell's editor holds text being converted: the text
+// goes into the cell before the question, and No keeps it there.
+TEST(SwsndGui, TheCloseBoxWhileACellIsConvertedAsksAndNoKeepsTheText) {
+  const vemtra::ProgramModule* module = vemtra::findModule("Swsnd");
+  if (!module) GTEST_SKIP() << "Swsnd is not built";
+  testing_support::TempDrives drives;
+  vemtra::QtProgram program(*module, plat::Point{1024, 768});
+  composeInSwsndsFirstRemark(drives, program);
+  if (HasFatalFailure()) return;
+  FormGrid grid(program);
+  {
+    BoxAnswerer answer("いいえ");
+    QCloseEvent close;
+    QApplication::sendEvent(program.frame().windowHandle(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    ASSERT_EQ(answer.shown.size(), 1u);
+    EXPECT_EQ(answer.shown[0].text, "データが変更されましたが、キャンセルしてよいのですか？");
+  }
+  ASSERT_TRUE(program.running());
+  EXPECT_EQ(grid.view.item(1087).cell(0, 5), "ストンすなしつ");
 }
 
 }  // namespace

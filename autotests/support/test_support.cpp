@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 
@@ -17,15 +18,28 @@ namespace testing_support {
 
 std::string autotestsDir() { return VEMTRA_AUTOTESTS_DIR; }
 
+std::vector<std::string> programFolderIds() {
+  std::vector<std::string> ids;
+  for (const auto& group : fs::directory_iterator(fs::path(autotestsDir()) / ".." / "programs")) {
+    if (!group.is_directory()) continue;
+    for (const auto& folder : fs::directory_iterator(group.path()))
+      if (fs::exists(folder.path() / "CMakeLists.txt")) ids.push_back(folder.path().filename().string());
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
 std::string readHostFile(const std::string& hostPath) {
   std::ifstream in(hostPath, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TempDrives::TempDrives() {
+TempDrives::TempDrives() : TempDrives("/tmp") {}
+
+TempDrives::TempDrives(const std::string& parent) {
   vemtra::resetRunState();
-  char tmpl[] = "/tmp/vemtra-test-XXXXXX";
-  if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
+  std::string tmpl = parent + "/vemtra-test-XXXXXX";
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
   root_ = tmpl;
   auto& map = plat::DriveMap::instance();
   map.setRoot(root_);

@@ -2,6 +2,7 @@
 // Helpers for the unit tests: a temporary drive map with a headless backend,
 // and fixture paths.
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless_backend.h"
 
@@ -9,6 +10,10 @@ namespace testing_support {
 
 // The folder of the autotests sources (fixtures are below it).
 std::string autotestsDir();
+
+// The program ids of the source tree: the folders programs/<group>/<Id>/
+// that hold a CMakeLists.txt, in name order.
+std::vector<std::string> programFolderIds();
 
 // A host file's bytes; empty when it cannot be read.
 std::string readHostFile(const std::string& hostPath);
@@ -18,6 +23,9 @@ std::string readHostFile(const std::string& hostPath);
 class TempDrives {
 public:
   TempDrives();
+  // The drive map in a folder below `parent` ("/dev/shm": in memory, where
+  // the flushes of durable writes cost nothing).
+  explicit TempDrives(const std::string& parent);
   ~TempDrives();
   TempDrives(const TempDrives&) = delete;
   TempDrives& operator=(const TempDrives&) = delete;

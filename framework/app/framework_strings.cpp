@@ -17,6 +17,7 @@ const plat::StringTable& FrameworkStrings() {
        "作業フォルダを使用中にできません. このプログラムは終了します.\n（%1）\n理由：%2"},
       {kUnreadableSheetMessage,
        "データシートを読み込めませんでした. OK で保存すると このファイルは置き換えられます.\n（%1）"},
+      {kUnreadableFileMessage, "ファイルを読み込めませんでした\n（%1）"},
   };
   return strings;
 }

@@ -12,8 +12,9 @@ namespace vemtra {
 inline constexpr int kWorkFolderHeldMessage = 4045;   // %1 the work folder, %2 the holder's sheet
 inline constexpr int kUnreadableSheetMessage = 4046;  // %1 the data sheet
 inline constexpr int kWorkFolderNotLockedMessage = 4047;  // %1 the work folder, %2 the reason
+inline constexpr int kUnreadableFileMessage = 4048;  // %1 a file that is there but cannot be read
 
-// 130, 4001, 4006, 4011, 4012, 4013, 4032, and the three above.
+// 130, 4001, 4006, 4011, 4012, 4013, 4032, and the four above.
 const plat::StringTable& FrameworkStrings();
 // The list grid's record messages 901 to 907, and 132 (an entry not added,
 // asked by a form's OK).

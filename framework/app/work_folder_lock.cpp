@@ -48,6 +48,11 @@ bool HoldWorkFolder(const std::string& workFolder, const std::string& runMarkerP
   if (g_ours) return true;
   switch (g_lock.Acquire(workFolder)) {
     case plat::FolderLock::Outcome::Held:
+      // No other program writes here now: the temporaries of a write that
+      // did not finish (a program killed during its OK) are stale.
+      plat::removeTemporaries(workFolder);
+      g_ours = true;
+      return true;
     case plat::FolderLock::Outcome::Missing:
       g_ours = true;
       return true;

@@ -16,7 +16,9 @@
 namespace vemtra {
 
 // Takes the work folder `workFolder` for this run. True when the run may go
-// on: it holds the folder now (or held it already: the start-up run again),
+// on: it holds the folder now (the hidden temporary files that a write cut
+// short by the end of its process left there are removed once the folder is
+// taken) or held it already (the start-up run again),
 // or the folder is not there (nothing can be written or deleted there
 // either; OK reports that it cannot write). False when the run must close:
 // another program holds the folder (message kWorkFolderHeldMessage names

@@ -102,6 +102,17 @@ bool Named(const std::vector<std::string>& names, std::string_view name) {
 // The element a line's name opens or closes, without its attributes.
 std::string_view ElementOf(std::string_view name) { return name.substr(0, name.find(' ')); }
 
+// The lines every sheet ends with, which no section holds: "</試験情報>",
+// the comment and the closing root tag ("</...データシート情報>"). A
+// section whose end line is missing (a sheet cut short) ends at them, so
+// that they are read as the program's own lines and written once.
+bool ClosesTheSheet(std::string_view name) {
+  std::string_view element = ElementOf(name);
+  if (element.ends_with('/')) element.remove_suffix(1);  // "<コメント/>"
+  constexpr std::string_view kRoot = "データシート情報";
+  return element == "/試験情報" || element == "コメント" || (element.starts_with('/') && element.ends_with(kRoot));
+}
+
 }  // namespace
 
 int SectionFiles::StartingSection(std::string_view name) const {
@@ -172,7 +183,7 @@ bool SectionFiles::FeedLine(const std::string& line) {
     ++surplus_;
     return true;
   }
-  if (dropping_ && std::find(resumeNames_.begin(), resumeNames_.end(), name) == resumeNames_.end()) return true;
+  if (dropping_ && !Named(resumeNames_, name) && !ClosesTheSheet(name)) return true;
   dropping_ = false;
   return false;
 }
@@ -183,15 +194,15 @@ bool SectionFiles::TakeLine(const std::string& line, std::string_view name) {
   const int ends = EndingSection(name);
   if (open_ >= 0) {
     const auto i = static_cast<size_t>(open_);
-    if (!name.empty() && Named(specs_[i].bounds.fallbackEndNames, ElementOf(name))) {
-      open_ = -1;
-      return false;
-    }
     if (ends == open_) {
       open_ = -1;
       if (!specs_[i].bounds.endLineIncluded) return false;
       Take(i, line);
       return true;
+    }
+    if (!name.empty() && (Named(specs_[i].bounds.fallbackEndNames, ElementOf(name)) || ClosesTheSheet(name))) {
+      open_ = -1;
+      return false;
     }
     const bool goesOn = specs_[i].bounds.openThroughStart && IsStartName(specs_[i].bounds, name);
     if (starts != open_ && (starts >= 0 || ends >= 0) && !goesOn) {

@@ -104,7 +104,9 @@ struct SectionBounds {
   // Further lines that end the section where the end line is missing
   // (never part of the section): each names an element, matched by the
   // line's element name without its attributes ("グラフ" ends the section
-  // at "<グラフ DTD_version="04">").
+  // at "<グラフ DTD_version="04">"). The lines that close every sheet end
+  // every section so, unnamed: "</試験情報>" (where it is not the end
+  // line), the comment and the closing root tag.
   std::vector<std::string> fallbackEndNames = {};
   // Sections of one start name that take its occurrences in turn, each one
   // (the measurements of a test numbered by their order in the sheet); an
@@ -177,8 +179,8 @@ public:
   void StartAt(std::string name) { startName_ = std::move(name); }
   // An occurrence of an in-turn start name after the last of its sections
   // (more blocks than the program holds) is dropped, and so are the lines
-  // after it up to the next line a section takes (or a blank line) or one
-  // named in `resumeNames`. Surplus() counts the occurrences dropped by the
+  // after it up to the next line a section takes (or a blank line), one
+  // named in `resumeNames` or one that closes the sheet. Surplus() counts the occurrences dropped by the
   // split.
   void DropSurplusBlocks(std::vector<std::string> resumeNames);
   int Surplus() const { return surplus_; }

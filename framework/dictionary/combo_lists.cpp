@@ -70,13 +70,13 @@ void LoadComboHistory(plat::Window& window, const std::string& path, int comboId
 }
 
 bool SaveComboHistory(const plat::Window& window, const std::string& path, int comboId) {
-  const std::string word = window.getText(comboId);
+  const std::string word = WordOnOneLine(window.getText(comboId));
   if (word.empty()) return true;
   std::string text = word + "\r\n";
   if (const plat::Control* c = window.find(comboId)) {
     const size_t n = std::min<size_t>(c->items.size(), kHistoryItemsKept);
     for (size_t i = 0; i < n; ++i)
-      if (c->items[i] != word) text += c->items[i] + "\r\n";
+      if (const std::string item = WordOnOneLine(c->items[i]); item != word) text += item + "\r\n";
   }
   if (!plat::updateFileAtomic(path, text)) {
     ReportFileNotWritten(path);

@@ -32,7 +32,7 @@ void FillSoilNameCombo(plat::Window& window, const std::string& path, int comboI
 void LoadComboHistory(plat::Window& window, const std::string& path, int comboId);
 
 // Rewrites the history (atomically): the combo's text, then the first ten
-// list items that differ from it. An empty text writes nothing and returns
+// list items that differ from it, each without line breaks. An empty text writes nothing and returns
 // true. A file that cannot be written is reported (the old file stays) and
 // false is returned.
 bool SaveComboHistory(const plat::Window& window, const std::string& path, int comboId);

@@ -48,10 +48,13 @@ bool IsDictionaryHeader(const std::string& line, const std::string& section) {
 }
 
 bool LoadCommonDictionary(const std::string& path) {
+  // Programs of other work folders write this file too: only the
+  // temporaries of writers that are gone are removed.
+  plat::removeAbandonedTemporaries(path);
   const auto lines = ReadTextFileLines(path);
   if (!lines) {
     ResetCommonDictionary();
-    plat::messageBox(4006, path);
+    ReportFileNotRead(path);
     return false;
   }
   std::vector<std::string> texts;
@@ -97,8 +100,9 @@ bool SaveCommonDictionary(const plat::Window& window, const std::string& path,
   for (const DictionaryCombo& p : pairs) {
     Pair pair{p.section, {}, {}};
     if (p.comboId >= 1) {
-      pair.word = window.getText(p.comboId);
-      if (const plat::Control* c = window.find(p.comboId)) pair.items = c->items;
+      pair.word = WordOnOneLine(window.getText(p.comboId));
+      if (const plat::Control* c = window.find(p.comboId))
+        for (const std::string& item : c->items) pair.items.push_back(WordOnOneLine(item));
     }
     handled.push_back(std::move(pair));
   }

@@ -30,9 +30,11 @@ extern const std::string g_strCommonDicFileName;  // "\CommonDic.txt"
 // g_strBaseFolder + "\CommonDic.txt".
 std::string CommonDictionaryPath();
 
-// Reads the dictionary into the table. A file that does not open shows
-// message 4006 with the path, empties the table and returns false; nothing
-// will then be written back to that path.
+// Reads the dictionary into the table, after removing the temporaries
+// that writes of it by programs no longer running left beside it. A file
+// that does not open is told (ReportFileNotRead: 4006 when it is missing),
+// empties the table and returns false; nothing will then be written back to
+// that path.
 bool LoadCommonDictionary(const std::string& path);
 
 // Adds the words of a section to the combo box: the lines after the header
@@ -48,7 +50,8 @@ struct DictionaryCombo {
 };
 
 // Rewrites the dictionary (atomically) with each pair's combo text at the
-// head of its section, then the combo's other items in list order; the
+// head of its section, then the combo's other items in list order (each
+// without line breaks: a word is one line); the
 // section's comment lines stay right after its header. Sections whose combo
 // text is empty, and every other line, are written as they were read; a
 // closing "[END]" is added when the file has none. Nothing is written when

@@ -1,7 +1,11 @@
 #include "framework/dictionary/text_lines.h"
 
+#include <algorithm>
+
+#include "framework/app/framework_strings.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/messages.h"
 
 namespace vemtra {
 
@@ -23,6 +27,15 @@ std::optional<std::vector<TextLine>> ReadTextFileLines(const std::string& window
   }
   if (!current.empty()) lines.push_back({plat::decodeCp932(current), false});
   return lines;
+}
+
+void ReportFileNotRead(const std::string& windowsPath) {
+  plat::messageBox(plat::entryExists(windowsPath) ? kUnreadableFileMessage : 4006, windowsPath);
+}
+
+std::string WordOnOneLine(std::string word) {
+  std::erase_if(word, [](char c) { return c == '\r' || c == '\n'; });
+  return word;
 }
 
 std::vector<std::string> SplitLineIntoPieces(const std::string& utf8, size_t maxBytes) {

@@ -1,5 +1,8 @@
 #include "framework/graph/graph_info_dlg.h"
 
+#include <algorithm>
+#include <array>
+
 #include "framework/folders/folders.h"
 #include "framework/text/text_helpers.h"
 #include "platform/ui/backend.h"
@@ -59,12 +62,29 @@ void CGraphInfoDlg::create() {
   namespace st = plat::style;
   const GraphInfoDlgProfile& p = profile_;
   caption = p.caption;
-  const int refWidth = p.titleListWidths[0] + p.titleListWidths[1] + p.titleListWidths[2] + 20;
-  const int refLeft = 548;
-  const int width = refLeft + refWidth + 12;
-  rect = {0, 0, width, 430};
+  // The reference list as wide as its columns (each as wide as the profile
+  // says, or as its longest entry) and its vertical scroll bar: beside the
+  // grid, or, where the dialog would then grow wider than the screen
+  // allows, under the entry fields.
+  const std::array<int, 3> columns = GraphTitleListWidths(titles_, p.titleListWidths);
+  const int refWidth = columns[0] + columns[1] + columns[2] + 20;
+  constexpr int kGridAreaWidth = 548;
+  constexpr int kMaxWidth = 1000;
+  const bool beside = kGridAreaWidth + refWidth + 12 <= kMaxWidth;
+  const int width = beside ? kGridAreaWidth + refWidth + 12 : std::max(kGridAreaWidth, 12 + refWidth + 12);
   const int y = 322;
-  constexpr int kButtonsTop = 388;
+  int refLeft = kGridAreaWidth, refTop = 32, refHeight = 0, buttonsTop = 388;
+  if (beside) {
+    refHeight = buttonsTop - 8 - refTop;  // the titles down to OK and Cancel
+  } else {
+    constexpr int kMaxRowsShown = 6;
+    const int rows = std::clamp(static_cast<int>(ListedGraphTitles(titles_).size()), 1, kMaxRowsShown);
+    refLeft = 12;
+    refTop = y + 112;
+    refHeight = 20 + rows * 17 + 4;
+    buttonsTop = refTop + refHeight + 10;
+  }
+  rect = {0, 0, width, buttonsTop + 42};
   createControls({
       {ControlKind::Static, -1, "グラフ番号", 12, y + 2, 70, 18},
       {ControlKind::Edit, p.graphNoId, "", 84, y, 56, 21},
@@ -87,11 +107,10 @@ void CGraphInfoDlg::create() {
       {ControlKind::ListView, gridProfile_.listId, "", 12, 12, 524, 300},
       {ControlKind::Edit, gridProfile_.editorId, "", 12, 12, 72, 17, st::Hidden},
       {ControlKind::GroupBox, gridProfile_.frameId, "", 8, 4, 532, 312, st::Hidden},
-      {ControlKind::Static, -1, "基本情報", refLeft, 12, 120, 18},
-      // The titles down to OK and Cancel.
-      {ControlKind::ListView, p.titleListId, "", refLeft, 32, refWidth, kButtonsTop - 8 - 32},
-      {ControlKind::Button, plat::IDOK, "OK", width - 164, kButtonsTop, 70, 26, st::DefaultButton},
-      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 86, kButtonsTop, 70, 26},
+      {ControlKind::Static, -1, "基本情報", refLeft, refTop - 20, 120, 18},
+      {ControlKind::ListView, p.titleListId, "", refLeft, refTop, refWidth, refHeight},
+      {ControlKind::Button, plat::IDOK, "OK", width - 164, buttonsTop, 70, 26, st::DefaultButton},
+      {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 86, buttonsTop, 70, 26},
   });
 }
 

@@ -1,6 +1,7 @@
 #include "framework/graph/graph_one_dlg.h"
 
 #include <algorithm>
+#include <array>
 
 #include "framework/dictionary/combo_lists.h"
 #include "framework/settings/settings_store.h"
@@ -28,7 +29,8 @@ void CGraphOneDlg::create() {
   namespace st = plat::style;
   const GraphOneDlgProfile& p = profile_;
   caption = p.caption;
-  const int listWidth = p.columnWidths[0] + p.columnWidths[1] + p.columnWidths[2] + 24;
+  const std::array<int, 3> columns = GraphTitleListWidths(titles_, p.columnWidths);
+  const int listWidth = columns[0] + columns[1] + columns[2] + 24;
   const int width = std::max(listWidth + 24, 440);
   rect = {0, 0, width, 330};
   createControls({

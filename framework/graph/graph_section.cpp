@@ -57,21 +57,28 @@ std::vector<GraphTitle> ListedGraphTitles(const GraphTitleTable& table) {
   return listed;
 }
 
-void FillGraphTitleList(plat::Control& list, const GraphTitleTable& table, const std::string (&headings)[3],
-                        const int (&widths)[3]) {
+std::array<int, 3> GraphTitleListWidths(const GraphTitleTable& table, const int (&widths)[3]) {
   // The margins of a cell's text, as a list draws it.
   constexpr int kCellMargin = 12;
+  std::array<int, 3> out = {widths[0], widths[1], widths[2]};
+  for (const GraphTitle& t : ListedGraphTitles(table)) {
+    const std::string cells[3] = {t.graphNo, t.title, t.orientation};
+    for (int c = 0; c < 3; ++c) out[c] = std::max(out[c], FormTextWidth(cells[c]) + kCellMargin);
+  }
+  return out;
+}
+
+void FillGraphTitleList(plat::Control& list, const GraphTitleTable& table, const std::string (&headings)[3],
+                        const int (&widths)[3]) {
+  const std::array<int, 3> columns = GraphTitleListWidths(table, widths);
   list.columns.clear();
-  for (int c = 0; c < 3; ++c) list.columns.push_back({headings[c], widths[c]});
+  for (int c = 0; c < 3; ++c) list.columns.push_back({headings[c], columns[c]});
   list.deleteAllRows();
   for (const GraphTitle& t : ListedGraphTitles(table)) {
     const int row = list.rowCount();
     list.insertRow(row);
     const std::string cells[3] = {t.graphNo, t.title, t.orientation};
-    for (int c = 0; c < 3; ++c) {
-      list.setCell(row, c, cells[c]);
-      list.columns[c].width = std::max(list.columns[c].width, FormTextWidth(cells[c]) + kCellMargin);
-    }
+    for (int c = 0; c < 3; ++c) list.setCell(row, c, cells[c]);
   }
 }
 

@@ -5,6 +5,7 @@
 // in a scratch file in the work folder (code page 932, CR LF lines) that the
 // program's writer copies into the sheet; these functions write and read
 // that file and build the names of the image files.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +43,12 @@ struct GraphTitle {
 using GraphTitleTable = std::vector<GraphTitle>;
 // The entries a dialog lists: those before the first empty graph number.
 std::vector<GraphTitle> ListedGraphTitles(const GraphTitleTable& table);
-// A dialog's reference list of the listed titles: the given headings and
-// widths, one row per title; a column narrower than its longest entry is
-// widened to it (the list scrolls across to it).
+// The column widths of a reference list of the listed titles: the given
+// ones, each widened to the longest entry of its column. The list that
+// shows them is as wide as their sum (and its vertical scroll bar).
+std::array<int, 3> GraphTitleListWidths(const GraphTitleTable& table, const int (&widths)[3]);
+// A dialog's reference list of the listed titles: the given headings, the
+// widths of GraphTitleListWidths, one row per title.
 void FillGraphTitleList(plat::Control& list, const GraphTitleTable& table, const std::string (&headings)[3],
                         const int (&widths)[3]);
 

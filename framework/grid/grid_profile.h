@@ -223,6 +223,13 @@ struct GridProfile {
   // Fields that ClearFields leaves alone while their check box is off:
   // {field's control, check box}.
   std::vector<std::pair<int, int>> keepOnClearUnlessChecked;
+  // Texts the program itself puts into entry fields ({field, text}: the
+  // numbers a new reading's gauges start with), and fields it works out
+  // from the others: neither makes a record. A record whose other fields
+  // are all empty is no entry (the field sync and the add pass it over)
+  // and is not used (not counted, not written).
+  std::vector<std::pair<int, std::string>> programTexts;
+  std::vector<int> derivedFields;
   // Label texts set into entry fields at start-up and after every add and
   // delete that changed the grid: {control, text}.
   std::vector<std::pair<int, std::string>> stageLabels;
@@ -359,6 +366,11 @@ struct GridState {
   int downKey = 0;        // row-records: Down pressed in the list outside editing
   int changed = 0;
   int fieldsCleared = 0;
+  // Column-records: the record whose texts the entry fields show (shown by
+  // a click, written from them, synchronised), 0 while they show none
+  // (cleared, or never filled since the start-up). Only a record the
+  // fields show is rewritten from them as they are left.
+  int shownRecord = 0;
   // What the last load could not show (records beyond the capacity).
   int droppedOnLoad = 0;
 };

@@ -279,6 +279,7 @@ void CListGrid::FinishStartUp() {
   state_.changed = 0;
   state_.downKey = 0;
   state_.fieldsCleared = 0;
+  state_.shownRecord = 0;
   SetStageLabels();
   if (rowShape()) {
     state_.currentColumn = 1;
@@ -362,6 +363,12 @@ int CListGrid::GetSelectedRow() const { return list().selectedRow(); }
 
 int CListGrid::GetLastUsedRow() const {
   const plat::Control& l = list();
+  if (holdsProgramTexts()) {
+    const std::vector<int> cells = fieldCells();
+    for (int r = l.rowCount(); r >= 1; --r)
+      if (recordUsed(l, cells, r)) return r;
+    return 0;
+  }
   for (int r = l.rowCount(); r >= 1; --r)
     if (rowUsed(l, r - 1)) return r;
   return 0;
@@ -369,6 +376,12 @@ int CListGrid::GetLastUsedRow() const {
 
 int CListGrid::GetLastUsedColumn() const {
   const plat::Control& l = list();
+  if (holdsProgramTexts()) {
+    const std::vector<int> cells = fieldCells();
+    for (int k = std::min(profile_.records, l.columnCount()); k >= 1; --k)
+      if (recordUsed(l, cells, k)) return k;
+    return 0;
+  }
   for (int k = std::min(profile_.records, l.columnCount()); k >= 1; --k)
     for (int f = 1; f <= profile_.fields; ++f)
       if (!cellAt(l, f - 1, k - 1).empty()) return k;
@@ -507,7 +520,7 @@ GridRecords CListGrid::UsedRows() const {
 
 bool CListGrid::recordUsed(const plat::Control& l, const std::vector<int>& cells, int record) const {
   for (int f = 1; f <= profile_.fields; ++f)
-    if (!fieldText(l, cells, record, f).empty()) return true;
+    if (IsEntry(f, fieldText(l, cells, record, f))) return true;
   return false;
 }
 
@@ -557,7 +570,9 @@ bool CListGrid::CancelNeedsQuestion() const { return state_.changed == 1 && Last
 
 bool CListGrid::OnCancel() {
   TakeEditedCell();
-  if (CancelNeedsQuestion() && plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) return false;
+  if ((CancelNeedsQuestion() || ShownRecordTyped()) &&
+      plat::messageBox(130, {}, plat::MsgButtons::YesNoEscapeNo) != plat::IDYES)
+    return false;
   state_.changed = 0;
   return true;
 }

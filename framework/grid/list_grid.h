@@ -260,6 +260,11 @@ public:
   // The profile's stageLabels into their fields.
   void SetStageLabels();
   int ValidateFields(int count, int report);
+  // Whether a field's text was entered: not empty, not a derived field and
+  // not the program's own text of that field (profile programTexts).
+  bool IsEntry(int field, const std::string& text) const;
+  // Whether any of staged fields 1..count was entered (IsEntry).
+  bool StagedHoldsEntry(int count) const;
   // 1 when any of staged fields 1..count holds a text; else 0, with 903
   // when reporting. The form view's column grids check only this.
   int HasStagedData(int count, int report);
@@ -297,11 +302,37 @@ public:
   // used record holds its key: CheckUsedRecordKeys)
   bool OnOK();
   // true: close with Cancel (after question 130 where due; a cell being
-  // edited is taken first). No keeps the changed flag.
+  // edited is taken first). Due: CancelNeedsQuestion, or typing in the
+  // fields of the record shown (ShownRecordTyped). No keeps the flags.
   bool OnCancel();
   void UpdateZoneForOk();
   bool EditingHoldsOk();
   bool CancelNeedsQuestion() const;
+  // ---- what a person typed into the entry fields (list_grid_shown_record.cpp) ----
+  // The entry fields: the columns' controls, the syncFields, the fields the
+  // grid's operations empty or label, the exponent combo, and the holder's
+  // own that it adds (AddEntryFields). What the program puts into them (a
+  // record shown by a click, a value carried over) is never typing.
+  void AddEntryFields(const std::vector<int>& ids);
+  // An entry field, or the cell editor.
+  bool IsEntryField(int controlId) const;
+  // The entry fields as the grid has just filled them: CopyRecordToFields
+  // and ClearFields note them (an add, overwrite, delete, a record chosen);
+  // a holder that fills or empties the fields its own way, or has just
+  // started up, calls it after.
+  void NoteFieldsShown();
+  // A field a person typed into or chose an item of since then holds
+  // another text than it held then. Looking at a record, or typing its
+  // text back, counts nothing.
+  bool EntryTyped() const;
+  // EntryTyped while a record is shown in the entry fields (a row, or a
+  // column, is current): typed work that only add or overwrite would keep
+  // (leaving a field takes a changed key into no row).
+  bool ShownRecordTyped() const;
+  // OK's question about an entry not added: EntryTyped, and the key the
+  // fields hold is no used record's (without a key: no used record is
+  // current).
+  bool EntryPending();
   // The profile's usedRecordKey: the first record (row or column) that
   // holds text but not its key, 0 when there is none (or the check is off).
   int FirstRecordWithoutKey() const;
@@ -317,24 +348,6 @@ public:
   // Keeps list().usedRows equal to the used records (column-records).
   void RefreshUsedCount();
 
-  // ---- what a person typed into the entry fields (list_grid_entry.cpp) ----------
-  // The grid's entry fields: the bound fields, the fields its operations
-  // empty or label, the exponent combo, and the holder's own that it adds
-  // (AddEntryFields). The texts the program puts into them (a record shown
-  // by a click, a value carried over) are never typing.
-  std::vector<int> EntryFieldIds() const;
-  void AddEntryFields(const std::vector<int>& ids);
-  // An entry field, or the cell editor.
-  bool IsEntryField(int controlId) const;
-  // Only typing from now on counts: the start-up, and every time the fields
-  // show a record or are cleared (add, overwrite, delete, a row chosen).
-  void NoteEntryUntyped();
-  // A person typed into an entry field since then, and its text differs.
-  bool EntryTyped() const;
-  // OK's question: typed, and the key the fields hold is no used record's
-  // (without a key: no used record is current).
-  bool EntryPending();
-
 private:
   int EditCellByKey(int row, int column, bool narrowSelectsRow);
   void EditRowAbove(int col);
@@ -348,6 +361,8 @@ private:
   std::vector<int> fieldCells() const;
   const std::string& fieldText(const plat::Control& l, const std::vector<int>& cells, int record, int field) const;
   bool recordUsed(const plat::Control& l, const std::vector<int>& cells, int record) const;
+  // The profile names texts or fields that make no record by themselves.
+  bool holdsProgramTexts() const { return !profile_.programTexts.empty() || !profile_.derivedFields.empty(); }
   int firstFieldId() const;
   void bindHandlers();
   void changedControl(plat::Control& c) const;
@@ -374,12 +389,27 @@ private:
   bool formViewColumns() const { return !rowShape() && profile_.columnRules != ColumnRules::StageDialog; }
   void scrollToTop();
   void columnUpdateSelected();
+  // Column-records: the stored record whose key the fields' key names, made
+  // current and shown in the fields left empty (the typed ones stay).
+  void showRecordOfStagedKey();
   void columnDelete();
   void columnMove(int direction);
   void reportOverflow(int total, int shown);
 
+  // The entry fields (the columns' controls and the syncFields) that a
+  // person can type a record into.
+  std::vector<int> entryFieldIds() const;
+
   plat::Window& window_;
   mutable plat::Control* list_ = nullptr;  // the holder's list control, once found
+  // Each entry field as NoteFieldsShown found it: the person's edits so far
+  // and its text. A field not noted yet was empty, with no edits.
+  struct ShownField {
+    int id = 0;
+    int personEdits = 0;
+    std::string text;
+  };
+  std::vector<ShownField> shownFields_;
   GridProfile profile_;
   std::vector<int> listColumns_;  // ListColumnOf each field, worked out once
   GridState state_;
@@ -387,14 +417,7 @@ private:
   std::vector<std::string> itemData_;
   bool loading_ = false;
   int refusedInserts_ = 0;
-  // The entry fields as NoteEntryUntyped found them.
-  struct EntryMark {
-    int id;
-    int edits;
-    std::string text;
-  };
-  std::vector<EntryMark> entryMarks_;
-  std::vector<int> ownEntryFields_;
+  std::vector<int> ownEntryFields_;  // AddEntryFields
 };
 
 // CBN_SELCHANGE of a coded combo that moves the focus on to the next field.

@@ -71,15 +71,17 @@ void CListGrid::CopyRecordToFields(int row, int column) {
       window_.setText(id, text);
       state_.staged[f] = text;
     }
+    if (!one) state_.shownRecord = column;
   }
   if (hooks.afterCopy) hooks.afterCopy(row, column);
-  NoteEntryUntyped();
+  NoteFieldsShown();
 }
 
 void CListGrid::ClearFields() {
+  state_.shownRecord = 0;
   if (hooks.clearFields) hooks.clearFields();
   else StandardClearFields();
-  NoteEntryUntyped();
+  NoteFieldsShown();
 }
 
 void CListGrid::StandardClearFields() {
@@ -120,11 +122,23 @@ int CListGrid::ValidateFields(int count, int report) {
   return hooks.validate ? hooks.validate(count, report) : StandardValidateFields(count, report);
 }
 
+bool CListGrid::IsEntry(int field, const std::string& text) const {
+  if (text.empty() || contains(profile_.derivedFields, field)) return false;
+  for (const auto& [f, programText] : profile_.programTexts)
+    if (f == field && text == programText) return false;
+  return true;
+}
+
+bool CListGrid::StagedHoldsEntry(int count) const {
+  const auto& staged = state_.staged;
+  for (int f = 1; f <= count && f < static_cast<int>(staged.size()); ++f)
+    if (IsEntry(f, staged[f])) return true;
+  return false;
+}
+
 int CListGrid::HasStagedData(int count, int report) {
   const auto& staged = state_.staged;
-  bool any = false;
-  for (int f = 1; f <= count && f < static_cast<int>(staged.size()); ++f)
-    if (!staged[f].empty()) any = true;
+  bool any = StagedHoldsEntry(count);
   if (any && profile_.stagedNeedsKey)
     any = profile_.keyField < static_cast<int>(staged.size()) && !staged[profile_.keyField].empty();
   if (!any && report >= 1) plat::messageBox(903);
@@ -133,9 +147,7 @@ int CListGrid::HasStagedData(int count, int report) {
 
 int CListGrid::StandardValidateFields(int count, int report) {
   const auto& staged = state_.staged;
-  bool any = false;
-  for (int f = 1; f <= std::min(count, profile_.fields); ++f)
-    if (f < static_cast<int>(staged.size()) && !staged[f].empty()) any = true;
+  const bool any = StagedHoldsEntry(std::min(count, profile_.fields));
   if (!any) {
     if (report > 0) plat::messageBox(903);
     return 0;
@@ -214,6 +226,7 @@ void CListGrid::writeStagedInto(int record) {
     if (profile_.column(f).controlId > 0) SetField(record, f, state_.staged[f]);
   if (rowShape() && profile_.itemDataField > 0) SetItemData(record - 1, state_.staged[profile_.itemDataField]);
   if (rowShape() && !profile_.itemDataParts.empty()) SetItemData(record - 1, StagedItemData());
+  if (!rowShape()) state_.shownRecord = record;  // the fields hold what it now holds
   RefreshUsedCount();
 }
 
@@ -756,6 +769,13 @@ void CListGrid::columnUpdateSelected() {
   if (!(formViewRules() ? HasStagedData(profile_.fields, 0) : ValidateFields(profile_.fields, 0))) return;
   int col = state_.currentColumn;
   if (col < 1 || col > profile_.records) return;
+  // A stored record that the fields do not show is not theirs to rewrite
+  // (its empty fields would empty it): a key typed into empty fields that
+  // names a stored record shows that record instead.
+  if (state_.shownRecord != col && IsRecordUsed(col)) {
+    if (state_.shownRecord == 0) showRecordOfStagedKey();
+    return;
+  }
   std::string key = Field(col, profile_.keyField);
   if (!key.empty() && key != state_.staged[profile_.keyField]) return;
   bool wrote = false;
@@ -764,10 +784,32 @@ void CListGrid::columnUpdateSelected() {
       SetField(col, f, state_.staged[f]);
       wrote = true;
     }
+  state_.shownRecord = col;
   if (wrote) {
     state_.changed = 1;
     RefreshUsedCount();
   }
+}
+
+void CListGrid::showRecordOfStagedKey() {
+  if (state_.staged[profile_.keyField].empty()) return;
+  int found = 0;
+  for (int c = 1, n = GetLastUsedColumn(); c <= n && !found; ++c)
+    if (!Field(c, profile_.keyField).empty() && columnKeyEquals(c)) found = c;
+  if (!found) return;
+  state_.currentColumn = found;
+  EnsureColumnVisible(found);
+  // What was typed stays in its field; the empty ones show the record.
+  for (int f = 1; f <= profile_.fields; ++f) {
+    const int id = profile_.column(f).controlId;
+    if (id <= 0 || !window_.getText(id).empty()) continue;
+    const std::string text = Field(found, f);
+    window_.setText(id, text);
+    state_.staged[f] = text;
+  }
+  state_.shownRecord = found;
+  if (hooks.afterCopy) hooks.afterCopy(0, found);
+  changedControl(list());  // the column highlight moves
 }
 
 void CListGrid::columnDelete() {
@@ -812,6 +854,9 @@ void CListGrid::columnMove(int direction) {
   for (int f = 1; f <= profile_.fields; ++f) SetField(col, f, Field(other, f));
   for (int f = 1; f <= profile_.fields; ++f) SetField(other, f, state_.staged[f]);
   state_.currentColumn = other;
+  // The record the fields show moved with its column.
+  if (state_.shownRecord == col) state_.shownRecord = other;
+  else if (state_.shownRecord == other) state_.shownRecord = col;
   EnsureColumnVisible(other);
   RefreshUsedCount();
   state_.changed = 1;

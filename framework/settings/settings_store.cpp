@@ -68,7 +68,9 @@ std::string FindSettingsRecord(const std::string& path, const std::string& key) 
 bool UpdateSettingsRecord(const std::string& path, const std::string& key, const std::string& record) {
   std::vector<std::string> table;
   bool found = false;
-  const auto lines = plat::readBinaryLines(path, kMaxSettingsLineBytes);
+  // Whole lines: a longer record that another program wrote is kept as one
+  // record, not split into pieces of the reader's length.
+  const auto lines = plat::readBinaryLines(path, 0);
   if (!lines) {
     // A file that is there but cannot be read is not replaced by this
     // record alone: the other programs' records would be lost.

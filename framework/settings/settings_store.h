@@ -37,7 +37,8 @@ std::string FindSettingsRecord(const std::string& path, const std::string& key);
 
 // Puts `record` in place of every record of the key, or adds it after the
 // others when the key has none and fewer than 120 records are stored, and
-// rewrites the file whole (atomically) with the closing "_" line. Returns
+// rewrites the file whole (atomically) with the closing "_" line. The other
+// records are kept as they are, however long. Returns
 // false when the file was not written; its previous contents then stay.
 bool UpdateSettingsRecord(const std::string& path, const std::string& key, const std::string& record);
 

@@ -140,7 +140,7 @@ void CDataSheetView::NoteStartUpFields() {
     const bool typed = (c->kind == plat::ControlKind::Edit && !c->readOnly) || c->kind == plat::ControlKind::Combo;
     if (typed && c->id > 0 && !gridOwned(c->id)) startUpFields_.emplace_back(c->id, c->text);
   }
-  for (CListGrid* g : entryGrids_) g->NoteEntryUntyped();
+  for (CListGrid* g : entryGrids_) g->NoteFieldsShown();
 }
 
 bool CDataSheetView::FieldsChangedSinceStartUp() const {
@@ -196,11 +196,13 @@ void CDataSheetView::WriteRunMarker() {
 
 void CDataSheetView::ReportUnreadableSheet() {
   // A sheet the reader recognised nothing of (or only its ASCII names, in a
-  // UTF-8 copy) would be replaced on OK: the user hears of it before typing
-  // anything.
-  const auto bytes = plat::readFileBytes(CurrentRun().g_strDataSheetPath);
-  if (!bytes || !SheetUnreadable(*bytes)) return;
-  plat::messageBox(kUnreadableSheetMessage, CurrentRun().g_strDataSheetPath);
+  // UTF-8 copy), or one that is there but may not be read (its mode, another
+  // user's file in a shared work folder), would be replaced on OK: the user
+  // hears of it before typing anything.
+  const std::string& path = CurrentRun().g_strDataSheetPath;
+  const auto bytes = plat::readFileBytes(path);
+  const bool unreadable = bytes ? SheetUnreadable(*bytes) : plat::fileExists(path);
+  if (unreadable) plat::messageBox(kUnreadableSheetMessage, path);
 }
 
 void CDataSheetView::ReadSiteFile() {
@@ -277,7 +279,7 @@ bool CDataSheetView::QueryCancel() {
   // Text typed into a cell's editor belongs to its cell, as leaving the
   // cell would have it.
   if (formGrid_) formGrid_->TakeEditedCell();
-  if (ChangesWouldBeLost() && plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) return false;
+  if (ChangesWouldBeLost() && plat::messageBox(130, {}, plat::MsgButtons::YesNoEscapeNo) != plat::IDYES) return false;
   SetGridChangedFlag(0);
   m_nPendingEntry = 0;
   m_bChanged = 0;

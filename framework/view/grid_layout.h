@@ -41,6 +41,16 @@ inline int columnGridHeight(const GridProfile& g, int listWidth, int rows, int s
   return 20 + rows * 17 + slack + (g.records * g.recordWidth > room ? plat::kScrollBarExtent : 0);
 }
 
+// The height of a row grid's list `listWidth` wide that shows `rows` rows
+// under its header, with `slack` pixels below them and, when its columns
+// are wider than the list, its horizontal scroll bar under that.
+inline int rowGridHeight(const GridProfile& g, int listWidth, int rows, int slack = 4) {
+  int columns = 0;
+  for (const auto& c : g.columns)
+    if (c.controlId > 0 || g.unboundColumns) columns += c.width;
+  return 20 + rows * 17 + slack + (columns > listWidth ? plat::kScrollBarExtent : 0);
+}
+
 // A column-entry grid at (x, y), `height` high: the hidden frame the grid
 // measures, the label list, the list `listWidth` wide beside it and the
 // hidden cell editor over the list's first cell. Returns the list's x.

@@ -14,6 +14,9 @@ namespace plat {
 
 namespace {
 
+// How long xdg-open is given to say whether it opened the file.
+constexpr int kOpenerWaitMs = 12000;
+
 bool isRegularFile(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -21,9 +24,10 @@ bool isRegularFile(const std::string& path) {
 
 // Starts `program` with the one argument `file` and tells whether it got
 // going: it exited with status 0 within `waitMs`, or it is still running
-// then (an editor showing the file). A helper process sits between us and
-// the program, so a program that keeps running is never left for us to
-// reap. Only async-signal-safe calls happen after fork.
+// then (an editor showing the file; an opener that waits for the
+// application it ran). A helper process sits between us and the program,
+// so a program that keeps running is never left for us to reap. Only
+// async-signal-safe calls happen after fork.
 bool launch(const std::string& program, const std::string& file, int waitMs) {
   std::string arg0 = program;
   std::string arg1 = file;
@@ -66,7 +70,7 @@ bool launch(const std::string& program, const std::string& file, int waitMs) {
 }  // namespace
 
 const std::vector<std::string>& desktopTextEditors() {
-  static const std::vector<std::string> editors = {"gedit", "mousepad", "kate", "xed", "pluma"};
+  static const std::vector<std::string> editors = {"gedit", "mousepad", "kate", "xed", "pluma", "featherpad"};
   return editors;
 }
 
@@ -94,8 +98,13 @@ bool openWithDesktop(const std::string& hostPath) {
   const std::string file = std::filesystem::absolute(hostPath, ec).lexically_normal().string();
   if (ec || !isRegularFile(file)) return false;
 
+  // xdg-open ends as soon as it has handed the file on, and its status says
+  // whether that worked: it fails after some seconds when the default
+  // application for the file cannot start (an editor that needs a
+  // terminal), so its status is awaited. Still running at the end of the
+  // wait, it is waiting for the application it started.
   if (const std::string opener = findExecutableOnPath("xdg-open"); !opener.empty())
-    if (launch(opener, file, 3000)) return true;
+    if (launch(opener, file, kOpenerWaitMs)) return true;
   for (const std::string& editor : desktopTextEditors())
     if (const std::string program = findExecutableOnPath(editor); !program.empty())
       if (launch(program, file, 1000)) return true;

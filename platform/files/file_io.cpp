@@ -1,6 +1,8 @@
 #include "platform/files/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <limits>
 
 #include "platform/files/drive_map.h"
@@ -56,6 +59,66 @@ void forEachPiece(std::string_view bytes, size_t maxBytes, Take take) {
   }
 }
 
+// The temporary file of a write: "." + name + ".tmp" + pid + "-" + n.
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+std::string temporaryName(const std::string& name, unsigned n) {
+  return "." + name + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(n);
+}
+
+// A number of one to ten decimal digits that fits an int; -1 otherwise.
+long long smallNumber(std::string_view digits) {
+  if (digits.empty() || digits.size() > 10) return -1;
+  long long value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value <= std::numeric_limits<int>::max() ? value : -1;
+}
+
+// What a name made by temporaryName tells: the file it was for and the
+// writer's process id. Nothing for any other name.
+struct TemporaryOf {
+  std::string_view file;
+  pid_t pid = 0;
+};
+
+std::optional<TemporaryOf> parseTemporaryName(std::string_view entry) {
+  if (entry.size() < 2 || entry.front() != '.') return std::nullopt;
+  const size_t dash = entry.rfind('-');
+  if (dash == std::string_view::npos || smallNumber(entry.substr(dash + 1)) < 0) return std::nullopt;
+  const size_t mark = entry.rfind(kTemporaryMark, dash);
+  if (mark == std::string_view::npos || mark < 2) return std::nullopt;  // the file's name is not empty
+  const size_t pidAt = mark + kTemporaryMark.size();
+  const long long pid = smallNumber(entry.substr(pidAt, dash - pidAt));
+  if (pid <= 0) return std::nullopt;
+  return TemporaryOf{entry.substr(1, mark - 1), static_cast<pid_t>(pid)};
+}
+
+// Removes the regular files of the host folder whose names are temporaries
+// that `stale` accepts; the number removed.
+template <typename Stale>
+int removeTemporariesIn(const std::string& hostFolder, Stale stale) {
+  DIR* dir = ::opendir(hostFolder.c_str());
+  if (!dir) return 0;
+  const int dirFd = ::dirfd(dir);
+  int removed = 0;
+  while (const dirent* e = ::readdir(dir)) {
+    const auto temporary = parseTemporaryName(e->d_name);
+    if (!temporary) continue;
+    struct stat st;
+    if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (stale(*temporary, st) && ::unlinkat(dirFd, e->d_name, 0) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
+}
+
+bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+constexpr time_t kAbandonedAfterSeconds = 10 * 60;
+
 // The flushes waiting for the FolderFlushes that lives (the programs write
 // their files on one thread).
 FolderFlushes* currentFlushes = nullptr;
@@ -79,6 +142,12 @@ bool deleteFile(const std::string& windowsPath) {
   const auto host = hostPath(windowsPath);
   if (!host || !isRegularFile(*host)) return false;
   return ::unlink(host->c_str()) == 0;
+}
+
+bool entryExists(const std::string& windowsPath) {
+  const auto host = hostPath(windowsPath);
+  struct stat st;
+  return host && ::lstat(host->c_str(), &st) == 0;
 }
 
 std::optional<std::string> readFileBytes(const std::string& windowsPath) {
@@ -165,7 +234,7 @@ bool writeHostFileAtomic(const std::string& host, const std::string& bytes, Dura
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = dir + "/." + name + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    temp = dir + "/" + temporaryName(name, counter++);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }
@@ -215,6 +284,25 @@ bool updateFileAtomic(const std::string& windowsPath, const std::string& utf8Tex
     }
   }
   return writeFileBytesAtomic(windowsPath, bytes);
+}
+
+int removeTemporaries(const std::string& windowsFolder) {
+  const auto host = hostPath(windowsFolder);
+  if (!host) return 0;
+  return removeTemporariesIn(*host, [](const TemporaryOf&, const struct stat&) { return true; });
+}
+
+int removeAbandonedTemporaries(const std::string& windowsPath) {
+  const auto host = hostPath(windowsPath);
+  if (!host) return 0;
+  const size_t slash = host->rfind('/');
+  if (slash == std::string::npos || slash + 1 == host->size()) return 0;
+  const std::string dir = slash == 0 ? "/" : host->substr(0, slash);
+  const std::string name = host->substr(slash + 1);
+  const time_t now = std::time(nullptr);
+  return removeTemporariesIn(dir, [&](const TemporaryOf& t, const struct stat& st) {
+    return t.file == name && !processRuns(t.pid) && now - st.st_mtime >= kAbandonedAfterSeconds;
+  });
 }
 
 std::string parentFolder(const std::string& windowsPath) {

@@ -8,7 +8,8 @@
 
 namespace plat {
 
-bool fileExists(const std::string& windowsPath);
+bool fileExists(const std::string& windowsPath);   // a regular file
+bool entryExists(const std::string& windowsPath);  // anything of that name: a file of any kind, a folder
 bool deleteFile(const std::string& windowsPath);   // true when a file was removed
 
 // Whole file as raw bytes; nullopt when it cannot be opened.
@@ -16,8 +17,8 @@ std::optional<std::string> readFileBytes(const std::string& windowsPath);
 
 // Binary line reads: each line keeps its line end ("\r\n" or "\n") as the
 // file has it. A line longer than maxBytes (code page 932 bytes) is split
-// into pieces of maxBytes, as a fixed-buffer reader would return it.
-// nullopt when the file cannot be opened.
+// into pieces of maxBytes, as a fixed-buffer reader would return it (0:
+// whole lines). nullopt when the file cannot be opened.
 std::optional<std::vector<std::string>> readBinaryLines(const std::string& windowsPath,
                                                         size_t maxBytes);
 
@@ -73,6 +74,22 @@ class FolderFlushes {
   FolderFlushes* outer_;
   std::vector<std::string> folders_;
 };
+
+// A write that its process did not live to finish leaves its temporary
+// file beside the file it was for (a hidden name: "." + the file's name +
+// ".tmp" + the writer's process id + "-" + a number). These remove such
+// files, and nothing of any other name: only regular files whose whole
+// name is of that form.
+//
+// Every temporary in the folder: for a folder that this process holds, so
+// that no other program can be writing there. Returns how many were
+// removed.
+int removeTemporaries(const std::string& windowsFolder);
+// The temporaries of one file in a folder that programs of other folders
+// write too: only those whose writer is no longer running on this machine
+// and that nothing has touched for ten minutes (a writer on another
+// machine sharing the folder finishes long before that).
+int removeAbandonedTemporaries(const std::string& windowsPath);
 
 // The folder part of a Windows path (without the trailing backslash).
 std::string parentFolder(const std::string& windowsPath);

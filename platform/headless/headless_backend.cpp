@@ -18,7 +18,7 @@ int HeadlessBackend::messageBox(const std::string& caption, const std::string& t
     answers.pop_front();
   } else {
     rec.queued = false;
-    rec.answer = (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) ? IDYES : IDOK;
+    rec.answer = (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel || buttons == MsgButtons::YesNoEscapeNo) ? IDYES : IDOK;
   }
   messages.push_back(rec);
   return rec.answer;

@@ -5,6 +5,7 @@
 #include "platform/qt/qt_backend.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -283,7 +284,12 @@ void QtBackend::syncFocus(WindowView& wv) {
 
 bool QtBackend::openDocument(const std::string& hostPath) {
 #ifdef VEMTRA_HAS_DESKTOP_OPEN
-  return openWithDesktop(hostPath);
+  // The window waits while the opener says whether it worked (some seconds
+  // at most): the busy cursor says so.
+  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  const bool opened = openWithDesktop(hostPath);
+  QGuiApplication::restoreOverrideCursor();
+  return opened;
 #else
   return QDesktopServices::openUrl(QUrl::fromLocalFile(qs(hostPath)));
 #endif

@@ -291,7 +291,8 @@ WindowView* QtBackend::windowViewOfWidget(QObject* o) const {
 // Text being converted belongs to the input method until it commits it: the
 // edit shows it, its control does not hold it yet. Whatever may read the
 // control (a click, the pointer leaving a grid's cell editor, the focus
-// moving on) commits it first, so it reaches the control as typed, once.
+// moving on, the window's close box) commits it first, so it reaches the
+// control as typed, once.
 //
 // Input methods answer a request to commit in their own ways: some commit at
 // once (on commit, or only on reset), some only later, when their server's
@@ -418,6 +419,14 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
         composingIn_ = nullptr;
         preedit_.clear();
       }
+      return false;
+    case QEvent::Close:
+      // The close box (Alt+F4 too) of the window composed in asks what its
+      // way out asks only once the text being converted is in the edit, as
+      // a click on Cancel has it.
+      if (composing() && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+          composingIn_->window() == watched)
+        commitComposition();
       return false;
     case QEvent::MouseMove: {
       if (!watched->isWidgetType()) return false;

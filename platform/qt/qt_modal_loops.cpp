@@ -136,6 +136,7 @@ int QtBackend::messageBox(const std::string& caption, const std::string& text, M
       list = {{"OK", QMessageBox::AcceptRole, IDOK}, {"キャンセル", QMessageBox::AcceptRole, IDCANCEL}};
       break;
     case MsgButtons::YesNo:
+    case MsgButtons::YesNoEscapeNo:
       list = {{"はい", QMessageBox::AcceptRole, IDYES}, {"いいえ", QMessageBox::AcceptRole, IDNO}};
       break;
     case MsgButtons::YesNoCancel:
@@ -150,7 +151,8 @@ int QtBackend::messageBox(const std::string& caption, const std::string& text, M
   for (const auto& b : list) {
     QPushButton* pb = box.addButton(QString::fromUtf8(b.text), b.role);
     ids.push_back({pb, b.id});
-    if (b.id == IDCANCEL || (buttons == MsgButtons::OK && b.id == IDOK)) {
+    if (b.id == IDCANCEL || (buttons == MsgButtons::OK && b.id == IDOK) ||
+        (buttons == MsgButtons::YesNoEscapeNo && b.id == IDNO)) {
       escape = pb;
       escapeId = b.id;
     }

@@ -12,7 +12,9 @@ namespace plat {
 class Window;
 class Dialog;
 
-enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+// YesNoEscapeNo: Yes and No, where Esc and the close box answer No (a
+// question whose No keeps everything as it is).
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel, YesNoEscapeNo };
 
 class Backend {
 public:

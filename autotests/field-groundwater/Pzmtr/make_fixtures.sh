@@ -109,7 +109,7 @@ base fixtures/new/d
 
 # ---- a stored Pw without a numeric reading, Pw worked out at OK ----------------------
 mend_sheet() {
-  header "" "" "" "" "" "" "" "" "" 0.5 100 "" "" "" "" "" SH01.TIF
+  header "" "" "" "" "" "" "" "" "" "${2-0.5}" 100 "" "" "" "" "" SH01.TIF
   reading "2017-05-01" "9:00" "0" "" "7.7" ""
   reading "2017-05-01" "9:01" "60" "120" "$1" ""
   graph_trailer "" "" "" "" "" ""
@@ -119,6 +119,8 @@ site fixtures/mend/d
 base fixtures/mend/d
 put_raw "fixtures/mend/d/$W/Vav.ndx" 'Pzmtr,1,1,0,0,$0,1,2\r\n_\r\n'
 mend_sheet 10.00 | put expected/mend.tmp
+# A emptied: Pw cannot be worked out, every reading keeps its own.
+mend_sheet 1.00 "" | put expected/mend_no_a.tmp
 
 # ---- 101 readings, one more than the grid's 100 rows ------------------------------------
 {

@@ -169,8 +169,12 @@ site fixtures/empty1/d
   trailer ""
 } | put fixtures/empty0/d/$W/Shprm.tmp
 site fixtures/empty0/d
+# kind 0 leaves the empty reading out: the block's two lines alone, as
+# for no readings.
 {
   conditions 0 "" "" "" "" "" "" "" "" "" "" "" "" "" "" SH01.TIF
+  echo "<直線勾配法_試験記録>"
+  echo "</直線勾配法_試験記録>"
   results 0 "" "" "" "" "" ""
   trailer ""
 } | put expected/empty0.tmp

@@ -80,8 +80,8 @@ base fixtures/nodepth/d
 { header "" "" ""; block 750 1 0.25 25.0 "" ""; block 750 3 0.50 25.0 "" ""; trailer ""; } | put expected/nodepth.tmp
 
 # export: an instrument export file in place of the sheet
-base fixtures/export/d
-{ echo '$$_SWCKRAMO3 2024/05/01'
+export_file() {
+  echo '$$_SWCKRAMO3 2024/05/01'
   echo "ignored,line"
   echo '$$Z'
   for i in $(seq 1 15); do echo "header $i"; done
@@ -92,7 +92,14 @@ base fixtures/export/d
   echo "2.5,10,0.25,0.234,40,砂音,7,8,9,10,11,12,13"
   echo "0.75,\"2,0\",0.50,0.25,,\"x,y\""
   echo "abc,1,0.75,0.25"
-  echo "1,1,1.00,0.25"; } | put "fixtures/export/d/$W/Swsnd.tmp"
+  echo "1,1,1.00,0.25"
+}
+base fixtures/export/d
+export_file | put "fixtures/export/d/$W/Swsnd.tmp"
+
+# export_lf: the same export file with LF line ends
+base fixtures/export_lf/d
+export_file | iconv -f UTF-8 -t CP932 > "fixtures/export_lf/d/$W/Swsnd.tmp"
 { header おもり ハンドル 曇
   block 2500 10 0.25 25.0 40 砂音
   block 750 "2,0" 0.50 25.0 "" "x,y"

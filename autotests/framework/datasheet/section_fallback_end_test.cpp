@@ -76,3 +76,31 @@ TEST(SectionFallbackEnd, TheByteLimitCountsTheValuesWithoutSeparators) {
   // A value of two-byte characters counts its code page 932 bytes.
   EXPECT_EQ(split({"<測定>", "<a>粘土質砂です</a>", "<a>x</a>", "<a>y</a>", "</測定>"}).summary, "粘土質砂です,x,");
 }
+
+// A sheet cut inside a section: the lines that close every sheet end it
+// (they are the program's, written once on OK); a section whose end line
+// is "</試験情報>" still takes it.
+TEST(SectionFallbackEnd, TheSheetsClosingLinesEndASectionCutShort) {
+  testing_support::TempDrives drives;
+  std::filesystem::create_directories(drives.hostPath('C', "Work"));
+  CurrentRun().g_strWorkFolder = "C:\\Work";
+  const std::vector<std::string> closing = {"</試験情報>", "<コメント>c</コメント>", "</土の粒度試験データシート情報>"};
+  for (size_t from = 0; from < closing.size(); ++from) {
+    SectionFiles s({{"\\A0002.tmp", {"測定情報", "/測定情報"}}});
+    std::vector<std::string> other;
+    s.BeginSplit();
+    std::vector<std::string> lines = {"<測定情報>", "<a>1</a>"};
+    lines.insert(lines.end(), closing.begin() + static_cast<long>(from), closing.end());
+    for (const auto& l : lines)
+      if (!s.FeedLine(l + "\r\n")) other.push_back(l);
+    s.EndSplit();
+    EXPECT_EQ(s.Text(0), "<測定情報>\r\n<a>1</a>\r\n");
+    EXPECT_EQ(other, std::vector<std::string>(closing.begin() + static_cast<long>(from), closing.end()));
+  }
+  SectionFiles last({{"\\A0003.tmp", {"粒径加積曲線", "/試験情報"}}});
+  last.BeginSplit();
+  for (const char* l : {"<粒径加積曲線>", "<a>1</a>", "</試験情報>"}) EXPECT_TRUE(last.FeedLine(std::string(l) + "\r\n"));
+  EXPECT_FALSE(last.FeedLine("<コメント/>\r\n"));
+  last.EndSplit();
+  EXPECT_EQ(last.Text(0), "<粒径加積曲線>\r\n<a>1</a>\r\n</試験情報>\r\n");
+}

@@ -254,5 +254,44 @@ TEST_F(GridModel, CancelAsksOnlyWhenChangedWithARecord) {
   }
 }
 
+// Typing over a shown record's fields is work that only add or overwrite
+// keep: a changed key never reaches its row by leaving the field, and a
+// field not left yet has not either. Cancel asks for either, in both
+// shapes; looking at a record, or typing its text back, asks nothing.
+TEST_F(GridModel, CancelAsksAfterTypingIntoTheShownRecord) {
+  GridProfile columns = specimens(4);
+  columns.shape = GridShape::ColumnRecords;
+  columns.recordHeadings = {"  1", "  2", "  3", "  4"};
+  for (const GridProfile& p : {specimens(), columns}) {
+    // Record 1 shown: a click on its first cell (row 1, or field row 1 of
+    // column 1).
+    auto show = [](GridHolder& h) { h.clickCell(1, 1); };
+    {
+      GridHolder h(p);
+      h.open({{"1", "a", "b", "c"}});
+      show(h);
+      h.click(plat::IDCANCEL);
+      EXPECT_TRUE(h.ended());
+      EXPECT_TRUE(backend.messages.empty());
+    }
+    for (int field : {1000, 1001}) {
+      GridHolder h(p);
+      h.open({{"1", "a", "b", "c"}});
+      show(h);
+      h.typeText(field, "9");
+      if (field == 1000) h.leave();  // the key stays out of its record
+      backend.answers = {plat::IDNO};
+      h.command(plat::IDCANCEL);
+      EXPECT_FALSE(h.ended());
+      EXPECT_EQ(takeMessages(), (std::vector<int>{130})) << field;
+      EXPECT_EQ(h.grid.Field(1, 1), "1");
+      h.typeText(field, field == 1000 ? "1" : "a");
+      h.command(plat::IDCANCEL);
+      EXPECT_TRUE(h.ended());
+      EXPECT_TRUE(backend.messages.empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace grid_test

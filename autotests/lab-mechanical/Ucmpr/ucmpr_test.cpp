@@ -19,7 +19,10 @@ TEST(Ucmpr, PresetListHoldsTheStandardCompressions) {
 }
 
 // Steps come back in ascending ΔH; a step whose ΔH is not a number is kept
-// and follows the numbered ones; the groups of the text reload whole.
+// (here after the numbered ones, which all stand before it); the groups of
+// the text reload whole. A step with an empty ΔH counts as 0 once it is the
+// first step left and is passed over before: it keeps its place after the
+// steps above it, not at the end.
 TEST(Ucmpr, ReadingsAreStoredByCompression) {
   const ReadingsLayout& layout = ucmpr::CAxialCompressionDlg::Layout();
   const std::vector<Reading> rows = {{"0.10", "1", "", "", ""},
@@ -31,4 +34,11 @@ TEST(Ucmpr, ReadingsAreStoredByCompression) {
   const LoadedReadings loaded = LoadReadings(text, layout);
   ASSERT_EQ(loaded.readings.size(), 4u);
   EXPECT_EQ(loaded.readings[3][0], "x");
+
+  const std::vector<Reading> withEmpty = {{"0.04", "a", "", "", ""},
+                                          {"0.02", "b", "", "", ""},
+                                          {"-1", "d", "", "", ""},
+                                          {"", "z", "", "", ""},
+                                          {"0.040", "c", "", "", ""}};
+  EXPECT_EQ(StoreReadings(withEmpty, layout), "-1,d,,,,0.02,b,,,,0.04,a,,,,,z,,,,0.040,c,,,,");
 }

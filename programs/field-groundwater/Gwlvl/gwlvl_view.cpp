@@ -7,6 +7,7 @@
 #include "framework/datasheet/template_places.h"
 #include "framework/folders/folders.h"
 #include "framework/graph/graph_info_dlg.h"
+#include "framework/grid/computed_text.h"
 #include "framework/readings/record_order.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
@@ -172,10 +173,7 @@ bool CGwlvlView::RowIsCurrent() const {
 // With automatic calculation on: the groundwater level of the shown water
 // level goes into its field and into the row.
 void CGwlvlView::RecomputeShownLevel(int row) {
-  const std::string level = ComputeGroundwaterLevel(getText(kRiser), getText(kGround), getText(kWater));
-  if (level.empty()) return;
-  setText(kLevel, level);
-  grid_.SetField(row, 4, level);
+  PutComputedField(grid_, row, 4, ComputeGroundwaterLevel(getText(kRiser), getText(kGround), getText(kWater)));
 }
 
 // ---- the entry fields --------------------------------------------------------------

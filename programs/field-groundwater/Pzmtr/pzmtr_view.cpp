@@ -6,6 +6,7 @@
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_one_dlg.h"
+#include "framework/grid/computed_text.h"
 #include "framework/readings/record_order.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
@@ -183,8 +184,9 @@ void CPzmtrView::OnKillFocusElapsed() {
 }
 
 void CPzmtrView::OnKillFocusReading() {
-  if (pwAuto_ == 1) setText(kPw, ComputePorePressure(getText(kCoefficientA), getText(kReadingD), getText(kReadingD0),
-                                                     decimalsMode_));
+  if (pwAuto_ == 1)
+    PutComputedText(*this, kPw,
+                    ComputePorePressure(getText(kCoefficientA), getText(kReadingD), getText(kReadingD0), decimalsMode_));
   if (RowIsCurrent()) grid_.UpdateSelectedFromFields();
 }
 
@@ -200,10 +202,8 @@ void CPzmtrView::ApplyColumnRules(int row, int column) {
     grid_.SetField(row, 2, getText(kTime));
   }
   if ((every || column == 4) && pwAuto_ == 1) {
-    const std::string pw =
-        ComputePorePressure(getText(kCoefficientA), getText(kReadingD), getText(kReadingD0), decimalsMode_);
-    setText(kPw, pw);
-    grid_.SetField(row, 5, pw);
+    PutComputedField(grid_, row, 5,
+                     ComputePorePressure(getText(kCoefficientA), getText(kReadingD), getText(kReadingD0), decimalsMode_));
   }
 }
 
@@ -231,9 +231,9 @@ bool CPzmtrView::WriteDataSheet() {
     writer.AddTable(MeasurementTable(), [&](int k) -> std::string {
       if (k == 2) return ReplaceAll(row[1], ".", ":");
       if (k == 5 && ready) {
-        // A Pw that cannot be worked out never replaces the stored one.
-        const std::string pw = ComputePorePressure(a, row[3], d0, decimalsMode_);
-        return pw.empty() ? row[4] : pw;
+        std::string pw = row[4];
+        TakeComputedText(pw, ComputePorePressure(a, row[3], d0, decimalsMode_));
+        return pw;
       }
       return row[static_cast<size_t>(k - 1)];
     });

@@ -151,11 +151,13 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
   enum Stage { kBefore, kConditions, kReading, kAfterReading, kResults, kGraph, kAfterTest };
   ElementNameReader reader;
   std::vector<std::string> reading(4);
+  bool readingLines = false;  // a value line read in the record block
   int formState[3], readingState[3];
   for (int kind = 0; kind < 3; ++kind) {
     const TestKind& k = KindOf(kind);
     formState[kind] = reader.AddState(k.formFields, ControlSink(*this, k.formFields));
-    readingState[kind] = reader.AddState(k.readingFields, [&reading, &k](int field, const std::string& value, bool) {
+    readingState[kind] = reader.AddState(k.readingFields, [&](int field, const std::string& value, bool) {
+      readingLines = true;
       const ReadingValue v = k.readingOf(field);
       if (v != ReadingValue::None) reading[static_cast<size_t>(v) - 1] = value;
     });
@@ -180,11 +182,14 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
       if (kind() != j || (stage != kConditions && stage != kAfterReading)) return;
       stage = kReading;
       reading.assign(4, std::string());
+      readingLines = false;
       reader.SetState(readingState[j], reader.matchPosition());
     });
     reader.AddLineAction("/" + name + "_試験記録", [&, j] {
       if (kind() != j || stage != kReading) return;
-      for (const std::string& v : reading) records += CarryCommaField(v) + ",";
+      // A bare block (what an empty records text writes) is no reading.
+      if (readingLines)
+        for (const std::string& v : reading) records += CarryCommaField(v) + ",";
       stage = kAfterReading;
       reader.SetState(0, 0);
     });
@@ -243,18 +248,22 @@ bool CShprmView::WriteDataSheet() {
   DataSheetWriter writer;
   writer.AddTemplates(sheet, 0, k.sketchLine, controls);
   // Every group of the records text; kind 0 leaves out a group whose time
-  // and level are both not numbers.
+  // and level are both not numbers. Without a group written, the block's
+  // opening and closing lines alone, as for an empty text (so that the
+  // sheet reloads as it was saved).
   const std::vector<Reading> groups = ReadingGroups(getText(kRecords), 4);
-  if (groups.empty()) {
-    writer.AddTemplates(sheet, k.blockOpen, k.blockOpen, controls);
-    writer.AddTemplates(sheet, k.blockClose, k.blockClose, controls);
-  }
+  bool written = false;
   for (const Reading& g : groups) {
     if (NormalKind(m_nTestKind) == 0 && !StartsLikeNumber(g[0]) && !StartsLikeNumber(g[1])) continue;
     writer.AddTemplates(sheet, k.blockOpen, k.blockClose, [&](int field) {
       const ReadingValue v = k.readingOf(field);
       return v == ReadingValue::None ? controls(field) : g[static_cast<size_t>(v) - 1];
     });
+    written = true;
+  }
+  if (!written) {
+    writer.AddTemplates(sheet, k.blockOpen, k.blockOpen, controls);
+    writer.AddTemplates(sheet, k.blockClose, k.blockClose, controls);
   }
   writer.AddTemplates(sheet, k.blockClose + 1, k.kindClose, controls);
   graphs_.AddTo(writer);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/grid/computed_text.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/grid_layout.h"
 #include "platform/ui/messages.h"
@@ -198,15 +199,10 @@ std::string CTestRecordDlg::Ratio(const std::string& difference) const {
 }
 
 void CTestRecordDlg::OnKillFocusLevel() {
-  setText(kDifference, "");
-  setText(kRatio, "");
-  const std::string level = getText(kLevel);
-  if (StartsLikeNumber(level) && StartsLikeNumber(m_strEquilibriumLevel)) {
-    double s = ho_ - number(level);
-    if (m_nDifferenceRule == 1) s = std::fabs(s);
-    setText(kDifference, format3(s));
-    if (sp_ >= kMinStartDifference) setText(kRatio, format3(s / sp_));
-  }
+  // s and the ratio as far as they can be worked out; what cannot be stays.
+  const std::string s = Difference(getText(kLevel), m_nDifferenceRule == 1);
+  PutComputedText(*this, kDifference, s);
+  PutComputedText(*this, kRatio, Ratio(s));
   grid_->OnKillFocusField(kLevel);
 }
 

@@ -298,11 +298,13 @@ void CTracerRecordDlg::CopyBlockToFields(int row) {
   plat::Control& l = grid_->list();
   l.selectRow(start - 1, true);
   backend().controlChanged(*this, l);
+  grid_->NoteFieldsShown();
 }
 
 void CTracerRecordDlg::ClearBlockFields() {
   for (int f = 1; f <= spec_.fields(); ++f) setTextSilently(ControlOfField(f), "");
   grid_->state().fieldsCleared = 1;
+  grid_->NoteFieldsShown();
 }
 
 void CTracerRecordDlg::SetPresetTimes() {

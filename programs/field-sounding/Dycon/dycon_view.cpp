@@ -11,6 +11,7 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/export/export_file.h"
 #include "framework/graph/graph_one_dlg.h"
+#include "framework/grid/computed_text.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "programs/field-sounding/Dycon/dycon_tables.h"
@@ -61,19 +62,13 @@ CDyconView::CDyconView() : grid_(*this, MeasurementGrid()) {
     // the penetration and Nd, an edit of the penetration Nd.
     if (column != 0 && column != kLengthColumn && column != kPenetrationColumn) return;
     if (column != kPenetrationColumn && on(kAutoPenetration)) {
-      const std::string p = ComputePenetration(grid_.Field(row, kLengthColumn));
-      if (!p.empty()) {
-        setTextSilently(kPenetration, p);
-        grid_.SetField(row, kPenetrationColumn, p);
-      }
+      PutComputedField(grid_, row, kPenetrationColumn, ComputePenetration(grid_.Field(row, kLengthColumn)),
+                       ComputedNotice::Silent);
     }
-    if (on(kAutoNd)) {
-      const std::string nd = ComputeNd(grid_.Field(row, kBlowsColumn), number(grid_.Field(row, kPenetrationColumn)));
-      if (!nd.empty()) {
-        setTextSilently(kNd, nd);
-        grid_.SetField(row, kNdColumn, nd);
-      }
-    }
+    if (on(kAutoNd))
+      PutComputedField(grid_, row, kNdColumn,
+                       ComputeNd(grid_.Field(row, kBlowsColumn), number(grid_.Field(row, kPenetrationColumn))),
+                       ComputedNotice::Silent);
   };
 }
 
@@ -123,13 +118,9 @@ void CDyconView::OnClickedAutoCalc() {
 
 void CDyconView::OnKillFocusEntry(int controlId) {
   if (controlId != kPenetration && on(kAutoPenetration)) {
-    const std::string p = ComputePenetration(getText(kLength));
-    if (!p.empty()) setText(kPenetration, p);
+    PutComputedText(*this, kPenetration, ComputePenetration(getText(kLength)));
   }
-  if (on(kAutoNd)) {
-    const std::string nd = ComputeNd(getText(kBlows), number(getText(kPenetration)));
-    if (!nd.empty()) setText(kNd, nd);
-  }
+  if (on(kAutoNd)) PutComputedText(*this, kNd, ComputeNd(getText(kBlows), number(getText(kPenetration))));
   grid_.OnKillFocusField(controlId);
 }
 

@@ -106,6 +106,10 @@ const GridProfile& ReadingGrid() {
     p.readingFocusIfFlag = kElapsed;
     p.readingFocusOtherwise = kReadingTime;
     p.keepOnClear = {kCycle, kLoadReading, kPressure, 1017, 1019, 1021, 1023};
+    // The gauge numbers a reading starts with, and the cycle number worked
+    // out from the cycle text, make no reading by themselves.
+    p.programTexts = {{6, "1"}, {8, "2"}, {10, "3"}, {12, "4"}};
+    p.derivedFields = {kCycleNumberColumn};
     p.defaultTextFields = {2, 3};
     p.dblClickNeedsEditKind = true;
     p.messageField = kCycleNumberColumn;

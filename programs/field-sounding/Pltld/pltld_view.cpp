@@ -144,17 +144,12 @@ bool CPltldView::RowKeyEquals(int row) const {
          grid_.Field(row, kLoadColumn) == staged[kLoadColumn] && grid_.Field(row, kTimeColumn) == staged[kTimeColumn];
 }
 
-bool CPltldView::RowIsBlank(int row) const {
-  for (int k = 1; k < kCycleNumberColumn; ++k)
-    if (!grid_.Field(row, k).empty()) return false;
-  return true;
-}
+bool CPltldView::RowIsBlank(int row) const { return !grid_.IsRecordUsed(row); }
 
 int CPltldView::ValidateFields(int count, int report) {
   const auto& staged = grid_.state().staged;
-  bool any = false;
-  for (int k = 1; k <= count && k < static_cast<int>(staged.size()); ++k) any = any || !staged[k].empty();
-  if (!any || !isNumber(staged[kCycleNumberColumn])) {
+  // The gauge numbers and the cycle number alone are no reading.
+  if (!grid_.StagedHoldsEntry(count) || !isNumber(staged[kCycleNumberColumn])) {
     if (report > 0) plat::messageBox(903);
     return 0;
   }
@@ -337,7 +332,7 @@ bool CPltldView::WriteDataSheet() {
   m_bSort = IsButtonChecked(*this, kSort);
   DataSheetWriter writer;
   writer.AddTable(GeneralTable(), ControlValues(*this, GeneralTable()));
-  // Rows with nothing in cells 1 to 15 are no readings: they are passed over.
+  // Rows with nothing typed in them are no readings: they are passed over.
   std::vector<ReadingRow> rows;
   const int n = grid_.GetLastUsedRow();
   for (int r = 1; r <= n; ++r)

@@ -53,7 +53,7 @@ private:
   void OnButtonOverwrite();
   void OnButtonDelete();
   void FocusNextReading();
-  bool RowIsBlank(int row) const;  // cells 1 to 15 empty
+  bool RowIsBlank(int row) const;  // nothing but the program's own texts
 
   CListGrid grid_;
   SectionFiles graphs_;  // the graph section between start-up and OK

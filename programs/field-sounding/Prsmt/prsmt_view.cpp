@@ -3,16 +3,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/export/export_file.h"
 #include "framework/folders/folders.h"
+#include "framework/grid/computed_text.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
 #include "platform/files/file_io.h"
+#include "platform/ui/messages.h"
 #include "programs/field-sounding/Prsmt/prsmt_calc.h"
 #include "programs/field-sounding/Prsmt/prsmt_tables.h"
 #include "programs/field-sounding/shared/next_value.h"
@@ -154,8 +157,7 @@ void CPrsmtView::RowSync(int controlId) {
 
 void CPrsmtView::OnKillFocusPc() {
   if (pressureMode_ == kPFromPc) {
-    const std::string p = ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc);
-    if (!p.empty()) setText(kP, p);
+    PutComputedText(*this, kP, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc));
   }
   RowSync(kPc);
   if (pressureMode_ == kPFromPc) setFocus(1009);
@@ -163,8 +165,7 @@ void CPrsmtView::OnKillFocusPc() {
 
 void CPrsmtView::OnKillFocusP() {
   if (pressureMode_ == kPcFromP) {
-    const std::string pc = ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP);
-    if (!pc.empty()) setText(kPc, pc);
+    PutComputedText(*this, kPc, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP));
   }
   RowSync(kP);
   if (pressureMode_ == kPcFromP) setFocus(1009);
@@ -175,8 +176,8 @@ int CPrsmtView::CreepField() const { return readsVm_ ? kDeltaV : kDeltaH; }
 void CPrsmtView::OnKillFocusCreepReading(int mode) {
   const bool chosen = creepMode_ == mode;
   if (chosen) {
-    const std::string d = ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), mode);
-    if (!d.empty()) setText(CreepField(), d);
+    PutComputedText(*this, CreepField(),
+                    ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), mode));
   }
   RowSync(mode == kCreep60 ? kReading60 : kReading120);
   if (chosen) setFocus(CreepField());
@@ -184,20 +185,14 @@ void CPrsmtView::OnKillFocusCreepReading(int mode) {
 
 void CPrsmtView::AfterCopyRecord(int row, int column) {
   const bool all = column < 1 || column > kColumns;
-  auto put = [this, row](int id, int col, const std::string& text) {
-    if (text.empty()) return;
-    setText(id, text);
-    grid_.state().staged[col] = text;
-    grid_.SetField(row, col, text);
-  };
   if ((all || column == kPcColumn) && pressureMode_ == kPFromPc)
-    put(kP, kPColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc));
+    PutComputedField(grid_, row, kPColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc));
   if ((all || column == kPColumn) && pressureMode_ == kPcFromP)
-    put(kPc, kPcColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP));
+    PutComputedField(grid_, row, kPcColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP));
   const int creepColumn = readsVm_ ? kDeltaVColumn : kDeltaHColumn;
   if (((all || column == 6) && creepMode_ == kCreep60) || ((all || column == 7) && creepMode_ == kCreep120))
-    put(CreepField(), creepColumn,
-        ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), creepMode_));
+    PutComputedField(grid_, row, creepColumn,
+                     ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), creepMode_));
 }
 
 void CPrsmtView::OnButtonAdd() {
@@ -336,7 +331,39 @@ void CPrsmtView::OnLoadDataSheet() {
 
 // ---- OK: the writer ------------------------------------------------------------------------
 
+namespace {
+
+// The stage of Pm 0 with a 0-s reading is written with that reading alone.
+bool IsZeroStage(const std::string& pm, const std::string& zero) {
+  return isNumber(zero) && std::fabs(std::atof(pm.c_str())) < 0.00001;
+}
+
+}  // namespace
+
+bool CPrsmtView::CheckReadingsKept() {
+  const std::vector<Reading> rows = grid_.UsedRows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Reading& r = rows[i];
+    auto cell = [&r](int column) { return column - 1 < static_cast<int>(r.size()) ? r[column - 1] : std::string(); };
+    int column = 0;
+    if (IsZeroStage(cell(kPmColumn), cell(kReading0Column))) {
+      for (int s = 4; s >= 0; --s)
+        if (!cell(kFirstReadingColumn + s).empty()) column = kFirstReadingColumn + s;
+    } else if (!cell(kReading0Column).empty()) {
+      column = kReading0Column;
+    }
+    if (column == 0) continue;
+    const int row = static_cast<int>(i) + 1;
+    plat::messageBox(908, std::to_string(row));
+    grid_.ShowRecord(row);
+    setFocus(StageGrid().column(column).controlId);
+    return false;
+  }
+  return true;
+}
+
 bool CPrsmtView::WriteDataSheet() {
+  if (!CheckReadingsKept()) return false;
   const DataSheetTemplateTable& table = SheetTable();
   const FieldValues controls = ControlValues(*this, table);
   const SheetPlaces& at = Places();
@@ -354,8 +381,8 @@ bool CPrsmtView::WriteDataSheet() {
   }
   const bool vm = readsVm_;
   // Stages in ascending Pm (an empty Pm reads 0 while its row is the first
-  // left; equal values keep grid order). Every stage is written: a 0-s
-  // reading of a stage whose Pm is not 0 does not make it vanish.
+  // left; equal values keep grid order). Every stage is written, and every
+  // typed reading with it (CheckReadingsKept).
   for (size_t i : OrderRecordIndices(rows, sounding::WriterRowOrder(kPmColumn, BlankRecords::Keyed))) {
     const Reading& r = rows[i];
     auto cell = [&r](int column) { return column - 1 < static_cast<int>(r.size()) ? r[column - 1] : std::string(); };
@@ -377,7 +404,7 @@ bool CPrsmtView::WriteDataSheet() {
                           [onlyItsColumn, other](int index) { return onlyItsColumn && index == other; });
     };
     const std::string zero = cell(kReading0Column);
-    if (isNumber(zero) && std::fabs(std::atof(cell(kPmColumn).c_str())) < 0.00001) {
+    if (IsZeroStage(cell(kPmColumn), zero)) {
       reading("0", zero, true);
     } else {
       for (int s = 0; s < 5; ++s) reading(kReadingSeconds[s], cell(kFirstReadingColumn + s), false);

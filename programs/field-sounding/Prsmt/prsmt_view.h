@@ -46,6 +46,10 @@ private:
   void OnKillFocusP();
   void OnKillFocusCreepReading(int mode);
   int CreepField() const;
+  // OK's check before the writer: every typed reading goes into the sheet.
+  // Else the first row holding one the writer would leave out is named
+  // (908), shown in the fields with that reading focused: false.
+  bool CheckReadingsKept();
 
   CListGrid grid_;
   int autoIncrement_ = 0;

@@ -10,6 +10,7 @@
 #include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
+#include "framework/grid/computed_text.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "platform/ui/messages.h"
@@ -55,15 +56,9 @@ CSwsndView::CSwsndView() : grid_(*this, MeasurementGrid()), graphs_({{kGraphScra
     // A click shows the whole row (column 0); an edit of the depth moves L.
     if (column != 0 && column != kDepthColumn) return;
     const std::string l = ComputePenetration(grid_.Field(row, kDepthColumn));
-    if (!l.empty()) {
-      setTextSilently(kPenetration, l);
-      grid_.SetField(row, kPenetrationColumn, l);
-    }
-    const std::string nsw = ComputeNsw(grid_.Field(row, kHalfTurnsColumn), l);
-    if (!nsw.empty()) {
-      setTextSilently(kNsw, nsw);
-      grid_.SetField(row, kNswColumn, nsw);
-    }
+    PutComputedField(grid_, row, kPenetrationColumn, l, ComputedNotice::Silent);
+    PutComputedField(grid_, row, kNswColumn, ComputeNsw(grid_.Field(row, kHalfTurnsColumn), l),
+                     ComputedNotice::Silent);
   };
 }
 
@@ -131,9 +126,8 @@ void CSwsndView::OnClickedAutoCalc() {
 
 void CSwsndView::OnKillFocusDepth() {
   const std::string l = ComputePenetration(getText(kDepth));
-  if (!l.empty()) setText(kPenetration, l);
-  const std::string nsw = ComputeNsw(getText(kHalfTurns), l);
-  if (!nsw.empty()) setText(kNsw, nsw);
+  PutComputedText(*this, kPenetration, l);
+  PutComputedText(*this, kNsw, ComputeNsw(getText(kHalfTurns), l));
   grid_.OnKillFocusField(kDepth);
 }
 

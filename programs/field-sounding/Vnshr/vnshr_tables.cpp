@@ -1,7 +1,10 @@
 #include "programs/field-sounding/Vnshr/vnshr_tables.h"
 
+#include <algorithm>
+
 #include "framework/app/framework_strings.h"
 #include "framework/datasheet/template_places.h"
+#include "framework/times/number_text.h"
 #include "framework/view/form_builder.h"
 #include "framework/view/layout_parts.h"
 
@@ -36,6 +39,37 @@ DataSheetTemplateTable& ResultsTable() {
 }
 
 int TypeTemplate(int column) { return TemplateIndex(ResultsTable(), ValueTemplate("せん断強さ_測定の種類"), column); }
+
+int TypeColumn(const std::string& type) {
+  const int number = TextToInt(type);
+  return number == 1 ? 0 : number == 2 ? 1 : 2;
+}
+
+std::array<int, 3> BlockColumns(const std::vector<int>& chosen) {
+  std::array<int, 3> blocks = {-1, -1, -1};
+  std::vector<int> left;
+  for (int b = 0; b < static_cast<int>(chosen.size()); ++b) {
+    int& own = blocks[static_cast<size_t>(chosen[static_cast<size_t>(b)])];
+    if (own < 0) own = b;
+    else left.push_back(b);
+  }
+  auto next = left.begin();
+  for (int& block : blocks)
+    if (block < 0 && next != left.end()) block = *next++;
+  // Blocks that chose one column, in the sheet's order across its columns.
+  for (int column = 0; column < 3; ++column) {
+    std::vector<int*> places;
+    std::vector<int> sameChoice;
+    for (int& block : blocks)
+      if (block >= 0 && chosen[static_cast<size_t>(block)] == column) {
+        places.push_back(&block);
+        sameChoice.push_back(block);
+      }
+    std::sort(sameChoice.begin(), sameChoice.end());
+    for (size_t i = 0; i < places.size(); ++i) *places[i] = sameChoice[i];
+  }
+  return blocks;
+}
 
 int FirstGraphField() { return FieldNamed(ResultsTable(), "グラフ番号"); }
 

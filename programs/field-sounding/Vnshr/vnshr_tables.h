@@ -4,7 +4,9 @@
 // graph entry, the comment), the graph titles, the form and the string
 // table. The three measurement sections between them live in scratch files
 // (vane_measurement_dlg.h).
+#include <array>
 #include <string>
+#include <vector>
 
 #include "framework/datasheet/template_table.h"
 #include "framework/graph/graph_one_dlg.h"
@@ -32,6 +34,19 @@ DataSheetTemplateTable& ResultsTable();
 // block (c 0 to 2) and the graph entry's first field.
 int TypeTemplate(int column);
 int FirstGraphField();
+// The lines of a column's block that hold its values, from its type line.
+constexpr int kBlockFields = 5;
+
+// The column a block's type chooses: type 1 the first, 2 the second, any
+// other the third.
+int TypeColumn(const std::string& type);
+// The blocks of the sheet in the columns their types choose (`chosen`: the
+// column of each block, in the sheet's order). Each column is taken by the
+// first block that chooses it; the other blocks take the columns left, in
+// order; blocks that chose one column keep their order among the columns
+// they got, so that a sheet saved from the columns reloads into the same
+// columns. Each column's block (its index in `chosen`), -1 for none.
+std::array<int, 3> BlockColumns(const std::vector<int>& chosen);
 
 const GraphTitleTable& GraphTitles();
 GraphOneDlgProfile GraphDialogProfile();

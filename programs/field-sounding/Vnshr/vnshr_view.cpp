@@ -1,5 +1,6 @@
 #include "programs/field-sounding/Vnshr/vnshr_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -88,7 +89,10 @@ void CVnshrView::OnLoadDataSheet() {
   m_astrGraphValues = GraphEntry{};
   std::string graphSummary;
   bool dropped = false;
-  std::array<bool, 3> columnTaken{};
+  // The column each block's type chooses, of the first three blocks; a
+  // block is read into the column of its place in the sheet and moved to
+  // its own column once every block has been read.
+  std::vector<int> chosen;
   const DataSheetTemplateTable& header = HeaderTable();
   const DataSheetTemplateTable& results = ResultsTable();
   const int typeTemplates[3] = {TypeTemplate(0), TypeTemplate(1), TypeTemplate(2)};
@@ -105,18 +109,16 @@ void CVnshrView::OnLoadDataSheet() {
         int target = -1;
         for (int c = 0; c < 3; ++c) {
           if (k != results.fieldIndex(typeTemplates[c])) continue;
-          // The type chooses the column; a column takes one block: a
-          // second block of a type goes to the first column still free.
-          const int number = TextToInt(v);
-          int column = number == 1 ? 0 : number == 2 ? 1 : 2;
-          if (columnTaken[column])
-            for (int free = 0; free < 3; ++free)
-              if (!columnTaken[free]) {
-                column = free;
-                break;
-              }
-          columnTaken[column] = true;
-          target = typeTemplates[column];
+          const int column = TypeColumn(v);
+          int place = static_cast<int>(chosen.size());
+          if (place < 3) {
+            chosen.push_back(column);
+          } else {
+            // A fourth block joins the first block of its column.
+            const auto first = std::find(chosen.begin(), chosen.end(), column);
+            place = first != chosen.end() ? static_cast<int>(first - chosen.begin()) : column;
+          }
+          target = typeTemplates[place];
         }
         const int id = results.controlOfField(target < 0 ? k : results.fieldIndex(target));
         setText(id, getText(id) + v);
@@ -147,6 +149,7 @@ void CVnshrView::OnLoadDataSheet() {
   // The measurement sections go into their scratch files; the other lines
   // come here.
   measurements_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  MoveBlocksToTheirColumns(chosen);
   for (size_t m = 0; m < 3; ++m) {
     setText(kSummaries[m], measurements_.Summary(m));
     // The type: the value of the section's type line.
@@ -160,6 +163,22 @@ void CVnshrView::OnLoadDataSheet() {
     ShowMeasureTypeName(kTypeNames[m]);
   }
   setText(kGraphSummary, graphSummary);
+}
+
+// The blocks read into the columns of their places in the sheet go to the
+// columns their types choose (BlockColumns).
+void CVnshrView::MoveBlocksToTheirColumns(const std::vector<int>& chosen) {
+  const DataSheetTemplateTable& results = ResultsTable();
+  std::array<std::array<int, kBlockFields>, 3> ids{};
+  std::array<std::array<std::string, kBlockFields>, 3> texts{};
+  for (int c = 0; c < 3; ++c)
+    for (int j = 0; j < kBlockFields; ++j) {
+      ids[c][j] = results.controlOfField(results.fieldIndex(TypeTemplate(c) + j));
+      texts[c][j] = getText(ids[c][j]);
+    }
+  const std::array<int, 3> blocks = BlockColumns(chosen);
+  for (int c = 0; c < 3; ++c)
+    for (int j = 0; j < kBlockFields; ++j) setText(ids[c][j], blocks[c] < 0 ? std::string() : texts[blocks[c]][j]);
 }
 
 // ---- the dialogs ----------------------------------------------------------------------

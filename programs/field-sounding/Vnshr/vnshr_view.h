@@ -4,6 +4,7 @@
 // measurements 1 to 3 (each kept in its scratch file while the program
 // runs), three typed shear-strength columns, one graph entry and a comment.
 #include <string>
+#include <vector>
 
 #include "framework/datasheet/scratch_section.h"
 #include "framework/graph/graph_section.h"
@@ -35,6 +36,8 @@ protected:
   void UpdateSettingsText() override;
 
 private:
+  void MoveBlocksToTheirColumns(const std::vector<int>& chosen);
+
   // The measurement sections between start-up and OK.
   SectionFiles measurements_;
 };

@@ -9,6 +9,7 @@
 #include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_one_dlg.h"
+#include "framework/grid/computed_text.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/form_builder.h"
@@ -103,15 +104,12 @@ CConeView::CConeView(const ConeProgram& program)
   grid_.hooks.afterGetFieldTexts = [this] {
     if (!autoCalc()) return;
     std::string& qrd = grid_.state().staged[4];
-    qrd = ComputeQrd(getText(kFactorK), grid_.state().staged[3]);
-    setTextSilently(kQrd, qrd);
+    if (TakeComputedText(qrd, ComputeQrd(getText(kFactorK), grid_.state().staged[3]))) setTextSilently(kQrd, qrd);
   };
   grid_.hooks.afterCopy = [this](int row, int column) {
     // A click shows the whole row (column 0); an edit of D changes Qrd.
     if ((column != 0 && column != 3) || !autoCalc()) return;
-    const std::string qrd = ComputeQrd(getText(kFactorK), grid_.Field(row, 3));
-    setTextSilently(kQrd, qrd);
-    grid_.SetField(row, 4, qrd);
+    PutComputedField(grid_, row, 4, ComputeQrd(getText(kFactorK), grid_.Field(row, 3)), ComputedNotice::Silent);
   };
 }
 
@@ -226,7 +224,7 @@ void CConeView::OnLoadDataSheet() {
 void CConeView::OnClickedAutoCalc() { enable(kQrd, !autoCalc()); }
 
 void CConeView::OnKillFocusReading() {
-  if (autoCalc()) setText(kQrd, ComputeQrd(getText(kFactorK), getText(kReading)));
+  if (autoCalc()) PutComputedText(*this, kQrd, ComputeQrd(getText(kFactorK), getText(kReading)));
   grid_.OnKillFocusField(kReading);
 }
 

@@ -55,11 +55,10 @@ GraphInfoDlgProfile GraphProfile() {
   p.titleId = 1003;
   p.imageFileId = 1002;
   p.summaryId = 1000;
-  // The title column holds the longest graph title whole; the other two
-  // are as narrow as their headings, to keep the dialog on the screen.
-  p.titleListWidths[0] = 66;
-  p.titleListWidths[1] = 298;
-  p.titleListWidths[2] = 30;
+  // The reference columns are wider than the framework's: 74, 238, 77.
+  p.titleListWidths[0] = 72 + 2;
+  p.titleListWidths[1] = 226 + 12;
+  p.titleListWidths[2] = 63 + 14;
   return p;
 }
 

@@ -223,9 +223,6 @@ GraphInfoDlgProfile GraphProfile() {
   p.deleteId = 1066;
   p.tifId = 1056;
   p.jpgId = 1057;
-  // The title column holds the longest graph title whole.
-  p.titleListWidths[1] = 274;
-  p.titleListWidths[2] = 48;
   return p;
 }
 

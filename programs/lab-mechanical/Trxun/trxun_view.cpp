@@ -57,8 +57,12 @@ private:
 
 constexpr int kFormWidth = 880;
 
+// A frame round `rows` rows of labelled controls, 24 pixels apart, under
+// its caption.
+int frameHeight(int rows) { return 18 + rows * 24 + 4; }
+
 void frame(plat::Layout& out, const std::string& caption, int x, int y, int w, int rows) {
-  out.push_back({plat::ControlKind::GroupBox, -1, caption, x, y, w, 18 + rows * 24 + 6});
+  out.push_back({plat::ControlKind::GroupBox, -1, caption, x, y, w, frameHeight(rows)});
 }
 
 plat::Layout formLayout() {
@@ -87,12 +91,24 @@ plat::Layout formLayout() {
       .edit("ρtmin", 1008, 56);
 
   // The specimen grid, its hidden cell editor and the frame of its area.
-  layout_parts::rowGrid(out, SpecimenGridProfile(), m + 4, 114, inner - 8, 160);
+  // All its rows show above its horizontal scroll bar; the rows under it
+  // follow it, the frames 4 pixels apart.
+  const int gridTop = 34 + frameHeight(2) + 4;
+  const int gridHeight = layout_parts::rowGridHeight(SpecimenGridProfile(), inner - 8, SpecimenGridProfile().records);
+  layout_parts::rowGrid(out, SpecimenGridProfile(), m + 4, gridTop, inner - 8, gridHeight);
+  const int specimenRow = gridTop + gridHeight + 10;
+  const int conditions = specimenRow + 26;
+  const int before = conditions + frameHeight(1) + 4;
+  const int after = before + frameHeight(1) + 4;
+  const int ends = after + frameHeight(1) + 4;
+  const int stageRow = ends + frameHeight(1) + 8;
+  const int strength = stageRow + 28;
+  const int graphRow = strength + frameHeight(2) + 8;
 
   // Entry fields of one specimen, in the order of the grid's columns.
-  Row(out, m, 284).edit("供試体No", kSpecimenNo, 50);
-  frame(out, "", m, 310, inner, 1);
-  Row(out, m + 8, 328)
+  Row(out, m, specimenRow).edit("供試体No", kSpecimenNo, 50);
+  frame(out, "", m, conditions, inner, 1);
+  Row(out, m + 8, conditions + 18)
       .edit("σr", 1022)
       .edit("Ua", 1023)
       .edit("σrnet", 1024)
@@ -100,8 +116,8 @@ plat::Layout formLayout() {
       .combo("体積測定", kVolumeMethod, 100)
       .combo("フｨルター", kFilter, 100)
       .edit("ひずみ", 1028);
-  frame(out, "試験前", m, 362, inner, 1);
-  Row(out, m + 8, 380)
+  frame(out, "試験前", m, before, inner, 1);
+  Row(out, m + 8, before + 18)
       .edit("D0", 1029)
       .edit("H0", 1030)
       .edit("V0", 1031)
@@ -110,8 +126,8 @@ plat::Layout formLayout() {
       .edit("e0", 1034)
       .edit("Sr0", 1035)
       .edit("S0", 1036);
-  frame(out, "圧密後", m, 414, inner, 1);
-  Row(out, m + 8, 432)
+  frame(out, "圧密後", m, after, inner, 1);
+  Row(out, m + 8, after + 18)
       .edit("ΔVwc", 1037)
       .edit("Vc", 1038)
       .edit("Hc", 1039)
@@ -120,37 +136,37 @@ plat::Layout formLayout() {
       .edit("ec", 1042)
       .edit("Src", 1043);
   const int half = 415;
-  frame(out, "炉乾燥", m, 466, half, 1);
-  Row(out, m + 8, 484)
+  frame(out, "炉乾燥", m, ends, half, 1);
+  Row(out, m + 8, ends + 18)
       .edit("m", 1044, 50)
       .edit("上", 1045, 40)
       .edit("中", 1046, 40)
       .edit("下", 1047, 40)
       .edit("w", 1048, 40)
       .edit("ms", 1049, 40);
-  frame(out, "主応力最大時", m + half + 8, 466, inner - half - 8, 1);
-  Row(out, m + half + 16, 484)
+  frame(out, "主応力最大時", m + half + 8, ends, inner - half - 8, 1);
+  Row(out, m + half + 16, ends + 18)
       .edit("(σa-σr)max", 1051, 40)
       .edit("εaf", 1064, 36)
       .edit("εvf", 1065, 36)
       .edit("Sr", 1066, 36)
       .edit("uwf", 1067, 36);
-  Row(out, m, 522)
+  Row(out, m, stageRow)
       .button(kStageButton, "圧密過程", 72)
       .control(ControlKind::Edit, kStageText, 330, st::ReadOnly)
       .gap(8)
       .edit("供試体スケッチ", kSketchProposal, 70, st::ReadOnly)
       .button(kSketchDown, "↓", 28)
       .control(ControlKind::Edit, kSketch, 100);
-  Row(out, 126, 283)
+  Row(out, 126, specimenRow - 1)
       .button(kAdd, "↑追加", 64)
       .button(kOverwrite, "↑上書き", 72)
       .button(kDelete, "削除", 52)
       .button(kMoveUp, "↑", 30)
       .button(kMoveDown, "↓", 30);
 
-  frame(out, "", m, 550, inner, 2);
-  Row(out, m + 8, 568)
+  frame(out, "", m, strength, inner, 2);
+  Row(out, m + 8, strength + 18)
       .label("正規圧密")
       .edit("c", 1053)
       .edit("φ", 1054)
@@ -160,7 +176,7 @@ plat::Layout formLayout() {
       .edit("c", 1056)
       .edit("φ", 1057)
       .edit("tanφ", 1058);
-  Row(out, m + 8, 592)
+  Row(out, m + 8, strength + 42)
       .label("正規圧密")
       .edit("c'", 1059)
       .edit("φ'", 1060)
@@ -171,7 +187,7 @@ plat::Layout formLayout() {
       .gap(16)
       .edit("サクション", 1063);
 
-  Row(out, m, 630)
+  Row(out, m, graphRow)
       .button(kGraphButton, "グラフ情報", 80)
       .control(ControlKind::Edit, kGraphSummary, 150, st::ReadOnly)
       .edit("コメント", kComment, 330)

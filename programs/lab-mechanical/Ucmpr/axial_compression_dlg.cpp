@@ -47,7 +47,9 @@ const ReadingsLayout& CAxialCompressionDlg::Layout() {
     l.fieldsPerGroup = kFields;
     l.keyField = 1;
     l.keyNumber = KeyNumber::Real;
-    l.unkeyed = UnkeyedReadings::Last;
+    // The steps are taken by a search from the first step left: an empty ΔH
+  // there counts as 0, a later one never wins the search.
+  l.unkeyed = UnkeyedReadings::ZeroWhenFirst;
     l.loadBlankGroups = false;
     l.maxReadings = 0;  // the grid reports what it cannot show
     return l;

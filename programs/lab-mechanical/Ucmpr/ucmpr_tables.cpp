@@ -210,14 +210,15 @@ plat::Layout FormLayout() {
   edit(out, 1002, 320, 36, 10, st::Hidden | st::Disabled);
   edit(out, 1013, 334, 36, 10, st::Hidden | st::Disabled);
 
-  // The specimen grid.
-  out.push_back({ControlKind::GroupBox, -1, "供試体", 4, 62, 864, 196});
-  out.push_back({ControlKind::ListView, kList, "", 8, 80, 856, 172});
+  // The specimen grid, all its rows above its horizontal scroll bar.
+  const int gridHeight = layout_parts::rowGridHeight(SpecimenGridProfile(), 856, kSpecimenRows);
+  out.push_back({ControlKind::GroupBox, -1, "供試体", 4, 62, 864, gridHeight + 24});
+  out.push_back({ControlKind::ListView, kList, "", 8, 80, 856, gridHeight});
   out.push_back({ControlKind::Edit, kEditor, "", 8, 80, 40, 17, st::Hidden});
-  out.push_back({ControlKind::GroupBox, kFrame, "", 6, 78, 860, 176, st::Hidden});
+  out.push_back({ControlKind::GroupBox, kFrame, "", 6, 78, 860, gridHeight + 4, st::Hidden});
 
   // The entry fields of one specimen.
-  int y = 264;
+  int y = 80 + gridHeight + 12;
   cell(out, "供試体No", kSpecimenNo, 8, y, 60);
   out.push_back({ControlKind::Static, -1, "【試験条件】", 80, y + 3, 90, 17});
   cell(out, "ひずみ速度", 1007, 170, y, 70);

@@ -23,6 +23,8 @@ std::vector<SectionFileSpec> CbrSectionSpecs(const CbrSheetRules& rules,
   for (int n = 1; n <= rules.blocksHeld; ++n) {
     SectionFileSpec spec{fileName(n), {rules.blockName, "/" + rules.blockName}};
     spec.bounds.inTurn = true;
+    // A block without its end line ends where the form's lines go on.
+    spec.bounds.fallbackEndNames = rules.resumeNames;
     spec.summary.maxValues = 6;  // the first six values
     specs.push_back(spec);
   }

@@ -16,7 +16,9 @@ namespace vemtra {
 
 struct CbrSheetRules {
   std::string blockName;                 // "CBR試験", "測定"
-  std::vector<std::string> resumeNames;  // lines that end a dropped block
+  // The form's lines after the blocks: they end a dropped block, and a
+  // block whose end line is missing.
+  std::vector<std::string> resumeNames;
   int blocksHeld = 0;                    // how many blocks the sections hold
 };
 

@@ -544,8 +544,9 @@ void CSpecimenListDlg::onOK() {
 }
 
 void CSpecimenListDlg::onCancel() {
-  if ((grid_->state().changed == 1 || ReadingsPending()) && grid_->GetLastUsedRow() >= 1 &&
-      plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES)
+  const bool changed = (grid_->state().changed == 1 || ReadingsPending()) && grid_->GetLastUsedRow() >= 1;
+  if ((changed || grid_->ShownRecordTyped()) &&
+      plat::messageBox(130, {}, plat::MsgButtons::YesNoEscapeNo) != plat::IDYES)
     return;  // staying: the readings stay pending
   grid_->state().changed = 0;
   pending_.assign(pending_.size(), false);

@@ -307,7 +307,7 @@ void CGradingCurveDlg::onOK() {
 }
 
 void CGradingCurveDlg::onCancel() {
-  if (m_bChanged == 1 && plat::messageBox(130, {}, plat::MsgButtons::YesNo) != plat::IDYES) return;
+  if (m_bChanged == 1 && plat::messageBox(130, {}, plat::MsgButtons::YesNoEscapeNo) != plat::IDYES) return;
   endDialog(plat::IDCANCEL);
 }
 

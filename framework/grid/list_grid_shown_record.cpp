@@ -1,19 +1,20 @@
-// CListGrid: what a person typed into the entry fields since the fields
-// last showed a record or were cleared (an add, overwrite, delete, a row
-// chosen). Cancel's question and OK's question about an entry not added
-// both read it here.
+// What the entry fields held when the grid last filled them, and whether a
+// person's typing has changed them since: the one notion behind Cancel's
+// question (a dialog's grid, a form's) and OK's question about an entry
+// not added.
 #include <algorithm>
 
 #include "framework/grid/list_grid.h"
 
 namespace vemtra {
 
-std::vector<int> CListGrid::EntryFieldIds() const {
+std::vector<int> CListGrid::entryFieldIds() const {
   std::vector<int> ids;
   auto add = [&ids](int id) {
     if (id > 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
   };
   for (const auto& c : profile_.columns) add(c.controlId);
+  for (int id : profile_.syncFields) add(id);
   for (int id : profile_.alsoClear) add(id);
   for (int id : profile_.alsoEmptyOnCopy) add(id);
   for (const auto& [id, text] : profile_.stageLabels) add(id);
@@ -28,22 +29,33 @@ void CListGrid::AddEntryFields(const std::vector<int>& ids) {
 
 bool CListGrid::IsEntryField(int controlId) const {
   if (controlId == profile_.editorId) return true;
-  const std::vector<int> ids = EntryFieldIds();
+  const std::vector<int> ids = entryFieldIds();
   return std::find(ids.begin(), ids.end(), controlId) != ids.end();
 }
 
-void CListGrid::NoteEntryUntyped() {
-  entryMarks_.clear();
-  for (int id : EntryFieldIds())
-    if (const plat::Control* c = window_.find(id)) entryMarks_.push_back({id, c->personEdits, c->text});
+void CListGrid::NoteFieldsShown() {
+  shownFields_.clear();
+  for (int id : entryFieldIds())
+    if (const plat::Control* c = window_.find(id)) shownFields_.push_back({id, c->personEdits, c->text});
 }
 
 bool CListGrid::EntryTyped() const {
-  for (const EntryMark& m : entryMarks_) {
-    const plat::Control* c = window_.find(m.id);
-    if (c && c->personEdits != m.edits && c->text != m.text) return true;
+  for (int id : entryFieldIds()) {
+    const plat::Control* c = window_.find(id);
+    if (!c) continue;
+    ShownField shown;
+    for (const ShownField& f : shownFields_)
+      if (f.id == id) shown = f;
+    if (c->personEdits != shown.personEdits && c->text != shown.text) return true;
   }
   return false;
+}
+
+bool CListGrid::ShownRecordTyped() const {
+  const GridState& s = state_;
+  const bool current =
+      s.currentRow >= 1 && s.currentRow <= listRows() && s.currentColumn >= 1 && s.currentColumn <= listColumns();
+  return current && EntryTyped();
 }
 
 bool CListGrid::EntryPending() {

@@ -30,6 +30,9 @@ const plat::StringTable& ListGridStrings() {
       {904, "上書きできません."},
       {905, "上書きできません. 指定場所が範囲外です."},
       {907, "上書きできません、同じ %1 がありません."},
+      // OK of a form whose entry row holds a record neither added nor
+      // overwritten (%1 the program's word for it, often empty).
+      {132, "%1データが変更されましたが、追加や上書きしますか？"},
   };
   return strings;
 }

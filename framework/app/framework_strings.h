@@ -16,7 +16,8 @@ inline constexpr int kUnreadableFileMessage = 4048;  // %1 a file that is there 
 
 // 130, 4001, 4006, 4011, 4012, 4013, 4032, and the four above.
 const plat::StringTable& FrameworkStrings();
-// The list grid's record messages 901 to 907.
+// The list grid's record messages 901 to 907, and 132 (an entry not added,
+// asked by a form's OK).
 const plat::StringTable& ListGridStrings();
 // The column-entry grid of a form view: 1013 (column delete), 1014 and
 // 1015 (column moves), 4000 (a duplicate key on add).

@@ -308,17 +308,31 @@ public:
   void UpdateZoneForOk();
   bool EditingHoldsOk();
   bool CancelNeedsQuestion() const;
-  // A record is shown in the entry fields (a row, or a column, is current)
-  // and a field a person typed into or chose an item of since the grid last
-  // filled the fields holds another text than the grid put there: typed
-  // work that only add or overwrite would keep (leaving a field takes a
-  // changed key into no row). Looking at a record, or typing its text back,
-  // counts nothing.
-  bool ShownRecordTyped() const;
+  // ---- what a person typed into the entry fields (list_grid_shown_record.cpp) ----
+  // The entry fields: the columns' controls, the syncFields, the fields the
+  // grid's operations empty or label, the exponent combo, and the holder's
+  // own that it adds (AddEntryFields). What the program puts into them (a
+  // record shown by a click, a value carried over) is never typing.
+  void AddEntryFields(const std::vector<int>& ids);
+  // An entry field, or the cell editor.
+  bool IsEntryField(int controlId) const;
   // The entry fields as the grid has just filled them: CopyRecordToFields
-  // and ClearFields note them; a holder that fills or empties the fields
-  // its own way calls it after.
+  // and ClearFields note them (an add, overwrite, delete, a record chosen);
+  // a holder that fills or empties the fields its own way, or has just
+  // started up, calls it after.
   void NoteFieldsShown();
+  // A field a person typed into or chose an item of since then holds
+  // another text than it held then. Looking at a record, or typing its
+  // text back, counts nothing.
+  bool EntryTyped() const;
+  // EntryTyped while a record is shown in the entry fields (a row, or a
+  // column, is current): typed work that only add or overwrite would keep
+  // (leaving a field takes a changed key into no row).
+  bool ShownRecordTyped() const;
+  // OK's question about an entry not added: EntryTyped, and the key the
+  // fields hold is no used record's (without a key: no used record is
+  // current).
+  bool EntryPending();
   // The profile's usedRecordKey: the first record (row or column) that
   // holds text but not its key, 0 when there is none (or the check is off).
   int FirstRecordWithoutKey() const;
@@ -403,6 +417,7 @@ private:
   std::vector<std::string> itemData_;
   bool loading_ = false;
   int refusedInserts_ = 0;
+  std::vector<int> ownEntryFields_;  // AddEntryFields
 };
 
 // CBN_SELCHANGE of a coded combo that moves the focus on to the next field.

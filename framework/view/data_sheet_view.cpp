@@ -128,19 +128,29 @@ void CDataSheetView::StartAgain() {
   OnInitialUpdate();
 }
 
-// The entry fields a person types into: edits that take text, and combos.
+// The fields a person types into: edits that take text, and combos. A
+// grid's entry fields show whatever record was clicked: only typing into
+// them counts (CListGrid::EntryTyped), from the start-up on.
 void CDataSheetView::NoteStartUpFields() {
   startUpFields_.clear();
+  auto gridOwned = [this](int id) {
+    return std::any_of(entryGrids_.begin(), entryGrids_.end(), [id](const CListGrid* g) { return g->IsEntryField(id); });
+  };
   for (const auto& c : controls()) {
     const bool typed = (c->kind == plat::ControlKind::Edit && !c->readOnly) || c->kind == plat::ControlKind::Combo;
-    if (typed && c->id > 0) startUpFields_.emplace_back(c->id, c->text);
+    if (typed && c->id > 0 && !gridOwned(c->id)) startUpFields_.emplace_back(c->id, c->text);
   }
+  for (CListGrid* g : entryGrids_) g->NoteFieldsShown();
 }
 
 bool CDataSheetView::FieldsChangedSinceStartUp() const {
   for (const auto& [id, text] : startUpFields_)
     if (getText(id) != text) return true;
   return false;
+}
+
+bool CDataSheetView::EntryTyped() const {
+  return std::any_of(entryGrids_.begin(), entryGrids_.end(), [](const CListGrid* g) { return g->EntryTyped(); });
 }
 
 void CDataSheetView::BindFrameworkHandlers() {
@@ -213,13 +223,15 @@ void CDataSheetView::OnButtonOk() {
     // 1. Where the pointer was when OK was pressed.
     TrackGridPointer();
     SetGridMouseZone(GridMouseZone() == 1 ? 8 : 4);
-    if (form == OkForm::GridWithPendingQuestion) {
-      // Yes returns to the entry, still pending: the next OK asks again.
-      if (m_nPendingEntry > 0 &&
-          plat::messageBox(132, PendingEntryWord(), plat::MsgButtons::YesNo) == plat::IDYES)
-        return;
-      m_nPendingEntry = 0;
-    }
+    // An entry neither added nor overwritten: the program's own flag, or
+    // what was typed into the grid's entry fields under a key no record
+    // has. Yes returns to the entry, still pending: the next OK asks again.
+    const bool pending = form == OkForm::GridWithPendingQuestion
+                             ? m_nPendingEntry > 0
+                             : std::any_of(entryGrids_.begin(), entryGrids_.end(),
+                                           [](CListGrid* g) { return g->EntryPending(); });
+    if (pending && plat::messageBox(132, PendingEntryWord(), plat::MsgButtons::YesNo) == plat::IDYES) return;
+    m_nPendingEntry = 0;
     // 2. While a cell is edited OK only ends the editing.
     if (GridEditingFlag() == 1) {
       if (GridMouseZone() == 4) SetGridEditingFlag(0);
@@ -275,10 +287,11 @@ bool CDataSheetView::QueryCancel() {
 }
 
 bool CDataSheetView::ChangesWouldBeLost() const {
-  if (!HasGrid()) return m_bChanged || FieldsChangedSinceStartUp();
-  // A grid form's own changed flag (a list edited in a dialog) counts too.
+  if (m_bChanged || FieldsChangedSinceStartUp() || EntryTyped()) return true;
+  if (!HasGrid()) return false;
+  // What the grid itself changed counts while it holds a record.
   const bool recordsUsed = GridUsedRows() >= 1 || CancelAsksWithoutRecords();
-  return ((GridChangedFlag() || m_nPendingEntry) && recordsUsed) || m_bChanged;
+  return (GridChangedFlag() || m_nPendingEntry) && recordsUsed;
 }
 
 void CDataSheetView::OnDestroy() {

@@ -132,13 +132,18 @@ protected:
   virtual void OnKeySettingsStored();
   // Whether Cancel asks about a changed grid even when no record is used.
   virtual bool CancelAsksWithoutRecords() const { return false; }
-  // What Cancel's question asks about. A grid form: its grid changed (or an
-  // entry pending) with a record used, or its own changed flag. A form
-  // without a grid: its changed flag, or an entry field (edit or combo)
-  // whose text differs from what the start-up left in it.
+  // What Cancel's question asks about, on every form: its own changed flag;
+  // a field (edit or combo, not read-only) whose text differs from what the
+  // start-up left in it; and on a grid form a grid's entry field typed into
+  // since the fields last showed a record or were cleared
+  // (CListGrid::EntryTyped), or the grid changed (or an entry pending) with
+  // a record used.
   virtual bool ChangesWouldBeLost() const;
-  // True when an entry field's text differs from the start-up's.
+  // True when a field outside the grids' entry fields has a text other
+  // than the start-up's.
   bool FieldsChangedSinceStartUp() const;
+  // A grid's entry fields were typed into (CListGrid::EntryTyped).
+  bool EntryTyped() const;
   // %1 of question 132 (Trxun: "圧密過程").
   virtual std::string PendingEntryWord() const { return {}; }
   // The key of the settings record (the program id, as a rule).
@@ -148,7 +153,12 @@ protected:
   // A grid program names its form's list grid once, in its constructor
   // (SetFormGrid(&grid_)); the accessors below then read and write that
   // grid's flags. (They stay virtual so that a test can stand in flags.)
-  void SetFormGrid(CListGrid* grid) { formGrid_ = grid; }
+  void SetFormGrid(CListGrid* grid) {
+    formGrid_ = grid;
+    entryGrids_.push_back(grid);
+  }
+  // A further grid of the form whose entry fields count as the form grid's.
+  void AddEntryGrid(CListGrid* grid) { entryGrids_.push_back(grid); }
   virtual bool HasGrid() const { return formGrid_ != nullptr; }
   virtual int GridChangedFlag() const;
   virtual void SetGridChangedFlag(int v);
@@ -174,6 +184,7 @@ protected:
 
 private:
   CListGrid* formGrid_ = nullptr;
+  std::vector<CListGrid*> entryGrids_;
   void BindFrameworkHandlers();
   void ShrinkFrameToForm();
   void BuildPaths();
@@ -188,7 +199,8 @@ private:
   CDataSheetApp* app_ = nullptr;
   // Every control as CreateForm made it (StartAgain puts them back).
   std::vector<plat::Control> createdControls_;
-  // The entry fields' texts after the start-up (id, text).
+  // The texts the start-up left in the fields outside the grids' entry
+  // fields (id, text).
   std::vector<std::pair<int, std::string>> startUpFields_;
 };
 

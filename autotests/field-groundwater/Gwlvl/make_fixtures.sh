@@ -133,6 +133,13 @@ put_raw "fixtures/mend/d/$W/Vav.ndx" 'Gwlvl,1,1,0,0,$1,1,\r\n_\r\n'
   closing ""
 } | put expected/twice.tmp
 
+# ---- one reading taken by the current row, a second one typed but not added ----------
+{
+  header "" "" "" "" "" "" "" "" ""
+  reading "2026/12/01" "10:00" "1.5" "" "朝"
+  closing ""
+} | put expected/entry_not_added.tmp
+
 # ---- 103 readings for a grid of 100 rows ---------------------------------------------
 overflow() {
   header "" "" "" "" "" "" "" "" ""

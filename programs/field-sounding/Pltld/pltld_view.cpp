@@ -34,6 +34,8 @@ const ComboLists& WordLists() {
 
 CPltldView::CPltldView() : grid_(*this, ReadingGrid()), graphs_({{kGraphScratchFile, {"グラフ DTD_version", "/試験情報", true, false}}}) {
   SetFormGrid(&grid_);
+  // The cycle's start time belongs to the entry row: a row shown sets it.
+  grid_.AddEntryFields({kStartTime});
   GridHooks& h = grid_.hooks;
   h.afterGetFieldTexts = [this] {
     auto& staged = grid_.state().staged;

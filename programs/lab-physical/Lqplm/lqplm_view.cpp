@@ -80,6 +80,7 @@ class CLqplmView : public CDataSheetView {
 public:
   CLqplmView() {
     SetFormGrid(&liquid_);
+    AddEntryGrid(&plastic_);
     // Bound after the grids bound theirs, so these take the place of the
     // grids' own handlers for the shared editor and the lists' clicks.
     for (CListGrid* g : {&liquid_, &plastic_}) {
@@ -127,7 +128,7 @@ public:
     profile.caption = GraphOneDlgProfile::CaptionOf(programInfo().id);
     if (RunGraphOneDialog(profile, GraphTitles(), graph_)) {
       ShowGraphSummary();
-      graphChanged_ = 1;
+      m_bChanged = 1;  // a graph entry counts whatever the grids hold
     }
   }
 
@@ -165,21 +166,17 @@ protected:
   int OkButtonId() const override { return 0; }
   int CancelButtonId() const override { return kCancel; }
 
-  // One changed flag for both grids and the graph entry.
-  int GridChangedFlag() const override {
-    return liquid_.state().changed || plastic_.state().changed || graphChanged_ ? 1 : 0;
-  }
+  // One changed flag for both grids.
+  int GridChangedFlag() const override { return liquid_.state().changed || plastic_.state().changed ? 1 : 0; }
   void SetGridChangedFlag(int v) override {
     liquid_.state().changed = v;
     plastic_.state().changed = v;
-    graphChanged_ = v;
   }
   // Cancel asks while either grid holds a trial.
   int GridUsedRows() const override { return std::max(liquid_.GetLastUsedColumn(), plastic_.GetLastUsedColumn()); }
 
   void OnLoadDataSheet() override {
     graph_ = GraphEntry{};
-    graphChanged_ = 0;
     askDelete_ = 1;
     active_ = &liquid_;
     const DataSheetTemplateTable& table = SheetTable();
@@ -291,7 +288,6 @@ private:
   CListGrid plastic_{*this, PlasticGrid()};
   CListGrid* active_ = &liquid_;
   GraphEntry graph_;
-  int graphChanged_ = 0;
   int askDelete_ = 1;
 };
 

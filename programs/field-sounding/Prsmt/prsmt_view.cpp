@@ -338,13 +338,18 @@ bool IsZeroStage(const std::string& pm, const std::string& zero) {
   return isNumber(zero) && std::fabs(std::atof(pm.c_str())) < 0.00001;
 }
 
+// A row's text of a 1-based column (empty past its end).
+std::string CellOf(const Reading& r, int column) {
+  return column - 1 < static_cast<int>(r.size()) ? r[column - 1] : std::string();
+}
+
 }  // namespace
 
 bool CPrsmtView::CheckReadingsKept() {
   const std::vector<Reading> rows = grid_.UsedRows();
   for (size_t i = 0; i < rows.size(); ++i) {
     const Reading& r = rows[i];
-    auto cell = [&r](int column) { return column - 1 < static_cast<int>(r.size()) ? r[column - 1] : std::string(); };
+    auto cell = [&r](int column) { return CellOf(r, column); };
     int column = 0;
     if (IsZeroStage(cell(kPmColumn), cell(kReading0Column))) {
       for (int s = 4; s >= 0; --s)
@@ -385,7 +390,7 @@ bool CPrsmtView::WriteDataSheet() {
   // typed reading with it (CheckReadingsKept).
   for (size_t i : OrderRecordIndices(rows, sounding::WriterRowOrder(kPmColumn, BlankRecords::Keyed))) {
     const Reading& r = rows[i];
-    auto cell = [&r](int column) { return column - 1 < static_cast<int>(r.size()) ? r[column - 1] : std::string(); };
+    auto cell = [&r](int column) { return CellOf(r, column); };
     const FieldValues stageValues = [&cell, &at](int k) {
       if (k >= at.pmField && k <= at.pField) return cell(k - at.pmField + kPmColumn);
       if (k >= at.deltaVField && k < at.deltaVField + 6) return cell(k - at.deltaVField + kDeltaVColumn);

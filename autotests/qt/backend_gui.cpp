@@ -2,12 +2,14 @@
 // back into the model: the same state changes and notifications, in the
 // same order, as the headless driver gives.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -476,6 +478,80 @@ TEST_F(BackendGui, ClipboardAndUndoKeysWorkInAnEdit) {
   click(1002);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(window.getText(1002), "1212");
+}
+
+// A read-only edit takes no text from a person, whatever brings it: keys,
+// an input method's commit, its composition (the input method is off there,
+// so nothing it composes shows in the field), the clipboard, a drop; nor
+// does the model take a typed text for it from any backend or driver. It
+// still takes the focus, and its text can be selected and copied; the
+// program's own text goes in as ever.
+TEST_F(BackendGui, AReadOnlyEditTakesNoTextFromAPerson) {
+  open({edit(1001, 10), edit(1002, 40, plat::style::ReadOnly),
+        {ControlKind::Edit, 1003, "", 10, 70, 120, 60, plat::style::ReadOnly | plat::style::Multiline}});
+  click(1001);
+  QTest::keyClicks(QApplication::focusWidget(), "clip");
+  for (int id : {1002, 1003}) {
+    SCOPED_TRACE(id);
+    window.setText(id, "No.1");
+    QApplication::clipboard()->setText("pasted");
+    click(id);
+    ASSERT_EQ(window.focusId(), id);
+    QWidget* fw = QApplication::focusWidget();
+    ASSERT_EQ(fw, w(id));
+    auto shown = [&] { return id == 1003 ? w<QPlainTextEdit>(id)->toPlainText() : w<QLineEdit>(id)->text(); };
+    window.take();
+    const QImage looked = fw->grab().toImage();
+
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(fw, &query);
+    EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
+    QInputMethodEvent compose(QString::fromUtf8("すなしつ"), {});
+    QApplication::sendEvent(fw, &compose);
+    EXPECT_FALSE(backend.composing());
+    EXPECT_TRUE(fw->grab().toImage() == looked) << "the composition shows in the field";
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("すなしつ"));
+    QApplication::sendEvent(fw, &commit);
+
+    QTest::keyClicks(fw, "z");
+    QTest::keyClick(fw, Qt::Key_Backspace);
+    QTest::keyClick(fw, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(fw, Qt::Key_Insert, Qt::ShiftModifier);
+    QWidget* dropTarget = id == 1003 ? w<QPlainTextEdit>(id)->viewport() : fw;
+    QMimeData dropped;
+    dropped.setText("dropped");
+    const QPoint at = dropTarget->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(dropTarget, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(dropTarget, &move);
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(dropTarget, &drop);
+    backend.dispatch([&] { window.typeText(id, "typed"); });
+
+    EXPECT_EQ(window.getText(id), "No.1");
+    EXPECT_EQ(window.item(id).personEdits, 0);
+    EXPECT_EQ(shown().toStdString(), "No.1");
+    EXPECT_TRUE(fw->grab().toImage() == looked) << "the field looks different";
+    EXPECT_EQ(window.take(), Log{});
+    // Selected and copied all the same.
+    QTest::keyClick(fw, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(fw, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "No.1");
+    window.setTextSilently(id, "No.2");
+    EXPECT_EQ(shown().toStdString(), "No.2");
+  }
+  // An edit that takes typing takes the input method's text as before.
+  click(1001);
+  QWidget* fw = QApplication::focusWidget();
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QApplication::sendEvent(fw, &query);
+  EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("砂"));
+  QApplication::sendEvent(fw, &commit);
+  EXPECT_EQ(window.getText(1001), "clip砂");
 }
 
 TEST_F(BackendGui, MessageBoxesShowTheProgramsCaptionAndJapaneseButtons) {

@@ -26,6 +26,19 @@ namespace {
 
 using testing_support::readHostFile;
 
+// The first line (code page 932, shown as UTF-8) where a written sheet
+// differs from the one expected; empty when they are the same.
+std::string firstDifference(const std::string& written, const std::string& expected) {
+  if (written == expected) return {};
+  size_t at = 0, line = 1;
+  while (at < written.size() && at < expected.size() && written[at] == expected[at])
+    if (written[at++] == '\n') line++;
+  size_t start = written.rfind('\n', at == 0 ? 0 : at - 1);
+  start = start == std::string::npos || at == 0 ? 0 : start + 1;
+  size_t end = written.find('\n', at);
+  return "line " + std::to_string(line) + ": " + plat::decodeCp932(written.substr(start, end - start));
+}
+
 // A program id of the table whose module is not built: the bare shell.
 vemtra::ProgramModule shellOf(const char* id) {
   static const plat::StringTable none;
@@ -352,6 +365,41 @@ TEST_F(TrxunGui, TheCloseBoxAndTheExitItemAskWhatCancelAsks) {
   EXPECT_TRUE(ended);
   EXPECT_FALSE(frame.isVisible());
   EXPECT_EQ(readHostFile(sheetPath), before);
+}
+
+// What an input method commits into the read-only fields (the sample
+// number, which has the focus at start-up, and the consolidation stages of
+// the specimen a grid click shows) goes nowhere: OK writes the sheet as it
+// was.
+TEST_F(TrxunGui, AnInputMethodsTextInAReadOnlyFieldReachesNoSheet) {
+  plat::Window& view = grid->view;
+  auto control = [&](int id) { return program->backend().controlWidget(view, id); };
+  auto convert = [](QWidget* edit) {
+    QInputMethodEvent compose(QString::fromUtf8("すなしつ"), {});
+    QApplication::sendEvent(edit, &compose);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("すなしつ"));
+    QApplication::sendEvent(edit, &commit);
+  };
+  ASSERT_EQ(view.focusId(), 1089);
+  ASSERT_EQ(QApplication::focusWidget(), control(1089));
+  convert(control(1089));
+  EXPECT_EQ(view.getText(1089), "No.3 試料ウ");
+
+  windowClick(grid->table->viewport(), grid->cellAt(0, 0));
+  const std::string stages = view.getText(1050);
+  ASSERT_FALSE(stages.empty());
+  windowClick(control(1050), centreOf(control(1050)));
+  ASSERT_EQ(view.focusId(), 1050);
+  convert(control(1050));
+  EXPECT_EQ(view.getText(1050), stages);
+  windowClick(control(1053), centreOf(control(1053)));
+
+  BoxAnswerer answer("OK");
+  windowClick(control(1016), centreOf(control(1016)));
+  EXPECT_TRUE(answer.shown.empty());
+  EXPECT_FALSE(program->running());
+  EXPECT_EQ(firstDifference(readHostFile(sheetPath), before), "");
 }
 
 // Swsnd on its full sheet, shown, with すなしつ being converted (preedit,

@@ -1,6 +1,7 @@
 // Edits (one line or several) and combo boxes (simple, drop-down, drop-list).
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -29,16 +30,38 @@ void setEditLook(ControlView& cv, QWidget* w, const Control& c) {
   w->setPalette(p);
 }
 
+// An edit widget whose read-only state holds for an input method too. Qt's
+// read-only edits refuse keys, the clipboard and drops, but still take the
+// text an input method composes and commits: here the input method is off
+// while the edit is read-only (it composes nothing there, so nothing shows
+// in the field) and whatever it sends all the same is refused.
+template <class Edit>
+class ModelEdit : public Edit {
+public:
+  using Edit::Edit;
+  using Edit::inputMethodQuery;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+    if (query == Qt::ImEnabled && this->isReadOnly()) return false;
+    return Edit::inputMethodQuery(query);
+  }
+
+protected:
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    if (this->isReadOnly()) e->ignore();
+    else Edit::inputMethodEvent(e);
+  }
+};
+
 }  // namespace
 
 void createEdit(ControlView& cv, QWidget* canvas) {
   if (cv.control->multiline) {
-    cv.text = new QPlainTextEdit(canvas);
+    cv.text = new ModelEdit<QPlainTextEdit>(canvas);
     cv.text->setTabChangesFocus(true);
     cv.text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     cv.widget = cv.text;
   } else {
-    cv.line = new QLineEdit(canvas);
+    cv.line = new ModelEdit<QLineEdit>(canvas);
     cv.widget = cv.line;
   }
 }

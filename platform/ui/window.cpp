@@ -80,6 +80,12 @@ void Window::setTextSilently(int id, const std::string& text) {
 void Window::typeText(int id, const std::string& text) {
   Control* c = find(id);
   if (!c) return;
+  if (c->kind == ControlKind::Edit && c->readOnly) {
+    // Whatever brought it, a read-only edit takes no typing: its widget
+    // shows the control's own text again.
+    backend().controlChanged(*this, *c);
+    return;
+  }
   setTextSilently(id, text);
   c->personEdits++;
   notify(id, Notify::Change);

@@ -206,6 +206,15 @@ site fixtures/rule/d
   trailer ""
 } | put fixtures/ratio/d/$W/Shprm.tmp
 site fixtures/ratio/d
+# ho 0 and Sp 0.01 typed, a reading at 30 s typed: the ratio of the
+# unrounded s
+{
+  conditions 1 "" "" "" "" "" 0 0.01 "" "" "" "" "" "" "" SH02.TIF
+  record 1 0 -0.650 0.350 35.000
+  record 1 30 -0.0456 0.046 4.560
+  results 1 "" "" "" "" ""
+  trailer ""
+} | put expected/ratio_unrounded.tmp
 # kind 2: rows 120, 60.00005 ... and a time that is not a number
 {
   conditions 2 "" "" "" "" "" "" "" "" "" "" "" "" "" "" SH03.TIF

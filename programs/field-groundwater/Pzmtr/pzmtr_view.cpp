@@ -32,7 +32,7 @@ constexpr size_t kLoadedSummaryBytes = 128;
 
 }  // namespace
 
-CPzmtrView::CPzmtrView() : grid_(*this, MeasurementGrid()) {
+CPzmtrView::CPzmtrView() : grid_(*this, MeasurementGrid()), pwInputs_({kCoefficientA, kReadingD, kReadingD0}) {
   SetFormGrid(&grid_);
   grid_.hooks.readingFlag = [this] { return clockAuto_; };
   grid_.hooks.afterCopy = [this](int row, int column) { ApplyColumnRules(row, column); };
@@ -186,12 +186,15 @@ void CPzmtrView::OnKillFocusElapsed() {
 void CPzmtrView::OnKillFocusReading() {
   if (pwAuto_ == 1)
     PutComputedText(*this, kPw,
-                    ComputePorePressure(getText(kCoefficientA), getText(kReadingD), getText(kReadingD0), decimalsMode_));
+                    ComputePorePressure(getText(kCoefficientA), getText(kReadingD), getText(kReadingD0), decimalsMode_),
+                    pwInputs_.Recompute(*this));
   if (RowIsCurrent()) grid_.UpdateSelectedFromFields();
 }
 
 // After a row was shown in the fields: the clock time of its elapsed time
-// and its Pw, as the options say, into the fields and the row.
+// and its Pw, as the options say, into the fields and the row. A click
+// only looks (a Pw that cannot be worked out stays); D edited in its cell
+// is a person's change.
 void CPzmtrView::ApplyColumnRules(int row, int column) {
   clockAuto_ = IsButtonChecked(*this, kClockAuto);
   pwAuto_ = IsButtonChecked(*this, kPwAuto);
@@ -202,8 +205,11 @@ void CPzmtrView::ApplyColumnRules(int row, int column) {
     grid_.SetField(row, 2, getText(kTime));
   }
   if ((every || column == 4) && pwAuto_ == 1) {
-    PutComputedField(grid_, row, 5,
-                     ComputePorePressure(getText(kCoefficientA), getText(kReadingD), getText(kReadingD0), decimalsMode_));
+    pwInputs_.Followed(*this);
+    PutComputedField(
+        grid_, row, 5,
+        ComputePorePressure(getText(kCoefficientA), getText(kReadingD), getText(kReadingD0), decimalsMode_),
+        every ? ComputedCause::Looking : ComputedCause::PersonChanged);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/graph/graph_section.h"
+#include "framework/grid/computed_text.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -50,6 +51,8 @@ private:
   void ApplyColumnRules(int row, int column);
 
   CListGrid grid_;
+  // A, D and D0: Pw follows a person's change of any of them.
+  ComputedInputs pwInputs_;
   GraphEntry graph_;
   int clockAuto_ = 0;
   int pwAuto_ = 0;

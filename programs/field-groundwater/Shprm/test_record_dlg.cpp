@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/grid/computed_text.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/grid_layout.h"
 #include "platform/ui/messages.h"
@@ -35,10 +34,13 @@ ReadingsLayout CTestRecordDlg::Layout() {
   return layout;
 }
 
-CTestRecordDlg::CTestRecordDlg(int kind) : plat::Dialog(kResourceId), kind_(kind == 1 || kind == 2 ? kind : 0) {
+CTestRecordDlg::CTestRecordDlg(int kind)
+    : plat::Dialog(kResourceId), kind_(kind == 1 || kind == 2 ? kind : 0), levelInput_({kLevel}) {
   gridProfile_ = gridProfile();
   grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
   grid_->hooks.defaultCellText = [this](int row, int column) { return CalcDifferenceForCell(row, column); };
+  // A reading shown in the fields holds the s and the ratio of its level.
+  grid_->hooks.afterCopy = [this](int, int) { levelInput_.Followed(*this); };
   using plat::Notify;
   bind(kLevel, Notify::KillFocus, [this] { OnKillFocusLevel(); });
   bind(kAppendExponent, Notify::Click, [this] { OnButtonAppendExponent(); });
@@ -187,22 +189,34 @@ bool CTestRecordDlg::onInitDialog() {
   return true;
 }
 
-std::string CTestRecordDlg::Difference(const std::string& level, bool absolute) const {
-  if (!StartsLikeNumber(level) || !StartsLikeNumber(m_strEquilibriumLevel)) return {};
+std::optional<double> CTestRecordDlg::DifferenceOf(const std::string& level, bool absolute) const {
+  if (!StartsLikeNumber(level) || !StartsLikeNumber(m_strEquilibriumLevel)) return std::nullopt;
   const double s = ho_ - number(level);
-  return format3(absolute ? std::fabs(s) : s);
+  return absolute ? std::fabs(s) : s;
+}
+
+std::string CTestRecordDlg::Difference(const std::string& level, bool absolute) const {
+  const std::optional<double> s = DifferenceOf(level, absolute);
+  return s ? format3(*s) : std::string();
+}
+
+std::string CTestRecordDlg::RatioOf(double difference) const {
+  if (sp_ < kMinStartDifference) return {};
+  return format3(difference / sp_);
 }
 
 std::string CTestRecordDlg::Ratio(const std::string& difference) const {
-  if (!StartsLikeNumber(difference) || sp_ < kMinStartDifference) return {};
-  return format3(number(difference) / sp_);
+  if (!StartsLikeNumber(difference)) return {};
+  return RatioOf(number(difference));
 }
 
 void CTestRecordDlg::OnKillFocusLevel() {
-  // s and the ratio as far as they can be worked out; what cannot be stays.
-  const std::string s = Difference(getText(kLevel), m_nDifferenceRule == 1);
-  PutComputedText(*this, kDifference, s);
-  PutComputedText(*this, kRatio, Ratio(s));
+  // s, and the ratio of s before it is rounded. After a person changed the
+  // level what cannot be worked out is emptied; a focus pass leaves it.
+  const ComputedCause cause = levelInput_.Recompute(*this);
+  const std::optional<double> s = DifferenceOf(getText(kLevel), m_nDifferenceRule == 1);
+  PutComputedText(*this, kDifference, s ? format3(*s) : std::string(), cause);
+  PutComputedText(*this, kRatio, s ? RatioOf(*s) : std::string(), cause);
   grid_->OnKillFocusField(kLevel);
 }
 

@@ -12,8 +12,10 @@
 //   dlg.m_strStartDifference = ...; dlg.m_nDifferenceRule = 0 or 1;
 //   if (dlg.doModal() == plat::IDOK) { dlg.m_strRecords, sorted by time }
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "framework/grid/computed_text.h"
 #include "framework/grid/list_grid.h"
 #include "framework/readings/readings_text.h"
 #include "platform/ui/window.h"
@@ -61,10 +63,14 @@ public:
   // The readings text's shape: four values a reading, sorted by time.
   static ReadingsLayout Layout();
 
-  // s of a level, ho - h or |ho - h| ("%.3f"); "" when the level or ho is
-  // not a number.
+  // s of a level, ho - h or |ho - h|; none when the level or ho is not a
+  // number.
+  std::optional<double> DifferenceOf(const std::string& level, bool absolute) const;
+  // The same as "%.3f"; "" when it cannot be worked out.
   std::string Difference(const std::string& level, bool absolute) const;
-  // s / Sp ("%.3f"); "" when s is not a number or Sp is below 0.00001.
+  // s / Sp ("%.3f"); "" when Sp is below 0.00001.
+  std::string RatioOf(double difference) const;
+  // The ratio of an s text; "" when it is not a number.
   std::string Ratio(const std::string& difference) const;
 
   void OnKillFocusLevel();
@@ -84,6 +90,8 @@ private:
   int kind_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
+  // The level: s and the ratio follow a person's change of it.
+  ComputedInputs levelInput_;
   double ho_ = 0, sp_ = 0;
 };
 

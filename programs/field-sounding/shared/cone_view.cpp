@@ -95,7 +95,8 @@ CConeView::CConeView(const ConeProgram& program)
       header_(makeHeaderTable(program)),
       measurement_(makeMeasurementTable(program)),
       trailer_(makeTrailerTable(program)),
-      grid_(*this, profile_) {
+      grid_(*this, profile_),
+      qrdInputs_({kFactorK, kReading}) {
   SetFormGrid(&grid_);
   grid_.hooks.defaultCellText = [this](int row, int column) -> std::string {
     if (column != 1 || !IsCheckBoxOn(*this, kAutoStep) || row < 3) return {};
@@ -104,12 +105,16 @@ CConeView::CConeView(const ConeProgram& program)
   grid_.hooks.afterGetFieldTexts = [this] {
     if (!autoCalc()) return;
     std::string& qrd = grid_.state().staged[4];
-    if (TakeComputedText(qrd, ComputeQrd(getText(kFactorK), grid_.state().staged[3]))) setTextSilently(kQrd, qrd);
+    if (TakeComputedText(qrd, ComputeQrd(getText(kFactorK), grid_.state().staged[3]), qrdInputs_.Recompute(*this)))
+      setTextSilently(kQrd, qrd);
   };
   grid_.hooks.afterCopy = [this](int row, int column) {
-    // A click shows the whole row (column 0); an edit of D changes Qrd.
+    // A click shows the whole row (column 0) and only looks; an edit of D
+    // in its cell is a person's change.
     if ((column != 0 && column != 3) || !autoCalc()) return;
-    PutComputedField(grid_, row, 4, ComputeQrd(getText(kFactorK), grid_.Field(row, 3)), ComputedNotice::Silent);
+    qrdInputs_.Followed(*this);
+    PutComputedField(grid_, row, 4, ComputeQrd(getText(kFactorK), grid_.Field(row, 3)),
+                     column == 0 ? ComputedCause::Looking : ComputedCause::PersonChanged, ComputedNotice::Silent);
   };
 }
 
@@ -224,7 +229,8 @@ void CConeView::OnLoadDataSheet() {
 void CConeView::OnClickedAutoCalc() { enable(kQrd, !autoCalc()); }
 
 void CConeView::OnKillFocusReading() {
-  if (autoCalc()) PutComputedText(*this, kQrd, ComputeQrd(getText(kFactorK), getText(kReading)));
+  if (autoCalc())
+    PutComputedText(*this, kQrd, ComputeQrd(getText(kFactorK), getText(kReading)), qrdInputs_.Recompute(*this));
   grid_.OnKillFocusField(kReading);
 }
 

@@ -11,6 +11,7 @@
 
 #include "framework/datasheet/template_table.h"
 #include "framework/graph/graph_section.h"
+#include "framework/grid/computed_text.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 #include "framework/view/form_builder.h"
@@ -99,6 +100,8 @@ private:
   GridProfile profile_;
   DataSheetTemplateTable header_, measurement_, trailer_;
   CListGrid grid_;
+  // K and D: Qrd follows a person's change of either.
+  ComputedInputs qrdInputs_;
   GraphEntry graph_;
 };
 

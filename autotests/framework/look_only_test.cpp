@@ -40,8 +40,7 @@ using testing_support::readHostFile;
 // logged.
 class EscapeBackend : public plat::HeadlessBackend {
 public:
-  int messageBox(const std::string& caption, const std::string& text, plat::MsgButtons buttons,
-                 int number) override {
+  int messageBox(const std::string& caption, const std::string& text, plat::MsgButtons buttons, int number) override {
     int answer = plat::IDOK;
     switch (buttons) {
       case plat::MsgButtons::OK: answer = plat::IDOK; break;
@@ -253,7 +252,8 @@ public:
       if (!done()) dlg.notify(plat::IDCANCEL, plat::Notify::Click);
     });
     plat::Window& form = *app_->view();
-    PressEach(form, [this] { return !app_->running(); }, shown, map.openers[form.resourceId()]);
+    const std::function<bool()> ended = [this] { return !app_->running(); };
+    PressEach(form, ended, shown, map.openers[form.resourceId()]);
     for (const auto& item : app_->frame().menu) {
       if (!app_->running()) break;
       if (item.command == ID_APP_EXIT || item.command == ID_FILE_NEW || item.command == ID_FILE_OPEN) continue;

@@ -44,8 +44,10 @@ void CListGrid::NoteFieldsShown(const std::vector<int>& ids) {
     const plat::Control* c = window_.find(id);
     if (!c) continue;
     auto at = std::find_if(shownFields_.begin(), shownFields_.end(), [id](const ShownField& f) { return f.id == id; });
-    if (at == shownFields_.end()) shownFields_.push_back({id, c->personEdits, c->text});
-    else *at = {id, c->personEdits, c->text};
+    if (at == shownFields_.end())
+      shownFields_.push_back({id, c->personEdits, c->text});
+    else
+      *at = {id, c->personEdits, c->text};
   }
 }
 

@@ -10,8 +10,7 @@
 namespace vemtra {
 
 inline bool ClosesTheWindow(const plat::Control& c) {
-  return c.id == plat::IDOK || c.id == plat::IDCANCEL || c.text == "OK" || c.text == "ｷｬﾝｾﾙ" ||
-         c.text == "キャンセル";
+  return c.id == plat::IDOK || c.id == plat::IDCANCEL || c.text == "OK" || c.text == "ｷｬﾝｾﾙ" || c.text == "キャンセル";
 }
 
 inline std::vector<int> TourButtons(const plat::Window& window) {

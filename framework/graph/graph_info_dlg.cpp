@@ -189,6 +189,8 @@ void CGraphInfoDlg::OnClickTitleList() {
   setText(p.graphNoId, ref.cell(row, 0));
   setText(p.titleId, ref.cell(row, 1));
   setText(p.orientationId, ref.cell(row, 2));
+  // What the pick put into the fields is what they show, not typing.
+  grid_->NoteFieldsShown({p.graphNoId, p.titleId, p.orientationId});
   setFocus(p.repetitionNoId);
   if (grid_->state().currentRow >= 1) grid_->UpdateSelectedFromFields();
 }

@@ -271,6 +271,10 @@ public:
   int AddRecord(int report);
   int OverwriteRecord(int row, int column, int report);
   void UpdateSelectedFromFields();
+  // Whether the staged fields hold a text the row (1-based) does not: its
+  // cells, and the row's own text for the fields kept there (whose cells
+  // may show only a preview of it).
+  bool StagedDiffersFromRow(int row) const;
   void OnButtonAdd();
   void OnButtonOverwrite();
   void OnButtonDelete();
@@ -321,6 +325,9 @@ public:
   // a holder that fills or empties the fields its own way, or has just
   // started up, calls it after.
   void NoteFieldsShown();
+  // The same for some fields only: texts the program put into them from a
+  // person's pick (a standard title chosen from a list) are what they show.
+  void NoteFieldsShown(const std::vector<int>& ids);
   // A field a person typed into or chose an item of since then holds
   // another text than it held then. Looking at a record, or typing its
   // text back, counts nothing.

@@ -420,14 +420,30 @@ void CListGrid::StandardUpdateSelectedFromFields() {
       break;
   }
   if (!take) return;  // a changed key is taken over only by add or overwrite
-  bool differs = false;
-  for (int f = 1; f <= profile_.fields; ++f)
-    if (profile_.column(f).controlId > 0 && Field(row, f) != state_.staged[f]) differs = true;
-  if (profile_.itemDataField > 0 && ItemData(row - 1) != state_.staged[profile_.itemDataField]) differs = true;
-  if (!profile_.itemDataParts.empty() && ItemData(row - 1) != StagedItemData()) differs = true;
-  if (!differs) return;
+  if (!StagedDiffersFromRow(row)) return;
+  // A write that leaves every cell and the row's own text as they were (a
+  // cell setter that joins what the fields keep apart) changes nothing.
+  const std::vector<std::string> cells = Record(row);
+  const std::string data = ItemData(row - 1);
   writeStagedInto(row);
-  state_.changed = 1;
+  if (Record(row) != cells || ItemData(row - 1) != data) state_.changed = 1;
+}
+
+bool CListGrid::StagedDiffersFromRow(int row) const {
+  // A field kept in the row's own text is compared with that text: its
+  // cell may show only a preview of it.
+  const auto& parts = profile_.itemDataParts;
+  auto inItemData = [&](int f) { return f == profile_.itemDataField || contains(parts, f); };
+  for (int f = 1; f <= profile_.fields; ++f)
+    if (profile_.column(f).controlId > 0 && !inItemData(f) && Field(row, f) != state_.staged[f]) return true;
+  if (profile_.itemDataField > 0 && ItemData(row - 1) != state_.staged[profile_.itemDataField]) return true;
+  if (parts.empty()) return false;
+  if (!profile_.splitItemData) return ItemData(row - 1) != StagedItemData();
+  const std::vector<std::string> held = profile_.splitItemData(ItemData(row - 1));
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (profile_.column(parts[i]).controlId > 0 && state_.staged[parts[i]] != (i < held.size() ? held[i] : ""))
+      return true;
+  return false;
 }
 
 void CListGrid::OnKillFocusField(int controlId) {

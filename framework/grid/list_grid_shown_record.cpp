@@ -39,6 +39,18 @@ void CListGrid::NoteFieldsShown() {
     if (const plat::Control* c = window_.find(id)) shownFields_.push_back({id, c->personEdits, c->text});
 }
 
+void CListGrid::NoteFieldsShown(const std::vector<int>& ids) {
+  for (int id : ids) {
+    const plat::Control* c = window_.find(id);
+    if (!c) continue;
+    auto at = std::find_if(shownFields_.begin(), shownFields_.end(), [id](const ShownField& f) { return f.id == id; });
+    if (at == shownFields_.end())
+      shownFields_.push_back({id, c->personEdits, c->text});
+    else
+      *at = {id, c->personEdits, c->text};
+  }
+}
+
 bool CListGrid::EntryTyped() const {
   for (int id : entryFieldIds()) {
     const plat::Control* c = window_.find(id);

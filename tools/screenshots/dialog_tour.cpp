@@ -16,6 +16,7 @@
 #include "framework/view/data_sheet_view.h"
 #include "platform/qt/qt_backend.h"
 #include "tools/program/qt_program.h"
+#include "tools/screenshots/tour_buttons.h"
 
 namespace vemtra {
 
@@ -24,13 +25,10 @@ namespace {
 // Counts the modal dialogs shown while the tour runs.
 int dialogsShown = 0;
 
-bool closesTheForm(const std::string& text) { return text == "OK" || text == "ｷｬﾝｾﾙ" || text == "キャンセル"; }
-
-std::vector<int> controlsOfKind(plat::Window& window, plat::ControlKind kind) {
+std::vector<int> radioButtons(plat::Window& window) {
   std::vector<int> ids;
   for (const auto& c : window.controls())
-    if (c->kind == kind && c->id > 0 && c->id != plat::IDOK && c->id != plat::IDCANCEL && !closesTheForm(c->text))
-      ids.push_back(c->id);
+    if (c->kind == plat::ControlKind::RadioButton && c->id > 0 && !ClosesTheWindow(*c)) ids.push_back(c->id);
   return ids;
 }
 
@@ -49,7 +47,7 @@ bool clickable(plat::Window& window, int id) {
 // the window is open; `pressed` gets the buttons that opened a dialog.
 void pressEachButton(QtProgram& program, plat::Window& window, const std::function<bool()>& open,
                      std::set<int>* pressed = nullptr) {
-  for (int id : controlsOfKind(window, plat::ControlKind::Button)) {
+  for (int id : TourButtons(window)) {
     if (!program.running() || !open()) return;
     if (pressed && pressed->count(id)) continue;
     if (!clickable(window, id)) continue;
@@ -88,7 +86,7 @@ void openEachDialog(QtProgram& program) {
   pressEachButton(program, form, [] { return true; }, &pressed);
   // A button that only a choice of the form enables (one method's records
   // of two, say) is met after that choice is made.
-  for (int id : controlsOfKind(form, plat::ControlKind::RadioButton)) {
+  for (int id : radioButtons(form)) {
     if (!program.running()) return;
     const plat::Control* c = form.find(id);
     if (!c || !c->visible || !c->enabled || c->check == 1) continue;

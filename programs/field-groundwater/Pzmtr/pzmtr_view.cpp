@@ -174,7 +174,11 @@ void CPzmtrView::OnKillFocusStartDate() {
 }
 
 void CPzmtrView::OnKillFocusTime() {
-  setTextSilently(kTime, ReplaceAll(getText(kTime), ".", ":"));
+  // The current row's own time left as it was shown (held as h.mm since
+  // the sheet was read) stays: the focus passing through changes nothing.
+  const std::string text = getText(kTime);
+  if (!RowIsCurrent() || text != grid_.Field(grid_.state().currentRow, 2))
+    setTextSilently(kTime, ReplaceAll(text, ".", ":"));
   if (RowIsCurrent()) grid_.UpdateSelectedFromFields();
 }
 

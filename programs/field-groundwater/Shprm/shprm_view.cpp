@@ -76,13 +76,12 @@ void CShprmView::ShowKind(bool startUp) {
   for (int id : k.disabled) enable(id, false);
 }
 
+// A click on the kind already chosen changes nothing: a sketch name of the
+// sheet stays, as at start-up.
 void CShprmView::OnRadioKind(int kind) {
-  const bool changed = NormalKind(kind) != NormalKind(m_nTestKind);
+  if (NormalKind(kind) == NormalKind(m_nTestKind)) return;
   m_nTestKind = NormalKind(kind);
-  const TestKind& k = KindOf(m_nTestKind);
-  setText(kSketchCode, k.sketchCode);
-  setText(kSketchName, k.sketchName);
-  if (changed) ShowKind(false);
+  ShowKind(false);
 }
 
 void CShprmView::OnKillFocusLowerDepth() {

@@ -19,8 +19,9 @@ public:
 
   void CreateForm() override;
 
-  // The kind chosen by a radio button: its sketch code and name; when the
-  // kind changed, its methods and the fields it enables.
+  // The kind chosen by a radio button: when the kind changed, its sketch
+  // code and name, its methods and the fields it enables; the kind already
+  // chosen changes nothing.
   void OnRadioKind(int kind);
   void OnKillFocusLowerDepth();
   void OnKillFocusTestMethod();

@@ -28,6 +28,18 @@ const char* const kSoakingHours[kSwellingRows] = {"0", "1", "2", "4", "8", "24",
 const char* const kPendingWord = "貫入試験";
 constexpr int kSwellingField = kSwellingColumn + 1;  // 1-based fields of the grid
 
+// Two swelling texts hold the same values: packed from the fields (joined)
+// and read from the sheet (each value followed by ",") are the same text.
+bool SameSwellingValues(const std::string& a, const std::string& b) {
+  for (int n = 1; n <= kSwellingRows * kSwellingValues; ++n) {
+    std::string x, y;
+    GetCommaField(x, a, n);
+    GetCommaField(y, b, n);
+    if (x != y) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const EditMatrix& CCbrSetDlg::SwellingTable() {
@@ -285,9 +297,16 @@ void CCbrSetDlg::UpdateSelectedRow() {
   const std::string key = grid_->Field(row, 1);
   if (!key.empty() && key != staged[1]) return;
   bool differs = false;
-  for (int f = 1; f <= kSetColumns; ++f) differs = differs || grid_->Field(row, f) != staged[static_cast<size_t>(f)];
-  for (int f = 1; f <= kSetColumns; ++f) grid_->SetField(row, f, staged[static_cast<size_t>(f)]);
-  if (differs) grid_->state().changed = 1;
+  for (int f = 1; f <= kSetColumns; ++f) {
+    const std::string cell = grid_->Field(row, f);
+    const std::string& text = staged[static_cast<size_t>(f)];
+    differs = differs || (f == kSwellingField ? !SameSwellingValues(cell, text) : cell != text);
+  }
+  // The row's texts are left as they are when the fields hold nothing new.
+  if (differs) {
+    for (int f = 1; f <= kSetColumns; ++f) grid_->SetField(row, f, staged[static_cast<size_t>(f)]);
+    grid_->state().changed = 1;
+  }
   m_nEntriesChanged = 0;
 }
 

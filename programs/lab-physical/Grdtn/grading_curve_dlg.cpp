@@ -176,7 +176,12 @@ void CGradingCurveDlg::create() {
 
   bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphInfo(); });
   bind(kMlButton, plat::Notify::Click, [this] { OnButtonMl(); });
-  for (int id : kChangeMarkers) bind(id, plat::Notify::KillFocus, [this] { m_bChanged = 1; });
+  // Leaving one of them marks a change once its text is not the one the
+  // dialog opened with: the focus passing through changes nothing.
+  for (int id : kChangeMarkers)
+    bind(id, plat::Notify::KillFocus, [this, id] {
+      if (getText(id) != openedTexts_[id]) m_bChanged = 1;
+    });
 }
 
 bool CGradingCurveDlg::onInitDialog() {
@@ -187,6 +192,7 @@ bool CGradingCurveDlg::onInitDialog() {
   const bool hasSieveRows = LoadSection();
   ShowGraph();
   FillComboLists(*this, {0, {{kAgentCombo, "分散剤"}}, {}});
+  for (int id : kChangeMarkers) openedTexts_[id] = getText(id);
   if (hasSieveRows) return true;
   for (int r = 0; r < kSieveRows; ++r) setTextSilently(kSieveRowIds[r][0], kProposedSieveSizes[r]);
   setFocus(kSieveRowIds[0][1]);

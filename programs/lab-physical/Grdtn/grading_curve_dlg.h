@@ -6,6 +6,7 @@
 // graph entry of the curve (through the single-graph dialog). The section is
 // read from its scratch file when the dialog opens and written back on OK,
 // which also ends the whole sheet's "<試験情報>" element.
+#include <map>
 #include <string>
 
 #include "framework/datasheet/template_table.h"
@@ -68,6 +69,9 @@ private:
   void ShowGraph();
 
   std::string path_;
+  // The texts of the edits whose leaving marks a change, as the dialog
+  // opened.
+  std::map<int, std::string> openedTexts_;
   const ProgramInfo& program_;
   GraphEntry graph_;
 };

@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::firstDifference;
+using testing_support::linesOf;
 using testing_support::readHostFile;
 
 // The files of a fixture's base folder but the sheet, by their paths in it.
@@ -40,19 +42,6 @@ BaseFolderFiles ReadBaseFolder(const fs::path& sheet) {
     if (e.is_regular_file() && e.path() != sheet)
       out.files.emplace_back(fs::relative(e.path(), base).generic_string(), readHostFile(e.path().string()));
   return out;
-}
-
-// The sheet's lines, each with its line end.
-std::vector<std::string> LinesOf(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t from = 0;
-  while (from < bytes.size()) {
-    size_t nl = bytes.find('\n', from);
-    nl = nl == std::string::npos ? bytes.size() : nl + 1;
-    lines.push_back(bytes.substr(from, nl - from));
-    from = nl;
-  }
-  return lines;
 }
 
 // The number of lines kept at each cut. Cutting after every line would run
@@ -143,18 +132,6 @@ private:
   const ProgramInfo& info_;
 };
 
-// The first line at which two sheets differ, from both (code page 932
-// decoded), for the failure message.
-std::string FirstDifference(const std::string& a, const std::string& b) {
-  const auto la = LinesOf(a), lb = LinesOf(b);
-  for (size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
-    const std::string x = i < la.size() ? plat::decodeCp932(la[i]) : "(end)";
-    const std::string y = i < lb.size() ? plat::decodeCp932(lb[i]) : "(end)";
-    if (x != y) return "line " + std::to_string(i + 1) + ": first save " + x + " / second save " + y;
-  }
-  return "(same lines)";
-}
-
 TEST(CutSheet, EverySheetCutShortSavesAsAFixedPoint) {
   const auto began = std::chrono::steady_clock::now();
   const std::string marker = plat::encodeCp932("<試験情報>");
@@ -176,7 +153,7 @@ TEST(CutSheet, EverySheetCutShortSavesAsAFixedPoint) {
       if (bytes.find(marker) == std::string::npos || !done.insert(bytes).second) continue;
       ++sheets;
       const BaseFolderFiles folder = ReadBaseFolder(path);
-      const auto lines = LinesOf(bytes);
+      const auto lines = linesOf(bytes);
       int failures = 0;
       for (size_t kept : CutPoints(lines)) {
         std::string cut;
@@ -188,7 +165,7 @@ TEST(CutSheet, EverySheetCutShortSavesAsAFixedPoint) {
         faulty.insert(info.id);
         if (++failures <= 2)
           ADD_FAILURE() << path.string() << " cut after line " << kept << ": "
-                        << (second.closed ? FirstDifference(first.sheet, second.sheet)
+                        << (second.closed ? firstDifference(first.sheet, second.sheet, "first save", "second save")
                                           : "the second OK did not close the program");
       }
       if (failures > 2) ADD_FAILURE() << path.string() << ": " << failures << " cuts in all";

@@ -200,6 +200,7 @@ TEST_F(WordLists, DictionaryThatIsThereButCannotBeReadIsToldSo) {
   ASSERT_EQ(run.error, "");
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].text, "ファイルを読み込めませんでした\n（D:\\Brenhol\\Vemtra2017\\CommonDic.txt）");
+  std::filesystem::permissions(host, std::filesystem::perms(0600));  // the user may read it again
   EXPECT_EQ(readHost(host), dictionary);
 }
 

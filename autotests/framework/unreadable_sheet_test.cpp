@@ -172,7 +172,14 @@ TEST_F(UnreadableSheet, ASheetTheUserMayNotReadIsToldAndKept) {
       EXPECT_EQ(told, std::vector<std::string>{
                           "データシートを読み込めませんでした. OK で保存すると このファイルは置き換えられます.\n（" +
                           WindowsSheetPath(info) + "）"});
-      EXPECT_EQ(readHostFile(host), sheet);
+      // The same file, read back with its mode given back: the user may not
+      // read it as it stands.
+      struct stat st {};
+      ASSERT_EQ(::stat(host.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, c.mode);
+      ASSERT_EQ(::chmod(host.c_str(), 0600), 0);
+      const std::string after = readHostFile(host);
+      EXPECT_TRUE(after == sheet) << testing_support::firstDifference(sheet, after, "fixture", "after");
     }
     ++tried;
   }

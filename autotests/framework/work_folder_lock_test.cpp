@@ -39,6 +39,15 @@ ChildProgramRun RunAsOtherUser(const std::string& id, const std::function<void(C
   return run;
 }
 
+// Only root may run a program as another user; and when the tests run as
+// "nobody", a program run as "nobody" is no other user.
+class WorkFolderLock : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can run a program as another user";
+  }
+};
+
 std::set<std::string> Listing(const std::string& folder) {
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
@@ -54,7 +63,7 @@ void LayOutShared(TempDrives& drives, const std::string& fixtures, mode_t workMo
   ::chmod(drives.hostPath('D', kWork).c_str(), workMode);
 }
 
-TEST(WorkFolderLock, AnotherUsersProgramOnAHeldFolderTouchesNothing) {
+TEST_F(WorkFolderLock, AnotherUsersProgramOnAHeldFolderTouchesNothing) {
   TempDrives drives;
   LayOutShared(drives, "lab-mechanical/Cbrlb/fixtures", 0777);
   // A lock file of an earlier run that the other user may not open.
@@ -86,7 +95,7 @@ TEST(WorkFolderLock, AnotherUsersProgramOnAHeldFolderTouchesNothing) {
   EXPECT_TRUE(fs::exists(drives.hostPath('D', kWork + "Vemtra.lck")));
 }
 
-TEST(WorkFolderLock, AFolderThatCannotBeLockedClosesTheProgramWithOneMessage) {
+TEST_F(WorkFolderLock, AFolderThatCannotBeLockedClosesTheProgramWithOneMessage) {
   TempDrives drives;
   // The other user may write there, but not open the folder to list it.
   LayOutShared(drives, "lab-physical/Wsolc/fixtures", 0733);
@@ -103,7 +112,7 @@ TEST(WorkFolderLock, AFolderThatCannotBeLockedClosesTheProgramWithOneMessage) {
   EXPECT_EQ(Listing(drives.hostPath('D', kWork)), before);
 }
 
-TEST(WorkFolderLock, AReadOnlyFolderOpensAndOkSaysItCannotWrite) {
+TEST_F(WorkFolderLock, AReadOnlyFolderOpensAndOkSaysItCannotWrite) {
   TempDrives drives;
   LayOutShared(drives, "lab-physical/Wsolc/fixtures", 0555);
   const std::string sheet = readHostFile(drives.hostPath('D', kWork + "Wsolc.tmp"));

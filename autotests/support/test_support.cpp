@@ -11,6 +11,7 @@
 
 #include "framework/app/run_state.h"
 #include "platform/files/drive_map.h"
+#include "platform/text/cp932.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,29 @@ std::vector<std::string> programFolderIds() {
 std::string readHostFile(const std::string& hostPath) {
   std::ifstream in(hostPath, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  while (from < bytes.size()) {
+    size_t nl = bytes.find('\n', from);
+    nl = nl == std::string::npos ? bytes.size() : nl + 1;
+    lines.push_back(bytes.substr(from, nl - from));
+    from = nl;
+  }
+  return lines;
+}
+
+std::string firstDifference(const std::string& a, const std::string& b, const std::string& aName,
+                            const std::string& bName) {
+  const auto la = linesOf(a), lb = linesOf(b);
+  for (size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+    const std::string x = i < la.size() ? plat::decodeCp932(la[i]) : "(end)";
+    const std::string y = i < lb.size() ? plat::decodeCp932(lb[i]) : "(end)";
+    if (x != y) return "line " + std::to_string(i + 1) + ": " + aName + " " + x + " / " + bName + " " + y;
+  }
+  return "(same lines)";
 }
 
 TempDrives::TempDrives() : TempDrives("/tmp") {}

@@ -18,6 +18,15 @@ std::vector<std::string> programFolderIds();
 // A host file's bytes; empty when it cannot be read.
 std::string readHostFile(const std::string& hostPath);
 
+// The lines of a file's bytes, each with its line end.
+std::vector<std::string> linesOf(const std::string& bytes);
+
+// Where two sheets in code page 932 first differ, for a failure message in
+// place of both sheets: "line 12: <aName> <its line> / <bName> <its line>"
+// (decoded; "(end)" past the last line), or "(same lines)".
+std::string firstDifference(const std::string& a, const std::string& b, const std::string& aName,
+                            const std::string& bName);
+
 // A fresh temporary drive map (C: with C:\Windows) and a headless backend,
 // current for the lifetime of the object; run state is reset on both ends.
 class TempDrives {

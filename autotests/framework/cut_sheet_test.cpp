@@ -177,7 +177,7 @@ TEST(CutSheet, EverySheetCutShortSavesAsAFixedPoint) {
   for (const std::string& id : faulty) names += " " + id;
   std::printf("cut walk: %d programs, %d sheets, %d cuts, %.1f s; faulty:%s\n", programs, sheets, cuts, seconds,
               names.c_str());
-  EXPECT_EQ(programs, 58);
+  EXPECT_EQ(programs, static_cast<int>(testing_support::programFolderIds().size()));
   EXPECT_GT(sheets, 150);
 }
 

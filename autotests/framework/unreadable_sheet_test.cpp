@@ -183,7 +183,7 @@ TEST_F(UnreadableSheet, ASheetTheUserMayNotReadIsToldAndKept) {
     }
     ++tried;
   }
-  EXPECT_EQ(tried, 58);
+  EXPECT_EQ(tried, static_cast<int>(testing_support::programFolderIds().size()));
 }
 
 TEST_F(UnreadableSheet, EveryFixtureSheetIsToldInUtf8AndNeverInCodePage932) {

@@ -150,6 +150,14 @@ struct GridHooks {
   // Column-records: a click on the grid, after the clicked column's record
   // went into the fields.
   std::function<void()> afterClick;
+  // %1 of question 132, asked before a click replaces an entry not stored
+  // (a form view gives its PendingEntryWord; none: empty).
+  std::function<std::string()> pendingEntryWord;
+  // The holder's own entry not stored (a pending flag of readings returned
+  // by a dialog), asked about with the typed fields before a click; and
+  // forgotten when the person lets the click show the clicked record.
+  std::function<bool()> holderEntryPending;
+  std::function<void()> holderEntryDropped;
 };
 
 class CListGrid {
@@ -340,6 +348,18 @@ public:
   // fields hold is no used record's (without a key: no used record is
   // current).
   bool EntryPending();
+  // EntryTyped, and a typed field's text is not what the current record
+  // (row, or column) holds for it, or no record is current: what showing
+  // record `clicked` would drop. A field the field sync wrote into the
+  // current record is held by it; a field of no record field (the
+  // holder's own) is held while the record holds every field as they are;
+  // the exponent combo while `clicked` leaves its text.
+  bool EntryUnheld(int clicked);
+  // Before a click shows record `clicked` (0: none) in the entry fields:
+  // with an entry unheld (or the holder's own pending), question 132; true
+  // on Yes, where the fields keep their text and the click is not carried
+  // out.
+  bool KeepEntryOnClick(int clicked);
   // The profile's usedRecordKey: the first record (row or column) that
   // holds text but not its key, 0 when there is none (or the check is off).
   int FirstRecordWithoutKey() const;
@@ -406,6 +426,13 @@ private:
   // The entry fields (the columns' controls and the syncFields) that a
   // person can type a record into.
   std::vector<int> entryFieldIds() const;
+  // The entry fields a person changed since NoteFieldsShown (EntryTyped).
+  std::vector<int> typedFieldIds() const;
+  // Whether record `record` holds field f as the staged record has it.
+  bool recordHoldsStaged(int record, int field) const;
+  // The power of ten that showing record `record` puts into the exponent
+  // combo ("" when its number splits none off).
+  std::string exponentOf(int record) const;
 
   plat::Window& window_;
   mutable plat::Control* list_ = nullptr;  // the holder's list control, once found
@@ -425,6 +452,9 @@ private:
   bool loading_ = false;
   int refusedInserts_ = 0;
   std::vector<int> ownEntryFields_;  // AddEntryFields
+  // The last click kept the entry (KeepEntryOnClick): the double-click that
+  // follows it opens no cell either.
+  bool clickKeptEntry_ = false;
 };
 
 // CBN_SELCHANGE of a coded combo that moves the focus on to the next field.

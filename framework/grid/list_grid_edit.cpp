@@ -184,7 +184,13 @@ void CListGrid::OnClickGrid(const plat::NotifyInfo& info) {
     int sel = GetSelectedRow();
     bool wasEditing = state_.editing == 1;
     if (wasEditing) state_.editClosed = 1;
-    if (sel >= profile_.records) {
+    clickKeptEntry_ = sel >= 0 && sel < profile_.records && KeepEntryOnClick(sel + 1);
+    if (clickKeptEntry_) {
+      // The clicked row is not shown: the selection stays with the entry's row.
+      std::fill(l.selected.begin(), l.selected.end(), false);
+      if (state_.currentRow >= 1 && state_.currentRow <= profile_.records) l.selectRow(state_.currentRow - 1);
+      changedControl(l);
+    } else if (sel >= profile_.records) {
       // A row loaded beyond the grid's rows is shown and written, never worked on.
       deselectRow(sel);
       state_.currentRow = 0;
@@ -203,6 +209,13 @@ void CListGrid::OnClickGrid(const plat::NotifyInfo& info) {
   int hitRow = -1, hitCol = -1;
   l.hitTest(info.point, hitRow, hitCol);
   if (hitCol < 0 && info.point == plat::Point{}) hitCol = info.col;
+  clickKeptEntry_ = KeepEntryOnClick(hitCol + 1);
+  if (clickKeptEntry_) {
+    // The fields keep the entry and the column they belong to stays current.
+    if (int sel = GetSelectedRow(); sel >= 0) deselectRow(sel);
+    state_.editing = 0;
+    return;
+  }
   state_.currentColumn = hitCol + 1;
   ClearFields();
   int sel = GetSelectedRow();
@@ -219,6 +232,10 @@ void CListGrid::OnClickGrid(const plat::NotifyInfo& info) {
 }
 
 void CListGrid::OnDblClkGrid(const plat::NotifyInfo& info) {
+  if (clickKeptEntry_) {  // its click kept the entry: no cell is opened over it
+    clickKeptEntry_ = false;
+    return;
+  }
   if (info.row < 0) {
     ClearFields();
     return;

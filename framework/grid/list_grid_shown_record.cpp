@@ -1,10 +1,12 @@
 // What the entry fields held when the grid last filled them, and whether a
 // person's typing has changed them since: the one notion behind Cancel's
-// question (a dialog's grid, a form's) and OK's question about an entry
-// not added.
+// question (a dialog's grid, a form's), OK's question about an entry
+// not added, and the question before a click replaces the entry.
 #include <algorithm>
 
 #include "framework/grid/list_grid.h"
+#include "framework/text/text_helpers.h"
+#include "platform/ui/messages.h"
 
 namespace vemtra {
 
@@ -51,17 +53,20 @@ void CListGrid::NoteFieldsShown(const std::vector<int>& ids) {
   }
 }
 
-bool CListGrid::EntryTyped() const {
+std::vector<int> CListGrid::typedFieldIds() const {
+  std::vector<int> typed;
   for (int id : entryFieldIds()) {
     const plat::Control* c = window_.find(id);
     if (!c) continue;
     ShownField shown;
     for (const ShownField& f : shownFields_)
       if (f.id == id) shown = f;
-    if (c->personEdits != shown.personEdits && c->text != shown.text) return true;
+    if (c->personEdits != shown.personEdits && c->text != shown.text) typed.push_back(id);
   }
-  return false;
+  return typed;
 }
+
+bool CListGrid::EntryTyped() const { return !typedFieldIds().empty(); }
 
 bool CListGrid::ShownRecordTyped() const {
   const GridState& s = state_;
@@ -95,6 +100,65 @@ bool CListGrid::EntryPending() {
   }
   state_.staged = std::move(kept);
   return !found;
+}
+
+bool CListGrid::recordHoldsStaged(int record, int field) const {
+  const std::string& text = state_.staged[field];
+  if (rowShape() && field == profile_.itemDataField) return ItemData(record - 1) == text;
+  const auto& parts = profile_.itemDataParts;
+  if (rowShape() && std::find(parts.begin(), parts.end(), field) != parts.end())
+    return ItemData(record - 1) == StagedItemData();
+  const std::string cell = Field(record, field);
+  if (cell == text) return true;
+  // The flow's cell holds its power of ten from the combo.
+  return field == profile_.exponentField && !text.empty() && text.find_first_of("Ee") == std::string::npos &&
+         cell == text + window_.getText(profile_.exponentComboId);
+}
+
+std::string CListGrid::exponentOf(int record) const {
+  const std::string cell = Field(record, profile_.exponentField);
+  const size_t e = cell.find('E');
+  return StartsLikeNumber(cell) && e != std::string::npos && e != 0 ? cell.substr(e) : std::string();
+}
+
+bool CListGrid::EntryUnheld(int clicked) {
+  const std::vector<int> typed = typedFieldIds();
+  if (typed.empty()) return false;
+  const int current = rowShape() ? state_.currentRow : state_.currentColumn;
+  auto inGrid = [this](int record) { return record >= 1 && record <= profile_.records; };
+  // The fields as a record, as the field sync and an add take them.
+  std::vector<std::string> kept = state_.staged;
+  GetFieldTexts();
+  bool allHeld = inGrid(current);
+  for (int f = 1; f <= profile_.fields && allHeld; ++f)
+    if (profile_.column(f).controlId > 0 && !recordHoldsStaged(current, f)) allHeld = false;
+  bool unheld = false;
+  for (int id : typed) {
+    int field = 0;
+    for (int f = 1; f <= profile_.fields; ++f)
+      if (profile_.column(f).controlId == id) field = f;
+    if (profile_.exponentField > 0 && id == profile_.exponentComboId) {
+      // The power of ten chosen: held by the record whose number has it;
+      // left in its combo by a record whose number splits none off.
+      const std::string combo = window_.getText(profile_.exponentComboId);
+      const std::string shown = inGrid(clicked) ? exponentOf(clicked) : std::string();
+      const bool held = inGrid(current) && exponentOf(current) == combo;
+      if (!held && !shown.empty() && shown != combo) unheld = true;
+    } else if (field > 0 ? !(inGrid(current) && recordHoldsStaged(current, field)) : !allHeld) {
+      unheld = true;
+    }
+  }
+  state_.staged = std::move(kept);
+  return unheld;
+}
+
+bool CListGrid::KeepEntryOnClick(int clicked) {
+  const bool holderPending = hooks.holderEntryPending && hooks.holderEntryPending();
+  if (!holderPending && !EntryUnheld(clicked)) return false;
+  const std::string word = hooks.pendingEntryWord ? hooks.pendingEntryWord() : std::string();
+  if (plat::messageBox(132, word, plat::MsgButtons::YesNo) == plat::IDYES) return true;
+  if (hooks.holderEntryDropped) hooks.holderEntryDropped();
+  return false;
 }
 
 }  // namespace vemtra

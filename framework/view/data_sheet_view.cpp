@@ -149,6 +149,11 @@ bool CDataSheetView::FieldsChangedSinceStartUp() const {
   return false;
 }
 
+void CDataSheetView::AddEntryGrid(CListGrid* grid) {
+  entryGrids_.push_back(grid);
+  grid->hooks.pendingEntryWord = [this] { return PendingEntryWord(); };
+}
+
 bool CDataSheetView::EntryTyped() const {
   return std::any_of(entryGrids_.begin(), entryGrids_.end(), [](const CListGrid* g) { return g->EntryTyped(); });
 }

@@ -155,10 +155,12 @@ protected:
   // grid's flags. (They stay virtual so that a test can stand in flags.)
   void SetFormGrid(CListGrid* grid) {
     formGrid_ = grid;
-    entryGrids_.push_back(grid);
+    AddEntryGrid(grid);
   }
   // A further grid of the form whose entry fields count as the form grid's.
-  void AddEntryGrid(CListGrid* grid) { entryGrids_.push_back(grid); }
+  // A click on a grid asks 132 with the form's word before it replaces an
+  // entry not stored.
+  void AddEntryGrid(CListGrid* grid);
   virtual bool HasGrid() const { return formGrid_ != nullptr; }
   virtual int GridChangedFlag() const;
   virtual void SetGridChangedFlag(int v);

@@ -66,3 +66,5 @@ put("expected/deleted.tmp", sheet([S1, BLANK, S3], "2.657", "豊浦砂 <標準�
 put("expected/three.tmp", sheet([S1, S2, S3], "2.657", "four"))
 put("expected/typed.tmp", sheet([["P-1", "", "", "", "", "162.5", "", "0.9982", "150", "", "", "", "20", "2.66187"],
                                  ["P-2", "", "", "", "", "", "", "", "", "", "", "", "", "2.66813"]], "2.665", "typed"))
+# ρs typed for sample 1 and kept there by Yes when another sample was clicked.
+put("expected/click_kept.tmp", sheet([S1[:13] + ["2.700"], S2, S3], "2.657", "豊浦砂 <標準砂> & 蒸留水"))

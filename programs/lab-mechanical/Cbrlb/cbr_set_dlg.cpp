@@ -72,9 +72,13 @@ CCbrSetDlg::CCbrSetDlg() : plat::Dialog(kResourceId) {
   };
   h.updateSelectedFromFields = [this] { UpdateSelectedRow(); };
   h.afterRecordStored = [this] { m_nEntriesChanged = 0; };
+  // A click on the grid asks first about penetration readings (and typed
+  // entries) no row took; No lets it show its row, and they are dropped.
+  h.pendingEntryWord = [] { return std::string(kPendingWord); };
+  h.holderEntryPending = [this] { return m_nEntriesChanged != 0; };
+  h.holderEntryDropped = [this] { m_nEntriesChanged = 0; };
 
   using plat::Notify;
-  bind(gridProfile_.listId, Notify::Click, [this](const plat::NotifyInfo& info) { OnClickGrid(info); });
   bind(kDelete, Notify::Click, [this] {
     grid_->OnButtonDelete();
     m_nEntriesChanged = 0;
@@ -314,20 +318,6 @@ void CCbrSetDlg::UpdateIfCurrent() {
   const GridState& s = grid_->state();
   if (s.currentRow >= 1 && s.currentRow <= kRows && s.currentColumn >= 1 && s.currentColumn <= kSetColumns)
     UpdateSelectedRow();
-}
-
-void CCbrSetDlg::OnClickGrid(const plat::NotifyInfo& info) {
-  if (m_nEntriesChanged) {
-    if (plat::messageBox(132, kPendingWord, plat::MsgButtons::YesNo) == plat::IDYES) {
-      // The entries stay; the row they belong to stays selected.
-      const int row = grid_->state().currentRow;
-      if (row >= 1 && row <= kRows) grid_->list().selectRow(row - 1);
-      return;
-    }
-    m_nEntriesChanged = 0;
-  }
-  m_nEntriesChanged = 0;
-  grid_->OnClickGrid(info);
 }
 
 // ---- buttons -----------------------------------------------------------------------------------

@@ -76,7 +76,6 @@ private:
   bool StagedEmpty() const;
   void UpdateSelectedRow();
   void UpdateIfCurrent();
-  void OnClickGrid(const plat::NotifyInfo& info);
 
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;

@@ -1,6 +1,5 @@
 #include "programs/lab-mechanical/Ucmpr/ucmpr_view.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,7 +7,6 @@
 #include "framework/folders/folders.h"
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/text/text_helpers.h"
-#include "platform/ui/backend.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-mechanical/Ucmpr/axial_compression_dlg.h"
 #include "programs/lab-mechanical/Ucmpr/ucmpr_sheet.h"
@@ -36,6 +34,10 @@ CUcmprView::CUcmprView() : grid_(*this, SpecimenGridProfile()) {
   SetFormGrid(&grid_);
   grid_.hooks.afterCopy = [this](int, int) { setText(kSketchProposal, ""); };
   grid_.hooks.afterRecordStored = [this] { m_nPendingEntry = 0; };
+  // A click on the grid asks first about readings neither added nor
+  // overwritten; No lets the click show its row, and they are dropped.
+  grid_.hooks.holderEntryPending = [this] { return m_nPendingEntry > 0; };
+  grid_.hooks.holderEntryDropped = [this] { m_nPendingEntry = 0; };
 }
 
 void CUcmprView::CreateForm() {
@@ -47,9 +49,6 @@ void CUcmprView::CreateForm() {
   bind(kSketchDown, Notify::Click, [this] { OnButtonCopySketchName(); });
   bind(kSpecimenNo, Notify::KillFocus, [this] { OnKillFocusSpecimenNo(); });
   bind(kSketchProposal, Notify::SetFocus, [this] { OnSetFocusSketchName(); });
-  // A click on the grid asks first about readings neither added nor
-  // overwritten.
-  bind(kList, Notify::Click, [this](const plat::NotifyInfo& i) { OnClickList(i); });
 }
 
 int CUcmprView::OkButtonId() const { return kOk; }
@@ -85,22 +84,6 @@ bool CUcmprView::RowAndColumnCurrent() const {
   const int row = grid_.state().currentRow;
   const int column = grid_.state().currentColumn;
   return row >= 1 && row <= kSpecimenRows && column >= 1 && column <= kSpecimenFields;
-}
-
-void CUcmprView::OnClickList(const plat::NotifyInfo& info) {
-  if (m_nPendingEntry > 0) {
-    if (plat::messageBox(132, PendingEntryWord(), plat::MsgButtons::YesNo) == plat::IDYES) {
-      // The click is ignored: the readings stay in the fields, still pending.
-      plat::Control& l = grid_.list();
-      const int current = grid_.state().currentRow;
-      std::fill(l.selected.begin(), l.selected.end(), false);
-      if (current >= 1 && current <= kSpecimenRows) l.selectRow(current - 1);
-      backend().controlChanged(*this, l);
-      return;
-    }
-    m_nPendingEntry = 0;
-  }
-  grid_.OnClickGrid(info);
 }
 
 void CUcmprView::ShowGraphSummary() {

@@ -33,7 +33,6 @@ protected:
   std::string PendingEntryWord() const override { return "軸圧縮過程"; }
 
 private:
-  void OnClickList(const plat::NotifyInfo& info);
   void ShowGraphSummary();
   bool RowAndColumnCurrent() const;
 

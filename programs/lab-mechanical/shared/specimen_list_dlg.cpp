@@ -58,7 +58,11 @@ CSpecimenListDlg::CSpecimenListDlg(SpecimenListProfile profile, std::string capt
   using plat::Notify;
   // Readings that reach a row are no longer pending.
   grid_->hooks.afterRecordStored = [this] { pending_.assign(pending_.size(), false); };
-  bind(gridProfile_.listId, Notify::Click, [this](const plat::NotifyInfo& i) { OnClickList(i); });
+  // A click on the list asks first about readings pending (and typed
+  // entries); No lets it show its row, and they are dropped.
+  grid_->hooks.pendingEntryWord = [this] { return profile_.pendingWordAny; };
+  grid_->hooks.holderEntryPending = [this] { return ReadingsPending(); };
+  grid_->hooks.holderEntryDropped = [this] { pending_.assign(pending_.size(), false); };
   bind(profile_.deleteId, Notify::Click, [this] {
     grid_->OnButtonDelete();
     pending_.assign(pending_.size(), false);  // the entry fields are empty now
@@ -558,22 +562,6 @@ bool CSpecimenListDlg::ReadingsPending() const {
 }
 
 // ---- the list and the fields ------------------------------------------------------------
-
-void CSpecimenListDlg::OnClickList(const plat::NotifyInfo& info) {
-  if (ReadingsPending()) {
-    if (plat::messageBox(132, profile_.pendingWordAny, plat::MsgButtons::YesNo) == plat::IDYES) {
-      // The click is ignored: the readings stay in the fields, still pending.
-      plat::Control& l = grid_->list();
-      const int current = grid_->state().currentRow;
-      std::fill(l.selected.begin(), l.selected.end(), false);
-      if (current >= 1 && current <= gridProfile_.records) l.selectRow(current - 1);
-      backend().controlChanged(*this, l);
-      return;
-    }
-    pending_.assign(pending_.size(), false);
-  }
-  grid_->OnClickGrid(info);
-}
 
 void CSpecimenListDlg::ClearPendingWhenStored() {
   const int row = grid_->state().currentRow;

@@ -97,7 +97,8 @@ struct SpecimenListProfile {
   // fields 1, 2, ...
   std::vector<std::string> templates;
   std::vector<SpecimenReadingsPart> parts;
-  // %1 of question 132 on a click while readings are pending.
+  // %1 of question 132 on a click while readings are pending (or an entry
+  // typed that no row holds).
   std::string pendingWordAny;
   // Combo items of the dialog resource: {control, items}.
   std::vector<std::pair<int, std::vector<std::string>>> comboItems;
@@ -160,7 +161,6 @@ public:
   bool WriteSpecimenSection();
 
   // ---- handlers ---------------------------------------------------------------
-  void OnClickList(const plat::NotifyInfo& info);
   void OnButtonPart(size_t part);
   void OnButtonSketch(size_t sketch);
   void OnKillFocusSpecimenNo();

@@ -330,8 +330,8 @@ public:
   // (leaving a field takes a changed key into no row).
   bool ShownRecordTyped() const;
   // OK's question about an entry not added: EntryTyped, and the key the
-  // fields hold is no used record's (without a key: no used record is
-  // current).
+  // fields hold is no used record's; an empty key is none (without a key:
+  // no used record is current).
   bool EntryPending();
   // The profile's usedRecordKey: the first record (row or column) that
   // holds text but not its key, 0 when there is none (or the check is off).
@@ -369,6 +369,9 @@ private:
   void deselectRow(int row0);
   bool keyMatches(int record, double tolerance = 0) const;  // record's key equals the staged key
   bool keyCellIsNumber(int record) const;
+  // The staged key names a record at all: not empty, and a number where
+  // the key kind compares numbers (the profile's hasKey for a computed key).
+  bool stagedKeyGiven() const;
   void writeStagedInto(int record);
   void splitExponentField(int row, int column);
   std::string cellDefault(int row, int column) const;

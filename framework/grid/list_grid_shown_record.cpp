@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/grid/list_grid.h"
+#include "framework/text/text_helpers.h"
 
 namespace vemtra {
 
@@ -72,8 +73,10 @@ bool CListGrid::EntryPending() {
     const int id = profile_.column(f).controlId;
     state_.staged[f] = id > 0 ? window_.getText(id) : std::string();
   }
+  // An empty key names no record.
+  const bool given = stagedKeyGiven();
   bool found = false;
-  for (int r = 1; r <= last && !found; ++r) {
+  for (int r = 1; r <= last && given && !found; ++r) {
     if (!IsRecordUsed(r)) continue;
     if (!rowShape()) found = columnKeyEquals(r);
     else if (profile_.keyKind == KeyKind::Real || profile_.keyKind == KeyKind::Computed)
@@ -83,6 +86,26 @@ bool CListGrid::EntryPending() {
   }
   state_.staged = std::move(kept);
   return !found;
+}
+
+bool CListGrid::stagedKeyGiven() const {
+  auto staged = [this](int f) { return f < static_cast<int>(state_.staged.size()) ? state_.staged[f] : std::string(); };
+  // A number key read from an empty text (or from no number) is 0: it
+  // would name the record keyed 0, the usual first one.
+  switch (profile_.keyKind) {
+    case KeyKind::None: return false;
+    case KeyKind::Text: return !staged(profile_.keyField).empty();
+    case KeyKind::Integer:
+    case KeyKind::Real: return StartsLikeNumber(staged(profile_.keyField));
+    case KeyKind::IntegerPair:
+      return StartsLikeNumber(staged(profile_.keyField)) && StartsLikeNumber(staged(profile_.keyField2));
+    case KeyKind::Computed: {
+      GridRecordTexts record(state_.staged);
+      record.resize(static_cast<size_t>(profile_.fields) + 1);
+      return !profile_.hasKey || profile_.hasKey(record);
+    }
+  }
+  return false;
 }
 
 }  // namespace vemtra

@@ -345,8 +345,8 @@ public:
   // (leaving a field takes a changed key into no row).
   bool ShownRecordTyped() const;
   // OK's question about an entry not added: EntryTyped, and the key the
-  // fields hold is no used record's (without a key: no used record is
-  // current).
+  // fields hold is no used record's; an empty key is none (without a key:
+  // no used record is current).
   bool EntryPending();
   // EntryTyped, and a typed field's text is not what the current record
   // (row, or column) holds for it, or no record is current: what showing
@@ -396,6 +396,9 @@ private:
   void deselectRow(int row0);
   bool keyMatches(int record, double tolerance = 0) const;  // record's key equals the staged key
   bool keyCellIsNumber(int record) const;
+  // The staged key names a record at all: not empty, and a number where
+  // the key kind compares numbers (the profile's hasKey for a computed key).
+  bool stagedKeyGiven() const;
   void writeStagedInto(int record);
   void splitExponentField(int row, int column);
   std::string cellDefault(int row, int column) const;

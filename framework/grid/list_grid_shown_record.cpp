@@ -89,8 +89,10 @@ bool CListGrid::EntryPending() {
     const int id = profile_.column(f).controlId;
     state_.staged[f] = id > 0 ? window_.getText(id) : std::string();
   }
+  // An empty key names no record.
+  const bool given = stagedKeyGiven();
   bool found = false;
-  for (int r = 1; r <= last && !found; ++r) {
+  for (int r = 1; r <= last && given && !found; ++r) {
     if (!IsRecordUsed(r)) continue;
     if (!rowShape()) found = columnKeyEquals(r);
     else if (profile_.keyKind == KeyKind::Real || profile_.keyKind == KeyKind::Computed)
@@ -158,6 +160,26 @@ bool CListGrid::KeepEntryOnClick(int clicked) {
   const std::string word = hooks.pendingEntryWord ? hooks.pendingEntryWord() : std::string();
   if (plat::messageBox(132, word, plat::MsgButtons::YesNo) == plat::IDYES) return true;
   if (hooks.holderEntryDropped) hooks.holderEntryDropped();
+  return false;
+}
+
+bool CListGrid::stagedKeyGiven() const {
+  auto staged = [this](int f) { return f < static_cast<int>(state_.staged.size()) ? state_.staged[f] : std::string(); };
+  // A number key read from an empty text (or from no number) is 0: it
+  // would name the record keyed 0, the usual first one.
+  switch (profile_.keyKind) {
+    case KeyKind::None: return false;
+    case KeyKind::Text: return !staged(profile_.keyField).empty();
+    case KeyKind::Integer:
+    case KeyKind::Real: return StartsLikeNumber(staged(profile_.keyField));
+    case KeyKind::IntegerPair:
+      return StartsLikeNumber(staged(profile_.keyField)) && StartsLikeNumber(staged(profile_.keyField2));
+    case KeyKind::Computed: {
+      GridRecordTexts record(state_.staged);
+      record.resize(static_cast<size_t>(profile_.fields) + 1);
+      return !profile_.hasKey || profile_.hasKey(record);
+    }
+  }
   return false;
 }
 

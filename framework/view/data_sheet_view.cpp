@@ -228,14 +228,16 @@ void CDataSheetView::OnButtonOk() {
     // 1. Where the pointer was when OK was pressed.
     TrackGridPointer();
     SetGridMouseZone(GridMouseZone() == 1 ? 8 : 4);
-    // An entry neither added nor overwritten: the program's own flag, or
-    // what was typed into the grid's entry fields under a key no record
-    // has. Yes returns to the entry, still pending: the next OK asks again.
-    const bool pending = form == OkForm::GridWithPendingQuestion
-                             ? m_nPendingEntry > 0
-                             : std::any_of(entryGrids_.begin(), entryGrids_.end(),
-                                           [](CListGrid* g) { return g->EntryPending(); });
-    if (pending && plat::messageBox(132, PendingEntryWord(), plat::MsgButtons::YesNo) == plat::IDYES) return;
+    // An entry neither added nor overwritten: the program's own flag (the
+    // question names its entry), or what was typed into the grid's entry
+    // fields under a key no record has. Yes returns to the entry, still
+    // pending: the next OK asks again.
+    const bool own = form == OkForm::GridWithPendingQuestion && m_nPendingEntry > 0;
+    const bool typed =
+        std::any_of(entryGrids_.begin(), entryGrids_.end(), [](CListGrid* g) { return g->EntryPending(); });
+    if ((own || typed) &&
+        plat::messageBox(132, own ? PendingEntryWord() : std::string(), plat::MsgButtons::YesNo) == plat::IDYES)
+      return;
     m_nPendingEntry = 0;
     // 2. While a cell is edited OK only ends the editing.
     if (GridEditingFlag() == 1) {

@@ -125,6 +125,9 @@ TYPED = sheet(["粘土", "60.1", "30.2"],
               ("1", "1", "応力-ひずみ曲線", "0", ""), "")
 put("expected/typed.tmp", TYPED)
 
+# A first start whose only typing was never added: the empty sheet.
+put("expected/empty.tmp", sheet(["", "", ""], []))
+
 # Eleven specimens: the grid takes all eleven, one more than its ten rows;
 # the first has 80 steps (the dialog's rows), so an 81st step cannot be
 # added; a grid with ten or more used rows takes no further specimen.

@@ -3,12 +3,26 @@
 // question (a dialog's grid, a form's), OK's question about an entry
 // not added, and the question before a click replaces the entry.
 #include <algorithm>
+#include <string>
 
 #include "framework/grid/list_grid.h"
 #include "framework/text/text_helpers.h"
 #include "platform/ui/messages.h"
 
 namespace vemtra {
+
+namespace {
+
+// A coded combo's item ("0  よこ置き") is the code its field keeps ("0"):
+// the item of the code shown, chosen again, is what the field showed.
+bool SameChoice(const std::string& text, const std::string& shown) {
+  if (text == shown) return true;
+  const std::string& item = text.size() > shown.size() ? text : shown;
+  const std::string& code = text.size() > shown.size() ? shown : text;
+  return !code.empty() && item.compare(0, code.size(), code) == 0 && item[code.size()] == ' ';
+}
+
+}  // namespace
 
 std::vector<int> CListGrid::entryFieldIds() const {
   std::vector<int> ids;
@@ -61,7 +75,10 @@ std::vector<int> CListGrid::typedFieldIds() const {
     ShownField shown;
     for (const ShownField& f : shownFields_)
       if (f.id == id) shown = f;
-    if (c->personEdits != shown.personEdits && c->text != shown.text) typed.push_back(id);
+    if (c->personEdits == shown.personEdits) continue;
+    const bool coded =
+        std::find(profile_.codeCharFields.begin(), profile_.codeCharFields.end(), id) != profile_.codeCharFields.end();
+    if (coded ? !SameChoice(c->text, shown.text) : c->text != shown.text) typed.push_back(id);
   }
   return typed;
 }

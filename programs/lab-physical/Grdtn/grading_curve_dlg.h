@@ -10,6 +10,7 @@
 
 #include "framework/datasheet/template_table.h"
 #include "framework/graph/graph_section.h"
+#include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -70,6 +71,7 @@ private:
   std::string path_;
   const ProgramInfo& program_;
   GraphEntry graph_;
+  TypedFields typed_;
 };
 
 }  // namespace vemtra

@@ -72,6 +72,7 @@ bool CGraphOneDlg::onInitDialog() {
   list.fullRowSelect = true;
   FillGraphTitleList(list, titles_, {"番号n", "タイトル", "向き"}, p.columnWidths);
   backend().controlChanged(*this, list);
+  typed_.Note(*this);
   return true;
 }
 
@@ -120,6 +121,10 @@ void CGraphOneDlg::onOK() {
   OnKillFocusCodeCharCombo(*this, profile_.orientationId);
   DoDataExchange(true);
   endDialog(plat::IDOK);
+}
+
+void CGraphOneDlg::onCancel() {
+  if (CancelConfirmed(typed_.Typed(*this))) endDialog(plat::IDCANCEL);
 }
 
 bool CGraphOneDlg::preTranslateKey(const plat::KeyEvent& key) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/graph/graph_section.h"
+#include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -61,6 +62,7 @@ protected:
   void create() override;
   bool onInitDialog() override;
   void onOK() override;
+  void onCancel() override;
   bool preTranslateKey(const plat::KeyEvent& key) override;
 
   // Members into the controls (save false) or the controls into the members.
@@ -69,6 +71,7 @@ protected:
 private:
   GraphOneDlgProfile profile_;
   GraphTitleTable titles_;
+  TypedFields typed_;
 };
 
 // The graph button of a single-graph program: the slot's five values go

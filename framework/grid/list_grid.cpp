@@ -280,6 +280,7 @@ void CListGrid::FinishStartUp() {
   state_.downKey = 0;
   state_.fieldsCleared = 0;
   state_.shownRecord = 0;
+  windowFields_.Note(window_, [this](int id) { return IsEntryField(id); });
   SetStageLabels();
   if (rowShape()) {
     state_.currentColumn = 1;
@@ -570,9 +571,7 @@ bool CListGrid::CancelNeedsQuestion() const { return state_.changed == 1 && Last
 
 bool CListGrid::OnCancel() {
   TakeEditedCell();
-  if ((CancelNeedsQuestion() || ShownRecordTyped()) &&
-      plat::messageBox(130, {}, plat::MsgButtons::YesNoEscapeNo) != plat::IDYES)
-    return false;
+  if (!CancelConfirmed(CancelNeedsQuestion() || FieldsTyped())) return false;
   state_.changed = 0;
   return true;
 }

@@ -109,6 +109,7 @@
 #include <vector>
 
 #include "framework/grid/grid_profile.h"
+#include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -314,8 +315,8 @@ public:
   // used record holds its key: CheckUsedRecordKeys)
   bool OnOK();
   // true: close with Cancel (after question 130 where due; a cell being
-  // edited is taken first). Due: CancelNeedsQuestion, or typing in the
-  // fields of the record shown (ShownRecordTyped). No keeps the flags.
+  // edited is taken first). Due: CancelNeedsQuestion, or a field a person
+  // typed (FieldsTyped). No keeps the flags.
   bool OnCancel();
   void UpdateZoneForOk();
   bool EditingHoldsOk();
@@ -344,6 +345,10 @@ public:
   // column, is current): typed work that only add or overwrite would keep
   // (leaving a field takes a changed key into no row).
   bool ShownRecordTyped() const;
+  // A field of the holder's window a person typed into: an entry field
+  // (EntryTyped), or any other field since the grid's start-up
+  // (FinishStartUp), wherever it stands.
+  bool FieldsTyped() const;
   // OK's question about an entry not added: EntryTyped, and the key the
   // fields hold is no used record's; an empty key is none (without a key:
   // no used record is current).
@@ -447,6 +452,7 @@ private:
     std::string text;
   };
   std::vector<ShownField> shownFields_;
+  TypedFields windowFields_;  // the window's fields outside the entry, at the start-up
   GridProfile profile_;
   std::vector<int> listColumns_;  // ListColumnOf each field, worked out once
   GridState state_;

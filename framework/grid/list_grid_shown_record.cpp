@@ -92,6 +92,10 @@ bool CListGrid::ShownRecordTyped() const {
   return current && EntryTyped();
 }
 
+bool CListGrid::FieldsTyped() const {
+  return EntryTyped() || windowFields_.Typed(window_, [this](int id) { return IsEntryField(id); });
+}
+
 bool CListGrid::EntryPending() {
   if (!EntryTyped()) return false;
   const int last = LastUsedRecord();

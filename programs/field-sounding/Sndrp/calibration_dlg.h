@@ -6,6 +6,7 @@
 // first four non-empty values) through the sample-number edit 1089.
 #include <string>
 
+#include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -25,7 +26,11 @@ protected:
   void create() override;
   bool onInitDialog() override;
   void onOK() override;
+  void onCancel() override;
   bool preTranslateKey(const plat::KeyEvent& key) override;
+
+private:
+  TypedFields typed_;
 };
 
 }  // namespace vemtra

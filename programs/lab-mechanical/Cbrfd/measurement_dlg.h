@@ -11,6 +11,7 @@
 #include <string>
 
 #include "framework/datasheet/template_table.h"
+#include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 #include "programs/lab-mechanical/shared/edit_matrix.h"
 
@@ -52,11 +53,13 @@ protected:
   void create() override;
   bool onInitDialog() override;
   void onOK() override;
+  void onCancel() override;
   bool preTranslateKey(const plat::KeyEvent& key) override;
 
 private:
   void ReadSection(const std::string& path);
   std::string path_;
+  TypedFields typed_;
 };
 
 }  // namespace vemtra

@@ -67,6 +67,7 @@ bool CWaveformDlg::onInitDialog() {
     const std::string code = getText(Table().id(r, 1));
     if (!code.empty()) setTextSilently(combo, code + "," + getText(Table().id(r, 2)));
   }
+  typed_.Note(*this);
   return true;
 }
 
@@ -86,6 +87,10 @@ void CWaveformDlg::onOK() {
   m_strText = Table().Pack(*this, CommaPacking::EachFollowed);
   setTextSilently(kText, m_strText);
   endDialog(plat::IDOK);
+}
+
+void CWaveformDlg::onCancel() {
+  if (CancelConfirmed(typed_.Typed(*this))) endDialog(plat::IDCANCEL);
 }
 
 }  // namespace vemtra::cyliq

@@ -6,6 +6,7 @@
 // value followed by ",".
 #include <string>
 
+#include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
 namespace vemtra::cyliq {
@@ -27,6 +28,10 @@ protected:
   void create() override;
   bool onInitDialog() override;
   void onOK() override;
+  void onCancel() override;
+
+private:
+  TypedFields typed_;
 };
 
 }  // namespace vemtra::cyliq

@@ -5,6 +5,7 @@
 // each value followed by ",".
 #include <string>
 
+#include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -24,10 +25,12 @@ protected:
   void create() override;
   bool onInitDialog() override;
   void onOK() override;
+  void onCancel() override;
   bool preTranslateKey(const plat::KeyEvent& key) override;
 
 private:
   void NumberClasses();
+  TypedFields typed_;
 };
 
 }  // namespace vemtra

@@ -8,6 +8,7 @@
 // an editable 読み1. Both use the rules here.
 #include <string>
 
+#include "framework/view/typed_fields.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/window.h"
 #include "programs/lab-mechanical/shared/edit_matrix.h"
@@ -60,7 +61,11 @@ protected:
   void create() override;
   bool onInitDialog() override;
   void onOK() override;
+  void onCancel() override;
   bool preTranslateKey(const plat::KeyEvent& key) override;
+
+private:
+  TypedFields typed_;
 };
 
 }  // namespace vemtra

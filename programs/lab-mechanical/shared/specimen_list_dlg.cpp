@@ -13,6 +13,7 @@
 #include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/grid_layout.h"
+#include "framework/view/typed_fields.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
@@ -549,9 +550,7 @@ void CSpecimenListDlg::onOK() {
 
 void CSpecimenListDlg::onCancel() {
   const bool changed = (grid_->state().changed == 1 || ReadingsPending()) && grid_->GetLastUsedRow() >= 1;
-  if ((changed || grid_->ShownRecordTyped()) &&
-      plat::messageBox(130, {}, plat::MsgButtons::YesNoEscapeNo) != plat::IDYES)
-    return;  // staying: the readings stay pending
+  if (!CancelConfirmed(changed || grid_->FieldsTyped())) return;  // staying: the readings stay pending
   grid_->state().changed = 0;
   pending_.assign(pending_.size(), false);
   endDialog(plat::IDCANCEL);

@@ -193,6 +193,7 @@ bool CGradingCurveDlg::onInitDialog() {
   ShowGraph();
   FillComboLists(*this, {0, {{kAgentCombo, "分散剤"}}, {}});
   for (int id : kChangeMarkers) openedTexts_[id] = getText(id);
+  typed_.Note(*this);
   if (hasSieveRows) return true;
   for (int r = 0; r < kSieveRows; ++r) setTextSilently(kSieveRowIds[r][0], kProposedSieveSizes[r]);
   setFocus(kSieveRowIds[0][1]);
@@ -313,7 +314,7 @@ void CGradingCurveDlg::onOK() {
 }
 
 void CGradingCurveDlg::onCancel() {
-  if (m_bChanged == 1 && plat::messageBox(130, {}, plat::MsgButtons::YesNoEscapeNo) != plat::IDYES) return;
+  if (!CancelConfirmed(m_bChanged == 1 || typed_.Typed(*this))) return;
   endDialog(plat::IDCANCEL);
 }
 

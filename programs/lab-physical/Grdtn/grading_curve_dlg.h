@@ -11,6 +11,7 @@
 
 #include "framework/datasheet/template_table.h"
 #include "framework/graph/graph_section.h"
+#include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -74,6 +75,7 @@ private:
   std::map<int, std::string> openedTexts_;
   const ProgramInfo& program_;
   GraphEntry graph_;
+  TypedFields typed_;
 };
 
 }  // namespace vemtra

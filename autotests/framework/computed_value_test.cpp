@@ -5,15 +5,12 @@
 // survives a click on its record and a focus pass through the fields.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "support/test_support.h"
 #include "tools/scenario/scenario_runner.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Case {
   const char* program;
@@ -91,28 +88,11 @@ const Case kCases[] = {
      "expect-text 1015 \"8.88\"\nexpect-cell 1087 1 4 \"8.88\"\n"},
 };
 
-fs::path programFolder(const std::string& id) {
-  for (const auto& e : fs::recursive_directory_iterator(VEMTRA_AUTOTESTS_DIR))
-    if (e.is_directory() && e.path().filename() == id) return e.path();
-  return {};
-}
-
-// The "drive" lines of a scenario of the program's folder.
-std::string driveLines(const fs::path& scenario) {
-  std::ifstream in(scenario);
-  std::string line, out;
-  while (std::getline(in, line))
-    if (line.rfind("drive ", 0) == 0) out += line + "\n";
-  return out;
-}
-
 TEST(ComputedValue, FollowsAPersonsInputAndSurvivesLooking) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.program) + ": " + c.what);
-    const fs::path folder = programFolder(c.program);
-    const std::string text = "program " + std::string(c.program) + "\n" + driveLines(folder / c.drives) +
-                             "start\nexpect-no-message\n" + c.steps;
-    const scenario::Result r = scenario::runScenario(text, folder.string());
+    const std::string text = testing_support::scenarioOpening(c.program, c.drives) + c.steps;
+    const scenario::Result r = scenario::runScenario(text, testing_support::programScenarioDir(c.program));
     EXPECT_TRUE(r.passed) << "line " << r.line << ": " << r.message;
   }
 }

@@ -4,15 +4,12 @@
 // dialog and the text, Yes closes it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "support/test_support.h"
 #include "tools/scenario/scenario_runner.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Case {
   const char* program;
@@ -36,32 +33,16 @@ const Case kCases[] = {
     {"Grdtn", "click 1077", "Grdtn > ふるい分析", 1016, "expect-enabled 1062 1"},
 };
 
-fs::path programFolder(const std::string& id) {
-  for (const auto& e : fs::recursive_directory_iterator(VEMTRA_AUTOTESTS_DIR))
-    if (e.is_directory() && e.path().filename() == id) return e.path();
-  return {};
-}
-
-std::string driveLines(const fs::path& scenario) {
-  std::ifstream in(scenario);
-  std::string line, out;
-  while (std::getline(in, line))
-    if (line.rfind("drive ", 0) == 0) out += line + "\n";
-  return out;
-}
-
 TEST(DialogTyping, CancelTheCloseBoxAndEscAskAndNoKeepsTheText) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.caption);
-    const fs::path folder = programFolder(c.program);
     const std::string caption = "expect-caption \"" + std::string(c.caption) + "\"\n";
     const std::string field = std::to_string(c.field);
-    const std::string text = "program " + std::string(c.program) + "\n" + driveLines(folder / "round_trip.scn") +
-                             "start\nexpect-no-message\n" + c.open + "\n" + caption + "type " + field +
+    const std::string text = testing_support::scenarioOpening(c.program, "round_trip.scn") + c.open + "\n" + caption + "type " + field +
                              " \"7x\"\nanswer no\nclick 2\nexpect-message 130\n" + caption + "expect-text " + field +
                              " \"7x\"\nanswer no\ndialog-cancel\nexpect-message 130\n" + caption +
                              "answer yes\nkey Esc\nexpect-message 130\n" + c.back + "\nexpect-no-message\n";
-    const scenario::Result r = scenario::runScenario(text, folder.string());
+    const scenario::Result r = scenario::runScenario(text, testing_support::programScenarioDir(c.program));
     EXPECT_TRUE(r.passed) << "line " << r.line << ": " << r.message;
   }
 }
@@ -70,11 +51,10 @@ TEST(DialogTyping, CancelTheCloseBoxAndEscAskAndNoKeepsTheText) {
 // asks nothing.
 TEST(DialogTyping, TypingTheTextBackAsksNothing) {
   const Case& c = kCases[0];
-  const fs::path folder = programFolder(c.program);
-  const std::string text = "program Ucmpr\n" + driveLines(folder / "round_trip.scn") + "start\n" + c.open +
+  const std::string text = testing_support::scenarioOpening(c.program, "round_trip.scn") + c.open +
                            "\ntype 1006 \"x\"\ntype 1006 \"応力-ひずみ曲線\"\ndialog-cancel\nexpect-no-message\n" +
                            c.back + "\n";
-  const scenario::Result r = scenario::runScenario(text, folder.string());
+  const scenario::Result r = scenario::runScenario(text, testing_support::programScenarioDir(c.program));
   EXPECT_TRUE(r.passed) << "line " << r.line << ": " << r.message;
 }
 

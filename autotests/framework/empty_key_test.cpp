@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/text/cp932.h"
+#include "support/test_support.h"
 #include "tools/scenario/scenario_runner.h"
 
 namespace {
@@ -40,19 +41,6 @@ const Case kCases[] = {
     {"Lgtst", 1062, 1013, 1015, "注水圧力", "0.1", "0", 1},
 };
 
-fs::path programFolder(const std::string& id) {
-  for (const auto& e : fs::recursive_directory_iterator(VEMTRA_AUTOTESTS_DIR))
-    if (e.is_directory() && e.path().filename() == id) return e.path();
-  return {};
-}
-
-std::string readBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A copy of the drives of the program's round trip, the first record of
 // its sheet keyed 0; the "drive" lines that name them.
 std::string drivesWithKeyZero(const Case& c, const fs::path& folder, const fs::path& copy) {
@@ -71,7 +59,7 @@ std::string drivesWithKeyZero(const Case& c, const fs::path& folder, const fs::p
       const std::string e0 = std::string("<") + c.element + ">";
       const std::string e1 = std::string("</") + c.element + ">";
       const std::string keyed = plat::encodeCp932(e0 + c.first + e1);
-      std::string sheet = readBytes(e.path());
+      std::string sheet = testing_support::readHostFile(e.path().string());
       const size_t at = sheet.find(keyed);
       if (at == std::string::npos) return {};
       sheet.replace(at, keyed.size(), plat::encodeCp932(e0 + c.zero + e1));
@@ -87,7 +75,7 @@ TEST(EmptyKey, NamesNoRecordAndOkAsksForTheEntry) {
     char tmpl[] = "/tmp/vemtra-empty-key-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     const fs::path copy = tmpl;
-    const fs::path folder = programFolder(c.program);
+    const fs::path folder = testing_support::programScenarioDir(c.program);
     const std::string drives = drivesWithKeyZero(c, folder, copy);
     ASSERT_FALSE(drives.empty()) << "no first record keyed " << c.first;
     const std::string key = std::to_string(c.key), field = std::to_string(c.field);

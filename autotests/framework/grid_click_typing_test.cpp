@@ -7,15 +7,14 @@
 // it: the click asks nothing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "support/test_support.h"
 #include "tools/scenario/scenario_runner.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using testing_support::quoted;
 
 struct Case {
   const char* program;
@@ -53,29 +52,10 @@ const Case kCases[] = {
      "圧密過程またはせん断過程データが変更されましたが、追加や上書きしますか？", "1 1", 1003, "9.9"},
 };
 
-fs::path programFolder(const std::string& id) {
-  for (const auto& e : fs::recursive_directory_iterator(VEMTRA_AUTOTESTS_DIR))
-    if (e.is_directory() && e.path().filename() == id) return e.path();
-  return {};
-}
-
-// The "drive" lines of a scenario of the program's folder.
-std::string driveLines(const fs::path& scenario) {
-  std::ifstream in(scenario);
-  std::string line, out;
-  while (std::getline(in, line))
-    if (line.rfind("drive ", 0) == 0) out += line + "\n";
-  return out;
-}
-
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
-
 // Runs `steps` on the program with its full sheet loaded (and its dialog open).
 scenario::Result run(const Case& c, const std::string& steps) {
-  const fs::path folder = programFolder(c.program);
-  const std::string text = "program " + std::string(c.program) + "\n" + driveLines(folder / c.sheet) + "start\n" +
-                           "expect-no-message\n" + c.open + steps;
-  return scenario::runScenario(text, folder.string());
+  const std::string text = testing_support::scenarioOpening(c.program, c.sheet) + c.open + steps;
+  return scenario::runScenario(text, testing_support::programScenarioDir(c.program));
 }
 
 std::string click(const Case& c, const std::string& cell) {

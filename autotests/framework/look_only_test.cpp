@@ -326,21 +326,6 @@ std::string Messages(const EscapeBackend& b, size_t from) {
   return out;
 }
 
-// The first line at which two sheets differ, decoded.
-std::string FirstDifference(const std::string& want, const std::string& got) {
-  size_t start = 0, line = 1;
-  for (size_t i = 0; i < want.size() && i < got.size() && want[i] == got[i]; ++i)
-    if (want[i] == '\n') {
-      start = i + 1;
-      ++line;
-    }
-  auto lineAt = [start](const std::string& bytes) {
-    if (start >= bytes.size()) return std::string("(end)");
-    return plat::decodeCp932(bytes.substr(start, bytes.find('\n', start) - start));
-  };
-  return "line " + std::to_string(line) + ": plain OK " + lineAt(want) + " / after looking " + lineAt(got);
-}
-
 class LookOnly : public testing::TestWithParam<std::string> {};
 
 TEST_P(LookOnly, CancelAsksNothingAndOkWritesThePlainSheet) {
@@ -407,7 +392,7 @@ TEST_P(LookOnly, CancelAsksNothingAndOkWritesThePlainSheet) {
     EXPECT_EQ(Messages(run.backend(), before), plainTold) << "OK said other things than a plain OK";
     EXPECT_FALSE(run.app().running()) << "OK did not close the program";
     const std::string written = run.Sheet();
-    EXPECT_TRUE(written == plain) << FirstDifference(plain, written);
+    EXPECT_TRUE(written == plain) << testing_support::firstDifference(plain, written, "plain OK", "after looking");
   }
 }
 

@@ -30,6 +30,22 @@ std::vector<std::string> programFolderIds() {
   return ids;
 }
 
+std::string programScenarioDir(const std::string& id) {
+  for (const auto& group : fs::directory_iterator(autotestsDir()))
+    if (group.is_directory() && fs::is_directory(group.path() / id)) return (group.path() / id).string();
+  return {};
+}
+
+std::string scenarioOpening(const std::string& id, const std::string& scenarioFile) {
+  std::ifstream in(fs::path(programScenarioDir(id)) / scenarioFile);
+  std::string line, drives;
+  while (std::getline(in, line))
+    if (line.rfind("drive ", 0) == 0) drives += line + "\n";
+  return "program " + id + "\n" + drives + "start\nexpect-no-message\n";
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
 std::string readHostFile(const std::string& hostPath) {
   std::ifstream in(hostPath, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});

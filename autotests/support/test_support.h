@@ -15,6 +15,18 @@ std::string autotestsDir();
 // that hold a CMakeLists.txt, in name order.
 std::vector<std::string> programFolderIds();
 
+// A program's folder of scenarios and fixtures: autotests/<group>/<Id>;
+// empty when there is none.
+std::string programScenarioDir(const std::string& id);
+
+// The opening of a scenario on the drives of one of the program's own
+// scenarios (`scenarioFile`, in its folder): "program <Id>", that
+// scenario's "drive" lines, "start" and "expect-no-message".
+std::string scenarioOpening(const std::string& id, const std::string& scenarioFile);
+
+// A scenario's string word: the text in double quotes.
+std::string quoted(const std::string& text);
+
 // A host file's bytes; empty when it cannot be read.
 std::string readHostFile(const std::string& hostPath);
 

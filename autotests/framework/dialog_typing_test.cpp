@@ -38,10 +38,10 @@ TEST(DialogTyping, CancelTheCloseBoxAndEscAskAndNoKeepsTheText) {
     SCOPED_TRACE(std::string(c.program) + " " + c.caption);
     const std::string caption = "expect-caption \"" + std::string(c.caption) + "\"\n";
     const std::string field = std::to_string(c.field);
-    const std::string text = testing_support::scenarioOpening(c.program, "round_trip.scn") + c.open + "\n" + caption + "type " + field +
-                             " \"7x\"\nanswer no\nclick 2\nexpect-message 130\n" + caption + "expect-text " + field +
-                             " \"7x\"\nanswer no\ndialog-cancel\nexpect-message 130\n" + caption +
-                             "answer yes\nkey Esc\nexpect-message 130\n" + c.back + "\nexpect-no-message\n";
+    const std::string text = testing_support::scenarioOpening(c.program, "round_trip.scn") + c.open + "\n" + caption +
+                             "type " + field + " \"7x\"\nanswer no\nclick 2\nexpect-message 130\n" + caption +
+                             "expect-text " + field + " \"7x\"\nanswer no\ndialog-cancel\nexpect-message 130\n" +
+                             caption + "answer yes\nkey Esc\nexpect-message 130\n" + c.back + "\nexpect-no-message\n";
     const scenario::Result r = scenario::runScenario(text, testing_support::programScenarioDir(c.program));
     EXPECT_TRUE(r.passed) << "line " << r.line << ": " << r.message;
   }

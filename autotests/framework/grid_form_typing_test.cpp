@@ -22,7 +22,7 @@ struct Case {
   int cancel;  // the form's Cancel button
   int field;   // a field outside the grid
   const char* text;
-  int list;                            // the grid whose first record a click shows
+  int list;                              // the grid whose first record a click shows
   const char* sheet = "round_trip.scn";  // the scenario whose drives hold a full sheet
 };
 
@@ -71,9 +71,7 @@ scenario::Result run(const Case& c, const std::string& steps) {
   return scenario::runScenario(text, testing_support::programScenarioDir(c.program));
 }
 
-std::string typed(const Case& c) {
-  return "type " + std::to_string(c.field) + " " + quoted(c.text) + "\n";
-}
+std::string typed(const Case& c) { return "type " + std::to_string(c.field) + " " + quoted(c.text) + "\n"; }
 
 TEST(GridFormTyping, AFieldOutsideTheGridMakesCancelAsk) {
   for (const Case& c : kCases) {

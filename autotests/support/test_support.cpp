@@ -1,11 +1,11 @@
 #include "support/test_support.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 
@@ -109,8 +109,7 @@ void TempDrives::writeBytes(char drive, const std::string& relative, const std::
 void TempDrives::copyDrive(char drive, const std::string& fixture) const {
   fs::path to = hostPath(drive, "");
   fs::create_directories(to);
-  fs::copy(fs::path(autotestsDir()) / fixture, to,
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::copy(fs::path(autotestsDir()) / fixture, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 ScopedTimeZone::ScopedTimeZone(const char* tz) {
@@ -123,8 +122,10 @@ ScopedTimeZone::ScopedTimeZone(const char* tz) {
 }
 
 ScopedTimeZone::~ScopedTimeZone() {
-  if (had_) setenv("TZ", old_.c_str(), 1);
-  else unsetenv("TZ");
+  if (had_)
+    setenv("TZ", old_.c_str(), 1);
+  else
+    unsetenv("TZ");
   tzset();
 }
 

@@ -444,14 +444,9 @@ private:
 
   plat::Window& window_;
   mutable plat::Control* list_ = nullptr;  // the holder's list control, once found
-  // Each entry field as NoteFieldsShown found it: the person's edits so far
-  // and its text. A field not noted yet was empty, with no edits.
-  struct ShownField {
-    int id = 0;
-    int personEdits = 0;
-    std::string text;
-  };
-  std::vector<ShownField> shownFields_;
+  // Each entry field as NoteFieldsShown found it. A field not noted yet
+  // was empty, with no edits.
+  TypedFields shownFields_;
   TypedFields windowFields_;  // the window's fields outside the entry, at the start-up
   GridProfile profile_;
   std::vector<int> listColumns_;  // ListColumnOf each field, worked out once

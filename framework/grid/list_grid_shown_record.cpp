@@ -49,38 +49,16 @@ bool CListGrid::IsEntryField(int controlId) const {
   return std::find(ids.begin(), ids.end(), controlId) != ids.end();
 }
 
-void CListGrid::NoteFieldsShown() {
-  shownFields_.clear();
-  for (int id : entryFieldIds())
-    if (const plat::Control* c = window_.find(id)) shownFields_.push_back({id, c->personEdits, c->text});
-}
+void CListGrid::NoteFieldsShown() { shownFields_.NoteOnly(window_, entryFieldIds()); }
 
-void CListGrid::NoteFieldsShown(const std::vector<int>& ids) {
-  for (int id : ids) {
-    const plat::Control* c = window_.find(id);
-    if (!c) continue;
-    auto at = std::find_if(shownFields_.begin(), shownFields_.end(), [id](const ShownField& f) { return f.id == id; });
-    if (at == shownFields_.end())
-      shownFields_.push_back({id, c->personEdits, c->text});
-    else
-      *at = {id, c->personEdits, c->text};
-  }
-}
+void CListGrid::NoteFieldsShown(const std::vector<int>& ids) { shownFields_.NoteAgain(window_, ids); }
 
 std::vector<int> CListGrid::typedFieldIds() const {
-  std::vector<int> typed;
-  for (int id : entryFieldIds()) {
-    const plat::Control* c = window_.find(id);
-    if (!c) continue;
-    ShownField shown;
-    for (const ShownField& f : shownFields_)
-      if (f.id == id) shown = f;
-    if (c->personEdits == shown.personEdits) continue;
-    const bool coded =
-        std::find(profile_.codeCharFields.begin(), profile_.codeCharFields.end(), id) != profile_.codeCharFields.end();
-    if (coded ? !SameChoice(c->text, shown.text) : c->text != shown.text) typed.push_back(id);
-  }
-  return typed;
+  const std::vector<int>& coded = profile_.codeCharFields;
+  return shownFields_.TypedIds(
+      window_, entryFieldIds(), [&coded](int id, const std::string& now, const std::string& shown) {
+        return std::find(coded.begin(), coded.end(), id) != coded.end() ? SameChoice(now, shown) : now == shown;
+      });
 }
 
 bool CListGrid::EntryTyped() const { return !typedFieldIds().empty(); }
@@ -115,7 +93,8 @@ bool CListGrid::EntryPending() {
   bool found = false;
   for (int r = 1; r <= last && given && !found; ++r) {
     if (!IsRecordUsed(r)) continue;
-    if (!rowShape()) found = columnKeyEquals(r);
+    if (!rowShape())
+      found = columnKeyEquals(r);
     else if (profile_.keyKind == KeyKind::Real || profile_.keyKind == KeyKind::Computed)
       found = keyCellIsNumber(r) && keyMatches(r);
     else

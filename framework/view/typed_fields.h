@@ -1,9 +1,9 @@
 #pragma once
-// What a person typed into a dialog: the fields that take text (edits that
-// are not read-only, and combos) as they stood when noted, and whether a
-// person's typing or choice has since left one of them with another text.
-// What the program puts into a field is never typing (personEdits), and
-// typing a text back to what it was counts nothing.
+// What a person typed into a window's fields: each field as it stood when
+// noted (the person's edits so far and its text), and whether a person's
+// typing or choice has since left it with another text. What the program
+// puts into a field is never typing (personEdits), and typing a text back
+// to what it was counts nothing.
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,10 +14,23 @@ namespace vemtra {
 
 class TypedFields {
 public:
-  // Notes the fields of `window`, but those `skip` names.
+  // Whether a field's text now is the text noted (a coded combo's item is
+  // the code its field keeps, say); plain equality when not given.
+  using SameText = std::function<bool(int id, const std::string& now, const std::string& noted)>;
+
+  // Notes the fields of `window` that take text (edits that are not
+  // read-only, and combos), but those `skip` names; forgets all else.
   void Note(const plat::Window& window, const std::function<bool(int)>& skip = {});
+  // Notes exactly the fields `ids` names; forgets all else.
+  void NoteOnly(const plat::Window& window, const std::vector<int>& ids);
+  // Notes the fields `ids` names again, keeping the others as noted.
+  void NoteAgain(const plat::Window& window, const std::vector<int>& ids);
+
   // A noted field (not one `skip` names now) was typed into since.
   bool Typed(const plat::Window& window, const std::function<bool(int)>& skip = {}) const;
+  // The fields of `ids` typed into since noted; a field not noted counts
+  // as noted empty, with no edits.
+  std::vector<int> TypedIds(const plat::Window& window, const std::vector<int>& ids, const SameText& same = {}) const;
 
 private:
   struct Field {
@@ -25,6 +38,8 @@ private:
     int personEdits = 0;
     std::string text;
   };
+  void note(const plat::Control& c);
+  static bool typed(const plat::Control& c, const Field& noted, const SameText& same);
   std::vector<Field> fields_;
 };
 

@@ -280,9 +280,8 @@ public:
   int AddRecord(int report);
   int OverwriteRecord(int row, int column, int report);
   void UpdateSelectedFromFields();
-  // Whether the staged fields hold a text the row (1-based) does not: its
-  // cells, and the row's own text for the fields kept there (whose cells
-  // may show only a preview of it).
+  // Whether the staged fields hold a text the row (1-based) does not
+  // (recordHoldsStaged, field by field).
   bool StagedDiffersFromRow(int row) const;
   void OnButtonAdd();
   void OnButtonOverwrite();
@@ -436,7 +435,9 @@ private:
   std::vector<int> entryFieldIds() const;
   // The entry fields a person changed since NoteFieldsShown (EntryTyped).
   std::vector<int> typedFieldIds() const;
-  // Whether record `record` holds field f as the staged record has it.
+  // Whether record `record` holds field f as the staged record has it: its
+  // cell (a flow's with the power of ten of the combo), or for a field kept
+  // in a row's own text, that text (the cell may show only a preview).
   bool recordHoldsStaged(int record, int field) const;
   // The power of ten that showing record `record` puts into the exponent
   // combo ("" when its number splits none off).

@@ -429,23 +429,6 @@ void CListGrid::StandardUpdateSelectedFromFields() {
   if (Record(row) != cells || ItemData(row - 1) != data) state_.changed = 1;
 }
 
-bool CListGrid::StagedDiffersFromRow(int row) const {
-  // A field kept in the row's own text is compared with that text: its
-  // cell may show only a preview of it.
-  const auto& parts = profile_.itemDataParts;
-  auto inItemData = [&](int f) { return f == profile_.itemDataField || contains(parts, f); };
-  for (int f = 1; f <= profile_.fields; ++f)
-    if (profile_.column(f).controlId > 0 && !inItemData(f) && Field(row, f) != state_.staged[f]) return true;
-  if (profile_.itemDataField > 0 && ItemData(row - 1) != state_.staged[profile_.itemDataField]) return true;
-  if (parts.empty()) return false;
-  if (!profile_.splitItemData) return ItemData(row - 1) != StagedItemData();
-  const std::vector<std::string> held = profile_.splitItemData(ItemData(row - 1));
-  for (size_t i = 0; i < parts.size(); ++i)
-    if (profile_.column(parts[i]).controlId > 0 && state_.staged[parts[i]] != (i < held.size() ? held[i] : ""))
-      return true;
-  return false;
-}
-
 void CListGrid::OnKillFocusField(int controlId) {
   if (contains(profile_.codeCharFields, controlId)) {
     std::string text = window_.getText(controlId);

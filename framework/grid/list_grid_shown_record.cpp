@@ -108,13 +108,25 @@ bool CListGrid::recordHoldsStaged(int record, int field) const {
   const std::string& text = state_.staged[field];
   if (rowShape() && field == profile_.itemDataField) return ItemData(record - 1) == text;
   const auto& parts = profile_.itemDataParts;
-  if (rowShape() && std::find(parts.begin(), parts.end(), field) != parts.end())
-    return ItemData(record - 1) == StagedItemData();
+  const auto part = std::find(parts.begin(), parts.end(), field);
+  if (rowShape() && part != parts.end()) {
+    // Compared with the row's own text: its cell may show only a preview of it.
+    if (!profile_.splitItemData) return ItemData(record - 1) == StagedItemData();
+    const std::vector<std::string> held = profile_.splitItemData(ItemData(record - 1));
+    const size_t i = static_cast<size_t>(part - parts.begin());
+    return text == (i < held.size() ? held[i] : std::string());
+  }
   const std::string cell = Field(record, field);
   if (cell == text) return true;
   // The flow's cell holds its power of ten from the combo.
   return field == profile_.exponentField && !text.empty() && text.find_first_of("Ee") == std::string::npos &&
          cell == text + window_.getText(profile_.exponentComboId);
+}
+
+bool CListGrid::StagedDiffersFromRow(int row) const {
+  for (int f = 1; f <= profile_.fields; ++f)
+    if (profile_.column(f).controlId > 0 && !recordHoldsStaged(row, f)) return true;
+  return profile_.itemDataField > 0 && ItemData(row - 1) != state_.staged[profile_.itemDataField];
 }
 
 std::string CListGrid::exponentOf(int record) const {

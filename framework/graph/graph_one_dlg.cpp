@@ -10,7 +10,7 @@
 namespace vemtra {
 
 CGraphOneDlg::CGraphOneDlg(GraphOneDlgProfile profile, GraphTitleTable titles)
-    : plat::Dialog(profile.resourceId), profile_(std::move(profile)), titles_(std::move(titles)) {}
+    : CTypedFieldsDialog(profile.resourceId), profile_(std::move(profile)), titles_(std::move(titles)) {}
 
 void CGraphOneDlg::SetEntry(const GraphEntry& entry) {
   m_strGraphNo = entry.graphNo;
@@ -72,7 +72,7 @@ bool CGraphOneDlg::onInitDialog() {
   list.fullRowSelect = true;
   FillGraphTitleList(list, titles_, {"番号n", "タイトル", "向き"}, p.columnWidths);
   backend().controlChanged(*this, list);
-  typed_.Note(*this);
+  NoteFieldsFilled();
   return true;
 }
 
@@ -121,10 +121,6 @@ void CGraphOneDlg::onOK() {
   OnKillFocusCodeCharCombo(*this, profile_.orientationId);
   DoDataExchange(true);
   endDialog(plat::IDOK);
-}
-
-void CGraphOneDlg::onCancel() {
-  if (CancelConfirmed(typed_.Typed(*this))) endDialog(plat::IDCANCEL);
 }
 
 bool CGraphOneDlg::preTranslateKey(const plat::KeyEvent& key) {

@@ -36,7 +36,7 @@ struct GraphOneDlgProfile {
   static std::string CaptionOf(const std::string& programId) { return programId + " > グラフ情報"; }
 };
 
-class CGraphOneDlg : public plat::Dialog {
+class CGraphOneDlg : public CTypedFieldsDialog {
 public:
   CGraphOneDlg(GraphOneDlgProfile profile, GraphTitleTable titles);
 
@@ -62,7 +62,6 @@ protected:
   void create() override;
   bool onInitDialog() override;
   void onOK() override;
-  void onCancel() override;
   bool preTranslateKey(const plat::KeyEvent& key) override;
 
   // Members into the controls (save false) or the controls into the members.
@@ -71,7 +70,6 @@ protected:
 private:
   GraphOneDlgProfile profile_;
   GraphTitleTable titles_;
-  TypedFields typed_;
 };
 
 // The graph button of a single-graph program: the slot's five values go

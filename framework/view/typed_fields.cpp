@@ -70,4 +70,8 @@ bool CancelConfirmed(bool workWouldBeLost) {
   return !workWouldBeLost || plat::messageBox(130, {}, plat::MsgButtons::YesNoEscapeNo) == plat::IDYES;
 }
 
+void CTypedFieldsDialog::onCancel() {
+  if (CancelConfirmed(FieldsTyped())) endDialog(plat::IDCANCEL);
+}
+
 }  // namespace vemtra

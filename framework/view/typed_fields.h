@@ -48,4 +48,22 @@ private:
 // the dialog may close.
 bool CancelConfirmed(bool workWouldBeLost);
 
+// A dialog of fields whose Cancel asks 130 for what a person typed after
+// its start-up filled them.
+class CTypedFieldsDialog : public plat::Dialog {
+public:
+  using plat::Dialog::Dialog;
+
+protected:
+  // The start-up has filled the fields: typing counts from here on
+  // (onInitDialog calls it last).
+  void NoteFieldsFilled() { typed_.Note(*this); }
+  // A field a person typed into since NoteFieldsFilled.
+  bool FieldsTyped() const { return typed_.Typed(*this); }
+  void onCancel() override;
+
+private:
+  TypedFields typed_;
+};
+
 }  // namespace vemtra

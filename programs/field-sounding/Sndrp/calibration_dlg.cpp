@@ -74,7 +74,7 @@ bool CCalibrationDlg::onInitDialog() {
   // The blocks are numbered 1 to 5 whatever the file held.
   for (const CalibrationGroup& g : CalibrationGroups())
     for (int c = 0; c < 5; ++c) setText(g.blocks[c][0], std::to_string(c + 1));
-  typed_.Note(*this);
+  NoteFieldsFilled();
   return true;
 }
 
@@ -109,10 +109,6 @@ void CCalibrationDlg::onOK() {
   if (!WriteSection()) return;  // told; the dialog stays open with its values
   m_strSummary = getText(kSampleNumberId);
   endDialog(plat::IDOK);
-}
-
-void CCalibrationDlg::onCancel() {
-  if (CancelConfirmed(typed_.Typed(*this))) endDialog(plat::IDCANCEL);
 }
 
 bool CCalibrationDlg::preTranslateKey(const plat::KeyEvent& key) {

@@ -11,9 +11,9 @@
 
 namespace vemtra {
 
-class CCalibrationDlg : public plat::Dialog {
+class CCalibrationDlg : public CTypedFieldsDialog {
 public:
-  CCalibrationDlg() : plat::Dialog(130) {}
+  CCalibrationDlg() : CTypedFieldsDialog(130) {}
 
   // In: the sample number; out: the summary.
   std::string m_strSummary;
@@ -26,11 +26,7 @@ protected:
   void create() override;
   bool onInitDialog() override;
   void onOK() override;
-  void onCancel() override;
   bool preTranslateKey(const plat::KeyEvent& key) override;
-
-private:
-  TypedFields typed_;
 };
 
 }  // namespace vemtra

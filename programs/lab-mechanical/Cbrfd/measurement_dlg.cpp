@@ -136,7 +136,7 @@ bool CMeasurementDlg::onInitDialog() {
   ShowPenetrationSteps(*this, Table());
   ReadSection(path_);
   setTextSilently(kPointNoBox, std::to_string(m_nPointNo));
-  typed_.Note(*this);
+  NoteFieldsFilled();
   return true;
 }
 
@@ -192,10 +192,6 @@ void CMeasurementDlg::onOK() {
   setTextSilently(kSummary, summary);
   m_strSummary = summary;
   endDialog(plat::IDOK);
-}
-
-void CMeasurementDlg::onCancel() {
-  if (CancelConfirmed(typed_.Typed(*this))) endDialog(plat::IDCANCEL);
 }
 
 }  // namespace vemtra

@@ -17,7 +17,7 @@
 
 namespace vemtra {
 
-class CMeasurementDlg : public plat::Dialog {
+class CMeasurementDlg : public CTypedFieldsDialog {
 public:
   static constexpr int kResourceId = 130;
   static constexpr int kPointNoBox = 1102;  // read-only: the point number
@@ -30,7 +30,7 @@ public:
   static constexpr int kCopyButton = 1020;
   static constexpr int kMeanButton = 1021;
 
-  CMeasurementDlg() : plat::Dialog(kResourceId) {}
+  CMeasurementDlg() : CTypedFieldsDialog(kResourceId) {}
 
   int m_nPointNo = 1;
   std::string m_strSummary;
@@ -53,13 +53,11 @@ protected:
   void create() override;
   bool onInitDialog() override;
   void onOK() override;
-  void onCancel() override;
   bool preTranslateKey(const plat::KeyEvent& key) override;
 
 private:
   void ReadSection(const std::string& path);
   std::string path_;
-  TypedFields typed_;
 };
 
 }  // namespace vemtra

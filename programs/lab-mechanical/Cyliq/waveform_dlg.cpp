@@ -25,7 +25,7 @@ const char* const kChoices[] = {"1,DA≦1%", "2,DA=1%", "3,DA=2%", "4,DA=5%", "5
 
 }  // namespace
 
-CWaveformDlg::CWaveformDlg() : plat::Dialog(131) {
+CWaveformDlg::CWaveformDlg() : CTypedFieldsDialog(131) {
   for (int r = 1; r <= kRows; ++r)
     bind(kCombos[r - 1], plat::Notify::KillFocus, [this, r] { OnKillFocusCombo(r); });
 }
@@ -67,7 +67,7 @@ bool CWaveformDlg::onInitDialog() {
     const std::string code = getText(Table().id(r, 1));
     if (!code.empty()) setTextSilently(combo, code + "," + getText(Table().id(r, 2)));
   }
-  typed_.Note(*this);
+  NoteFieldsFilled();
   return true;
 }
 
@@ -87,10 +87,6 @@ void CWaveformDlg::onOK() {
   m_strText = Table().Pack(*this, CommaPacking::EachFollowed);
   setTextSilently(kText, m_strText);
   endDialog(plat::IDOK);
-}
-
-void CWaveformDlg::onCancel() {
-  if (CancelConfirmed(typed_.Typed(*this))) endDialog(plat::IDCANCEL);
 }
 
 }  // namespace vemtra::cyliq

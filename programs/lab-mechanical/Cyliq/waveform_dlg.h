@@ -11,7 +11,7 @@
 
 namespace vemtra::cyliq {
 
-class CWaveformDlg : public plat::Dialog {
+class CWaveformDlg : public CTypedFieldsDialog {
 public:
   static constexpr int kText = 1107;  // hidden: the text travels through it
   static constexpr int kRows = 5;
@@ -28,10 +28,6 @@ protected:
   void create() override;
   bool onInitDialog() override;
   void onOK() override;
-  void onCancel() override;
-
-private:
-  TypedFields typed_;
 };
 
 }  // namespace vemtra::cyliq

@@ -75,7 +75,7 @@ bool CGradingClassDlg::onInitDialog() {
   // Classes beyond the sixth have no column here: the OK of this dialog
   // would drop them.
   if (const int classes = GradingClassCount(m_strList); classes > kClasses) ReportRecordsNotShown(classes, kClasses);
-  typed_.Note(*this);
+  NoteFieldsFilled();
   return true;
 }
 
@@ -90,10 +90,6 @@ void CGradingClassDlg::onOK() {
   setText(kListId, list);
   m_strList = list;
   endDialog(plat::IDOK);
-}
-
-void CGradingClassDlg::onCancel() {
-  if (CancelConfirmed(typed_.Typed(*this))) endDialog(plat::IDCANCEL);
 }
 
 bool CGradingClassDlg::preTranslateKey(const plat::KeyEvent& key) {

@@ -14,9 +14,9 @@ namespace vemtra {
 // its values is there).
 int GradingClassCount(const std::string& list);
 
-class CGradingClassDlg : public plat::Dialog {
+class CGradingClassDlg : public CTypedFieldsDialog {
 public:
-  CGradingClassDlg() : plat::Dialog(132) {}
+  CGradingClassDlg() : CTypedFieldsDialog(132) {}
 
   // In and out: the grading list.
   std::string m_strList;
@@ -25,12 +25,10 @@ protected:
   void create() override;
   bool onInitDialog() override;
   void onOK() override;
-  void onCancel() override;
   bool preTranslateKey(const plat::KeyEvent& key) override;
 
 private:
   void NumberClasses();
-  TypedFields typed_;
 };
 
 }  // namespace vemtra

@@ -95,17 +95,13 @@ bool CPenetrationDlg::onInitDialog() {
   ShowPenetrationSteps(*this, t);
   // The stored 読み1 is not shown: the column always shows the steps.
   t.UnpackRows(*this, m_strReadings, 2);
-  typed_.Note(*this);
+  NoteFieldsFilled();
   return true;
 }
 
 void CPenetrationDlg::onOK() {
   m_strReadings = Table().Pack(*this, CommaPacking::EachFollowed);
   endDialog(plat::IDOK);
-}
-
-void CPenetrationDlg::onCancel() {
-  if (CancelConfirmed(typed_.Typed(*this))) endDialog(plat::IDCANCEL);
 }
 
 bool CPenetrationDlg::preTranslateKey(const plat::KeyEvent& key) {

@@ -40,7 +40,7 @@ constexpr int kPenetrationCellWidth = 64;
 //   CPenetrationDlg dlg;
 //   dlg.m_strReadings = text;
 //   if (dlg.doModal() == plat::IDOK) text = dlg.m_strReadings;
-class CPenetrationDlg : public plat::Dialog {
+class CPenetrationDlg : public CTypedFieldsDialog {
 public:
   static constexpr int kResourceId = 135;
   static constexpr int kCopyButton = 1000;
@@ -48,7 +48,7 @@ public:
   // Rows 1 to 10 use 1002 + 6(k-1) .. 1007 + 6(k-1); rows 11 and 12 their own.
   static const EditMatrix& Table();
 
-  CPenetrationDlg() : plat::Dialog(kResourceId) {}
+  CPenetrationDlg() : CTypedFieldsDialog(kResourceId) {}
 
   // In: the specimen's readings text; out (after OK): the table's 72 values,
   // each followed by ",".
@@ -61,11 +61,7 @@ protected:
   void create() override;
   bool onInitDialog() override;
   void onOK() override;
-  void onCancel() override;
   bool preTranslateKey(const plat::KeyEvent& key) override;
-
-private:
-  TypedFields typed_;
 };
 
 }  // namespace vemtra

@@ -119,7 +119,7 @@ const GraphTitleTable& GraphTitles() {
 using namespace grdtn;
 
 CGradingCurveDlg::CGradingCurveDlg(std::string sectionPath, const ProgramInfo& program)
-    : plat::Dialog(136), path_(std::move(sectionPath)), program_(program) {}
+    : CTypedFieldsDialog(136), path_(std::move(sectionPath)), program_(program) {}
 
 void CGradingCurveDlg::create() {
   using plat::ControlKind;
@@ -193,7 +193,7 @@ bool CGradingCurveDlg::onInitDialog() {
   ShowGraph();
   FillComboLists(*this, {0, {{kAgentCombo, "分散剤"}}, {}});
   for (int id : kChangeMarkers) openedTexts_[id] = getText(id);
-  typed_.Note(*this);
+  NoteFieldsFilled();
   if (hasSieveRows) return true;
   for (int r = 0; r < kSieveRows; ++r) setTextSilently(kSieveRowIds[r][0], kProposedSieveSizes[r]);
   setFocus(kSieveRowIds[0][1]);
@@ -314,7 +314,7 @@ void CGradingCurveDlg::onOK() {
 }
 
 void CGradingCurveDlg::onCancel() {
-  if (!CancelConfirmed(m_bChanged == 1 || typed_.Typed(*this))) return;
+  if (!CancelConfirmed(m_bChanged == 1 || FieldsTyped())) return;
   endDialog(plat::IDCANCEL);
 }
 

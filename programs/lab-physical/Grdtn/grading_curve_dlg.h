@@ -43,7 +43,7 @@ const GraphTitleTable& GraphTitles();
 
 }  // namespace grdtn
 
-class CGradingCurveDlg : public plat::Dialog {
+class CGradingCurveDlg : public CTypedFieldsDialog {
 public:
   // `sectionPath`: the section's scratch file.
   CGradingCurveDlg(std::string sectionPath, const ProgramInfo& program);
@@ -75,7 +75,6 @@ private:
   std::map<int, std::string> openedTexts_;
   const ProgramInfo& program_;
   GraphEntry graph_;
-  TypedFields typed_;
 };
 
 }  // namespace vemtra

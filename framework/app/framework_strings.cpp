@@ -18,6 +18,9 @@ const plat::StringTable& FrameworkStrings() {
       {kUnreadableSheetMessage,
        "データシートを読み込めませんでした. OK で保存すると このファイルは置き換えられます.\n（%1）"},
       {kUnreadableFileMessage, "ファイルを読み込めませんでした\n（%1）"},
+      {kDamagedSheetMessage,
+       "データシートの一部を読み込めませんでした. OK で保存すると 画面の内容だけが書き込まれます. "
+       "キャンセルで終了すると ファイルはそのまま残ります.\n（%1）"},
   };
   return strings;
 }

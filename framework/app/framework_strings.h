@@ -13,8 +13,9 @@ inline constexpr int kWorkFolderHeldMessage = 4045;   // %1 the work folder, %2 
 inline constexpr int kUnreadableSheetMessage = 4046;  // %1 the data sheet
 inline constexpr int kWorkFolderNotLockedMessage = 4047;  // %1 the work folder, %2 the reason
 inline constexpr int kUnreadableFileMessage = 4048;  // %1 a file that is there but cannot be read
+inline constexpr int kDamagedSheetMessage = 4049;  // %1 the data sheet, read only in part
 
-// 130, 4001, 4006, 4011, 4012, 4013, 4032, and the four above.
+// 130, 4001, 4006, 4011, 4012, 4013, 4032, and the five above.
 const plat::StringTable& FrameworkStrings();
 // The list grid's record messages 901 to 907, and 132 (an entry not added,
 // asked by a form's OK).

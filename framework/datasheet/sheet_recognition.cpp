@@ -6,9 +6,13 @@ namespace vemtra {
 
 namespace {
 int g_recognised = 0;
+bool g_damaged = false;
 }  // namespace
 
-void BeginSheetRecognition() { g_recognised = 0; }
+void BeginSheetRecognition() {
+  g_recognised = 0;
+  g_damaged = false;
+}
 void CountRecognisedSheetLine() { ++g_recognised; }
 int RecognisedSheetLines() { return g_recognised; }
 
@@ -16,5 +20,8 @@ bool SheetUnreadable(std::string_view bytes) {
   if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) return false;
   return g_recognised == 0 || plat::isUtf8Text(bytes);
 }
+
+void NoteSheetDamage(SheetDamage) { g_damaged = true; }
+bool SheetDamaged() { return g_damaged; }
 
 }  // namespace vemtra

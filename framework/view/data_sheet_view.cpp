@@ -207,7 +207,10 @@ void CDataSheetView::ReportUnreadableSheet() {
   const std::string& path = CurrentRun().g_strDataSheetPath;
   const auto bytes = plat::readFileBytes(path);
   const bool unreadable = bytes ? SheetUnreadable(*bytes) : plat::fileExists(path);
-  if (unreadable) plat::messageBox(kUnreadableSheetMessage, path);
+  if (unreadable)
+    plat::messageBox(kUnreadableSheetMessage, path);
+  else if (SheetDamaged())
+    plat::messageBox(kDamagedSheetMessage, path);
 }
 
 void CDataSheetView::ReadSiteFile() {

@@ -1,6 +1,6 @@
 // The frames of every program's form and of the dialogs its push buttons
 // and menu open: a frame groups controls under the heading its program's
-// description of the form gives, or under none; and Wtden's entry fields
+// layout table gives it, or under none; and Wtden's entry fields
 // stand in frames as its item table groups them.
 #include <QApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
-// Texts of the framework's own messages, for the programs whose description
-// words them as the framework does. A program builds its string table from
+// Texts of the framework's own messages, for the programs that word them as
+// the framework does. A program builds its string table from
 // these and its own texts; its own text wins where a number is in both.
 #include <initializer_list>
 

@@ -86,7 +86,7 @@ public:
   // combo box / list box
   ComboStyle comboStyle = ComboStyle::DropDown;
   // Sorted: an added item goes to its place in the order of its code page
-  // 932 bytes, as a sorted combo of the original system places it.
+  // 932 bytes, not of its UTF-8 text.
   bool sorted = false;
   std::vector<std::string> items;
   int curSel = -1;

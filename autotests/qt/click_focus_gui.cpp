@@ -1,13 +1,21 @@
 // A person's click gives the clicked field the focus the first time,
 // whatever field the focus leaves: typing then goes into the field clicked,
 // and the field left keeps its text and selection (leaving a combo chooses
-// nothing in it). On a form and in a modal dialog.
-#include <QComboBox>
+// nothing in it). On a form and in a modal dialog of the backend, and in
+// Cydef on a loaded sheet.
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
+#include <QMainWindow>
 #include <QStyleOptionComboBox>
 
+#include "framework/app/data_sheet_app.h"
+#include "framework/app/program_registry.h"
+#include "framework/view/data_sheet_view.h"
 #include "gui_support.h"
+#include "platform/text/cp932.h"
+#include "support/test_support.h"
+#include "tools/program/qt_program.h"
 
 using namespace gui_test;
 using plat::ControlKind;
@@ -41,8 +49,10 @@ void build(plat::Window& w, const ComboCase& c, Log& log) {
                     {ControlKind::Button, plat::IDOK, "OK", 10, 90, 80, 24, plat::style::DefaultButton},
                     {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", 100, 90, 80, 24}});
   for (const char* item : kItems) w.addString(kCombo, item);
-  if (c.chosen) w.setCurSel(kCombo, 1);
-  else w.setText(kCombo, kItems[1]);
+  if (c.chosen)
+    w.setCurSel(kCombo, 1);
+  else
+    w.setText(kCombo, kItems[1]);
   const std::pair<plat::Notify, const char*> kinds[] = {{plat::Notify::KillFocus, "KillFocus"},
                                                         {plat::Notify::SetFocus, "SetFocus"},
                                                         {plat::Notify::Change, "Change"},
@@ -130,8 +140,10 @@ TEST_F(ClickFocusGui, AClickFromAComboIntoAnEditOfADialogFocusesTheEditTheFirstT
     ComboDialog dlg(c, log);
     later([&] {
       QDialog* shown = backend.dialogWidget(dlg);
-      if (shown && waitActive(shown)) clickAwayAndType(backend, dlg, c, log);
-      else ADD_FAILURE() << c.name << ": the dialog is not shown";
+      if (shown && waitActive(shown))
+        clickAwayAndType(backend, dlg, c, log);
+      else
+        ADD_FAILURE() << c.name << ": the dialog is not shown";
       backend.dispatch([&] { dlg.endDialog(plat::IDCANCEL); });
     });
     dlg.doModal();
@@ -169,6 +181,43 @@ TEST_F(ClickFocusGui, OpeningAndClosingTheListOfAComboWithALoadedTextChoosesNoth
   EXPECT_EQ(window.item(kCombo).personEdits, 0);
   clickAwayAndType(backend, window, loaded, log);
   backend.windowClosed(window);
+}
+
+// Cydef on its full sheet starts with the focus in 試料の状態, a drop-down
+// combo holding the sheet's text: the first click goes into ρs, what is
+// typed goes there, and OK writes the sheet as it was but for ρs.
+TEST(ClickFocusProgramGui, CydefsFirstClickFromTheLoadedComboTypesIntoTheFieldClicked) {
+  const vemtra::ProgramModule* module = vemtra::findModule("Cydef");
+  if (!module) GTEST_SKIP() << "Cydef is not built";
+  testing_support::TempDrives drives;
+  drives.copyDrive('C', "lab-mechanical/Cydef/fixtures/full/c");
+  const std::string sheetPath = drives.hostPath('C', "Brenhol/Vemtra2017/A2017/Cydef.tmp");
+  std::string expected = testing_support::readHostFile(sheetPath);
+  const std::string rho = "<" + plat::encodeCp932("土粒子の密度") + ">2.685";
+  ASSERT_NE(expected.find(rho), std::string::npos);
+  expected.insert(expected.find(rho) + rho.size(), "77");
+  {
+    vemtra::QtProgram program(*module, plat::Point{1024, 768});
+    ASSERT_TRUE(program.start());
+    program.frame().activateWindow();
+    ASSERT_TRUE(waitActive(&program.frame()));
+    QCoreApplication::processEvents();
+    vemtra::CDataSheetView& view = *program.app().view();
+    ASSERT_EQ(view.focusId(), 1010);
+    ASSERT_EQ(view.getText(1010), "乱さない試料");
+    QWidget* field = program.backend().controlWidget(view, 1005);
+    windowClick(field, QPoint(field->width() - 4, field->height() / 2));
+    EXPECT_EQ(view.focusId(), 1005);
+    QTest::keyClicks(QApplication::focusWidget(), "77");
+    EXPECT_EQ(view.getText(1005), "2.68577");
+    EXPECT_EQ(view.getText(1010), "乱さない試料");
+    QWidget* ok = program.backend().controlWidget(view, 1062);
+    windowClick(ok, centreOf(ok));
+    EXPECT_FALSE(program.running());
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const std::string written = testing_support::readHostFile(sheetPath);
+  EXPECT_TRUE(written == expected) << "it begins:\n" << plat::decodeCp932(written.substr(0, 300));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 #include "platform/qt/qt_projection.h"
 #include "platform/qt/qt_widgets.h"
@@ -49,6 +50,28 @@ protected:
   void inputMethodEvent(QInputMethodEvent* e) override {
     if (this->isReadOnly()) e->ignore();
     else Edit::inputMethodEvent(e);
+  }
+};
+
+// A combo box whose selection only a person's choice or the program
+// changes. An editable QComboBox whose edit text matches one of its items
+// chooses that item by itself when it loses the focus, and reports it as
+// chosen (activated): as a person's choice, it moved the model's focus back
+// into the combo while the focus was on its way to the field clicked. Here
+// losing the focus chooses nothing, and the combo shows what it showed.
+class ModelComboBox : public QComboBox {
+public:
+  using QComboBox::QComboBox;
+
+protected:
+  void focusOutEvent(QFocusEvent* e) override {
+    const QSignalBlocker quiet(this);
+    const int index = currentIndex();
+    const QString text = currentText();
+    QComboBox::focusOutEvent(e);
+    if (currentIndex() == index) return;
+    setCurrentIndex(index);
+    if (isEditable()) setEditText(text);
   }
 };
 
@@ -108,7 +131,7 @@ void createCombo(ControlView& cv, QWidget* canvas) {
     cv.list->setUniformItemSizes(true);
     return;
   }
-  cv.combo = new QComboBox(canvas);
+  cv.combo = new ModelComboBox(canvas);
   cv.combo->setEditable(c.comboStyle == ComboStyle::DropDown);
   cv.combo->setInsertPolicy(QComboBox::NoInsert);
   if (cv.combo->isEditable()) {

@@ -306,7 +306,7 @@ site fixtures/unnumbered/d
   graph 1 1 "荷重強さ,荷重-貫入量曲線" GR0101.TIF
   graph 2 1 "乾燥密度-含水比曲線" GR0201.TIF
   graph "" 1 "番号なし1" GR0001.TIF
-  graph "" 2 "番号なし2" GR0002.TIF
+  graph "" 2 "番号なし 改" GR0002.TIF
 } | put expected/unnumbered_graphs.tmp
 
 # ---- no sheet -------------------------------------------------------------------------------

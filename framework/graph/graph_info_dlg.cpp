@@ -120,9 +120,9 @@ bool CGraphInfoDlg::onInitDialog() {
   addString(p.orientationId, kOrientationPortrait);
   addString(p.orientationId, "");
 
+  read_ = ReadGraphSection(ScratchPath(), p.format);
   GridRecords records;
-  for (const GraphEntry& e : ReadGraphSection(ScratchPath(), p.format))
-    records.push_back({e.graphNo, e.repetitionNo, e.title, e.orientation, e.imageFile});
+  for (const GraphEntry& e : read_) records.push_back({e.graphNo, e.repetitionNo, e.title, e.orientation, e.imageFile});
   grid_->StartUp(records);
 
   plat::Control& ref = item(p.titleListId);
@@ -132,7 +132,7 @@ bool CGraphInfoDlg::onInitDialog() {
   return true;
 }
 
-bool CGraphInfoDlg::WriteGraphSection() {
+std::vector<GraphEntry> CGraphInfoDlg::Rows() const {
   std::vector<GraphEntry> rows;
   const int n = grid_->GetLastUsedRow();
   for (int r = 1; r <= n; ++r) {
@@ -140,6 +140,11 @@ bool CGraphInfoDlg::WriteGraphSection() {
     for (int k = 1; k <= GraphEntry::kFieldCount; ++k) e.setField(k, grid_->Field(r, k));
     rows.push_back(std::move(e));
   }
+  return rows;
+}
+
+bool CGraphInfoDlg::WriteGraphSection() {
+  const std::vector<GraphEntry> rows = Rows();
   if (profile_.unnumberedMessage != 0 && !unnumberedTold_) {
     for (const GraphEntry& e : rows) {
       if (!IsUnnumberedGraphEntry(e)) continue;
@@ -160,7 +165,14 @@ bool CGraphInfoDlg::WriteGraphSection() {
 
 void CGraphInfoDlg::onOK() {
   if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
-  if (!WriteGraphSection()) return;
+  // The rows as they were read: the file stays as it is, with any line of
+  // it the rows do not show.
+  rewritten_ = Rows() != read_;
+  if (rewritten_) {
+    if (!WriteGraphSection()) return;
+  } else {
+    setTextSilently(profile_.summaryId, GraphSummary(SortGraphEntries(read_, profile_.format)));
+  }
   m_strSummary = getText(profile_.summaryId);
   endDialog(plat::IDOK);
 }
@@ -195,20 +207,35 @@ void CGraphInfoDlg::OnClickTitleList() {
   if (grid_->state().currentRow >= 1) grid_->UpdateSelectedFromFields();
 }
 
+namespace {
+
+// The dialog's outcome: OK, and whether it rewrote the scratch file.
+struct GraphDialogOutcome {
+  bool ok = false;
+  bool rewritten = false;
+};
+
+GraphDialogOutcome RunDialog(plat::Window& form, int summaryControlId, const GraphInfoDlgProfile& profile,
+                             const GraphTitleTable& titles) {
+  CGraphInfoDlg dlg(profile, titles);
+  if (dlg.doModal() != plat::IDOK) return {};
+  if (dlg.SummaryKnown()) form.setText(summaryControlId, dlg.m_strSummary);
+  return {true, dlg.SectionRewritten()};
+}
+
+}  // namespace
+
 bool RunGraphInfoDialog(plat::Window& form, int summaryControlId, const GraphInfoDlgProfile& profile,
                         const GraphTitleTable& titles) {
-  CGraphInfoDlg dlg(profile, titles);
-  if (dlg.doModal() != plat::IDOK) return false;
-  form.setText(summaryControlId, dlg.m_strSummary);
-  return true;
+  return RunDialog(form, summaryControlId, profile, titles).ok;
 }
 
 bool RunGraphInfoDialog(plat::Window& form, ScratchSection& section, int summaryControlId,
                         const GraphInfoDlgProfile& profile, const GraphTitleTable& titles) {
   section.StoreAgain();
-  if (!RunGraphInfoDialog(form, summaryControlId, profile, titles)) return false;
-  section.FileRewritten();
-  return true;
+  const GraphDialogOutcome outcome = RunDialog(form, summaryControlId, profile, titles);
+  if (outcome.rewritten) section.FileRewritten();
+  return outcome.ok;
 }
 
 }  // namespace vemtra

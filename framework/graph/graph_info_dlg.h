@@ -5,9 +5,11 @@
 // image file name built from the two numbers. It reads the graph section
 // from its scratch file in the work folder when it opens and, on OK,
 // writes it back sorted; the program's data-sheet writer copies that file
-// into the sheet.
+// into the sheet. An OK that finds the rows as they were read leaves the
+// file as it is (lines the dialog does not list included).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/datasheet/scratch_section.h"
 #include "framework/graph/graph_section.h"
@@ -56,8 +58,16 @@ public:
   CGraphInfoDlg(GraphInfoDlgProfile profile, GraphTitleTable titles);
   ~CGraphInfoDlg() override;
 
-  // After OK: the five fields of the first entry written, without separators.
+  // After OK: the five fields of the first entry written (or, with the rows
+  // as they were read, of the first in order), without separators.
   std::string m_strSummary;
+  // After OK: whether the rows had changed, so that the scratch file was
+  // written anew; else it is left as it was.
+  bool SectionRewritten() const { return rewritten_; }
+  // After OK: false when the file was left as it was and the dialog listed
+  // no entry of it (the lines it held are none the dialog reads): the
+  // caller's summary of the section stays.
+  bool SummaryKnown() const { return rewritten_ || !read_.empty(); }
 
   const GraphInfoDlgProfile& profile() const { return profile_; }
   CListGrid& grid() { return *grid_; }
@@ -68,6 +78,8 @@ public:
   // summary into the summary control. False when the file could not be
   // written (reported; the dialog stays open and keeps every row).
   bool WriteGraphSection();
+  // The grid's rows 1 to the last used one, as entries.
+  std::vector<GraphEntry> Rows() const;
 
   // Handlers (bound by the dialog's message map).
   void OnButtonTifName();
@@ -89,17 +101,20 @@ private:
   GraphTitleTable titles_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
+  std::vector<GraphEntry> read_;  // the entries the dialog opened with
+  bool rewritten_ = false;
   bool unnumberedTold_ = false;
 };
 
-// The form view's graph button: runs the dialog; on OK puts its summary into
-// the form's summary control and returns true (the caller sets its changed
-// flag).
+// The form view's graph button: runs the dialog; on OK puts its summary
+// into the form's summary control (where the dialog knows one) and returns
+// true (the caller sets its changed flag).
 bool RunGraphInfoDialog(plat::Window& form, int summaryControlId, const GraphInfoDlgProfile& profile,
                         const GraphTitleTable& titles);
 // The same for a graph section kept in a scratch file: a section held
 // because its file could not be written goes there before the dialog opens,
-// and on OK the file counts as rewritten.
+// and on an OK that rewrote it the file counts as rewritten (an OK that
+// left it keeps what is held).
 bool RunGraphInfoDialog(plat::Window& form, ScratchSection& section, int summaryControlId,
                         const GraphInfoDlgProfile& profile, const GraphTitleTable& titles);
 

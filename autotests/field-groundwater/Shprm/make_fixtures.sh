@@ -198,6 +198,14 @@ site fixtures/new/d
   trailer ""
 } | put fixtures/rule/d/$W/Shprm.tmp
 site fixtures/rule/d
+# ... its s worked out (ho - h) when the test record opens, kept through a
+# focus pass
+{
+  conditions 0 1 "" "" "" "" -2.000 "" "" "" "" "" "" "" "" SH01.TIF
+  record 0 30 -1.650 -0.350
+  results 0 "" "" "" "" "" ""
+  trailer ""
+} | put expected/rule_opened.tmp
 # kind 1, Sp 0.5: the ratio follows s
 {
   conditions 1 "" "" "" "" "" -1.000 0.5 "" "" "" "" "" "" "" SH02.TIF
@@ -206,6 +214,15 @@ site fixtures/rule/d
   trailer ""
 } | put fixtures/ratio/d/$W/Shprm.tmp
 site fixtures/ratio/d
+# kind 1, Sp 1.2: s 0.623 and its ratio 0.520, both of the unrounded s
+# 0.6234 (h -0.3766), as the dialog stored them
+{
+  conditions 1 "" "" "" "" "" -1.000 1.2 "" "" "" "" "" "" "" SH02.TIF
+  record 1 0 -0.3766 0.623 0.520
+  results 1 "" "" "" "" ""
+  trailer ""
+} | put fixtures/ratio_stored/d/$W/Shprm.tmp
+site fixtures/ratio_stored/d
 # ho 0 and Sp 0.01 typed, a reading at 30 s typed: the ratio of the
 # unrounded s
 {
@@ -292,6 +309,13 @@ site fixtures/f204/d
 Z
 } | put fixtures/f200/d/$W/Shprm.tmp
 site fixtures/f200/d
+# ... as a plain start and OK write it
+{
+  conditions 0 1 5.0 6.0 0.8600 "" "" "" "" "" "" "" 0.6600 0.5000 "" SH01.TIF
+  record 0 30 1.250 0.400
+  results 0 "" "" "" "" "" 0.0000025
+  trailer ""
+} | put expected/f200.tmp
 {
   echo '$$_ZIRIVEZU300'
   echo '$$Z'

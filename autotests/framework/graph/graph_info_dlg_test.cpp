@@ -101,13 +101,52 @@ TEST_F(GraphInfoDlgTest, LoadsTheScratchFileAndWritesItBackSorted) {
     ASSERT_EQ(ref.rowCount(), 4);
     EXPECT_EQ(ref.columns[1].width, 226);
     EXPECT_EQ(ref.columns[2].width, 63);
+    // A change: the first row's image file.
+    clickRow(dlg, 1087, 0);
+    type(dlg, 1002, "GR0201.JPG");
+    dlg.setFocus(1000);
     click(dlg, plat::IDOK);
   });
   ASSERT_TRUE(ok);
   EXPECT_EQ(form_.getText(1076), "11d-√t曲線1GR0101.TIF");
   EXPECT_EQ(scratch(), block("1", "1", "d-√t曲線", "1", "GR0101.TIF") +
                            block("1", "2", "d-log(t)曲線", "1", "GR0102.TIF") +
-                           block("2", "1", "圧縮曲線", "0", "GR0201.TIF"));
+                           block("2", "1", "圧縮曲線", "0", "GR0201.JPG"));
+}
+
+// OK with the rows as they were read leaves the file as it is, lines the
+// dialog does not list and the order of the entries included: also after a
+// row was shown, a cell editor opened and closed, or a field passed
+// through. The summary is that of the first entry in order; a file of
+// which the dialog lists nothing leaves the form's summary as it was.
+TEST_F(GraphInfoDlgTest, AnOkWithTheRowsAsReadLeavesTheFile) {
+  const std::string unlisted = "<グラフ DTD_version=\"04\">\r\n<グラフ番号>3</グラフ番号>\r\n<向き>0</向き>\r\n</グラフ>\r\n";
+  const std::string text =
+      block("2", "1", "圧縮曲線", "0", "GR0201.TIF") + unlisted + block("1", "1", "d-√t曲線", "1", "GR0101.TIF");
+  writeScratch(text);
+  EXPECT_TRUE(run([](CGraphInfoDlg& dlg) {
+    EXPECT_EQ(dlg.grid().GetLastUsedRow(), 2);
+    clickRow(dlg, 1087, 0);
+    dlg.notify(1087, plat::Notify::DblClick, plat::NotifyInfo{0, 2, 0, {}});
+    ASSERT_TRUE(dlg.item(1180).visible);
+    dlg.onBackgroundClick({5000, 5000});
+    for (int id : {1000, 1001, 1003, 1011, 1002}) dlg.setFocus(id);
+    click(dlg, plat::IDOK);
+    EXPECT_TRUE(dlg.ended());
+    EXPECT_FALSE(dlg.SectionRewritten());
+  }));
+  EXPECT_TRUE(drives_.backend.messages.empty());
+  EXPECT_EQ(scratch(), text);
+  EXPECT_EQ(form_.getText(1076), "11d-√t曲線1GR0101.TIF");
+
+  writeScratch(unlisted);
+  form_.setText(1076, "3,0,");
+  EXPECT_TRUE(run([](CGraphInfoDlg& dlg) {
+    EXPECT_EQ(dlg.grid().GetLastUsedRow(), 0);
+    click(dlg, plat::IDOK);
+  }));
+  EXPECT_EQ(scratch(), unlisted);
+  EXPECT_EQ(form_.getText(1076), "3,0,");
 }
 
 TEST_F(GraphInfoDlgTest, EntryFromAStandardTitleAndTheImageButtons) {
@@ -266,8 +305,11 @@ TEST_F(GraphInfoDlgTest, EveryEntryOfTheSectionGetsItsRow) {
     EXPECT_EQ(dlg.grid().list().rowCount(), 20);
     EXPECT_EQ(dlg.grid().Field(20, 1), "20");
     EXPECT_EQ(dlg.grid().state().currentRow, 0);
+    dlg.grid().SetField(1, 3, "changed");
     click(dlg, plat::IDOK);
   }));
   EXPECT_TRUE(drives_.backend.messages.empty());
-  EXPECT_EQ(scratch(), text);
+  std::string written = block("1", "1", "changed", "0", "");
+  for (int n = 2; n <= 20; ++n) written += block(std::to_string(n), "1", "t", "0", "");
+  EXPECT_EQ(scratch(), written);
 }

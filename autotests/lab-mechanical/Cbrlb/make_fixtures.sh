@@ -192,6 +192,21 @@ set1 | put expected/full_set1.tmp
 # Set 2 written again by its dialog: the dry density of the averages is dropped.
 { set_head 55 3 A1 2.1 50; specimen 3; set_tail - 8.3 7.3 8.3; } | put expected/full_set2_rewritten.tmp
 
+# ---- coded combos holding words: whole texts, a code with one blank, an item -------------------
+{
+  form_head | sed -e 's|<試験方法>1<|<試験方法>締め固めた土<|' -e 's|<試験条件_試験条件>2<|<試験条件_試験条件>1  水浸<|' \
+    -e 's|<試料の準備方法>1<|<試料の準備方法>2 乾燥<|'
+  modified 95 7.5 90 5.1
+  form_tail ""
+} | put fixtures/worded/d/$W/Cbrlb.tmp
+site fixtures/worded/d
+# 試験方法 and 試料の準備方法 chosen by a person: their codes; 水侵 as read.
+{
+  form_head | sed -e 's|<試験方法>1<|<試験方法>2<|' -e 's|<試験条件_試験条件>2<|<試験条件_試験条件>1  水浸<|'
+  modified 95 7.5 90 5.1
+  form_tail ""
+} | put expected/worded_chosen.tmp
+
 # ---- two sets: OK writes two blocks --------------------------------------------------------
 {
   form_head; set1; set2; modified 95 7.5 "" ""; form_tail ""
@@ -291,7 +306,7 @@ site fixtures/unnumbered/d
   graph 1 1 "荷重強さ,荷重-貫入量曲線" GR0101.TIF
   graph 2 1 "乾燥密度-含水比曲線" GR0201.TIF
   graph "" 1 "番号なし1" GR0001.TIF
-  graph "" 2 "番号なし2" GR0002.TIF
+  graph "" 2 "番号なし 改" GR0002.TIF
 } | put expected/unnumbered_graphs.tmp
 
 # ---- no sheet -------------------------------------------------------------------------------

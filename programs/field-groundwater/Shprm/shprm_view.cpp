@@ -40,7 +40,8 @@ std::string LineValue(const std::string& line) {
 
 }  // namespace
 
-CShprmView::CShprmView() : graphs_(kGraphScratchFile) {}
+CShprmView::CShprmView()
+    : graphs_(kGraphScratchFile), lengthInputs_({kUpperDepth, kLowerDepth}), ratioInputs_({kStartDifference}) {}
 
 int CShprmView::OkButtonId() const { return kOk; }
 int CShprmView::CancelButtonId() const { return kCancel; }
@@ -84,7 +85,10 @@ void CShprmView::OnRadioKind(int kind) {
   ShowKind(false);
 }
 
+// L is worked out anew only after a person changed a depth: a focus pass
+// leaves the L of the sheet.
 void CShprmView::OnKillFocusLowerDepth() {
+  if (lengthInputs_.Recompute(*this) == ComputedCause::Looking) return;
   const std::string upper = getText(kUpperDepth), lower = getText(kLowerDepth);
   if (StartsLikeNumber(upper) && StartsLikeNumber(lower)) {
     char text[64];
@@ -111,7 +115,9 @@ void CShprmView::OnButtonTestRecord() {
   dlg.m_strEquilibriumLevel = getText(kEquilibriumLevel);
   dlg.m_strStartDifference = getText(kStartDifference);
   dlg.m_nDifferenceRule = getCheck(kAbsoluteRule) == 1 ? 1 : 0;
+  dlg.RatiosFollowStartDifference(ratioInputs_.Cause(*this) == ComputedCause::PersonChanged);
   if (dlg.doModal() != plat::IDOK) return;
+  ratioInputs_.Followed(*this);
   setText(kRecords, dlg.m_strRecords);
   m_bChanged = 1;
 }
@@ -236,6 +242,8 @@ void CShprmView::OnLoadDataSheet() {
   setCheck(kAbsoluteRule, 0);
   resetContent(kWeather);
   FillComboLists(*this, WordLists());
+  lengthInputs_.Followed(*this);
+  ratioInputs_.Followed(*this);
 }
 
 // ---- OK: the writer -------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/datasheet/scratch_section.h"
+#include "framework/grid/computed_text.h"
 #include "framework/view/data_sheet_view.h"
 
 namespace vemtra {
@@ -45,6 +46,11 @@ private:
   void ShowKind(bool startUp);
 
   ScratchSection graphs_;  // the graph section between start-up and OK
+  // L follows a person's change of the depths; the readings' ratios follow
+  // a person's change of Sp (since the sheet was read or the test record
+  // last took them).
+  ComputedInputs lengthInputs_;
+  ComputedInputs ratioInputs_;
   std::string importedMethod_;
 };
 

@@ -40,7 +40,10 @@ CTestRecordDlg::CTestRecordDlg(int kind)
   grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
   grid_->hooks.defaultCellText = [this](int row, int column) { return CalcDifferenceForCell(row, column); };
   // A reading shown in the fields holds the s and the ratio of its level.
-  grid_->hooks.afterCopy = [this](int, int) { levelInput_.Followed(*this); };
+  grid_->hooks.afterCopy = [this](int, int) {
+    levelInput_.Followed(*this);
+    ruleFollowed_ = m_nDifferenceRule;
+  };
   using plat::Notify;
   bind(kLevel, Notify::KillFocus, [this] { OnKillFocusLevel(); });
   bind(kAppendExponent, Notify::Click, [this] { OnButtonAppendExponent(); });
@@ -141,7 +144,7 @@ bool CTestRecordDlg::onInitDialog() {
 
   // The readings: complete groups of four (kind 0's fourth value is not
   // used); s worked out where it is missing (ho - h, as the readings were
-  // taken), the ratio from s.
+  // taken), the ratio from s where it is missing or Sp was changed.
   const std::vector<std::string> fields = SplitCommaFields(m_strRecords);
   const size_t complete = kind_ == 0 ? 3 : 4;
   GridRecords records;
@@ -153,7 +156,7 @@ bool CTestRecordDlg::onInitDialog() {
       const std::string s = Difference(r[1], false);
       if (!s.empty()) r[2] = s;
     }
-    if (kind_ == 1) {
+    if (kind_ == 1 && (r[3].empty() || ratiosFollowSp_)) {
       const std::string ratioText = Ratio(r[2]);
       if (!ratioText.empty()) r[3] = ratioText;
     }
@@ -173,6 +176,7 @@ bool CTestRecordDlg::onInitDialog() {
   grid_->StartUp(records);
   // What is typed from now on takes s = |ho - h|, whatever the form chose.
   m_nDifferenceRule = 1;
+  ruleFollowed_ = 1;
   setCheck(kRuleSigned, 0);
   setCheck(kRuleAbsolute, 1);
   GridState& s = grid_->state();
@@ -211,12 +215,16 @@ std::string CTestRecordDlg::Ratio(const std::string& difference) const {
 }
 
 void CTestRecordDlg::OnKillFocusLevel() {
-  // s, and the ratio of s before it is rounded. After a person changed the
-  // level what cannot be worked out is emptied; a focus pass leaves it.
-  const ComputedCause cause = levelInput_.Recompute(*this);
-  const std::optional<double> s = DifferenceOf(getText(kLevel), m_nDifferenceRule == 1);
-  PutComputedText(*this, kDifference, s ? format3(*s) : std::string(), cause);
-  PutComputedText(*this, kRatio, s ? RatioOf(*s) : std::string(), cause);
+  // s, and the ratio of s before it is rounded, after a person changed the
+  // level or the rule (what cannot be worked out is then emptied); a focus
+  // pass leaves both as they are.
+  const bool ruleChanged = m_nDifferenceRule != ruleFollowed_;
+  ruleFollowed_ = m_nDifferenceRule;
+  if (levelInput_.Recompute(*this) == ComputedCause::PersonChanged || ruleChanged) {
+    const std::optional<double> s = DifferenceOf(getText(kLevel), m_nDifferenceRule == 1);
+    setText(kDifference, s ? format3(*s) : std::string());
+    setText(kRatio, s ? RatioOf(*s) : std::string());
+  }
   grid_->OnKillFocusField(kLevel);
 }
 

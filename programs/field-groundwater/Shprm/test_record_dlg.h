@@ -4,12 +4,15 @@
 // time t: time, level h in the measuring pipe, level difference s and, by
 // kind, the ratio s/Sp (curve matching) or the flow Q (steady state). It
 // works out s from h and the equilibrium level ho (s = ho - h for the
-// readings handed in; then by the rule of the radios, which always start
-// on s = |ho - h|) and the ratio s/Sp from the starting difference Sp.
+// readings handed in without one; then by the rule of the radios, which
+// always start on s = |ho - h|) and the ratio s/Sp from the starting
+// difference Sp. A reading's stored s and ratio stay until a person changes
+// what they are worked out from.
 //
 //   CTestRecordDlg dlg(kind);
 //   dlg.m_strRecords = ...; dlg.m_strEquilibriumLevel = ...;
 //   dlg.m_strStartDifference = ...; dlg.m_nDifferenceRule = 0 or 1;
+//   dlg.RatiosFollowStartDifference(a person changed Sp);
 //   if (dlg.doModal() == plat::IDOK) { dlg.m_strRecords, sorted by time }
 #include <memory>
 #include <optional>
@@ -56,6 +59,11 @@ public:
   // handed.
   int m_nDifferenceRule = 0;
 
+  // A person changed Sp since the readings were last worked out: the
+  // dialog opens with each reading's ratio worked out from its s (else a
+  // stored ratio stays and only a missing one is worked out).
+  void RatiosFollowStartDifference(bool follow) { ratiosFollowSp_ = follow; }
+
   int kind() const { return kind_; }
   int columns() const { return kind_ == 0 ? 3 : 4; }
   CListGrid& grid() { return *grid_; }
@@ -90,8 +98,11 @@ private:
   int kind_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
-  // The level: s and the ratio follow a person's change of it.
+  // The level and the rule: s and the ratio follow a person's change of
+  // either; a focus pass leaves the values of the reading shown.
   ComputedInputs levelInput_;
+  int ruleFollowed_ = 1;
+  bool ratiosFollowSp_ = false;
   double ho_ = 0, sp_ = 0;
 };
 

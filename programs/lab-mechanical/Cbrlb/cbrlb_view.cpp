@@ -25,7 +25,10 @@ const CbrSheetRules& SheetRules() {
 
 }  // namespace
 
-CCbrlbView::CCbrlbView() : sections_(CbrSectionSpecs(SheetRules(), &CCbrSetDlg::ScratchFileName)) {}
+CCbrlbView::CCbrlbView()
+    : sections_(CbrSectionSpecs(SheetRules(), &CCbrSetDlg::ScratchFileName)),
+      codedCombos_{ComputedInputs({kCodedCombos[0]}), ComputedInputs({kCodedCombos[1]}),
+                   ComputedInputs({kCodedCombos[2]})} {}
 
 int CCbrlbView::OkButtonId() const { return kOk; }
 int CCbrlbView::CancelButtonId() const { return kCancel; }
@@ -35,7 +38,7 @@ void CCbrlbView::CreateForm() {
   for (const char* item : {"1  締め固めた土", "2  乱さない土", ""}) addString(kTestMethod, item);
   for (const char* item : {"1  水浸", "2  非水浸", ""}) addString(kSoaking, item);
   for (const char* item : {"1  非乾燥法", "2  乾燥法", ""}) addString(kPreparation, item);
-  for (int id : kCodedCombos) BindCodeCharCombo(*this, id);
+  for (size_t i = 0; i < 3; ++i) bind(kCodedCombos[i], plat::Notify::KillFocus, [this, i] { CutCodedCombo(i); });
   for (int s = 0; s < 3; ++s) bind(kSetButtons[s], plat::Notify::Click, [this, s] { OnButtonCbrSet(s + 1); });
   bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraph(); });
 }
@@ -55,11 +58,16 @@ void CCbrlbView::OnLoadDataSheet() {
   SplitCbrSheet(sections_, CurrentRun().g_strDataSheetPath, rules, [&](const std::string& line) { reader.FeedLine(line); });
   for (size_t s = 0; s < 3; ++s) setText(kSetSummaries[s], sections_.Summary(s));
   setText(kGraphSummary, sections_.Summary(kGraphSection));
+  for (ComputedInputs& combo : codedCombos_) combo.Followed(*this);
+}
+
+void CCbrlbView::CutCodedCombo(size_t i) {
+  if (codedCombos_[i].Recompute(*this) == ComputedCause::PersonChanged) OnKillFocusCodeCharCombo(*this, kCodedCombos[i]);
 }
 
 bool CCbrlbView::WriteDataSheet() {
   // A code chosen but not yet left keeps only its code too.
-  for (int id : kCodedCombos) OnKillFocusCodeCharCombo(*this, id);
+  for (size_t i = 0; i < 3; ++i) CutCodedCombo(i);
   const DataSheetTemplateTable& t = SheetTable();
   const FieldValues values = ControlValues(*this, t);
   DataSheetWriter writer;

@@ -239,6 +239,9 @@ TEST(TextHelpers, SketchFileNames) {
       {"3", "", "03.TIF", false},     {"3", "SK", "SK03.TIF", false}, {"12", "SJ", "SJ12.TIF", false},
       {"123", "SS", "SS123.TIF", false}, {" 7.9", "SR", "SR07.TIF", false}, {"", "SK", "", false},
       {"   ", "SK", "", false},         {"A", "SK", "", true},          {"A1", "", "", true},
+      // Beyond an int: told as no number, never wrapped round ("SK00.TIF", "SK01.TIF").
+      {"4294967296", "SK", "", true},    {"4294967297", "SK", "", true},  {"-4294967296", "", "", true},
+      {"2147483647", "SK", "SK2147483647.TIF", false},
   };
   for (const auto& c : cases) {
     drives.backend.messages.clear();

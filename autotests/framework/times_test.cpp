@@ -216,3 +216,24 @@ TEST(NumberText, ReadsLikeAtoiAndAtofWithoutTheLocale) {
   EXPECT_DOUBLE_EQ(TextToReal("+-2"), 0.0);
   EXPECT_DOUBLE_EQ(TextToReal("abc"), 0.0);
 }
+
+// A number beyond the int range is told, never wrapped round to a small one
+// ("4294967297" is not 1), and a fraction is no whole number.
+TEST(NumberText, TellsNumbersAnIntCannotHoldWhole) {
+  struct Case {
+    const char* text;
+    bool fits, whole;
+  } cases[] = {
+      {"12", true, true},           {" -3", true, true},           {"2.0", true, true},
+      {"2147483647", true, true},   {"-2147483648", true, true},   {"1.9", true, false},
+      {"0.5", true, false},         {"1e3", true, false},          {"4294967297", false, false},
+      {"4294967296", false, false}, {"2147483648", false, false},  {"-2147483649", false, false},
+      {"99999999999999999999", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IntPartFits(c.text), c.fits) << c.text;
+    EXPECT_EQ(IsWholeNumberText(c.text), c.whole) << c.text;
+  }
+  EXPECT_EQ(TextToInt("4294967297"), 2147483647);
+  EXPECT_EQ(TextToInt("-4294967297"), -2147483647 - 1);
+}

@@ -124,11 +124,11 @@ TEST(FormView, PendingEntryQuestionAndEditingGuardKeepTheViewOpen) {
   EXPECT_FALSE(plat::fileExists("C:\\Brenhol\\Vemtra2026\\A2026\\VeskRun.tmp"));
 }
 
-TEST(FormView, CancelAsksOnlyWhenAChangedGridHoldsARow) {
+TEST(FormView, CancelAsksWhenAChangedGridHoldsARowOrAnEntryIsPending) {
   struct Case {
     int changed, pending, usedRows;
     bool asks;
-  } cases[] = {{1, 0, 0, false}, {0, 0, 3, false}, {1, 0, 1, true}, {0, 1, 2, true}};
+  } cases[] = {{1, 0, 0, false}, {0, 0, 3, false}, {1, 0, 1, true}, {0, 1, 2, true}, {0, 1, 0, true}};
   for (const auto& c : cases) {
     testing_support::TempDrives drives;
     ProgramRun run("Trxun");

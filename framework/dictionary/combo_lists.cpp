@@ -1,10 +1,10 @@
 #include "framework/dictionary/combo_lists.h"
 
-#include <cstdlib>
 
 #include "framework/dictionary/text_lines.h"
 #include "framework/folders/folders.h"
 #include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
@@ -87,12 +87,12 @@ bool SaveComboHistory(const plat::Window& window, const std::string& path, int c
 
 int KeepComboCodeNumber(plat::Window& window, int comboId) {
   std::string text = window.getText(comboId);
-  int number = std::atoi(text.c_str());
+  int number = TextToInt(text);
   const size_t blank = text.find(' ');
   if (blank != std::string::npos && blank > 0) {
     text.erase(blank);
     setComboText(window, comboId, text);
-    number = std::atoi(text.c_str());
+    number = TextToInt(text);
   }
   return number;
 }

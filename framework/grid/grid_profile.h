@@ -100,6 +100,14 @@ struct KeyRule {
   double max = 1e300;
   // Outside the range: the message is a notice and the record still passes.
   bool rangeIsNotice = false;
+  // A whole number: a fraction is outside the range, as a stage number
+  // kept as an integer would lose it ("1.9" is not stage 1).
+  bool whole = false;
+  // An in-place edit of the field is checked as the entry field is: a
+  // number outside the range is told with the range message and the cell
+  // keeps its text. A text that is no number is left to OK's check of the
+  // used records (usedRecordKey).
+  bool checkedInCell = false;
 };
 
 // The text proposed when an in-place edit starts on an empty cell of a field.

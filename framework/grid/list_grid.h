@@ -400,6 +400,11 @@ private:
   void deselectRow(int row0);
   bool keyMatches(int record, double tolerance = 0) const;  // record's key equals the staged key
   bool keyCellIsNumber(int record) const;
+  // A number key text within the rule's range (and whole where it must be).
+  bool keyInRange(const KeyRule& rule, const std::string& text) const;
+  // An in-place edit of `field` may end with `text` (the rules checked in
+  // the cell; a refusal told).
+  bool cellKeyAccepted(int field, const std::string& text) const;
   // The staged key names a record at all: not empty, and a number where
   // the key kind compares numbers (the profile's hasKey for a computed key).
   bool stagedKeyGiven() const;

@@ -106,7 +106,9 @@ void CListGrid::CommitCellEdit() {
   ed->visible = false;
   changedControl(*ed);
   int row = state_.currentRow, column = state_.currentColumn;
-  if (row >= 1 && row <= listRows() && column >= 1 && column <= listColumns()) {
+  const bool inList = row >= 1 && row <= listRows() && column >= 1 && column <= listColumns();
+  // A key the entry field would refuse is told, and the cell keeps its text.
+  if (inList && cellKeyAccepted(rowShape() ? column : row, text)) {
     if (rowShape()) SetField(row, column, text);
     else SetField(column, row, text);
     CopyRecordToFields(row, column);

@@ -5,6 +5,7 @@
 
 #include "framework/grid/list_grid.h"
 #include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
 #include "platform/ui/messages.h"
 
 namespace vemtra {
@@ -159,13 +160,29 @@ int CListGrid::StandardValidateFields(int count, int report) {
       return 0;
     }
     if (!rule.number) continue;
-    double value = rule.real ? std::atof(s.c_str()) : static_cast<double>(std::atoi(s.c_str()));
-    if (value < rule.min || value > rule.max) {
+    if (!keyInRange(rule, s)) {
       if (report > 0) plat::messageBox(profile_.keyRangeMessage, profile_.keyLabel);
       if (!rule.rangeIsNotice) return 0;
     }
   }
   return 1;
+}
+
+bool CListGrid::keyInRange(const KeyRule& rule, const std::string& text) const {
+  if (rule.whole && !IsWholeNumberText(text)) return false;
+  // A number beyond the int range reads as the range's end, never wrapped.
+  const double value = rule.real ? std::atof(text.c_str()) : static_cast<double>(TextToInt(text));
+  return value >= rule.min && value <= rule.max;
+}
+
+bool CListGrid::cellKeyAccepted(int field, const std::string& text) const {
+  for (const KeyRule& rule : profile_.keyRules) {
+    if (rule.field != field || !rule.checkedInCell || !rule.number || !isNumber(text) || keyInRange(rule, text))
+      continue;
+    plat::messageBox(profile_.keyRangeMessage, profile_.keyLabel);
+    if (!rule.rangeIsNotice) return false;
+  }
+  return true;
 }
 
 // ---- keys --------------------------------------------------------------------
@@ -190,10 +207,10 @@ bool CListGrid::keyMatches(int record, double tolerance) const {
     case KeyKind::Text:
       return !cell.empty() && cell == key;
     case KeyKind::Integer:
-      return std::atoi(cell.c_str()) == std::atoi(key.c_str());
+      return TextToInt(cell) == TextToInt(key);
     case KeyKind::IntegerPair:
-      return std::atoi(cell.c_str()) == std::atoi(key.c_str()) &&
-             std::atoi(Field(record, profile_.keyField2).c_str()) == std::atoi(staged(profile_.keyField2).c_str());
+      return TextToInt(cell) == TextToInt(key) &&
+             TextToInt(Field(record, profile_.keyField2)) == TextToInt(staged(profile_.keyField2));
     case KeyKind::Real:
       return isNumber(cell) && std::fabs(std::atof(cell.c_str()) - std::atof(key.c_str())) < tolerance;
     case KeyKind::Computed: {

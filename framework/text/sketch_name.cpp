@@ -1,23 +1,24 @@
 #include "framework/text/sketch_name.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
 #include "platform/ui/messages.h"
 
 namespace vemtra {
 
+bool IsSketchNumber(std::string_view numberText) { return StartsLikeNumber(numberText) && IntPartFits(numberText); }
+
 std::string SketchFileName(std::string_view numberText, std::string_view prefix) {
-  if (!StartsLikeNumber(numberText)) return {};
-  const std::string number(numberText);
+  if (!IsSketchNumber(numberText)) return {};
   char digits[32];
-  std::snprintf(digits, sizeof digits, "%02d.TIF", std::atoi(number.c_str()));
+  std::snprintf(digits, sizeof digits, "%02d.TIF", TextToInt(numberText));
   return std::string(prefix) + digits;
 }
 
 std::string ProposeSketchFileName(std::string_view numberText, std::string_view prefix) {
-  if (!IsBlankText(numberText) && !StartsLikeNumber(numberText)) plat::messageBox(4011);
+  if (!IsBlankText(numberText) && !IsSketchNumber(numberText)) plat::messageBox(4011);
   return SketchFileName(numberText, prefix);
 }
 

@@ -7,11 +7,16 @@
 
 namespace vemtra {
 
-// The proposed name of the number text; empty when the text is empty or
-// does not start like a number (StartsLikeNumber). No message.
+// Whether the text gives a sketch number: it starts like a number
+// (StartsLikeNumber) whose whole part an int holds ("3", "12.5"; not
+// "4294967296", which would wrap round to another number).
+bool IsSketchNumber(std::string_view numberText);
+
+// The proposed name of the number text; empty when the text gives no
+// sketch number (IsSketchNumber). No message.
 std::string SketchFileName(std::string_view numberText, std::string_view prefix = {});
 
-// As SketchFileName, and a text that is not blank but does not start like a
+// As SketchFileName, and a text that is not blank but gives no sketch
 // number is told with message 4011.
 std::string ProposeSketchFileName(std::string_view numberText, std::string_view prefix = {});
 

@@ -16,9 +16,9 @@ std::string_view skipLeadingSpace(std::string_view text) {
   return text.substr(i);
 }
 
-}  // namespace
-
-int TextToInt(std::string_view text) {
+// The leading integer of the text (sign and digits), held short of
+// overflow: beyond the int range it stays beyond it.
+long long leadingInteger(std::string_view text) {
   text = skipLeadingSpace(text);
   bool negative = false;
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
@@ -30,10 +30,25 @@ int TextToInt(std::string_view text) {
     if (c < '0' || c > '9') break;
     if (value <= static_cast<long long>(INT_MAX) + 1) value = value * 10 + (c - '0');
   }
-  if (negative) value = -value;
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+int TextToInt(std::string_view text) {
+  const long long value = leadingInteger(text);
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;
   return static_cast<int>(value);
+}
+
+bool IntPartFits(std::string_view text) {
+  const long long value = leadingInteger(text);
+  return value >= INT_MIN && value <= INT_MAX;
+}
+
+bool IsWholeNumberText(std::string_view text) {
+  return IntPartFits(text) && TextToReal(text) == static_cast<double>(TextToInt(text));
 }
 
 double TextToReal(std::string_view text) {

@@ -297,11 +297,13 @@ bool CDataSheetView::QueryCancel() {
 }
 
 bool CDataSheetView::ChangesWouldBeLost() const {
-  if (m_bChanged || FieldsChangedSinceStartUp() || EntryTyped()) return true;
+  // An entry pending (readings a dialog returned that no record holds yet)
+  // counts as typing does, with or without records.
+  if (m_bChanged || m_nPendingEntry || FieldsChangedSinceStartUp() || EntryTyped()) return true;
   if (!HasGrid()) return false;
   // What the grid itself changed counts while it holds a record.
   const bool recordsUsed = GridUsedRows() >= 1 || CancelAsksWithoutRecords();
-  return (GridChangedFlag() || m_nPendingEntry) && recordsUsed;
+  return GridChangedFlag() && recordsUsed;
 }
 
 void CDataSheetView::OnDestroy() {

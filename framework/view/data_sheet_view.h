@@ -136,8 +136,8 @@ protected:
   // a field (edit or combo, not read-only) whose text differs from what the
   // start-up left in it; and on a grid form a grid's entry field typed into
   // since the fields last showed a record or were cleared
-  // (CListGrid::EntryTyped), or the grid changed (or an entry pending) with
-  // a record used.
+  // (CListGrid::EntryTyped), an entry pending (m_nPendingEntry), or the
+  // grid changed with a record used.
   virtual bool ChangesWouldBeLost() const;
   // True when a field outside the grids' entry fields has a text other
   // than the start-up's.

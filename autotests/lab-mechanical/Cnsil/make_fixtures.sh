@@ -181,6 +181,13 @@ base fixtures/new/d
   GRAPH="" trailer "" "" ""
 } | put expected/clock_times.tmp
 
+# ---- readings taken before the stage was numbered (readings_before_stage.scn) ---------
+{
+  header
+  stage 1 "" "" "2024/05/01|10:30|87|12"
+  GRAPH="" trailer "" "" ""
+} | put expected/readings_before_stage.tmp
+
 # ---- results without any loading stage; a stale graph file from another sheet -----
 base fixtures/nostage/d
 {

@@ -64,6 +64,10 @@ void CTrclgView::OnRadioMethod(int method) {
   for (int id : kResistivityFields) enable(id, m_nMethod == 1);
 }
 
+bool CTrclgView::ChangesWouldBeLost() const {
+  return m_nMethod != loadedMethod_ || CDataSheetView::ChangesWouldBeLost();
+}
+
 void CTrclgView::OnButtonRecords(int method) {
   if (method != m_nMethod) return;  // only the chosen method's records open
   ScratchSection& section = records_[static_cast<size_t>(method)];
@@ -104,6 +108,7 @@ void CTrclgView::OnLoadDataSheet() {
   setCheck(kRadioTemperature, m_nMethod == 0 ? 1 : 0);
   setCheck(kRadioResistivity, m_nMethod == 1 ? 1 : 0);
   OnRadioMethod(m_nMethod);
+  loadedMethod_ = m_nMethod;
   resetContent(kWeather);
   FillComboLists(*this, WordLists());
 }

@@ -31,10 +31,13 @@ protected:
   bool SaveProgramLists() override;
   // The settings text goes back as it was loaded.
   void UpdateSettingsText() override;
+  // A method other than the sheet's changes what OK writes.
+  bool ChangesWouldBeLost() const override;
 
 private:
   SectionFiles records_;  // the records of each method between start-up and OK
   std::string loadedSettingsText_;
+  int loadedMethod_ = 0;  // the method the start-up chose
 };
 
 }  // namespace vemtra

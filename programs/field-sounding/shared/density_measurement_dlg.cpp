@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
@@ -10,6 +9,7 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
 #include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
 #include "framework/view/grid_layout.h"
 #include "framework/view/table_form_view.h"
 #include "platform/files/file_io.h"
@@ -291,7 +291,7 @@ int CDensityMeasurementDlg::ValidateHoleRecord(int count, int report) {
     if (report > 0) plat::messageBox(903);
     return 0;
   }
-  const int number = std::atoi(staged[1].c_str());
+  const int number = TextToInt(staged[1]);
   if ((number < -999 || number > 9999) && report > 0) plat::messageBox(4012);
   return 1;
 }

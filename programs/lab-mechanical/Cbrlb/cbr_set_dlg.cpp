@@ -1,7 +1,6 @@
 #include "programs/lab-mechanical/Cbrlb/cbr_set_dlg.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
@@ -9,6 +8,7 @@
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/calendar.h"
+#include "framework/times/number_text.h"
 #include "framework/view/grid_layout.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
@@ -355,11 +355,11 @@ int GetTimeFieldValue(const std::string& text, int part) {
   std::string piece;
   if (part == 1) {
     GetTextBeforeOrAll(piece, text, ":");
-    const int hour = std::atoi(piece.c_str());
+    const int hour = TextToInt(piece);
     return hour >= 0 && hour <= 24 ? hour : bad();
   }
   GetTextAfter(piece, text, ":");
-  int minute = std::atoi(piece.c_str());
+  int minute = TextToInt(piece);
   if (minute < 0) minute = 0;
   return minute <= 60 ? minute : bad();
 }
@@ -403,7 +403,7 @@ void CCbrSetDlg::OnButtonComputeSwellingTimes() {
     setText(t.id(r, 3), "");
     const std::string hours = getText(t.id(r, 1));
     if (hours.empty()) continue;
-    const CivilDateTime at = SecondsToCivil(base + static_cast<long long>(std::atoi(hours.c_str())) * 3600);
+    const CivilDateTime at = SecondsToCivil(base + static_cast<long long>(TextToInt(hours)) * 3600);
     char dateText[32], timeText[32];
     std::snprintf(dateText, sizeof dateText, "%04d-%02d-%02d ", at.year, at.month, at.day);
     std::snprintf(timeText, sizeof timeText, "%d:%02d", at.hour, at.minute);

@@ -1,10 +1,10 @@
 #include "programs/lab-mechanical/Cmpct/cmpct_tables.h"
 
-#include <cstdlib>
 
 #include "framework/app/framework_strings.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
 #include "framework/view/grid_layout.h"
 #include "framework/view/layout_parts.h"
 #include "platform/text/cp932.h"
@@ -126,12 +126,12 @@ std::vector<int> MeasurementWriteOrder(const std::vector<std::string>& numbers) 
   for (int i = 0; i < static_cast<int>(numbers.size()); ++i) remaining.push_back(i);
   while (!remaining.empty()) {
     size_t best = 0;
-    int bestValue = std::atoi(numbers[remaining[0]].c_str());
+    int bestValue = TextToInt(numbers[remaining[0]]);
     for (size_t i = 1; i < remaining.size(); ++i) {
       const std::string& n = numbers[remaining[i]];
-      if (!n.empty() && std::atoi(n.c_str()) < bestValue) {
+      if (!n.empty() && TextToInt(n) < bestValue) {
         best = i;
-        bestValue = std::atoi(n.c_str());
+        bestValue = TextToInt(n);
       }
     }
     order.push_back(remaining[best]);

@@ -1,6 +1,5 @@
 #include "programs/lab-mechanical/Cmpct/cmpct_view.h"
 
-#include <cstdlib>
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
@@ -10,6 +9,7 @@
 #include "framework/folders/folders.h"
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/backend.h"
@@ -170,12 +170,12 @@ int CCmpctView::AddRecord(int report) {
       // The rows are compared in order while their number starts like a
       // number; the first one that does not ends the comparison.
       const std::vector<std::string>& staged = grid_.state().staged;
-      const int key = std::atoi(staged[1].c_str());
+      const int key = TextToInt(staged[1]);
       bool duplicate = false;
       for (int r = 1; r <= n && !duplicate; ++r) {
         const std::string cell = grid_.Field(r, 1);
         if (!StartsLikeNumber(cell)) break;
-        duplicate = std::atoi(cell.c_str()) == key;
+        duplicate = TextToInt(cell) == key;
       }
       const bool refuse = duplicate && (report <= 0 || plat::messageBox(4002, kRecordKeyLabel,
                                                                         plat::MsgButtons::YesNo) == plat::IDYES);

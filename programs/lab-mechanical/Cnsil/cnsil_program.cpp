@@ -10,7 +10,6 @@ static const vemtra::ProgramInfo kProgramFacts = {
     .helpDialog = 130, .keyDialog = 133, .graphDialog = 138,
     .help = {.caption = "Cnsil > 操作＆ヘルプ"},
     .scratchFiles = {{"\\A0000.tmp", false}},
-    .okForm = vemtra::OkForm::Grid,
 };
 
 VEMTRA_REGISTER_PROGRAM(Cnsil, kProgramFacts, vemtra::cnsil::Strings(),

@@ -24,6 +24,15 @@ using namespace cnsil;
 CCnsilView::CCnsilView() : grid_(*this, StageGridProfile()), graphs_(GraphProfile().scratchFile) {
   SetFormGrid(&grid_);
   grid_.hooks.clearFields = [this] { ClearStageFields(); };
+  // Readings pending (OK asks 132, a click on the grid asks first, every
+  // way out asks 130) until a stage holds them or the person drops them.
+  grid_.hooks.afterRecordStored = [this] { NoteReadingsPending(); };
+  grid_.hooks.updateSelectedFromFields = [this] {
+    grid_.StandardUpdateSelectedFromFields();
+    if (m_nPendingEntry > 0) NoteReadingsPending();
+  };
+  grid_.hooks.holderEntryPending = [this] { return m_nPendingEntry > 0; };
+  grid_.hooks.holderEntryDropped = [this] { m_nPendingEntry = 0; };
 }
 
 void CCnsilView::CreateForm() {
@@ -84,6 +93,14 @@ void CCnsilView::ClearStageFields() {
     setText(c.controlId, "");
   }
   grid_.state().fieldsCleared = 1;
+  m_nPendingEntry = 0;
+}
+
+bool CCnsilView::ReadingsUnheld() const {
+  const std::string readings = getText(kReadings);
+  if (readings.empty()) return false;
+  const int row = grid_.state().currentRow;
+  return !(row >= 1 && row <= grid_.GetLastUsedRow() && grid_.IsRecordUsed(row) && grid_.ItemData(row - 1) == readings);
 }
 
 void CCnsilView::OnButtonData() {
@@ -99,8 +116,10 @@ void CCnsilView::OnButtonData() {
   m_bAutoCalc = dlg.m_bAutoCalc;
   UpdateSettingsText();
   if (!SaveSettings(CurrentRun().g_strSettingsPath, SettingsKey())) ReportFileNotWritten(CurrentRun().g_strSettingsPath);
-  // A selected stage takes its new readings at once.
+  // A selected stage takes its new readings at once; without one they wait
+  // for a stage number.
   grid_.OnKillFocusField(kReadings);
+  NoteReadingsPending();
 }
 
 void CCnsilView::OnButtonGraphInfo() {

@@ -34,9 +34,15 @@ protected:
   void OnLoadDataSheet() override;
   bool WriteDataSheet() override;
   void UpdateSettingsText() override;
+  std::string PendingEntryWord() const override { return "圧密量測定"; }
 
 private:
   void ClearStageFields();
+  // Readings in 1043 that the current stage row does not hold (the
+  // readings dialog returned them before a stage was numbered): pending,
+  // as an entry not added.
+  bool ReadingsUnheld() const;
+  void NoteReadingsPending() { m_nPendingEntry = ReadingsUnheld() ? 1 : 0; }
 
   CListGrid grid_;
   ScratchSection graphs_;  // the graph section between start-up and OK

@@ -1,8 +1,8 @@
 #include "programs/lab-mechanical/Cydef/cyclic_loading_dlg.h"
 
-#include <cstdlib>
 
 #include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
 #include "framework/view/grid_layout.h"
 
 namespace vemtra {
@@ -32,7 +32,8 @@ GridProfile cycleProfile() {
   }
   p.keyKind = KeyKind::Integer;
   p.keyField = 1;
-  p.keyRules = {{1, true, false, 0, 999}};
+  // A cycle number beyond the range is refused in a cell as in the entry.
+  p.keyRules = {{.field = 1, .min = 0, .max = 999, .checkedInCell = true}};
   p.keyRangeMessage = 4012;
   p.keyLabel = "サイクル";
   p.addButton = 1064;
@@ -145,7 +146,7 @@ void CCyclicLoadingDlg::OnButtonAdd() {
   grid_.OnButtonAdd();
   if (!added_) return;
   if (m_bAutoIncrement) {
-    setText(kCycleNo, std::to_string(std::atoi(cycleNo.c_str()) + 1));
+    setText(kCycleNo, std::to_string(TextToInt(cycleNo) + 1));
     setFocus(kColumns[1].control);
   }
 }
@@ -154,7 +155,7 @@ std::string CCyclicLoadingDlg::proposedCycleNo(int row, int column) const {
   if (column != 1 || row <= 1 || !m_bAutoIncrement) return {};
   const std::string before = grid_.Field(row - 1, 1);
   if (!StartsLikeNumber(before)) return {};
-  return std::to_string(std::atoi(before.c_str()) + 1);
+  return std::to_string(TextToInt(before) + 1);
 }
 
 }  // namespace vemtra

@@ -5,6 +5,7 @@
 
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
 #include "framework/view/grid_layout.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-mechanical/Cydef/cyclic_loading_dlg.h"
@@ -48,7 +49,9 @@ GridProfile stageProfile() {
   p.labelWidth = 76;  // "繰返し載荷" whole
   p.keyKind = KeyKind::Integer;
   p.keyField = 1;
-  p.keyRules = {{1, true, false, 0, 999}};
+  // The stages are kept as integers: a fraction or a number beyond the
+  // range is refused, typed into the entry or into a cell.
+  p.keyRules = {{.field = 1, .min = 0, .max = 999, .whole = true, .checkedInCell = true}};
   p.keyRangeMessage = 4012;
   p.keyLabel = "載荷段階";
   p.addButton = 1064;
@@ -203,7 +206,7 @@ void CLoadingStageDlg::PackStages() {
   }
   std::string text;
   for (const Reading& stage : OrderRecords(columns, stageOrder())) {
-    text += std::to_string(std::atoi(stage[0].c_str())) + ",";
+    text += std::to_string(TextToInt(stage[0])) + ",";
     for (int k = 2; k <= kStageValues; ++k) text += CarryCommaField(stage[k - 1]) + ",";
     std::vector<std::string> cycles = SplitCommaFields(stage[kItems - 1]);
     cycles.resize(kCycles * kCycleValues);
@@ -235,7 +238,7 @@ void CLoadingStageDlg::OnButtonAdd() {
   // again instead of leaving the entry with nowhere to go.
   grid_.state().currentRow = 0;
   if (m_bAutoIncrement) {
-    setText(kStageNo, std::to_string(std::atoi(stageNo.c_str()) + 1));
+    setText(kStageNo, std::to_string(TextToInt(stageNo) + 1));
     setFocus(kItemTable[1].control);
   }
 }
@@ -244,7 +247,7 @@ std::string CLoadingStageDlg::proposedStageNo(int row, int column) const {
   if (row != 1 || column <= 1 || !m_bAutoIncrement) return {};
   const std::string before = grid_.Field(column - 1, 1);
   if (!StartsLikeNumber(before)) return {};
-  return std::to_string(std::atoi(before.c_str()) + 1);
+  return std::to_string(TextToInt(before) + 1);
 }
 
 void CLoadingStageDlg::refreshCycleSummary() { setText(kCycleSummary, CycleSummary(getText(kCycleText))); }

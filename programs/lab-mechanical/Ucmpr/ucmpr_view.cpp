@@ -1,11 +1,9 @@
 #include "programs/lab-mechanical/Ucmpr/ucmpr_view.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
 #include "framework/graph/graph_one_dlg.h"
+#include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-mechanical/Ucmpr/axial_compression_dlg.h"
@@ -19,13 +17,11 @@ using namespace ucmpr;
 namespace {
 
 // The proposed sketch name of a specimen number: empty for an empty text,
-// "SK00.TIF" for a text that is not a number, else "SK%02d.TIF".
+// "SK00.TIF" for a text that gives no sketch number, else "SK%02d.TIF".
 std::string sketchNameOf(const std::string& specimenNo) {
   if (specimenNo.empty()) return {};
-  if (!StartsLikeNumber(specimenNo)) return "SK00.TIF";
-  char name[32];
-  std::snprintf(name, sizeof name, "SK%02d.TIF", std::atoi(specimenNo.c_str()));
-  return name;
+  if (!IsSketchNumber(specimenNo)) return "SK00.TIF";
+  return SketchFileName(specimenNo, "SK");
 }
 
 }  // namespace
@@ -93,7 +89,7 @@ void CUcmprView::ShowGraphSummary() {
 void CUcmprView::OnKillFocusSpecimenNo() {
   const std::string no = getText(kSpecimenNo);
   setText(kSketchProposal, sketchNameOf(no));
-  if (!no.empty() && !StartsLikeNumber(no)) plat::messageBox(4011);
+  if (!no.empty() && !IsSketchNumber(no)) plat::messageBox(4011);
   // With a row and a column current the add button is disabled and the row
   // takes the fields; else the add button is enabled.
   const bool current = RowAndColumnCurrent();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
+#include "framework/times/number_text.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-physical/Wrtnt/specimen_section.h"
 #include "programs/lab-physical/Wrtnt/wrtnt_tables.h"
@@ -41,10 +41,11 @@ GridProfile measurementProfile(const SpecimenMethod& method) {
   p.labelHeading = "項目";
   p.labelWidth = 64;
   // Stage numbers are whole numbers 0 to 999, equal when their integer
-  // values are.
+  // values are; the list keeps them as integers, so a fraction or a number
+  // beyond the range is refused, typed into the entry or into a cell.
   p.keyKind = KeyKind::Integer;
   p.keyField = 1;
-  p.keyRules = {{1, true, false, 0, kMaxStageNo}};
+  p.keyRules = {{.field = 1, .min = 0, .max = kMaxStageNo, .whole = true, .checkedInCell = true}};
   p.keyRangeMessage = 4012;
   p.keyLabel = "測定段階";
   p.duplicateQuestion = 4002;
@@ -194,7 +195,7 @@ std::string CMeasurementDlg::BuildList() const {
   }
   std::string list;
   for (const Reading& stage : OrderRecords(columns, stageOrder())) {
-    list += std::to_string(std::atoi(stage[0].c_str())) + ",";
+    list += std::to_string(TextToInt(stage[0])) + ",";
     for (int k = 1; k < n; ++k) list += CarryCommaField(stage[k]) + ",";
   }
   return list;
@@ -220,7 +221,7 @@ void CMeasurementDlg::OnButtonAdd() {
   grid_.OnButtonAdd();
   if (!added_) return;
   if (autoIncrement_) {
-    setText(kStageNoId, std::to_string(std::atoi(stageNo.c_str()) + 1));
+    setText(kStageNoId, std::to_string(TextToInt(stageNo) + 1));
     setFocus(method_.items[1].controlId);
   }
 }
@@ -229,7 +230,7 @@ std::string CMeasurementDlg::proposedStageNo(int row, int column) const {
   if (row != 1 || column <= 1 || !autoIncrement_) return {};
   const std::string before = grid_.Field(column - 1, 1);
   if (!StartsLikeNumber(before)) return {};
-  return std::to_string(std::atoi(before.c_str()) + 1);
+  return std::to_string(TextToInt(before) + 1);
 }
 
 // ---- values that a measurement list cannot carry ---------------------------------------

@@ -42,19 +42,19 @@ struct Case {
 
 const Case kCases[] = {
     // The graph dialog (row records, two number keys).
-    {"Cnscr", "click 1041\n", "click 1041\n", "Cnscr > グラフ情報", 3,
+    {"Cnscr", "click 1041\nfocus 1087\nkey Down\n", "click 1041\n", "Cnscr > グラフ情報", 3,
      {{1003, "圧密曲線"}, {1002, "GR0101.TIF"}},
      {{1000, "x"}, {1001, "1"}, {1003, "圧密曲線"}},
      {{1000, "1"}, {1001, "1"}, {1003, "変えた題"}},
      "1 3", "圧密量-時間", "1 1", {1003, "変えた題"}, "1 3"},
     // The holes of the measurement dialog (column records, a number key).
-    {"Wtrrp", "click 1033\n", "click 1033\n", "Wtrrp > 測定データ", 3,
+    {"Wtrrp", "click 1033\n", "click 1033\n", "Wtrrp > 測定データ", 2,
      {{1003, "0.12"}},
      {{1002, "x"}, {1003, "0.12"}},
      {{1002, "1"}, {1003, "0.12"}},
      "2 1", "0.15", "1 1", {1003, "0.16"}, "2 1"},
     // The sieves of the sieve analysis (row records, a real key).
-    {"Grdtn", "click 1077\n", "click 1077\n", "Grdtn > ふるい分析", 3,
+    {"Grdtn", "click 1077\nfocus 1087\nkey Down\n", "click 1077\n", "Grdtn > ふるい分析", 3,
      {{1026, "9"}},
      {{1025, "x"}, {1026, "9"}},
      {{1025, "75"}, {1026, "9"}},
@@ -66,11 +66,11 @@ const Case kCases[] = {
      {{1000, "1"}, {1001, "210"}},
      "2 1", "200", "1 1", {1001, "210"}, "2 1"},
     // One level down: a specimen's consolidation readings (a real key).
-    {"Dbshr", "click 1078\ncell 1087 1 1 click\nclick 1062\n", "click 1062\n", "Dbshr > 供試体 > 圧密過程", 3,
+    {"Dbshr", "click 1078\ncell 1087 1 1 click\nclick 1062\nfocus 1087\nkey Down\n", "click 1062\n", "Dbshr > 供試体 > 圧密過程", 3,
      {{1005, "0.099"}},
      {{1003, "x"}, {1005, "0.099"}},
      {{1003, "1"}, {1005, "0.099"}},
-     "2 4", "0.052", "2 1", {1005, "0.099"}, "2 4"},
+     "2 3", "0.052", "2 1", {1005, "0.099"}, "2 3"},
     // One level down: a specimen's measurement stages (column records).
     {"Wrtnt", "click 1016\ncell 1087 1 1 click\nclick 1000\n", "click 1000\n", "Wrtnt > 吸引法加圧法 > 測定", 2,
      {{1006, "77"}},

@@ -562,7 +562,13 @@ bool CListGrid::EditingHoldsOk() {
 
 bool CListGrid::OnOK() {
   UpdateZoneForOk();
-  return !EditingHoldsOk() && CheckUsedRecordKeys();
+  if (EditingHoldsOk()) return false;
+  const bool holderPending = hooks.holderEntryPending && hooks.holderEntryPending();
+  if (!holderPending && EntryPending()) {
+    const std::string word = hooks.pendingEntryWord ? hooks.pendingEntryWord() : std::string();
+    if (plat::messageBox(132, word, plat::MsgButtons::YesNo) == plat::IDYES) return false;
+  }
+  return CheckUsedRecordKeys();
 }
 
 int CListGrid::LastUsedRecord() const { return rowShape() ? GetLastUsedRow() : GetLastUsedColumn(); }

@@ -67,6 +67,7 @@
 //
 // 6. OK and Cancel:
 //    - a grid dialog: onOK() { if (grid_.OnOK()) { WriteSection(); endDialog(IDOK); } }
+//      (OnOK asks 132 first about an entry typed and not kept)
 //                     onCancel() { if (grid_.OnCancel()) endDialog(IDCANCEL); }
 //    - a form view reads the flags itself: UpdateZoneForOk() (zone 1 -> 8,
 //      else 4), then EditingHoldsOk() (true while a cell is edited: OK
@@ -310,8 +311,12 @@ public:
   void EnsureColumnVisible(int column);
 
   // ---- OK and Cancel ---------------------------------------------------------------
-  // true: run the save step and close with OK (no cell is edited, and every
-  // used record holds its key: CheckUsedRecordKeys)
+  // A grid dialog's OK. true: run the save step and close with OK. While a
+  // cell is edited OK only ends the editing. An entry typed and not kept
+  // (EntryPending, unless the holder's own entry is pending: the holder
+  // asks about both) asks 132: Yes keeps the dialog open with the fields
+  // as typed, No lets it close without the entry. Then every used record
+  // must hold its key (CheckUsedRecordKeys).
   bool OnOK();
   // true: close with Cancel (after question 130 where due; a cell being
   // edited is taken first). Due: CancelNeedsQuestion, or a field a person
@@ -348,9 +353,10 @@ public:
   // (EntryTyped), or any other field since the grid's start-up
   // (FinishStartUp), wherever it stands.
   bool FieldsTyped() const;
-  // OK's question about an entry not added: EntryTyped, and the key the
-  // fields hold is no used record's; an empty key is none (without a key:
-  // no used record is current).
+  // OK's question about an entry not added: EntryTyped, and no used record
+  // holds every typed text, neither the current one (the field sync wrote
+  // them there) nor one that the key the fields hold names. An empty key
+  // names none, nor does one that is no number where the key is a number.
   bool EntryPending();
   // EntryTyped, and a typed field's text is not what the current record
   // (row, or column) holds for it, or no record is current: what showing
@@ -440,6 +446,12 @@ private:
   std::vector<int> entryFieldIds() const;
   // The entry fields a person changed since NoteFieldsShown (EntryTyped).
   std::vector<int> typedFieldIds() const;
+  // The field (1-based) whose entry control is controlId, 0 none.
+  int fieldOfControl(int controlId) const;
+  // Whether record `record` holds the staged text of every field of
+  // `typed` (control ids); a field of no record field goes with them all.
+  // keyNamed: the staged key named the record, which holds it as its key.
+  bool recordHoldsTyped(int record, const std::vector<int>& typed, bool keyNamed) const;
   // Whether record `record` holds field f as the staged record has it: its
   // cell (a flow's with the power of ten of the combo), or for a field kept
   // in a row's own text, that text (the cell may show only a preview).

@@ -75,33 +75,62 @@ bool CListGrid::FieldsTyped() const {
 }
 
 bool CListGrid::EntryPending() {
-  if (!EntryTyped()) return false;
+  const std::vector<int> typed = typedFieldIds();
+  if (typed.empty()) return false;
+  // The fields as a record, as an add or overwrite would take them.
+  std::vector<std::string> saved = state_.staged;
+  GetFieldTexts();
+  // The typed texts are kept where a used record holds them all: the current
+  // one (the field sync wrote them there), or the one the key names (they
+  // are its texts).
   const int last = LastUsedRecord();
-  if (profile_.keyKind == KeyKind::None) {
-    // Without a key the fields belong to the current record, if any.
-    const int current = rowShape() ? state_.currentRow : state_.currentColumn;
-    return !(current >= 1 && current <= last && IsRecordUsed(current));
-  }
-  // The key as the fields hold it, compared as an add compares it.
-  std::vector<std::string> kept = state_.staged;
-  for (int f = 1; f <= profile_.fields; ++f) {
-    const int id = profile_.column(f).controlId;
-    state_.staged[f] = id > 0 ? window_.getText(id) : std::string();
-  }
-  // An empty key names no record.
-  const bool given = stagedKeyGiven();
-  bool found = false;
-  for (int r = 1; r <= last && given && !found; ++r) {
-    if (!IsRecordUsed(r)) continue;
+  auto holds = [&](int record, bool keyNamed) {
+    return record >= 1 && record <= last && IsRecordUsed(record) && recordHoldsTyped(record, typed, keyNamed);
+  };
+  bool held = holds(rowShape() ? state_.currentRow : state_.currentColumn, false);
+  // An empty key names no record; nor does one that is no number where
+  // the key is a number.
+  for (int r = 1; r <= last && !held && stagedKeyGiven(); ++r) {
+    bool named;
     if (!rowShape())
-      found = columnKeyEquals(r);
+      named = columnKeyEquals(r);
     else if (profile_.keyKind == KeyKind::Real || profile_.keyKind == KeyKind::Computed)
-      found = keyCellIsNumber(r) && keyMatches(r);
+      named = keyCellIsNumber(r) && keyMatches(r);
     else
-      found = keyMatches(r);
+      named = keyMatches(r);
+    held = named && holds(r, true);
   }
-  state_.staged = std::move(kept);
-  return !found;
+  state_.staged = std::move(saved);
+  return !held;
+}
+
+int CListGrid::fieldOfControl(int controlId) const {
+  for (int f = 1; f <= profile_.fields; ++f)
+    if (profile_.column(f).controlId == controlId) return f;
+  return 0;
+}
+
+bool CListGrid::recordHoldsTyped(int record, const std::vector<int>& typed, bool keyNamed) const {
+  // A key that named the record is its key, however it is written ("60"
+  // and "60.0000001" compare equal as numbers).
+  auto isKey = [&](int f) {
+    const bool pair = profile_.keyKind == KeyKind::IntegerPair;
+    return keyNamed && f > 0 && (f == profile_.keyField || (pair && f == profile_.keyField2));
+  };
+  auto holds = [&](int f) { return isKey(f) || recordHoldsStaged(record, f); };
+  auto holdsAll = [&] {
+    for (int f = 1; f <= profile_.fields; ++f)
+      if (profile_.column(f).controlId > 0 && !holds(f)) return false;
+    return true;
+  };
+  for (int id : typed) {
+    int field = fieldOfControl(id);
+    // The power of ten belongs to the flow's number.
+    if (field == 0 && profile_.exponentField > 0 && id == profile_.exponentComboId) field = profile_.exponentField;
+    // A field of no record field (the holder's own) goes with the whole record.
+    if (field > 0 ? !holds(field) : !holdsAll()) return false;
+  }
+  return true;
 }
 
 bool CListGrid::recordHoldsStaged(int record, int field) const {
@@ -148,9 +177,7 @@ bool CListGrid::EntryUnheld(int clicked) {
     if (profile_.column(f).controlId > 0 && !recordHoldsStaged(current, f)) allHeld = false;
   bool unheld = false;
   for (int id : typed) {
-    int field = 0;
-    for (int f = 1; f <= profile_.fields; ++f)
-      if (profile_.column(f).controlId == id) field = f;
+    const int field = fieldOfControl(id);
     if (profile_.exponentField > 0 && id == profile_.exponentComboId) {
       // The power of ten chosen: held by the record whose number has it;
       // left in its combo by a record whose number splits none off.

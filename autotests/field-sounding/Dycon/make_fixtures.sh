@@ -77,6 +77,11 @@ base fixtures/full100/d
 { header "" "" ""; for i in $(seq 1 100); do block 1 "$i" "" "" ""; done; trailer "" "" "" "" "" ""; } \
   | put "fixtures/full100/d/$W/Dycon.tmp"
 
+# full100_entry: the full100 sheet, the row of length 5 overwritten with N 7
+{ header "" "" ""
+  for i in $(seq 1 100); do block "$([ "$i" = 5 ] && echo 7 || echo 1)" "$i" "" "" ""; done
+  trailer "" "" "" "" "" ""; } | put expected/full100_entry.tmp
+
 # typed: lengths 0, 45, 100 with N 3, 5, 6 (added 100, 0, 45)
 { header 1.0 1.5 くもり
   block 3 0 0 "" ""

@@ -68,6 +68,14 @@ TYPED=(2.70 "" "" "No.2" "" "" "" 6.00 "" "" "" "" "" "" "" "" "" "" "" "" "" 15
   trailer "手入力 &amp; 図"
 } | put expected/typed.tmp
 
+# ---- a graph typed without its numbers first, then numbered: no orientation ----------
+NONE=(); for i in $(seq 1 22); do NONE+=(""); done
+{
+  header "${NONE[@]}"
+  graph 1 1 "圧密曲線" "" GR0101.TIF
+  trailer ""
+} | put expected/graph_entry.tmp
+
 # ---- a sheet without graph section, and a stale scratch file of another sample ------
 {
   header "${FULL[@]}"

@@ -433,11 +433,11 @@ bool CCbrSetDlg::WriteSetSection() {
 }
 
 void CCbrSetDlg::onOK() {
-  if (m_nEntriesChanged) {
-    if (plat::messageBox(131, kPendingWord, plat::MsgButtons::YesNo) == plat::IDYES) return;
-    m_nEntriesChanged = 0;
-  }
-  if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
+  // Readings no row took: one question covers them and what was typed
+  // beside them (the grid's OK asks only about typing while none are).
+  if (m_nEntriesChanged && plat::messageBox(131, kPendingWord, plat::MsgButtons::YesNo) == plat::IDYES) return;
+  if (!grid_->OnOK()) return;  // a cell edited (only the editing ends), or an entry kept
+  m_nEntriesChanged = 0;
   // A set file that cannot be written is told; the dialog stays open.
   if (!WriteSetSection()) return;
   endDialog(plat::IDOK);

@@ -1,7 +1,9 @@
 // A sheet cut short anywhere (an interrupted copy) is saved as a fixed
 // point: started on the cut sheet, OK writes a sheet; started again on what
 // it wrote, OK writes the same bytes. Every program, on each of its fixture
-// sheets, cut after the lines that differ in kind (see CutPoints).
+// sheets, cut after the lines that differ in kind (see CutPoints). A cut
+// inside "<試験情報>" is told once at start-up (4049), and the start-up
+// leaves the cut file as it is, for Cancel to keep it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,6 +87,9 @@ std::string DrivesParent() {
 struct Save {
   bool closed = false;       // OK closed the program
   std::string sheet;         // the sheet afterwards
+  int damageTold = 0;        // messages 4049 of the start-up
+  int unreadableTold = 0;    // messages 4046 (a cut that leaves nothing it reads)
+  bool keptAtStart = false;  // the sheet as it was after the start-up
 };
 
 class CutSheet {
@@ -110,9 +115,18 @@ private:
 
   Save StartAndOk(testing_support::TempDrives& drives) const {
     Save result;
+    const std::string host = drives.hostPath('C', SheetFile());
+    const std::string before = readHostFile(host);
+    const size_t earlier = drives.backend.messages.size();  // those of the first start
     {
       CDataSheetApp app(module_);
       app.InitInstance();
+      for (size_t i = earlier; i < drives.backend.messages.size(); ++i) {
+        const plat::MessageRecord& m = drives.backend.messages[i];
+        if (m.number == 4049 && !m.text.empty()) ++result.damageTold;
+        if (m.number == 4046) ++result.unreadableTold;
+      }
+      result.keptAtStart = readHostFile(host) == before;
       if (app.running()) {
         CDataSheetView& view = *app.view();
         for (const auto& c : view.controls())
@@ -124,7 +138,7 @@ private:
       result.closed = !app.running();
       if (app.running()) app.CloseFrame();
     }
-    result.sheet = readHostFile(drives.hostPath('C', SheetFile()));
+    result.sheet = readHostFile(host);
     return result;
   }
 
@@ -154,12 +168,21 @@ TEST(CutSheet, EverySheetCutShortSavesAsAFixedPoint) {
       ++sheets;
       const BaseFolderFiles folder = ReadBaseFolder(path);
       const auto lines = linesOf(bytes);
+      // The line that closes "<試験情報>": a cut before it ends inside it.
+      const std::string close = plat::encodeCp932("</試験情報>");
+      size_t closeLine = lines.size();
+      for (size_t i = 0; i < lines.size() && closeLine == lines.size(); ++i)
+        if (lines[i].starts_with(close)) closeLine = i;
       int failures = 0;
       for (size_t kept : CutPoints(lines)) {
         std::string cut;
         for (size_t i = 0; i < kept; ++i) cut += lines[i];
         ++cuts;
         const auto [first, second] = program.SaveTwice(folder, cut);
+        EXPECT_TRUE(first.keptAtStart) << path.string() << " cut after line " << kept;
+        if (kept <= closeLine && kept < lines.size()) {
+          EXPECT_EQ(first.damageTold + first.unreadableTold, 1) << path.string() << " cut after line " << kept;
+        }
         if (!first.closed) continue;  // OK refused the cut sheet: nothing was saved
         if (second.closed && second.sheet == first.sheet) continue;
         faulty.insert(info.id);

@@ -177,19 +177,19 @@ TEST(ElementNameReader, AccumulatingStateCollectsRepeatedLines) {
   EXPECT_EQ(r.matchPosition(), 2);          // ...and moves past "<行>": "three" is not found
 }
 
-TEST(ElementNameReader, MissingFileAndOverlongLinesChangeNothing) {
+TEST(ElementNameReader, AMissingFileChangesNothingAndALongLineIsReadWhole) {
   testing_support::TempDrives drives;
   Form form;
   DataSheetTemplateTable t({Open("試験情報"), Field("a", 1001), Field("b", 1002), Close("試験情報")});
   ElementNameReader r;
   r.AddSectionLine("試験情報", r.AddState(t, ControlSink(form, t)));
   EXPECT_FALSE(r.ReadFile("C:\\w\\none.tmp"));
-  // A line longer than the reader's buffer arrives in pieces; none of them
-  // is mistaken for a value, and the next line is read as usual.
+  // A line longer than the writer writes is read whole (OK then refuses
+  // it, naming the bytes to cut), and the next line is read as usual.
   drives.writeBytes('C', "w/S.tmp",
                     plat::encodeCp932("<試験情報>\r\n<a>" + std::string(900, 'z') + "</a>\r\n<b>2</b>\r\n"));
   EXPECT_TRUE(r.ReadFile("C:\\w\\S.tmp"));
-  EXPECT_EQ(form.getText(1001), "");
+  EXPECT_EQ(form.getText(1001), std::string(900, 'z'));
   EXPECT_EQ(form.getText(1002), "2");
 }
 

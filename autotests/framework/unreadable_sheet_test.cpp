@@ -1,8 +1,8 @@
 // A data sheet of which the reader recognises nothing (not a sheet at all),
 // a sheet saved in UTF-8, or one the user may not read, would be replaced
-// on OK: every program says so once at start-up. A sheet in code page 932 (CR LF or LF line ends), a
-// sheet that loads in part, and the sheet a program writes from its empty
-// form, load without a word.
+// on OK: every program says so once at start-up. A sheet in code page 932
+// (CR LF, LF or CR line ends), a sheet that loads in part, and the sheet a
+// program writes from its empty form, load without a word.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +16,7 @@
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
+#include "framework/datasheet/sheet_structure.h"
 #include "platform/text/cp932.h"
 #include "support/test_support.h"
 #include "tools/scenario/child_program.h"
@@ -53,8 +54,9 @@ std::string FixtureSheet(const std::string& id) {
 // One start of a program on the default work folder of drive C.
 struct Start {
   std::vector<plat::MessageRecord> unreadable;  // messages 4046
-  bool running = false;  // after the start-up (and OK)
-  std::string sheetAfter;  // the sheet's bytes after the program closed
+  std::vector<plat::MessageRecord> damaged;     // messages 4049
+  bool running = false;                         // after the start-up (and OK)
+  std::string sheetAfter;                       // the sheet's bytes after the program closed
 };
 
 class UnreadableSheet : public ::testing::Test {
@@ -81,7 +83,10 @@ protected:
       CDataSheetApp app(module);
       EXPECT_TRUE(app.InitInstance());
       for (const auto& m : drives.backend.messages)
-        if (m.number == 4046) result.unreadable.push_back(m);
+        if (m.number == 4046)
+          result.unreadable.push_back(m);
+        else if (m.number == 4049)
+          result.damaged.push_back(m);
       if (pressOk && app.running()) {
         CDataSheetView& view = *app.view();
         for (const auto& c : view.controls())
@@ -197,11 +202,21 @@ TEST_F(UnreadableSheet, EveryFixtureSheetIsToldInUtf8AndNeverInCodePage932) {
     for (const fs::path& path : FixtureSheets(info.id)) {
       SCOPED_TRACE(path.string());
       const std::string cp932 = readHostFile(path.string());
-      std::string lfOnly = cp932;
+      std::string lfOnly = cp932, crOnly = cp932;
       std::erase(lfOnly, '\r');
+      std::erase(crOnly, '\n');
       EXPECT_EQ(Run(*module, info, plat::decodeCp932(cp932)).unreadable.size(), 1u) << "UTF-8";
-      EXPECT_TRUE(Run(*module, info, cp932).unreadable.empty()) << "code page 932";
-      EXPECT_TRUE(Run(*module, info, lfOnly).unreadable.empty()) << "LF only";
+      // Whatever its line ends, a sheet is told as damaged (once) only
+      // where a fixture damages it on purpose (cut short, a closing tag
+      // deleted).
+      const size_t damaged = SheetStructureDamage(cp932) ? 1 : 0;
+      const bool crLf = cp932.find("\r\n") != std::string::npos;  // (not a fixture of CR line ends)
+      for (const auto& [sheet, name] : {std::pair{cp932, "code page 932"}, {lfOnly, "LF only"}, {crOnly, "CR only"}}) {
+        if (!crLf && sheet != cp932) continue;
+        const Start s = Run(*module, info, sheet);
+        EXPECT_TRUE(s.unreadable.empty()) << name;
+        EXPECT_EQ(s.damaged.size(), damaged) << name;
+      }
       ++sheets;
     }
   }
@@ -234,7 +249,9 @@ TEST_F(UnreadableSheet, TheSheetOfAnEmptyFormReloadsSilently) {
     SCOPED_TRACE(info.id);
     const Start first = Run(*module, info, std::nullopt, true);
     if (first.running || first.sheetAfter.empty()) continue;  // OK wrote nothing from an empty form
-    EXPECT_TRUE(Run(*module, info, first.sheetAfter).unreadable.empty());
+    const Start again = Run(*module, info, first.sheetAfter);
+    EXPECT_TRUE(again.unreadable.empty());
+    EXPECT_TRUE(again.damaged.empty());
     ++written;
   }
   EXPECT_GT(written, 40);

@@ -36,6 +36,13 @@ TEST_F(FileIoTest, BinaryLinesKeepTheirLineEndsAndAreDecoded) {
   EXPECT_EQ(readBinaryLines("D:\\w\\empty.tmp", 799), Lines{});
 }
 
+TEST_F(FileIoTest, ACarriageReturnAloneEndsALine) {
+  makeFile("c/cr.tmp", "<a>1</a>\r<b>2</b>\r\r\nmixed\n\rlast\r"s);
+  EXPECT_EQ(readBinaryLines("C:\\cr.tmp", 799), (Lines{"<a>1</a>\r", "<b>2</b>\r", "\r\n", "mixed\n", "\r", "last\r"}));
+  EXPECT_EQ(readBinaryLines("C:\\cr.tmp", 0), (Lines{"<a>1</a>\r", "<b>2</b>\r", "\r\n", "mixed\n", "\r", "last\r"}));
+  EXPECT_EQ(readTextLines("C:\\cr.tmp", 799), (Lines{"<a>1</a>", "<b>2</b>", "", "mixed", "", "last"}));
+}
+
 TEST_F(FileIoTest, LongLinesComeInPiecesOfTheBufferSize) {
   makeFile("c/f.txt", "abcdef\r\nxy\nlongtail");
   struct Case {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -79,6 +79,7 @@ void ElementNameReader::endBlock(State& st) {
   if (st.block.onRecord && (st.blockRead || !st.block.skipUnreadBlock)) st.block.onRecord(st.staged);
   std::fill(st.staged.begin(), st.staged.end(), std::string());
   st.blockRead = false;
+  st.blockOpen = false;
   match_ = st.block.restartPosition;
   if (st.block.leaveAfterBlock) state_ = 0;
 }
@@ -115,12 +116,65 @@ void ElementNameReader::DiscardStagedRecord(int state) {
   State& st = states_[state - 1];
   std::fill(st.staged.begin(), st.staged.end(), std::string());
   st.blockRead = false;
+  st.blockOpen = false;
+}
+
+void ElementNameReader::EndStagedRecord(int state) {
+  if (state < 1 || state > static_cast<int>(states_.size())) return;
+  State& st = states_[state - 1];
+  if (st.blockRead) endBlock(st);
+  st.endedAtLastField = false;
 }
 
 bool ElementNameReader::closesBlock(const State& st, std::string_view name) const {
   const RecordBlock& block = st.block;
   return !st.staged.empty() && block.closeTemplate >= 0 && block.closeTemplate <= st.table->lastIndex() &&
          name == st.names.at(block.closeTemplate);
+}
+
+bool ElementNameReader::opensBlock(const State& st, std::string_view name) const {
+  const RecordBlock& block = st.block;
+  if (st.staged.empty() || block.closeTemplate < 0 || block.closeTemplate > st.table->lastIndex()) return false;
+  const std::string_view close = st.names.at(block.closeTemplate);
+  return close.size() > 1 && close.front() == '/' && name.substr(0, name.find(' ')) == close.substr(1);
+}
+
+ElementNameReader::State* ElementNameReader::current() {
+  return state_ >= 1 && state_ <= static_cast<int>(states_.size()) ? &states_[state_ - 1] : nullptr;
+}
+
+void ElementNameReader::EndOfSheet() {
+  // The program's blocks (which a record block may hold), then the record
+  // block being read, then one a section line left unfinished.
+  endBlocksFrom(0);
+  if (State* st = current(); st && st->blockRead && !st->staged.empty()) endBlock(*st);
+  for (State& st : states_)
+    if (st.blockRead && !st.staged.empty()) endBlock(st);
+}
+
+void ElementNameReader::AddBlock(const std::string& open, const std::string& close, std::function<void()> end) {
+  blocks_.push_back({open, close, std::move(end)});
+}
+
+void ElementNameReader::endBlocksFrom(size_t depth) {
+  while (openBlocks_.size() > depth) {
+    const size_t b = openBlocks_.back();
+    openBlocks_.pop_back();
+    blocks_[b].end();
+  }
+}
+
+// Ends the blocks the line closes, or opens again, and opens the one it
+// opens.
+void ElementNameReader::followBlocks(std::string_view name) {
+  const std::string_view element = name.substr(0, name.find(' '));
+  for (size_t b = 0; b < blocks_.size(); ++b) {
+    const bool opens = blocks_[b].open == element;
+    if (!opens && blocks_[b].close != element) continue;
+    const auto at = std::find(openBlocks_.begin(), openBlocks_.end(), b);
+    if (at != openBlocks_.end()) endBlocksFrom(static_cast<size_t>(at - openBlocks_.begin()));
+    if (opens) openBlocks_.push_back(b);
+  }
 }
 
 // True when the line belongs to a passage (handed on, or passed over).
@@ -165,9 +219,10 @@ void ElementNameReader::AddTextAction(const std::string& text, std::function<voi
 }
 
 bool ElementNameReader::ReadFile(const std::string& windowsPath) {
-  auto lines = plat::readBinaryLines(windowsPath, kMaxSheetLineBytes);
+  auto lines = ReadSheetLines(windowsPath);
   if (!lines) return false;
   for (const auto& line : *lines) FeedLine(line);
+  EndOfSheet();
   return true;
 }
 
@@ -175,6 +230,21 @@ void ElementNameReader::FeedLine(const std::string& line) {
   if (stopped_ || line == "\r\n") return;
   line_ = &line;
   const std::string_view name = TextBetween(line, "<", ">");
+  // A block opened again before it was closed: what it holds so far is its
+  // record.
+  if (!blocks_.empty()) followBlocks(name);
+  // (It may be read in a state of its own inner parts.)
+  for (State& st : states_)
+    if (st.blockOpen && opensBlock(st, name)) {
+      if (st.blockRead) endBlock(st);
+      st.blockOpen = false;
+      st.endedAtLastField = false;
+    }
+  readLine(line, name);
+  if (State* st = current(); st && opensBlock(*st, name)) st->blockOpen = true;
+}
+
+void ElementNameReader::readLine(const std::string& line, std::string_view name) {
   if (std::find(endLines_.begin(), endLines_.end(), name) != endLines_.end()) {
     stopped_ = true;
     return;

@@ -27,7 +27,10 @@
 // are staged, and when the block ends (its last field, or its closing tag,
 // is read) the staged record is handed on whole, emptied, and the search
 // starts again from the restart position. The fields outside the block
-// (after the blocks) go to the state's sink as in any state.
+// (after the blocks) go to the state's sink as in any state. A block that
+// is not ended when its opening tag comes again (its closing tag was
+// deleted), or when the sheet ends (a sheet cut short), is handed on with
+// what was staged, so that a record whose place is known is kept.
 //
 // A passage of lines (a graph section kept as it stands) may be handed on
 // whole instead of read (LineCapture), and a line may end the reading.
@@ -164,19 +167,37 @@ public:
   // A line named `name` ends the reading: it and every line after it are
   // passed over.
   void AddEndLine(const std::string& name);
+  // A block that the program reads with its own states and actions: its
+  // opening line is named `open`, its closing line `close`. `end` runs
+  // when the block ends: at its closing line, and, so that what it holds
+  // is kept, where its closing line is missing: when its opening line
+  // comes again, when the closing line of a block around it comes, or when
+  // the sheet ends inside it (EndOfSheet). A block inside another ends
+  // before it. Each line is then read as any line.
+  void AddBlock(const std::string& open, const std::string& close, std::function<void()> end);
+
   // Empties what record-block state `state` has staged (a line action's,
   // when an outer block begins anew).
   void DiscardStagedRecord(int state);
+  // Hands on the block that record-block state `state` is reading, as its
+  // closing tag would (a line action's, where an enclosing block ends or
+  // begins anew before the block's closing tag came); nothing when no line
+  // of a block was read since the last one ended.
+  void EndStagedRecord(int state);
 
   // Passes over every line fed after this one (a line action's, for a line
   // after which nothing of the file is read); the line itself is not read.
   void StopReading() { stopped_ = true; }
 
-  // Reads a data sheet (binary, lines of up to 799 bytes with their line
-  // ends); false when the file does not open, and nothing changes then.
+  // Reads a data sheet (its lines as sheet_file_lines.h gives them) to its
+  // end (EndOfSheet); false when the file does not open, and nothing
+  // changes then.
   bool ReadFile(const std::string& windowsPath);
   // One line, with or without its line end.
   void FeedLine(const std::string& line);
+  // The sheet fed line by line has ended: a block still being read is
+  // handed on (see above).
+  void EndOfSheet();
 
 private:
   struct State {
@@ -190,6 +211,7 @@ private:
     bool unordered = false;
     std::vector<std::string> names = {};  // the element name of each template
     bool blockRead = false;               // a line of the current block was read
+    bool blockOpen = false;               // its opening tag was read
     // A whole-line state's taker (AddLineState).
     std::function<void(const std::string& line)> takeLine = {};
   };
@@ -202,6 +224,9 @@ private:
   void enterSection(const Section& section);
   bool captureLine(const std::string& line, std::string_view name);
   bool closesBlock(const State& st, std::string_view name) const;
+  bool opensBlock(const State& st, std::string_view name) const;
+  void readLine(const std::string& line, std::string_view name);
+  State* current();
   std::vector<State> states_;
   std::map<std::string, Section, std::less<>> sections_;
   std::vector<std::pair<std::string, Section>> containing_;
@@ -216,6 +241,14 @@ private:
   std::vector<LineCapture> captures_;
   const LineCapture* capturing_ = nullptr;  // the passage being handed on
   std::vector<std::string> endLines_;
+  struct Block {
+    std::string open, close;
+    std::function<void()> end;
+  };
+  void followBlocks(std::string_view name);
+  void endBlocksFrom(size_t depth);
+  std::vector<Block> blocks_;
+  std::vector<size_t> openBlocks_;  // indexes into blocks_, innermost last
 };
 
 }  // namespace vemtra

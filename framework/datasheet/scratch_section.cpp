@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_table.h"
@@ -228,12 +230,18 @@ void SectionFiles::EndSplit() {
 
 bool SectionFiles::SplitSheet(const std::string& windowsPath, const std::function<void(const std::string&)>& other) {
   BeginSplit();
-  const auto lines = plat::readBinaryLines(windowsPath, kMaxSheetLineBytes);
+  const auto lines = ReadSheetLines(windowsPath);
   if (!lines) return false;
   for (const std::string& line : *lines)
     if (!FeedLine(line) && other) other(line);
   EndSplit();
   return true;
+}
+
+bool SectionFiles::SplitSheet(const std::string& windowsPath, ElementNameReader& reader) {
+  const bool read = SplitSheet(windowsPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  if (read) reader.EndOfSheet();
+  return read;
 }
 
 bool SectionFiles::AddTo(DataSheetWriter& writer, size_t i) const {

@@ -24,6 +24,7 @@
 namespace vemtra {
 
 class DataSheetWriter;
+class ElementNameReader;
 
 class ScratchSection {
 public:
@@ -188,10 +189,13 @@ public:
   // (reported and held when the file cannot be written). The files of the
   // sections not met are left alone.
   void EndSplit();
-  // BeginSplit, every line of the sheet (binary, lines of up to 799 bytes)
-  // through FeedLine, the lines outside the sections to `other`, EndSplit.
-  // False when the sheet does not open (nothing is stored then).
+  // BeginSplit, every line of the sheet (sheet_file_lines.h) through FeedLine,
+  // the lines outside the sections to `other`, EndSplit. False when the
+  // sheet does not open (nothing is stored then).
   bool SplitSheet(const std::string& windowsPath, const std::function<void(const std::string& line)>& other = {});
+  // The same with the lines outside the sections read by `reader`, which
+  // then meets the sheet's end (ElementNameReader::EndOfSheet).
+  bool SplitSheet(const std::string& windowsPath, ElementNameReader& reader);
 
   // The summary of section i, and whether the split met it.
   const std::string& Summary(size_t i) const { return parts_.at(i).summary; }

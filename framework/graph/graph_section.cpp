@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
@@ -214,7 +215,7 @@ std::vector<GraphEntry> ParseGraphSection(const std::vector<std::string>& lines,
 }
 
 std::vector<GraphEntry> ReadGraphSection(const std::string& windowsPath, const GraphSectionFormat& format) {
-  const auto lines = plat::readBinaryLines(windowsPath, kGraphLineBytes);
+  const auto lines = ReadSheetLines(windowsPath);
   if (!lines) return {};
   return ParseGraphSection(*lines, format);
 }

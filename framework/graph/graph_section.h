@@ -121,7 +121,4 @@ std::vector<GraphEntry> ParseGraphSection(const std::vector<std::string>& lines,
 // The entries of the scratch file; none when it is missing or unreadable.
 std::vector<GraphEntry> ReadGraphSection(const std::string& windowsPath, const GraphSectionFormat& format = {});
 
-// Lines of the scratch file are read with at most this many bytes.
-constexpr size_t kGraphLineBytes = 799;
-
 }  // namespace vemtra

@@ -9,6 +9,7 @@
 #include "framework/app/run_state.h"
 #include "framework/app/work_folder_lock.h"
 #include "framework/datasheet/sheet_recognition.h"
+#include "framework/datasheet/sheet_structure.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
 #include "framework/grid/list_grid.h"
@@ -207,6 +208,11 @@ void CDataSheetView::ReportUnreadableSheet() {
   const std::string& path = CurrentRun().g_strDataSheetPath;
   const auto bytes = plat::readFileBytes(path);
   const bool unreadable = bytes ? SheetUnreadable(*bytes) : plat::fileExists(path);
+  // A sheet damaged after it was written (cut short, a closing tag deleted,
+  // a line too long) loads what its reader could place: the user hears that
+  // OK writes only that, and that Cancel keeps the file.
+  if (bytes)
+    if (const auto damage = SheetStructureDamage(*bytes)) NoteSheetDamage(*damage);
   if (unreadable)
     plat::messageBox(kUnreadableSheetMessage, path);
   else if (SheetDamaged())

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include "framework/datasheet/sheet_file_lines.h"
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra {
@@ -198,7 +198,7 @@ void CTableFormView::OnLoadDataSheet() {
     if (t.templateAt(i) == CloseTag("試験情報")) closeIndex = i;
   reader.AddSectionLine("/試験情報", trailer, closeIndex);
 
-  if (auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes)) {
+  if (auto lines = ReadSheetLines(CurrentRun().g_strDataSheetPath)) {
     for (const std::string& line : *lines) {
       if (GetTextBetween(line, "<", ">").find(spec_.trailerStart) != std::string::npos) display.clear();
       reader.FeedLine(line);

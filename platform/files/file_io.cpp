@@ -43,20 +43,32 @@ bool writeAll(int fd, const char* data, size_t size) {
 }
 
 // Hands `take` the pieces a fixed-buffer line reader hands out: each piece
-// ends after a "\n" or when it holds maxBytes bytes, whichever comes first;
-// a last line without a line end is the last piece. maxBytes 0 means no
-// limit.
+// ends after its line end (CR LF, LF, or a CR alone) or when it holds
+// maxBytes bytes, whichever comes first; a last line without a line end is
+// the last piece. maxBytes 0 means no limit. Without crLfOneEnd a CR and
+// the LF after it end a line each (text whose CR LF pairs were already
+// made one LF).
 template <typename Take>
-void forEachPiece(std::string_view bytes, size_t maxBytes, Take take) {
+void forEachPiece(std::string_view bytes, size_t maxBytes, Take take, bool crLfOneEnd = true) {
   const size_t limit = maxBytes == 0 ? std::numeric_limits<size_t>::max() : maxBytes;
   size_t i = 0;
   while (i < bytes.size()) {
-    const size_t room = std::min(limit, bytes.size() - i);
-    const size_t nl = bytes.substr(i, room).find('\n');
-    const size_t len = nl == std::string_view::npos ? room : nl + 1;
-    take(bytes.substr(i, len));
+    const std::string_view room = bytes.substr(i, std::min(limit, bytes.size() - i));
+    const size_t end = room.find_first_of("\r\n");
+    size_t len = room.size();
+    if (end != std::string_view::npos && end + 1 < room.size())
+      len = crLfOneEnd && room[end] == '\r' && room[end + 1] == '\n' ? end + 2 : end + 1;
+    // A CR that fills the buffer ends the piece either way; an LF after it
+    // comes as the next piece, as a fixed buffer returns it.
+    take(room.substr(0, len));
     i += len;
   }
+}
+
+// A line's end as a text-mode reader drops it.
+std::string_view withoutLineEnd(std::string_view piece) {
+  if (!piece.empty() && (piece.back() == '\n' || piece.back() == '\r')) piece.remove_suffix(1);
+  return piece;
 }
 
 // The temporary file of a write: "." + name + ".tmp" + pid + "-" + n.
@@ -177,6 +189,12 @@ std::optional<std::string> readFileBytes(const std::string& windowsPath) {
   return data;
 }
 
+std::vector<std::string_view> splitLines(std::string_view bytes, size_t maxBytes) {
+  std::vector<std::string_view> lines;
+  forEachPiece(bytes, maxBytes, [&lines](std::string_view piece) { lines.push_back(piece); });
+  return lines;
+}
+
 std::optional<std::vector<std::string>> readBinaryLines(const std::string& windowsPath, size_t maxBytes) {
   const auto bytes = readFileBytes(windowsPath);
   if (!bytes) return std::nullopt;
@@ -196,10 +214,8 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& windows
     text += (*bytes)[i];
   }
   std::vector<std::string> lines;
-  forEachPiece(text, maxBytes, [&lines](std::string_view piece) {
-    if (!piece.empty() && piece.back() == '\n') piece.remove_suffix(1);
-    lines.push_back(decodeCp932(piece));
-  });
+  forEachPiece(
+      text, maxBytes, [&lines](std::string_view piece) { lines.push_back(decodeCp932(withoutLineEnd(piece))); }, false);
   return lines;
 }
 

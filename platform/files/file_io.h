@@ -4,6 +4,7 @@
 // UTF-8 (decoded losslessly, see text/cp932.h).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -15,16 +16,19 @@ bool deleteFile(const std::string& windowsPath);   // true when a file was remov
 // Whole file as raw bytes; nullopt when it cannot be opened.
 std::optional<std::string> readFileBytes(const std::string& windowsPath);
 
-// Binary line reads: each line keeps its line end ("\r\n" or "\n") as the
-// file has it. A line longer than maxBytes (code page 932 bytes) is split
-// into pieces of maxBytes, as a fixed-buffer reader would return it (0:
-// whole lines). nullopt when the file cannot be opened.
-std::optional<std::vector<std::string>> readBinaryLines(const std::string& windowsPath,
-                                                        size_t maxBytes);
+// Binary line reads: CR LF, LF and a CR alone each end a line, and each
+// line keeps its line end as the file has it. A line longer than maxBytes
+// (code page 932 bytes) is split into pieces of maxBytes, as a fixed-buffer
+// reader would return it (0: whole lines). nullopt when the file cannot be
+// opened.
+std::optional<std::vector<std::string>> readBinaryLines(const std::string& windowsPath, size_t maxBytes);
 
-// Text reads: line ends (CR LF or LF) dropped; same splitting of long lines.
-std::optional<std::vector<std::string>> readTextLines(const std::string& windowsPath,
-                                                      size_t maxBytes);
+// The lines of `bytes` as readBinaryLines cuts them, not decoded.
+std::vector<std::string_view> splitLines(std::string_view bytes, size_t maxBytes);
+
+// Text reads: line ends (CR LF, LF or CR) dropped; same splitting of long
+// lines.
+std::optional<std::vector<std::string>> readTextLines(const std::string& windowsPath, size_t maxBytes);
 
 // Whether a written file must survive a crash of the machine: sheets,
 // dictionaries and settings are flushed to the disk before they replace the

@@ -199,4 +199,5 @@ assert UNCLOSED_STAGE[-2] == "</載荷>"
 del UNCLOSED_STAGE[-2]
 UNCLOSED_SPECIMEN = specimen(["9", "", "77"])[:-1]
 drive("unclosed", SITE5, sheet([], UNCLOSED_STAGE + UNCLOSED_SPECIMEN + specimen(["2"]), [], ""))
-put("expected/unclosed_specimens.tmp", specimen(["1", "100"]) + specimen(["2"]))
+put("expected/unclosed_specimens.tmp",
+    specimen(["1", "100"], [stage(["1", "0.1"])]) + specimen(["9", "", "77"]) + specimen(["2"]))

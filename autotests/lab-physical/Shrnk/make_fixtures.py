@@ -58,8 +58,8 @@ for f in ("full", "new", "ten", "noclose", "settings"):
     put(work(f, ED) + "/VeskSiti.tmp", SITE)
 put(work("full", ED) + "/Shrnk.tmp", FULL)
 put(work("ten", ED) + "/Shrnk.tmp", sheet([full_measurement(k, "3%d" % k) for k in range(1, 11)]))
-# The second block lacks its closing tag: its items stay staged and the
-# third block's values go over them into column 2.
+# The second block lacks its closing tag: it ends where the third block
+# opens.
 put(work("noclose", ED) + "/Shrnk.tmp",
     sheet([M1, measurement(["7", "S-7", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
                             "9.9"], close=False), ["3", "S-3"]]))

@@ -5,6 +5,7 @@
 
 #include "framework/app/program_table.h"
 #include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
@@ -12,7 +13,6 @@
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
 #include "programs/field-groundwater/Shprm/shprm_export.h"
@@ -190,7 +190,8 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
       readingLines = false;
       reader.SetState(readingState[j], reader.matchPosition());
     });
-    reader.AddLineAction("/" + name + "_試験記録", [&, j] {
+    // A reading whose closing line is missing is kept all the same.
+    reader.AddBlock(name + "_試験記録", "/" + name + "_試験記録", [&, j] {
       if (kind() != j || stage != kReading) return;
       // A bare block (what an empty records text writes) is no reading.
       if (readingLines)
@@ -234,7 +235,7 @@ void CShprmView::OnLoadDataSheet() {
   m_nTestKind = 0;
   importedMethod_.clear();
   graphs_.Clear();
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
+  if (const auto lines = ReadSheetLines(CurrentRun().g_strDataSheetPath); lines && !lines->empty()) {
     if (!ImportExportFile(*lines)) ReadSheet(*lines);
   }
   ShowKind(true);

@@ -99,7 +99,7 @@ void CSmpecView::OnLoadDataSheet() {
   reader.AddSectionLine("/試験情報", tail, 0);
   // The sampling record goes into its section files; the other lines are
   // the form's.
-  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, reader);
   for (size_t i = 0; i < smpec::kSections; ++i) setText(smpec::Sections()[i].preview, sections_.Summary(i));
   FillLists();
 }

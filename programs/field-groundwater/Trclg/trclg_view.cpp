@@ -102,7 +102,7 @@ void CTrclgView::OnLoadDataSheet() {
   reader.AddSectionLine("/試験情報", trailer);
   reader.AddLineAction("温度測定", [this] { m_nMethod = 0; });
   reader.AddLineAction("電気抵抗測定", [this] { m_nMethod = 1; });
-  records_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  records_.SplitSheet(CurrentRun().g_strDataSheetPath, reader);
   setText(kTemperatureSummary, records_.Summary(0));
   setText(kResistivitySummary, records_.Summary(1));
   setCheck(kRadioTemperature, m_nMethod == 0 ? 1 : 0);

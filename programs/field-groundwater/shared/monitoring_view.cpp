@@ -216,10 +216,11 @@ void CMonitoringView::OnLoadDataSheet() {
   if (depths) {
     reader.AddSectionLine("/測定", row, spec_.row->lastIndex());
     reader.AddSectionLine(spec_.depthBlock, row, 0);
-    // A reading without its own date does not take the one before.
+    // A reading without its own date does not take the one before. A depth
+    // block whose closing line is missing is kept, with its reading's date.
     reader.AddLineAction("測定", [&reader, &date, row] {
+      reader.EndStagedRecord(row);
       date.clear();
-      reader.DiscardStagedRecord(row);
     });
   }
   reader.AddSectionLine("/測定結果", trailer, TemplateNamed(*spec_.trailer, "/測定結果"));

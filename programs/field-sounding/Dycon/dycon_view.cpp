@@ -189,7 +189,8 @@ void CDyconView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   };
   reader.AddLineAction("測定", newBlock);
   reader.AddSectionLine("測定", reading, measurement.open);
-  reader.AddLineAction("/測定", [&] {
+  // A block whose closing line is missing is kept all the same.
+  reader.AddBlock("測定", "/測定", [&] {
     // A block whose length is not a number is dropped.
     if (blockHasValue && StartsLikeNumber(row[kLengthColumn])) records.push_back(row);
     newBlock();
@@ -201,6 +202,7 @@ void CDyconView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   });
   reader.AddSectionLine(DataSheetTemplateTable::ElementName(table.templateAt(table.lastIndex())), 0);
   for (const std::string& line : lines) reader.FeedLine(line);
+  reader.EndOfSheet();
 }
 
 void CDyconView::OnLoadDataSheet() {

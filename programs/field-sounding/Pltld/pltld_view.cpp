@@ -108,7 +108,8 @@ void CPltldView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", general);
   reader.AddSectionLine("サイクル", cycle);
   reader.AddSectionLine("測定", reading);
-  reader.AddLineAction("/測定", [&] {
+  // A reading whose closing line is missing is kept all the same.
+  reader.AddBlock("測定", "/測定", [&] {
     staged[kTimeColumn] = ReplaceAll(staged[kTimeColumn], ":", ".");
     staged[kCycleNumberColumn] = GetCycleNumber(staged[kCycleColumn]);
     records.push_back(staged);
@@ -125,7 +126,7 @@ void CPltldView::OnLoadDataSheet() {
   reader.AddSectionLine("/試験情報", results);
   // The graph section goes to its scratch file (reported; held for OK when
   // not written).
-  graphs_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  graphs_.SplitSheet(CurrentRun().g_strDataSheetPath, reader);
   setText(kGraphSummary, graphs_.Summary(0));
   // Every reading of the sheet is loaded, more than 200 included.
   grid_.StartUp(records);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/export/export_file.h"
@@ -14,7 +15,6 @@
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
-#include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
 #include "programs/field-sounding/Prsmt/prsmt_calc.h"
 #include "programs/field-sounding/Prsmt/prsmt_tables.h"
@@ -306,7 +306,8 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   reader.AddSectionLine("測定", stageState);
   reader.AddSectionLine("スタンドパイプ読み", reading);
   reader.AddSectionLine("/スタンドパイプ読み", between);
-  reader.AddLineAction("/測定", endStage);
+  // A stage whose closing line is missing is kept all the same.
+  reader.AddBlock("測定", "/測定", endStage);
   reader.AddSectionLine("/測定", end);
   reader.AddSectionLine("/試験情報", trailer);
   // The displacements start with ΔV, or with ΔH after the readings.
@@ -315,12 +316,13 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
     if (reader.state() == between) reader.SetState(displacement);
   });
   for (const std::string& line : lines) reader.FeedLine(line);
+  reader.EndOfSheet();
 }
 
 void CPrsmtView::OnLoadDataSheet() {
   loadedDeviceCode_ = 1;
   GridRecords records;
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes); lines && !lines->empty()) {
+  if (const auto lines = ReadSheetLines(CurrentRun().g_strDataSheetPath); lines && !lines->empty()) {
     if (!ImportExportFile(*lines, records)) ReadSheet(*lines, records);
   }
   // Every stage of the sheet is loaded, more than 120 included.

@@ -50,7 +50,7 @@ void CSndrpView::OnLoadDataSheet() {
                          }),
                          0);
   // Reported and held for OK where a file cannot be written.
-  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&closing](const std::string& line) { closing.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, closing);
   setText(kCalibrationSummary, sections_.Summary(0));
   setText(kMeasurementSummary, sections_.Summary(1));
 }

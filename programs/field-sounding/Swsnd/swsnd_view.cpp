@@ -220,8 +220,8 @@ void CSwsndView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   reader.AddSectionLine("試験情報", header);
   reader.AddLineAction("測定", [&row] { row.assign(kColumns + 1, std::string()); });
   reader.AddSectionLine("測定", block);
-  reader.AddLineAction("/測定", [&] {
-    if (reader.state() != block) return;
+  // A block whose closing line is missing is kept all the same.
+  reader.AddBlock("測定", "/測定", [&] {
     // A block whose depth is not a number is dropped.
     if (StartsLikeNumber(row[kDepthColumn])) records.push_back(row);
     row.assign(kColumns + 1, std::string());
@@ -233,6 +233,7 @@ void CSwsndView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   graphs_.BeginSplit();
   for (const std::string& line : lines)
     if (!graphs_.FeedLine(line)) reader.FeedLine(line);
+  reader.EndOfSheet();
   graphs_.EndSplit();
   setText(kGraphSummary, graphs_.Summary(0));
 }

@@ -148,7 +148,7 @@ void CVnshrView::OnLoadDataSheet() {
 
   // The measurement sections go into their scratch files; the other lines
   // come here.
-  measurements_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  measurements_.SplitSheet(CurrentRun().g_strDataSheetPath, reader);
   MoveBlocksToTheirColumns(chosen);
   for (size_t m = 0; m < 3; ++m) {
     setText(kSummaries[m], measurements_.Summary(m));

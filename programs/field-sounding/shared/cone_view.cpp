@@ -206,8 +206,8 @@ void CConeView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", header);
   reader.AddSectionLine("測定", measurement);
 
-  reader.AddLineAction("/測定", [&] {
-    if (reader.state() != measurement) return;
+  // A block whose closing line is missing is kept all the same.
+  reader.AddBlock("測定", "/測定", [&] {
     records.push_back(row);  // every block, whatever its values
     row.assign(kColumns + 1, std::string());
     reader.SetState(0);

@@ -146,8 +146,8 @@ void CDensityColumnView::OnLoadDataSheet() {
   const int trailer = reader.AddState(*spec_.trailer, ControlSink(*this, *spec_.trailer), true);
   reader.AddSectionLine("試験情報", header);
   reader.AddSectionLine("測定", measurement);
-  reader.AddLineAction("/測定", [&] {
-    if (reader.state() != measurement) return;
+  // A measurement whose closing line is missing is kept all the same.
+  reader.AddBlock("測定", "/測定", [&] {
     measurements.push_back(staged);
     staged.assign(staged.size(), std::string());
     reader.SetState(0);  // nothing is read until the next section

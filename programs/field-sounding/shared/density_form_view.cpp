@@ -54,7 +54,7 @@ void CDensityFormView::OnLoadDataSheet() {
   reader.AddSectionLine("/試験情報", trailer, 0);
   // The holes go to their scratch file (reported and held for OK when it
   // cannot be written); the other lines fill the form.
-  holes_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  holes_.SplitSheet(CurrentRun().g_strDataSheetPath, reader);
   setText(spec_.summaryId, holes_.Summary(0));
 
   // The soil names, after any first items of the program's own.

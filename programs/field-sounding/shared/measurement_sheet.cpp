@@ -1,8 +1,8 @@
 #include "programs/field-sounding/shared/measurement_sheet.h"
 
 #include "framework/app/run_state.h"
+#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/template_places.h"
-#include "platform/files/file_io.h"
 #include "programs/field-sounding/shared/sounding_form.h"
 
 namespace vemtra::sounding {
@@ -51,8 +51,7 @@ FieldValues MeasurementBlock::rowValues(const std::vector<std::string>& row) con
 GridRecords ReadMeasurementRows(const std::function<bool(const std::vector<std::string>&, GridRecords&)>& import,
                                 const std::function<void(const std::vector<std::string>&, GridRecords&)>& read) {
   GridRecords records;
-  if (const auto lines = plat::readBinaryLines(CurrentRun().g_strDataSheetPath, kMaxSheetLineBytes);
-      lines && !lines->empty()) {
+  if (const auto lines = ReadSheetLines(CurrentRun().g_strDataSheetPath); lines && !lines->empty()) {
     if (!import(*lines, records)) read(*lines, records);
   }
   return records;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
 #include "framework/keys/enter_key.h"
@@ -10,7 +11,6 @@
 #include "framework/times/calendar.h"
 #include "framework/times/number_text.h"
 #include "framework/view/grid_layout.h"
-#include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-mechanical/Cbrlb/cbr_set_section.h"
 #include "programs/lab-mechanical/shared/penetration_readings.h"
@@ -262,7 +262,7 @@ bool CCbrSetDlg::onInitDialog() {
   path_ = CurrentRun().g_strWorkFolder + ScratchFileName(m_nSetNo);
   m_nEntriesChanged = 0;
   SetSection section;
-  if (const auto lines = plat::readBinaryLines(path_, kMaxSheetLineBytes)) section = ReadSetSection(*lines);
+  if (const auto lines = ReadSheetLines(path_)) section = ReadSetSection(*lines);
   for (int i = 0; i < 5 && i < static_cast<int>(section.header.size()); ++i)
     setTextSilently(kHeaderIds[i], section.header[static_cast<size_t>(i)]);
   if (section.averages.size() == 4) {

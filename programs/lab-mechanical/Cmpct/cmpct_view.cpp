@@ -99,12 +99,11 @@ void CCmpctView::OnLoadDataSheet() {
       reader.SetState(state, 0, Recognition::NotCounted);
       reader.PassOverLine();
     });
-  reader.AddLineAction("/測定", [&] {
-    if (reader.state() != measurement) return;
+  // A measurement whose closing line is missing is kept all the same.
+  reader.AddBlock("測定", "/測定", [&] {
     records.push_back(staged);
     staged.assign(kColumns + 1, std::string());
     reader.SetState(0, 0, Recognition::NotCounted);
-    reader.PassOverLine();
   });
   // A graph element on this line starts the graph section first.
   reader.AddLineAction("/試験結果", [&] {

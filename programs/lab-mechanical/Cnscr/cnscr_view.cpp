@@ -45,8 +45,7 @@ void CCnscrView::OnLoadDataSheet() {
   reader.AddSectionLine("試験情報", header, 0);
   reader.AddSectionLine("/試験情報", trailer, 0);
   // A scratch file not written is reported; the section is held for OK.
-  auto other = [&reader](const std::string& line) { reader.FeedLine(line); };
-  if (!graphs_.SplitSheet(CurrentRun().g_strDataSheetPath, other)) return;
+  if (!graphs_.SplitSheet(CurrentRun().g_strDataSheetPath, reader)) return;
   setText(cnscr::kGraphSummary, graphs_.Summary(0));
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/template_places.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -13,25 +14,6 @@
 namespace vemtra::cnsil {
 
 namespace {
-
-// The raw lines of a file, each with its line end, as a reader with a
-// buffer of 800 bytes gets them.
-std::vector<std::string> rawLines(const std::string& bytes) {
-  constexpr size_t kMax = kMaxSheetLineBytes;
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < bytes.size()) {
-    size_t end = bytes.find('\n', at);
-    end = end == std::string::npos ? bytes.size() : end + 1;
-    while (end - at > kMax) {
-      lines.push_back(bytes.substr(at, kMax));
-      at += kMax;
-    }
-    lines.push_back(bytes.substr(at, end - at));
-    at = end;
-  }
-  return lines;
-}
 
 // The elements of a section are taken in template order, up to the
 // section's last template but one.
@@ -99,8 +81,9 @@ SheetContents ParseSheet(const std::string& bytes) {
     for (auto& v : reading) v.clear();
     reader.SetState(readingState, 0, Recognition::NotCounted);
   });
-  on("/圧密量測定", [&] {
-    if (reader.state() != readingState) return;
+  // A stage, or a reading, whose closing line is missing is kept all the
+  // same.
+  reader.AddBlock("圧密量測定", "/圧密量測定", [&] {
     // A value holding a comma (a sheet written by hand) stays one field.
     for (const auto& v : reading) {
       readings += CarryCommaField(v) + ",";
@@ -109,9 +92,8 @@ SheetContents ParseSheet(const std::string& bytes) {
     readingCount++;
     reader.SetState(stage, 0, Recognition::NotCounted);
   });
-  on("/載荷", [&] {
+  reader.AddBlock("載荷", "/載荷", [&] {
     // A stage block without readings is a stage all the same.
-    if (reader.state() != stage) return;
     out.stages.push_back(staged);
     out.readings.push_back(readings);
     std::fill(staged.begin(), staged.end(), std::string());
@@ -129,10 +111,11 @@ SheetContents ParseSheet(const std::string& bytes) {
     graph += *raw;
   });
 
-  for (const std::string& line : rawLines(bytes)) {
+  for (const std::string& line : SheetLineBytes(bytes)) {
     raw = &line;
     reader.FeedLine(plat::decodeCp932(line));
   }
+  reader.EndOfSheet();
   if (graphFound) out.graphSection = graph;
   return out;
 }

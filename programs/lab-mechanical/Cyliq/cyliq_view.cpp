@@ -78,7 +78,8 @@ void CCyliqView::AddWaveformActions(ElementNameReader& reader) {
     inRecord_ = true;
     recordRead_ = false;
   });
-  reader.AddLineAction("/両振幅軸ひずみ", [this] {
+  // A record whose closing line is missing is kept all the same.
+  reader.AddBlock("両振幅軸ひずみ", "/両振幅軸ひずみ", [this] {
     if (!inRecord_) return;
     // The bare pair an empty waveform text is written as adds no record.
     if (recordRead_)
@@ -131,7 +132,7 @@ void CCyliqView::OnLoadDataSheet() {
   waveform_.clear();
   inRecord_ = false;
   AddWaveformActions(reader);
-  LoadSheet([&reader](const std::string& line) { reader.FeedLine(line); });
+  LoadSheet(reader);
   FinishLoad(specimens);
   SetButtonCheck(*this, 1, kSortCheck);
 }

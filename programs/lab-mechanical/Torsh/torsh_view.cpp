@@ -77,7 +77,7 @@ void CTorshView::OnLoadDataSheet() {
   reader.AddSectionLine("供試体", specimen);
   reader.AddSectionLine("試験装置", tail);
   reader.AddSectionLine("/試験情報", tail);
-  LoadSheet([&reader](const std::string& line) { reader.FeedLine(line); });
+  LoadSheet(reader);
   FinishLoad(specimens);
 }
 

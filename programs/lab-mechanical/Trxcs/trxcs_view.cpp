@@ -274,7 +274,8 @@ protected:
   // Each "<粒度階>" starts the search of the head's templates at the
   // class's first value again. A class is six values, each followed by ",";
   // a block without any value line (the one an empty list is written as)
-  // adds nothing, so that it goes back as it came.
+  // adds nothing, so that it goes back as it came. A class whose closing
+  // line is missing is kept all the same.
   void AddReaderLines(ElementNameReader& reader, int head) override {
     reader.AddSectionLine("粒度階", head, SheetTable().gradingOpen);
     reader.AddLineAction("試験情報", [this] {
@@ -285,7 +286,7 @@ protected:
       values_.assign(kClassValues, std::string());
       classRead_ = false;
     });
-    reader.AddLineAction("/粒度階", [this] {
+    reader.AddBlock("粒度階", "/粒度階", [this] {
       if (classRead_)
         for (const std::string& v : values_) list_ += v + ",";
     });

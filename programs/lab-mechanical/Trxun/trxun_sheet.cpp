@@ -67,15 +67,15 @@ GridRecords ReadSheet(plat::Window& form, SectionFiles& sections, const std::str
     stageRead = false;
   });
   reader.AddSectionLine("圧密過程", stageState, StageBlock().first);
-  // A block without any element is an empty block: no stage.
-  reader.AddLineAction("/圧密過程", [&] {
-    if (reader.state() != stageState) return;
+  // A block without any element is an empty block: no stage. A stage, or
+  // a specimen, whose closing line is missing is kept all the same.
+  reader.AddBlock("圧密過程", "/圧密過程", [&] {
     if (stageRead) stageText += JoinStageFields(stage);
     reader.SetState(0);
   });
   // The search of the specimen goes on where it stands.
   reader.AddLineAction("主応力差最大時", [&reader, specimen] { reader.SetState(specimen, reader.matchPosition()); });
-  reader.AddLineAction("/供試体", [&] {
+  reader.AddBlock("供試体", "/供試体", [&] {
     row[kStageField - 1] = stageText;
     specimens.push_back(row);
     row.assign(kSpecimenFields, std::string());
@@ -85,7 +85,7 @@ GridRecords ReadSheet(plat::Window& form, SectionFiles& sections, const std::str
   reader.AddLineAction("/試験情報", [&form, &sections] { form.setText(kGraphSummary, sections.Summary(0)); });
   reader.AddSectionLine("/試験情報", trailer);
 
-  sections.SplitSheet(path, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections.SplitSheet(path, reader);
   return specimens;
 }
 

@@ -57,8 +57,7 @@ SheetRead ReadSheet(plat::Window& form, const std::string& path) {
   reader.AddSectionLine("軸圧縮過程", stepState, StepSpan().first);
   // A step with at least one value joins the readings text (an empty pair
   // stands for no step); the first three also show in the grid.
-  reader.AddLineAction("/軸圧縮過程", [&] {
-    if (reader.state() != stepState) return;
+  reader.AddBlock("軸圧縮過程", "/軸圧縮過程", [&] {
     if (std::any_of(step.begin(), step.end(), [](const std::string& v) { return !v.empty(); })) {
       std::string text;
       for (const std::string& v : step) text += CarryCommaField(v) + ",";
@@ -70,8 +69,9 @@ SheetRead ReadSheet(plat::Window& form, const std::string& path) {
   reader.AddLineAction("試験結果", [&reader, specimen] {
     if (reader.state() == specimen) reader.SetState(specimen);
   });
-  reader.AddLineAction("/供試体", [&] {
-    if (reader.state() != specimen && reader.state() != stepState) return;
+  // A specimen (or a step) whose closing line is missing is kept all the
+  // same.
+  reader.AddBlock("供試体", "/供試体", [&] {
     row[kReadingsField] = preview;
     out.specimens.push_back(row);
     out.readings.push_back(readings);

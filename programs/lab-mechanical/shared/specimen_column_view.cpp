@@ -39,8 +39,8 @@ void CSpecimenColumnView::CreateForm() {
   bind(spec_.graphButton, Notify::Click, [this] { OnButtonGraphInfo(); });
 }
 
-void CSpecimenColumnView::LoadSheet(const std::function<void(const std::string& line)>& other) {
-  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, other);
+void CSpecimenColumnView::LoadSheet(ElementNameReader& reader) {
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, reader);
   setText(spec_.graphSummary, sections_.Summary(kGraphSection));
 }
 

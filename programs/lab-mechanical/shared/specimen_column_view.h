@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/scratch_section.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
@@ -58,10 +59,10 @@ protected:
   static constexpr size_t kGraphSection = 0;
   ScratchSection& graphs() { return sections_[kGraphSection]; }
   // Splits the sheet (the graph section into its file, the other lines to
-  // `other`), puts the section's summary in its place and the grid's
-  // records in the grid (those beyond its columns reported, never dropped
-  // silently), then fills the combos.
-  void LoadSheet(const std::function<void(const std::string& line)>& other);
+  // `reader`, which then meets the sheet's end), puts the section's summary
+  // in its place and the grid's records in the grid (those beyond its
+  // columns reported, never dropped silently), then fills the combos.
+  void LoadSheet(ElementNameReader& reader);
   void FinishLoad(const GridRecords& specimens);
 
   const SpecimenColumnSpec& spec_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
@@ -14,7 +15,6 @@
 #include "framework/text/text_helpers.h"
 #include "framework/view/grid_layout.h"
 #include "framework/view/typed_fields.h"
-#include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
 
@@ -282,7 +282,7 @@ bool CSpecimenListDlg::onInitDialog() {
 // state of the reader searching their own templates; leaving a part or a
 // nested block goes back to where the enclosing one's search stood.
 void CSpecimenListDlg::ReadSpecimenSection() {
-  const auto lines = plat::readBinaryLines(ScratchPath(), kMaxSheetLineBytes);
+  const auto lines = ReadSheetLines(ScratchPath());
   if (!lines) return;
   const std::string blockName = DataSheetTemplateTable::ElementName(profile_.templates.front());
   const int fields = gridProfile_.fields;
@@ -337,31 +337,59 @@ void CSpecimenListDlg::ReadSpecimenSection() {
     std::fill(partReadings.begin(), partReadings.end(), 0);
     reader.SetState(blockState, 0);
   };
+  // What a nested block, a part and the block hold is taken at their
+  // closing lines; a line that closes or opens an enclosing one, or opens
+  // the same one again, and the end of the section, take it too (a closing
+  // tag deleted by hand, a section cut short).
+  auto endNested = [&] {
+    reader.SetState(partStates[part], partCursor);
+    state = State::InPart;
+  };
+  auto endPart = [&] {
+    if (state == State::InNested) endNested();
+    if (lastNestedWithValue > profile_.parts[part].nestedCount)
+      ReportRecordsNotShown(lastNestedWithValue, profile_.parts[part].nestedCount);
+    const bool any = std::any_of(reading.begin(), reading.end(), [](const std::string& v) { return !v.empty(); });
+    if (any || profile_.parts[part].emptyReadingsKept) {
+      std::string text;
+      for (const std::string& v : reading) text += CarryCommaField(v) + ",";
+      partTexts[part] += text;
+      if (partReadings[part]++ < profile_.parts[part].previewReadings) staged[partFields_[part]] += text;
+    }
+    reader.SetState(blockState, blockCursor);
+    state = State::Block;
+  };
+  auto endBlock = [&] {
+    if (state == State::InPart || state == State::InNested) endPart();
+    // Readings beyond the writer's limit would be lost at OK unsaid.
+    for (size_t p = 0; p < parts; ++p) {
+      const int max = profile_.parts[p].maxReadingsWritten;
+      if (max > 0 && partReadings[p] > max) ReportRecordsNotShown(partReadings[p], max);
+    }
+    records.push_back(staged);
+    itemData.push_back(gridProfile_.joinItemData(partTexts));
+    startBlock();
+    reader.SetState(0);
+    state = State::Outside;
+  };
   // The block, part and nested-block lines move the reader between its
   // states; a line such an action takes is read no further.
   auto moves = [&](const std::string& name) {
     if (name == blockName) {
+      if (state != State::Outside) endBlock();
       startBlock();
       state = State::Block;
       return true;
     }
     if (state == State::Outside) return true;
     if (name == "/" + blockName) {
-      // Readings beyond the writer's limit would be lost at OK unsaid.
-      for (size_t p = 0; p < parts; ++p) {
-        const int max = profile_.parts[p].maxReadingsWritten;
-        if (max > 0 && partReadings[p] > max) ReportRecordsNotShown(partReadings[p], max);
-      }
-      records.push_back(staged);
-      itemData.push_back(gridProfile_.joinItemData(partTexts));
-      startBlock();
-      reader.SetState(0);
-      state = State::Outside;
+      endBlock();
       return true;
     }
     const auto partIt = std::find(partNames.begin(), partNames.end(), name);
     if (partIt != partNames.end()) {
-      if (state == State::Block) blockCursor = reader.matchPosition();
+      if (state == State::InPart || state == State::InNested) endPart();
+      blockCursor = reader.matchPosition();
       part = static_cast<int>(partIt - partNames.begin());
       reading.assign(ReadingFieldCount(part), std::string());
       reader.SetState(partStates[part], profile_.parts[part].openTemplate);
@@ -372,29 +400,19 @@ void CSpecimenListDlg::ReadSpecimenSection() {
     }
     const bool inPart = state == State::InPart || state == State::InNested;
     if (inPart && !nestedNames[part].empty() && name == nestedNames[part]) {
-      if (state == State::InPart) partCursor = reader.matchPosition();
+      if (state == State::InNested) endNested();
+      partCursor = reader.matchPosition();
       nested++;
       reader.SetState(nestedStates[part], profile_.parts[part].nestedOpenTemplate);
       state = State::InNested;
       return true;
     }
     if (state == State::InNested && name == "/" + nestedNames[part]) {
-      reader.SetState(partStates[part], partCursor);
-      state = State::InPart;
+      endNested();
       return true;
     }
     if (inPart && name == "/" + partNames[part]) {
-      if (lastNestedWithValue > profile_.parts[part].nestedCount)
-        ReportRecordsNotShown(lastNestedWithValue, profile_.parts[part].nestedCount);
-      const bool any = std::any_of(reading.begin(), reading.end(), [](const std::string& v) { return !v.empty(); });
-      if (any || profile_.parts[part].emptyReadingsKept) {
-        std::string text;
-        for (const std::string& v : reading) text += CarryCommaField(v) + ",";
-        partTexts[part] += text;
-        if (partReadings[part]++ < profile_.parts[part].previewReadings) staged[partFields_[part]] += text;
-      }
-      reader.SetState(blockState, blockCursor);
-      state = State::Block;
+      endPart();
       return true;
     }
     return false;
@@ -413,6 +431,7 @@ void CSpecimenListDlg::ReadSpecimenSection() {
       if (moves(name)) reader.PassOverLine();
     });
   for (const std::string& line : *lines) reader.FeedLine(line);
+  if (state != State::Outside) endBlock();
   // Every specimen read gets its row, also beyond the grid's rows.
   grid_->LoadRecords(records);
   for (size_t i = 0; i < itemData.size(); ++i) grid_->SetItemData(static_cast<int>(i), itemData[i]);

@@ -81,7 +81,7 @@ void CSpecimenSectionView::OnLoadDataSheet() {
   // The sheet split into its scratch sections, the other lines to the
   // reader. The start-up has deleted the scratch files of an earlier run:
   // a section the sheet lacks has no file.
-  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, reader);
   setText(spec_.specimenSummary, sections_.Summary(kSpecimenSection));
   setText(spec_.graphSummary, sections_.Summary(kGraphSection));
   FillComboLists(*this, spec_.comboLists);

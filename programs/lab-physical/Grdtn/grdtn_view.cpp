@@ -58,7 +58,7 @@ void CGrdtnView::OnLoadDataSheet() {
   reader.SetState(state, 0, Recognition::NotCounted);
   for (const char* name : {"コメント", "コメント/"})
     reader.AddLineAction(name, [&reader, state] { reader.SetState(state, -1); });
-  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, reader);
   setText(kSieveSummary, sections_.Summary(kSieveSection));
   setText(kPassingSummary, sections_.Summary(kPassingSection));
   setText(kCurveSummary, sections_.Summary(kCurveSection));

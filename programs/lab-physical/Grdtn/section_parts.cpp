@@ -147,15 +147,16 @@ GridSectionContents ReadGridSection(plat::Window& dialog, const std::string& pat
   reader.AddSectionLine("/" + shape.groupBlock, state, shape.groupFirstTemplate);
   reader.AddSectionLine(shape.end, 0, 0);
   // A block's opening line starts its values afresh; its closing line
-  // hands them on when any was read.
+  // hands them on when any was read (also where the closing line is
+  // missing: before the block opens again, or at the sheet's end).
   reader.AddLineAction(shape.rowBlock, restart);
   reader.AddLineAction(shape.groupBlock, restart);
-  reader.AddLineAction("/" + shape.rowBlock, [&] {
+  reader.AddBlock(shape.rowBlock, "/" + shape.rowBlock, [&] {
     if (counted == 0) return;
     out.rows.emplace_back(staged.begin() + shape.firstRowField, staged.begin() + shape.lastRowField + 1);
     restart();
   });
-  reader.AddLineAction("/" + shape.groupBlock, [&] {
+  reader.AddBlock(shape.groupBlock, "/" + shape.groupBlock, [&] {
     if (counted == 0) return;
     for (int k = shape.firstGroupField; k <= shape.lastGroupField; ++k) out.rowsText += staged[k] + ",";
     restart();

@@ -219,7 +219,8 @@ protected:
     GridRecords measurements;
     ElementNameReader reader;
     // A block's items are staged and go into the next column at its closing
-    // tag; a block without one leaves its items staged for the next.
+    // tag; a block without one at the next block's opening tag, or at the
+    // sheet's end.
     RecordBlock block;
     block.firstField = 1;
     block.lastField = GridTable().fields;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/grid/list_grid.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-physical/Wrtnt/measurement_dlg.h"
 #include "programs/lab-physical/Wrtnt/specimen_section.h"
@@ -18,7 +18,6 @@ namespace {
 constexpr int kAddId = 1071;
 constexpr int kOverwriteId = 1072;
 constexpr int kDeleteId = 1073;
-constexpr size_t kLineBytes = 799;
 
 // A caption's width in the dialog font: full-width characters about 13
 // pixels, half-width ones 7.
@@ -115,7 +114,7 @@ void CSpecimenDlg::create() {
 bool CSpecimenDlg::onInitDialog() {
   // A missing file starts an empty grid.
   std::vector<std::string> lines;
-  if (auto read = plat::readBinaryLines(path_, kLineBytes)) lines = std::move(*read);
+  if (auto read = ReadSheetLines(path_)) lines = std::move(*read);
   const SpecimenSectionRead section = ParseSpecimenSection(lines, method_);
   if (section.mostStages > kStagesKept) ReportRecordsNotShown(section.mostStages, kStagesKept);
   GridRecords records(section.rows.begin(), section.rows.end());

@@ -76,8 +76,9 @@ SpecimenSectionRead ParseSpecimenSection(const std::vector<std::string>& lines, 
     staged.assign(static_cast<size_t>(n), std::string());
     reader.SetState(inStage, 0);
   });
-  reader.AddLineAction("/" + method.stageElement, [&] {
-    if (reader.state() != inStage) return;
+  // A stage, or a specimen, whose closing line is missing is kept all the
+  // same.
+  reader.AddBlock(method.stageElement, "/" + method.stageElement, [&] {
     if (stageCount <= kStagesKept) stages.push_back(staged);
     out.mostStages = std::max(out.mostStages, stageCount);
     reader.SetState(inSpecimen, specimenMatch);
@@ -85,14 +86,14 @@ SpecimenSectionRead ParseSpecimenSection(const std::vector<std::string>& lines, 
   reader.AddLineAction(method.afterStagesElement, [&] {
     if (reader.state() != 0) reader.SetState(inSpecimen, 0);
   });
-  reader.AddLineAction("/" + method.specimenElement, [&] {
-    if (reader.state() == 0) return;
+  reader.AddBlock(method.specimenElement, "/" + method.specimenElement, [&] {
     leaveSpecimen();
     row[kListField - 1] = MeasurementListOf(stages, n);
     out.rows.push_back(row);
     reader.SetState(0, 0);
   });
   for (const std::string& line : lines) reader.FeedLine(line);
+  reader.EndOfSheet();
   return out;
 }
 

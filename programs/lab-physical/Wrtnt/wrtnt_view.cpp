@@ -112,7 +112,7 @@ void CWrtntView::ReadSheet() {
   reader.AddSectionLine("試験結果", 0);
   reader.AddSectionLine("水分特性", pointState);
   reader.AddSectionLine("/試験結果", tailState);
-  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, [&reader](const std::string& line) { reader.FeedLine(line); });
+  sections_.SplitSheet(CurrentRun().g_strDataSheetPath, reader);
   grid_.LoadRecords(points);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/xml_text.h"
@@ -20,6 +21,21 @@ const std::string kNoField;
 constexpr const char* kEntryOpen = "グラフ基本情報";
 constexpr const char* kEntryClose = "/グラフ";
 constexpr int kTitleField = 3;
+
+// The field of an element of a flat entry (0: none). Its first element,
+// the graph number, starts the entry.
+int FlatEntryField(const std::string& name) {
+  static const std::pair<const char*, int> kNames[] = {
+      {"グラフ番号", 1},
+      {"繰り返し番号", 2}, {"繰返し番号", 2},
+      {"グラフタイトル", 3},
+      {"向き", 4},         {"グラフの向き", 4},
+      {"図ファイル名", 5}, {"イメージファイル名", 5},
+  };
+  for (const auto& [element, field] : kNames)
+    if (name == element) return field;
+  return 0;
+}
 
 }  // namespace
 
@@ -173,27 +189,42 @@ GraphSectionWriteResult WriteGraphSection(const std::string& windowsPath, const 
 std::vector<GraphEntry> ParseGraphSection(const std::vector<std::string>& lines, const GraphSectionFormat& format) {
   const DataSheetTemplateTable templates = GraphSectionTemplates(format);
   std::vector<GraphEntry> entries;
-  bool inside = false;
+  bool inside = false;  // within a "<グラフ基本情報>" entry
+  bool flat = false;    // within a flat entry
   int cursor = 0;
   GraphEntry staged;
+  auto endEntry = [&] {
+    if (!staged.isBlank()) entries.push_back(staged);
+    staged = {};
+    inside = flat = false;
+    cursor = 0;
+  };
   for (const std::string& line : lines) {
     if (line == "\r\n") continue;
     const std::string name = GetTextBetween(line, "<", ">");
     const std::string emptyName = GetTextBetween(line, "<", "/>");
     if (name == kEntryOpen) {
+      endEntry();
       inside = true;
-      cursor = 0;
-      staged = {};
       continue;
     }
     if (name == kEntryClose) {
-      inside = false;
-      cursor = 0;
-      if (!staged.isBlank()) entries.push_back(staged);
-      staged = {};
+      endEntry();
       continue;
     }
-    if (!inside) continue;
+    if (!inside) {
+      // A flat entry: its elements without "<グラフ基本情報>", from its graph
+      // number to the next one or the end of the graph element.
+      const bool emptyElement = FlatEntryField(name) == 0;
+      const int k = FlatEntryField(emptyElement ? emptyName : name);
+      if (k == 1) {
+        endEntry();
+        flat = true;
+      }
+      if (flat && k > 0)
+        staged.setField(k, emptyElement ? std::string() : DecodeXmlValue(TextBetween(line, ">", "<")));
+      continue;
+    }
     for (int i = cursor + 1; i <= templates.lastIndex(); ++i) {
       const int k = templates.fieldIndex(i);
       if (k <= 0) continue;
@@ -211,6 +242,7 @@ std::vector<GraphEntry> ParseGraphSection(const std::vector<std::string>& lines,
       }
     }
   }
+  if (flat) endEntry();
   return entries;
 }
 

@@ -115,6 +115,10 @@ GraphSectionWriteResult WriteGraphSection(const std::string& windowsPath, const 
 // binary mode, line end kept). An entry becomes a row only when at least
 // one of its values is not empty. Elements are taken in template order: an
 // element that comes before one already read in the same entry is ignored.
+// Entries held flat, without "<グラフ基本情報>" (each from its
+// "<グラフ番号>" to the next one or "</グラフ>", its other values named
+// 繰り返し番号, グラフタイトル, 向き and 図ファイル名 or as in the blocks),
+// are read too.
 std::vector<GraphEntry> ParseGraphSection(const std::vector<std::string>& lines,
                                           const GraphSectionFormat& format = {});
 

@@ -85,6 +85,19 @@ soil fixtures/full/d
   graphs
   trailer "沈下板 ｺﾒﾝﾄ &amp; 日本語"
 } | put fixtures/full/d/$W/Stplt.tmp
+# ... a graph added in the graph dialog: the section in the dialog's form
+{
+  header
+  reading 2017/05/03 12.5 1.20
+  reading abc "沈下 &lt;大&gt;" ""
+  reading "" "" ""
+  reading 2017/05/01 3.0 "0.80 &amp; 盛土"
+  echo '</測定結果>'
+  graph 1 1 盛土高さ経時変化図 0 GR0101.TIF
+  graph 2 1 沈下量経時変化図 0 GR0201.JPG
+  graph 3 1 追加の図 "" GR0301.TIF
+  trailer "沈下板 ｺﾒﾝﾄ &amp; 日本語"
+} | put expected/full_graph_added.tmp
 
 # graphs: the graph section as the graph dialog writes it (one block an
 # entry, in order).

@@ -120,7 +120,7 @@ TEST_F(GraphInfoDlgTest, LoadsTheScratchFileAndWritesItBackSorted) {
 // through. The summary is that of the first entry in order; a file of
 // which the dialog lists nothing leaves the form's summary as it was.
 TEST_F(GraphInfoDlgTest, AnOkWithTheRowsAsReadLeavesTheFile) {
-  const std::string unlisted = "<グラフ DTD_version=\"04\">\r\n<グラフ番号>3</グラフ番号>\r\n<向き>0</向き>\r\n</グラフ>\r\n";
+  const std::string unlisted = "<グラフ DTD_version=\"04\">\r\n<図の番号>3</図の番号>\r\n<図>GR0301.TIF</図>\r\n</グラフ>\r\n";
   const std::string text =
       block("2", "1", "圧縮曲線", "0", "GR0201.TIF") + unlisted + block("1", "1", "d-√t曲線", "1", "GR0101.TIF");
   writeScratch(text);
@@ -140,13 +140,13 @@ TEST_F(GraphInfoDlgTest, AnOkWithTheRowsAsReadLeavesTheFile) {
   EXPECT_EQ(form_.getText(1076), "11d-√t曲線1GR0101.TIF");
 
   writeScratch(unlisted);
-  form_.setText(1076, "3,0,");
+  form_.setText(1076, "3,GR0301.TIF,");
   EXPECT_TRUE(run([](CGraphInfoDlg& dlg) {
     EXPECT_EQ(dlg.grid().GetLastUsedRow(), 0);
     click(dlg, plat::IDOK);
   }));
   EXPECT_EQ(scratch(), unlisted);
-  EXPECT_EQ(form_.getText(1076), "3,0,");
+  EXPECT_EQ(form_.getText(1076), "3,GR0301.TIF,");
 }
 
 TEST_F(GraphInfoDlgTest, EntryFromAStandardTitleAndTheImageButtons) {

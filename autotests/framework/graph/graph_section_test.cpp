@@ -81,6 +81,27 @@ TEST(GraphSection, ReadingSkipsEmptyEntriesAndEarlierElements) {
   EXPECT_EQ(entries[0], (GraphEntry{"", "2", "T", "", "GR0002.TIF"}));
 }
 
+// Entries held flat, one after another in one graph element, are read as
+// the blocks are: each from its graph number, an empty element as an empty
+// value, the last ended by "</グラフ>" (or the end of the lines).
+TEST(GraphSection, ReadsEntriesHeldFlat) {
+  const std::vector<std::string> lines = {
+      "<グラフ DTD_version=\"04\">\r\n", "<グラフ番号>1</グラフ番号>\r\n", "<繰り返し番号>1</繰り返し番号>\r\n",
+      "<グラフタイトル>A &amp; B</グラフタイトル>\r\n", "<向き>0</向き>\r\n", "<図ファイル名>GR0101.TIF</図ファイル名>\r\n",
+      "<グラフ番号>2</グラフ番号>\r\n", "<繰り返し番号>1</繰り返し番号>\r\n", "<向き/>\r\n",
+      "<図ファイル名>GR0201.JPG</図ファイル名>\r\n", "</グラフ>\r\n",
+      // a block after them, and a flat entry the lines end in
+      "<グラフ DTD_version=\"04\">\r\n", "<グラフ基本情報>\r\n", "<グラフ番号>3</グラフ番号>\r\n",
+      "</グラフ基本情報>\r\n", "</グラフ>\r\n", "<グラフ番号>4</グラフ番号>\r\n", "<グラフタイトル>D</グラフタイトル>\r\n",
+  };
+  const auto entries = ParseGraphSection(lines);
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0], (GraphEntry{"1", "1", "A & B", "0", "GR0101.TIF"}));
+  EXPECT_EQ(entries[1], (GraphEntry{"2", "1", "", "", "GR0201.JPG"}));
+  EXPECT_EQ(entries[2], (GraphEntry{"3", "", "", "", ""}));
+  EXPECT_EQ(entries[3], (GraphEntry{"4", "", "D", "", ""}));
+}
+
 TEST(GraphSection, ValuesAreEscapedAndDecoded) {
   testing_support::TempDrives drives;
   const GraphEntry entry{"1", "1", "σ'<τ> & p", "0", "GR0101.TIF"};

@@ -115,9 +115,11 @@ void CShprmView::OnButtonTestRecord() {
   dlg.m_strEquilibriumLevel = getText(kEquilibriumLevel);
   dlg.m_strStartDifference = getText(kStartDifference);
   dlg.m_nDifferenceRule = getCheck(kAbsoluteRule) == 1 ? 1 : 0;
-  dlg.RatiosFollowStartDifference(ratioInputs_.Cause(*this) == ComputedCause::PersonChanged);
+  dlg.WorkOutEveryRatio(ratioInputs_.Cause(*this) == ComputedCause::PersonChanged ||
+                        NormalKind(m_nTestKind) != readingsKind_);
   if (dlg.doModal() != plat::IDOK) return;
   ratioInputs_.Followed(*this);
+  readingsKind_ = NormalKind(m_nTestKind);
   setText(kRecords, dlg.m_strRecords);
   m_bChanged = 1;
 }
@@ -245,6 +247,7 @@ void CShprmView::OnLoadDataSheet() {
   FillComboLists(*this, WordLists());
   lengthInputs_.Followed(*this);
   ratioInputs_.Followed(*this);
+  readingsKind_ = NormalKind(m_nTestKind);
 }
 
 // ---- OK: the writer -------------------------------------------------------------------

@@ -47,10 +47,11 @@ private:
 
   ScratchSection graphs_;  // the graph section between start-up and OK
   // L follows a person's change of the depths; the readings' ratios follow
-  // a person's change of Sp (since the sheet was read or the test record
-  // last took them).
+  // a person's change of Sp or of the kind (since the sheet was read or the
+  // test record last gave the readings back).
   ComputedInputs lengthInputs_;
   ComputedInputs ratioInputs_;
+  int readingsKind_ = 0;
   std::string importedMethod_;
 };
 

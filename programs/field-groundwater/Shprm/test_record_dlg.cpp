@@ -144,7 +144,8 @@ bool CTestRecordDlg::onInitDialog() {
 
   // The readings: complete groups of four (kind 0's fourth value is not
   // used); s worked out where it is missing (ho - h, as the readings were
-  // taken), the ratio from s where it is missing or Sp was changed.
+  // taken), the ratio from s where it is missing or Sp or the kind was
+  // changed.
   const std::vector<std::string> fields = SplitCommaFields(m_strRecords);
   const size_t complete = kind_ == 0 ? 3 : 4;
   GridRecords records;
@@ -156,7 +157,7 @@ bool CTestRecordDlg::onInitDialog() {
       const std::string s = Difference(r[1], false);
       if (!s.empty()) r[2] = s;
     }
-    if (kind_ == 1 && (r[3].empty() || ratiosFollowSp_)) {
+    if (kind_ == 1 && (r[3].empty() || everyRatio_)) {
       const std::string ratioText = Ratio(r[2]);
       if (!ratioText.empty()) r[3] = ratioText;
     }

@@ -12,7 +12,7 @@
 //   CTestRecordDlg dlg(kind);
 //   dlg.m_strRecords = ...; dlg.m_strEquilibriumLevel = ...;
 //   dlg.m_strStartDifference = ...; dlg.m_nDifferenceRule = 0 or 1;
-//   dlg.RatiosFollowStartDifference(a person changed Sp);
+//   dlg.WorkOutEveryRatio(a person changed Sp or the kind);
 //   if (dlg.doModal() == plat::IDOK) { dlg.m_strRecords, sorted by time }
 #include <memory>
 #include <optional>
@@ -59,10 +59,10 @@ public:
   // handed.
   int m_nDifferenceRule = 0;
 
-  // A person changed Sp since the readings were last worked out: the
-  // dialog opens with each reading's ratio worked out from its s (else a
-  // stored ratio stays and only a missing one is worked out).
-  void RatiosFollowStartDifference(bool follow) { ratiosFollowSp_ = follow; }
+  // A person changed Sp or the kind since the readings were last worked
+  // out: the dialog opens with each reading's ratio worked out from its s
+  // (else a stored ratio stays and only a missing one is worked out).
+  void WorkOutEveryRatio(bool every) { everyRatio_ = every; }
 
   int kind() const { return kind_; }
   int columns() const { return kind_ == 0 ? 3 : 4; }
@@ -102,7 +102,7 @@ private:
   // either; a focus pass leaves the values of the reading shown.
   ComputedInputs levelInput_;
   int ruleFollowed_ = 1;
-  bool ratiosFollowSp_ = false;
+  bool everyRatio_ = false;
   double ho_ = 0, sp_ = 0;
 };
 

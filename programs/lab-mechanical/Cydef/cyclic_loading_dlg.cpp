@@ -155,7 +155,7 @@ std::string CCyclicLoadingDlg::proposedCycleNo(int row, int column) const {
   if (column != 1 || row <= 1 || !m_bAutoIncrement) return {};
   const std::string before = grid_.Field(row - 1, 1);
   if (!StartsLikeNumber(before)) return {};
-  return std::to_string(TextToInt(before) + 1);
+  return std::to_string(TextToInt(before) + 1LL);  // INT_MAX + 1 without overflow
 }
 
 }  // namespace vemtra

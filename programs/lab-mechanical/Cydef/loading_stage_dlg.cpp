@@ -247,7 +247,7 @@ std::string CLoadingStageDlg::proposedStageNo(int row, int column) const {
   if (row != 1 || column <= 1 || !m_bAutoIncrement) return {};
   const std::string before = grid_.Field(column - 1, 1);
   if (!StartsLikeNumber(before)) return {};
-  return std::to_string(TextToInt(before) + 1);
+  return std::to_string(TextToInt(before) + 1LL);  // INT_MAX + 1 without overflow
 }
 
 void CLoadingStageDlg::refreshCycleSummary() { setText(kCycleSummary, CycleSummary(getText(kCycleText))); }

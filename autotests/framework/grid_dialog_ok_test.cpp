@@ -28,61 +28,117 @@ struct Case {
   const char* open;   // steps that open the dialog from the form
   const char* again;  // steps that open it again once it closed
   const char* caption;
-  int rows;          // the records it opens with (rows, or columns)
-  Entries noKey;     // typed without a key
-  Entries badKey;    // a key that is no number (none where the key is text)
-  Entries otherValue;  // a stored record's key with another value
-  const char* stored;  // the cell "ROW COL" of that value as stored...
-  const char* storedText;  // ...and its text
-  const char* shown;       // a cell clicked to show a record
-  Entry synced;            // then typed into a field of it and left
-  const char* syncedCell;  // where the record holds it
+  int rows;                              // the records it opens with (rows, or columns)
+  Entries noKey;                         // typed without a key
+  Entries badKey;                        // a key that is no number (none where the key is text)
+  Entries otherValue;                    // a stored record's key with another value
+  const char* stored;                    // the cell "ROW COL" of that value as stored...
+  const char* storedText;                // ...and its text
+  const char* shown;                     // a cell clicked to show a record
+  Entry synced;                          // then typed into a field of it and left
+  const char* syncedCell;                // where the record holds it
   const char* sheet = "round_trip.scn";  // the scenario whose drives hold a full sheet
 };
 
 const Case kCases[] = {
     // The graph dialog (row records, two number keys).
-    {"Cnscr", "click 1041\nfocus 1087\nkey Down\n", "click 1041\n", "Cnscr > グラフ情報", 3,
+    {"Cnscr",
+     "click 1041\nfocus 1087\nkey Down\n",
+     "click 1041\n",
+     "Cnscr > グラフ情報",
+     3,
      {{1003, "圧密曲線"}, {1002, "GR0101.TIF"}},
      {{1000, "x"}, {1001, "1"}, {1003, "圧密曲線"}},
      {{1000, "1"}, {1001, "1"}, {1003, "変えた題"}},
-     "1 3", "圧密量-時間", "1 1", {1003, "変えた題"}, "1 3"},
+     "1 3",
+     "圧密量-時間",
+     "1 1",
+     {1003, "変えた題"},
+     "1 3"},
     // The holes of the measurement dialog (column records, a number key).
-    {"Wtrrp", "click 1033\n", "click 1033\n", "Wtrrp > 測定データ", 2,
+    {"Wtrrp",
+     "click 1033\n",
+     "click 1033\n",
+     "Wtrrp > 測定データ",
+     2,
      {{1003, "0.12"}},
      {{1002, "x"}, {1003, "0.12"}},
      {{1002, "1"}, {1003, "0.12"}},
-     "2 1", "0.15", "1 1", {1003, "0.16"}, "2 1"},
+     "2 1",
+     "0.15",
+     "1 1",
+     {1003, "0.16"},
+     "2 1"},
     // The sieves of the sieve analysis (row records, a real key).
-    {"Grdtn", "click 1077\nfocus 1087\nkey Down\n", "click 1077\n", "Grdtn > ふるい分析", 3,
+    {"Grdtn",
+     "click 1077\nfocus 1087\nkey Down\n",
+     "click 1077\n",
+     "Grdtn > ふるい分析",
+     3,
      {{1026, "9"}},
      {{1025, "x"}, {1026, "9"}},
      {{1025, "75"}, {1026, "9"}},
-     "1 2", "1", "1 1", {1026, "9"}, "1 2"},
+     "1 2",
+     "1",
+     "1 1",
+     {1026, "9"},
+     "1 2"},
     // The consolidation stages (column records, a text key).
-    {"Trxun", "cell 1087 2 1 click\nclick 1020\n", "click 1020\n", "Trxun > 圧密過程", 1,
+    {"Trxun",
+     "cell 1087 2 1 click\nclick 1020\n",
+     "click 1020\n",
+     "Trxun > 圧密過程",
+     1,
      {{1001, "210"}},
      {},
      {{1000, "1"}, {1001, "210"}},
-     "2 1", "200", "1 1", {1001, "210"}, "2 1"},
+     "2 1",
+     "200",
+     "1 1",
+     {1001, "210"},
+     "2 1"},
     // One level down: a specimen's consolidation readings (a real key).
-    {"Dbshr", "click 1078\ncell 1087 1 1 click\nclick 1062\nfocus 1087\nkey Down\n", "click 1062\n", "Dbshr > 供試体 > 圧密過程", 3,
+    {"Dbshr",
+     "click 1078\ncell 1087 1 1 click\nclick 1062\nfocus 1087\nkey Down\n",
+     "click 1062\n",
+     "Dbshr > 供試体 > 圧密過程",
+     3,
      {{1005, "0.099"}},
      {{1003, "x"}, {1005, "0.099"}},
      {{1003, "1"}, {1005, "0.099"}},
-     "2 3", "0.052", "2 1", {1005, "0.099"}, "2 3"},
+     "2 3",
+     "0.052",
+     "2 1",
+     {1005, "0.099"},
+     "2 3"},
     // One level down: a specimen's measurement stages (column records).
-    {"Wrtnt", "click 1016\ncell 1087 1 1 click\nclick 1000\n", "click 1000\n", "Wrtnt > 吸引法加圧法 > 測定", 2,
+    {"Wrtnt",
+     "click 1016\ncell 1087 1 1 click\nclick 1000\n",
+     "click 1000\n",
+     "Wrtnt > 吸引法加圧法 > 測定",
+     2,
      {{1006, "77"}},
      {{1005, "x"}, {1006, "77"}},
      {{1005, "1"}, {1006, "77"}},
-     "2 1", "10", "1 1", {1006, "77"}, "2 1"},
+     "2 1",
+     "10",
+     "1 1",
+     {1006, "77"},
+     "2 1"},
     // One level down: a specimen's loading stages (column records).
-    {"Cydef", "click 1097\ncell 1087 1 1 click\nclick 1097\n", "click 1097\n", "Cydef > 供試体 > 載荷", 3,
+    {"Cydef",
+     "click 1097\ncell 1087 1 1 click\nclick 1097\n",
+     "click 1097\n",
+     "Cydef > 供試体 > 載荷",
+     3,
      {{1001, "0.77"}},
      {{1000, "x"}, {1001, "0.77"}},
      {{1000, "1"}, {1001, "0.77"}},
-     "2 1", "0.01", "1 1", {1001, "0.77"}, "2 1"},
+     "2 1",
+     "0.01",
+     "1 1",
+     {1001, "0.77"},
+     "2 1"},
 };
 
 scenario::Result run(const Case& c, const std::string& steps) {

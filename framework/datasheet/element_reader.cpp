@@ -175,6 +175,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
   if (stopped_ || line == "\r\n") return;
   line_ = &line;
   const std::string_view name = TextBetween(line, "<", ">");
+  if (!firstLineRead_) lookAtFirstLine(line, name);
   if (std::find(endLines_.begin(), endLines_.end(), name) != endLines_.end()) {
     stopped_ = true;
     return;

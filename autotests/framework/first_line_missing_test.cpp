@@ -36,7 +36,7 @@ std::vector<std::pair<std::string, std::string>> BaseFolderFiles(const fs::path&
 }
 
 struct Save {
-  int damageTold = 0;  // messages 4049
+  int damageTold = 0;   // messages 4049
   bool closed = false;  // OK closed the program
   std::string sheet;    // the sheet afterwards
 };

@@ -221,8 +221,9 @@ private:
   int state_ = 0;
   int match_ = 0;
   bool stopped_ = false;
-  bool firstLineRead_ = false;  // a line other than blanks was fed
   bool passOver_ = false;  // set by the running line action
+  // A line other than blanks was fed.
+  bool firstLineRead_ = false;
   std::vector<LineCapture> captures_;
   const LineCapture* capturing_ = nullptr;  // the passage being handed on
   std::vector<std::string> endLines_;

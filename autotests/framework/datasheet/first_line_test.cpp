@@ -29,8 +29,8 @@ struct ReaderCase {
 };
 
 TEST(FirstLine, TheReaderReadsTheHeadAsIfTheLineWereThere) {
-  const DataSheetTemplateTable head({Open("試験情報"), Field("地点", 1), Field("深さ", 2), Open("測定"),
-                                     Field("値", 3), Close("測定"), Close("試験情報")});
+  const DataSheetTemplateTable head({Open("試験情報"), Field("地点", 1), Field("深さ", 2), Open("測定"), Field("値", 3),
+                                     Close("測定"), Close("試験情報")});
   const ReaderCase cases[] = {
       {"whole sheet", {"<試験情報>", "<地点>A</地点>", "<深さ>2</深さ>"}, true, "A", "2", false},
       {"line lost", {"<地点>A</地点>", "<深さ>2</深さ>"}, true, "A", "2", true},
@@ -47,8 +47,10 @@ TEST(FirstLine, TheReaderReadsTheHeadAsIfTheLineWereThere) {
     std::vector<std::string> values(4);
     ElementNameReader r;
     const int state = r.AddState(head, [&](int k, const std::string& v, bool) { values[k] = v; });
-    if (c.sectionLine) r.AddSectionLine("試験情報", state);
-    else r.SetState(state, 0, Recognition::NotCounted);
+    if (c.sectionLine)
+      r.AddSectionLine("試験情報", state);
+    else
+      r.SetState(state, 0, Recognition::NotCounted);
     for (const std::string& line : c.lines) r.FeedLine(line);
     EXPECT_EQ(values[1], c.place);
     EXPECT_EQ(values[2], c.depth);
@@ -99,14 +101,26 @@ TEST_F(FirstLineSplit, ASectionThatStartsAtTheLineTakesItBack) {
   SectionFileSpec measurements{"\\A0002.tmp", {"測定", "/測定"}};
   const std::vector<SectionFileSpec> specs = {{"\\A0001.tmp", {"試験情報", "/較正"}}, measurements};
   const SplitCase cases[] = {
-      {"whole sheet", {"<試験情報>", "<較正>", "<k>1</k>", "</較正>", "</試験情報>"},
-       "<試験情報>\r\n<較正>\r\n<k>1</k>\r\n</較正>\r\n", {"</試験情報>"}, false},
-      {"line lost", {"<較正>", "<k>1</k>", "</較正>", "</試験情報>"},
-       "<試験情報>\r\n<較正>\r\n<k>1</k>\r\n</較正>\r\n", {"</試験情報>"}, true},
-      {"line lost, LF line ends", {"<較正>\n", "<k>1</k>\n", "</較正>\n"}, "<試験情報>\n<較正>\n<k>1</k>\n</較正>\n",
-       {}, true},
-      {"a stray section before the line", {"<測定>", "</測定>", "<試験情報>", "<較正>", "</較正>"},
-       "<試験情報>\r\n<較正>\r\n</較正>\r\n", {}, false},
+      {"whole sheet",
+       {"<試験情報>", "<較正>", "<k>1</k>", "</較正>", "</試験情報>"},
+       "<試験情報>\r\n<較正>\r\n<k>1</k>\r\n</較正>\r\n",
+       {"</試験情報>"},
+       false},
+      {"line lost",
+       {"<較正>", "<k>1</k>", "</較正>", "</試験情報>"},
+       "<試験情報>\r\n<較正>\r\n<k>1</k>\r\n</較正>\r\n",
+       {"</試験情報>"},
+       true},
+      {"line lost, LF line ends",
+       {"<較正>\n", "<k>1</k>\n", "</較正>\n"},
+       "<試験情報>\n<較正>\n<k>1</k>\n</較正>\n",
+       {},
+       true},
+      {"a stray section before the line",
+       {"<測定>", "</測定>", "<試験情報>", "<較正>", "</較正>"},
+       "<試験情報>\r\n<較正>\r\n</較正>\r\n",
+       {},
+       false},
       {"line lost, another section first", {"<測定>", "</測定>", "</試験情報>"}, "(none)", {"</試験情報>"}, true},
   };
   for (const SplitCase& c : cases) {

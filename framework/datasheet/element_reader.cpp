@@ -230,6 +230,7 @@ void ElementNameReader::FeedLine(const std::string& line) {
   if (stopped_ || line == "\r\n") return;
   line_ = &line;
   const std::string_view name = TextBetween(line, "<", ">");
+  if (!firstLineRead_) lookAtFirstLine(line, name);
   // A block opened again before it was closed: what it holds so far is its
   // record.
   if (!blocks_.empty()) followBlocks(name);

@@ -37,6 +37,14 @@
 // A whole-line state (AddLineState) takes every line read in it as it
 // stands until a line action or section line switches the reader on; a
 // text action may enter it at a line holding a mark anywhere, a value too.
+//
+// A data sheet begins with "<試験情報>". Where the first line read (blank
+// lines aside) is not it but a line of the sheet's head (one that a
+// template after "<試験情報>" in a state's table names), that line was lost
+// (a hand edit, another tool): the reader notes the damage
+// (SheetDamage::FirstLineMissing), runs the line action of "試験情報" and
+// switches as its section line would (where they are added; the section
+// line uncounted), then reads the line on.
 #include <functional>
 #include <map>
 #include <string>
@@ -222,6 +230,7 @@ private:
     std::function<void()> action = {};
   };
   void enterSection(const Section& section);
+  void lookAtFirstLine(const std::string& line, std::string_view name);
   bool captureLine(const std::string& line, std::string_view name);
   bool closesBlock(const State& st, std::string_view name) const;
   bool opensBlock(const State& st, std::string_view name) const;
@@ -238,6 +247,8 @@ private:
   int match_ = 0;
   bool stopped_ = false;
   bool passOver_ = false;  // set by the running line action
+  // A line other than blanks was fed.
+  bool firstLineRead_ = false;
   std::vector<LineCapture> captures_;
   const LineCapture* capturing_ = nullptr;  // the passage being handed on
   std::vector<std::string> endLines_;

@@ -74,6 +74,8 @@ void SectionFiles::BeginSplit() {
   parts_.assign(specs_.size(), Part{});
   open_ = -1;
   started_ = false;
+  firstLineRead_ = false;
+  firstLineDoubtful_ = false;
   dropping_ = false;
   surplus_ = 0;
 }
@@ -169,6 +171,7 @@ void SectionFiles::Take(size_t i, const std::string& line) {
 
 bool SectionFiles::FeedLine(const std::string& line) {
   const std::string_view name = TextBetween(line, "<", ">");
+  if (!firstLineRead_ || firstLineDoubtful_) lookAtFirstLine(line, name);
   if (StrayStart(name)) return false;
   if (!startName_.empty() && !started_) {
     if (name != startName_) return true;
@@ -223,6 +226,7 @@ bool SectionFiles::TakeLine(const std::string& line, std::string_view name) {
 }
 
 void SectionFiles::EndSplit() {
+  if (firstLineDoubtful_) NoteSheetDamage(SheetDamage::FirstLineMissing);
   open_ = -1;
   for (size_t i = 0; i < parts_.size(); ++i)
     if (parts_[i].met) sections_[i].StoreBytes(plat::encodeCp932(parts_[i].text));
@@ -260,6 +264,43 @@ bool SectionFiles::AnyPresent() const {
 
 void SectionFiles::AddAllTo(DataSheetWriter& writer) const {
   for (size_t i = 0; i < sections_.size(); ++i) AddTo(writer, i);
+}
+
+// A sheet whose "<試験情報>" was lost (see StartAt).
+void SectionFiles::lookAtFirstLine(const std::string& line, std::string_view name) {
+  constexpr std::string_view kFirst = "試験情報";
+  if (firstLineDoubtful_) {
+    if (name == kFirst) firstLineDoubtful_ = false;  // the lines before it were strays
+    return;
+  }
+  if (line.find_first_not_of(" \t\r\n") == std::string::npos) return;
+  firstLineRead_ = true;
+  if (name.empty() || name == kFirst) return;
+  int opens = -1;
+  bool hangs = startName_ == kFirst;
+  for (size_t i = 0; i < specs_.size(); ++i) {
+    const SectionBounds& b = specs_[i].bounds;
+    hangs = hangs || Named(b.startsAfter, kFirst);
+    if (opens < 0 && IsStartName(b, kFirst)) opens = static_cast<int>(i);
+  }
+  if (!hangs && opens < 0) return;
+  // A line that starts a section or closes the sheet may stand before the
+  // first line (a stray): the line is missing only if the split ends
+  // without it.
+  if (StartingSection(name) >= 0 || ClosesTheSheet(name)) {
+    firstLineDoubtful_ = true;
+    return;
+  }
+  NoteSheetDamage(SheetDamage::FirstLineMissing);
+  for (size_t i = 0; i < specs_.size(); ++i)
+    if (Named(specs_[i].bounds.startsAfter, kFirst)) parts_[i].mayStart = true;
+  if (startName_ == kFirst) started_ = true;
+  if (opens < 0) return;
+  // The section as the line would have opened it (uncounted: it was not read).
+  const size_t end = line.find_last_not_of("\r\n") + 1;
+  open_ = opens;
+  parts_[static_cast<size_t>(opens)].met = true;
+  Take(static_cast<size_t>(opens), "<" + std::string(kFirst) + ">" + line.substr(end));
 }
 
 }  // namespace vemtra

@@ -178,6 +178,14 @@ public:
   // Lines before the first line named `name` ("試験情報") are no one's:
   // FeedLine drops them (empty: every line counts).
   void StartAt(std::string name) { startName_ = std::move(name); }
+  // A sheet begins with "<試験情報>". Where the split hangs on that line
+  // (StartAt, startsAfter, or a section that starts at it) and the first
+  // line fed (blank lines aside) is an element's line that is neither it
+  // nor a line that starts a section or closes the sheet, the line was lost:
+  // FeedLine notes the damage (SheetDamage::FirstLineMissing) and goes on as
+  // if it had been read first, a section that starts at it taking it too.
+  // A first line that starts a section or closes the sheet may be a stray
+  // before "<試験情報>": EndSplit notes the damage when the line never came.
   // An occurrence of an in-turn start name after the last of its sections
   // (more blocks than the program holds) is dropped, and so are the lines
   // after it up to the next line a section takes (or a blank line), one
@@ -228,6 +236,7 @@ private:
   void Take(size_t i, const std::string& line);
   bool TakeLine(const std::string& line, std::string_view name);
   bool InTurnStart(std::string_view name) const;
+  void lookAtFirstLine(const std::string& line, std::string_view name);
 
   std::vector<SectionFileSpec> specs_;
   std::vector<ScratchSection> sections_;
@@ -235,6 +244,10 @@ private:
   int open_ = -1;
   std::string startName_;
   bool started_ = false;
+  bool firstLineRead_ = false;  // a line other than blanks was fed
+  // The first line started a section or closed the sheet: "<試験情報>"
+  // may still come after it.
+  bool firstLineDoubtful_ = false;
   bool dropSurplus_ = false;
   std::vector<std::string> resumeNames_;
   bool dropping_ = false;  // within a surplus block

@@ -72,6 +72,9 @@ full_sheet() {
 base fixtures/full/d
 full_sheet | put "fixtures/full/d/$W/Mccpt.tmp"
 full_sheet | put expected/full.tmp
+# nofirst: the full sheet without its first line "<試験情報>"
+base fixtures/nofirst/d
+full_sheet | tail -n +2 | put "fixtures/nofirst/d/$W/Mccpt.tmp"
 base fixtures/comments/d
 { header 1 20 1.5 "" "" "" "" "" 晴; block 0.20 1 12 18 1.8 ""
   echo '<グラフ DTD_version="04">'; echo "<グラフ基本情報>"; echo "<グラフ番号></グラフ番号>"; echo "<繰返し番号></繰返し番号>"

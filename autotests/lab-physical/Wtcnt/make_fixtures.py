@@ -34,7 +34,7 @@ FULL = sheet([S1, S2, S3], "27.9", "自然含水比 <炉乾燥> & 110℃")
 GAP = sheet([S1, BLANK, S3], "27.95", "")
 
 reset()
-for f in ("full", "new", "gap", "four", "selfclose", "settings"):
+for f in ("full", "new", "gap", "four", "selfclose", "settings", "nolastw"):
     put(work(f, ED) + "/VeskSiti.tmp", SITE)
 put(work("full", ED) + "/Wtcnt.tmp", FULL)
 put(work("gap", ED) + "/Wtcnt.tmp", GAP)
@@ -42,6 +42,8 @@ put(work("four", ED) + "/Wtcnt.tmp", sheet([S1, S2, S3, S1], "27.9", "four"))
 selfclose = [line.replace("<mc></mc>", "<mc/>").replace("<w></w>", "<w/>")
              for line in sheet([S1[:3]], "", "")]
 put(work("selfclose", ED) + "/Wtcnt.tmp", selfclose)
+# Sample 1 without its last item <w>: its closing tag ends it.
+put(work("nolastw", ED) + "/Wtcnt.tmp", [line for i, line in enumerate(FULL) if i != 6])
 put(work("settings", ED) + "/Vav.ndx", ["Ptden,1,1,0,0,$", "Wtcnt,2,1,1,1,$kept,1", "_"])
 blocked(ED, "Wtcnt")
 put("expected/gap.tmp", GAP)
@@ -52,3 +54,4 @@ put("expected/typed.tmp", sheet([["A-1", "50", "45", "20", "20"], ["A-2", "", ""
 # A value typed before the key of sample A-3, overwritten into it.
 put("expected/typed_before_key.tmp",
     sheet([["A-3", "85.40"] + S1[2:], S2, S3], "27.9", "自然含水比 <炉乾燥> & 110℃"))
+put("expected/nolastw.tmp", sheet([S1[:4], S2, S3], "27.9", "自然含水比 <炉乾燥> & 110℃"))

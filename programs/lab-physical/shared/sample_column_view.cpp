@@ -155,11 +155,14 @@ void CSampleColumnView::OnLoadDataSheet() {
   const DataSheetTemplateTable& table = *spec_.table;
   GridRecords samples;
   ElementNameReader reader;
-  // A sample goes into the next grid column when its last item is read; the
-  // mean and the comment fill their fields.
+  // A sample goes into the next grid column when its last item is read, or
+  // at its closing tag when that item is missing; the mean and the comment
+  // fill their fields.
   RecordBlock block;
   block.firstField = 1;
   block.lastField = spec_.grid.fields;
+  block.closeTemplate = BlockSpan(table, kSampleBlock).last;
+  block.endAtLastField = true;
   block.onRecord = [&samples](const std::vector<std::string>& record) { samples.push_back(record); };
   const int blocks = reader.AddRecordBlockState(table, ControlSink(*this, table), block);
   reader.SetState(blocks, 0, Recognition::NotCounted);

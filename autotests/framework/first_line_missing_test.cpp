@@ -1,0 +1,106 @@
+// A sheet whose first line "<試験情報>" was lost (a hand edit, another
+// tool) is read as if the line were there: every program, on each of its
+// fixture sheets without that line, tells message 4049 once at start-up,
+// and OK writes what OK writes on the whole sheet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/app/data_sheet_app.h"
+#include "framework/app/program_registry.h"
+#include "framework/app/program_table.h"
+#include "platform/text/cp932.h"
+#include "support/test_support.h"
+
+using namespace vemtra;
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing_support::firstDifference;
+using testing_support::readHostFile;
+
+// The files of a fixture's base folder but the sheet, by their paths in it.
+std::vector<std::pair<std::string, std::string>> BaseFolderFiles(const fs::path& sheet) {
+  std::vector<std::pair<std::string, std::string>> files;
+  const fs::path base = sheet.parent_path().parent_path();
+  for (const auto& e : fs::recursive_directory_iterator(base))
+    if (e.is_regular_file() && e.path() != sheet)
+      files.emplace_back(fs::relative(e.path(), base).generic_string(), readHostFile(e.path().string()));
+  return files;
+}
+
+struct Save {
+  int damageTold = 0;   // messages 4049
+  bool closed = false;  // OK closed the program
+  std::string sheet;    // the sheet afterwards
+};
+
+// The program started on `sheet` beside the fixture's other files, then OK.
+Save StartAndOk(const ProgramModule& module, const ProgramInfo& info,
+                const std::vector<std::pair<std::string, std::string>>& folder, const std::string& sheet) {
+  const std::string base = "Brenhol/Vemtra" + std::to_string(info.edition) + "/";
+  const std::string sheetFile = base + "A" + std::to_string(info.edition) + "/" + info.id + ".tmp";
+  testing_support::TempDrives drives;
+  for (const auto& [path, bytes] : folder) drives.writeBytes('C', base + path, bytes);
+  drives.writeBytes('C', sheetFile, sheet);
+  Save result;
+  {
+    CDataSheetApp app(module);
+    app.InitInstance();
+    for (const auto& m : drives.backend.messages) result.damageTold += m.number == 4049 ? 1 : 0;
+    if (app.running()) {
+      CDataSheetView& view = *app.view();
+      for (const auto& c : view.controls())
+        if (c->kind == plat::ControlKind::Button && c->text == "OK") {
+          view.clickButton(c->id);
+          break;
+        }
+    }
+    result.closed = !app.running();
+    if (app.running()) app.CloseFrame();
+  }
+  result.sheet = readHostFile(drives.hostPath('C', sheetFile));
+  return result;
+}
+
+TEST(FirstLineMissing, EveryProgramReadsTheSheetAsIfTheLineWereThere) {
+  const std::string firstLine = plat::encodeCp932("<試験情報>\r\n");
+  int programs = 0, sheets = 0;
+  for (const ProgramInfo& info : allPrograms()) {
+    const ProgramModule* module = findModule(info.id);
+    if (!module) continue;
+    ++programs;
+    const std::string sheetName = std::string(info.id) + ".tmp";
+    std::vector<fs::path> paths;
+    for (const auto& e : fs::recursive_directory_iterator(testing_support::autotestsDir()))
+      if (e.is_regular_file() && e.path().filename() == sheetName) paths.push_back(e.path());
+    std::sort(paths.begin(), paths.end());
+    std::set<std::string> done;  // a sheet met in several fixtures is tried once
+    for (const fs::path& path : paths) {
+      const std::string whole = readHostFile(path.string());
+      if (!whole.starts_with(firstLine) || !done.insert(whole).second) continue;
+      const std::string rest = whole.substr(firstLine.size());
+      if (rest.find_first_not_of(" \t\r\n") == std::string::npos) continue;  // nothing but the line
+      SCOPED_TRACE(path.string());
+      const auto folder = BaseFolderFiles(path);
+      const Save plain = StartAndOk(*module, info, folder, whole);
+      const Save damaged = StartAndOk(*module, info, folder, rest);
+      ++sheets;
+      EXPECT_EQ(plain.damageTold, 0);
+      EXPECT_EQ(damaged.damageTold, 1);
+      EXPECT_EQ(damaged.closed, plain.closed);
+      EXPECT_TRUE(damaged.sheet == plain.sheet)
+          << firstDifference(plain.sheet, damaged.sheet, "whole sheet", "without its first line");
+    }
+  }
+  EXPECT_EQ(programs, static_cast<int>(testing_support::programFolderIds().size()));
+  EXPECT_GT(sheets, 150);
+}
+
+}  // namespace

@@ -232,9 +232,9 @@ void ElementNameReader::FeedLine(const std::string& line) {
   const std::string_view name = TextBetween(line, "<", ">");
   if (!firstLineRead_) lookAtFirstLine(line, name);
   // A block opened again before it was closed: what it holds so far is its
-  // record.
+  // record. So for a record block too, whichever state reads the line (the
+  // block's inner parts may be read in states of their own).
   if (!blocks_.empty()) followBlocks(name);
-  // (It may be read in a state of its own inner parts.)
   for (State& st : states_)
     if (st.blockOpen && opensBlock(st, name)) {
       if (st.blockRead) endBlock(st);

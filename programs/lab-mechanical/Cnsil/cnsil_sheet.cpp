@@ -71,19 +71,14 @@ SheetContents ParseSheet(const std::string& bytes) {
     });
   };
   on("試験情報", [&] { reader.SetState(header, 0, Recognition::NotCounted); });
-  on("載荷", [&] {
-    readingCount = 0;
-    std::fill(staged.begin(), staged.end(), std::string());
-    readings.clear();
-    reader.SetState(stage, 0, Recognition::NotCounted);
-  });
-  on("圧密量測定", [&] {
-    for (auto& v : reading) v.clear();
-    reader.SetState(readingState, 0, Recognition::NotCounted);
-  });
-  // A stage, or a reading, whose closing line is missing is kept all the
-  // same.
-  reader.AddBlock("圧密量測定", "/圧密量測定", [&] {
+  // A reading ends at its closing line and, where that line is missing, at
+  // the next reading, at a stage's own element, at the stage's end or at
+  // the sheet's end; a stage at its closing line, the next stage or the
+  // sheet's end. So a block whose closing tag was deleted is kept.
+  bool readingOpen = false, stageOpen = false;
+  auto endReading = [&] {
+    if (!readingOpen) return;
+    readingOpen = false;
     // A value holding a comma (a sheet written by hand) stays one field.
     for (const auto& v : reading) {
       readings += CarryCommaField(v) + ",";
@@ -91,15 +86,40 @@ SheetContents ParseSheet(const std::string& bytes) {
     }
     readingCount++;
     reader.SetState(stage, 0, Recognition::NotCounted);
-  });
-  reader.AddBlock("載荷", "/載荷", [&] {
+  };
+  auto endStage = [&] {
+    endReading();
+    if (!stageOpen) return;
+    stageOpen = false;
     // A stage block without readings is a stage all the same.
     out.stages.push_back(staged);
     out.readings.push_back(readings);
     std::fill(staged.begin(), staged.end(), std::string());
     readings.clear();
     reader.SetState(0, 0, Recognition::NotCounted);
+  };
+  on("載荷", [&] {
+    endStage();
+    stageOpen = true;
+    readingCount = 0;
+    std::fill(staged.begin(), staged.end(), std::string());
+    readings.clear();
+    reader.SetState(stage, 0, Recognition::NotCounted);
   });
+  on("圧密量測定", [&] {
+    endReading();
+    readingOpen = true;
+    for (auto& v : reading) v.clear();
+    reader.SetState(readingState, 0, Recognition::NotCounted);
+  });
+  on("/圧密量測定", endReading);
+  on("/載荷", endStage);
+  const DataSheetTemplateTable& readingTable = ReadingTable();
+  for (int i = 0; i <= StageTable().lastIndex(); ++i) {
+    const std::string name = DataSheetTemplateTable::ElementName(StageTable().templateAt(i));
+    if (StageTable().fieldIndex(i) > 0 && TemplateNamed(readingTable, name) < 0)
+      reader.AddElementAction(name, endReading);
+  }
   // The results follow the stages, or the header when there are none.
   on("試験結果", [&] { reader.SetState(trailer, 0, Recognition::NotCounted); });
   on("/試験情報", [&] {
@@ -115,7 +135,7 @@ SheetContents ParseSheet(const std::string& bytes) {
     raw = &line;
     reader.FeedLine(plat::decodeCp932(line));
   }
-  reader.EndOfSheet();
+  endStage();
   if (graphFound) out.graphSection = graph;
   return out;
 }

@@ -5,6 +5,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
@@ -112,6 +113,8 @@ void CWrtntView::ReadSheet() {
   reader.AddSectionLine("試験結果", 0);
   reader.AddSectionLine("水分特性", pointState);
   reader.AddSectionLine("/試験結果", tailState);
+  // (Also where "</試験結果>" is missing: the comment follows "</試験情報>".)
+  reader.AddSectionLine("/試験情報", tailState, TemplateIndex(TailTable(), CloseTag("試験情報")));
   sections_.SplitSheet(CurrentRun().g_strDataSheetPath, reader);
   grid_.LoadRecords(points);
 }

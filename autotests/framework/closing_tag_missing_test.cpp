@@ -17,6 +17,7 @@
 #include "framework/app/program_table.h"
 #include "framework/text/text_helpers.h"
 #include "platform/text/cp932.h"
+#include "support/sheet_walk.h"
 #include "support/test_support.h"
 
 using namespace vemtra;
@@ -26,6 +27,8 @@ namespace {
 
 using testing_support::linesOf;
 using testing_support::readHostFile;
+using testing_support::SheetRun;
+using testing_support::startOnSheetAndOk;
 
 std::string WithoutLineEnd(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
@@ -54,56 +57,6 @@ std::vector<std::string> Missing(const std::string& in, const std::string& out) 
   return missing;
 }
 
-struct Start {
-  int told = 0;  // messages 4049
-  bool closed = false;
-  std::string sheet;  // after OK
-};
-
-class ClosingTagMissing {
-public:
-  ClosingTagMissing(const ProgramModule& module, const ProgramInfo& info, const fs::path& sheet)
-      : module_(module), info_(info) {
-    const fs::path base = sheet.parent_path().parent_path();
-    for (const auto& e : fs::recursive_directory_iterator(base))
-      if (e.is_regular_file() && e.path() != sheet)
-        files_.emplace_back(fs::relative(e.path(), base).generic_string(), readHostFile(e.path().string()));
-  }
-
-  // Started on the sheet, then OK.
-  Start StartAndOk(const std::string& sheet) const {
-    testing_support::TempDrives drives("/dev/shm");
-    const std::string year = std::to_string(info_.edition);
-    const std::string base = "Brenhol/Vemtra" + year + "/";
-    for (const auto& [path, bytes] : files_) drives.writeBytes('C', base + path, bytes);
-    const std::string sheetFile = base + "A" + year + "/" + info_.id + ".tmp";
-    drives.writeBytes('C', sheetFile, sheet);
-    Start run;
-    {
-      CDataSheetApp app(module_);
-      app.InitInstance();
-      for (const auto& m : drives.backend.messages) run.told += m.number == 4049 ? 1 : 0;
-      if (app.running()) {
-        CDataSheetView& view = *app.view();
-        for (const auto& c : view.controls())
-          if (c->kind == plat::ControlKind::Button && c->text == "OK") {
-            view.clickButton(c->id);
-            break;
-          }
-      }
-      run.closed = !app.running();
-      if (app.running()) app.CloseFrame();
-    }
-    run.sheet = readHostFile(drives.hostPath('C', sheetFile));
-    return run;
-  }
-
-private:
-  const ProgramModule& module_;
-  const ProgramInfo& info_;
-  std::vector<std::pair<std::string, std::string>> files_;  // the base folder but the sheet
-};
-
 // A program's fixture sheets, the largest first (those of most blocks).
 std::vector<fs::path> LargestSheets(const std::string& id, size_t count) {
   const std::string marker = plat::encodeCp932("<試験情報>");
@@ -128,10 +81,10 @@ TEST(ClosingTagMissing, EveryBlockKeepsItsValuesAndTheSheetIsTold) {
     if (!module) continue;
     ++programs;
     for (const fs::path& path : LargestSheets(info.id, 2)) {
-      const ClosingTagMissing program(*module, info, path);
+      const auto folder = testing_support::baseFolderFiles(path);
       const std::string bytes = readHostFile(path.string());
-      const Start whole = program.StartAndOk(bytes);
-      if (!whole.closed || whole.told > 0) continue;  // a fixture damaged or refused on purpose
+      const SheetRun whole = startOnSheetAndOk(*module, info, folder, bytes, "/dev/shm");
+      if (!whole.closed || whole.damageTold > 0) continue;  // a fixture damaged or refused on purpose
       // Values the program drops from the whole sheet too are not the
       // deletion's doing.
       const std::vector<std::string> dropped = Missing(bytes, whole.sheet);
@@ -149,9 +102,9 @@ TEST(ClosingTagMissing, EveryBlockKeepsItsValuesAndTheSheetIsTold) {
         for (size_t j = 0; j < lines.size(); ++j)
           if (j != i) damaged += lines[j];
         ++deletions;
-        const Start run = program.StartAndOk(damaged);
+        const SheetRun run = startOnSheetAndOk(*module, info, folder, damaged, "/dev/shm");
         const std::string where = path.string() + " without line " + std::to_string(i + 1) + " " + text;
-        EXPECT_EQ(run.told, 1) << where;
+        EXPECT_EQ(run.damageTold, 1) << where;
         if (!run.closed) {
           ADD_FAILURE() << where << ": OK did not close the program";
           continue;

@@ -21,6 +21,7 @@
 #include "framework/app/run_state.h"
 #include "framework/text/text_helpers.h"
 #include "platform/text/cp932.h"
+#include "support/sheet_walk.h"
 #include "support/test_support.h"
 
 using namespace vemtra;
@@ -127,15 +128,7 @@ private:
         if (m.number == 4046) ++result.unreadableTold;
       }
       result.keptAtStart = readHostFile(host) == before;
-      if (app.running()) {
-        CDataSheetView& view = *app.view();
-        for (const auto& c : view.controls())
-          if (c->kind == plat::ControlKind::Button && c->text == "OK") {
-            view.clickButton(c->id);
-            break;
-          }
-      }
-      result.closed = !app.running();
+      result.closed = testing_support::pressFormOk(app);
       if (app.running()) app.CloseFrame();
     }
     result.sheet = readHostFile(host);

@@ -15,6 +15,7 @@
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
 #include "platform/text/cp932.h"
+#include "support/sheet_walk.h"
 #include "support/test_support.h"
 
 using namespace vemtra;
@@ -24,50 +25,7 @@ namespace {
 
 using testing_support::firstDifference;
 using testing_support::readHostFile;
-
-// The files of a fixture's base folder but the sheet, by their paths in it.
-std::vector<std::pair<std::string, std::string>> BaseFolderFiles(const fs::path& sheet) {
-  std::vector<std::pair<std::string, std::string>> files;
-  const fs::path base = sheet.parent_path().parent_path();
-  for (const auto& e : fs::recursive_directory_iterator(base))
-    if (e.is_regular_file() && e.path() != sheet)
-      files.emplace_back(fs::relative(e.path(), base).generic_string(), readHostFile(e.path().string()));
-  return files;
-}
-
-struct Save {
-  int damageTold = 0;   // messages 4049
-  bool closed = false;  // OK closed the program
-  std::string sheet;    // the sheet afterwards
-};
-
-// The program started on `sheet` beside the fixture's other files, then OK.
-Save StartAndOk(const ProgramModule& module, const ProgramInfo& info,
-                const std::vector<std::pair<std::string, std::string>>& folder, const std::string& sheet) {
-  const std::string base = "Brenhol/Vemtra" + std::to_string(info.edition) + "/";
-  const std::string sheetFile = base + "A" + std::to_string(info.edition) + "/" + info.id + ".tmp";
-  testing_support::TempDrives drives;
-  for (const auto& [path, bytes] : folder) drives.writeBytes('C', base + path, bytes);
-  drives.writeBytes('C', sheetFile, sheet);
-  Save result;
-  {
-    CDataSheetApp app(module);
-    app.InitInstance();
-    for (const auto& m : drives.backend.messages) result.damageTold += m.number == 4049 ? 1 : 0;
-    if (app.running()) {
-      CDataSheetView& view = *app.view();
-      for (const auto& c : view.controls())
-        if (c->kind == plat::ControlKind::Button && c->text == "OK") {
-          view.clickButton(c->id);
-          break;
-        }
-    }
-    result.closed = !app.running();
-    if (app.running()) app.CloseFrame();
-  }
-  result.sheet = readHostFile(drives.hostPath('C', sheetFile));
-  return result;
-}
+using testing_support::SheetRun;
 
 TEST(FirstLineMissing, EveryProgramReadsTheSheetAsIfTheLineWereThere) {
   const std::string firstLine = plat::encodeCp932("<試験情報>\r\n");
@@ -88,12 +46,12 @@ TEST(FirstLineMissing, EveryProgramReadsTheSheetAsIfTheLineWereThere) {
       const std::string rest = whole.substr(firstLine.size());
       if (rest.find_first_not_of(" \t\r\n") == std::string::npos) continue;  // nothing but the line
       SCOPED_TRACE(path.string());
-      const auto folder = BaseFolderFiles(path);
-      const Save plain = StartAndOk(*module, info, folder, whole);
+      const auto folder = testing_support::baseFolderFiles(path);
+      const SheetRun plain = testing_support::startOnSheetAndOk(*module, info, folder, whole);
       // A fixture damaged on purpose (cut short, a long line) is told
       // whole already: the fixture walk of the damaged sheets has it.
       if (plain.damageTold > 0) continue;
-      const Save damaged = StartAndOk(*module, info, folder, rest);
+      const SheetRun damaged = testing_support::startOnSheetAndOk(*module, info, folder, rest);
       ++sheets;
       EXPECT_EQ(damaged.damageTold, 1);
       EXPECT_EQ(damaged.closed, plain.closed);

@@ -18,6 +18,7 @@
 #include "framework/app/program_table.h"
 #include "framework/datasheet/sheet_structure.h"
 #include "platform/text/cp932.h"
+#include "support/sheet_walk.h"
 #include "support/test_support.h"
 #include "tools/scenario/child_program.h"
 
@@ -76,8 +77,10 @@ protected:
                    bool pressOk = false) {
     testing_support::TempDrives drives;
     const std::string sheetFile = WorkFolder(info) + info.id + ".tmp";
-    if (sheet) drives.writeBytes('C', sheetFile, *sheet);
-    else drives.writeBytes('C', WorkFolder(info) + "VeskSiti.tmp", "\r\n");
+    if (sheet)
+      drives.writeBytes('C', sheetFile, *sheet);
+    else
+      drives.writeBytes('C', WorkFolder(info) + "VeskSiti.tmp", "\r\n");
     Start result;
     {
       CDataSheetApp app(module);
@@ -87,14 +90,7 @@ protected:
           result.unreadable.push_back(m);
         else if (m.number == 4049)
           result.damaged.push_back(m);
-      if (pressOk && app.running()) {
-        CDataSheetView& view = *app.view();
-        for (const auto& c : view.controls())
-          if (c->kind == plat::ControlKind::Button && c->text == "OK") {
-            view.clickButton(c->id);
-            break;
-          }
-      }
+      if (pressOk) testing_support::pressFormOk(app);
       result.running = app.running();
       if (app.running()) app.CloseFrame();
     }

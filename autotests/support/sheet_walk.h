@@ -1,0 +1,35 @@
+#pragma once
+// Walks of a program over variants of its fixture sheets: the program
+// started on a sheet beside the other files of the fixture's base folder,
+// then the form's OK, and what it told and wrote.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/app/data_sheet_app.h"
+#include "framework/app/program_registry.h"
+#include "framework/app/program_table.h"
+
+namespace testing_support {
+
+// The files of a fixture's base folder but the sheet, by their paths in it.
+using BaseFolder = std::vector<std::pair<std::string, std::string>>;
+BaseFolder baseFolderFiles(const std::filesystem::path& sheet);
+
+// Presses the form's OK button while the program runs; whether it ended.
+bool pressFormOk(vemtra::CDataSheetApp& app);
+
+struct SheetRun {
+  int damageTold = 0;   // messages 4049
+  bool closed = false;  // OK closed the program
+  std::string sheet;    // the sheet afterwards
+};
+
+// The program started on `sheet` beside the base folder's files (a drive
+// map below `parent`, as TempDrives takes it; empty: the usual place),
+// then OK.
+SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
+                           const BaseFolder& folder, const std::string& sheet, const std::string& parent = {});
+
+}  // namespace testing_support

@@ -62,11 +62,9 @@ std::vector<fs::path> LargestSheets(const std::string& id, size_t count) {
   const std::string marker = plat::encodeCp932("<試験情報>");
   std::vector<std::pair<size_t, fs::path>> sized;
   std::set<std::string> seen;
-  for (const auto& e : fs::recursive_directory_iterator(testing_support::autotestsDir())) {
-    if (!e.is_regular_file() || e.path().filename() != id + ".tmp") continue;
-    const std::string bytes = readHostFile(e.path().string());
-    if (bytes.find(marker) != std::string::npos && seen.insert(bytes).second)
-      sized.emplace_back(bytes.size(), e.path());
+  for (const fs::path& path : testing_support::fixtureSheetsOf(id)) {
+    const std::string bytes = readHostFile(path.string());
+    if (bytes.find(marker) != std::string::npos && seen.insert(bytes).second) sized.emplace_back(bytes.size(), path);
   }
   std::sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<fs::path> sheets;

@@ -33,20 +33,6 @@ using testing_support::firstDifference;
 using testing_support::linesOf;
 using testing_support::readHostFile;
 
-// The files of a fixture's base folder but the sheet, by their paths in it.
-struct BaseFolderFiles {
-  std::vector<std::pair<std::string, std::string>> files;  // path, bytes
-};
-
-BaseFolderFiles ReadBaseFolder(const fs::path& sheet) {
-  BaseFolderFiles out;
-  const fs::path base = sheet.parent_path().parent_path();
-  for (const auto& e : fs::recursive_directory_iterator(base))
-    if (e.is_regular_file() && e.path() != sheet)
-      out.files.emplace_back(fs::relative(e.path(), base).generic_string(), readHostFile(e.path().string()));
-  return out;
-}
-
 // The number of lines kept at each cut. Cutting after every line would run
 // the programs some 200,000 times; a cut after a line is like a cut after
 // any other line of the same kind, so each kind is cut at its first two
@@ -99,9 +85,9 @@ public:
 
   // Both saves of one cut sheet: the program started on it, OK; started
   // again, OK.
-  std::pair<Save, Save> SaveTwice(const BaseFolderFiles& folder, const std::string& cut) const {
+  std::pair<Save, Save> SaveTwice(const testing_support::BaseFolder& folder, const std::string& cut) const {
     testing_support::TempDrives drives(DrivesParent());
-    for (const auto& [path, bytes] : folder.files) drives.writeBytes('C', BaseFolder() + path, bytes);
+    for (const auto& [path, bytes] : folder) drives.writeBytes('C', BaseFolder() + path, bytes);
     drives.writeBytes('C', SheetFile(), cut);
     const Save first = StartAndOk(drives);
     if (!first.closed) return {first, {}};
@@ -148,18 +134,14 @@ TEST(CutSheet, EverySheetCutShortSavesAsAFixedPoint) {
     const ProgramModule* module = findModule(info.id);
     if (!module) continue;
     ++programs;
-    const std::string sheetName = std::string(info.id) + ".tmp";
-    std::vector<fs::path> paths;
-    for (const auto& e : fs::recursive_directory_iterator(testing_support::autotestsDir()))
-      if (e.is_regular_file() && e.path().filename() == sheetName) paths.push_back(e.path());
-    std::sort(paths.begin(), paths.end());
+    const std::vector<fs::path> paths = testing_support::fixtureSheetsOf(info.id);
     std::set<std::string> done;  // a sheet met in several fixtures is walked once
     const CutSheet program(*module, info);
     for (const fs::path& path : paths) {
       const std::string bytes = readHostFile(path.string());
       if (bytes.find(marker) == std::string::npos || !done.insert(bytes).second) continue;
       ++sheets;
-      const BaseFolderFiles folder = ReadBaseFolder(path);
+      const testing_support::BaseFolder folder = testing_support::baseFolderFiles(path);
       const auto lines = linesOf(bytes);
       // The line that closes "<試験情報>": a cut before it ends inside it.
       const std::string close = plat::encodeCp932("</試験情報>");

@@ -34,11 +34,7 @@ TEST(FirstLineMissing, EveryProgramReadsTheSheetAsIfTheLineWereThere) {
     const ProgramModule* module = findModule(info.id);
     if (!module) continue;
     ++programs;
-    const std::string sheetName = std::string(info.id) + ".tmp";
-    std::vector<fs::path> paths;
-    for (const auto& e : fs::recursive_directory_iterator(testing_support::autotestsDir()))
-      if (e.is_regular_file() && e.path().filename() == sheetName) paths.push_back(e.path());
-    std::sort(paths.begin(), paths.end());
+    const std::vector<fs::path> paths = testing_support::fixtureSheetsOf(info.id);
     std::set<std::string> done;  // a sheet met in several fixtures is tried once
     for (const fs::path& path : paths) {
       const std::string whole = readHostFile(path.string());

@@ -114,6 +114,16 @@ protected:
     plat::Backend::setCurrent(nullptr);
   }
   plat::QtBackend backend;
+
+  // Opens `window` as a form on the screen; whether it became active.
+  bool openForm(plat::Window& window) {
+    backend.windowOpened(window);
+    QWidget* host = backend.clientWidget(window);
+    host->resize(300, 200);
+    host->show();
+    host->activateWindow();
+    return waitActive(host);
+  }
 };
 
 TEST_F(ClickFocusGui, AClickFromAComboIntoAnEditOfAFormFocusesTheEditTheFirstTime) {
@@ -121,12 +131,7 @@ TEST_F(ClickFocusGui, AClickFromAComboIntoAnEditOfAFormFocusesTheEditTheFirstTim
     plat::Window window;
     Log log;
     build(window, c, log);
-    backend.windowOpened(window);
-    QWidget* host = backend.clientWidget(window);
-    host->resize(300, 200);
-    host->show();
-    host->activateWindow();
-    ASSERT_TRUE(waitActive(host));
+    ASSERT_TRUE(openForm(window));
     backend.dispatch([&] { window.setFocus(kCombo); });
     clickAwayAndType(backend, window, c, log);
     backend.windowClosed(window);
@@ -158,12 +163,7 @@ TEST_F(ClickFocusGui, OpeningAndClosingTheListOfAComboWithALoadedTextChoosesNoth
   plat::Window window;
   Log log;
   build(window, loaded, log);
-  backend.windowOpened(window);
-  QWidget* host = backend.clientWidget(window);
-  host->resize(300, 200);
-  host->show();
-  host->activateWindow();
-  ASSERT_TRUE(waitActive(host));
+  ASSERT_TRUE(openForm(window));
   backend.dispatch([&] { window.setFocus(kCombo); });
   log.clear();
   auto* combo = qobject_cast<QComboBox*>(backend.controlWidget(window, kCombo));

@@ -1,5 +1,6 @@
 #include "support/sheet_walk.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "support/test_support.h"
@@ -15,6 +16,14 @@ BaseFolder baseFolderFiles(const fs::path& sheet) {
     if (e.is_regular_file() && e.path() != sheet)
       files.emplace_back(fs::relative(e.path(), base).generic_string(), readHostFile(e.path().string()));
   return files;
+}
+
+std::vector<fs::path> fixtureSheetsOf(const std::string& id) {
+  std::vector<fs::path> paths;
+  for (const auto& e : fs::recursive_directory_iterator(autotestsDir()))
+    if (e.is_regular_file() && e.path().filename() == id + ".tmp") paths.push_back(e.path());
+  std::sort(paths.begin(), paths.end());
+  return paths;
 }
 
 bool pressFormOk(vemtra::CDataSheetApp& app) {

@@ -17,6 +17,10 @@ namespace testing_support {
 using BaseFolder = std::vector<std::pair<std::string, std::string>>;
 BaseFolder baseFolderFiles(const std::filesystem::path& sheet);
 
+// Every fixture sheet of program `id` below autotests/ (files named
+// "<id>.tmp"), in the order of their paths.
+std::vector<std::filesystem::path> fixtureSheetsOf(const std::string& id);
+
 // Presses the form's OK button while the program runs; whether it ended.
 bool pressFormOk(vemtra::CDataSheetApp& app);
 

@@ -335,6 +335,8 @@ void CCbrSetDlg::OnButtonPenetration() {
 void CCbrSetDlg::OnButtonCopySoakingTimes() {
   const EditMatrix& t = SwellingTable();
   for (int r = 1; r <= t.rows(); ++r) setText(t.id(r, 1), kSoakingHours[r - 1]);
+  // The specimen shown takes them, as typed hours it takes on leaving.
+  UpdateIfCurrent();
 }
 
 void CCbrSetDlg::OnKillFocusSwellingTime(int controlId) {
@@ -410,6 +412,7 @@ void CCbrSetDlg::OnButtonComputeSwellingTimes() {
     setText(t.id(r, 2), dateText);
     setText(t.id(r, 3), timeText);
   }
+  UpdateIfCurrent();
 }
 
 // ---- OK and Cancel -------------------------------------------------------------------------------

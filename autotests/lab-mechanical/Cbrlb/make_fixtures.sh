@@ -479,3 +479,7 @@ put expected/typed_set1.tmp < /tmp/cbrlb_typed_set.txt
 } | put expected/typed.tmp
 rm -f /tmp/cbrlb_typed_set.txt
 
+# ---- a sheet this program wrote (the one typed above) -------------------------------------------
+mkdir -p fixtures/written/d/$W
+cp expected/typed.tmp fixtures/written/d/$W/Cbrlb.tmp
+site fixtures/written/d

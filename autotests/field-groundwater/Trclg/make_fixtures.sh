@@ -103,6 +103,16 @@ site fixtures/new/d
 site fixtures/temp/d
 put_raw "fixtures/temp/d/$W/Vav.ndx" 'Trclg,1,0,0,0,$1,2,3\r\n'
 
+# Record 3 given the preset elapsed times by "セット".
+{
+  conditions 0 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 45 20 5 晴れ 9.00 12.00
+  record 0 1 10.0 15.2 40.1 1:38.0:90 2:35.5:80 3:33.0:70
+  record 0 2 12.0 15.1 39.8 1:37.0:88
+  record 0 3 14.0 15.0 39.0 1:: 2:: 3:: 4:: 5:: 6:: 7:: 10:: 15:: 20:: 25:: 30:: 60::
+  echo "</温度測定>"
+  trailer "温度 &amp; 検層"
+} | put expected/presets_kept.tmp
+
 # ---- records numbered 3, 1, 2 and 2, 2 --------------------------------------------------
 {
   conditions 0 "${E14[@]}"

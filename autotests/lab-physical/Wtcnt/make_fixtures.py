@@ -51,6 +51,8 @@ put("expected/selfclose.tmp", sheet([S1[:3]], "", ""))
 put("expected/deleted.tmp", sheet([S1, BLANK, S3], "27.9", "自然含水比 <炉乾燥> & 110℃"))
 put("expected/three.tmp", sheet([S1, S2, S3], "27.9", "four"))
 put("expected/typed.tmp", sheet([["A-1", "50", "45", "20", "20"], ["A-2", "", "", "", "30.5"]], "25.25", "typed"))
+# The computed w of "←" kept in the sample it was copied for.
+put("expected/computed_w_kept.tmp", sheet([["W-1", "50.12", "45.33", "20.05", "18.9478"]]))
 # A value typed before the key of sample A-3, overwritten into it.
 put("expected/typed_before_key.tmp",
     sheet([["A-3", "85.40"] + S1[2:], S2, S3], "27.9", "自然含水比 <炉乾燥> & 110℃"))

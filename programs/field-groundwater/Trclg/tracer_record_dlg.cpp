@@ -114,7 +114,12 @@ CTracerRecordDlg::CTracerRecordDlg(const TracerDialogSpec& spec)
     }
     setFocus(kNumber);
   });
-  bind(kPresets, plat::Notify::Click, [this] { SetPresetTimes(); });
+  // The presets go into the block shown, as times typed there do when
+  // their field is left.
+  bind(kPresets, plat::Notify::Click, [this] {
+    SetPresetTimes();
+    grid_->OnKillFocusField(kElapsedIds[0]);
+  });
 }
 
 CTracerRecordDlg::~CTracerRecordDlg() = default;

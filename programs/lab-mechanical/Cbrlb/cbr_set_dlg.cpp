@@ -27,6 +27,7 @@ namespace st = plat::style;
 const char* const kSoakingHours[kSwellingRows] = {"0", "1", "2", "4", "8", "24", "48", "72", "96"};
 const char* const kPendingWord = "貫入試験";
 constexpr int kSwellingField = kSwellingColumn + 1;  // 1-based fields of the grid
+constexpr int kPenetrationField = kPenetrationColumn + 1;
 
 // Two swelling texts hold the same values: packed from the fields (joined)
 // and read from the sheet (each value followed by ",") are the same text.
@@ -38,6 +39,16 @@ bool SameSwellingValues(const std::string& a, const std::string& b) {
     if (x != y) return false;
   }
   return true;
+}
+
+// Whether a penetration text holds a reading: the dialog hands back its
+// 読み1 column, the fixed penetration steps, however little was entered, so
+// only the other values of each row are readings.
+bool HoldsPenetrationReading(const std::string& text) {
+  std::string value;
+  for (int n = 1; GetCommaField(value, text, n) == 1; ++n)
+    if ((n - 1) % kPenetrationColumns != 0 && !value.empty()) return true;
+  return false;
 }
 
 }  // namespace
@@ -282,6 +293,8 @@ bool CCbrSetDlg::StagedEmpty() const {
   for (size_t k = 1; k < staged.size(); ++k) {
     if (k == static_cast<size_t>(kSwellingField)) {
       if (staged[k].find_first_not_of(',') != std::string::npos) return false;
+    } else if (k == static_cast<size_t>(kPenetrationField)) {
+      if (HoldsPenetrationReading(staged[k])) return false;
     } else if (!staged[k].empty()) {
       return false;
     }
@@ -327,14 +340,20 @@ void CCbrSetDlg::OnButtonPenetration() {
   dlg.m_strReadings = getText(kPenetrationText);
   if (dlg.doModal() != plat::IDOK) return;
   grid_->state().changed = 1;
-  m_nEntriesChanged = 1;
   setText(kPenetrationText, dlg.m_strReadings);
+  // Entries that hold nothing (no reading, the steps alone) are no
+  // specimen: no row takes them and nothing is pending.
+  grid_->GetFieldTexts();
+  if (StagedEmpty()) return;
+  m_nEntriesChanged = 1;
   UpdateIfCurrent();
 }
 
 void CCbrSetDlg::OnButtonCopySoakingTimes() {
   const EditMatrix& t = SwellingTable();
   for (int r = 1; r <= t.rows(); ++r) setText(t.id(r, 1), kSoakingHours[r - 1]);
+  // The specimen shown takes them, as typed hours it takes on leaving.
+  UpdateIfCurrent();
 }
 
 void CCbrSetDlg::OnKillFocusSwellingTime(int controlId) {
@@ -410,6 +429,7 @@ void CCbrSetDlg::OnButtonComputeSwellingTimes() {
     setText(t.id(r, 2), dateText);
     setText(t.id(r, 3), timeText);
   }
+  UpdateIfCurrent();
 }
 
 // ---- OK and Cancel -------------------------------------------------------------------------------

@@ -73,6 +73,8 @@ protected:
 
 private:
   GridProfile gridProfile() const;
+  // The staged record holds nothing: its fields empty, the swelling text
+  // commas alone, the penetration text no reading.
   bool StagedEmpty() const;
   void UpdateSelectedRow();
   void UpdateIfCurrent();

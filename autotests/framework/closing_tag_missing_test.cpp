@@ -87,8 +87,11 @@ TEST(ClosingTagMissing, EveryBlockKeepsItsValuesAndTheSheetIsTold) {
       // deletion's doing.
       const std::vector<std::string> dropped = Missing(bytes, whole.sheet);
       const auto lines = linesOf(bytes);
+      // The lines before "<試験情報>" are no reader's (a block there is none).
+      size_t first = 0;
+      while (first < lines.size() && !lines[first].starts_with(plat::encodeCp932("<試験情報>"))) ++first;
       std::set<std::string> done;
-      for (size_t i = 0; i < lines.size(); ++i) {
+      for (size_t i = first; i < lines.size(); ++i) {
         const std::string text = WithoutLineEnd(plat::decodeCp932(lines[i]));
         const std::string name(TextBetween(text, "<", ">"));
         // A closing tag alone, met for the first time; not the sheet's

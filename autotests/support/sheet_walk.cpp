@@ -54,6 +54,7 @@ SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::Pr
     run.closed = pressFormOk(app);
     if (app.running()) app.CloseFrame();
   }
+  for (const auto& m : drives->backend.messages) run.texts.push_back(m.text);
   run.sheet = readHostFile(drives->hostPath('C', sheetFile));
   return run;
 }

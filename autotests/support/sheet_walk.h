@@ -25,9 +25,10 @@ std::vector<std::filesystem::path> fixtureSheetsOf(const std::string& id);
 bool pressFormOk(vemtra::CDataSheetApp& app);
 
 struct SheetRun {
-  int damageTold = 0;   // messages 4049
-  bool closed = false;  // OK closed the program
-  std::string sheet;    // the sheet afterwards
+  int damageTold = 0;              // messages 4049
+  bool closed = false;             // OK closed the program
+  std::string sheet;               // the sheet afterwards
+  std::vector<std::string> texts;  // the texts of every message shown
 };
 
 // The program started on `sheet` beside the base folder's files (a drive

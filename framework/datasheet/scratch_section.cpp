@@ -197,6 +197,7 @@ bool SectionFiles::TakeLine(const std::string& line, std::string_view name) {
   if (line == "\r\n") return true;
   const int starts = StartingSection(name);
   const int ends = EndingSection(name);
+  if (ends >= 0 && ends != open_ && parts_[static_cast<size_t>(ends)].endSupplied) return true;
   if (open_ >= 0) {
     const auto i = static_cast<size_t>(open_);
     if (ends == open_) {
@@ -206,12 +207,12 @@ bool SectionFiles::TakeLine(const std::string& line, std::string_view name) {
       return true;
     }
     if (!name.empty() && (Named(specs_[i].bounds.fallbackEndNames, ElementOf(name)) || ClosesTheSheet(name))) {
-      open_ = -1;
+      EndUnfinished(i);
       return false;
     }
     const bool goesOn = specs_[i].bounds.openThroughStart && IsStartName(specs_[i].bounds, name);
     if (starts != open_ && (starts >= 0 || ends >= 0) && !goesOn) {
-      open_ = -1;  // ended unfinished; the line is looked at below
+      EndUnfinished(i);  // the line is looked at below
     } else {
       Take(i, line);
       return true;
@@ -223,6 +224,45 @@ bool SectionFiles::TakeLine(const std::string& line, std::string_view name) {
   parts_[static_cast<size_t>(starts)].met = true;
   Take(static_cast<size_t>(starts), line);
   return true;
+}
+
+namespace {
+
+// The blocks a section's text opens and leaves open, innermost last.
+std::vector<std::string> OpenBlocks(const std::string& text) {
+  std::vector<std::string> open;
+  for (size_t from = 0; from < text.size();) {
+    size_t end = text.find("\r\n", from);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line(text.data() + from, end - from);
+    from = end + 2;
+    const std::string_view name = TextBetween(line, "<", ">");
+    const std::string_view element = ElementOf(name);
+    if (element.empty() || name.back() == '/' || element.front() == '?') continue;
+    if (element.front() == '/') {
+      const auto at = std::find(open.rbegin(), open.rend(), element.substr(1));
+      if (at != open.rend()) open.erase(std::prev(at.base()), open.end());
+    } else if (line.find("</") == std::string_view::npos) {
+      open.emplace_back(element);
+    }
+  }
+  return open;
+}
+
+}  // namespace
+
+void SectionFiles::EndUnfinished(size_t i) {
+  open_ = -1;
+  const SectionBounds& b = specs_[i].bounds;
+  if (!b.endLineIncluded || !b.endName.starts_with('/')) return;
+  // Only where the section opened the block its end line closes (a section
+  // that ends with a closing line of a block around it stays as it is):
+  // that block and the blocks within it are closed.
+  const std::vector<std::string> open = OpenBlocks(parts_[i].text);
+  const auto block = std::find(open.begin(), open.end(), b.endName.substr(1));
+  if (block == open.end()) return;
+  for (auto at = open.end(); at != block;) Take(i, "</" + *--at + ">\r\n");
+  parts_[i].endSupplied = true;
 }
 
 void SectionFiles::EndSplit() {

@@ -171,7 +171,11 @@ public:
   // CR LF is dropped). A line named as a section's start opens it; the
   // open section takes every line up to its end line. A line that starts
   // or ends another section also ends the open one, unfinished. A section
-  // met twice keeps both parts. Returns whether the line is done with (it
+  // met twice keeps both parts. A section ended unfinished that opened the
+  // block its end line closes gets that line, and the closing lines of the
+  // blocks it left open within, so that its file holds the block whole; its
+  // end line met later is then dropped. Returns whether the
+  // line is done with (it
   // went into a section, or was dropped); the other lines are the
   // program's.
   bool FeedLine(const std::string& line);
@@ -228,13 +232,15 @@ private:
     std::string summary;
     int values = 0;
     size_t valueBytes = 0;
-    bool mayStart = false;  // between its startsAfter and startsUntil lines
+    bool mayStart = false;     // between its startsAfter and startsUntil lines
+    bool endSupplied = false;  // ended unfinished: its end line was added
   };
   bool StrayStart(std::string_view name);
   int StartingSection(std::string_view name) const;
   int EndingSection(std::string_view name) const;
   void Take(size_t i, const std::string& line);
   bool TakeLine(const std::string& line, std::string_view name);
+  void EndUnfinished(size_t i);
   bool InTurnStart(std::string_view name) const;
   void lookAtFirstLine(const std::string& line, std::string_view name);
 

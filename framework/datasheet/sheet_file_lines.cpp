@@ -1,9 +1,37 @@
 #include "framework/datasheet/sheet_file_lines.h"
 
+#include "framework/app/run_state.h"
+#include "framework/datasheet/sheet_structure.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra {
+
+// The data sheet as it was read from its file.
+struct DataSheetRead {
+  std::string path;
+  std::optional<std::string> bytes;
+  SheetStructure structure;
+  std::vector<std::string> decoded;  // structure.lines, decoded once asked for
+};
+
+namespace {
+
+// The run's data sheet, read when it was not, or when the run's path changed.
+DataSheetRead& DataSheet() {
+  std::shared_ptr<DataSheetRead>& held = CurrentRun().dataSheetRead;
+  const std::string& path = CurrentRun().g_strDataSheetPath;
+  if (held && held->path == path) return *held;
+  held = std::make_shared<DataSheetRead>(DataSheetRead{path, plat::readFileBytes(path), {}, {}});
+  if (held->bytes) held->structure = ReadSheetStructure(*held->bytes);
+  return *held;
+}
+
+bool IsDataSheet(const std::string& windowsPath) {
+  return !windowsPath.empty() && windowsPath == CurrentRun().g_strDataSheetPath;
+}
+
+}  // namespace
 
 std::vector<std::string> SheetLineBytes(std::string_view bytes) {
   std::vector<std::string> lines;
@@ -13,17 +41,51 @@ std::vector<std::string> SheetLineBytes(std::string_view bytes) {
       line.remove_suffix(2);
     else if (ended)
       line.remove_suffix(1);
-    lines.push_back(std::string(line) + (ended ? "\r\n" : ""));
+    std::string& out = lines.emplace_back();
+    out.reserve(line.size() + 2);
+    out.append(line);
+    if (ended) out += "\r\n";
   }
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadSheetLines(const std::string& windowsPath) {
+std::optional<std::vector<std::string>> ReadSheetLineBytes(const std::string& windowsPath) {
+  if (IsDataSheet(windowsPath)) {
+    const DataSheetRead& sheet = DataSheet();
+    if (!sheet.bytes) return std::nullopt;
+    return sheet.structure.lines;
+  }
   const auto bytes = plat::readFileBytes(windowsPath);
   if (!bytes) return std::nullopt;
-  std::vector<std::string> lines = SheetLineBytes(*bytes);
-  for (std::string& line : lines) line = plat::decodeCp932(line);
+  return SheetLineBytes(*bytes);
+}
+
+std::optional<std::vector<std::string>> ReadSheetLines(const std::string& windowsPath) {
+  if (IsDataSheet(windowsPath)) {
+    DataSheetRead& sheet = DataSheet();
+    if (!sheet.bytes) return std::nullopt;
+    if (sheet.decoded.size() != sheet.structure.lines.size()) {
+      sheet.decoded.clear();
+      sheet.decoded.reserve(sheet.structure.lines.size());
+      for (const std::string& line : sheet.structure.lines) sheet.decoded.push_back(plat::decodeCp932(line));
+    }
+    return sheet.decoded;
+  }
+  auto lines = ReadSheetLineBytes(windowsPath);
+  if (lines)
+    for (std::string& line : *lines) line = plat::decodeCp932(line);
   return lines;
+}
+
+const std::optional<std::string>& DataSheetBytes() { return DataSheet().bytes; }
+
+std::optional<SheetDamage> DataSheetDamage() { return DataSheet().structure.damage; }
+
+void ForgetDataSheet() { CurrentRun().dataSheetRead.reset(); }
+
+void ForgetDataSheetAt(const std::string& windowsPath) {
+  const auto& held = CurrentRun().dataSheetRead;
+  if (held && held->path == windowsPath) ForgetDataSheet();
 }
 
 }  // namespace vemtra

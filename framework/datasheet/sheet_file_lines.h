@@ -3,19 +3,40 @@
 // one, as every reader of the suite takes them: whole, whatever their
 // length (a line longer than the writer's limit comes whole, and the writer
 // then refuses it: template_table.h), and each ending in CR LF, whatever
-// line end the file has (CR LF, LF or a CR alone); a last line without a
-// line end gets none.
+// line end the file has (CR LF, LF or a CR alone).
+//
+// The run's data sheet (RunState::g_strDataSheetPath) is read from its file
+// once, and its lines come as sheet_structure.h mends them: from
+// "<試験情報>" on, every block closed, a last line cut partway ended. Every
+// reader of the start-up and of the dialogs after it takes those lines, so
+// that what they show is what OK writes. The sheet is read again after it
+// was written (DataSheetWriter::Write) or forgotten (ForgetDataSheet).
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/datasheet/sheet_recognition.h"
+
 namespace vemtra {
 
-// The lines of a sheet's bytes, still in code page 932.
+// The lines of a sheet's bytes, still in code page 932; a last line without
+// a line end gets none.
 std::vector<std::string> SheetLineBytes(std::string_view bytes);
 
-// The lines of the file, decoded; nullopt when it does not open.
+// The lines of the file, decoded (the data sheet's mended); nullopt when it
+// does not open.
 std::optional<std::vector<std::string>> ReadSheetLines(const std::string& windowsPath);
+// The same in code page 932.
+std::optional<std::vector<std::string>> ReadSheetLineBytes(const std::string& windowsPath);
+
+// The run's data sheet as it was read: its bytes as the file held them
+// (nullopt when it does not open) and its damage.
+const std::optional<std::string>& DataSheetBytes();
+std::optional<SheetDamage> DataSheetDamage();
+// What was read of the data sheet is forgotten: the next reader reads the
+// file again. `windowsPath` other than the data sheet's forgets nothing.
+void ForgetDataSheet();
+void ForgetDataSheetAt(const std::string& windowsPath);
 
 }  // namespace vemtra

@@ -1,25 +1,59 @@
 #pragma once
-// Whether a data sheet's blocks nest as the writer writes them. Every block
-// the writer opens on a line of its own ("<供試体>", "<グラフ DTD_version=...>")
-// it closes before the sheet ends, and it never opens a block of a name
-// that is still open; the closing root tag closes a block no line opens,
-// and is passed over as every closing tag of a block not open is. A sheet
-// that breaks this was damaged after it was written: cut short (the file
-// ends inside a block, or inside its last line), or with a closing tag
-// deleted (a block opened again, or closed around an unclosed one). A line
-// longer than the reader's line is damage too: the writer never writes one.
-// The start-up notes what it finds (sheet_recognition.h); the readers keep
-// what such a sheet holds where they can place it.
+// Whether a data sheet's blocks nest as the writer writes them, and the
+// sheet mended where they do not. Every block the writer opens on a line of
+// its own ("<供試体>", "<グラフ DTD_version=...>") it closes before the
+// sheet ends, and it never opens a block of a name that is still open; the
+// closing root tag closes a block no line opens, and is passed over as
+// every closing tag of a block not open is. A sheet that breaks this was
+// damaged after it was written: cut short (the file ends inside a block, or
+// inside its last line), or with a closing tag deleted (a block opened
+// again, or closed around an unclosed one). A line longer than the reader's
+// line is damage too: the writer never writes one.
+//
+// The lines before the sheet's first line "<試験情報>" are the launcher's
+// (the XML declaration and the root's opening tag, where it completed the
+// fragment): no reader takes them, and they are no damage.
+//
+// The start-up notes the damage (sheet_recognition.h), and every reader
+// takes the mended lines (sheet_file_lines.h), so that what a form or a
+// dialog shows is what OK writes back, whole:
+// - a last line cut partway keeps its element with the value the readers
+//   show: none, or the whole value where only its closing tag was cut
+//   ("<h>200.0" gives "<h></h>", "<h>2.0</h" gives "<h>2.0</h>"); a line cut
+//   inside its opening tag, or one that is no element's, is left out;
+// - a block whose closing line is missing is closed before the first line
+//   of its own level that no whole block of its name in the sheet holds (a
+//   block of unknown holdings is taken to hold no graph section), else
+//   where the sheet shows it ended: where it opens again, where a block
+//   around it closes, before the comment or the closing root tag (which
+//   every sheet ends with, no block open around them), or at the end. The
+//   head block "<試験情報>" holds every section: it closes only where the
+//   sheet shows it;
+// - an opening line written twice in a row (the first block holding
+//   nothing) is taken once.
+// A line too long stays whole: the writer refuses it at OK.
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/datasheet/sheet_recognition.h"
 
 namespace vemtra {
 
-// The first damage of a sheet's bytes (code page 932, as the file holds
-// them); nothing for a sheet as the writer writes it, for an empty file,
-// and for a sheet whose lines end in LF or CR alone.
+struct SheetStructure {
+  // The first damage; nothing for a sheet as the writer writes it, for an
+  // empty file, and for a sheet whose lines end in LF or CR alone.
+  std::optional<SheetDamage> damage;
+  // The sheet's lines from "<試験情報>" on (every line where it has none),
+  // mended, in code page 932, each ending in CR LF.
+  std::vector<std::string> lines;
+};
+
+// A sheet's bytes (code page 932, as the file holds them).
+SheetStructure ReadSheetStructure(std::string_view bytes);
+
+// ReadSheetStructure(bytes).damage.
 std::optional<SheetDamage> SheetStructureDamage(std::string_view bytes);
 
 }  // namespace vemtra

@@ -1,5 +1,6 @@
 #include "framework/datasheet/sheet_writer.h"
 
+#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -39,7 +40,7 @@ void DataSheetWriter::AddTemplates(const DataSheetTemplateTable& table, int from
       bytes_ += templ.substr(at + 2);
     }
     const size_t lineBytes = bytes_.size() - start + 2;
-    if (lineBytes > kMaxSheetLineBytes) overlong_.push_back({&table, i, k, lineBytes - kMaxSheetLineBytes});
+    if (lineBytes > kMaxSheetLineBytes) overlong_.push_back({&table, i, k, lineBytes - kMaxSheetLineBytes, {}});
     bytes_ += "\r\n";
   }
 }
@@ -73,20 +74,42 @@ void DataSheetWriter::AddReadingBlocks(const DataSheetTemplateTable& table, int 
     });
 }
 
+std::string DataSheetWriter::OverlongLine::ElementName() const {
+  return table ? DataSheetTemplateTable::ElementName(table->templateAt(templateIndex)) : copiedElement;
+}
+
+void DataSheetWriter::NoteCopiedLine(size_t start) {
+  const size_t lineBytes = bytes_.size() - start + 2;
+  if (lineBytes <= kMaxSheetLineBytes) return;
+  const std::string text = plat::decodeCp932(std::string_view(bytes_).substr(start));
+  const std::string_view name = TextBetween(text, "<", ">");
+  overlong_.push_back({nullptr, -1, 0, lineBytes - kMaxSheetLineBytes, std::string(name.substr(0, name.find(' ')))});
+}
+
 void DataSheetWriter::AddLine(const std::string& line) {
+  const size_t start = bytes_.size();
   plat::appendCp932(bytes_, line);
+  NoteCopiedLine(start);
   bytes_ += "\r\n";
 }
 
 bool DataSheetWriter::AddScratchSection(const std::string& windowsPath) {
   auto section = plat::readFileBytes(windowsPath);
   if (!section) return false;
-  bytes_ += *section;
+  // The writer wrote each line with CR LF; a section file cut short gets it,
+  // so that no line of the section runs into the line after it.
+  for (const std::string& line : SheetLineBytes(*section)) {
+    const size_t start = bytes_.size();
+    bytes_.append(line, 0, line.ends_with("\r\n") ? line.size() - 2 : line.size());
+    NoteCopiedLine(start);
+    bytes_ += "\r\n";
+  }
   return true;
 }
 
 DataSheetWriter::Result DataSheetWriter::Write(const std::string& windowsPath, plat::Durability durability) const {
   if (!overlong_.empty()) return Result::Overlong;
+  ForgetDataSheetAt(windowsPath);
   return plat::writeFileBytesAtomic(windowsPath, bytes_, durability) ? Result::Written : Result::NotWritten;
 }
 
@@ -98,16 +121,13 @@ void ReportOverlongValue(const std::string& elementName, size_t excessBytes) {
 
 bool WriteSectionFile(const DataSheetWriter& writer, const std::string& windowsPath) {
   switch (writer.Write(windowsPath, plat::Durability::Transient)) {
-    case DataSheetWriter::Result::Written:
-      return true;
+    case DataSheetWriter::Result::Written: return true;
     case DataSheetWriter::Result::Overlong: {
       const auto& line = writer.overlongLines().front();
-      ReportOverlongValue(DataSheetTemplateTable::ElementName(line.table->templateAt(line.templateIndex)),
-                          line.excessBytes);
+      ReportOverlongValue(line.ElementName(), line.excessBytes);
       return false;
     }
-    case DataSheetWriter::Result::NotWritten:
-      break;
+    case DataSheetWriter::Result::NotWritten: break;
   }
   ReportFileNotWritten(windowsPath);
   return false;

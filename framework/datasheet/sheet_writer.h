@@ -30,12 +30,17 @@ FieldValues ControlValues(const plat::Window& window, const DataSheetTemplateTab
 
 class DataSheetWriter {
 public:
-  // A line that would not fit the reader's line buffer.
+  // A line that would not fit the reader's line buffer: a template's, or a
+  // line copied as it stands (a literal line, a scratch section's line),
+  // which has no table.
   struct OverlongLine {
     const DataSheetTemplateTable* table = nullptr;
     int templateIndex = -1;
     int field = 0;
     size_t excessBytes = 0;
+    std::string copiedElement;  // the copied line's element name
+    // The element the line holds.
+    std::string ElementName() const;
   };
 
   // Templates from..to (inclusive) of a table; `omit` may leave single
@@ -63,8 +68,9 @@ public:
                         const std::vector<std::vector<std::string>>& groups);
   // A literal line (UTF-8, without its line end).
   void AddLine(const std::string& line);
-  // The lines of a scratch section file, copied byte for byte; nothing when
-  // the file does not open. Returns whether it opened.
+  // The lines of a scratch section file, copied byte for byte (a last line
+  // without its line end gains one); nothing when the file does not open.
+  // Returns whether it opened.
   bool AddScratchSection(const std::string& windowsPath);
 
   // The sheet's bytes so far (code page 932, CR LF).
@@ -73,9 +79,14 @@ public:
 
   enum class Result { Written, Overlong, NotWritten };
   // Replaces the file atomically. Writes nothing when a line is over-long.
+  // What was read of the data sheet is forgotten when it is the file
+  // written (sheet_file_lines.h).
   Result Write(const std::string& windowsPath, plat::Durability durability = plat::Durability::Durable) const;
 
 private:
+  // Notes the line of bytes_ from `start` (without its CR LF) when over-long.
+  void NoteCopiedLine(size_t start);
+
   std::string bytes_;
   std::vector<OverlongLine> overlong_;
 };

@@ -8,8 +8,8 @@
 #include "framework/app/program_table.h"
 #include "framework/app/run_state.h"
 #include "framework/app/work_folder_lock.h"
+#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/sheet_recognition.h"
-#include "framework/datasheet/sheet_structure.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
 #include "framework/grid/list_grid.h"
@@ -108,7 +108,9 @@ void CDataSheetView::OnInitialUpdate() {
   BuildTemplateMaps();
   // 8. Sample number and depths from the launcher.
   ReadSiteFile();
-  // 9. The sheet, grids and combo boxes.
+  // 9. The sheet, grids and combo boxes (every reader takes the sheet as it
+  // is read here, once).
+  ForgetDataSheet();
   BeginSheetRecognition();
   OnLoadDataSheet();
   EndGatheringWriteFailures();
@@ -135,7 +137,8 @@ void CDataSheetView::StartAgain() {
 void CDataSheetView::NoteStartUpFields() {
   startUpFields_.clear();
   auto gridOwned = [this](int id) {
-    return std::any_of(entryGrids_.begin(), entryGrids_.end(), [id](const CListGrid* g) { return g->IsEntryField(id); });
+    return std::any_of(entryGrids_.begin(), entryGrids_.end(),
+                       [id](const CListGrid* g) { return g->IsEntryField(id); });
   };
   for (const auto& c : controls()) {
     const bool typed = (c->kind == plat::ControlKind::Edit && !c->readOnly) || c->kind == plat::ControlKind::Combo;
@@ -197,7 +200,8 @@ void CDataSheetView::DeleteScratchFiles(bool atClose) {
 void CDataSheetView::WriteRunMarker() {
   // The launcher only looks for the marker; a marker that cannot be written
   // costs no data, so the start-up goes on without a word.
-  plat::writeFileAtomic(CurrentRun().g_strRunMarkerPath, CurrentRun().g_strDataSheetPath + g_strLineEnd, plat::Durability::Transient);
+  plat::writeFileAtomic(CurrentRun().g_strRunMarkerPath, CurrentRun().g_strDataSheetPath + g_strLineEnd,
+                        plat::Durability::Transient);
 }
 
 void CDataSheetView::ReportUnreadableSheet() {
@@ -206,13 +210,12 @@ void CDataSheetView::ReportUnreadableSheet() {
   // user's file in a shared work folder), would be replaced on OK: the user
   // hears of it before typing anything.
   const std::string& path = CurrentRun().g_strDataSheetPath;
-  const auto bytes = plat::readFileBytes(path);
+  const auto& bytes = DataSheetBytes();
   const bool unreadable = bytes ? SheetUnreadable(*bytes) : plat::fileExists(path);
   // A sheet damaged after it was written (cut short, a closing tag deleted,
   // a line too long) loads what its reader could place: the user hears that
   // OK writes only that, and that Cancel keeps the file.
-  if (bytes)
-    if (const auto damage = SheetStructureDamage(*bytes)) NoteSheetDamage(*damage);
+  if (const auto damage = DataSheetDamage()) NoteSheetDamage(*damage);
   if (unreadable)
     plat::messageBox(kUnreadableSheetMessage, path);
   else if (SheetDamaged())
@@ -328,18 +331,15 @@ bool CDataSheetView::SaveSettingsOrReport() {
 
 bool CDataSheetView::WriteSheet(const DataSheetWriter& writer) {
   switch (writer.Write(CurrentRun().g_strDataSheetPath)) {
-    case DataSheetWriter::Result::Written:
-      return true;
+    case DataSheetWriter::Result::Written: return true;
     case DataSheetWriter::Result::Overlong: {
       const auto& line = writer.overlongLines().front();
-      const int id = line.table->controlOfField(line.field);
-      ReportOverlongValue(id, DataSheetTemplateTable::ElementName(line.table->templateAt(line.templateIndex)),
-                          line.excessBytes);
+      const int id = line.table ? line.table->controlOfField(line.field) : 0;
+      ReportOverlongValue(id, line.ElementName(), line.excessBytes);
       if (id > 0 && has(id)) setFocus(id);
       return false;
     }
-    case DataSheetWriter::Result::NotWritten:
-      break;
+    case DataSheetWriter::Result::NotWritten: break;
   }
   ReportFileNotWritten(CurrentRun().g_strDataSheetPath);
   return false;
@@ -370,7 +370,8 @@ void CDataSheetView::OnKeySettings() {
 }
 
 void CDataSheetView::OnKeySettingsStored() {
-  if (formGrid_ && formGrid_->profile().enterDownRadio > 0) formGrid_->SetEnterDirection(CurrentRun().g_nGridEnterDirection);
+  if (formGrid_ && formGrid_->profile().enterDownRadio > 0)
+    formGrid_->SetEnterDirection(CurrentRun().g_nGridEnterDirection);
 }
 
 int CDataSheetView::GridChangedFlag() const { return formGrid_ ? formGrid_->state().changed : 0; }

@@ -165,11 +165,11 @@ site fixtures/loadonly/d
 } | put expected/summary_m1.tmp
 
 # ---- a first measurement section without "</測定>" ----------------------------------
-# Its scratch file stays open: the second section's lines go into it too,
-# until the second "</測定>" closes it; the third section is measurement 2.
-{
+# It ends where the second one begins: three measurements, each its own
+# scratch file, and OK writes the sheet back whole.
+unclosed_sheet() {
   header 50 100 "0.1"
-  measurement1 | sed '$d'
+  measurement1 | if [ "${1:-}" = cut ]; then sed '$d'; else cat; fi
   measurement2
   measurement3
   strength "" "" "" "" ""
@@ -177,29 +177,31 @@ site fixtures/loadonly/d
   strength "" "" "" "" ""
   graph "" "" "" "" ""
   closing ""
-} | put fixtures/unclosed/d/$W/Vnshr.tmp
+}
+unclosed_sheet cut | put fixtures/unclosed/d/$W/Vnshr.tmp
 site fixtures/unclosed/d
-{
-  measurement1 | sed '$d'
-  measurement2
-} | put expected/unclosed_m1.tmp
-measurement3 | put expected/unclosed_m2.tmp
+unclosed_sheet | put expected/unclosed_after_ok.tmp
+measurement1 | put expected/unclosed_m1.tmp
+measurement2 | put expected/unclosed_m2.tmp
+measurement3 | put expected/unclosed_m3.tmp
 
 # ---- the last measurement section without "</測定>" --------------------------------
 # It ends where the strength results begin: they, the graph and the
-# closing lines stay the form's.
-{
+# closing lines stay the form's, and OK writes the sheet back whole.
+lastopen_sheet() {
   header 50 100 "0.1"
   measurement1
-  measurement2 | sed '$d'
+  measurement2 | if [ "${1:-}" = cut ]; then sed '$d'; else cat; fi
   strength 1 "3.15" "0.62" "12.5" "12.0"
   strength 2 "4.8" "0.95" "19.1" "18.3"
   strength 3 "" "" "" ""
   graph 1 1 "荷重,トルク-回転角グラフ" 0 GR0101.TIF
   closing "末尾"
-} | put fixtures/lastopen/d/$W/Vnshr.tmp
+}
+lastopen_sheet cut | put fixtures/lastopen/d/$W/Vnshr.tmp
 site fixtures/lastopen/d
-measurement2 | sed '$d' | put expected/lastopen_m2.tmp
+lastopen_sheet | put expected/lastopen_after_ok.tmp
+measurement2 | put expected/lastopen_m2.tmp
 
 # ---- four measurement sections -----------------------------------------------------------
 {

@@ -49,8 +49,8 @@ TEST(SectionFallbackEnd, EndsTheSectionOnlyWhereItsEndLineIsMissing) {
   testing_support::TempDrives drives;
   std::filesystem::create_directories(drives.hostPath('C', "Work"));
   CurrentRun().g_strWorkFolder = "C:\\Work";
-  const Split withAverages = split({"<試験情報>", "<測定>", "<a>1</a>", "</測定>", "<平均値>", "</平均値>",
-                                    "</試験情報>"});
+  const Split withAverages =
+      split({"<試験情報>", "<測定>", "<a>1</a>", "</測定>", "<平均値>", "</平均値>", "</試験情報>"});
   EXPECT_EQ(withAverages.file, "<測定>\r\n<a>1</a>\r\n</測定>\r\n");
   EXPECT_EQ(withAverages.other, (std::vector<std::string>{"<試験情報>", "<平均値>", "</平均値>", "</試験情報>"}));
 
@@ -78,8 +78,9 @@ TEST(SectionFallbackEnd, TheByteLimitCountsTheValuesWithoutSeparators) {
 }
 
 // A sheet cut inside a section: the lines that close every sheet end it
-// (they are the program's, written once on OK); a section whose end line
-// is "</試験情報>" still takes it.
+// (they are the program's, written once on OK), and the section gets its
+// own end line, so that its block is whole; a section whose end line is
+// "</試験情報>" still takes it.
 TEST(SectionFallbackEnd, TheSheetsClosingLinesEndASectionCutShort) {
   testing_support::TempDrives drives;
   std::filesystem::create_directories(drives.hostPath('C', "Work"));
@@ -94,12 +95,13 @@ TEST(SectionFallbackEnd, TheSheetsClosingLinesEndASectionCutShort) {
     for (const auto& l : lines)
       if (!s.FeedLine(l + "\r\n")) other.push_back(l);
     s.EndSplit();
-    EXPECT_EQ(s.Text(0), "<測定情報>\r\n<a>1</a>\r\n");
+    EXPECT_EQ(s.Text(0), "<測定情報>\r\n<a>1</a>\r\n</測定情報>\r\n");
     EXPECT_EQ(other, std::vector<std::string>(closing.begin() + static_cast<long>(from), closing.end()));
   }
   SectionFiles last({{"\\A0003.tmp", {"粒径加積曲線", "/試験情報"}}});
   last.BeginSplit();
-  for (const char* l : {"<粒径加積曲線>", "<a>1</a>", "</試験情報>"}) EXPECT_TRUE(last.FeedLine(std::string(l) + "\r\n"));
+  for (const char* l : {"<粒径加積曲線>", "<a>1</a>", "</試験情報>"})
+    EXPECT_TRUE(last.FeedLine(std::string(l) + "\r\n"));
   EXPECT_FALSE(last.FeedLine("<コメント/>\r\n"));
   last.EndSplit();
   EXPECT_EQ(last.Text(0), "<粒径加積曲線>\r\n<a>1</a>\r\n</試験情報>\r\n");

@@ -53,9 +53,7 @@ struct SectionFilesFixture : ::testing::Test {
     s.EndSplit();
     return other;
   }
-  std::optional<std::string> File(const char* name) {
-    return plat::readFileBytes(std::string("C:\\Work") + name);
-  }
+  std::optional<std::string> File(const char* name) { return plat::readFileBytes(std::string("C:\\Work") + name); }
   std::string Joined(const SectionFiles& s) {
     DataSheetWriter w;
     s.AddAllTo(w);
@@ -69,11 +67,11 @@ struct SectionFilesFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(SectionFilesFixture, EachFileHoldsExactlyItsSliceAndTheJoinGivesTheSheetBack) {
-  const auto sieve = linesOf({"<試験情報>", "<ふるい分析>", "<全試料>", "<全試料_含水比>",
-                              "<全試料含水比_容器No>12</全試料含水比_容器No>", "<全試料含水比_ma></全試料含水比_ma>",
-                              "<全試料含水比_mb>25.3</全試料含水比_mb>", "<全試料含水比_mc/>",
-                              "<全試料含水比_w>22.1 </全試料含水比_w>", "<全試料含水比_平均値w>10.5</全試料含水比_平均値w>",
-                              "<全試料_容器No>7</全試料_容器No>", "</全試料>", "</ふるい分析>"});
+  const auto sieve = linesOf(
+      {"<試験情報>", "<ふるい分析>", "<全試料>", "<全試料_含水比>", "<全試料含水比_容器No>12</全試料含水比_容器No>",
+       "<全試料含水比_ma></全試料含水比_ma>", "<全試料含水比_mb>25.3</全試料含水比_mb>", "<全試料含水比_mc/>",
+       "<全試料含水比_w>22.1 </全試料含水比_w>", "<全試料含水比_平均値w>10.5</全試料含水比_平均値w>",
+       "<全試料_容器No>7</全試料_容器No>", "</全試料>", "</ふるい分析>"});
   const auto passing = linesOf({"<ふるい通過分分析>", "<分散剤名>A &amp; B</分散剤名>", "</ふるい通過分分析>"});
   const auto curve = linesOf({"<粒径加積曲線>", "<粒径加積曲線ふるい分析_粒径>75</粒径加積曲線ふるい分析_粒径>",
                               "</粒径加積曲線>", "</試験情報>"});
@@ -121,11 +119,13 @@ TEST_F(SectionFilesFixture, MissingSectionsAreNotCreatedAndTheJoinWritesTheirRep
 TEST_F(SectionFilesFixture, UnfinishedSectionEndsWhereAnotherSectionStartsOrEnds) {
   SectionFiles s(threeSections());
   // The first section lacks its end: the next section's start ends it.
+  // A section whose block it opened gets that block's end line; the first
+  // one's end line closes a block it never opened.
   const auto other = Split(s, linesOf({"<試験情報>", "<a>1</a>", "<ふるい通過分分析>", "<b>2</b>",
                                        // the end of another section ends the open one and stays outside
                                        "</試験情報>", "<コメント>c</コメント>"}));
   EXPECT_EQ(File("\\A0001.tmp"), plat::encodeCp932("<試験情報>\r\n<a>1</a>\r\n"));
-  EXPECT_EQ(File("\\A0002.tmp"), plat::encodeCp932("<ふるい通過分分析>\r\n<b>2</b>\r\n"));
+  EXPECT_EQ(File("\\A0002.tmp"), plat::encodeCp932("<ふるい通過分分析>\r\n<b>2</b>\r\n</ふるい通過分分析>\r\n"));
   EXPECT_EQ(s.Summary(0), "1,");
   EXPECT_EQ(s.Summary(1), "2,");
   EXPECT_EQ(other, linesOf({"</試験情報>", "<コメント>c</コメント>"}));
@@ -136,10 +136,10 @@ TEST_F(SectionFilesFixture, ContainedStartExcludedEndAndByteLimitedSummary) {
   // "</試験情報>", which stays with the program; values followed by a blank
   // while the summary is at most 5 bytes long.
   SectionFiles s({{"\\B0000.tmp", {"グラフ DTD_version", "/試験情報", true, false}, {0, 5, " "}}});
-  const auto graph = linesOf({"<グラフ DTD_version=\"04\">", "<グラフ基本情報>", "<グラフ番号>1</グラフ番号>",
-                              "<繰返し番号>12</繰返し番号>", "<グラフタイトル>圧密</グラフタイトル>",
-                              "</グラフ基本情報>", "</グラフ>", "<グラフ DTD_version=\"04\">",
-                              "<グラフ番号>2</グラフ番号>", "</グラフ>"});
+  const auto graph =
+      linesOf({"<グラフ DTD_version=\"04\">", "<グラフ基本情報>", "<グラフ番号>1</グラフ番号>",
+               "<繰返し番号>12</繰返し番号>", "<グラフタイトル>圧密</グラフタイトル>", "</グラフ基本情報>", "</グラフ>",
+               "<グラフ DTD_version=\"04\">", "<グラフ番号>2</グラフ番号>", "</グラフ>"});
   std::vector<std::string> sheet = linesOf({"<試験情報>", "<x>1</x>"});
   sheet.insert(sheet.end(), graph.begin(), graph.end());
   sheet.push_back("</試験情報>\r\n");
@@ -186,7 +186,8 @@ TEST_F(SectionFilesFixture, SectionsOfOneNameTakeItsOccurrencesInTurn) {
     return s;
   };
   SectionFiles s({spec("\\B0001.tmp"), spec("\\B0002.tmp")});
-  const auto first = linesOf({"<測定>", "<種類>1</種類>", "<a>0</a>", "<b>1.5</b>", "<c>2.25</c>", "<d>7</d>", "</測定>"});
+  const auto first =
+      linesOf({"<測定>", "<種類>1</種類>", "<a>0</a>", "<b>1.5</b>", "<c>2.25</c>", "<d>7</d>", "</測定>"});
   const auto second = linesOf({"<測定>", "<種類>2</種類>", "</測定>"});
   const auto third = linesOf({"<測定>", "<種類>3</種類>", "</測定>"});
   std::vector<std::string> sheet = linesOf({"<試験情報>"});

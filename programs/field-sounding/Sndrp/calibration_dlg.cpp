@@ -84,8 +84,7 @@ bool CCalibrationDlg::WriteSection() {
   writer.AddTable(table, ControlValues(*this, table));
   if (!writer.overlongLines().empty()) {
     const auto& line = writer.overlongLines().front();
-    ReportOverlongValue(DataSheetTemplateTable::ElementName(table.templateAt(line.templateIndex)),
-                             line.excessBytes);
+    ReportOverlongValue(line.ElementName(), line.excessBytes);
     return false;
   }
   const std::string path = CurrentRun().g_strWorkFolder + kCalibrationFile;

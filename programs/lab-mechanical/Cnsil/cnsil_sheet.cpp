@@ -28,7 +28,9 @@ void buildMaps() {
 
 }  // namespace
 
-SheetContents ParseSheet(const std::string& bytes) {
+SheetContents ParseSheet(const std::string& bytes) { return ParseSheetLines(SheetLineBytes(bytes)); }
+
+SheetContents ParseSheetLines(const std::vector<std::string>& lineBytes) {
   buildMaps();
   SheetContents out;
   std::vector<std::string> staged(kStageFields + 1);
@@ -122,16 +124,15 @@ SheetContents ParseSheet(const std::string& bytes) {
   }
   // The results follow the stages, or the header when there are none.
   on("試験結果", [&] { reader.SetState(trailer, 0, Recognition::NotCounted); });
-  on("/試験情報", [&] {
-    reader.SetState(trailer, TemplateIndex(TrailerTable(), CloseTag("試験情報")), Recognition::NotCounted);
-  });
+  on("/試験情報",
+     [&] { reader.SetState(trailer, TemplateIndex(TrailerTable(), CloseTag("試験情報")), Recognition::NotCounted); });
   reader.AddSectionLineContaining("グラフ DTD_version", graphState, 0, [&] {
     if (!graphFound) out.graphSummary = GetTextBetween(reader.line(), "<", ">");
     graphFound = true;
     graph += *raw;
   });
 
-  for (const std::string& line : SheetLineBytes(bytes)) {
+  for (const std::string& line : lineBytes) {
     raw = &line;
     reader.FeedLine(plat::decodeCp932(line));
   }
@@ -141,9 +142,9 @@ SheetContents ParseSheet(const std::string& bytes) {
 }
 
 std::optional<SheetContents> ReadSheet(const std::string& windowsPath) {
-  auto bytes = plat::readFileBytes(windowsPath);
-  if (!bytes) return std::nullopt;
-  return ParseSheet(*bytes);
+  const auto lines = ReadSheetLineBytes(windowsPath);
+  if (!lines) return std::nullopt;
+  return ParseSheetLines(*lines);
 }
 
 std::vector<Reading> StageReadingGroups(const std::string& readingsText) {

@@ -27,6 +27,8 @@ struct SheetContents {
 
 // Parses a sheet's bytes (code page 932, lines of up to 799 bytes).
 SheetContents ParseSheet(const std::string& bytes);
+// The same from the sheet's lines in code page 932 (sheet_file_lines.h).
+SheetContents ParseSheetLines(const std::vector<std::string>& lineBytes);
 // Reads the data-sheet file; nothing when it does not open.
 std::optional<SheetContents> ReadSheet(const std::string& windowsPath);
 

@@ -1,7 +1,11 @@
-// A sheet whose first line "<試験情報>" was lost (a hand edit, another
-// tool) is read as if the line were there: every program, on each of its
-// fixture sheets without that line, tells message 4049 once at start-up,
-// and OK writes what OK writes on the whole sheet.
+// The lines before a sheet's first line "<試験情報>". Where that line was
+// lost (a hand edit, another tool) the sheet is read as if the line were
+// there: every program, on each of its fixture sheets without that line,
+// tells message 4049 once at start-up, and OK writes what OK writes on the
+// whole sheet. Where the launcher completed the fragment (the XML
+// declaration and the root's opening tag in front), or a stray line stands
+// before it, those lines give nothing and are no damage: OK writes what it
+// writes on the fragment.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,16 +31,19 @@ using testing_support::firstDifference;
 using testing_support::readHostFile;
 using testing_support::SheetRun;
 
-TEST(FirstLineMissing, EveryProgramReadsTheSheetAsIfTheLineWereThere) {
+// Every program on each of its fixture sheets that starts with
+// "<試験情報>" and holds more, told no damage: `variant` of the sheet
+// checked against the plain sheet's start and OK.
+template <typename Check>
+void EveryPlainSheet(Check check) {
   const std::string firstLine = plat::encodeCp932("<試験情報>\r\n");
   int programs = 0, sheets = 0;
   for (const ProgramInfo& info : allPrograms()) {
     const ProgramModule* module = findModule(info.id);
     if (!module) continue;
     ++programs;
-    const std::vector<fs::path> paths = testing_support::fixtureSheetsOf(info.id);
     std::set<std::string> done;  // a sheet met in several fixtures is tried once
-    for (const fs::path& path : paths) {
+    for (const fs::path& path : testing_support::fixtureSheetsOf(info.id)) {
       const std::string whole = readHostFile(path.string());
       if (!whole.starts_with(firstLine) || !done.insert(whole).second) continue;
       const std::string rest = whole.substr(firstLine.size());
@@ -47,16 +54,51 @@ TEST(FirstLineMissing, EveryProgramReadsTheSheetAsIfTheLineWereThere) {
       // A fixture damaged on purpose (cut short, a long line) is told
       // whole already: the fixture walk of the damaged sheets has it.
       if (plain.damageTold > 0) continue;
-      const SheetRun damaged = testing_support::startOnSheetAndOk(*module, info, folder, rest);
       ++sheets;
-      EXPECT_EQ(damaged.damageTold, 1);
-      EXPECT_EQ(damaged.closed, plain.closed);
-      EXPECT_TRUE(damaged.sheet == plain.sheet)
-          << firstDifference(plain.sheet, damaged.sheet, "whole sheet", "without its first line");
+      check(whole, plain, [&](const std::string& variant) {
+        return testing_support::startOnSheetAndOk(*module, info, folder, variant);
+      });
     }
   }
   EXPECT_EQ(programs, static_cast<int>(testing_support::programFolderIds().size()));
   EXPECT_GT(sheets, 150);
+}
+
+// The element of the sheet's first value line ("<h>1</h>" gives "h").
+std::string FirstValueElement(const std::string& sheet) {
+  for (const std::string& line : testing_support::linesOf(plat::decodeCp932(sheet)))
+    if (const size_t close = line.find("</"); close != std::string::npos && close > 0 && line[0] == '<')
+      return line.substr(1, line.find('>') - 1);
+  return "h";
+}
+
+TEST(FirstLineMissing, EveryProgramReadsTheSheetAsIfTheLineWereThere) {
+  const size_t firstLine = plat::encodeCp932("<試験情報>\r\n").size();
+  EveryPlainSheet([&](const std::string& whole, const SheetRun& plain, const auto& run) {
+    const SheetRun damaged = run(whole.substr(firstLine));
+    EXPECT_EQ(damaged.damageTold, 1);
+    EXPECT_EQ(damaged.closed, plain.closed);
+    EXPECT_TRUE(damaged.sheet == plain.sheet)
+        << firstDifference(plain.sheet, damaged.sheet, "whole sheet", "without its first line");
+  });
+}
+
+TEST(LinesBeforeTheFirstLine, GiveNothingAndAreNoDamage) {
+  EveryPlainSheet([&](const std::string& whole, const SheetRun& plain, const auto& run) {
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n";
+    const std::string root = plat::encodeCp932("<試験データシート情報>\r\n");
+    const std::string element = FirstValueElement(whole);
+    const std::string stray = plat::encodeCp932("<" + element + ">迷い9</" + element + ">\r\n");
+    for (const auto& [name, front] : {std::pair{"completed by the launcher", declaration + root},
+                                      std::pair{"a stray line in front", declaration + root + stray}}) {
+      SCOPED_TRACE(name);
+      const SheetRun completed = run(front + whole);
+      EXPECT_EQ(completed.damageTold, 0);
+      EXPECT_EQ(completed.closed, plain.closed);
+      EXPECT_TRUE(completed.sheet == plain.sheet)
+          << firstDifference(plain.sheet, completed.sheet, "the fragment", "with lines in front");
+    }
+  });
 }
 
 }  // namespace

@@ -20,9 +20,7 @@ namespace plat {
 
 namespace {
 
-std::optional<std::string> hostPath(const std::string& windowsPath) {
-  return DriveMap::instance().toHost(windowsPath);
-}
+std::optional<std::string> hostPath(const std::string& windowsPath) { return DriveMap::instance().toHost(windowsPath); }
 
 bool isRegularFile(const std::string& host) {
   struct stat st;
@@ -54,7 +52,11 @@ void forEachPiece(std::string_view bytes, size_t maxBytes, Take take, bool crLfO
   size_t i = 0;
   while (i < bytes.size()) {
     const std::string_view room = bytes.substr(i, std::min(limit, bytes.size() - i));
-    const size_t end = room.find_first_of("\r\n");
+    // The first CR or LF, each found by memchr: find_first_of tests each
+    // byte against the set with a call of its own, which costs a large
+    // sheet milliseconds.
+    size_t end = room.find('\n');
+    if (const size_t cr = room.substr(0, end).find('\r'); cr != std::string_view::npos) end = cr;
     size_t len = room.size();
     if (end != std::string_view::npos && end + 1 < room.size())
       len = crLfOneEnd && room[end] == '\r' && room[end + 1] == '\n' ? end + 2 : end + 1;
@@ -292,8 +294,8 @@ bool updateFileAtomic(const std::string& windowsPath, const std::string& utf8Tex
   const std::string bytes = encodeCp932(utf8Text);
   if (const auto host = hostPath(windowsPath)) {
     struct stat st;
-    const bool writable = stat(host->c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-                          (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    const bool writable =
+        stat(host->c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
     if (writable && static_cast<size_t>(st.st_size) == bytes.size()) {
       const auto held = readFileBytes(windowsPath);
       if (held && *held == bytes) return true;

@@ -11,8 +11,9 @@ namespace vemtra {
 struct DataSheetRead {
   std::string path;
   std::optional<std::string> bytes;
-  SheetStructure structure;
-  std::vector<std::string> decoded;  // structure.lines, decoded once asked for
+  SheetStructure structure;  // its lines view `bytes`
+  // The lines, in code page 932 and decoded, once asked for.
+  std::shared_ptr<std::vector<std::string>> lineBytes, decoded;
 };
 
 namespace {
@@ -22,7 +23,7 @@ DataSheetRead& DataSheet() {
   std::shared_ptr<DataSheetRead>& held = CurrentRun().dataSheetRead;
   const std::string& path = CurrentRun().g_strDataSheetPath;
   if (held && held->path == path) return *held;
-  held = std::make_shared<DataSheetRead>(DataSheetRead{path, plat::readFileBytes(path), {}, {}});
+  held = std::make_shared<DataSheetRead>(DataSheetRead{path, plat::readFileBytes(path), {}, {}, {}});
   if (held->bytes) held->structure = ReadSheetStructure(*held->bytes);
   return *held;
 }
@@ -49,31 +50,31 @@ std::vector<std::string> SheetLineBytes(std::string_view bytes) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadSheetLineBytes(const std::string& windowsPath) {
-  if (IsDataSheet(windowsPath)) {
-    const DataSheetRead& sheet = DataSheet();
-    if (!sheet.bytes) return std::nullopt;
-    return sheet.structure.lines;
-  }
-  const auto bytes = plat::readFileBytes(windowsPath);
-  if (!bytes) return std::nullopt;
-  return SheetLineBytes(*bytes);
-}
-
-std::optional<std::vector<std::string>> ReadSheetLines(const std::string& windowsPath) {
+SheetFileLines ReadSheetLineBytes(const std::string& windowsPath) {
   if (IsDataSheet(windowsPath)) {
     DataSheetRead& sheet = DataSheet();
-    if (!sheet.bytes) return std::nullopt;
-    if (sheet.decoded.size() != sheet.structure.lines.size()) {
-      sheet.decoded.clear();
-      sheet.decoded.reserve(sheet.structure.lines.size());
-      for (const std::string& line : sheet.structure.lines) sheet.decoded.push_back(plat::decodeCp932(line));
-    }
+    if (!sheet.bytes || sheet.lineBytes) return sheet.lineBytes;
+    const auto& lines = sheet.structure.lines;
+    return sheet.lineBytes = std::make_shared<std::vector<std::string>>(lines.begin(), lines.end());
+  }
+  const auto bytes = plat::readFileBytes(windowsPath);
+  if (!bytes) return nullptr;
+  return std::make_shared<const std::vector<std::string>>(SheetLineBytes(*bytes));
+}
+
+SheetFileLines ReadSheetLines(const std::string& windowsPath) {
+  if (IsDataSheet(windowsPath)) {
+    DataSheetRead& sheet = DataSheet();
+    if (!sheet.bytes || sheet.decoded) return sheet.decoded;
+    sheet.decoded = std::make_shared<std::vector<std::string>>();
+    sheet.decoded->reserve(sheet.structure.lines.size());
+    for (const std::string_view line : sheet.structure.lines) sheet.decoded->push_back(plat::decodeCp932(line));
     return sheet.decoded;
   }
-  auto lines = ReadSheetLineBytes(windowsPath);
-  if (lines)
-    for (std::string& line : *lines) line = plat::decodeCp932(line);
+  const auto bytes = plat::readFileBytes(windowsPath);
+  if (!bytes) return nullptr;
+  auto lines = std::make_shared<std::vector<std::string>>(SheetLineBytes(*bytes));
+  for (std::string& line : *lines) line = plat::decodeCp932(line);
   return lines;
 }
 

@@ -11,6 +11,7 @@
 // reader of the start-up and of the dialogs after it takes those lines, so
 // that what they show is what OK writes. The sheet is read again after it
 // was written (DataSheetWriter::Write) or forgotten (ForgetDataSheet).
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,11 +25,14 @@ namespace vemtra {
 // a line end gets none.
 std::vector<std::string> SheetLineBytes(std::string_view bytes);
 
-// The lines of the file, decoded (the data sheet's mended); nullopt when it
-// does not open.
-std::optional<std::vector<std::string>> ReadSheetLines(const std::string& windowsPath);
+// Lines of a file, shared by the readers that take them; null when the
+// file does not open.
+using SheetFileLines = std::shared_ptr<const std::vector<std::string>>;
+
+// The lines of the file, decoded (the data sheet's mended).
+SheetFileLines ReadSheetLines(const std::string& windowsPath);
 // The same in code page 932.
-std::optional<std::vector<std::string>> ReadSheetLineBytes(const std::string& windowsPath);
+SheetFileLines ReadSheetLineBytes(const std::string& windowsPath);
 
 // The run's data sheet as it was read: its bytes as the file held them
 // (nullopt when it does not open) and its damage.

@@ -1,12 +1,13 @@
 #include "framework/datasheet/sheet_structure.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
 
-#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra {
@@ -27,51 +28,139 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // The index of the sheet's first line "<試験情報>"; 0 when it has none.
-size_t FirstLineIndex(const std::vector<std::string>& lines) {
+size_t FirstLineIndex(const std::vector<std::string_view>& lines) {
   static const std::string first = plat::encodeCp932("<試験情報>");
   for (size_t i = 0; i < lines.size(); ++i)
     if (Trimmed(WithoutLineEnd(lines[i])) == first) return i;
   return 0;
 }
 
-// A last line without its line end: the line as the readers take it, or
-// nothing where it is no element's line. Code page 932 trail bytes are never
-// "<", ">" or "/", so the tags are found in the bytes.
-std::optional<std::string> EndedLastLine(std::string_view text, bool& cut) {
-  text = text.substr(0, text.find_last_not_of(" \t") + 1);
-  if (Trimmed(text).empty()) return std::nullopt;
-  cut = text.back() != '>';
-  if (!cut) return std::string(text) + std::string(kLineEnd);
-  const size_t open = text.find('<');
+// The element a value line opens with ("<h>2.0</h>" gives "h"), the end of
+// its opening tag, and where its value ends (the next "<"); nothing for
+// another line.
+struct ValueLine {
+  std::string_view element;
+  size_t tagEnd = 0;
+  size_t valueEnd = std::string_view::npos;
+};
+
+std::optional<ValueLine> ValueLineOf(std::string_view text) {
+  if (!text.starts_with('<')) return std::nullopt;
   const size_t close = text.find('>');
-  if (open == std::string_view::npos || Trimmed(text.substr(0, open)).size() > 0 || close == std::string_view::npos)
-    return std::nullopt;
-  const std::string_view name = text.substr(open + 1, close - open - 1);
-  const std::string_view element = name.substr(0, name.find(' '));
-  if (element.empty() || element.front() == '/' || name.back() == '/') return std::nullopt;
-  // The value is whole where its closing tag had begun.
-  const std::string_view rest = text.substr(close + 1);
-  const size_t end = rest.find('<');
-  const std::string_view value = end == std::string_view::npos ? std::string_view() : rest.substr(0, end);
-  return std::string(text.substr(0, close + 1)) + std::string(value) + "</" + std::string(element) + ">" +
-         std::string(kLineEnd);
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::string_view name = text.substr(1, close - 1);
+  if (name.empty() || name.find_first_of(" /?!") != std::string_view::npos) return std::nullopt;
+  return ValueLine{name, close + 1, text.find('<', close + 1)};
 }
+
+// Whether an element of the sheet holds a value on its line somewhere.
+bool HasValueLines(const std::vector<std::string_view>& lines, std::string_view element) {
+  for (const std::string_view line : lines) {
+    const auto value = ValueLineOf(WithoutLineEnd(line));
+    if (value && value->element == element && value->valueEnd != std::string_view::npos &&
+        WithoutLineEnd(line).substr(value->valueEnd).starts_with("</")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The lines as the readers take them where a line was cut partway: a value
+// line cut (the file's end, or a line end lost) keeps its element with the
+// value the readers show: none, or the whole value where only its closing
+// tag was cut. A last line cut inside a tag, or one that is no element's, is
+// left out. Code page 932 trail bytes are never "<", ">" or "/", so the tags
+// are found in the bytes.
+class CutLines {
+public:
+  CutLines(SheetStructure& out, std::vector<std::string_view>& lines) : out_(out), lines_(lines) {}
+
+  void Mend() {
+    for (size_t i = 0; i < lines_.size(); ++i) MendLine(i);
+    MendLast();
+  }
+
+private:
+  std::string_view Added(std::string line) {
+    out_.added.push_back(std::move(line));
+    return out_.added.back();
+  }
+
+  void Cut() {
+    if (!out_.damage) out_.damage = SheetDamage::CutShort;
+  }
+
+  static std::string Emptied(const ValueLine& v) {
+    return "<" + std::string(v.element) + "></" + std::string(v.element) + ">" + std::string(kLineEnd);
+  }
+
+  // A line within the sheet: its value cut where the next line began on it
+  // ("<h>41<v>3.2</v>"), or cut with its line end kept ("<h>41").
+  void MendLine(size_t i) {
+    const std::string_view text = WithoutLineEnd(lines_[i]);
+    if (text.size() == lines_[i].size()) return;  // the last line
+    const auto value = ValueLineOf(text);
+    if (!value) return;
+    if (value->valueEnd == std::string_view::npos) {
+      // A value of several lines goes on on the next line; a line of blanks
+      // after the tag is an opening line.
+      const bool goesOn = i + 1 < lines_.size() && !Trimmed(lines_[i + 1]).starts_with('<');
+      if (goesOn || Trimmed(text.substr(value->tagEnd)).empty()) return;
+      Cut();
+      lines_[i] = Added(Emptied(*value));
+      return;
+    }
+    const std::string_view rest = text.substr(value->valueEnd);
+    if (rest.starts_with("</")) return;
+    Cut();
+    const std::string_view next = Added(std::string(rest) + std::string(kLineEnd));
+    lines_[i] = Added(Emptied(*value));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(i) + 1, next);
+  }
+
+  void MendLast() {
+    if (lines_.empty() || lines_.back().ends_with(kLineEnd)) return;
+    std::string_view text = lines_.back();
+    text = text.substr(0, text.find_last_not_of(" \t") + 1);
+    lines_.pop_back();
+    if (Trimmed(text).empty()) return;
+    const auto value = ValueLineOf(text);
+    if (text.back() == '>') {
+      // Whole but for its line end: a block's opening line, unless its
+      // element holds values on their lines elsewhere.
+      if (value && value->valueEnd == std::string_view::npos && HasValueLines(lines_, value->element)) {
+        Cut();
+        lines_.push_back(Added(Emptied(*value)));
+      } else {
+        lines_.push_back(Added(std::string(text) + std::string(kLineEnd)));
+      }
+      return;
+    }
+    Cut();
+    if (!value) return;  // cut inside a tag, or no element's line
+    if (value->valueEnd == std::string_view::npos) {
+      lines_.push_back(Added(Emptied(*value)));
+      return;
+    }
+    // The value is whole where its closing tag had begun.
+    lines_.push_back(Added(std::string(text.substr(0, value->valueEnd)) + "</" + std::string(value->element) + ">" +
+                           std::string(kLineEnd)));
+  }
+
+  SheetStructure& out_;
+  std::vector<std::string_view>& lines_;
+};
 
 // What the sheet's whole blocks show of where a block ends: the elements
 // each block's name holds at its own level, in the blocks whose closing line
 // is there, and the blocks whose closing line is missing (by the index of
 // their opening line).
 struct BlockKnowledge {
-  std::map<std::string, std::set<std::string>, std::less<>> holds;
+  std::map<std::string, std::set<std::string, std::less<>>, std::less<>> holds;
   std::set<size_t> unclosed;
+  bool mends = false;  // a line is to be added or left out
 };
 
-// Takes the lines one by one and emits them mended. Without knowledge, a
-// block whose closing line is missing is closed where the sheet shows it
-// was: at its reopening, at the closing line of a block around it, or at
-// the end. With knowledge (of a first pass), it is closed before the first
-// line of its own level that no whole block of its name holds: a graph
-// section, or another block, that followed it.
 // A graph section's element, which a block whose holdings are unknown is
 // taken not to hold (code page 932, as the lines are).
 const std::string& GraphElement() {
@@ -90,23 +179,34 @@ const std::string& RootElementEnd() {
   return root;
 }
 
+// Takes the lines one by one and emits them mended. Without knowledge, a
+// block whose closing line is missing is closed where the sheet shows it
+// was: at its reopening, at the closing line of a block around it, or at
+// the end. With knowledge (of a first pass), it is closed before the first
+// line of its own level that no whole block of its name holds (a graph
+// section, or another block, that followed it), or before the lines that
+// end every sheet.
 class Mender {
 public:
-  Mender(SheetStructure& out, const BlockKnowledge* known) : out_(out), known_(known) {}
+  // A first pass (no knowledge) finds what is to be mended; where it finds
+  // something, a pass that `learns` what the whole blocks hold, then one
+  // with that knowledge gives the lines.
+  Mender(SheetStructure& out, const BlockKnowledge* known, bool learns = false)
+      : out_(out), known_(known), learns_(learns) {}
 
-  void Line(std::string line, size_t index) {
+  void Line(std::string_view line, size_t index) {
     const std::string_view text = WithoutLineEnd(line);
     if (text.size() + kLineEnd.size() > kMaxSheetLineBytes) Note(SheetDamage::LongLine);
     const std::string_view name = TextBetween(text, "<", ">");
     const std::string_view element = name.substr(0, name.find(' '));
     // No tag, the declaration or a comment.
-    if (element.empty() || element.front() == '?' || element.front() == '!') return Emit(std::move(line));
+    if (element.empty() || element.front() == '?' || element.front() == '!') return Emit(line);
     if (element.front() == '/') return Closing(line, element.substr(1));
     const std::string_view held = name.back() == '/' ? element.substr(0, element.find('/')) : element;
     if (held == CommentElement()) EndUnclosedBlocks();
     EndBlocksNotHolding(held);
     if (name.back() == '/' || text.find("</") != std::string_view::npos)
-      return Emit(std::move(line), held);  // an empty element, a value line
+      return Emit(line, held);  // an empty element, a value line
     Opening(line, element, index);
   }
 
@@ -127,21 +227,20 @@ private:
     std::string element;
     size_t openedAt = 0;
     bool holdsLines = false;
-    std::set<std::string> holds;  // the elements of its own level
+    std::set<std::string, std::less<>> holds;  // the elements of its own level
   };
 
-  // `element` may lie in `line`: it is taken before the line goes.
-  void Emit(std::string&& line, std::string_view element = {}) {
+  void Emit(std::string_view line, std::string_view element = {}) {
     if (!open_.empty()) {
       open_.back().holdsLines = true;
-      if (!element.empty() && !known_) open_.back().holds.emplace(element);
+      if (learns_ && !element.empty() && !open_.back().holds.contains(element)) open_.back().holds.emplace(element);
     }
-    Push(std::move(line));
+    Push(line);
   }
 
-  // The first pass only learns.
-  void Push(std::string line) {
-    if (known_) out_.lines.push_back(std::move(line));
+  // Only the pass with knowledge gives the lines.
+  void Push(std::string_view line) {
+    if (known_) out_.lines.push_back(line);
   }
 
   // Closes the innermost block: its closing line was there (`missing`
@@ -149,11 +248,17 @@ private:
   void CloseInnermost(bool missing) {
     Block block = std::move(open_.back());
     open_.pop_back();
+    learnt_.mends = learnt_.mends || missing;
     if (missing)
       learnt_.unclosed.insert(block.openedAt);
-    else if (!known_)
+    else if (learns_)
       learnt_.holds[block.element].merge(block.holds);
-    if (missing) Emit("</" + block.element + ">" + std::string(kLineEnd));
+    if (missing && known_) {
+      out_.added.push_back("</" + block.element + ">" + std::string(kLineEnd));
+      Emit(out_.added.back());
+    } else if (missing) {
+      Emit({});
+    }
   }
 
   // Closes the blocks open from index `depth` on, innermost first, their
@@ -188,34 +293,36 @@ private:
     }
   }
 
-  // `element` lies in `line`, which goes last.
-  void Closing(std::string& line, std::string_view element) {
+  void Closing(std::string_view line, std::string_view element) {
     const size_t depth = Depth(element);
     if (depth == open_.size()) {  // the root, or a block not open
       if (element.ends_with(RootElementEnd())) EndUnclosedBlocks();
-      return Emit(std::move(line));
+      return Emit(line);
     }
     if (depth + 1 != open_.size()) Note(SheetDamage::BlockReopened);  // an inner block never closed
     CloseDownTo(depth + 1, true);
     CloseInnermost(false);
-    Push(std::move(line));
+    Push(line);
   }
 
-  void Opening(std::string& line, std::string_view element, size_t index) {
+  void Opening(std::string_view line, std::string_view element, size_t index) {
     const size_t depth = Depth(element);
     if (depth < open_.size()) {
       Note(SheetDamage::BlockReopened);
       // The same opening line twice in a row: one block.
-      if (depth + 1 == open_.size() && !open_.back().holdsLines) return;
+      if (depth + 1 == open_.size() && !open_.back().holdsLines) {
+        learnt_.mends = true;
+        return;
+      }
       CloseDownTo(depth, true);
     }
-    Block block{std::string(element), index, false, {}};
-    Emit(std::move(line), block.element);
-    open_.push_back(std::move(block));
+    Emit(line, element);
+    open_.push_back({std::string(element), index, false, {}});
   }
 
   SheetStructure& out_;
   const BlockKnowledge* known_;
+  bool learns_;
   BlockKnowledge learnt_;
   std::vector<Block> open_;  // innermost last
 };
@@ -224,26 +331,35 @@ private:
 
 SheetStructure ReadSheetStructure(std::string_view bytes) {
   SheetStructure sheet;
-  std::vector<std::string> lines = SheetLineBytes(bytes);
-  lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(FirstLineIndex(lines)));
-  if (!lines.empty() && !lines.back().ends_with(kLineEnd)) {
-    bool cut = false;
-    std::optional<std::string> ended = EndedLastLine(lines.back(), cut);
-    if (cut) sheet.damage = SheetDamage::CutShort;
-    if (ended)
-      lines.back() = std::move(*ended);
-    else
-      lines.pop_back();
+  // The lines as views of the bytes; a line with another line end than
+  // CR LF is written anew with it.
+  std::vector<std::string_view> lines = plat::splitLines(bytes, 0);
+  for (std::string_view& line : lines) {
+    if (line.ends_with(kLineEnd) || !(line.ends_with('\n') || line.ends_with('\r'))) continue;
+    line.remove_suffix(1);
+    sheet.added.push_back(std::string(line) + std::string(kLineEnd));
+    line = sheet.added.back();
   }
-  // A first pass finds the damage, the blocks whose closing line is
-  // missing and what the whole blocks hold; the second closes those blocks
-  // where the whole blocks show they end, and gives the lines.
+  lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(FirstLineIndex(lines)));
+  CutLines(sheet, lines).Mend();
+  // A first pass finds the damage and whether a block is to be closed or an
+  // opening line left out; only then does a second learn which blocks lost
+  // their closing line and what the whole blocks hold, and a third close
+  // those blocks where the whole blocks show they end.
   Mender first(sheet, nullptr);
   for (size_t i = 0; i < lines.size(); ++i) first.Line(lines[i], i);
   first.End();
-  sheet.lines.reserve(lines.size() + first.learnt().unclosed.size());
-  Mender second(sheet, &first.learnt());
-  for (size_t i = 0; i < lines.size(); ++i) second.Line(std::move(lines[i]), i);
+  if (!first.learnt().mends) {
+    sheet.lines = std::move(lines);
+    return sheet;
+  }
+  SheetStructure learnt;
+  Mender learner(learnt, nullptr, true);
+  for (size_t i = 0; i < lines.size(); ++i) learner.Line(lines[i], i);
+  learner.End();
+  sheet.lines.reserve(lines.size() + learner.learnt().unclosed.size());
+  Mender second(sheet, &learner.learnt());
+  for (size_t i = 0; i < lines.size(); ++i) second.Line(lines[i], i);
   second.End();
   return sheet;
 }

@@ -17,10 +17,13 @@
 // The start-up notes the damage (sheet_recognition.h), and every reader
 // takes the mended lines (sheet_file_lines.h), so that what a form or a
 // dialog shows is what OK writes back, whole:
-// - a last line cut partway keeps its element with the value the readers
-//   show: none, or the whole value where only its closing tag was cut
-//   ("<h>200.0" gives "<h></h>", "<h>2.0</h" gives "<h>2.0</h>"); a line cut
-//   inside its opening tag, or one that is no element's, is left out;
+// - a value line cut partway keeps its element with the value the readers
+//   show, on a line of its own: none, or the whole value where only its
+//   closing tag was cut ("<h>200.0" gives "<h></h>", "<h>2.0</h" gives
+//   "<h>2.0</h>", "<h>41<v>3</v>", its line end lost, gives "<h></h>" and
+//   "<v>3</v>"); a value of several lines is left as it is; a last line cut
+//   inside its opening tag, or one that is no element's, is left out; a
+//   last line "<h>" is a value line where h holds values elsewhere;
 // - a block whose closing line is missing is closed before the first line
 //   of its own level that no whole block of its name in the sheet holds (a
 //   block of unknown holdings is taken to hold no graph section), else
@@ -32,6 +35,7 @@
 // - an opening line written twice in a row (the first block holding
 //   nothing) is taken once.
 // A line too long stays whole: the writer refuses it at OK.
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,11 +50,14 @@ struct SheetStructure {
   // empty file, and for a sheet whose lines end in LF or CR alone.
   std::optional<SheetDamage> damage;
   // The sheet's lines from "<試験情報>" on (every line where it has none),
-  // mended, in code page 932, each ending in CR LF.
-  std::vector<std::string> lines;
+  // mended, in code page 932, each ending in CR LF: views of the bytes read,
+  // or of the lines the mend added.
+  std::vector<std::string_view> lines;
+  std::deque<std::string> added;
 };
 
-// A sheet's bytes (code page 932, as the file holds them).
+// A sheet's bytes (code page 932, as the file holds them), which the lines
+// view: they must outlive them.
 SheetStructure ReadSheetStructure(std::string_view bytes);
 
 // ReadSheetStructure(bytes).damage.

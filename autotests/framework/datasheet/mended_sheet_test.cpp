@@ -58,6 +58,12 @@ Lines Without(size_t index) {
   return lines;
 }
 
+Lines Replaced(size_t index, const std::string& line) {
+  Lines lines = kSheet;
+  lines[index] = line;
+  return lines;
+}
+
 Lines Inserted(size_t index, const std::string& line) {
   Lines lines = kSheet;
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(index), line);
@@ -67,7 +73,7 @@ Lines Inserted(size_t index, const std::string& line) {
 // The mended lines, decoded, without their CR LF (each must have one).
 Lines Mended(const SheetStructure& sheet) {
   Lines lines;
-  for (const std::string& line : sheet.lines) {
+  for (const std::string_view line : sheet.lines) {
     EXPECT_TRUE(line.ends_with("\r\n")) << plat::decodeCp932(line);
     lines.push_back(plat::decodeCp932(line.substr(0, line.size() - 2)));
   }
@@ -103,6 +109,19 @@ TEST(MendedSheet, ReadersTakeTheSheetWholeAndTheDamageIsTold) {
       {"cut after a block's opening tag", Bytes(First(11), 2), First(11, {"</グラフ>", "</試験情報>"}),
        SheetDamage::CutShort},
       {"cut inside a closing line", Bytes(First(6), 3), First(5, {"</s>", "</試験情報>"}), SheetDamage::CutShort},
+      // Cut right after a value element's opening tag: a value line, as its
+      // element's lines elsewhere show.
+      {"cut after a value's opening tag", Bytes(First(8)) + plat::encodeCp932("<v>"),
+       First(8, {"<v></v>", "</s>", "</試験情報>"}), SheetDamage::CutShort},
+      // A value line cut within the sheet (its end, or its line end, lost):
+      // the value the readers show, on a line of its own.
+      {"value cut within", Bytes(First(4, {"<v>1"})) + Bytes(Lines(kSheet.begin() + 5, kSheet.end())),
+       Replaced(4, "<v></v>"), SheetDamage::CutShort},
+      {"line end lost", Bytes(First(3, {"<k>A<v>1</v>"})) + Bytes(Lines(kSheet.begin() + 5, kSheet.end())),
+       Replaced(3, "<k></k>"), SheetDamage::CutShort},
+      // A value of several lines is none of these.
+      {"value of two lines", Bytes(First(3, {"<k>A", "B</k>"})), First(3, {"<k>A", "B</k>", "</s>", "</試験情報>"}),
+       SheetDamage::CutShort},
       // A closing tag deleted: the block is closed where the next one opens,
       // or where the block around it closes.
       {"block reopened", Bytes(Without(5)), kSheet, SheetDamage::BlockReopened},
@@ -132,7 +151,8 @@ TEST(MendedSheet, ALineTooLongStaysWholeAndTheWriterRefusesIt) {
   for (int i = 0; i < 400; ++i) wide += "長";
   Lines lines = kSheet;
   lines[11] = "<n>" + wide + "</n>";
-  const SheetStructure sheet = ReadSheetStructure(Bytes(lines));
+  const std::string bytes = Bytes(lines);
+  const SheetStructure sheet = ReadSheetStructure(bytes);
   EXPECT_EQ(Mended(sheet), lines);
   EXPECT_EQ(sheet.damage, SheetDamage::LongLine);
 
@@ -160,9 +180,10 @@ TEST(MendedSheet, TheDataSheetIsReadOnceUntilItIsWritten) {
   CurrentRun().g_strDataSheetPath = "C:\\Work\\S.tmp";
   drives.writeBytes('C', "Work/S.tmp", Bytes(First(5), 6));
   const Lines cut = First(4, {"<v></v>", "</s>", "</試験情報>"});
-  auto decoded = [](const std::optional<Lines>& lines) {
+  auto decoded = [](const SheetFileLines& lines) {
     Lines out;
-    for (const std::string& l : lines.value_or(Lines{})) out.push_back(l.substr(0, l.size() - 2));
+    if (lines)
+      for (const std::string& l : *lines) out.push_back(l.substr(0, l.size() - 2));
     return out;
   };
   EXPECT_EQ(decoded(ReadSheetLines("C:\\Work\\S.tmp")), cut);

@@ -56,7 +56,10 @@ GridProfile specimenProfile(const SpecimenMethod& method) {
 }  // namespace
 
 CSpecimenDlg::CSpecimenDlg(const SpecimenMethod& method, std::string scratchPath, int& autoIncrement)
-    : plat::Dialog(method.resourceId), method_(method), path_(std::move(scratchPath)), autoIncrement_(autoIncrement),
+    : plat::Dialog(method.resourceId),
+      method_(method),
+      path_(std::move(scratchPath)),
+      autoIncrement_(autoIncrement),
       grid_(*this, specimenProfile(method)) {
   bind(kMeasurementButton, plat::Notify::Click, [this] { OnButtonMeasurements(); });
 }
@@ -113,9 +116,8 @@ void CSpecimenDlg::create() {
 
 bool CSpecimenDlg::onInitDialog() {
   // A missing file starts an empty grid.
-  std::vector<std::string> lines;
-  if (auto read = ReadSheetLines(path_)) lines = std::move(*read);
-  const SpecimenSectionRead section = ParseSpecimenSection(lines, method_);
+  const SheetFileLines read = ReadSheetLines(path_);
+  const SpecimenSectionRead section = ParseSpecimenSection(read ? *read : std::vector<std::string>(), method_);
   if (section.mostStages > kStagesKept) ReportRecordsNotShown(section.mostStages, kStagesKept);
   GridRecords records(section.rows.begin(), section.rows.end());
   grid_.StartUp(records);

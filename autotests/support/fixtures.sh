@@ -38,3 +38,11 @@ graph() {
   echo "<イメージファイル名>$5</イメージファイル名>"
   echo "</グラフ>"
 }
+
+# damaged SHEET LEFT_OUT TWICE: SHEET (a written fixture) as damaged after it
+# was written, to stdout: the lines numbered (from 1) in LEFT_OUT are gone,
+# those in TWICE are written twice in a row (blank-separated numbers).
+damaged() {
+  LC_ALL=C awk -v out=" $2 " -v twice=" $3 " \
+    'index(out, " " NR " ") == 0 { print; if (index(twice, " " NR " ")) print }' "$1"
+}

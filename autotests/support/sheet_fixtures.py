@@ -26,6 +26,19 @@ def put(rel, lines):
         f.write(data)
 
 
+def damaged(lines, left_out=(), twice=()):
+    """A sheet damaged after it was written: the lines numbered (from 1) in
+    left_out are gone, those in twice are written twice in a row."""
+    out = []
+    for number, line in enumerate(lines, 1):
+        if number in left_out:
+            continue
+        out.append(line)
+        if number in twice:
+            out.append(line)
+    return out
+
+
 def el(name, control):
     return ("<%s>%%s</%s>" % (name, name), control)
 

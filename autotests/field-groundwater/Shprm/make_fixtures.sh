@@ -333,3 +333,26 @@ site fixtures/f200b/d
   trailer ""
 } | put fixtures/long/d/$W/Shprm.tmp
 site fixtures/long/d
+
+# ---- the full 直線勾配法 sheet with its last reading without its closing line -----------------------
+cp -r fixtures/full0 fixtures/unclosed
+damaged fixtures/full0/d/$W/Shprm.tmp "36" "" > fixtures/unclosed/d/$W/Shprm.tmp
+
+# ---- the full 直線勾配法 sheet cut inside the water level of its last reading ----------------------
+cp -r fixtures/full0 fixtures/cut
+{
+  head -n 33 fixtures/full0/d/$W/Shprm.tmp
+  printf '%s' "<直線勾配法_水位測定管内水位>-1.8" | iconv -f UTF-8 -t CP932
+} > fixtures/cut/d/$W/Shprm.tmp
+# What OK writes: the cut reading kept with its time, the values after the
+# cut empty, the graphs and the comment lost.
+{
+  head -n 33 fixtures/full0/d/$W/Shprm.tmp | iconv -f CP932 -t UTF-8 | tr -d '\r'
+  for e in 直線勾配法_水位測定管内水位 直線勾配法_水位差; do echo "<$e></$e>"; done
+  echo "</直線勾配法_試験記録>"
+  echo "<直線勾配法_試験結果>"
+  for e in t1 t2 s1 s2 直線勾配法_直線勾配 直線勾配法_透水係数; do echo "<$e></$e>"; done
+  echo "</直線勾配法_試験結果>"
+  echo "</直線勾配法>"
+  trailer ""
+} | put expected/cut_after_ok.tmp

@@ -205,3 +205,7 @@ drive fixtures/stale/d
   closing ""
 } | put fixtures/stale/d/$W/Pltld.tmp
 graph 9 9 "別の試料" 0 GR0909.TIF | put fixtures/stale/d/$W/B0000.tmp
+
+# ---- the full sheet with the second reading of the preliminary cycle without "</測定>" ---------
+cp -r fixtures/full fixtures/unclosed
+damaged fixtures/full/d/$W/Pltld.tmp "64" "" > fixtures/unclosed/d/$W/Pltld.tmp

@@ -174,3 +174,7 @@ echo "a folder where the point file should be" > fixtures/blocked/d/$W/A0001.tmp
   echo "<コメント></コメント>"
   echo "</現場CBR試験データシート情報>"
 } | put expected/typed.tmp
+
+# ---- the full sheet with "<測定>" of point 2 and its first "<貫入試験>" written twice -----------
+cp -r fixtures/full fixtures/twice
+damaged fixtures/full/d/$W/Cbrfd.tmp "" "117 119" > fixtures/twice/d/$W/Cbrfd.tmp

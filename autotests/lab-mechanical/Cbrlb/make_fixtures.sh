@@ -483,3 +483,9 @@ rm -f /tmp/cbrlb_typed_set.txt
 mkdir -p fixtures/written/d/$W
 cp expected/typed.tmp fixtures/written/d/$W/Cbrlb.tmp
 site fixtures/written/d
+
+# ---- the full sheet damaged: specimen 1 without "</供試体>", specimen 2's swelling readings ----
+# ---- without "</吸水膨張試験>", specimen 4's last swelling and penetration rows without ----------
+# ---- their closing lines, set 3's "<CBR試験>" written twice -----------------------------------
+cp -r fixtures/full fixtures/unclosed
+damaged fixtures/full/d/$W/Cbrlb.tmp "258 355 808 912" "712" > fixtures/unclosed/d/$W/Cbrlb.tmp

@@ -106,6 +106,8 @@ TAIL_FULL = ["2 kN", "1  セルの中", "2  無", "0.02", "ラテックス", "0.
 GRAPHS = graph("1", "1", "繰返し軸差応力,軸荷重-時間", "0", "GR0101.TIF") + graph("3", "1", "時間,過剰間隙水圧比", "1", "GR0301.JPG")
 FULL = sheet(HEAD_FULL, [S1, S2, S3], TAIL_FULL, GRAPHS, "液状化 <ケース1> & 補足")
 drive("full", FULL)
+# The full sheet with specimen 1's last "<両振幅軸ひずみ>" without its closing line.
+drive("unclosed", damaged(FULL, left_out=[68]))
 put("expected/full.tmp", FULL)
 
 # ---- a first start ---------------------------------------------------------------------

@@ -109,6 +109,9 @@ FULL = header(HEAD_FULL) + SPECIMENS + trailer(TAIL_FULL, GRAPH1 + GRAPH2, "一�
 
 reset()
 drive("full", FULL)
+# The full sheet with specimen 1's last shear reading without its closing
+# line and specimen 2 opened twice.
+drive("unclosed", damaged(FULL, left_out=[117], twice=[128]))
 drive("new", history=False)
 
 # Hand-written: a specimen before "<試験情報>" (not taken), two "<過圧密_c>"

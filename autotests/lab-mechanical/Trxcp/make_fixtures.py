@@ -4,6 +4,10 @@
 import os
 import shutil
 import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from sheet_fixtures import damaged  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BASE = "c/Brenhol/Vemtra2017"  # the default base folder on drive C
@@ -168,6 +172,9 @@ FULL = sheet(["乱さない試料", "トリミング", "粘土", "2.685", "48.2"
              ["10.5", "25.2", "0.471", "12.0", "23.1", "0.427"], ["5.1", "30.2", "6.3", "28.4"], GRAPHS,
              "三軸 <CUb> & 補足 ｶﾅ")
 drive("full", SITE5, FULL)
+# The full sheet with specimen 1 ending at its sketch, its "</供試体>" lost,
+# and specimen 2 opened twice.
+drive("unclosed", SITE5, damaged(FULL, left_out=[180], twice=[181]))
 
 # the specimen section as the scratch file holds it after the list's OK
 put("expected/full_specimens.tmp", specimen(S1V, S1_CONS, S1_AX) + specimen(S2, S2_CONS, S2_AX))

@@ -54,6 +54,8 @@ FULL = trxcs_sheet(HEAD_FULL, CLASSES, [specimen("1"), specimen("2", "1490")], "
 
 reset()
 drive("full", ED, "Trxcs", FULL)
+# The full sheet with its last grading class without "</粒度階>".
+drive("unclosed", ED, "Trxcs", damaged(FULL, left_out=[46]))
 drive("new", ED)
 # Enter moves across the record columns (setting b = 0).
 drive("across", ED, "Trxcs", FULL)

@@ -247,3 +247,9 @@ put(work("sieve17", ED) + "/Grdtn.tmp", SIEVE17 + PASSING + CURVE + trailer(COMM
 put(work("noscratch1", ED) + "/VeskSiti.tmp", SITE)
 put(BASE % "noscratch1" + "/CommonDic.txt", DICTIONARY)
 put(work("noscratch1", ED) + "/A0001.tmp/README", ["A folder in place of the scratch file."])
+
+# The full sheet with the last retained-sieve block without its closing line
+# and the last passing-sieve block opened twice.
+put(work("unclosed", ED) + "/VeskSiti.tmp", SITE)
+put(BASE % "unclosed" + "/CommonDic.txt", DICTIONARY)
+put(work("unclosed", ED) + "/Grdtn.tmp", damaged(SIEVE + PASSING + CURVE + trailer(COMMENT), left_out=[67], twice=[109]))

@@ -89,7 +89,6 @@ const SampleColumnSpec& Spec() {
     s.computedId = kComputed;
     s.computedLabel = "ρs";
     s.copyTarget = kRhoS;
-    s.copySyncs = true;
     s.compute = ComputeParticleDensity;
     s.computeOnFocus = {kRhoS, kComputed};
     s.computeAfterLeaving = kMs;

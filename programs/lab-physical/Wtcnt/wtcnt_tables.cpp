@@ -76,7 +76,6 @@ const SampleColumnSpec& Spec() {
     s.computedId = kComputed;
     s.computedLabel = "ｗ";
     s.copyTarget = kW;
-    s.copySyncs = true;  // the sample shown takes the copied w at once
     s.compute = ComputeWaterContent;
     s.computeOnFocus = {kW, kComputed};
     s.meanLabel = "ｗの平均値";

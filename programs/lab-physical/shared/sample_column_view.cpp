@@ -140,7 +140,7 @@ void CSampleColumnView::Compute() {
 
 void CSampleColumnView::OnButtonCopy() {
   setText(spec_.copyTarget, getText(spec_.computedId));
-  if (spec_.copySyncs) grid_.OnKillFocusField(spec_.copyTarget);
+  grid_.OnKillFocusField(spec_.copyTarget);
 }
 
 void CSampleColumnView::OnButtonMean() {

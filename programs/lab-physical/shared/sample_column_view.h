@@ -25,13 +25,12 @@ struct SampleColumnSpec {
   // The whole sheet; its "<サンプル>" block is one sample.
   const DataSheetTemplateTable* table = nullptr;
   // The computed value of the selected sample (read-only), its label, and
-  // the "←" button that copies it into copyTarget; with copySyncs the
-  // selected sample's cells then take the entries.
+  // the "←" button that copies it into copyTarget, whereupon the selected
+  // sample's cells take the entries, as on leaving a field.
   int computedId = 0;
   std::string computedLabel;
   int copyButton = 1027;
   int copyTarget = 0;
-  bool copySyncs = false;
   // The computation: the value's text, empty when an input is not a number.
   std::function<std::string(const plat::Window&)> compute;
   // Entering these fields computes; leaving computeAfterLeaving (after the

@@ -201,3 +201,11 @@ UNCLOSED_SPECIMEN = specimen(["9", "", "77"])[:-1]
 drive("unclosed", SITE5, sheet([], UNCLOSED_STAGE + UNCLOSED_SPECIMEN + specimen(["2"]), [], ""))
 put("expected/unclosed_specimens.tmp",
     specimen(["1", "100"], [stage(["1", "0.1"])]) + specimen(["9", "", "77"]) + specimen(["2"]))
+
+# ---- a sheet cut inside a value line: "<圧密前_高さ>20" its last bytes -------------
+drive("cut", SITE5)
+with open(os.path.join(HERE, "fixtures/full/%s/Cydef.tmp" % WORK), "rb") as f:
+    FULL_BYTES = f.read()
+CUT_AT = FULL_BYTES.index("<圧密前_高さ>200.0".encode("cp932")) + len("<圧密前_高さ>20".encode("cp932"))
+with open(os.path.join(HERE, "fixtures/cut/%s/Cydef.tmp" % WORK), "wb") as f:
+    f.write(FULL_BYTES[:CUT_AT])

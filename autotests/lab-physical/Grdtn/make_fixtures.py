@@ -127,7 +127,7 @@ COMMENT = "<コメント>細粒分まじり砂 &lt;SF&gt; &amp; 礫</コメン�
 
 reset()
 DICTIONARY = ["//Vemtra word list", "[天候]", "晴れ", "[分散剤]", "ピロりん酸ナトリウム", "ヘキサメタりん酸ナトリウム", "[END]"]
-for f in ("full", "new", "lacking", "curve15"):
+for f in ("full", "new", "lacking", "curve15", "completed"):
     put(work(f, ED) + "/VeskSiti.tmp", SITE)
     put(BASE % f + "/CommonDic.txt", DICTIONARY)
 
@@ -136,6 +136,12 @@ put(work("full", ED) + "/Grdtn.tmp", SIEVE + PASSING + CURVE + trailer(COMMENT))
 put("expected/full_A0001.tmp", SIEVE)
 put("expected/full_A0002.tmp", PASSING)
 put("expected/full_A0003.tmp", CURVE)
+
+# The same sheet as the launcher completes it (the XML declaration and the
+# root's opening tag in front), with a stray value line before "<試験情報>".
+put(work("completed", ED) + "/Grdtn.tmp",
+    ['<?xml version="1.0" encoding="Shift_JIS"?>', "<土の粒度試験データシート情報>", "<全試料質量>99</全試料質量>"]
+    + SIEVE + PASSING + CURVE + trailer(COMMENT))
 
 # A sheet without the section of the fraction passing 2 mm, with a
 # self-closing comment; a stale "\A0002.tmp" of an earlier sample.

@@ -41,5 +41,10 @@ reset()
 for f in ("full", "new"):
     put(work(f, ED) + "/VeskSiti.tmp", SITE)
 put(work("full", ED) + "/Igols.tmp", sheet(FULL))
+# The launcher completes the fragment with the XML declaration and the
+# root's opening tag; a stray value line before "<試験情報>" gives nothing.
+LAUNCHER = ['<?xml version="1.0" encoding="Shift_JIS"?>', "<土の強熱減量試験データシート情報>"]
+put(work("completed", ED) + "/VeskSiti.tmp", SITE)
+put(work("completed", ED) + "/Igols.tmp", LAUNCHER + ["<容器No>迷い</容器No>"] + sheet(FULL))
 blocked(ED, "Igols")
 put("expected/empty.tmp", sheet({}))

@@ -49,7 +49,9 @@ std::optional<ValueLine> ValueLineOf(std::string_view text) {
   const size_t close = text.find('>');
   if (close == std::string_view::npos) return std::nullopt;
   const std::string_view name = text.substr(1, close - 1);
-  if (name.empty() || name.find_first_of(" /?!") != std::string_view::npos) return std::nullopt;
+  // (A loop: find_first_of calls memchr for each byte.)
+  const auto notInName = [](char c) { return c == ' ' || c == '/' || c == '?' || c == '!'; };
+  if (name.empty() || std::any_of(name.begin(), name.end(), notInName)) return std::nullopt;
   return ValueLine{name, close + 1, text.find('<', close + 1)};
 }
 

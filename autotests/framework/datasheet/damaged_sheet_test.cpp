@@ -15,6 +15,7 @@
 #include "framework/folders/folders.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
+#include "support/small_sheet.h"
 #include "support/test_support.h"
 
 using namespace vemtra;
@@ -23,23 +24,7 @@ namespace {
 
 using Records = std::vector<std::vector<std::string>>;
 
-// The sheet's lines, in UTF-8 without their line ends.
-const std::vector<std::string> kSheet = {"<試験情報>",
-                                         "<h>上</h>",
-                                         "<s>",
-                                         "<k>A</k>",
-                                         "<v>1</v>",
-                                         "</s>",
-                                         "<s>",
-                                         "<k>B</k>",
-                                         "<v>あい</v>",
-                                         "</s>",
-                                         "<グラフ DTD_version=\"04\">",
-                                         "<n>1</n>",
-                                         "</グラフ>",
-                                         "</試験情報>",
-                                         "<コメント>c</コメント>",
-                                         "</試験データシート情報>"};
+const std::vector<std::string>& kSheet = testing_support::kSmallSheet;
 
 // What the readers kept.
 struct Read {
@@ -90,9 +75,7 @@ protected:
 
 // The sheet's lines, each ended by `end`, the last `cut` bytes left off.
 std::string Bytes(const std::vector<std::string>& lines, const std::string& end, size_t cut = 0) {
-  std::string bytes;
-  for (const std::string& l : lines) bytes += plat::encodeCp932(l + end);
-  return bytes.substr(0, bytes.size() - cut);
+  return testing_support::SheetBytes(lines, end, cut);
 }
 
 // The sheet up to (and with) the first line that starts with `text`.

@@ -13,6 +13,7 @@
 #include "framework/datasheet/sheet_structure.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "platform/text/cp932.h"
+#include "support/small_sheet.h"
 #include "support/test_support.h"
 
 using namespace vemtra;
@@ -21,29 +22,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines kSheet = {"<試験情報>",
-                      "<h>上</h>",
-                      "<s>",
-                      "<k>A</k>",
-                      "<v>1</v>",
-                      "</s>",
-                      "<s>",
-                      "<k>B</k>",
-                      "<v>あい</v>",
-                      "</s>",
-                      "<グラフ DTD_version=\"04\">",
-                      "<n>1</n>",
-                      "</グラフ>",
-                      "</試験情報>",
-                      "<コメント>c</コメント>",
-                      "</試験データシート情報>"};
+const Lines& kSheet = testing_support::kSmallSheet;
 
 // The lines' bytes, each ended in CR LF, the last `cut` bytes left off.
-std::string Bytes(const Lines& lines, size_t cut = 0) {
-  std::string bytes;
-  for (const std::string& l : lines) bytes += plat::encodeCp932(l + "\r\n");
-  return bytes.substr(0, bytes.size() - cut);
-}
+std::string Bytes(const Lines& lines, size_t cut = 0) { return testing_support::SheetBytes(lines, "\r\n", cut); }
 
 // The first `count` lines, then `more`.
 Lines First(size_t count, const Lines& more = {}) {

@@ -374,10 +374,11 @@ struct GridState {
   int downKey = 0;        // row-records: Down pressed in the list outside editing
   int changed = 0;
   int fieldsCleared = 0;
-  // Column-records: the record whose texts the entry fields show (shown by
-  // a click, written from them, synchronised), 0 while they show none
-  // (cleared, or never filled since the start-up). Only a record the
-  // fields show is rewritten from them as they are left.
+  // The record whose texts the entry fields show (shown by a click,
+  // written from them, synchronised), 0 while they show none (cleared, or
+  // never filled since the start-up): a key typed into fields that show
+  // none and names a stored record shows that record. Column-records: only
+  // a record the fields show is rewritten from them as they are left.
   int shownRecord = 0;
   // What the last load could not show (records beyond the capacity).
   int droppedOnLoad = 0;

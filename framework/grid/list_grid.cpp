@@ -280,6 +280,7 @@ void CListGrid::FinishStartUp() {
   state_.downKey = 0;
   state_.fieldsCleared = 0;
   state_.shownRecord = 0;
+  typedRecord_ = 0;
   windowFields_.Note(window_, [this](int id) { return IsEntryField(id); });
   SetStageLabels();
   if (rowShape()) {
@@ -409,6 +410,8 @@ int CListGrid::DeleteSelectedRow() {
     itemData_.insert(itemData_.begin() + std::min<size_t>(at, itemData_.size()), std::string());
   }
   state_.currentRow = 0;
+  state_.shownRecord = 0;
+  typedRecord_ = 0;
   changedControl(l);
   RefreshUsedCount();
   return 1;
@@ -567,6 +570,7 @@ bool CListGrid::OnOK() {
   if (!holderPending && EntryPending()) {
     const std::string word = hooks.pendingEntryWord ? hooks.pendingEntryWord() : std::string();
     if (plat::messageBox(132, word, plat::MsgButtons::YesNo) == plat::IDYES) return false;
+    dropTypedRecord();  // closing without the entry: none of it stays in the grid
   }
   return CheckUsedRecordKeys();
 }

@@ -315,8 +315,9 @@ public:
   // cell is edited OK only ends the editing. An entry typed and not kept
   // (EntryPending, unless the holder's own entry is pending: the holder
   // asks about both) asks 132: Yes keeps the dialog open with the fields
-  // as typed, No lets it close without the entry. Then every used record
-  // must hold its key (CheckUsedRecordKeys).
+  // as typed, No lets it close without the entry (an empty record the
+  // field sync started writing it into is empty again). Then every used
+  // record must hold its key (CheckUsedRecordKeys).
   bool OnOK();
   // true: close with Cancel (after question 130 where due; a cell being
   // edited is taken first). Due: CancelNeedsQuestion, or a field a person
@@ -368,7 +369,8 @@ public:
   // Before a click shows record `clicked` (0: none) in the entry fields:
   // with an entry unheld (or the holder's own pending), question 132; true
   // on Yes, where the fields keep their text and the click is not carried
-  // out.
+  // out. On No the entry goes, and an empty record the field sync started
+  // writing it into is empty again.
   bool KeepEntryOnClick(int clicked);
   // The profile's usedRecordKey: the first record (row or column) that
   // holds text but not its key, 0 when there is none (or the check is off).
@@ -434,9 +436,22 @@ private:
   bool formViewColumns() const { return !rowShape() && profile_.columnRules != ColumnRules::StageDialog; }
   void scrollToTop();
   void columnUpdateSelected();
-  // Column-records: the stored record whose key the fields' key names, made
-  // current and shown in the fields left empty (the typed ones stay).
-  void showRecordOfStagedKey();
+  // The staged key names stored record `record`: a row's by the key kind
+  // (a number key only a key cell that is a number), a column's key text.
+  bool keyNamesRecord(int record) const;
+  // Fields that show no record, or only the record their typing started,
+  // whose key names another stored record: that record made current (its
+  // row selected) and shown in the fields left empty (the typed ones
+  // stay), the started record back as it was. False when none is named.
+  bool showRecordOfStagedKey();
+  // Before the field sync writes into `record`: true when the record is one
+  // the typing starts (empty until now; its texts noted) or started.
+  bool startTypedRecord(int record);
+  // The record the typing started, back to its texts before it.
+  void dropTypedRecord();
+  // What showing record `record` puts into field `field`'s control (a
+  // row's field kept in its own text comes from that text).
+  std::string shownText(int record, int field) const;
   void columnDelete();
   void columnMove(int direction);
   void reportOverflow(int total, int shown);
@@ -474,6 +489,11 @@ private:
   bool loading_ = false;
   int refusedInserts_ = 0;
   std::vector<int> ownEntryFields_;  // AddEntryFields
+  // The record the field sync started writing into, empty until then, while
+  // the fields show it (0: none), and its texts before (dropTypedRecord).
+  int typedRecord_ = 0;
+  std::vector<std::string> typedRecordWas_;
+  std::string typedRecordDataWas_;
   // The last click kept the entry (KeepEntryOnClick): the double-click that
   // follows it opens no cell either.
   bool clickKeptEntry_ = false;

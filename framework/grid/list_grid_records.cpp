@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "framework/grid/list_grid.h"
 #include "framework/text/text_helpers.h"
@@ -33,6 +34,18 @@ void CListGrid::GetFieldTexts() {
   if (hooks.afterGetFieldTexts) hooks.afterGetFieldTexts();
 }
 
+std::string CListGrid::shownText(int record, int field) const {
+  if (rowShape() && field == profile_.itemDataField) return ItemData(record - 1);
+  const auto& parts = profile_.itemDataParts;
+  const auto part = std::find(parts.begin(), parts.end(), field);
+  if (rowShape() && part != parts.end() && profile_.splitItemData) {
+    const std::vector<std::string> held = profile_.splitItemData(ItemData(record - 1));
+    const size_t i = static_cast<size_t>(part - parts.begin());
+    return i < held.size() ? held[i] : std::string();
+  }
+  return Field(record, field);
+}
+
 void CListGrid::CopyRecordToFields(int row, int column) {
   if (rowShape()) {
     if (row < 1 || row > profile_.records) return;
@@ -41,25 +54,16 @@ void CListGrid::CopyRecordToFields(int row, int column) {
     for (int f = 1; f <= profile_.fields; ++f) {
       int id = profile_.column(f).controlId;
       if (id <= 0 || (one && f != column)) continue;
-      std::string text = f == profile_.itemDataField ? ItemData(row - 1) : Field(row, f);
+      std::string text = shownText(row, f);
       window_.setText(id, text);
       state_.staged[f] = text;
-    }
-    if (!profile_.itemDataParts.empty() && profile_.splitItemData) {
-      const std::vector<std::string> parts = profile_.splitItemData(ItemData(row - 1));
-      for (size_t i = 0; i < profile_.itemDataParts.size(); ++i) {
-        const int f = profile_.itemDataParts[i];
-        const int id = profile_.column(f).controlId;
-        if (id <= 0 || (one && f != column)) continue;
-        const std::string text = i < parts.size() ? parts[i] : std::string();
-        window_.setText(id, text);
-        state_.staged[f] = text;
-      }
     }
     if (profile_.exponentField > 0) splitExponentField(row, one ? column : 0);
     plat::Control& l = list();
     l.selectRow(row - 1, true);
     changedControl(l);
+    state_.shownRecord = row;
+    typedRecord_ = 0;
   } else {
     // Column-records: `row` is the field row, `column` the record.
     if (column < 1 || column > profile_.records) return;
@@ -72,7 +76,10 @@ void CListGrid::CopyRecordToFields(int row, int column) {
       window_.setText(id, text);
       state_.staged[f] = text;
     }
-    if (!one) state_.shownRecord = column;
+    if (!one) {
+      state_.shownRecord = column;
+      typedRecord_ = 0;
+    }
   }
   if (hooks.afterCopy) hooks.afterCopy(row, column);
   NoteFieldsShown();
@@ -80,6 +87,7 @@ void CListGrid::CopyRecordToFields(int row, int column) {
 
 void CListGrid::ClearFields() {
   state_.shownRecord = 0;
+  typedRecord_ = 0;
   if (hooks.clearFields) hooks.clearFields();
   else StandardClearFields();
   NoteFieldsShown();
@@ -243,7 +251,8 @@ void CListGrid::writeStagedInto(int record) {
     if (profile_.column(f).controlId > 0) SetField(record, f, state_.staged[f]);
   if (rowShape() && profile_.itemDataField > 0) SetItemData(record - 1, state_.staged[profile_.itemDataField]);
   if (rowShape() && !profile_.itemDataParts.empty()) SetItemData(record - 1, StagedItemData());
-  if (!rowShape()) state_.shownRecord = record;  // the fields hold what it now holds
+  state_.shownRecord = record;  // the fields hold what it now holds
+  typedRecord_ = 0;
   RefreshUsedCount();
 }
 
@@ -423,6 +432,7 @@ void CListGrid::StandardUpdateSelectedFromFields() {
   if (!ValidateFields(profile_.fields, 0)) return;
   int row = state_.currentRow;
   if (row < 1 || row > profile_.records) return;
+  if (showRecordOfStagedKey()) return;
   if (profile_.fieldSyncUsedLimit > 0 && GetLastUsedRow() > profile_.fieldSyncUsedLimit) return;
   bool take;
   switch (profile_.keyKind) {
@@ -442,7 +452,9 @@ void CListGrid::StandardUpdateSelectedFromFields() {
   // cell setter that joins what the fields keep apart) changes nothing.
   const std::vector<std::string> cells = Record(row);
   const std::string data = ItemData(row - 1);
+  const bool typed = startTypedRecord(row);
   writeStagedInto(row);
+  if (typed) typedRecord_ = row;
   if (Record(row) != cells || ItemData(row - 1) != data) state_.changed = 1;
 }
 
@@ -591,6 +603,9 @@ void CListGrid::OnButtonMovePrev() {
   // The record shown in the fields stays the current one where it went.
   if (state_.currentRow == sel + 1) state_.currentRow = sel;
   else if (state_.currentRow == sel) state_.currentRow = sel + 1;
+  if (state_.shownRecord == sel + 1) state_.shownRecord = sel;
+  else if (state_.shownRecord == sel) state_.shownRecord = sel + 1;
+  typedRecord_ = 0;  // the moved records are stored ones
   state_.changed = 1;
   changedControl(l);
 }
@@ -615,6 +630,9 @@ void CListGrid::OnButtonMoveNext() {
   l.selectRow(sel + 1);
   if (state_.currentRow == sel + 1) state_.currentRow = sel + 2;
   else if (state_.currentRow == sel + 2) state_.currentRow = sel + 1;
+  if (state_.shownRecord == sel + 1) state_.shownRecord = sel + 2;
+  else if (state_.shownRecord == sel + 2) state_.shownRecord = sel + 1;
+  typedRecord_ = 0;  // the moved records are stored ones
   state_.changed = 1;
   changedControl(l);
 }
@@ -785,15 +803,13 @@ void CListGrid::columnUpdateSelected() {
   if (!(formViewRules() ? HasStagedData(profile_.fields, 0) : ValidateFields(profile_.fields, 0))) return;
   int col = state_.currentColumn;
   if (col < 1 || col > profile_.records) return;
+  if (showRecordOfStagedKey()) return;
   // A stored record that the fields do not show is not theirs to rewrite
-  // (its empty fields would empty it): a key typed into empty fields that
-  // names a stored record shows that record instead.
-  if (state_.shownRecord != col && IsRecordUsed(col)) {
-    if (state_.shownRecord == 0) showRecordOfStagedKey();
-    return;
-  }
+  // (its empty fields would empty it).
+  if (state_.shownRecord != col && IsRecordUsed(col)) return;
   std::string key = Field(col, profile_.keyField);
   if (!key.empty() && key != state_.staged[profile_.keyField]) return;
+  const bool typed = startTypedRecord(col);
   bool wrote = false;
   for (int f = 1; f <= profile_.fields; ++f)
     if (profile_.column(f).controlId > 0 && Field(col, f) != state_.staged[f]) {
@@ -801,31 +817,94 @@ void CListGrid::columnUpdateSelected() {
       wrote = true;
     }
   state_.shownRecord = col;
+  if (typed) typedRecord_ = col;
   if (wrote) {
     state_.changed = 1;
     RefreshUsedCount();
   }
 }
 
-void CListGrid::showRecordOfStagedKey() {
-  if (state_.staged[profile_.keyField].empty()) return;
+bool CListGrid::keyNamesRecord(int record) const {
+  if (!rowShape())
+    return !state_.staged[profile_.keyField].empty() && !Field(record, profile_.keyField).empty() &&
+           columnKeyEquals(record);
+  if (!stagedKeyGiven()) return false;
+  if (profile_.keyKind == KeyKind::Text) return keyMatches(record);
+  return keyCellIsNumber(record) && keyMatches(record);
+}
+
+bool CListGrid::startTypedRecord(int record) {
+  if (typedRecord_ == record && state_.shownRecord == record) return true;
+  if (IsRecordUsed(record)) return false;
+  typedRecordWas_ = Record(record);
+  if (rowShape()) typedRecordDataWas_ = ItemData(record - 1);
+  return true;
+}
+
+void CListGrid::dropTypedRecord() {
+  const int record = typedRecord_;
+  typedRecord_ = 0;
+  if (record < 1 || record != state_.shownRecord) return;
+  // Its cells as they were, as a move leaves them: not through the cell setter.
+  for (int f = 1; f <= profile_.fields && f < static_cast<int>(typedRecordWas_.size()); ++f) {
+    if (!rowShape())
+      SetCellText(f - 1, record - 1, typedRecordWas_[f]);
+    else if (const int col = ListColumnOf(f); col >= 0)
+      SetCellText(record - 1, col, typedRecordWas_[f]);
+  }
+  if (rowShape()) SetItemData(record - 1, typedRecordDataWas_);
+  RefreshUsedCount();
+}
+
+bool CListGrid::showRecordOfStagedKey() {
+  // Only fields that show no record, or the record they started, name one.
+  const bool started = typedRecord_ != 0 && typedRecord_ == state_.shownRecord;
+  if (state_.shownRecord != 0 && !started) return false;
   int found = 0;
-  for (int c = 1, n = GetLastUsedColumn(); c <= n && !found; ++c)
-    if (!Field(c, profile_.keyField).empty() && columnKeyEquals(c)) found = c;
-  if (!found) return;
-  state_.currentColumn = found;
-  EnsureColumnVisible(found);
+  for (int r = 1, n = LastUsedRecord(); r <= n && !found; ++r)
+    if (r != typedRecord_ && IsRecordUsed(r) && keyNamesRecord(r)) found = r;
+  if (!found) return false;
+  // The record the typing started goes back to what it was: the entry is
+  // the fields', and the record it names is shown with it.
+  if (started) dropTypedRecord();
+  plat::Control& l = list();
+  if (rowShape()) {
+    if (profile_.addButton > 0) window_.enable(profile_.addButton, false);
+    state_.currentRow = found;
+    l.selectRow(found - 1, true);
+    scrollRowIntoView(found - 1);
+  } else {
+    state_.currentColumn = found;
+    EnsureColumnVisible(found);
+  }
   // What was typed stays in its field; the empty ones show the record.
+  std::vector<std::pair<int, std::string>> kept;
+  bool exponentShown = false;
   for (int f = 1; f <= profile_.fields; ++f) {
     const int id = profile_.column(f).controlId;
-    if (id <= 0 || !window_.getText(id).empty()) continue;
-    const std::string text = Field(found, f);
+    if (id <= 0) continue;
+    if (!window_.getText(id).empty()) {
+      kept.emplace_back(id, window_.getText(id));
+      continue;
+    }
+    const std::string text = shownText(found, f);
     window_.setText(id, text);
     state_.staged[f] = text;
+    exponentShown = exponentShown || f == profile_.exponentField;
   }
+  if (exponentShown) splitExponentField(found, profile_.exponentField);
   state_.shownRecord = found;
-  if (hooks.afterCopy) hooks.afterCopy(0, found);
-  changedControl(list());  // the column highlight moves
+  typedRecord_ = 0;
+  if (hooks.afterCopy) {
+    if (rowShape())
+      hooks.afterCopy(found, 0);
+    else
+      hooks.afterCopy(0, found);
+    for (const auto& [id, text] : kept)
+      if (window_.getText(id) != text) window_.setText(id, text);
+  }
+  changedControl(l);  // the selection or the column highlight moves
+  return true;
 }
 
 void CListGrid::columnDelete() {
@@ -875,6 +954,7 @@ void CListGrid::columnMove(int direction) {
   else if (state_.shownRecord == other) state_.shownRecord = col;
   EnsureColumnVisible(other);
   RefreshUsedCount();
+  typedRecord_ = 0;  // the moved records are stored ones
   state_.changed = 1;
 }
 

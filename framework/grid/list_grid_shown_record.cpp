@@ -198,6 +198,7 @@ bool CListGrid::KeepEntryOnClick(int clicked) {
   if (!holderPending && !EntryUnheld(clicked)) return false;
   const std::string word = hooks.pendingEntryWord ? hooks.pendingEntryWord() : std::string();
   if (plat::messageBox(132, word, plat::MsgButtons::YesNo) == plat::IDYES) return true;
+  dropTypedRecord();  // the entry goes: none of it stays in the grid
   if (hooks.holderEntryDropped) hooks.holderEntryDropped();
   return false;
 }

@@ -159,6 +159,10 @@ private:
   QString committedForInputMethod_;
   QElapsedTimer committedForInputMethodAt_;
   bool tabFocus_ = false;
+  // The key whose shortcut check met an open drop-down list (0: none): Qt
+  // closes the list on that check (Esc, Enter), then sends the key press
+  // to the window, which must not take it too.
+  int keyOfOpenList_ = 0;
   bool pointerHidden_ = false;
   Window* lastPointerWindow_ = nullptr;
   Point lastPointer_;  // the focus moves by Tab (an edit then selects its text)

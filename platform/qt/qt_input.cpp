@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_projection.h"
@@ -237,8 +239,12 @@ bool runEditCommand(QWidget* w, EditCommand cmd) {
 }  // namespace
 
 bool QtBackend::handleKey(QObject* target, QKeyEvent* e) {
+  const int keyOfList = std::exchange(keyOfOpenList_, 0);
   // An input method's keys, and the keys of an open drop-down list, are theirs.
   if (composing() || QApplication::activePopupWidget()) return false;
+  // So is the key that closed the list before its press came (Esc closes
+  // only the list, in a dialog as on a form).
+  if (keyOfList != 0 && keyOfList == e->key()) return true;
   WindowView* wv = windowViewOfWidget(target);
   if (!wv || wv->window != top()) return false;
   std::optional<KeyEvent> k = toKeyEvent(*e);
@@ -374,6 +380,9 @@ bool QtBackend::pointerOnComposition(const QObject* window, const QSinglePointEv
 
 bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      if (QApplication::activePopupWidget()) keyOfOpenList_ = static_cast<QKeyEvent*>(event)->key();
+      return false;
     case QEvent::KeyPress:
       if (!watched->isWidgetType()) return false;
       return handleKey(watched, static_cast<QKeyEvent*>(event));

@@ -5,12 +5,14 @@
 // then refuses it: template_table.h), and each ending in CR LF, whatever
 // line end the file has (CR LF, LF or a CR alone).
 //
-// The run's data sheet (RunState::g_strDataSheetPath) is read from its file
-// once, and its lines come as sheet_structure.h mends them: from
-// "<試験情報>" on, every block closed, a last line cut partway ended. Every
-// reader of the start-up and of the dialogs after it takes those lines, so
-// that what they show is what OK writes. The sheet is read again after it
-// was written (DataSheetWriter::Write) or forgotten (ForgetDataSheet).
+// The run's data sheet (RunState::g_strDataSheetPath) comes as
+// sheet_structure.h mends it: from "<試験情報>" on, every block closed, a
+// value line cut partway ended. Every reader, of the start-up and of a
+// dialog after it, takes those lines, so that what it shows is what OK
+// writes. The readers of the start-up share one read of the file, which
+// the start-up then forgets (ForgetDataSheet); a later reader reads the
+// file again, and so does one after the sheet was written
+// (DataSheetWriter::Write).
 #include <memory>
 #include <optional>
 #include <string>

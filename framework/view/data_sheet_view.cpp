@@ -115,6 +115,9 @@ void CDataSheetView::OnInitialUpdate() {
   OnLoadDataSheet();
   EndGatheringWriteFailures();
   ReportUnreadableSheet();
+  // What the readers took is in the form now: the read is let go, so that
+  // the sheet's lines take no memory while the program runs.
+  ForgetDataSheet();
   NoteStartUpFields();
 }
 

@@ -137,6 +137,16 @@ put("expected/full_A0001.tmp", SIEVE)
 put("expected/full_A0002.tmp", PASSING)
 put("expected/full_A0003.tmp", CURVE)
 
+# A sheet cut inside the grading-curve section, its "</試験情報>" lost: the
+# lines up to the opening of the second curve block, then the comment and
+# the root's closing tag; OK writes it back with its blocks closed.
+CUT = (SIEVE + PASSING + CURVE)[:207]
+assert CUT[-1] == "<粒径加積曲線_ふるい分析>"
+put(work("cut", ED) + "/Grdtn.tmp", CUT + trailer(COMMENT))
+put(work("cut", ED) + "/VeskSiti.tmp", SITE)
+put(BASE % "cut" + "/CommonDic.txt", DICTIONARY)
+put("expected/cut_after_ok.tmp", CUT + ["</粒径加積曲線_ふるい分析>", "</粒径加積曲線>", "</試験情報>"] + trailer(COMMENT))
+
 # The same sheet as the launcher completes it (the XML declaration and the
 # root's opening tag in front), with a stray value line before "<試験情報>".
 put(work("completed", ED) + "/Grdtn.tmp",

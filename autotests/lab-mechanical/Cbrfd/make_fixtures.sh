@@ -178,3 +178,13 @@ echo "a folder where the point file should be" > fixtures/blocked/d/$W/A0001.tmp
 # ---- the full sheet with "<測定>" of point 2 and its first "<貫入試験>" written twice -----------
 cp -r fixtures/full fixtures/twice
 damaged fixtures/full/d/$W/Cbrfd.tmp "" "117 119" > fixtures/twice/d/$W/Cbrfd.tmp
+
+# ---- the full sheet cut inside the first "<測定>" (lines 20 to 219 lost) -------------------
+# OK writes it back with the two blocks closed where the results begin.
+cp -r fixtures/full fixtures/cut
+damaged fixtures/full/d/$W/Cbrfd.tmp "$(seq -s ' ' 20 219)" "" > fixtures/cut/d/$W/Cbrfd.tmp
+{
+  head -n 19 fixtures/cut/d/$W/Cbrfd.tmp
+  printf '%s\r\n' "</貫入試験>" "</測定>" | iconv -f UTF-8 -t CP932
+  tail -n +20 fixtures/cut/d/$W/Cbrfd.tmp
+} > expected/cut_after_ok.tmp

@@ -489,3 +489,14 @@ site fixtures/written/d
 # ---- their closing lines, set 3's "<CBR試験>" written twice -----------------------------------
 cp -r fixtures/full fixtures/unclosed
 damaged fixtures/full/d/$W/Cbrlb.tmp "258 355 808 912" "712" > fixtures/unclosed/d/$W/Cbrlb.tmp
+
+# ---- the full sheet cut inside the first "<CBR試験>" (lines 41 to 941 lost) ------------------
+# OK writes it back with the two blocks closed where the modified CBR lines begin.
+mkdir -p fixtures/cut/d/$W
+cp fixtures/full/d/$W/VeskSiti.tmp fixtures/cut/d/$W/
+damaged fixtures/full/d/$W/Cbrlb.tmp "$(seq -s ' ' 41 941)" "" > fixtures/cut/d/$W/Cbrlb.tmp
+{
+  head -n 40 fixtures/cut/d/$W/Cbrlb.tmp
+  printf '%s\r\n' "</荷重計>" "</CBR試験>" | iconv -f UTF-8 -t CP932
+  tail -n +41 fixtures/cut/d/$W/Cbrlb.tmp
+} > expected/cut_after_ok.tmp

@@ -37,16 +37,16 @@ struct RunState {
   int setUpPathsCalls = 0;             // calls of SetUpPaths
 
   // ---- paths of the work files (set by the view's start-up) ----------------
-  std::string g_strProgramId;          // the program's id
-  std::string g_strDataSheetFileName;  // "\<id>.tmp"
-  std::string g_strDataSheetPath;      // work folder + "\<id>.tmp"
+  std::string g_strProgramId;                          // the program's id
+  std::string g_strDataSheetFileName;                  // "\<id>.tmp"
+  std::string g_strDataSheetPath;                      // work folder + "\<id>.tmp"
   std::string g_strScratchFileName0 = "\\B0000.tmp";
   std::string g_strScratchFileName1 = "\\B0001.tmp";
-  std::string g_strScratchPath0;   // work folder + "\B0000.tmp"
-  std::string g_strSiteInfoPath;   // work folder + "\VeskSiti.tmp"
-  std::string g_strRunMarkerPath;  // work folder + "\VeskRun.tmp"
+  std::string g_strScratchPath0;                       // work folder + "\B0000.tmp"
+  std::string g_strSiteInfoPath;                       // work folder + "\VeskSiti.tmp"
+  std::string g_strRunMarkerPath;                      // work folder + "\VeskRun.tmp"
   std::string g_strSettingsFileName = "\\Vav.ndx";
-  std::string g_strSettingsPath;  // work folder + "\Vav.ndx"
+  std::string g_strSettingsPath;                       // work folder + "\Vav.ndx"
   // The data sheet as its readers take it, read once (sheet_file_lines.h).
   std::shared_ptr<DataSheetRead> dataSheetRead;
 

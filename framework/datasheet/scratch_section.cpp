@@ -5,6 +5,7 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/sheet_recognition.h"
+#include "framework/datasheet/sheet_structure.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/datasheet/xml_text.h"
@@ -234,16 +235,13 @@ std::vector<std::string> OpenBlocks(const std::string& text) {
   for (size_t from = 0; from < text.size();) {
     size_t end = text.find("\r\n", from);
     if (end == std::string::npos) end = text.size();
-    const std::string_view line(text.data() + from, end - from);
+    const LineTag tag = LineTagOf(std::string_view(text.data() + from, end - from));
     from = end + 2;
-    const std::string_view name = TextBetween(line, "<", ">");
-    const std::string_view element = ElementOf(name);
-    if (element.empty() || name.back() == '/' || element.front() == '?') continue;
-    if (element.front() == '/') {
-      const auto at = std::find(open.rbegin(), open.rend(), element.substr(1));
+    if (tag.kind == LineTag::Kind::Closing) {
+      const auto at = std::find(open.rbegin(), open.rend(), tag.element);
       if (at != open.rend()) open.erase(std::prev(at.base()), open.end());
-    } else if (line.find("</") == std::string_view::npos) {
-      open.emplace_back(element);
+    } else if (tag.kind == LineTag::Kind::Opening) {
+      open.emplace_back(tag.element);
     }
   }
   return open;

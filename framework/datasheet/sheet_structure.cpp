@@ -27,6 +27,12 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// A line the mend writes, held beside the sheet's bytes.
+std::string_view AddedLine(SheetStructure& sheet, std::string line) {
+  sheet.added.push_back(std::move(line));
+  return sheet.added.back();
+}
+
 // The index of the sheet's first line "<試験情報>"; 0 when it has none.
 size_t FirstLineIndex(const std::vector<std::string_view>& lines) {
   static const std::string first = plat::encodeCp932("<試験情報>");
@@ -83,10 +89,7 @@ public:
   }
 
 private:
-  std::string_view Added(std::string line) {
-    out_.added.push_back(std::move(line));
-    return out_.added.back();
-  }
+  std::string_view Added(std::string line) { return AddedLine(out_, std::move(line)); }
 
   void Cut() {
     if (!out_.damage) out_.damage = SheetDamage::CutShort;
@@ -197,19 +200,14 @@ public:
       : out_(out), known_(known), learns_(learns) {}
 
   void Line(std::string_view line, size_t index) {
-    const std::string_view text = WithoutLineEnd(line);
-    if (text.size() + kLineEnd.size() > kMaxSheetLineBytes) Note(SheetDamage::LongLine);
-    const std::string_view name = TextBetween(text, "<", ">");
-    const std::string_view element = name.substr(0, name.find(' '));
-    // No tag, the declaration or a comment.
-    if (element.empty() || element.front() == '?' || element.front() == '!') return Emit(line);
-    if (element.front() == '/') return Closing(line, element.substr(1));
-    const std::string_view held = name.back() == '/' ? element.substr(0, element.find('/')) : element;
-    if (held == CommentElement()) EndUnclosedBlocks();
-    EndBlocksNotHolding(held);
-    if (name.back() == '/' || text.find("</") != std::string_view::npos)
-      return Emit(line, held);  // an empty element, a value line
-    Opening(line, element, index);
+    if (WithoutLineEnd(line).size() + kLineEnd.size() > kMaxSheetLineBytes) Note(SheetDamage::LongLine);
+    const LineTag tag = LineTagOf(line);
+    if (tag.kind == LineTag::Kind::None) return Emit(line);
+    if (tag.kind == LineTag::Kind::Closing) return Closing(line, tag.element);
+    if (tag.element == CommentElement()) EndUnclosedBlocks();
+    EndBlocksNotHolding(tag.element);
+    if (tag.kind == LineTag::Kind::Opening) return Opening(line, tag.element, index);
+    Emit(line, tag.element);
   }
 
   // The blocks still open are closed at the end.
@@ -255,12 +253,10 @@ private:
       learnt_.unclosed.insert(block.openedAt);
     else if (learns_)
       learnt_.holds[block.element].merge(block.holds);
-    if (missing && known_) {
-      out_.added.push_back("</" + block.element + ">" + std::string(kLineEnd));
-      Emit(out_.added.back());
-    } else if (missing) {
-      Emit({});
-    }
+    // The closing line written for it (the passes that only learn mark the
+    // block around as holding a line).
+    if (missing)
+      Emit(known_ ? AddedLine(out_, "</" + block.element + ">" + std::string(kLineEnd)) : std::string_view());
   }
 
   // Closes the blocks open from index `depth` on, innermost first, their
@@ -331,6 +327,17 @@ private:
 
 }  // namespace
 
+LineTag LineTagOf(std::string_view line) {
+  const std::string_view text = WithoutLineEnd(line);
+  const std::string_view name = TextBetween(text, "<", ">");
+  const std::string_view element = name.substr(0, name.find(' '));
+  if (element.empty() || element.front() == '?' || element.front() == '!') return {};
+  if (element.front() == '/') return {LineTag::Kind::Closing, element.substr(1)};
+  if (name.back() == '/') return {LineTag::Kind::Empty, element.substr(0, element.find('/'))};
+  if (text.find("</") != std::string_view::npos) return {LineTag::Kind::Value, element};
+  return {LineTag::Kind::Opening, element};
+}
+
 SheetStructure ReadSheetStructure(std::string_view bytes) {
   SheetStructure sheet;
   // The lines as views of the bytes; a line with another line end than
@@ -339,15 +346,15 @@ SheetStructure ReadSheetStructure(std::string_view bytes) {
   for (std::string_view& line : lines) {
     if (line.ends_with(kLineEnd) || !(line.ends_with('\n') || line.ends_with('\r'))) continue;
     line.remove_suffix(1);
-    sheet.added.push_back(std::string(line) + std::string(kLineEnd));
-    line = sheet.added.back();
+    line = AddedLine(sheet, std::string(line) + std::string(kLineEnd));
   }
   lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(FirstLineIndex(lines)));
   CutLines(sheet, lines).Mend();
   // A first pass finds the damage and whether a block is to be closed or an
   // opening line left out; only then does a second learn which blocks lost
-  // their closing line and what the whole blocks hold, and a third close
-  // those blocks where the whole blocks show they end.
+  // their closing line and what the whole blocks hold (learning in the
+  // first pass would double the time a whole sheet takes), and a third
+  // close those blocks where the whole blocks show they end.
   Mender first(sheet, nullptr);
   for (size_t i = 0; i < lines.size(); ++i) first.Line(lines[i], i);
   first.End();

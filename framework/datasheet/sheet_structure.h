@@ -56,6 +56,19 @@ struct SheetStructure {
   std::deque<std::string> added;
 };
 
+// What a sheet line's first tag makes of it: the element a block's opening
+// line opens ("<供試体>", "<グラフ DTD_version=...>"), the one a closing line
+// closes, the one a value line ("<h>1</h>") or an empty element ("<h/>")
+// holds; none for a line without a tag, the declaration or a comment. The
+// element is a view of the line (code page 932 or UTF-8 alike: trail bytes
+// are never "<", ">" or "/").
+struct LineTag {
+  enum class Kind { None, Opening, Closing, Value, Empty };
+  Kind kind = Kind::None;
+  std::string_view element;
+};
+LineTag LineTagOf(std::string_view line);
+
 // A sheet's bytes (code page 932, as the file holds them), which the lines
 // view: they must outlive them.
 SheetStructure ReadSheetStructure(std::string_view bytes);

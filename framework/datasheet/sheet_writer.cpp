@@ -1,6 +1,7 @@
 #include "framework/datasheet/sheet_writer.h"
 
 #include "framework/datasheet/sheet_file_lines.h"
+#include "framework/datasheet/sheet_structure.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -82,8 +83,7 @@ void DataSheetWriter::NoteCopiedLine(size_t start) {
   const size_t lineBytes = bytes_.size() - start + 2;
   if (lineBytes <= kMaxSheetLineBytes) return;
   const std::string text = plat::decodeCp932(std::string_view(bytes_).substr(start));
-  const std::string_view name = TextBetween(text, "<", ">");
-  overlong_.push_back({nullptr, -1, 0, lineBytes - kMaxSheetLineBytes, std::string(name.substr(0, name.find(' ')))});
+  overlong_.push_back({nullptr, -1, 0, lineBytes - kMaxSheetLineBytes, std::string(LineTagOf(text).element)});
 }
 
 void DataSheetWriter::AddLine(const std::string& line) {

@@ -59,9 +59,9 @@ TEST_F(SectionStart, AStartLineOutsideItsPartOfTheSheetIsTheProgramsLine) {
   specimens.bounds.startsUntil = {"強度定数", "/試験情報"};
   SectionFileSpec graph{"\\B0001.tmp", {"グラフ", "/試験情報"}};
   graph.bounds.endLineIncluded = false;
-  const Split s =
-      split({specimens, graph}, {"<供試体>", "<試験情報>", "<供試体>", "<a>1</a>", "<供試体>", "<強度定数>", "<グラフ>",
-                                 "<供試体>", "<b>2</b>", "</試験情報>", "<試験情報>", "<供試体>", "<c>3</c>"});
+  const Split s = split({specimens, graph},
+                        {"<供試体>", "<試験情報>", "<供試体>", "<a>1</a>", "<供試体>", "<強度定数>", "<グラフ>",
+                         "<供試体>", "<b>2</b>", "</試験情報>", "<試験情報>", "<供試体>", "<c>3</c>"});
   // Before the header, and after the strength constants (the graph stays
   // open past it), a specimen line is the program's; a new header opens
   // the part again.

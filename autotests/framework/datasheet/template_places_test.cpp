@@ -8,17 +8,8 @@ namespace {
 
 const DataSheetTemplateTable& Table() {
   static const DataSheetTemplateTable table({
-      Open("試験情報"),
-      Field("天候", 1001),
-      Open("測定"),
-      Field("荷重", 1002),
-      Field("記事", 1003),
-      Close("測定"),
-      Open("測定"),
-      Field("荷重", 1004),
-      Close("測定"),
-      Literal("<グラフ DTD_version=\"04\">"),
-      Close("グラフ"),
+      Open("試験情報"), Field("天候", 1001), Open("測定"), Field("荷重", 1002), Field("記事", 1003), Close("測定"),
+      Open("測定"), Field("荷重", 1004), Close("測定"), Literal("<グラフ DTD_version=\"04\">"), Close("グラフ"),
       Close("試験情報"),
   });
   return table;

@@ -249,7 +249,10 @@ site fixtures/bare2/d
 # ---- a specimen with empty swelling and penetration tables, as the set dialog writes it ------
 # (each table one empty pair)
 empty_elements() { for e in "$@"; do echo "<$e></$e>"; done; }
-empty_tables_specimen() {
+# dialog_specimen NO W [HOURS:DATE:TIME ...]: a specimen as the set dialog
+# writes it, its average water content W and its swelling rows; the other
+# values empty, and each table without rows one empty pair.
+dialog_specimen() {
   echo "<供試体>"
   echo "<供試体No>$1</供試体No>"
   echo "<初期状態>"
@@ -259,57 +262,13 @@ empty_tables_specimen() {
     echo "</初期状態_含水比>"
   done
   echo "<初期状態_平均含水比>$2</初期状態_平均含水比>"
+  shift 2
   echo "<初期状態_密度>"
   empty_elements 初期状態_試料_モールド質量 初期状態_モールド質量 初期状態_湿潤密度 初期状態_乾燥密度
   echo "</初期状態_密度>"
   echo "</初期状態>"
   echo "<吸水膨張試験>"
-  echo "<測定>"
-  echo "</測定>"
-  echo "<吸水膨張後>"
-  empty_elements 吸水膨張後_試料_モールド質量 吸水膨張後_膨張比 吸水膨張後_湿潤密度 吸水膨張後_乾燥密度 吸水膨張後_平均含水比
-  echo "</吸水膨張後>"
-  echo "</吸水膨張試験>"
-  echo "<貫入試験>"
-  echo "</貫入試験>"
-  echo "<貫入試験後の含水比>"
-  for g in 1 2; do
-    echo "<貫入試験後の_含水比>"
-    empty_elements 貫入試験後_容器No 貫入試験後_ma 貫入試験後_mb 貫入試験後_mc 貫入試験後_w
-    echo "</貫入試験後の_含水比>"
-  done
-  empty_elements 貫入試験後_平均含水比
-  echo "</貫入試験後の含水比>"
-  echo "<CBR>"
-  empty_elements 貫入量2.5mmにおけるCBR 貫入量5.0mmにおけるCBR CBR_CBR
-  echo "</CBR>"
-  echo "</供試体>"
-}
-{
-  form_head
-  set_head 10 3 A 1 50; empty_tables_specimen 1 11.5; empty_tables_specimen 2 ""; set_tail - "" "" ""
-  modified 95 7.5 "" ""; form_tail ""
-} | put fixtures/empty_tables/d/$W/Cbrlb.tmp
-site fixtures/empty_tables/d
-
-# ---- the swelling buttons' values kept: the bare set rewritten by its dialog -------------------
-# swelling_specimen NO [HOURS:DATE:TIME ...] (nine rows), the other values empty
-swelling_specimen() {
-  echo "<供試体>"
-  echo "<供試体No>$1</供試体No>"
-  shift
-  echo "<初期状態>"
-  for g in 1 2; do
-    echo "<初期状態_含水比>"
-    empty_elements 初期状態_含水比_容器No 初期状態_ma 初期状態_mb 初期状態_mc 初期状態_w
-    echo "</初期状態_含水比>"
-  done
-  empty_elements 初期状態_平均含水比
-  echo "<初期状態_密度>"
-  empty_elements 初期状態_試料_モールド質量 初期状態_モールド質量 初期状態_湿潤密度 初期状態_乾燥密度
-  echo "</初期状態_密度>"
-  echo "</初期状態>"
-  echo "<吸水膨張試験>"
+  [ $# -gt 0 ] || { echo "<測定>"; echo "</測定>"; }
   local row h d t
   for row in "$@"; do
     IFS=: read -r h d t <<< "$row"
@@ -341,9 +300,17 @@ swelling_specimen() {
 }
 {
   form_head
+  set_head 10 3 A 1 50; dialog_specimen 1 11.5; dialog_specimen 2 ""; set_tail - "" "" ""
+  modified 95 7.5 "" ""; form_tail ""
+} | put fixtures/empty_tables/d/$W/Cbrlb.tmp
+site fixtures/empty_tables/d
+
+# ---- the swelling buttons' values kept: the bare set rewritten by its dialog -------------------
+{
+  form_head
   set_head 10 3 A 1 50
-  swelling_specimen 1 0:: 1:: 2:: 4:: 8:: 24:: 48:: 72:: 96::
-  swelling_specimen 2 0:2024-01-31:9.30 1:2024-01-31:10.30 2:2024-01-31:11.30 4:2024-01-31:13.30 \
+  dialog_specimen 1 "" 0:: 1:: 2:: 4:: 8:: 24:: 48:: 72:: 96::
+  dialog_specimen 2 "" 0:2024-01-31:9.30 1:2024-01-31:10.30 2:2024-01-31:11.30 4:2024-01-31:13.30 \
     8:2024-01-31:17.30 24:2024-02-01:9.30 48:2024-02-02:9.30 72:2024-02-03:9.30 96:2024-02-04:9.30
   set_tail - "" "" ""
   modified "" "" "" ""

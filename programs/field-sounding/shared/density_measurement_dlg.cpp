@@ -78,8 +78,7 @@ const plat::StringTable& DensityMeasurementStrings() {
       {1013, "この列のデータをすべて消します.　\n （空白で上書きします.）"},
       {1014, "列全体を入れ替えて 右に移動します.　"},
       {1015, "列全体を入れ替えて 左に移動します.　"},
-      {4002,
-       "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+      {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
       {4018, "列を指定してください. （列をクリック）　"},
   };
   return strings;
@@ -146,7 +145,8 @@ void CDensityMeasurementDlg::create() {
     int x = kMargin;
     if (d.carrierShowsSample)
       x = placeField(out, DensityField(d.summaryCarrier, "試料番号", ControlKind::Edit, st::ReadOnly), x, y, 120);
-    for (const auto& f : d.generalFields) x = placeField(out, f, x, y, f.kind == ControlKind::Combo ? 180 : 80);
+    for (const auto& f : d.generalFields)
+      x = placeField(out, f, x, y, f.kind == ControlKind::Combo ? 180 : 80);
     y += kRowHeight + 8;
   }
 
@@ -179,8 +179,8 @@ void CDensityMeasurementDlg::create() {
   // the horizontal scroll bar under them when the holes need one.
   const int rows = std::min(gridProfile_.fields, std::max(10, (entryBottom - y - 4 - 24) / 17));
   const int listHeight = layout_parts::columnGridHeight(gridProfile_, d.listWidth, rows);
-  out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", kMargin - 2, y - 2,
-                 d.labelListWidth + d.listWidth + 4, listHeight + 4, st::Hidden});
+  out.push_back({ControlKind::GroupBox, gridProfile_.frameId, "", kMargin - 2, y - 2, d.labelListWidth + d.listWidth + 4,
+                 listHeight + 4, st::Hidden});
   out.push_back({ControlKind::ListView, gridProfile_.labelListId, "", kMargin, y, d.labelListWidth, listHeight});
   out.push_back({ControlKind::ListView, gridProfile_.listId, "", listLeft, y, d.listWidth, listHeight});
   out.push_back({ControlKind::Edit, gridProfile_.editorId, "", listLeft, y, 60, 17, st::Hidden});
@@ -258,16 +258,13 @@ void CDensityMeasurementDlg::ReadSection() {
   if (d.generalTable) {
     FieldSink controls = ControlSink(*this, *d.generalTable);
     const int general = reader.AddState(*d.generalTable, [this, controls](int field, const std::string& value, bool a) {
-      if (profile_.generalTable->controlOfField(field) == profile_.soilCombo)
-        setSoilName(value);
-      else
-        controls(field, value, a);
+      if (profile_.generalTable->controlOfField(field) == profile_.soilCombo) setSoilName(value);
+      else controls(field, value, a);
     });
     // The search starts at the block's own opening line.
     reader.AddSectionLine("一般情報", general, TemplateIndex(*d.generalTable, OpenTag("一般情報")));
   }
-  if (d.averageTable)
-    reader.AddSectionLine("平均値", reader.AddState(*d.averageTable, ControlSink(*this, *d.averageTable)), 0);
+  if (d.averageTable) reader.AddSectionLine("平均値", reader.AddState(*d.averageTable, ControlSink(*this, *d.averageTable)), 0);
 
   // A hole's closing line hands on what it holds (wherever it stands); the
   // lines after it are passed over until a section line. Reading ends at
@@ -311,12 +308,9 @@ void CDensityMeasurementDlg::OnKillFocusField(int controlId) {
   for (const auto& rule : profile_.scrollRules) {
     if (rule.controlId != controlId) continue;
     const int top = grid_.list().geometry.topIndex;
-    if (rule.rows == 0)
-      scrollGridBy(-top);
-    else if (top < rule.rows)
-      scrollGridBy(rule.rows);
-    else
-      grid_.AlignLabelList();
+    if (rule.rows == 0) scrollGridBy(-top);
+    else if (top < rule.rows) scrollGridBy(rule.rows);
+    else grid_.AlignLabelList();
   }
 }
 
@@ -367,7 +361,7 @@ bool CDensityMeasurementDlg::WriteSection() {
 }
 
 void CDensityMeasurementDlg::onOK() {
-  if (!grid_.OnOK()) return;    // a cell was being edited: only the editing ends
+  if (!grid_.OnOK()) return;  // a cell was being edited: only the editing ends
   if (!WriteSection()) return;  // told; the dialog stays open with its holes
   m_strSummary = getText(profile_.summaryCarrier);
   endDialog(plat::IDOK);

@@ -26,18 +26,19 @@ namespace st = plat::style;
 }  // namespace
 
 const EditMatrix& CMeasurementDlg::Table() {
-  static const EditMatrix table(kPenetrationRows, kPenetrationColumns, {1002, 1003, 1005, 1006, 1007, 1010,  //
-                                                                        1011, 1012, 1013, 1014, 1015, 1000,  //
-                                                                        1001, 1004, 1008, 1009, 1016, 1017,  //
-                                                                        1018, 1019, 1022, 1023, 1024, 1025,  //
-                                                                        1079, 1027, 1028, 1029, 1030, 1031,  //
-                                                                        1032, 1033, 1034, 1035, 1036, 1037,  //
-                                                                        1038, 1039, 1040, 1041, 1042, 1043,  //
-                                                                        1044, 1045, 1046, 1047, 1048, 1049,  //
-                                                                        1050, 1051, 1052, 1053, 1054, 1055,  //
-                                                                        1056, 1057, 1058, 1059, 1060, 1061,  //
-                                                                        1062, 1063, 1069, 1070, 1071, 1072,  //
-                                                                        1073, 1074, 1075, 1080, 1076, 1077});
+  static const EditMatrix table(kPenetrationRows, kPenetrationColumns,
+                                {1002, 1003, 1005, 1006, 1007, 1010,  //
+                                 1011, 1012, 1013, 1014, 1015, 1000,  //
+                                 1001, 1004, 1008, 1009, 1016, 1017,  //
+                                 1018, 1019, 1022, 1023, 1024, 1025,  //
+                                 1079, 1027, 1028, 1029, 1030, 1031,  //
+                                 1032, 1033, 1034, 1035, 1036, 1037,  //
+                                 1038, 1039, 1040, 1041, 1042, 1043,  //
+                                 1044, 1045, 1046, 1047, 1048, 1049,  //
+                                 1050, 1051, 1052, 1053, 1054, 1055,  //
+                                 1056, 1057, 1058, 1059, 1060, 1061,  //
+                                 1062, 1063, 1069, 1070, 1071, 1072,  //
+                                 1073, 1074, 1075, 1080, 1076, 1077});
   return table;
 }
 
@@ -74,8 +75,8 @@ void CMeasurementDlg::create() {
   out.push_back({ControlKind::Edit, kPointName, "", x + 142, 12, 120, 21});
   int y = AddPenetrationTable(out, Table(), x, 44, false);
   y += 6;
-  out.push_back(
-      {ControlKind::Button, kCopyButton, "→　コピー", PenetrationColumnX(x, 1), y, 2 * kPenetrationCellWidth, 25});
+  out.push_back({ControlKind::Button, kCopyButton, "→　コピー", PenetrationColumnX(x, 1), y,
+                 2 * kPenetrationCellWidth, 25});
   out.push_back({ControlKind::Button, kMeanButton, "計算", PenetrationColumnX(x, 3), y, kPenetrationCellWidth, 25});
   // The point's results on the right.
   const int rx = PenetrationColumnX(x, 7) + 16;

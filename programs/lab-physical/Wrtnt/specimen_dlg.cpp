@@ -56,10 +56,7 @@ GridProfile specimenProfile(const SpecimenMethod& method) {
 }  // namespace
 
 CSpecimenDlg::CSpecimenDlg(const SpecimenMethod& method, std::string scratchPath, int& autoIncrement)
-    : plat::Dialog(method.resourceId),
-      method_(method),
-      path_(std::move(scratchPath)),
-      autoIncrement_(autoIncrement),
+    : plat::Dialog(method.resourceId), method_(method), path_(std::move(scratchPath)), autoIncrement_(autoIncrement),
       grid_(*this, specimenProfile(method)) {
   bind(kMeasurementButton, plat::Notify::Click, [this] { OnButtonMeasurements(); });
 }

@@ -50,6 +50,13 @@ put(work("full", ED) + "/Flcon.tmp", main(FULL) + graph(GRAPH) + trailer(FULL))
 put(work("four", ED) + "/Flcon.tmp", main(FOUR, trials=4) + graph({}) + trailer(FOUR))
 # A sheet without graph section: the results close right after the values.
 put(work("nograph", ED) + "/Flcon.tmp", main(FULL) + trailer(FULL))
+# A seventh trial beyond the form's six: told at load; OK writes the six.
+SEVEN = main(FULL)
+assert SEVEN[48] == "</液性限界試験>" and SEVEN[49] == "<試験結果>"
+SEVEN[49:49] = ["<液性限界試験>", "<貫入量>27.0</貫入量>", "<容器No>C-7</容器No>", "<ma>51.10</ma>", "<mb>44.20</mb>",
+                "<mc>20.60</mc>", "<w>49.3</w>", "</液性限界試験>"]
+put(work("seven", ED) + "/VeskSiti.tmp", SITE)
+put(work("seven", ED) + "/Flcon.tmp", SEVEN + graph(GRAPH) + trailer(FULL))
 blocked(ED, "Flcon")
 put("expected/empty.tmp", main({}) + graph({}) + trailer({}))
 put("expected/four.tmp", main(FOUR) + graph({}) + trailer(FOUR))

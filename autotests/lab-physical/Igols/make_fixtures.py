@@ -47,4 +47,11 @@ LAUNCHER = ['<?xml version="1.0" encoding="Shift_JIS"?>', "<土の強熱減量�
 put(work("completed", ED) + "/VeskSiti.tmp", SITE)
 put(work("completed", ED) + "/Igols.tmp", LAUNCHER + ["<容器No>迷い</容器No>"] + sheet(FULL))
 blocked(ED, "Igols")
+# A fourth sample beyond the form's three: told at load; OK writes the three.
+FOUR = sheet(FULL)
+FOUR[34:34] = ["<サンプル>", "<容器No>るつぼ４</容器No>", "<ma>51</ma>", "<mb1h>49</mb1h>", "<mb2h>48.9</mb2h>",
+               "<mb3h>48.8</mb3h>", "<mb4h>48.8</mb4h>", "<mc>31</mc>", "<mb>48.8</mb>", "<Li>11</Li>", "</サンプル>"]
+assert FOUR[33] == "</サンプル>" and FOUR[45] == "<平均値Li>11.0833</平均値Li>"
+put(work("four", ED) + "/VeskSiti.tmp", SITE)
+put(work("four", ED) + "/Igols.tmp", FOUR)
 put("expected/empty.tmp", sheet({}))

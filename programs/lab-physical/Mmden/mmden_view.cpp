@@ -2,6 +2,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/grid/list_grid.h"
 #include "programs/lab-physical/Mmden/mmden_tables.h"
 #include "programs/lab-physical/shared/sheet_lines.h"
 
@@ -114,13 +115,14 @@ bool CMmdenView::WriteDataSheet() {
 
 // The sheet state searches the table; each determination's block is a
 // record block whose three values go to the next of its five trials at the
-// block's closing tag (a sixth block is dropped). A maximum-density section
-// fills its trials from the first again, and the means are searched from
-// the top of the table.
+// block's closing tag; blocks beyond the five are told at load, since OK
+// writes five. A maximum-density section fills its trials from the first
+// again, and the means are searched from the top of the table.
 void CMmdenView::OnLoadDataSheet() {
   const DataSheetTemplateTable& table = mmden::SheetTable();
   const FieldSink sink = ControlSink(*this, table);
   int trialsRead[2] = {0, 0};
+  int blocksRead[2] = {0, 0};
   ElementNameReader reader;
   const int sheet = reader.AddState(table, sink);
   for (const char* name : {"試験情報", "/試験情報", "一般"}) reader.AddSectionLine(name, sheet, 0);
@@ -132,7 +134,9 @@ void CMmdenView::OnLoadDataSheet() {
     block.lastField = block.firstField + 2;
     block.closeTemplate = span.last;
     block.restartPosition = span.last;
-    block.onRecord = [this, &b, &trials = trialsRead[d]](const std::vector<std::string>& record) {
+    block.onRecord = [this, &b, &trials = trialsRead[d],
+                      &blocks = blocksRead[d]](const std::vector<std::string>& record) {
+      ++blocks;
       if (trials >= kTrials) return;
       ++trials;
       for (int j = 0; j < 3; ++j) setText(TrialControl(b, trials, j), record[j]);
@@ -142,8 +146,13 @@ void CMmdenView::OnLoadDataSheet() {
     reader.AddLineAction(DataSheetTemplateTable::ElementName(table.templateAt(mean)),
                          [&reader, sheet] { reader.SetState(sheet, 0); });
   }
-  reader.AddLineAction(kBlocks[mmden::kMaximum].sectionName, [&trialsRead] { trialsRead[mmden::kMaximum] = 0; });
+  reader.AddLineAction(kBlocks[mmden::kMaximum].sectionName, [&trialsRead, &blocksRead] {
+    trialsRead[mmden::kMaximum] = 0;
+    blocksRead[mmden::kMaximum] = 0;
+  });
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
+  for (const int blocks : blocksRead)
+    if (blocks > kTrials) ReportRecordsNotShown(blocks, kTrials);
 }
 
 }  // namespace vemtra

@@ -59,6 +59,7 @@ conditions() {
 record() {
   local p third n
   if [ "$1" = 0 ]; then p=温度測定; third=温度復元率; n=13; else p=電気抵抗測定; third=変化量; n=9; fi
+  n=${READINGS:-$n}  # READINGS=N record ...: N readings in place of the dialog's
   echo "<${p}_測定記録>"
   echo "<${p}_測定番号>$2</${p}_測定番号>"
   echo "<${p}_深度>$3</${p}_深度>"
@@ -149,6 +150,33 @@ site fixtures/twice/d
   trailer "電気抵抗"
 } | put fixtures/res/d/$W/Trclg.tmp
 site fixtures/res/d
+
+# ---- a reading more than a record's columns: 14 temperature, 10 resistivity ---------------
+T14=(1:38.0:90 2:35.5:80 3:33.0:70 4:32.0:66 5:31.0:62 6:30.0:58 7:29.0:54 10:28.0:50 15:27.0:46 20:26.0:42
+     25:25.0:38 30:24.0:34 60:23.0:30 90:22.0:26)
+for n in 14 13; do
+  {
+    conditions 0 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 45 20 5 晴れ 9.00 12.00
+    READINGS=$n record 0 1 10.0 15.2 40.1 "${T14[@]:0:$n}"
+    record 0 2 12.0 15.1 39.8 1:37.0:88
+    echo "</温度測定>"
+    trailer ""
+  } | put fixtures/temp$n/d/$W/Trclg.tmp
+done
+site fixtures/temp14/d
+mv fixtures/temp13/d/$W/Trclg.tmp expected/temp13.tmp
+R10=(5:6.0:1.0 10:8.0:3.0 15:9.0:4.0 20:9.5:4.5 30:9.8:4.8 40:9.9:4.9 50:10.0:5.0 60:10.1:5.1 90:10.2:5.2 120:10.3:5.3)
+for n in 10 9; do
+  {
+    conditions 1 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 12.5 3.0 200 曇り 9.00 12.00
+    READINGS=$n record 1 1 10.0 25.0 5.0 "${R10[@]:0:$n}"
+    echo "</電気抵抗測定>"
+    trailer ""
+  } | put fixtures/res$n/d/$W/Trclg.tmp
+done
+site fixtures/res10/d
+mv fixtures/res9/d/$W/Trclg.tmp expected/res9.tmp
+rm -r fixtures/temp13 fixtures/res9
 
 # ---- switched from temperature to resistivity ---------------------------------------------
 {

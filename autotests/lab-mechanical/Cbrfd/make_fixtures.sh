@@ -46,13 +46,13 @@ head_table() {
   echo "<天候>晴れ</天候>"
   echo "</一般情報>"
 }
-steps=(0 0.5 1.0 1.5 2.0 2.5 3.0 4.0 5.0 7.5 10.0 12.5)
+steps=(0 0.5 1.0 1.5 2.0 2.5 3.0 4.0 5.0 7.5 10.0 12.5 15.0)
 means=(0 0.5 1 1.5 2 2.5 3 4 5 7.5 10 12.5)  # "%g" of the steps
-# point NAME FACTOR: a measuring point with twelve rows
+# point NAME FACTOR [ROWS]: a measuring point with twelve rows (or ROWS)
 point() {
   echo "<測定>"
   echo "<測点No>$1</測点No>"
-  for i in $(seq 0 11); do
+  for i in $(seq 0 $((${3:-12} - 1))); do
     echo "<貫入試験>"
     echo "<読み1>${steps[$i]}</読み1>"
     echo "<読み2>${steps[$i]}</読み2>"
@@ -105,6 +105,12 @@ tail_table() {
 } | put fixtures/full/d/$W/Cbrfd.tmp
 site fixtures/full/d
 point No.1 3 | put expected/full_p1.tmp
+
+# ---- point 1 with 13 rows, one more than the measurement dialog's 12 --------------------
+{
+  head_table; point No.1 3 13; point No.2 4; results; graph 1 1; graph 1 2; tail_table
+} | put fixtures/thirteen_rows/d/$W/Cbrfd.tmp
+site fixtures/thirteen_rows/d
 
 # ---- three points: the third is dropped --------------------------------------------
 {

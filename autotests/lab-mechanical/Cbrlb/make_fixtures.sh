@@ -105,9 +105,10 @@ set_tail() {
   echo "</平均値>"
   echo "</CBR試験>"
 }
-hours=(0 1 2 4 8 24 48 72 96)
-steps=(0 0.5 1.0 1.5 2.0 2.5 3.0 4.0 5.0 7.5 10.0 12.5)
-# specimen NO: a full specimen
+hours=(0 1 2 4 8 24 48 72 96 120)
+steps=(0 0.5 1.0 1.5 2.0 2.5 3.0 4.0 5.0 7.5 10.0 12.5 15.0)
+# specimen NO [PENETRATION_ROWS [SWELLING_ROWS]]: a full specimen (12 penetration
+# and 9 swelling rows by default)
 specimen() {
   echo "<供試体>"
   echo "<供試体No>$1</供試体No>"
@@ -130,7 +131,7 @@ specimen() {
   echo "</初期状態_密度>"
   echo "</初期状態>"
   echo "<吸水膨張試験>"
-  for i in $(seq 0 8); do
+  for i in $(seq 0 $((${3:-9} - 1))); do
     echo "<測定>"
     echo "<水浸時間>${hours[$i]}</水浸時間>"
     echo "<年月日>2024-03-0$((1 + i / 5))</年月日>"
@@ -147,7 +148,7 @@ specimen() {
   echo "<吸水膨張後_平均含水比>14.7</吸水膨張後_平均含水比>"
   echo "</吸水膨張後>"
   echo "</吸水膨張試験>"
-  for i in $(seq 0 11); do
+  for i in $(seq 0 $((${2:-12} - 1))); do
     echo "<貫入試験>"
     echo "<貫入量_読み1>${steps[$i]}</貫入量_読み1>"
     echo "<貫入量_読み2>${steps[$i]}</貫入量_読み2>"
@@ -223,6 +224,21 @@ site fixtures/four/d
 {
   form_head; set1; set2; set3; modified 95 7.5 90 5.1; form_tail ""
 } | put expected/four.tmp
+
+# ---- a specimen with 13 penetration rows, one more than the penetration dialog's 12 ----------
+{
+  form_head; set_head 25 3 A1 2.1 50; specimen 1 13; set_tail - 8.15 7.15 8.15; modified 95 7.5 90 5.1; form_tail ""
+} | put fixtures/thirteen_rows/d/$W/Cbrlb.tmp
+site fixtures/thirteen_rows/d
+{
+  form_head; set_head 25 3 A1 2.1 50; specimen 1; set_tail - 8.15 7.15 8.15; modified 95 7.5 90 5.1; form_tail ""
+} | put expected/twelve_rows.tmp
+
+# ---- a specimen with 10 swelling rows, one more than the set dialog's 9 ---------------------
+{
+  form_head; set_head 25 3 A1 2.1 50; specimen 1 12 10; set_tail - 8.15 7.15 8.15; modified 95 7.5 90 5.1; form_tail ""
+} | put fixtures/ten_swelling_rows/d/$W/Cbrlb.tmp
+site fixtures/ten_swelling_rows/d
 
 # ---- a set of 17 full specimens, more than the set dialog's 16 rows --------------------------
 {
@@ -376,7 +392,7 @@ echo "a folder where the set file should be" > fixtures/blocked/d/$W/A0001.tmp/R
   echo "</初期状態_密度>"
   echo "</初期状態>"
   echo "<吸水膨張試験>"
-  for i in $(seq 0 8); do
+  for i in $(seq 0 $((${3:-9} - 1))); do
     echo "<測定>"
     echo "<水浸時間>${hours[$i]}</水浸時間>"
     echo "<年月日></年月日>"
@@ -391,7 +407,7 @@ echo "a folder where the set file should be" > fixtures/blocked/d/$W/A0001.tmp/R
   done
   echo "</吸水膨張後>"
   echo "</吸水膨張試験>"
-  for i in $(seq 0 11); do
+  for i in $(seq 0 $((${2:-12} - 1))); do
     echo "<貫入試験>"
     echo "<貫入量_読み1>${steps[$i]}</貫入量_読み1>"
     for e in 貫入量_読み2 貫入量_平均 貫入試験_荷重計の読み 貫入試験_荷重強さ 貫入試験_荷重; do echo "<$e></$e>"; done

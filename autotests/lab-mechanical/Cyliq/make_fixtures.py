@@ -110,6 +110,12 @@ drive("full", FULL)
 drive("unclosed", damaged(FULL, left_out=[68]))
 put("expected/full.tmp", FULL)
 
+# ---- a sixth record beyond the waveform dialog's five rows --------------------------------
+SIX_RECORDS = [["1", "DA≦1%", "1.02", "38.5", "3"], ["2", "DA=1%", "1.00", "38.5", "5"], ["3", "DA=2%", "0.98", "38.6", "9"],
+               ["4", "DA=5%", "0.97", "38.6", "14"], ["5", "その他", "0.96", "38.7", "20"], ["5", "その他", "0.95", "38.7", "31"]]
+drive("six_records", sheet([], [specimen(["1", "10.01"], SIX_RECORDS)], [], [], ""))
+put("expected/five_records.tmp", sheet([], [specimen(["1", "10.01"], SIX_RECORDS[:5])], [], [], ""))
+
 # ---- a first start ---------------------------------------------------------------------
 drive("new")
 TYPED_S = specimen(["2", "10.00"] + [""] * 22 + ["正弦波", "0.1", "0.20", "15", "SK02.TIF"],

@@ -236,11 +236,16 @@ void CTracerRecordDlg::ReadSection(GridRecords& rows) {
       rows.push_back(std::move(row));
     }
   };
+  // A record's readings beyond its columns: OK writes those the columns hold.
+  int readings = 0, most = 0;
   ElementNameReader reader;
   reader.AddSectionLine(spec_.prefix + "_測定記録",
                         reader.AddRecordBlockState(table_, [](int, const std::string&, bool) {}, block));
+  reader.AddLineAction(spec_.prefix + "_測定記録", [&] { readings = 0; });
+  reader.AddLineAction(spec_.prefix + "_測定", [&] { most = std::max(most, ++readings); });
   reader.AddEndLine("/" + spec_.prefix);
   reader.ReadFile(CurrentRun().g_strWorkFolder + spec_.scratchFile);
+  if (most > spec_.readings) ReportRecordsNotShown(most, spec_.readings);
 }
 
 bool CTracerRecordDlg::onInitDialog() {

@@ -4,6 +4,7 @@
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_places.h"
 #include "framework/folders/folders.h"
+#include "framework/grid/list_grid.h"
 #include "framework/keys/enter_key.h"
 #include "framework/settings/settings_store.h"
 #include "platform/files/file_io.h"
@@ -128,6 +129,8 @@ void CMeasurementDlg::ReadSection(const std::string& path) {
     reader.PassOverLine();
   });
   reader.ReadFile(path);
+  // Rows beyond the table's twelve: OK writes the twelve.
+  if (row > table.rows()) ReportRecordsNotShown(row, table.rows());
 }
 
 bool CMeasurementDlg::onInitDialog() {

@@ -1,11 +1,14 @@
 #include "programs/lab-mechanical/Cbrlb/cbr_set_dlg.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
+#include "framework/grid/list_grid.h"
 #include "framework/keys/enter_key.h"
+#include "framework/readings/readings_text.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/calendar.h"
@@ -282,6 +285,13 @@ bool CCbrSetDlg::onInitDialog() {
   }
   // Specimens beyond the 16 rows are kept, shown and written back.
   grid_->StartUp(section.specimens);
+  // Swelling readings beyond the table's nine rows: a specimen shown in
+  // the table and changed keeps the nine.
+  int mostSwellingRows = 0;
+  for (const auto& specimen : section.specimens)
+    mostSwellingRows =
+        std::max(mostSwellingRows, static_cast<int>(ReadingGroups(specimen[kSwellingColumn], kSwellingValues).size()));
+  if (mostSwellingRows > kSwellingRows) ReportRecordsNotShown(mostSwellingRows, kSwellingRows);
   setTextSilently(kSetNoBox, std::to_string(m_nSetNo));
   return true;
 }

@@ -1,5 +1,7 @@
 #include "programs/lab-mechanical/Cyliq/waveform_dlg.h"
 
+#include "framework/grid/list_grid.h"
+#include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-mechanical/shared/edit_matrix.h"
@@ -57,6 +59,9 @@ void CWaveformDlg::create() {
 bool CWaveformDlg::onInitDialog() {
   setTextSilently(kText, m_strText);
   Table().Unpack(*this, m_strText);
+  // Records beyond the five rows: OK writes the five.
+  if (const int records = static_cast<int>(ReadingGroups(m_strText, kColumns).size()); records > kRows)
+    ReportRecordsNotShown(records, kRows);
   for (int r = 1; r <= kRows; ++r) {
     const int combo = kCombos[r - 1];
     for (const char* item : kChoices)

@@ -1,6 +1,8 @@
 #include "programs/lab-mechanical/shared/penetration_readings.h"
 
+#include "framework/grid/list_grid.h"
 #include "framework/keys/enter_key.h"
+#include "framework/readings/readings_text.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 
@@ -95,6 +97,9 @@ bool CPenetrationDlg::onInitDialog() {
   ShowPenetrationSteps(*this, t);
   // The stored 読み1 is not shown: the column always shows the steps.
   t.UnpackRows(*this, m_strReadings, 2);
+  // Rows beyond the table's twelve: OK writes the twelve.
+  if (const int rows = static_cast<int>(ReadingGroups(m_strReadings, kPenetrationColumns).size()); rows > t.rows())
+    ReportRecordsNotShown(rows, t.rows());
   NoteFieldsFilled();
   return true;
 }

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <set>
+#include "framework/datasheet/sheet_file_lines.h"
 
 #include "framework/datasheet/element_reader.h"
-#include "framework/datasheet/sheet_file_lines.h"
-#include "framework/datasheet/sheet_structure.h"
 #include "framework/datasheet/sheet_writer.h"
-#include "framework/grid/list_grid.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra {
@@ -23,29 +21,6 @@ constexpr int kMargin = 8;
 constexpr int kRowHeight = 24;
 constexpr int kControlHeight = 21;
 constexpr int kGap = 4;
-
-// The blocks a table repeats (a sample's "<サンプル>" once per column): a
-// sheet that holds more of one than the table has places for is told at
-// load, as a grid's records beyond its room are, since OK writes only the
-// table's.
-void TellBlocksBeyondTable(const DataSheetTemplateTable& table) {
-  std::map<std::string, int> room;
-  for (int i = 0; i <= table.lastIndex(); ++i)
-    if (const LineTag tag = LineTagOf(table.templateAt(i)); tag.kind == LineTag::Kind::Opening)
-      room[std::string(tag.element)]++;
-  std::erase_if(room, [](const auto& r) { return r.second < 2; });
-  if (room.empty()) return;
-  const SheetFileLines lines = ReadSheetLines(CurrentRun().g_strDataSheetPath);
-  if (!lines) return;
-  std::map<std::string, int> held;
-  for (const std::string& line : *lines)
-    if (const LineTag tag = LineTagOf(line); tag.kind == LineTag::Kind::Opening) {
-      const auto r = room.find(std::string(tag.element));
-      if (r != room.end()) held[r->first]++;
-    }
-  for (const auto& [name, count] : held)
-    if (count > room[name]) ReportRecordsNotShown(count, room[name]);
-}
 
 }  // namespace
 
@@ -200,7 +175,7 @@ void CTableFormView::OnLoadDataSheet() {
     const int trailer = reader.AddState(*spec_.table, ControlSink(*this, *spec_.table));
     reader.AddSectionLine("/試験情報", trailer, 0);
     reader.ReadFile(CurrentRun().g_strDataSheetPath);
-    TellBlocksBeyondTable(*spec_.table);
+    TellBlocksBeyondTables({spec_.table});
     OnSheetLoaded();
     return;
   }
@@ -232,7 +207,7 @@ void CTableFormView::OnLoadDataSheet() {
     }
   }
   if (spec_.graph.display > 0) setText(spec_.graph.display, display);
-  TellBlocksBeyondTable(*spec_.table);
+  TellBlocksBeyondTables({spec_.table, spec_.trailer});
   OnSheetLoaded();
 }
 

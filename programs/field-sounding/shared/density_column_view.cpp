@@ -10,6 +10,7 @@
 #include "framework/readings/record_order.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "framework/view/grid_layout.h"
 #include "framework/times/number_text.h"
 #include "platform/ui/messages.h"
@@ -156,6 +157,7 @@ void CDensityColumnView::OnLoadDataSheet() {
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
   // Measurements beyond the grid's columns are told, never dropped silently.
   grid_.StartUp(measurements);
+  TellBlocksBeyondTables({spec_.header, spec_.measurement, spec_.trailer});
   FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, spec_.soilCombo);
   setCheck(kSortCheckBox, sortFlag_ == 1 ? 1 : 0);
 }

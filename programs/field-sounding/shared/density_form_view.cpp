@@ -4,6 +4,7 @@
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
+#include "framework/view/blocks_beyond_table.h"
 
 namespace vemtra {
 
@@ -56,6 +57,7 @@ void CDensityFormView::OnLoadDataSheet() {
   // cannot be written); the other lines fill the form.
   holes_.SplitSheet(CurrentRun().g_strDataSheetPath, reader);
   setText(spec_.summaryId, holes_.Summary(0));
+  TellBlocksBeyondTables({spec_.generalTable, spec_.averageTable});
 
   // The soil names, after any first items of the program's own.
   for (const auto& item : spec_.soilFirstItems) addString(spec_.soilCombo, item);

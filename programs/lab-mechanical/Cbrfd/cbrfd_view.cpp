@@ -5,6 +5,7 @@
 #include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "programs/lab-mechanical/Cbrfd/cbrfd_tables.h"
 #include "programs/lab-mechanical/Cbrfd/measurement_dlg.h"
 #include "programs/lab-mechanical/shared/cbr_sheet.h"
@@ -63,6 +64,7 @@ void CCbrfdView::OnLoadDataSheet() {
   for (size_t p = 0; p < 2; ++p) setText(kPointSummaries[p], sections_.Summary(p));
   setText(kGraphSummary, sections_.Summary(kGraphSection));
   FillComboLists(*this, WordLists());
+  TellBlocksBeyondTables({&HeadTable(), &ResultTable()});
 }
 
 bool CCbrfdView::WriteDataSheet() {

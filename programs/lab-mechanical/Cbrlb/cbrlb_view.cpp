@@ -5,6 +5,7 @@
 #include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "programs/lab-mechanical/Cbrlb/cbr_set_dlg.h"
 #include "programs/lab-mechanical/Cbrlb/cbrlb_tables.h"
 #include "programs/lab-mechanical/shared/cbr_sheet.h"
@@ -59,6 +60,7 @@ void CCbrlbView::OnLoadDataSheet() {
   for (size_t s = 0; s < 3; ++s) setText(kSetSummaries[s], sections_.Summary(s));
   setText(kGraphSummary, sections_.Summary(kGraphSection));
   for (ComputedInputs& combo : codedCombos_) combo.Followed(*this);
+  TellBlocksBeyondTables({&SheetTable()});
 }
 
 void CCbrlbView::CutCodedCombo(size_t i) {

@@ -10,6 +10,7 @@
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/backend.h"
@@ -118,6 +119,7 @@ void CCmpctView::OnLoadDataSheet() {
   // The grid: the rows read (all of them, also beyond its 16), then empty
   // rows up to its 16.
   grid_.StartUp(records);
+  TellBlocksBeyondTables({&HeadTable(), &MeasurementTable(), &TailTable()});
   FillSoilNameList();
   resetContent(kTestMethod);  // a second start-up (a new document) fills it again
   FillComboLists(*this, WordLists());

@@ -12,6 +12,7 @@
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "platform/files/file_io.h"
 #include "programs/lab-mechanical/Cnsil/cnsil_sheet.h"
 #include "programs/lab-mechanical/Cnsil/cnsil_tables.h"
@@ -81,6 +82,7 @@ void CCnsilView::OnLoadDataSheet() {
     }
   }
   grid_.FinishStartUp();
+  TellBlocksBeyondTables({&HeaderTable(), &StageTable(), &ReadingTable(), &TrailerTable()});
   FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, kSoilName);
 }
 

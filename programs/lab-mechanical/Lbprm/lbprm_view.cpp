@@ -15,6 +15,7 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/grid/list_grid.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "framework/view/data_sheet_view.h"
 #include "framework/view/grid_layout.h"
 
@@ -360,6 +361,7 @@ protected:
     reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Measurements beyond the grid's columns are reported, never dropped silently.
     grid_.StartUp(measurements);
+    TellBlocksBeyondTables({&s.table});
     FillComboLists(*this, Lists());
     for (const char* item : {"水道水", ""}) addString(1081, item);
     for (const char* item : {"水浸脱気法", "吸水脱気法", ""}) addString(1083, item);

@@ -5,6 +5,7 @@
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-mechanical/Ucmpr/axial_compression_dlg.h"
 #include "programs/lab-mechanical/Ucmpr/ucmpr_sheet.h"
@@ -66,6 +67,7 @@ void CUcmprView::OnLoadDataSheet() {
   for (size_t i = 0; i < read.readings.size(); ++i) grid_.SetItemData(static_cast<int>(i), read.readings[i]);
   graph_ = read.graph;
   grid_.FinishStartUp();
+  TellBlocksBeyondTables({&HeadTable(), &SpecimenTable(), &TailTable()});
   ShowGraphSummary();
   FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, kSoilName);
 }

@@ -5,6 +5,7 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "framework/view/grid_layout.h"
 #include "platform/text/cp932.h"
 
@@ -199,6 +200,7 @@ void CSpecimenPrepView::OnLoadDataSheet() {
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
   // Specimens beyond the grid's columns are reported, never dropped silently.
   grid_.StartUp(specimens);
+  TellBlocksBeyondTables({spec_.table});
   OnSheetRead();
 
   FillComboLists(*this, spec_.lists);

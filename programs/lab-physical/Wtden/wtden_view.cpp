@@ -18,6 +18,7 @@
 #include "framework/grid/list_grid.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "framework/view/grid_layout.h"
 #include "framework/times/number_text.h"
 #include "framework/view/data_sheet_view.h"
@@ -393,6 +394,7 @@ protected:
     reader.ReadFile(CurrentRun().g_strDataSheetPath);
     // Specimens beyond the grid's columns are reported, never dropped silently.
     grid_.StartUp(specimens);
+    TellBlocksBeyondTables({&table});
   }
 
   bool WriteDataSheet() override {

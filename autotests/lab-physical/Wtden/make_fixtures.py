@@ -58,6 +58,15 @@ reset()
 for f in ("full", "new", "eleven", "settings"):
     put(work(f, ED) + "/VeskSiti.tmp", SITE)
 put(work("full", ED) + "/Wtden.tmp", FULL)
+# A third water-content block in specimen 1, one more than its two: told at
+# load; OK writes the two.
+THREE_WATERS = list(FULL)
+at = THREE_WATERS.index("</含水比>") + 1
+at = THREE_WATERS.index("</含水比>", at) + 1
+THREE_WATERS[at:at] = ["<含水比>", "<容器No>C-3</容器No>", "<ma>52.00</ma>", "<mb>45.20</mb>", "<mc>20.05</mc>",
+                       "<w>27.0</w>", "</含水比>"]
+put(work("three_waters", ED) + "/VeskSiti.tmp", SITE)
+put(work("three_waters", ED) + "/Wtden.tmp", THREE_WATERS)
 put(work("eleven", ED) + "/Wtden.tmp", sheet([specimen([str(k)]) for k in range(1, 12)]))
 put(work("settings", ED) + "/Vav.ndx", ["Wtden,1,1,0,0,$1,_,_", "_"])
 blocked(ED, "Wtden")

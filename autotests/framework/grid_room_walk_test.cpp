@@ -1,7 +1,8 @@
 // Rows beyond a grid's room are never lost without a word: every program,
-// on its largest fixture sheet, with each repeated group of blocks (the
-// holes, specimens, trials, readings of a record: sibling blocks of one
-// name in a row) made longer than the grid that shows it. OK must then
+// on its largest fixture sheet, with each repeated group (the holes,
+// specimens, trials, readings of a record: sibling blocks of one name in a
+// row; and the repeated value lines of fixed places, such as a specimen's
+// measured diameters or a sketch's lines) made longer than its room. OK must then
 // either write every block of the group back, or the load must have told
 // that rows would be lost ("... OK で保存すると失われます").
 //
@@ -41,8 +42,8 @@ constexpr int kFarBeyond = 48;
 
 std::string Decoded(const std::string& line) { return plat::decodeCp932(line); }
 
-// A run of sibling blocks of one name: lines [first, end) hold `count`
-// blocks, the last from `lastStart`.
+// A run of sibling blocks (or value lines) of one name: lines [first, end)
+// hold `count` of them, the last from `lastStart`.
 struct Group {
   std::string path;  // the names of the blocks around it and its own, "/"-joined
   std::string name;
@@ -50,7 +51,8 @@ struct Group {
   int count = 0;
 };
 
-// The first run of two or more sibling blocks for each path of names.
+// The first run of two or more sibling blocks, or value lines, for each
+// path of names.
 std::vector<Group> GroupsOf(const std::vector<std::string>& lines) {
   std::vector<Group> groups;
   std::map<std::string, bool> seen;
@@ -74,6 +76,21 @@ std::vector<Group> GroupsOf(const std::vector<std::string>& lines) {
     if (tag.kind == LineTag::Kind::Opening) {
       open.push_back({std::string(tag.element), i});
       if (runs.size() < open.size() + 1) runs.resize(open.size() + 1);
+      continue;
+    }
+    if (tag.kind == LineTag::Kind::Value) {  // a run of value lines of one name
+      std::string path;
+      for (const Open& o : open) path += o.name + "/";
+      path += std::string(tag.element);
+      std::optional<Group>& run = runs[open.size()];
+      if (run && run->name == tag.element && run->end == i) {
+        run->lastStart = i;
+        run->end = i + 1;
+        run->count++;
+      } else {
+        flush(run);
+        run = Group{path, std::string(tag.element), i, i, i + 1, 1};
+      }
       continue;
     }
     if (tag.kind != LineTag::Kind::Closing || open.empty() || open.back().name != tag.element) continue;
@@ -136,7 +153,7 @@ std::string Lengthened(const std::vector<std::string>& lines, const Group& g, in
   return bytes;
 }
 
-// The blocks of the group's path in a sheet.
+// The blocks (or value lines) of the group's path in a sheet.
 int BlocksOnPath(const std::string& sheet, const std::string& path) {
   int count = 0;
   std::vector<std::string> open;
@@ -150,6 +167,10 @@ int BlocksOnPath(const std::string& sheet, const std::string& path) {
       if (p == path) count++;
     } else if (tag.kind == LineTag::Kind::Closing && !open.empty() && open.back() == tag.element) {
       open.pop_back();
+    } else if (tag.kind == LineTag::Kind::Value) {
+      std::string p;
+      for (const std::string& o : open) p += (p.empty() ? "" : "/") + o;
+      if (p + "/" + std::string(tag.element) == path) count++;
     }
   }
   return count;

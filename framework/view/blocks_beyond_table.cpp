@@ -12,8 +12,8 @@ namespace vemtra {
 
 namespace {
 
-// A child block's name -> the most blocks of that name one block holds
-// directly (the lines outside every block count as one block: a table may
+// A child's name (a block's or a value line's) -> the most children of
+// that name one block holds directly (the lines outside every block count as one block: a table may
 // start inside the sheet's head block).
 using ChildCounts = std::map<std::string, int>;
 
@@ -29,7 +29,9 @@ void CountChildren(const Lines& lines, ChildCounts& most) {
   };
   for (const auto& line : lines) {
     const LineTag tag = LineTagOf(line);
-    if (tag.kind == LineTag::Kind::Opening) {
+    if (tag.kind == LineTag::Kind::Value || tag.kind == LineTag::Kind::Empty) {
+      open.back().children[std::string(tag.element)]++;
+    } else if (tag.kind == LineTag::Kind::Opening) {
       open.back().children[std::string(tag.element)]++;
       open.push_back({std::string(tag.element), {}});
     } else if (tag.kind == LineTag::Kind::Closing && open.size() > 1 && open.back().name == tag.element) {

@@ -16,6 +16,7 @@
 #include "framework/text/text_helpers.h"
 #include "framework/times/calendar.h"
 #include "framework/times/number_text.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "framework/view/list_fill.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/messages.h"
@@ -242,6 +243,7 @@ void CMonitoringView::OnLoadDataSheet() {
   if (graph.seen) graphs_.StoreText(graph.text);
   // Every reading of the sheet, then empty rows up to the grid's rows.
   grid_.StartUp(records);
+  TellBlocksBeyondTables({spec_.header, spec_.row, spec_.trailer});
   for (const auto& [id, name] : spec_.defaultSketches)
     if (getText(id).empty()) setText(id, name);
   for (int combo : spec_.soilCombos) FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, combo);

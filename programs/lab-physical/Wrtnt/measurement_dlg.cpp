@@ -196,7 +196,7 @@ std::string CMeasurementDlg::BuildList() const {
   std::string list;
   for (const Reading& stage : OrderRecords(columns, stageOrder())) {
     list += std::to_string(TextToInt(stage[0])) + ",";
-    for (int k = 1; k < n; ++k) list += CarryCommaField(stage[k]) + ",";
+    for (int k = 1; k < n; ++k) list += PackCommaField(stage[k]) + ",";
   }
   return list;
 }

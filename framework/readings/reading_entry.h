@@ -20,4 +20,10 @@ bool ReadingValueAllowed(const CListGrid& grid, const std::string& text, int fie
 // are written as given.
 void GuardReadingEntries(CListGrid& grid, std::function<bool()> loading = {});
 
+// The cell-setter hook alone, for a grid whose dialog checks its entry
+// fields itself: a cell edit ended by any means (Enter, a click, the focus
+// moving on) is refused with kReadingValueMessage, the cell keeping its
+// text.
+void GuardReadingCells(CListGrid& grid, std::function<bool()> loading = {});
+
 }  // namespace vemtra

@@ -17,6 +17,8 @@
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
 #include "platform/text/cp932.h"
+#include "programs/lab-mechanical/shared/edit_matrix.h"
+#include "programs/lab-mechanical/shared/penetration_readings.h"
 #include "support/sheet_walk.h"
 #include "support/test_support.h"
 #include "tools/scenario/scenario_runner.h"
@@ -155,6 +157,53 @@ TEST(PackedValuesWalk, DialogsOkedUnchangedGiveEveryValueBack) {
       EXPECT_TRUE(r.passed) << "line " << r.line << ": " << r.message;
     }
   fs::remove_all(base);
+}
+
+// The dialogs whose fields are packed into one text as they stand: a value
+// holding ",", a double quote and "$" typed into every field comes back in
+// that field, and in no other, when the dialog opens again.
+struct TypedWalk {
+  const char* program;
+  const char* scenario;  // whose drives the walk starts on
+  const char* open;      // from the form to the dialog
+  const char* again;     // from where its OK leads back to it
+  std::vector<int> ids;
+};
+
+std::vector<int> Ids(int first, int last, std::set<int> left = {}) {
+  std::vector<int> ids;
+  for (int id = first; id <= last; ++id)
+    if (!left.contains(id)) ids.push_back(id);
+  return ids;
+}
+
+TEST(PackedValuesWalk, ValuesTypedIntoEveryPackedFieldComeBack) {
+  // Cbrlb's 読み1 column shows the penetration steps.
+  const EditMatrix& penetration = CPenetrationDlg::Table();
+  std::vector<int> readings;
+  for (int r = 1; r <= penetration.rows(); ++r)
+    for (int c = 2; c <= penetration.columns(); ++c) readings.push_back(penetration.id(r, c));
+  const TypedWalk walks[] = {
+      {"Trxcs", "round_trip.scn", "click 1067\n", "click 1067\n", Ids(1002, 1038, {1004})},
+      {"Cbrlb", "penetration_unchanged_written.scn", "click 1031\nclick 1100\n", "click 1100\n",
+       readings},
+      // Each record's code and amplitude come from its pick.
+      {"Cyliq", "round_trip.scn", "cell 1087 1 1 click\nclick 1067\n", "click 1067\n",
+       {1006, 1005, 1007, 1000, 1001, 1004, 1012, 1013, 1014, 1017, 1021, 1022, 1025, 1026, 1027}},
+  };
+  for (const TypedWalk& w : walks) {
+    SCOPED_TRACE(w.program);
+    std::string typed, expected;
+    for (int id : w.ids) {
+      const std::string value = "\"" + std::to_string(id) + ",\\\"$,\"";  // 1002,"$, as a scenario word
+      typed += "type " + std::to_string(id) + " " + value + "\n";
+      expected += "expect-text " + std::to_string(id) + " " + value + "\n";
+    }
+    const std::string text = testing_support::scenarioOpening(w.program, w.scenario) + w.open + typed +
+                             "dialog-ok\nexpect-no-message\n" + w.again + expected + "dialog-cancel\n";
+    const scenario::Result r = scenario::runScenario(text, testing_support::programScenarioDir(w.program));
+    EXPECT_TRUE(r.passed) << "line " << r.line << ": " << r.message;
+  }
 }
 
 }  // namespace

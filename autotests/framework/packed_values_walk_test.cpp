@@ -148,10 +148,12 @@ scenario::Result RunDialogWalk(const DialogWalk& w, const std::string& mark, con
   return scenario::runScenario(opening + w.steps + "expect-no-message\n" + check, base.string());
 }
 
+// Line breaks too, as the sheet holds them (comments, which have line-break
+// rules of their own, are the plain walk's reason to leave them out).
 TEST(PackedValuesWalk, DialogsOkedUnchangedGiveEveryValueBack) {
   const fs::path base = fs::temp_directory_path() / ("packed-values-walk-" + std::to_string(::getpid()));
   for (const DialogWalk& w : kDialogWalks)
-    for (const char* mark : {"", ",", "\"", "$"}) {
+    for (const char* mark : {"", ",", "\"", "$", "&#13;&#10;"}) {
       SCOPED_TRACE(std::string(w.program) + " " + w.scenario + " with '" + mark + "'");
       const scenario::Result r = RunDialogWalk(w, mark, base);
       EXPECT_TRUE(r.passed) << "line " << r.line << ": " << r.message;

@@ -139,6 +139,49 @@ TEST(ReadingsText, SplitsFieldsAsGetCommaFieldDoes) {
   EXPECT_EQ(SplitCommaFields("a,\"b,c\",d,"), (std::vector<std::string>{"a", "b,c", "d"}));
   EXPECT_EQ(SplitCommaFields("a,b\nc,"), (std::vector<std::string>{"a", "b"}));
   EXPECT_TRUE(SplitCommaFields("").empty());
+  EXPECT_EQ(CommaFieldAt("a,\"b,c\",d,", 2), "b,c");
+  EXPECT_EQ(CommaFieldAt("a,b,", 3), "");
+}
+
+// Any value, whatever bytes it holds, comes back whole from a packed text:
+// alone, among other fields, in a grid's readings and in either part of a
+// two-part text.
+TEST(ReadingsText, EveryValueComesBackWhole) {
+  const std::string cp932 = "\x8e\x8e\x8c\xb1";  // 試験
+  const std::vector<std::string> values = {
+      "", "1.5", ",", "\"", "$", "$,", "\"\"", ",,", "37,5", "0.35\"0", "\"0.052", "\"0.01\"", "$3.50", "3\"50",
+      "a\"b", "1 ", "  ", "l1\r\nl2", "\n", "\r", "a,\"b\",$c", cp932, cp932 + ",\"$", "\x81,", "\x82\"", "\xff$\x80",
+      "\x81\x5c", "\x81\x40 "};
+  for (const std::string& v : values) {
+    SCOPED_TRACE(testing::PrintToString(v));
+    EXPECT_EQ(SplitCommaFields(PackCommaField(v) + ","), (std::vector<std::string>{v}));
+    EXPECT_EQ(SplitCommaFields(JoinCommaFields({"x", v, "y"})), (std::vector<std::string>{"x", v, "y"}));
+    EXPECT_EQ(CommaFieldAt(JoinCommaFields({"x", v, "y"}), 3), "y");
+    const ReadingsParts parts = SplitReadingsParts(JoinReadingsParts(JoinCommaFields({v, "1"}), JoinCommaFields({"2", v})));
+    EXPECT_EQ(SplitCommaFields(parts.first), (std::vector<std::string>{v, "1"}));
+    EXPECT_EQ(SplitCommaFields(parts.second), (std::vector<std::string>{"2", v}));
+  }
+  // A grid's readings: every value in its own field, whatever the others hold.
+  ReadingsLayout plain = timedReadings();
+  plain.colonFieldsOnLoad.clear();
+  plain.colonFieldsOnStore.clear();
+  std::vector<Reading> rows;
+  for (size_t k = 0; k < values.size(); ++k) rows.push_back({values[k], "x", std::to_string(k + 1), values[k]});
+  plain.maxReadings = 0;
+  EXPECT_EQ(LoadReadings(StoreReadings(rows, plain), plain).readings, rows);
+  EXPECT_EQ(ReadingGroups(StoreReadings(rows, plain), 4), rows);
+}
+
+// Texts packed by earlier builds (a value with a comma in double quotes, no
+// double quote or line break kept) read as they did.
+TEST(ReadingsText, TextsOfEarlierBuildsReadAsBefore) {
+  EXPECT_EQ(SplitCommaFields("\"9,5\",a,,\"\",b,"), (std::vector<std::string>{"9,5", "a", "", "", "b"}));
+  EXPECT_EQ(SplitCommaFields("1,2,\n3,"), (std::vector<std::string>{"1", "2", ""}));
+  const ReadingsParts parts = SplitReadingsParts("\"1,5\",b,$,c,\"d,e\",");
+  EXPECT_EQ(SplitCommaFields(parts.first), (std::vector<std::string>{"1,5", "b"}));
+  EXPECT_EQ(SplitCommaFields(parts.second), (std::vector<std::string>{"c", "d,e"}));
+  // What stands as it is stays as it is.
+  for (const char* plainValue : {"", "12.5", "10:30", "予備", " 1 "}) EXPECT_EQ(PackCommaField(plainValue), plainValue);
 }
 
 TEST(ReadingsText, ValuesThatWouldShiftFieldsAreRefused) {

@@ -24,6 +24,10 @@ void GuardReadingEntries(CListGrid& grid, std::function<bool()> loading) {
       }
     return grid.StandardValidateFields(count, report);
   };
+  GuardReadingCells(grid, std::move(loading));
+}
+
+void GuardReadingCells(CListGrid& grid, std::function<bool()> loading) {
   grid.hooks.setCellText = [&grid, loading](int row, int column, const std::string& text) {
     if ((!loading || !loading()) && !validateReadingValue(text) && text != grid.CellText(row, column)) {
       plat::messageBoxText(kReadingValueMessage);

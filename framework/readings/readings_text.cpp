@@ -21,34 +21,73 @@ std::string fieldOf(const Reading& r, int k) { return k >= 1 && k <= static_cast
 
 }  // namespace
 
+namespace {
+
+// One field from `at`: its value in `out`; returns where the next field
+// starts, or npos when this field ended the text (a line feed outside
+// quoting, or the end).
+size_t readPackedField(std::string& out, std::string_view text, size_t at) {
+  out.clear();
+  bool quoted = false;
+  for (size_t i = at; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      if (quoted && i + 1 < text.size() && text[i + 1] == '"') {
+        out += '"';
+        ++i;
+      } else {
+        quoted = !quoted;
+      }
+      continue;
+    }
+    if (!quoted && c == ',') return i + 1;
+    if (!quoted && c == '\n') return std::string_view::npos;
+    out += c;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 std::vector<std::string> SplitCommaFields(std::string_view text) {
   std::vector<std::string> fields;
-  std::string_view rest = text;
   std::string field;
-  while (!rest.empty()) {
-    const int next = ReadCsvField(field, rest);
+  size_t at = 0;
+  while (at < text.size()) {
+    at = readPackedField(field, text, at);
     fields.push_back(field);
-    if (next <= 0) break;
-    rest.remove_prefix(static_cast<size_t>(next));
   }
   return fields;
+}
+
+std::string CommaFieldAt(std::string_view text, int n) {
+  std::string field;
+  size_t at = 0;
+  for (int number = 1; at < text.size(); ++number) {
+    at = readPackedField(field, text, at);
+    if (number == n) return field;
+  }
+  return {};
 }
 
 std::string JoinCommaFields(const std::vector<std::string>& fields) {
   std::string text;
   for (const auto& f : fields) {
-    text += f;
+    text += PackCommaField(f);
     text += ',';
   }
   return text;
 }
 
-std::string CarryCommaField(std::string_view value) {
-  std::string kept;
-  for (char c : value)
-    if (c != '"' && c != '\n') kept += c;
-  if (kept.find(',') != std::string::npos) return "\"" + kept + "\"";
-  return kept;
+std::string PackCommaField(std::string_view value) {
+  if (value.find_first_of(",\"$\r\n") == std::string_view::npos) return std::string(value);
+  std::string packed = "\"";
+  for (char c : value) {
+    if (c == '"') packed += '"';
+    packed += c;
+  }
+  packed += '"';
+  return packed;
 }
 
 LoadedReadings LoadReadings(std::string_view text, const ReadingsLayout& layout) {
@@ -92,7 +131,7 @@ std::string StoreReadings(const std::vector<Reading>& rows, const ReadingsLayout
       std::string value = fieldOf(r, k);
       if (contains(layout.colonFieldsOnStore, k)) value = ReplaceAll(value, ".", ":");
       if (contains(layout.pointFieldsOnStore, k)) value = ReplaceAll(value, ":", ".");
-      text += CarryCommaField(value);
+      text += PackCommaField(value);
       text += ',';
     }
   }
@@ -119,7 +158,12 @@ std::string FirstReadingsText(std::string_view text, int fieldsPerGroup, int cou
 
 ReadingsParts SplitReadingsParts(std::string_view text) {
   ReadingsParts parts;
-  const size_t dollar = text.find('$');
+  bool quoted = false;
+  size_t dollar = std::string_view::npos;
+  for (size_t i = 0; i < text.size() && dollar == std::string_view::npos; ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    else if (text[i] == '$' && !quoted) dollar = i;
+  }
   if (dollar == std::string_view::npos) {
     parts.first = std::string(text);
     return parts;

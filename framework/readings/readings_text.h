@@ -6,12 +6,15 @@
 // another without a separator. The reading dialogs load such a text into
 // their grid and, on OK, store it again in ascending order of their key.
 //
-// Fields are cut apart the way GetCommaField reads them: a double quote
-// switches quoting on and off and is dropped, a line feed ends the text. Two
-// part texts put "$," between their parts. So a typed comma, double quote
-// or "$" (or a line break) inside a value would shift the fields of every
-// reading after it: the dialogs refuse such a value at entry
-// (validateReadingValue).
+// One packer (PackCommaField, JoinCommaFields) and one reader
+// (SplitCommaFields) keep every value whole, whatever bytes it holds: a
+// value holding a comma, double quote, "$", carriage return or line feed is
+// put in double quotes with each of its double quotes doubled; any other
+// value stands as it is. The reader reads a double quote as the start or
+// end of quoting, two double quotes inside quoting as one, and a line feed
+// outside quoting as the end of the text, so texts packed by earlier builds
+// (commas quoted, no double quote kept) read as they did. Two part texts put
+// "$," between their parts; a "$" inside quoting belongs to its value.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,17 +48,22 @@ struct ReadingsLayout {
   int maxReadings = 0;
 };
 
-// All fields of a comma text, as GetCommaField numbers them (1, 2, ...):
-// a text ending in "," has no empty field after it; an empty text has none.
+// All fields of a comma text, numbered as GetCommaField numbers them (1,
+// 2, ...), each value as it was packed: a text ending in "," has no empty
+// field after it; an empty text has none.
 std::vector<std::string> SplitCommaFields(std::string_view text);
 
-// Each field followed by ",".
+// The n-th field (1-based) of a comma text as SplitCommaFields reads it;
+// empty when the text has fewer.
+std::string CommaFieldAt(std::string_view text, int n);
+
+// Each field packed (PackCommaField) and followed by ",".
 std::string JoinCommaFields(const std::vector<std::string>& fields);
 
-// A value as a field of a comma text: a double quote or line feed (which no
-// comma text can carry) is left out, and a value holding a comma is put in
-// double quotes, so that GetCommaField gives it back whole.
-std::string CarryCommaField(std::string_view value);
+// A value as a field of a comma text, so that SplitCommaFields gives it back
+// byte for byte: as it is, or in double quotes with its double quotes
+// doubled when it holds a comma, double quote, "$", CR or LF.
+std::string PackCommaField(std::string_view value);
 
 struct LoadedReadings {
   std::vector<Reading> readings;
@@ -75,7 +83,7 @@ LoadedReadings LoadReadings(std::string_view text, const ReadingsLayout& layout)
 std::vector<Reading> SortReadings(const std::vector<Reading>& rows, const ReadingsLayout& layout);
 
 // The readings text of a grid's rows: SortReadings, the store conversions
-// done, each reading's fieldsPerGroup fields (CarryCommaField) each
+// done, each reading's fieldsPerGroup fields (PackCommaField) each
 // followed by ",".
 std::string StoreReadings(const std::vector<Reading>& rows, const ReadingsLayout& layout);
 
@@ -90,7 +98,7 @@ std::string FirstReadingsText(std::string_view text, int fieldsPerGroup, int cou
 
 // Texts of two parts (consolidation readings, then shear or axial readings).
 struct ReadingsParts {
-  std::string first;   // the text before "$"
+  std::string first;   // the text before the first "$" outside quoting
   std::string second;  // the text after "$," (after "$" when no "," follows)
 };
 ReadingsParts SplitReadingsParts(std::string_view text);
@@ -103,8 +111,11 @@ std::string JoinReadingsParts(std::string_view first, std::string_view second);
 inline constexpr const char* kReadingValueMessage =
     "入力データに使えない文字があります.\n , (カンマ)  \" (引用符)  $ は入力できません.";
 
-// True when a typed value can be stored in a readings text as it is: it
-// holds no comma, double quote, "$", carriage return or line feed.
+// The dialogs that refuse these characters at entry (their readings grids
+// have always refused them) keep refusing them; the packer itself keeps any
+// value.
+// True when a typed value holds no comma, double quote, "$", carriage return
+// or line feed.
 bool validateReadingValue(std::string_view text);
 
 // validateReadingValue, and when it fails shows kReadingValueMessage (OK

@@ -356,3 +356,13 @@ cp -r fixtures/full0 fixtures/cut
   echo "</直線勾配法>"
   trailer ""
 } | put expected/cut_after_ok.tmp
+
+# ---- readings whose values hold ",", a double quote or "$" -------------------------------
+{
+  conditions 2 2 5.00 6.00 -1.00 1 -2.000 0.500 晴れ 0.30 0.50 0.60 66 50 48 MY01.TIF
+  record 2 0 '-1,500' '0.35"0' '$1E-5'
+  record 2 30 '"-1.650"' '0.3$,' '2"1E-5'
+  results 2 "3.4E-05"
+  trailer "記号"
+} | put fixtures/awkward/d/$W/Shprm.tmp
+site fixtures/awkward/d

@@ -483,3 +483,19 @@ damaged fixtures/full/d/$W/Cbrlb.tmp "$(seq -s ' ' 41 941)" "" > fixtures/cut/d/
   printf '%s\r\n' "</荷重計>" "</CBR試験>" | iconv -f UTF-8 -t CP932
   tail -n +41 fixtures/cut/d/$W/Cbrlb.tmp
 } > expected/cut_after_ok.tmp
+
+# ---- swelling and penetration values holding ",", a double quote or "$" -------------------
+awkward_set() {
+  set1 | sed -e 's|<膨張量>0.01<|<膨張量>"0.01"<|' -e 's|<膨張量>0.02<|<膨張量>0,02<|' -e 's|<膨張量>0.03<|<膨張量>$0.03<|' \
+    -e 's|<変位計の読み>0.28<|<変位計の読み>"0.28<|' -e 's|<貫入試験_荷重>1.2<|<貫入試験_荷重>1"2<|' \
+    -e 's|<貫入試験_荷重強さ>0.8<|<貫入試験_荷重強さ>$0,8<|' -e 's|<貫入量_読み2>1.0<|<貫入量_読み2>1.0$,<|'
+}
+{ form_head; awkward_set; modified 95 7.5 90 5.1; form_tail "記号"; } | put fixtures/awkward/d/$W/Cbrlb.tmp
+site fixtures/awkward/d
+# What "a\"b" typed into specimen 1's first 読み2 and first 膨張量 makes of it.
+{
+  form_head
+  awkward_set | sed -e '/<供試体No>1</,/<\/供試体>/{s|<貫入量_読み2>0<|<貫入量_読み2>a"b<|;s|<膨張量>0.00<|<膨張量>a"b<|}'
+  modified 95 7.5 90 5.1
+  form_tail "記号"
+} | put expected/awkward_typed.tmp

@@ -209,3 +209,18 @@ with open(os.path.join(HERE, "fixtures/full/%s/Cydef.tmp" % WORK), "rb") as f:
 CUT_AT = FULL_BYTES.index("<圧密前_高さ>200.0".encode("cp932")) + len("<圧密前_高さ>20".encode("cp932"))
 with open(os.path.join(HERE, "fixtures/cut/%s/Cydef.tmp" % WORK), "wb") as f:
     f.write(FULL_BYTES[:CUT_AT])
+
+# ---- stage and cycle values holding ",", a double quote or "$" -------------------------
+def awkward_stages(first_stage, first_cycle):
+    return [stage(["1"] + first_stage + ["0.1\"", "$199.5", "99,9", "\"", "60.1$,"],
+                  [["1"] + first_cycle + ["$0.001", "0.002", "100.5", "\"50.2\"", "0,05"],
+                   ["5", "10.0", "5.1"]]),
+            stage(["2", "$", ","], [["1", "\"\""]])]
+
+
+AWKWARD_S1 = ["1", "100", "50", "20"] + [""] * 57 + ["SK01.TIF", "", ""]
+drive("awkward", SITE5, sheet([], specimen(AWKWARD_S1, awkward_stages(["0,01"], ["10,1", "5\"2"])), [], "記号"))
+# What "0\"5" typed into stage 1's 1001, then "1,5" and "a\"b" into its
+# first cycle's 1001 and 1002 make of it.
+put("expected/awkward_typed.tmp",
+    sheet([], specimen(AWKWARD_S1, awkward_stages(["0\"5"], ["1,5", "a\"b"])), [], "記号"))

@@ -158,3 +158,13 @@ put(work("keyed", ED) + "/Vav.ndx", ["Trxcs,2,1,0,0,$", "_"])
 
 # ---- a fourth specimen typed before its number -----------------------------------------------
 put("expected/ten_unnumbered.tmp", sheet([], [numbered(n) for n in ("2", "5", "7", "10")], [], [], ""))
+
+# ---- waveform records whose values hold ",", a double quote or "$" ------------------------
+AWKWARD = sheet(HEAD_FULL, [specimen(["1", "10.01"], [["1", "DA≦1%", "1.02", "38\"5", "3"],
+                                                      ["3", "DA=2%", "$0.98", "38,6", "9$,"]] + [[""] * 5] * 3)],
+                TAIL_FULL, [], "記号")
+drive("awkward", AWKWARD)
+# What the waveform dialog makes of "4\"0,1$" typed into record 1's stress.
+put("expected/awkward_typed.tmp", sheet(HEAD_FULL, [specimen(["1", "10.01"], [["1", "DA≦1%", "1.02", "4\"0,1$", "3"],
+                                                                            ["3", "DA=2%", "$0.98", "38,6", "9$,"]] + [[""] * 5] * 3)],
+                                        TAIL_FULL, [], "記号"))

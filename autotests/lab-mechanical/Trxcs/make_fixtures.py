@@ -79,3 +79,10 @@ put("expected/unnumbered.tmp", trxcs_sheet(
     HEAD_FULL, CLASSES,
     [specimen("1"), specimen("2", "1490"), ["3", "1", "", "2", "", "3", "", "4", "", "5", "", "6", "", "10.0"]],
     "粗粒 & 三軸"))
+# Grading values holding ",", a double quote and "$"; what the grading
+# dialog makes of "9,5" and "5\"" typed into class 1.
+AWKWARD = [["1", "37,5", "19", "2.1", "30", "900"], ["2", "19\"0", "\"9.5\"", "2.5", "40", "1200"],
+           ["3", "$9.5", "4.75$,", "3.0", "30", "900"]] + [[str(k), "", "", "", "", ""] for k in (4, 5, 6)]
+drive("awkward", ED, "Trxcs", trxcs_sheet(HEAD_FULL, AWKWARD, [specimen("1")]))
+put("expected/awkward_typed.tmp", trxcs_sheet(
+    HEAD_FULL, [["1", "9,5", "5\"", "2.1", "30", "900"]] + AWKWARD[1:], [specimen("1")]))

@@ -12,8 +12,8 @@
 using namespace vemtra;
 
 // A stage's fields go through the stage text and come back as the writer
-// reads them: a comma stays inside its field, a double quote or line feed
-// (which no comma text can carry) is left out, and no field ever shifts.
+// reads them: every value whole, a comma, double quote, "$" or line break
+// included, and no field ever shifts.
 TEST(Trxun, StageFieldsSurviveTheStageText) {
   struct Case {
     std::vector<std::string> in;
@@ -22,9 +22,9 @@ TEST(Trxun, StageFieldsSurviveTheStageText) {
       {{"1", "50", ""}, {"1", "50", ""}},
       {{"1", "1,5", "x"}, {"1", "1,5", "x"}},
       {{"2", ",", ",,"}, {"2", ",", ",,"}},
-      {{"3", "a\"b", "c"}, {"3", "ab", "c"}},
-      {{"4", "\"1,5", "c"}, {"4", "1,5", "c"}},
-      {{"5", "l1\nl2", "$"}, {"5", "l1l2", "$"}},
+      {{"3", "a\"b", "c"}, {"3", "a\"b", "c"}},
+      {{"4", "\"1,5", "c"}, {"4", "\"1,5", "c"}},
+      {{"5", "l1\r\nl2", "$"}, {"5", "l1\r\nl2", "$"}},
   };
   for (const auto& c : cases) {
     const std::string text = trxun::JoinStageFields(c.in);

@@ -269,3 +269,11 @@ put(work("noscratch1", ED) + "/A0001.tmp/README", ["A folder in place of the scr
 put(work("unclosed", ED) + "/VeskSiti.tmp", SITE)
 put(BASE % "unclosed" + "/CommonDic.txt", DICTIONARY)
 put(work("unclosed", ED) + "/Grdtn.tmp", damaged(SIEVE + PASSING + CURVE + trailer(COMMENT), left_out=[67], twice=[109]))
+
+# Sieve rows of the fraction passing holding ",", a double quote and "$".
+SIEVE_AWKWARD = sieve_section(
+    ["12"] + [""] * 24, [["75", "1", "280.1", "280.1", "0", "0", "0", "100"]], [""] * 22,
+    [["0.850", "4,5", "112.0", "110.2", "1.8", "1.8", "0.5", "99.5", "82.6"],
+     ["0.075", "\"q\"6", "$1", "1$,", "\"", ",", "19.2", "80.8", "67.1"]])
+put(work("awkward", ED) + "/VeskSiti.tmp", SITE)
+put(work("awkward", ED) + "/Grdtn.tmp", SIEVE_AWKWARD + ["</試験情報>"] + trailer(COMMENT))

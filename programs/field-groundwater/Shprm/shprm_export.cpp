@@ -107,7 +107,7 @@ std::optional<ExportImport> ReadShprmExport(const std::vector<std::string>& line
       reading[1] = Hundredth(reading[1], "%.3f");
       reading[2] = Hundredth(reading[2], "%.3f");
     }
-    for (const std::string& v : reading) in.records += CarryCommaField(v) + ",";
+    for (const std::string& v : reading) in.records += PackCommaField(v) + ",";
   }
   const std::string words = t.Z(12);
   for (const MethodWord& w : kMethodWords)

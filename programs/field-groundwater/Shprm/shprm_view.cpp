@@ -197,7 +197,7 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
       if (kind() != j || stage != kReading) return;
       // A bare block (what an empty records text writes) is no reading.
       if (readingLines)
-        for (const std::string& v : reading) records += CarryCommaField(v) + ",";
+        for (const std::string& v : reading) records += PackCommaField(v) + ",";
       stage = kAfterReading;
       reader.SetState(0, 0);
     });

@@ -36,10 +36,7 @@ constexpr int kPenetrationField = kPenetrationColumn + 1;
 // and read from the sheet (each value followed by ",") are the same text.
 bool SameSwellingValues(const std::string& a, const std::string& b) {
   for (int n = 1; n <= kSwellingRows * kSwellingValues; ++n) {
-    std::string x, y;
-    GetCommaField(x, a, n);
-    GetCommaField(y, b, n);
-    if (x != y) return false;
+    if (CommaFieldAt(a, n) != CommaFieldAt(b, n)) return false;
   }
   return true;
 }
@@ -48,9 +45,9 @@ bool SameSwellingValues(const std::string& a, const std::string& b) {
 // 読み1 column, the fixed penetration steps, however little was entered, so
 // only the other values of each row are readings.
 bool HoldsPenetrationReading(const std::string& text) {
-  std::string value;
-  for (int n = 1; GetCommaField(value, text, n) == 1; ++n)
-    if ((n - 1) % kPenetrationColumns != 0 && !value.empty()) return true;
+  const std::vector<std::string> values = SplitCommaFields(text);
+  for (size_t n = 0; n < values.size(); ++n)
+    if (n % kPenetrationColumns != 0 && !values[n].empty()) return true;
   return false;
 }
 

@@ -168,7 +168,7 @@ SetSection ReadSetSection(const std::vector<std::string>& lines) {
   };
   auto collect = [&](std::string& text, int first, int count) {
     for (int k = first; k < first + count; ++k) {
-      text += CarryCommaField(staged[k]) + ",";
+      text += PackCommaField(staged[k]) + ",";
       staged[k].clear();
     }
   };

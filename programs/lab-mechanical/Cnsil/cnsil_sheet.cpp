@@ -83,8 +83,8 @@ SheetContents ParseSheetLines(const std::vector<std::string>& lineBytes) {
     readingOpen = false;
     // A value holding a comma (a sheet written by hand) stays one field.
     for (const auto& v : reading) {
-      readings += CarryCommaField(v) + ",";
-      if (readingCount < 3) staged[kReadingsField] += CarryCommaField(v) + ",";
+      readings += PackCommaField(v) + ",";
+      if (readingCount < 3) staged[kReadingsField] += PackCommaField(v) + ",";
     }
     readingCount++;
     reader.SetState(stage, 0, Recognition::NotCounted);

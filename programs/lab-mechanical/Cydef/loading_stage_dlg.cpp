@@ -121,7 +121,7 @@ std::vector<Reading> CLoadingStageDlg::StagesOfText(const std::string& text) {
     if (!startsLikeNumber(stage[0])) continue;
     Reading column(stage.begin(), stage.begin() + kStageValues);
     std::string cycles;
-    for (int f = kStageValues; f < kStageFields; ++f) cycles += CarryCommaField(stage[f]) + ",";
+    for (int f = kStageValues; f < kStageFields; ++f) cycles += PackCommaField(stage[f]) + ",";
     column.push_back(cycles);
     stages.push_back(std::move(column));
   }
@@ -207,7 +207,7 @@ void CLoadingStageDlg::PackStages() {
   std::string text;
   for (const Reading& stage : OrderRecords(columns, stageOrder())) {
     text += std::to_string(TextToInt(stage[0])) + ",";
-    for (int k = 2; k <= kStageValues; ++k) text += CarryCommaField(stage[k - 1]) + ",";
+    for (int k = 2; k <= kStageValues; ++k) text += PackCommaField(stage[k - 1]) + ",";
     std::vector<std::string> cycles = SplitCommaFields(stage[kItems - 1]);
     cycles.resize(kCycles * kCycleValues);
     text += JoinCommaFields(cycles);

@@ -83,7 +83,7 @@ void CCyliqView::AddWaveformActions(ElementNameReader& reader) {
     if (!inRecord_) return;
     // The bare pair an empty waveform text is written as adds no record.
     if (recordRead_)
-      for (const std::string& v : record_) waveform_ += CarryCommaField(v) + ",";
+      for (const std::string& v : record_) waveform_ += PackCommaField(v) + ",";
     inRecord_ = false;
   });
 }

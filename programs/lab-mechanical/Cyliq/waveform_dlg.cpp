@@ -76,13 +76,14 @@ bool CWaveformDlg::onInitDialog() {
   return true;
 }
 
-// "code,double amplitude": both go into the row; without a second field
-// both are emptied.
+// "code,double amplitude": both go into the row, the amplitude as it stands
+// after the first comma; without one (or with nothing after it) both are
+// emptied.
 void CWaveformDlg::OnKillFocusCombo(int row) {
   const std::string text = getText(kCombos[row - 1]);
-  std::string code, amplitude;
-  GetCommaField(code, text, 1);
-  GetCommaField(amplitude, text, 2);
+  const size_t comma = text.find(',');
+  std::string code = comma == std::string::npos ? text : text.substr(0, comma);
+  std::string amplitude = comma == std::string::npos ? std::string() : text.substr(comma + 1);
   if (amplitude.empty()) code.clear();
   setText(Table().id(row, 1), code);
   setText(Table().id(row, 2), amplitude);

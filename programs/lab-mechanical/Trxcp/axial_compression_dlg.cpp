@@ -70,7 +70,7 @@ const ReadingsLayout& CAxialCompressionDlg::Layout() {
 CAxialCompressionDlg::CAxialCompressionDlg(const std::string& captionPrefix)
     : plat::Dialog(133), captionPrefix_(captionPrefix), gridProfile_(makeGridProfile()) {
   grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
-  GuardReadingEntries(*grid_);  // a comma, double quote or "$" would shift the fields
+  GuardReadingEntries(*grid_);  // a comma, double quote or "$" is refused at entry
   using plat::Notify;
   for (const Field& f : kFieldTable) {
     const int id = f.control;

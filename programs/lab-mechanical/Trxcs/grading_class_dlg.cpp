@@ -2,6 +2,7 @@
 
 #include "framework/grid/list_grid.h"
 #include "framework/keys/enter_key.h"
+#include "framework/readings/readings_text.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 
@@ -24,15 +25,7 @@ const char* const kRowLabels[kValues] = {"粒度階の数 j", "最大粒径", "�
 }  // namespace
 
 int GradingClassCount(const std::string& list) {
-  int classes = 0;
-  for (int c = 0;; ++c) {
-    int found = 0;
-    std::string field;
-    for (int v = 1; v <= kValues; ++v)
-      if (GetCommaField(field, list, c * kValues + v) == 1) found = 1;
-    if (!found) return classes;
-    ++classes;
-  }
+  return static_cast<int>((SplitCommaFields(list).size() + kValues - 1) / kValues);
 }
 
 void CGradingClassDlg::create() {
@@ -65,11 +58,10 @@ void CGradingClassDlg::create() {
 
 bool CGradingClassDlg::onInitDialog() {
   bool anyNumber = false;
-  std::string field;
-  for (int k = 1; k <= kClasses * kValues; ++k) {
-    if (GetCommaField(field, m_strList, k) == -1) break;
-    setText(kEdits[(k - 1) / kValues][(k - 1) % kValues], field);
-    if (StartsLikeNumber(field)) anyNumber = true;
+  const std::vector<std::string> fields = SplitCommaFields(m_strList);
+  for (size_t k = 0; k < fields.size() && k < static_cast<size_t>(kClasses * kValues); ++k) {
+    setText(kEdits[k / kValues][k % kValues], fields[k]);
+    if (StartsLikeNumber(fields[k])) anyNumber = true;
   }
   if (!anyNumber) NumberClasses();
   // Classes beyond the sixth have no column here: the OK of this dialog
@@ -84,9 +76,10 @@ void CGradingClassDlg::NumberClasses() {
 }
 
 void CGradingClassDlg::onOK() {
-  std::string list;
+  std::vector<std::string> values;
   for (const auto& cls : kEdits)
-    for (int id : cls) list += getText(id) + ",";
+    for (int id : cls) values.push_back(getText(id));
+  const std::string list = JoinCommaFields(values);
   setText(kListId, list);
   m_strList = list;
   endDialog(plat::IDOK);

@@ -13,6 +13,7 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
+#include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
 #include "programs/lab-mechanical/Trxcs/grading_class_dlg.h"
 #include "programs/lab-mechanical/shared/specimen_order.h"
@@ -272,7 +273,8 @@ protected:
   }
 
   // Each "<粒度階>" starts the search of the head's templates at the
-  // class's first value again. A class is six values, each followed by ",";
+  // class's first value again. A class is six values, each packed and
+  // followed by "," (JoinCommaFields);
   // a block without any value line (the one an empty list is written as)
   // adds nothing, so that it goes back as it came. A class whose closing
   // line is missing is kept all the same.
@@ -288,7 +290,7 @@ protected:
     });
     reader.AddBlock("粒度階", "/粒度階", [this] {
       if (classRead_)
-        for (const std::string& v : values_) list_ += v + ",";
+        list_ += JoinCommaFields(values_);
     });
     reader.AddLineAction("供試体", [this] {
       if (listShown_) return;
@@ -328,11 +330,11 @@ protected:
       writer.AddLine(s.table.templateAt(s.gradingOpen));
       writer.AddLine(s.table.templateAt(s.gradingClose));
     }
+    const std::vector<std::string> values = SplitCommaFields(list);
     for (int c = 0; c < classes; ++c)
       writer.AddTemplates(s.table, s.gradingOpen, s.gradingClose, [&](int field) {
-        std::string value;
-        GetCommaField(value, list, c * kClassValues + field - s.firstClassField + 1);
-        return value;
+        const size_t k = static_cast<size_t>(c * kClassValues + field - s.firstClassField);
+        return k < values.size() ? values[k] : std::string();
       });
     writer.AddTemplates(s.table, s.gradingClose + 1, blockFirst() - 1, controls);
   }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/readings/reading_entry.h"
 #include "framework/text/text_helpers.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-mechanical/Trxun/trxun_sheet.h"
@@ -96,6 +97,8 @@ CConsolidationStageDlg::CConsolidationStageDlg() : plat::Dialog(134), grid_(*thi
   // The cell editor's text is checked before the grid takes it.
   bind(grid_.profile().editorId, Notify::KillFocus, [this] { OnKillFocusEditor(); });
   grid_.hooks.validate = [this](int count, int report) { return validateStage(count, report); };
+  // A cell edit ended by Enter is checked as well.
+  GuardReadingCells(grid_);
 }
 
 void CConsolidationStageDlg::create() {

@@ -6,19 +6,7 @@
 
 namespace vemtra::trxun {
 
-std::string CarryStageField(std::string_view value) {
-  std::string kept;
-  for (char c : value)
-    if (c != '"' && c != '\n') kept += c;
-  if (kept.find(',') != std::string::npos) return "\"" + kept + "\"";
-  return kept;
-}
-
-std::string JoinStageFields(const std::vector<std::string>& fields) {
-  std::string text;
-  for (const auto& f : fields) text += CarryStageField(f) + ",";
-  return text;
-}
+std::string JoinStageFields(const std::vector<std::string>& fields) { return JoinCommaFields(fields); }
 
 namespace {
 

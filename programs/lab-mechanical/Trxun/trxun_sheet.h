@@ -4,9 +4,8 @@
 // The sheet holds one "<供試体>" block per specimen row of the grid, and
 // inside it one "<圧密過程>" block per loading stage. In the form the stages
 // of a specimen are kept as one comma text in grid column 30: twelve fields
-// per stage, every field followed by ",". A stage value that holds a comma
-// is carried in double quotes (CarryStageField), so that GetCommaField and
-// the readings codec give it back whole.
+// per stage, every field packed (PackCommaField) and followed by ",", so
+// that the readings reader gives every value back whole.
 #include <string>
 #include <string_view>
 
@@ -17,11 +16,7 @@
 
 namespace vemtra::trxun {
 
-// A value as one field of a stage text: a value with a comma is put in
-// double quotes; a double quote or a line feed, which no comma text can
-// carry, is left out.
-std::string CarryStageField(std::string_view value);
-// Stage fields (12 per stage) as a stage text: each carried and followed by ",".
+// Stage fields (12 per stage) as a stage text: each packed and followed by ",".
 std::string JoinStageFields(const std::vector<std::string>& fields);
 
 // Reads the sheet at `path`: the graph section into its scratch file (the

@@ -69,7 +69,7 @@ std::vector<std::string> CAxialCompressionDlg::PresetTexts() {
 
 CAxialCompressionDlg::CAxialCompressionDlg() : plat::Dialog(131), gridProfile_(makeGridProfile()) {
   grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
-  GuardReadingEntries(*grid_);  // a comma, double quote or "$" would shift the fields
+  GuardReadingEntries(*grid_);  // a comma, double quote or "$" is refused at entry
   using plat::Notify;
   for (const Field& f : kFieldTable) {
     const int id = f.control;

@@ -60,7 +60,7 @@ SheetRead ReadSheet(plat::Window& form, const std::string& path) {
   reader.AddBlock("軸圧縮過程", "/軸圧縮過程", [&] {
     if (std::any_of(step.begin(), step.end(), [](const std::string& v) { return !v.empty(); })) {
       std::string text;
-      for (const std::string& v : step) text += CarryCommaField(v) + ",";
+      for (const std::string& v : step) text += PackCommaField(v) + ",";
       readings += text;
       if (++steps <= 3) preview += text;
     }

@@ -37,7 +37,7 @@ std::string EditMatrix::Pack(const plat::Window& window, CommaPacking packing) c
   bool first = true;
   for (int id : ids_) {
     if (packing == CommaPacking::Joined && !first) text += ",";
-    text += CarryCommaField(window.getText(id));
+    text += PackCommaField(window.getText(id));
     if (packing == CommaPacking::EachFollowed) text += ",";
     first = false;
   }

@@ -6,7 +6,8 @@
 //
 // Two ways of packing the values, row by row and column by column within a
 // row: each value followed by "," ("1,2,3,"), or joined by "," without a
-// trailing one ("1,2,3"). GetCommaField reads both alike.
+// trailing one ("1,2,3"); every value packed (PackCommaField), so that
+// SplitCommaFields reads both alike and gives every value back whole.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,8 @@ public:
 
   // The texts of all cells, row by row.
   std::vector<std::string> Values(const plat::Window& window) const;
-  // The comma text of all cells (a value holding a comma goes in double
-  // quotes, so that it comes back whole).
+  // The comma text of all cells (each value packed, so that it comes back
+  // whole).
   std::string Pack(const plat::Window& window, CommaPacking packing) const;
   // Field n of the text into the n-th cell (row by row); cells beyond the
   // text's fields are emptied, fields beyond the cells ignored.

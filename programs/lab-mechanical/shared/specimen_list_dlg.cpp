@@ -352,7 +352,7 @@ void CSpecimenListDlg::ReadSpecimenSection() {
     const bool any = std::any_of(reading.begin(), reading.end(), [](const std::string& v) { return !v.empty(); });
     if (any || profile_.parts[part].emptyReadingsKept) {
       std::string text;
-      for (const std::string& v : reading) text += CarryCommaField(v) + ",";
+      for (const std::string& v : reading) text += PackCommaField(v) + ",";
       partTexts[part] += text;
       if (partReadings[part]++ < profile_.parts[part].previewReadings) staged[partFields_[part]] += text;
     }

@@ -65,7 +65,7 @@ CTimeReadingDlg::CTimeReadingDlg(TimeReadingDlgProfile profile)
   gridProfile_ = gridProfile();
   grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
   grid_->hooks.defaultCellText = [this](int row, int column) { return PrepareNextReading(row, column); };
-  // A comma, double quote or "$" would shift the fields of the text.
+  // These dialogs refuse a comma, double quote or "$" at entry.
   GuardReadingEntries(*grid_, [this] { return loading_; });
   grid_->hooks.afterCopy = [this](int row, int column) {
     // Only the commit of an in-place edit shows a record with a field given:

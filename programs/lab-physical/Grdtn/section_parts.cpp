@@ -158,7 +158,7 @@ GridSectionContents ReadGridSection(plat::Window& dialog, const std::string& pat
   });
   reader.AddBlock(shape.groupBlock, "/" + shape.groupBlock, [&] {
     if (counted == 0) return;
-    for (int k = shape.firstGroupField; k <= shape.lastGroupField; ++k) out.rowsText += staged[k] + ",";
+    for (int k = shape.firstGroupField; k <= shape.lastGroupField; ++k) out.rowsText += PackCommaField(staged[k]) + ",";
     restart();
   });
   reader.ReadFile(path);

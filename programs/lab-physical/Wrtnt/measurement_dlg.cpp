@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "framework/readings/readings_text.h"
+#include "framework/readings/reading_entry.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
 #include "platform/ui/messages.h"
@@ -95,6 +96,8 @@ CMeasurementDlg::CMeasurementDlg(const SpecimenMethod& method, int& autoIncremen
   bind(kAutoIncrementId, Notify::Click, [this] { OnClickedAutoIncrement(); });
   bind(grid_.profile().editorId, Notify::KillFocus, [this] { OnKillFocusEditor(); });
   grid_.hooks.validate = [this](int count, int report) { return validateStage(count, report); };
+  // A cell edit ended by Enter is checked as well.
+  GuardReadingCells(grid_);
   grid_.hooks.defaultCellText = [this](int row, int column) { return proposedStageNo(row, column); };
   grid_.hooks.afterRecordStored = [this] { added_ = true; };
 }
@@ -196,7 +199,7 @@ std::string CMeasurementDlg::BuildList() const {
   std::string list;
   for (const Reading& stage : OrderRecords(columns, stageOrder())) {
     list += std::to_string(TextToInt(stage[0])) + ",";
-    for (int k = 1; k < n; ++k) list += CarryCommaField(stage[k]) + ",";
+    for (int k = 1; k < n; ++k) list += PackCommaField(stage[k]) + ",";
   }
   return list;
 }

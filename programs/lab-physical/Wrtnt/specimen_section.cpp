@@ -20,7 +20,7 @@ std::string MeasurementListOf(const std::vector<Reading>& stages, int stageValue
   for (int s = 0; s < kStagesKept; ++s)
     for (int k = 0; k < stageValues; ++k) {
       const bool has = s < static_cast<int>(stages.size()) && k < static_cast<int>(stages[s].size());
-      list += (has ? CarryCommaField(stages[s][k]) : std::string()) + ",";
+      list += (has ? PackCommaField(stages[s][k]) : std::string()) + ",";
     }
   return list;
 }

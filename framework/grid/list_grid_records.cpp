@@ -467,9 +467,13 @@ void CListGrid::OnKillFocusField(int controlId) {
   bool current = state_.currentRow >= 1 && state_.currentRow <= rows && state_.currentColumn >= 1 &&
                  state_.currentColumn <= cols;
   if (current) UpdateSelectedFromFields();
-  else if (isKeyControl(controlId)) {
-    // No record current (a grid just started, or just after an add): a
-    // stored key typed shows its record all the same.
+  else if (isKeyControl(controlId) && !rowShape() &&
+           (profile_.columnRules == ColumnRules::StageDialog || profile_.startColumn == StartColumn::FirstWhenEmpty)) {
+    // No record column current (a stage dialog, or a specimen form that
+    // starts on none, on a loaded sheet or just after an add): a stored key
+    // typed shows its record all the same. (The other grids with no record
+    // current keep their add of a repeated key and its question; a holder
+    // that shows one there calls ShowRecordOfStagedKey itself.)
     GetFieldTexts();
     current = showRecordOfStagedKey();
   }

@@ -142,11 +142,8 @@ void CAxialCompressionDlg::OnClickedRadio(bool reading) {
 void CAxialCompressionDlg::OnKillFocusField(int id) {
   const int row = grid_->state().currentRow;
   const bool current = row >= 1 && row <= kRows;
-  // With no row current a stored key left shows its row all the same.
-  const bool key = id == gridProfile_.column(gridProfile_.keyField).controlId;
-  if (current || key) grid_->OnKillFocusField(id);
-  const int now = grid_->state().currentRow;
-  enable(gridProfile_.addButton, !(now >= 1 && now <= kRows));
+  enable(gridProfile_.addButton, !current);
+  if (current) grid_->OnKillFocusField(id);
 }
 
 void CAxialCompressionDlg::CollectReadings() {

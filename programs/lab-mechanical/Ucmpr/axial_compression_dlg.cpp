@@ -138,11 +138,8 @@ void CAxialCompressionDlg::OnSelChangePresetList() {
 void CAxialCompressionDlg::OnKillFocusField(int id) {
   const int row = grid_->state().currentRow;
   const bool current = row >= 1 && row <= kRows;
-  // With no row current a stored key left shows its row all the same.
-  const bool key = id == gridProfile_.column(gridProfile_.keyField).controlId;
-  if (current || key) grid_->OnKillFocusField(id);
-  const int now = grid_->state().currentRow;
-  if (id == kDeltaH) enable(gridProfile_.addButton, !(now >= 1 && now <= kRows));
+  if (id == kDeltaH) enable(gridProfile_.addButton, !current);
+  if (current) grid_->OnKillFocusField(id);
 }
 
 void CAxialCompressionDlg::onOK() {

@@ -599,7 +599,8 @@ void CSpecimenListDlg::OnKillFocusField(int id) {
     ClearPendingWhenStored();
   } else if (id == profile_.specimenNoId) {
     // No row current (just after an add): a stored specimen's number shows it.
-    grid_->OnKillFocusField(id);
+    grid_->GetFieldTexts();
+    grid_->ShowRecordOfStagedKey();
     const int now = grid_->state().currentRow;
     enable(profile_.addId, !(now >= 1 && now <= gridProfile_.records));
   }

@@ -9,8 +9,8 @@
 // sheet, told the same messages.
 //
 // Which buttons open a dialog is found first, in a run of its own (every
-// push button of the form and of each dialog pressed), as the look-only
-// walk finds them.
+// push button of the form and of each dialog pressed, a stored record of
+// each grid shown before each), as the look-only walk finds them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -261,8 +261,17 @@ public:
 private:
   static constexpr int kDeepest = 3;
 
+  // Before each button a stored record of each grid is shown: the buttons
+  // that open a record's own dialog open it only then.
   void PressEach(plat::Window& w, const std::function<bool()>& done, const int& shown, std::vector<int>& openers) {
     for (int id : TourButtons(w)) {
+      if (done()) return;
+      for (CListGrid* g : CListGrid::GridsOf(w))
+        for (int r = 1, n = std::min(g->LastUsedRecord(), g->profile().records); r <= n && !done(); ++r)
+          if (g->IsRecordUsed(r)) {
+            ClickRecord(*g, r);
+            break;
+          }
       if (done()) return;
       const int before = shown;
       Click(w, id);

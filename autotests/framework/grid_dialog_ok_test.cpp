@@ -172,16 +172,37 @@ std::string askedTwice(const Case& c, const Entries& entry) {
          std::to_string(c.rows) + "\n" + expectCell(c.stored, c.storedText) + "expect-no-message\n";
 }
 
+// A stage dialog opens with no stage current: a stored stage's number
+// typed shows that stage, and what is typed after it is the stage's own,
+// as after a click on it.
+bool StoredKeyShowsItsStage(const Case& c) {
+  for (const char* id : {"Wtrrp", "Trxun", "Wrtnt", "Cydef"})
+    if (std::string(c.program) == id) return true;
+  return false;
+}
+
 TEST(GridDialogOk, AnEntryNotKeptAsks132) {
   for (const Case& c : kCases) {
     const std::vector<std::pair<const char*, const Entries*>> entries = {
         {"no key", &c.noKey}, {"key no number", &c.badKey}, {"stored key, other value", &c.otherValue}};
     for (const auto& [what, entry] : entries) {
-      if (entry->empty()) continue;
+      if (entry->empty() || (entry == &c.otherValue && StoredKeyShowsItsStage(c))) continue;
       SCOPED_TRACE(std::string(c.program) + ": " + what);
       const scenario::Result r = run(c, askedTwice(c, *entry));
       EXPECT_TRUE(r.passed) << "line " << r.line << ": " << r.message;
     }
+  }
+}
+
+TEST(GridDialogOk, AStoredStageNumberTypedShowsTheStage) {
+  for (const Case& c : kCases) {
+    if (!StoredKeyShowsItsStage(c)) continue;
+    SCOPED_TRACE(c.program);
+    const std::string steps = typed(c.otherValue) + "leave\nclick 1\nexpect-no-message\n" + c.again +
+                              expectCaption(c) + "expect-rows 1087 " + std::to_string(c.rows) + "\n" +
+                              expectCell(c.stored, c.otherValue.back().text) + "expect-no-message\n";
+    const scenario::Result r = run(c, steps);
+    EXPECT_TRUE(r.passed) << "line " << r.line << ": " << r.message;
   }
 }
 

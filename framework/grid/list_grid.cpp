@@ -52,7 +52,23 @@ std::vector<std::string> NumberedHeadings(int count, int plainUpTo) {
   return headings;
 }
 
+namespace {
+// Every grid alive, in the order they were made (GridsOf).
+std::vector<CListGrid*>& LiveGrids() {
+  static std::vector<CListGrid*> grids;
+  return grids;
+}
+}  // namespace
+
+std::vector<CListGrid*> CListGrid::GridsOf(const plat::Window& holder) {
+  std::vector<CListGrid*> out;
+  for (CListGrid* g : LiveGrids())
+    if (&g->holder() == &holder) out.push_back(g);
+  return out;
+}
+
 CListGrid::CListGrid(plat::Window& holder, const GridProfile& profile) : window_(holder), profile_(profile) {
+  LiveGrids().push_back(this);
   listColumns_.assign(static_cast<size_t>(std::max(profile_.fields, 0)) + 1, -1);
   if (rowShape()) {
     int col = 0;
@@ -71,7 +87,11 @@ CListGrid::CListGrid(plat::Window& holder, const GridProfile& profile) : window_
                                               [this](plat::Point) { OnLButtonDown(); }});
 }
 
-CListGrid::~CListGrid() { window_.removePointerListener(pointerToken_); }
+CListGrid::~CListGrid() {
+  window_.removePointerListener(pointerToken_);
+  auto& grids = LiveGrids();
+  grids.erase(std::remove(grids.begin(), grids.end(), this), grids.end());
+}
 
 // Found once: a window's controls stay where they are until it goes, and
 // every cell read or written goes through here.

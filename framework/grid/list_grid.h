@@ -171,6 +171,9 @@ public:
 
   GridHooks hooks;
 
+  // The grids a window holds (tests walk every grid of a program).
+  static std::vector<CListGrid*> GridsOf(const plat::Window& holder);
+
   const GridProfile& profile() const { return profile_; }
   GridState& state() { return state_; }
   const GridState& state() const { return state_; }
@@ -372,6 +375,15 @@ public:
   // out. On No the entry goes, and an empty record the field sync started
   // writing it into is empty again.
   bool KeepEntryOnClick(int clicked);
+  // A holder's own field sync (hooks.updateSelectedFromFields) runs these
+  // as the grid's own does: first the stored record the staged key names is
+  // shown (true: it was, and nothing is to be written); then, around its
+  // write into `record`, StartTypedRecord before (whether the typing starts
+  // or started the record) and TypedRecordWritten after, so that a No to
+  // 132 takes a record the typing started back out of the grid.
+  bool ShowRecordOfStagedKey() { return showRecordOfStagedKey(); }
+  bool StartTypedRecord(int record) { return startTypedRecord(record); }
+  void TypedRecordWritten(int record, bool typed);
   // The profile's usedRecordKey: the first record (row or column) that
   // holds text but not its key, 0 when there is none (or the check is off).
   int FirstRecordWithoutKey() const;
@@ -439,10 +451,15 @@ private:
   // The staged key names stored record `record`: a row's by the key kind
   // (a number key only a key cell that is a number), a column's key text.
   bool keyNamesRecord(int record) const;
-  // Fields that show no record, or only the record their typing started,
-  // whose key names another stored record: that record made current (its
-  // row selected) and shown in the fields left empty (the typed ones
-  // stay), the started record back as it was. False when none is named.
+  // The control of the key field (or of either field of a pair key).
+  bool isKeyControl(int controlId) const;
+  // Fields whose key names a stored record other than the one they show:
+  // that record made current (its row selected) and shown. Fields that
+  // showed no record, or only the record their typing started, keep what
+  // was typed (the empty ones show the record; the started record goes
+  // back as it was); fields that showed a stored record show the named
+  // one in all but the key and a typed text their record did not take.
+  // False when none is named.
   bool showRecordOfStagedKey();
   // Before the field sync writes into `record`: true when the record is one
   // the typing starts (empty until now; its texts noted) or started.

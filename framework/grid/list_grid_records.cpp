@@ -467,6 +467,16 @@ void CListGrid::OnKillFocusField(int controlId) {
   bool current = state_.currentRow >= 1 && state_.currentRow <= rows && state_.currentColumn >= 1 &&
                  state_.currentColumn <= cols;
   if (current) UpdateSelectedFromFields();
+  else if (isKeyControl(controlId) && !rowShape() &&
+           (profile_.columnRules == ColumnRules::StageDialog || profile_.startColumn == StartColumn::FirstWhenEmpty)) {
+    // No record column current (a stage dialog, or a specimen form that
+    // starts on none, on a loaded sheet or just after an add): a stored key
+    // typed shows its record all the same. (The other grids with no record
+    // current keep their add of a repeated key and its question; a holder
+    // that shows one there calls ShowRecordOfStagedKey itself.)
+    GetFieldTexts();
+    current = showRecordOfStagedKey();
+  }
   if (controlId == profile_.addToggleField) {
     if (profile_.addButton > 0 && (!current || profile_.addToggle == AddToggle::EnableAndDisable))
       window_.enable(profile_.addButton, !current);
@@ -824,6 +834,12 @@ void CListGrid::columnUpdateSelected() {
   }
 }
 
+bool CListGrid::isKeyControl(int controlId) const {
+  if (profile_.keyKind == KeyKind::None || controlId <= 0) return false;
+  if (profile_.column(profile_.keyField).controlId == controlId) return true;
+  return profile_.keyKind == KeyKind::IntegerPair && profile_.column(profile_.keyField2).controlId == controlId;
+}
+
 bool CListGrid::keyNamesRecord(int record) const {
   if (!rowShape())
     return !state_.staged[profile_.keyField].empty() && !Field(record, profile_.keyField).empty() &&
@@ -839,6 +855,11 @@ bool CListGrid::startTypedRecord(int record) {
   typedRecordWas_ = Record(record);
   if (rowShape()) typedRecordDataWas_ = ItemData(record - 1);
   return true;
+}
+
+void CListGrid::TypedRecordWritten(int record, bool typed) {
+  state_.shownRecord = record;
+  typedRecord_ = typed ? record : 0;
 }
 
 void CListGrid::dropTypedRecord() {
@@ -857,13 +878,33 @@ void CListGrid::dropTypedRecord() {
 }
 
 bool CListGrid::showRecordOfStagedKey() {
-  // Only fields that show no record, or the record they started, name one.
+  // Fields that show no record, or the record they started, are an entry:
+  // what was typed into them stays. Fields that show a stored record whose
+  // key was changed to another stored one show that one instead.
   const bool started = typedRecord_ != 0 && typedRecord_ == state_.shownRecord;
-  if (state_.shownRecord != 0 && !started) return false;
+  const bool fresh = state_.shownRecord == 0 || started;
+  const int was = fresh ? 0 : state_.shownRecord;
+  // The key the fields show still names their record: nothing to show.
+  if (was >= 1 && was <= LastUsedRecord() && keyNamesRecord(was)) return false;
   int found = 0;
   for (int r = 1, n = LastUsedRecord(); r <= n && !found; ++r)
-    if (r != typedRecord_ && IsRecordUsed(r) && keyNamesRecord(r)) found = r;
+    if (r != typedRecord_ && r != was && IsRecordUsed(r) && keyNamesRecord(r)) found = r;
   if (!found) return false;
+  // Over a shown record, a field a person typed that the record does not
+  // hold (no sync took it) stays as typed; the key stays as typed; every
+  // other field shows the named record.
+  std::vector<int> typedUnheld;
+  if (!fresh)
+    for (int id : typedFieldIds()) {
+      const int f = fieldOfControl(id);
+      if (f > 0 && !recordHoldsStaged(was, f)) typedUnheld.push_back(id);
+    }
+  auto keepsOwn = [&](int f, int id) {
+    if (fresh) return !window_.getText(id).empty();
+    const bool key = f == profile_.keyField ||
+                     (profile_.keyKind == KeyKind::IntegerPair && f == profile_.keyField2);
+    return key || std::find(typedUnheld.begin(), typedUnheld.end(), id) != typedUnheld.end();
+  };
   // The record the typing started goes back to what it was: the entry is
   // the fields', and the record it names is shown with it.
   if (started) dropTypedRecord();
@@ -871,25 +912,29 @@ bool CListGrid::showRecordOfStagedKey() {
   if (rowShape()) {
     if (profile_.addButton > 0) window_.enable(profile_.addButton, false);
     state_.currentRow = found;
+    if (state_.currentColumn < 1) state_.currentColumn = 1;  // none was current
     l.selectRow(found - 1, true);
     scrollRowIntoView(found - 1);
   } else {
     state_.currentColumn = found;
+    if (state_.currentRow < 1) state_.currentRow = 1;  // none was current
     EnsureColumnVisible(found);
   }
   // What was typed stays in its field; the empty ones show the record.
   std::vector<std::pair<int, std::string>> kept;
+  std::vector<int> shownIds;
   bool exponentShown = false;
   for (int f = 1; f <= profile_.fields; ++f) {
     const int id = profile_.column(f).controlId;
     if (id <= 0) continue;
-    if (!window_.getText(id).empty()) {
+    if (keepsOwn(f, id)) {
       kept.emplace_back(id, window_.getText(id));
       continue;
     }
     const std::string text = shownText(found, f);
     window_.setText(id, text);
     state_.staged[f] = text;
+    shownIds.push_back(id);
     exponentShown = exponentShown || f == profile_.exponentField;
   }
   if (exponentShown) splitExponentField(found, profile_.exponentField);
@@ -903,6 +948,9 @@ bool CListGrid::showRecordOfStagedKey() {
     for (const auto& [id, text] : kept)
       if (window_.getText(id) != text) window_.setText(id, text);
   }
+  // Over a shown record the fields now show the named one: what they show
+  // of it is no typing.
+  if (!fresh) NoteFieldsShown(shownIds);
   changedControl(l);  // the selection or the column highlight moves
   return true;
 }

@@ -133,8 +133,9 @@ TEST_F(GridColumns, OverwriteFindsTheColumnByItsKey) {
   EXPECT_EQ(h.grid.state().currentRow, 0);
   EXPECT_TRUE(h.item(kAdd).enabled);
   EXPECT_TRUE(backend.messages.empty());
-  // Now no column is current: 905.
-  h.fill({"1", "p", "q", "r"});
+  // Now no column is current: 905 for a key no column has (a stored key
+  // left in its field shows its column, which then is current).
+  h.fill({"9", "p", "q", "r"});
   h.click(kOverwrite);
   EXPECT_EQ(takeMessages(), std::vector<int>{905});
   // A key no column has: 907 with the key label.

@@ -317,6 +317,8 @@ void CCbrSetDlg::UpdateSelectedRow() {
   if (StagedEmpty()) return;
   const int row = grid_->state().currentRow;
   if (row < 1 || row > kRows) return;
+  // A stored specimen's number shows that specimen; no row takes it again.
+  if (grid_->ShowRecordOfStagedKey()) return;
   const auto staged = grid_->state().staged;
   const std::string key = grid_->Field(row, 1);
   if (!key.empty() && key != staged[1]) return;
@@ -328,7 +330,10 @@ void CCbrSetDlg::UpdateSelectedRow() {
   }
   // The row's texts are left as they are when the fields hold nothing new.
   if (differs) {
+    // A row the typing starts goes again on a No to 132.
+    const bool typed = grid_->StartTypedRecord(row);
     for (int f = 1; f <= kSetColumns; ++f) grid_->SetField(row, f, staged[static_cast<size_t>(f)]);
+    grid_->TypedRecordWritten(row, typed);
     grid_->state().changed = 1;
   }
   m_nEntriesChanged = 0;

@@ -239,9 +239,9 @@ void CConsolidationStageDlg::OnKillFocusStageNo() {
   const std::string stageNo = getText(kStageNoId);
   if (!IsBlankText(stageNo) && !StartsLikeNumber(stageNo)) plat::messageBox(4011);
   const GridState& s = grid_.state();
-  const bool selected = s.currentColumn >= 1 && s.currentColumn <= kStages;
-  enable(grid_.profile().addButton, !selected);
-  if (selected) grid_.UpdateSelectedFromFields();
+  if (s.currentColumn >= 1 && s.currentColumn <= kStages) grid_.UpdateSelectedFromFields();
+  else grid_.OnKillFocusField(kStageNoId);  // none current: a stored stage's number shows it
+  enable(grid_.profile().addButton, !(s.currentColumn >= 1 && s.currentColumn <= kStages));
   scrollGridBy(-grid_.list().geometry.topIndex);
 }
 

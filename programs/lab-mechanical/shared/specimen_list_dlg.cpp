@@ -598,7 +598,11 @@ void CSpecimenListDlg::OnKillFocusField(int id) {
     grid_->OnKillFocusField(id);
     ClearPendingWhenStored();
   } else if (id == profile_.specimenNoId) {
-    enable(profile_.addId, true);
+    // No row current (just after an add): a stored specimen's number shows it.
+    grid_->GetFieldTexts();
+    grid_->ShowRecordOfStagedKey();
+    const int now = grid_->state().currentRow;
+    enable(profile_.addId, !(now >= 1 && now <= gridProfile_.records));
   }
 }
 

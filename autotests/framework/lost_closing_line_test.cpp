@@ -1,0 +1,166 @@
+// A block's closing line lost, or replaced by that of the block around it,
+// in every program's fullest fixture sheet and in that sheet cut to one
+// record of each repeated group (where no other block of the name shows
+// where a block ends): the damage is told once, and OK writes the bytes the
+// plain OK writes on the sheet before the damage: whole, every value where
+// it was and none made up, so that it loads quietly and saves again as the
+// same bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/app/program_registry.h"
+#include "framework/app/program_table.h"
+#include "framework/datasheet/sheet_structure.h"
+#include "platform/text/cp932.h"
+#include "support/sheet_walk.h"
+#include "support/test_support.h"
+
+using namespace vemtra;
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing_support::firstDifference;
+using testing_support::linesOf;
+using testing_support::readHostFile;
+using testing_support::SheetRun;
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& l : lines) bytes += l;
+  return bytes;
+}
+
+// A block of a sheet: its opening and closing lines, the block around it.
+struct Block {
+  size_t open = 0, close = 0;
+  std::string element;
+  std::string outer;  // the element of the block around it; empty: none
+};
+
+// The sheet's blocks, from "<試験情報>" on, in the order they open.
+std::vector<Block> BlocksOf(const std::vector<std::string>& lines) {
+  std::vector<Block> blocks;
+  std::vector<size_t> open;  // indexes into blocks
+  bool started = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const LineTag tag = LineTagOf(lines[i]);
+    started = started || (tag.kind == LineTag::Kind::Opening && plat::decodeCp932(tag.element) == "試験情報");
+    if (!started) continue;
+    if (tag.kind == LineTag::Kind::Opening) {
+      blocks.push_back({i, 0, std::string(tag.element), open.empty() ? "" : blocks[open.back()].element});
+      open.push_back(blocks.size() - 1);
+    } else if (tag.kind == LineTag::Kind::Closing && !open.empty() && blocks[open.back()].element == tag.element) {
+      blocks[open.back()].close = i;
+      open.pop_back();
+    }
+  }
+  return blocks;
+}
+
+// The sheet with only the first of blocks of one name in a row in the same
+// block around them: one record of each repeated group.
+std::string OneRecordOfEach(const std::vector<std::string>& lines) {
+  std::vector<bool> cut(lines.size(), false);
+  const std::vector<Block> blocks = BlocksOf(lines);
+  for (size_t b = 1; b < blocks.size(); ++b) {
+    // A whole block right after a whole one of its name.
+    const auto before = std::find_if(blocks.begin(), blocks.begin() + static_cast<std::ptrdiff_t>(b),
+                                     [&](const Block& a) { return a.close && a.close + 1 == blocks[b].open; });
+    if (before == blocks.begin() + static_cast<std::ptrdiff_t>(b) || before->element != blocks[b].element ||
+        !blocks[b].close)
+      continue;
+    std::fill(cut.begin() + static_cast<std::ptrdiff_t>(blocks[b].open),
+              cut.begin() + static_cast<std::ptrdiff_t>(blocks[b].close) + 1, true);
+  }
+  std::vector<std::string> kept;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (!cut[i]) kept.push_back(lines[i]);
+  return Joined(kept);
+}
+
+struct Subject {
+  const ProgramModule* module;
+  ProgramInfo info;
+  testing_support::BaseFolder folder;
+  std::string what;
+  std::string bytes;
+  SheetRun plain;  // OK on the sheet as it is
+};
+
+// Each program's largest fixture sheet that OK saves with no damage told,
+// and that sheet cut to one record of each group where OK saves it so.
+std::vector<Subject> Subjects() {
+  std::vector<Subject> subjects;
+  const std::string marker = plat::encodeCp932("<試験情報>");
+  for (const ProgramInfo& info : allPrograms()) {
+    const ProgramModule* module = findModule(info.id);
+    if (!module) continue;
+    std::vector<std::pair<size_t, fs::path>> sized;
+    for (const fs::path& path : testing_support::fixtureSheetsOf(info.id))
+      if (const std::string b = readHostFile(path.string()); b.find(marker) != std::string::npos)
+        sized.emplace_back(b.size(), path);
+    std::sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [size, path] : sized) {
+      const auto folder = testing_support::baseFolderFiles(path);
+      const std::string full = readHostFile(path.string());
+      const SheetRun plain = testing_support::startOnSheetAndOk(*module, info, folder, full, "/dev/shm");
+      if (!plain.closed || plain.damageTold > 0) continue;  // a fixture damaged or refused on purpose
+      subjects.push_back({module, info, folder, "full", full, plain});
+      const std::string one = OneRecordOfEach(linesOf(full));
+      if (one != full) {
+        const SheetRun run = testing_support::startOnSheetAndOk(*module, info, folder, one, "/dev/shm");
+        if (run.closed && run.damageTold == 0) subjects.push_back({module, info, folder, "one record", one, run});
+      }
+      break;
+    }
+  }
+  return subjects;
+}
+
+TEST(LostClosingLine, OkWritesWhatThePlainOkWrites) {
+  const auto start = std::chrono::steady_clock::now();
+  std::set<std::string> programs;
+  int variants = 0;
+  for (const Subject& s : Subjects()) {
+    programs.insert(s.info.id);
+    const std::vector<std::string> lines = linesOf(s.bytes);
+    // Each kind of block (its element in the block around it) once.
+    std::set<std::pair<std::string, std::string>> seen;
+    std::vector<std::pair<std::string, std::string>> damaged;  // what was done, the sheet
+    for (const Block& b : BlocksOf(lines)) {
+      if (!b.close || !seen.insert({b.outer, b.element}).second) continue;
+      const std::string where = " line " + std::to_string(b.close + 1) + " " + plat::decodeCp932(b.element);
+      std::vector<std::string> changed = lines;
+      changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(b.close));
+      damaged.emplace_back("without" + where, Joined(changed));
+      if (b.outer.empty()) continue;
+      changed = lines;
+      changed[b.close] = "</" + b.outer + ">\r\n";
+      damaged.emplace_back("outer's closing line in" + where, Joined(changed));
+    }
+    for (const auto& [what, bytes] : damaged) {
+      ++variants;
+      const SheetRun run = testing_support::startOnSheetAndOk(*s.module, s.info, s.folder, bytes, "/dev/shm");
+      const std::string subject = std::string(s.info.id) + " " + s.what + ", " + what;
+      EXPECT_EQ(run.damageTold, 1) << subject;
+      EXPECT_TRUE(run.closed) << subject;
+      EXPECT_TRUE(run.sheet == s.plain.sheet)
+          << subject << ": " << firstDifference(s.plain.sheet, run.sheet, "plain OK", "OK on the damaged sheet");
+    }
+  }
+  EXPECT_EQ(programs.size(), testing_support::programFolderIds().size());
+  EXPECT_GT(variants, 1000);
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  RecordProperty("seconds", std::to_string(seconds));
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
-// A block's closing line lost, or replaced by that of the block around it,
-// in every program's fullest fixture sheet and in that sheet cut to one
+// A block's closing line lost, replaced by that of the block around it or
+// of a block not open, or swapped with the closing line after it, in every
+// program's fullest fixture sheet and in that sheet cut to one
 // record of each repeated group (where no other block of the name shows
 // where a block ends): the damage is told once, and OK writes the bytes the
 // plain OK writes on the sheet before the damage: whole, every value where
@@ -136,7 +137,8 @@ TEST(LostClosingLine, OkWritesWhatThePlainOkWrites) {
     // Each kind of block (its element in the block around it) once.
     std::set<std::pair<std::string, std::string>> seen;
     std::vector<std::pair<std::string, std::string>> damaged;  // what was done, the sheet
-    for (const Block& b : BlocksOf(lines)) {
+    const std::vector<Block> blocks = BlocksOf(lines);
+    for (const Block& b : blocks) {
       if (!b.close || !seen.insert({b.outer, b.element}).second) continue;
       const std::string where = " line " + std::to_string(b.close + 1) + " " + plat::decodeCp932(b.element);
       std::vector<std::string> changed = lines;
@@ -146,6 +148,21 @@ TEST(LostClosingLine, OkWritesWhatThePlainOkWrites) {
       changed = lines;
       changed[b.close] = "</" + b.outer + ">\r\n";
       damaged.emplace_back("outer's closing line in" + where, Joined(changed));
+      // The closing line of a block closed before this one opened.
+      const auto closed = std::find_if(blocks.begin(), blocks.end(), [&](const Block& a) {
+        return a.close && a.close < b.open && a.element != b.element && a.element != b.outer;
+      });
+      if (closed != blocks.end()) {
+        changed = lines;
+        changed[b.close] = "</" + closed->element + ">\r\n";
+        damaged.emplace_back("closing line of " + plat::decodeCp932(closed->element) + " in" + where, Joined(changed));
+      }
+      // Swapped with the outer block's closing line right after it.
+      if (b.close + 1 < lines.size() && lines[b.close + 1] == "</" + b.outer + ">\r\n") {
+        changed = lines;
+        std::swap(changed[b.close], changed[b.close + 1]);
+        damaged.emplace_back("swapped with the next line:" + where, Joined(changed));
+      }
     }
     for (const auto& [what, bytes] : damaged) {
       ++variants;

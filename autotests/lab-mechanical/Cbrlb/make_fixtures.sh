@@ -457,6 +457,18 @@ site fixtures/written/d
 cp -r fixtures/full fixtures/unclosed
 damaged fixtures/full/d/$W/Cbrlb.tmp "258 355 808 912" "712" > fixtures/unclosed/d/$W/Cbrlb.tmp
 
+# ---- one set of one specimen, its only "</貫入試験>" lost (lost_close.scn) --------------------
+# The set dialog's unchanged OK and the form's OK write the sheet as it was.
+one_set() {
+  form_head; set3; modified 95 7.5 90 5.1
+  graph 1 1 "荷重強さ,荷重-貫入量曲線" GR0101.TIF
+  form_tail ""
+}
+one_set | put expected/one_set.tmp
+mkdir -p fixtures/lost/d/$W
+site fixtures/lost/d
+one_set | grep -v '^</貫入試験>$' | put fixtures/lost/d/$W/Cbrlb.tmp
+
 # ---- the full sheet cut inside the first "<CBR試験>" (lines 41 to 941 lost) ------------------
 # OK writes it back with the two blocks closed where the modified CBR lines begin.
 mkdir -p fixtures/cut/d/$W

@@ -5,7 +5,8 @@
 // where a block ends): the damage is told once, and OK writes the bytes the
 // plain OK writes on the sheet before the damage: whole, every value where
 // it was and none made up, so that it loads quietly and saves again as the
-// same bytes.
+// same bytes. Each dialog the form opens, OKed as it opened, then the
+// form's OK, writes what it writes on the sheet before the damage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,12 +18,14 @@
 #include <utility>
 #include <vector>
 
+#include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
 #include "framework/datasheet/sheet_structure.h"
 #include "platform/text/cp932.h"
 #include "support/sheet_walk.h"
 #include "support/test_support.h"
+#include "tools/screenshots/tour_buttons.h"
 
 using namespace vemtra;
 namespace fs = std::filesystem;
@@ -127,10 +130,63 @@ std::vector<Subject> Subjects() {
   return subjects;
 }
 
+// A click on a button of the form.
+void Press(CDataSheetApp& app, int id) {
+  plat::Window& form = *app.view();
+  if (const plat::Control* c = form.find(id); !c || !c->visible || !c->enabled) return;
+  form.setFocus(id);
+  form.clickButton(id);
+}
+
+// The buttons of the form that open a dialog (the tour's buttons, each
+// pressed on a start of its own, its dialog cancelled).
+std::vector<int> DialogOpeners(const Subject& s) {
+  std::vector<int> buttons, openers;
+  testing_support::startOnSheetAndOk(*s.module, s.info, s.folder, s.bytes, "/dev/shm",
+                                     [&buttons](CDataSheetApp& app, plat::HeadlessBackend&) {
+                                       buttons = TourButtons(*app.view());
+                                     });
+  for (int id : buttons) {
+    bool shown = false;
+    testing_support::startOnSheetAndOk(
+        *s.module, s.info, s.folder, s.bytes, "/dev/shm", [id, &shown](CDataSheetApp& app, plat::HeadlessBackend& b) {
+          b.setPump([&b, &shown](const std::function<bool()>&) {
+            shown = true;
+            b.top()->notify(plat::IDCANCEL, plat::Notify::Click);
+          });
+          Press(app, id);
+          b.setPump({});
+        });
+    if (shown) openers.push_back(id);
+  }
+  return openers;
+}
+
+// The dialog the button opens, OKed as it opened (a dialog it opens in
+// turn cancelled).
+testing_support::BeforeOk DialogOk(int opener) {
+  return [opener](CDataSheetApp& app, plat::HeadlessBackend& b) {
+    int depth = 0;
+    b.setPump([&b, &depth](const std::function<bool()>& done) {
+      plat::Window& dlg = *b.top();
+      if (++depth == 1)
+        for (const auto& c : dlg.controls())
+          if (c->kind == plat::ControlKind::Button && (c->id == plat::IDOK || c->text == "OK")) {
+            dlg.clickButton(c->id);
+            break;
+          }
+      if (!done()) dlg.notify(plat::IDCANCEL, plat::Notify::Click);
+      --depth;
+    });
+    Press(app, opener);
+    b.setPump({});
+  };
+}
+
 TEST(LostClosingLine, OkWritesWhatThePlainOkWrites) {
   const auto start = std::chrono::steady_clock::now();
   std::set<std::string> programs;
-  int variants = 0;
+  int variants = 0, dialogRuns = 0;
   for (const Subject& s : Subjects()) {
     programs.insert(s.info.id);
     const std::vector<std::string> lines = linesOf(s.bytes);
@@ -164,6 +220,14 @@ TEST(LostClosingLine, OkWritesWhatThePlainOkWrites) {
         damaged.emplace_back("swapped with the next line:" + where, Joined(changed));
       }
     }
+    // Each dialog's unchanged OK writes on the damaged sheet what it
+    // writes on the whole one.
+    std::vector<std::pair<int, std::string>> dialogs;  // opener, the sheet its OK writes
+    for (int opener : DialogOpeners(s)) {
+      const SheetRun run =
+          testing_support::startOnSheetAndOk(*s.module, s.info, s.folder, s.bytes, "/dev/shm", DialogOk(opener));
+      if (run.closed) dialogs.emplace_back(opener, run.sheet);
+    }
     for (const auto& [what, bytes] : damaged) {
       ++variants;
       const SheetRun run = testing_support::startOnSheetAndOk(*s.module, s.info, s.folder, bytes, "/dev/shm");
@@ -172,10 +236,19 @@ TEST(LostClosingLine, OkWritesWhatThePlainOkWrites) {
       EXPECT_TRUE(run.closed) << subject;
       EXPECT_TRUE(run.sheet == s.plain.sheet)
           << subject << ": " << firstDifference(s.plain.sheet, run.sheet, "plain OK", "OK on the damaged sheet");
+      for (const auto& [opener, sheet] : dialogs) {
+        ++dialogRuns;
+        const SheetRun viaDialog =
+            testing_support::startOnSheetAndOk(*s.module, s.info, s.folder, bytes, "/dev/shm", DialogOk(opener));
+        EXPECT_TRUE(viaDialog.sheet == sheet)
+            << subject << ", the unchanged OK of the dialog of button " << opener << ": "
+            << firstDifference(sheet, viaDialog.sheet, "on the whole sheet", "on the damaged sheet");
+      }
     }
   }
   EXPECT_EQ(programs.size(), testing_support::programFolderIds().size());
   EXPECT_GT(variants, 1000);
+  EXPECT_GT(dialogRuns, 1000);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   RecordProperty("seconds", std::to_string(seconds));
 }

@@ -16,10 +16,9 @@
 #include <string_view>
 #include <vector>
 
-namespace vemtra {
+#include "framework/datasheet/template_table.h"
 
-class DataSheetTemplateTable;
-struct SheetLine;
+namespace vemtra {
 
 class SheetLayout {
 public:

@@ -60,7 +60,7 @@ const std::set<std::string, std::less<>>* SheetLayout::HoldingsOf(std::string_vi
 std::vector<std::string> LayoutLines(std::initializer_list<const DataSheetTemplateTable*> tables) {
   std::vector<std::string> lines;
   for (const DataSheetTemplateTable* table : tables)
-    lines.insert(lines.end(), table->templates().begin(), table->templates().end());
+    if (table) lines.insert(lines.end(), table->templates().begin(), table->templates().end());
   return lines;
 }
 

@@ -45,7 +45,8 @@ struct SheetLayoutRegistrar {
   SheetLayoutRegistrar(const std::string& id, SheetLayoutLines lines) { RegisterSheetLayout(id, lines); }
 };
 
-// Lines of a layout: the templates of the tables one after another.
+// Lines of a layout: the templates of the tables one after another (a null
+// table gives none).
 std::vector<std::string> LayoutLines(std::initializer_list<const DataSheetTemplateTable*> tables);
 // The same, as lines given.
 std::vector<std::string> LayoutLines(std::initializer_list<std::vector<std::string>> parts);

@@ -135,6 +135,12 @@ short[20] = "<土質材料_含水比_ma/>"
 drive("Wtrrp", "gap", 2026, wtrrp_sheet(W_GENERAL, [], W_AVERAGES, "")[:9] + short + block(WTRRP_HOLE, []) +
       block(WTRRP_HOLE, ["3"]) + wtrrp_sheet(W_GENERAL, [], W_AVERAGES, "")[9:])
 expected("Wtrrp", "gap_after_ok.tmp", wtrrp_sheet(W_GENERAL, [["1", "0.1"], [], ["3"]], W_AVERAGES, ""))
+# One hole without its "</測定>": no other hole shows where it ends, the
+# program's layout does; the plain OK and the dialog's unchanged OK write
+# the sheet as it was before the loss.
+W_ONE = wtrrp_sheet(W_GENERAL, [W_HOLE1], W_AVERAGES, "")
+drive("Wtrrp", "lost_close", 2026, [line for line in W_ONE if line != "</測定>"])
+expected("Wtrrp", "lost_close_after_ok.tmp", W_ONE)
 expected("Wtrrp", "empty_after_ok.tmp", wtrrp_sheet([""] * 6, [], ["", "", ""], ""))
 expected("Wtrrp", "typed.tmp",
          wtrrp_sheet(["W-3", "250", "ロック材", "井戸水", "", ""],

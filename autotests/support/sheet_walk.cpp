@@ -39,7 +39,8 @@ bool pressFormOk(vemtra::CDataSheetApp& app) {
 }
 
 SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
-                           const BaseFolder& folder, const std::string& sheet, const std::string& parent) {
+                           const BaseFolder& folder, const std::string& sheet, const std::string& parent,
+                           const BeforeOk& before) {
   const std::string year = std::to_string(info.edition);
   const std::string base = "Brenhol/Vemtra" + year + "/";
   const std::string sheetFile = base + "A" + year + "/" + info.id + ".tmp";
@@ -51,6 +52,7 @@ SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::Pr
     vemtra::CDataSheetApp app(module);
     app.InitInstance();
     for (const auto& m : drives->backend.messages) run.damageTold += m.number == 4049 ? 1 : 0;
+    if (before && app.running()) before(app, drives->backend);
     run.closed = pressFormOk(app);
     if (app.running()) app.CloseFrame();
   }

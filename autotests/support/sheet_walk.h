@@ -3,6 +3,7 @@
 // started on a sheet beside the other files of the fixture's base folder,
 // then the form's OK, and what it told and wrote.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
+#include "platform/headless/headless_backend.h"
 
 namespace testing_support {
 
@@ -31,10 +33,15 @@ struct SheetRun {
   std::vector<std::string> texts;  // the texts of every message shown
 };
 
+// What a person does between the start and OK: the program, the backend
+// that shows its dialogs.
+using BeforeOk = std::function<void(vemtra::CDataSheetApp& app, plat::HeadlessBackend& backend)>;
+
 // The program started on `sheet` beside the base folder's files (a drive
 // map below `parent`, as TempDrives takes it; empty: the usual place),
-// then OK.
+// then `before`, then OK.
 SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
-                           const BaseFolder& folder, const std::string& sheet, const std::string& parent = {});
+                           const BaseFolder& folder, const std::string& sheet, const std::string& parent = {},
+                           const BeforeOk& before = {});
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #include "framework/datasheet/sheet_file_lines.h"
 
 #include "framework/app/run_state.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_structure.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
@@ -18,13 +19,16 @@ struct DataSheetRead {
 
 namespace {
 
+// The layout of the sheet the run's program writes, where it declares one.
+const SheetLayout* RunLayout() { return SheetLayoutOf(CurrentRun().g_strProgramId); }
+
 // The run's data sheet, read when it was not, or when the run's path changed.
 DataSheetRead& DataSheet() {
   std::shared_ptr<DataSheetRead>& held = CurrentRun().dataSheetRead;
   const std::string& path = CurrentRun().g_strDataSheetPath;
   if (held && held->path == path) return *held;
   held = std::make_shared<DataSheetRead>(DataSheetRead{path, plat::readFileBytes(path), {}, {}, {}});
-  if (held->bytes) held->structure = ReadSheetStructure(*held->bytes);
+  if (held->bytes) held->structure = ReadSheetStructure(*held->bytes, RunLayout);
   return *held;
 }
 

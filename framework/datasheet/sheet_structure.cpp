@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -164,6 +165,8 @@ struct BlockKnowledge {
   std::map<std::string, std::set<std::string, std::less<>>, std::less<>> holds;
   std::set<size_t> unclosed;
   bool mends = false;  // a line is to be added or left out
+  // What the program's layout shows, where it declares one.
+  const SheetLayout* layout = nullptr;
 };
 
 // A graph section's element, which a block whose holdings are unknown is
@@ -179,6 +182,10 @@ const std::string& CommentElement() {
   static const std::string comment = plat::encodeCp932("コメント");
   return comment;
 }
+const std::string& HeadElement() {
+  static const std::string head = plat::encodeCp932("試験情報");
+  return head;
+}
 const std::string& RootElementEnd() {
   static const std::string root = plat::encodeCp932("データシート情報");
   return root;
@@ -188,23 +195,29 @@ const std::string& RootElementEnd() {
 // block whose closing line is missing is closed where the sheet shows it
 // was: at its reopening, at the closing line of a block around it, or at
 // the end. With knowledge (of a first pass), it is closed before the first
-// line of its own level that no whole block of its name holds (a graph
-// section, or another block, that followed it), or before the lines that
-// end every sheet.
+// line of its own level that the program's layout, or a whole block of its
+// name, does not show it holding (a graph section, or another block, that
+// followed it), or before the lines that end every sheet.
+//
+// A closing line of a block around an unclosed one that the sheet closes
+// again further on stood for the inner block's closing line: the inner
+// block ends there, and the lines after it are the outer block's still. A
+// closing line of a block not open is damage, and left out.
 class Mender {
 public:
   // A first pass (no knowledge) finds what is to be mended; where it finds
   // something, a pass that `learns` what the whole blocks hold, then one
   // with that knowledge gives the lines.
-  Mender(SheetStructure& out, const BlockKnowledge* known, bool learns = false)
-      : out_(out), known_(known), learns_(learns) {}
+  Mender(SheetStructure& out, const std::vector<std::string_view>& lines, const BlockKnowledge* known,
+         bool learns = false)
+      : out_(out), lines_(lines), known_(known), learns_(learns) {}
 
   void Line(std::string_view line, size_t index) {
     if (WithoutLineEnd(line).size() + kLineEnd.size() > kMaxSheetLineBytes) Note(SheetDamage::LongLine);
     const LineTag tag = LineTagOf(line);
     if (tag.kind == LineTag::Kind::None) return Emit(line);
-    if (tag.kind == LineTag::Kind::Closing) return Closing(line, tag.element);
-    if (tag.element == CommentElement()) EndUnclosedBlocks();
+    if (tag.kind == LineTag::Kind::Closing) return Closing(line, tag.element, index);
+    if (tag.element == CommentElement()) EndUnclosedBlocks(tag.element);
     EndBlocksNotHolding(tag.element);
     if (tag.kind == LineTag::Kind::Opening) return Opening(line, tag.element, index);
     Emit(line, tag.element);
@@ -265,10 +278,21 @@ private:
     while (open_.size() > depth) CloseInnermost(missing);
   }
 
+  // Whether the program's layout shows block `block` holding `element`;
+  // nothing where it does not know the block.
+  std::optional<bool> LaidOut(std::string_view block, std::string_view element) const {
+    const auto* holds = known_ && known_->layout ? known_->layout->HoldingsOf(block) : nullptr;
+    if (!holds) return std::nullopt;
+    return holds->contains(element);
+  }
+
   // Before the lines that end every sheet (the comment, the closing root
-  // tag) no block that lost its closing line is open.
-  void EndUnclosedBlocks() {
-    while (known_ && !open_.empty() && known_->unclosed.contains(open_.back().openedAt)) CloseInnermost(true);
+  // tag) no block that lost its closing line is open, but one whose layout
+  // holds a comment of its own before `element` of it.
+  void EndUnclosedBlocks(std::string_view element = {}) {
+    while (known_ && !open_.empty() && known_->unclosed.contains(open_.back().openedAt) &&
+           !(!element.empty() && LaidOut(open_.back().element, element).value_or(false)))
+      CloseInnermost(true);
   }
 
   size_t Depth(std::string_view element) const {
@@ -285,22 +309,49 @@ private:
     while (open_.size() > 1 && open_.back().element != element && known_->unclosed.contains(open_.back().openedAt)) {
       const auto holds = known_->holds.find(open_.back().element);
       const bool learnt = holds != known_->holds.end();
-      const bool held = learnt ? holds->second.contains(std::string(element)) : element != GraphElement();
+      const bool shown = learnt && holds->second.contains(element);
+      const std::optional<bool> laid = LaidOut(open_.back().element, element);
+      const bool held = laid ? *laid || shown : learnt ? shown : element != GraphElement();
       if (held) return;
       CloseInnermost(true);
     }
   }
 
-  void Closing(std::string_view line, std::string_view element) {
+  void Closing(std::string_view line, std::string_view element, size_t index) {
     const size_t depth = Depth(element);
     if (depth == open_.size()) {  // the root, or a block not open
       if (element.ends_with(RootElementEnd())) EndUnclosedBlocks();
+      else if (element != HeadElement() && Trimmed(line).starts_with("</")) {
+        // (Not the end of a value of several lines, nor the head block's of
+        // a sheet without its first line.)
+        Note(SheetDamage::BlockReopened);
+        learnt_.mends = true;
+        return;
+      }
       return Emit(line);
     }
-    if (depth + 1 != open_.size()) Note(SheetDamage::BlockReopened);  // an inner block never closed
+    if (depth + 1 != open_.size()) {
+      Note(SheetDamage::BlockReopened);  // an inner block never closed
+      if (ClosedLater(element, depth, index)) {
+        CloseDownTo(depth + 1, true);
+        return;
+      }
+    }
     CloseDownTo(depth + 1, true);
     CloseInnermost(false);
     Push(line);
+  }
+
+  // Whether a line after `index` closes block `element` (open at `depth`)
+  // before one opens a block of its name or closes a block around it.
+  bool ClosedLater(std::string_view element, size_t depth, size_t index) const {
+    for (size_t i = index + 1; i < lines_.size(); ++i) {
+      const LineTag tag = LineTagOf(lines_[i]);
+      if (tag.element == element && tag.kind == LineTag::Kind::Closing) return true;
+      if (tag.element == element && tag.kind == LineTag::Kind::Opening) return false;
+      if (tag.kind == LineTag::Kind::Closing && Depth(tag.element) < depth) return false;
+    }
+    return false;
   }
 
   void Opening(std::string_view line, std::string_view element, size_t index) {
@@ -319,6 +370,7 @@ private:
   }
 
   SheetStructure& out_;
+  const std::vector<std::string_view>& lines_;
   const BlockKnowledge* known_;
   bool learns_;
   BlockKnowledge learnt_;
@@ -338,7 +390,7 @@ LineTag LineTagOf(std::string_view line) {
   return {LineTag::Kind::Opening, element};
 }
 
-SheetStructure ReadSheetStructure(std::string_view bytes) {
+SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<const SheetLayout*()>& layout) {
   SheetStructure sheet;
   // The lines as views of the bytes; a line with another line end than
   // CR LF is written anew with it.
@@ -355,7 +407,7 @@ SheetStructure ReadSheetStructure(std::string_view bytes) {
   // their closing line and what the whole blocks hold (learning in the
   // first pass would double the time a whole sheet takes), and a third
   // close those blocks where the whole blocks show they end.
-  Mender first(sheet, nullptr);
+  Mender first(sheet, lines, nullptr);
   for (size_t i = 0; i < lines.size(); ++i) first.Line(lines[i], i);
   first.End();
   if (!first.learnt().mends) {
@@ -363,11 +415,12 @@ SheetStructure ReadSheetStructure(std::string_view bytes) {
     return sheet;
   }
   SheetStructure learnt;
-  Mender learner(learnt, nullptr, true);
+  Mender learner(learnt, lines, nullptr, true);
   for (size_t i = 0; i < lines.size(); ++i) learner.Line(lines[i], i);
   learner.End();
   sheet.lines.reserve(lines.size() + learner.learnt().unclosed.size());
-  Mender second(sheet, &learner.learnt());
+  if (layout) learner.learnt().layout = layout();
+  Mender second(sheet, lines, &learner.learnt());
   for (size_t i = 0; i < lines.size(); ++i) second.Line(lines[i], i);
   second.End();
   return sheet;

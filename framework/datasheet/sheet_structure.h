@@ -25,17 +25,25 @@
 //   inside its opening tag, or one that is no element's, is left out; a
 //   last line "<h>" is a value line where h holds values elsewhere;
 // - a block whose closing line is missing is closed before the first line
-//   of its own level that no whole block of its name in the sheet holds (a
-//   block of unknown holdings is taken to hold no graph section), else
-//   where the sheet shows it ended: where it opens again, where a block
-//   around it closes, before the comment or the closing root tag (which
-//   every sheet ends with, no block open around them), or at the end. The
-//   head block "<試験情報>" holds every section: it closes only where the
-//   sheet shows it;
+//   of its own level that neither the layout of the sheet the program
+//   writes (sheet_layout.h) nor a whole block of its name in the sheet
+//   shows it holding (where neither knows the block, it is taken to hold
+//   no graph section), else where the sheet shows it ended: where it opens
+//   again, where a block around it closes, before the comment or the
+//   closing root tag (which every sheet ends with, no block open around
+//   them, but a comment the block's layout holds), or at the end. The head
+//   block "<試験情報>" holds every section: it closes only where the sheet
+//   shows it;
+// - a closing line of a block around an unclosed one, where the sheet
+//   closes that block again further on, stood for the inner block's: the
+//   inner block ends there and the lines after it stay in the outer one;
+// - a closing line of a block that is not open (swapped closing lines
+//   give one) is left out;
 // - an opening line written twice in a row (the first block holding
 //   nothing) is taken once.
 // A line too long stays whole: the writer refuses it at OK.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +52,8 @@
 #include "framework/datasheet/sheet_recognition.h"
 
 namespace vemtra {
+
+class SheetLayout;
 
 struct SheetStructure {
   // The first damage; nothing for a sheet as the writer writes it, for an
@@ -70,8 +80,10 @@ struct LineTag {
 LineTag LineTagOf(std::string_view line);
 
 // A sheet's bytes (code page 932, as the file holds them), which the lines
-// view: they must outlive them.
-SheetStructure ReadSheetStructure(std::string_view bytes);
+// view: they must outlive them. `layout` gives the layout of the sheet the
+// program writes (sheet_layout.h), asked for only where a block is to be
+// closed; none (or null): the sheet alone shows where blocks end.
+SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<const SheetLayout*()>& layout = {});
 
 // ReadSheetStructure(bytes).damage.
 std::optional<SheetDamage> SheetStructureDamage(std::string_view bytes);

@@ -473,6 +473,50 @@ site fixtures/written/d
 cp -r fixtures/full fixtures/unclosed
 damaged fixtures/full/d/$W/Cbrlb.tmp "258 355 808 912" "712" > fixtures/unclosed/d/$W/Cbrlb.tmp
 
+# ---- one set of one specimen, its only "</貫入試験>" lost (lost_close.scn) --------------------
+# The set dialog's unchanged OK and the form's OK write the sheet as it was.
+one_set() {
+  form_head; set3; modified 95 7.5 90 5.1
+  graph 1 1 "荷重強さ,荷重-貫入量曲線" GR0101.TIF
+  form_tail ""
+}
+one_set | put expected/one_set.tmp
+mkdir -p fixtures/lost/d/$W
+site fixtures/lost/d
+one_set | grep -v '^</貫入試験>$' | put fixtures/lost/d/$W/Cbrlb.tmp
+
+# ---- the full sheet cut inside specimen 1's penetration readings (cut_penetration.scn) --------
+# The set dialog's unchanged OK keeps the readings read and writes the cut
+# reading's template whole, the values the cut lost empty.
+mkdir -p fixtures/cutpen/d/$W
+cp fixtures/full/d/$W/VeskSiti.tmp fixtures/cutpen/d/$W/
+head -c $(($(head -n 151 fixtures/full/d/$W/Cbrlb.tmp | wc -c) + 5)) fixtures/full/d/$W/Cbrlb.tmp \
+  > fixtures/cutpen/d/$W/Cbrlb.tmp
+{
+  empty_elements 貫入試験_荷重計の読み 貫入試験_荷重強さ 貫入試験_荷重
+  echo "</貫入試験>"
+  echo "<貫入試験後の含水比>"
+  for g in 1 2; do
+    echo "<貫入試験後の_含水比>"
+    empty_elements 貫入試験後_容器No 貫入試験後_ma 貫入試験後_mb 貫入試験後_mc 貫入試験後_w
+    echo "</貫入試験後の_含水比>"
+  done
+  empty_elements 貫入試験後_平均含水比
+  echo "</貫入試験後の含水比>"
+  echo "<CBR>"
+  empty_elements 貫入量2.5mmにおけるCBR 貫入量5.0mmにおけるCBR CBR_CBR
+  echo "</CBR>"
+  echo "</供試体>"
+  echo "<平均値>"
+  empty_elements 貫入量2.5mmCBR平均値 貫入量5.0mmCBR平均値 平均CBR
+  echo "</平均値>"
+  echo "</CBR試験>"
+  modified "" "" "" ""
+  form_tail ""
+} | put /tmp/cbrlb_cutpen_tail.txt
+{ head -n 151 fixtures/full/d/$W/Cbrlb.tmp; cat /tmp/cbrlb_cutpen_tail.txt; } > expected/cut_penetration_dialog.tmp
+rm -f /tmp/cbrlb_cutpen_tail.txt
+
 # ---- the full sheet cut inside the first "<CBR試験>" (lines 41 to 941 lost) ------------------
 # OK writes it back with the two blocks closed where the modified CBR lines begin.
 mkdir -p fixtures/cut/d/$W

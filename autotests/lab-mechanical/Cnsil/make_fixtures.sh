@@ -152,6 +152,12 @@ full_sheet "$S1_READINGS" | put fixtures/full/d/$W/Cnsil.tmp
 GRAPH_ONLY="$GRAPH"
 printf '%s\n' "$GRAPH_ONLY" | put expected/graph.tmp
 
+# ---- stage 1's last "</圧密量測定>" replaced by the "</載荷>" around it ----------------
+# (lost_close.scn): OK writes the full sheet.
+base fixtures/lost/d
+full_sheet "$S1_READINGS" | awk '/^<\/圧密量測定>$/ && ++n == 5 { print "</載荷>"; next } { print }' \
+  | put fixtures/lost/d/$W/Cnsil.tmp
+
 # ---- the full sheet with a folder where the graph scratch file should be --------------
 mkdir -p fixtures/noscratch && cp -r fixtures/full/d fixtures/noscratch/d
 mkdir -p fixtures/noscratch/d/$W/A0000.tmp

@@ -147,3 +147,11 @@ ODD = ["<試験情報>", "<試料情報>", el("土質名称", ""), el("液性限
        "<供試体>", el("供試体No", "2"), "</供試体>",
        "</試験情報>", el("コメント", ""), "</土の一軸圧縮試験データシート情報>"]
 drive("odd", ODD)
+
+# One specimen with one step, its "</軸圧縮過程>" lost: no other block of the
+# name shows where it ends, the program's layout does; OK writes the sheet
+# as it was before the loss.
+ONE = sheet(["シルト質砂", "45.2", "23.1"], [dict(SPECIMENS[0], steps=FIVE_STEPS[:1])],
+            ("1", "1", "応力-ひずみ曲線", "0", "GR0101.TIF"), "")
+drive("lost_close", [line for line in ONE if line != "</軸圧縮過程>"])
+put("expected/lost_close.tmp", ONE)

@@ -1,5 +1,6 @@
 // Cgprm: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-groundwater/Cgprm/cgprm_tables.h"
 #include "programs/field-groundwater/Cgprm/cgprm_view.h"
 
@@ -16,3 +17,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Cgprm, kProgramFacts, vemtra::cgprm::Strings(),
                         [] { return std::make_unique<vemtra::CCgprmView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Cgprm, [] {
+  using namespace vemtra::cgprm;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&HeaderTable(), &RecordTable(), &TrailerTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

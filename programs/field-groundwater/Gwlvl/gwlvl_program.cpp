@@ -1,5 +1,6 @@
 // Gwlvl: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-groundwater/Gwlvl/gwlvl_tables.h"
 #include "programs/field-groundwater/Gwlvl/gwlvl_view.h"
 
@@ -17,3 +18,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Gwlvl, kProgramFacts, vemtra::gwlvl::Strings(),
                         [] { return std::make_unique<vemtra::CGwlvlView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Gwlvl, [] {
+  using namespace vemtra::gwlvl;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&HeaderTable(), &MeasurementTable(), &TrailerTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

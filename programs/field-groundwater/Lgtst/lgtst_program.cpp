@@ -1,5 +1,6 @@
 // Lgtst: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-groundwater/Lgtst/lgtst_tables.h"
 #include "programs/field-groundwater/shared/injection_test_view.h"
 
@@ -16,4 +17,10 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Lgtst, kProgramFacts, vemtra::lgtst::Strings(), [] {
   return std::make_unique<vemtra::groundwater::CInjectionTestView>(vemtra::lgtst::Program());
+});
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Lgtst, [] {
+  const vemtra::groundwater::InjectionTestProgram& program = vemtra::lgtst::Program();
+  return vemtra::LayoutLines({vemtra::LayoutLines({&program.conditions(), &program.records(), &program.results()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
 });

@@ -1,5 +1,6 @@
 // Pzmtr: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-groundwater/Pzmtr/pzmtr_tables.h"
 #include "programs/field-groundwater/Pzmtr/pzmtr_view.h"
 
@@ -16,3 +17,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Pzmtr, kProgramFacts, vemtra::pzmtr::Strings(),
                         [] { return std::make_unique<vemtra::CPzmtrView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Pzmtr, [] {
+  using namespace vemtra::pzmtr;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&HeaderTable(), &MeasurementTable(), &TrailerTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,6 @@
 // Rkprm: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-groundwater/Rkprm/rkprm_tables.h"
 #include "programs/field-groundwater/shared/injection_test_view.h"
 
@@ -18,4 +19,10 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Rkprm, kProgramFacts, vemtra::rkprm::Strings(), [] {
   return std::make_unique<vemtra::groundwater::CInjectionTestView>(vemtra::rkprm::Program());
+});
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Rkprm, [] {
+  const vemtra::groundwater::InjectionTestProgram& program = vemtra::rkprm::Program();
+  return vemtra::LayoutLines({vemtra::LayoutLines({&program.conditions(), &program.records(), &program.results()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
 });

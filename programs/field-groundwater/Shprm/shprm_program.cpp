@@ -1,5 +1,6 @@
 // Shprm: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-groundwater/Shprm/shprm_tables.h"
 #include "programs/field-groundwater/Shprm/shprm_view.h"
 
@@ -16,3 +17,10 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Shprm, kProgramFacts, vemtra::shprm::Strings(),
                         [] { return std::make_unique<vemtra::CShprmView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Shprm, [] {
+  using namespace vemtra::shprm;
+  return vemtra::LayoutLines({KindOf(0).sheet.templates(), KindOf(1).sheet.templates(), KindOf(2).sheet.templates(),
+                              vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

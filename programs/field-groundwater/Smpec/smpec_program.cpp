@@ -1,5 +1,6 @@
 // Smpec: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-groundwater/Smpec/smpec_tables.h"
 #include "programs/field-groundwater/Smpec/smpec_view.h"
 
@@ -16,3 +17,14 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Smpec, kProgramFacts, vemtra::smpec::Strings(),
                         [] { return std::make_unique<vemtra::CSmpecView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Smpec, [] {
+  using namespace vemtra::smpec;
+  std::vector<std::string> lines = HeaderTable().templates();
+  for (const Section& section : Sections()) {
+    const std::vector<std::string> rows = vemtra::SamplingSectionLines(section.dialog);
+    lines.insert(lines.end(), rows.begin(), rows.end());
+  }
+  return vemtra::LayoutLines({lines, TrailerTable().templates()});
+});

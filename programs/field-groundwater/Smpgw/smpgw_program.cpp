@@ -1,5 +1,6 @@
 // Smpgw: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-groundwater/Smpgw/smpgw_tables.h"
 #include "programs/field-groundwater/shared/sampling_record_view.h"
 
@@ -16,3 +17,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Smpgw, kProgramFacts, vemtra::smpgw::Strings(),
                         [] { return std::make_unique<vemtra::CSamplingRecordView>(vemtra::smpgw::Spec()); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Smpgw, [] {
+  const vemtra::SamplingRecordSpec spec = vemtra::smpgw::Spec();
+  return vemtra::LayoutLines({vemtra::LayoutLines({spec.form.table, spec.form.trailer}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

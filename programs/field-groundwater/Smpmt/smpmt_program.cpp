@@ -1,5 +1,6 @@
 // Smpmt: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-groundwater/Smpmt/smpmt_tables.h"
 #include "programs/field-groundwater/shared/sampling_record_view.h"
 
@@ -17,3 +18,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Smpmt, kProgramFacts, vemtra::smpmt::Strings(),
                         [] { return std::make_unique<vemtra::CSamplingRecordView>(vemtra::smpmt::Spec()); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Smpmt, [] {
+  const vemtra::SamplingRecordSpec spec = vemtra::smpmt::Spec();
+  return vemtra::LayoutLines({vemtra::LayoutLines({spec.form.table, spec.form.trailer}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

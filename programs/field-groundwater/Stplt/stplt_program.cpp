@@ -1,5 +1,6 @@
 // Stplt: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-groundwater/Stplt/stplt_tables.h"
 #include "programs/field-groundwater/shared/monitoring_view.h"
 
@@ -17,3 +18,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Stplt, kProgramFacts, vemtra::groundwater::MonitoringStrings(),
                         [] { return std::make_unique<vemtra::groundwater::CMonitoringView>(vemtra::stplt::Spec()); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Stplt, [] {
+  const vemtra::groundwater::MonitoringSpec& spec = vemtra::stplt::Spec();
+  return vemtra::LayoutLines({vemtra::LayoutLines({spec.header, spec.row, spec.trailer}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,6 @@
 // Tltmt: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-groundwater/Tltmt/tltmt_tables.h"
 #include "programs/field-groundwater/Tltmt/tltmt_view.h"
 
@@ -16,3 +17,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Tltmt, kProgramFacts, vemtra::tltmt::Strings(),
                         [] { return std::make_unique<vemtra::CTltmtView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Tltmt, [] {
+  using namespace vemtra::tltmt;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&BodyTable(), &GraphTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

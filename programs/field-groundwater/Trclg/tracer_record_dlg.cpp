@@ -31,6 +31,8 @@ constexpr double kLowestNumber = -10;
 
 double number(const std::string& text) { return std::atof(text.c_str()); }
 
+}  // namespace
+
 DataSheetTemplateTable MakeRecordTable(const TracerDialogSpec& s) {
   // No field has a control of its own here: the dialog maps fields itself.
   const std::string& p = s.prefix;
@@ -46,8 +48,6 @@ DataSheetTemplateTable MakeRecordTable(const TracerDialogSpec& s) {
   lines.push_back(Close(p + "_測定記録"));
   return DataSheetTemplateTable(lines);
 }
-
-}  // namespace
 
 const TracerDialogSpec& TemperatureRecordSpec() {
   static const TracerDialogSpec spec = [] {

@@ -40,6 +40,9 @@ struct TracerDialogSpec {
   int dataColumns() const { return 4 + readings; }
 };
 
+// The templates of one record of the section.
+DataSheetTemplateTable MakeRecordTable(const TracerDialogSpec& s);
+
 const TracerDialogSpec& TemperatureRecordSpec();
 const TracerDialogSpec& ResistivityRecordSpec();
 

@@ -1,5 +1,7 @@
 // Trclg: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
+#include "programs/field-groundwater/Trclg/tracer_record_dlg.h"
 #include "programs/field-groundwater/Trclg/trclg_tables.h"
 #include "programs/field-groundwater/Trclg/trclg_view.h"
 
@@ -16,3 +18,15 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Trclg, kProgramFacts, vemtra::trclg::Strings(),
                         [] { return std::make_unique<vemtra::CTrclgView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Trclg, [] {
+  using namespace vemtra::trclg;
+  std::vector<std::string> lines;
+  for (int method : {0, 1}) {
+    const TracerDialogSpec& records = method == 0 ? TemperatureRecordSpec() : ResistivityRecordSpec();
+    lines = vemtra::LayoutLines({lines, ConditionsTable(method).templates(), MakeRecordTable(records).templates(),
+                                 {vemtra::CloseTag(records.prefix), vemtra::CloseTag("試験情報")}});
+  }
+  return vemtra::LayoutLines({lines, TrailerTable().templates()});
+});

@@ -28,6 +28,13 @@ DataSheetTemplateTable rowTable(const SamplingSectionSpec& spec) {
 
 }  // namespace
 
+std::vector<std::string> SamplingSectionLines(const SamplingSectionSpec& spec) {
+  std::vector<std::string> lines = rowTable(spec).templates();
+  if (!spec.firstLine.empty()) lines.insert(lines.begin(), spec.firstLine);
+  if (!spec.lastLine.empty()) lines.push_back(spec.lastLine);
+  return lines;
+}
+
 CSamplingSectionDlg::CSamplingSectionDlg(const SamplingSectionSpec& spec)
     : plat::Dialog(spec.resourceId), spec_(spec), table_(rowTable(spec)) {
   gridProfile_ = gridProfile();

@@ -51,6 +51,10 @@ struct SamplingSectionSpec {
   bool remarks = false;
 };
 
+// The lines the section writes, one row of it: its first line, the row's
+// block, its last line (templates).
+std::vector<std::string> SamplingSectionLines(const SamplingSectionSpec& spec);
+
 class CSamplingSectionDlg : public plat::Dialog {
 public:
   static constexpr int kRows = 100;

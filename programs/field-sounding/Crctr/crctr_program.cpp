@@ -1,5 +1,6 @@
 // Crctr: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-sounding/Crctr/crctr_tables.h"
 #include "programs/field-sounding/shared/density_column_view.h"
 
@@ -15,3 +16,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Crctr, kProgramFacts, vemtra::crctr::Strings(),
                         [] { return std::make_unique<vemtra::CDensityColumnView>(vemtra::crctr::Spec()); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Crctr, [] {
+  const vemtra::DensityColumnSpec& spec = vemtra::crctr::Spec();
+  return vemtra::LayoutLines({vemtra::LayoutLines({spec.header, spec.measurement, spec.trailer}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

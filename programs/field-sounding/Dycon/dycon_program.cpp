@@ -1,5 +1,6 @@
 // Dycon: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-sounding/Dycon/dycon_tables.h"
 #include "programs/field-sounding/Dycon/dycon_view.h"
 
@@ -15,3 +16,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Dycon, kProgramFacts, vemtra::dycon::Strings(),
                         [] { return std::make_unique<vemtra::CDyconView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Dycon, [] {
+  using namespace vemtra::dycon;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&SheetTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,6 @@
 // Pltld: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-sounding/Pltld/pltld_tables.h"
 #include "programs/field-sounding/Pltld/pltld_view.h"
 
@@ -17,3 +18,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Pltld, kProgramFacts, vemtra::pltld::Strings(),
                         [] { return std::make_unique<vemtra::CPltldView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Pltld, [] {
+  using namespace vemtra::pltld;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&GeneralTable(), &CycleTable(), &ResultsTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,6 @@
 // Prsmt: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-sounding/Prsmt/prsmt_tables.h"
 #include "programs/field-sounding/Prsmt/prsmt_view.h"
 
@@ -15,3 +16,8 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Prsmt, kProgramFacts, vemtra::prsmt::Strings(),
                         [] { return std::make_unique<vemtra::CPrsmtView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Prsmt, [] {
+  return vemtra::LayoutLines({&vemtra::prsmt::SheetTable()});
+});

@@ -1,5 +1,6 @@
 // Rigau: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-sounding/Rigau/rigau_tables.h"
 #include "programs/field-sounding/shared/density_column_view.h"
 
@@ -15,3 +16,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Rigau, kProgramFacts, vemtra::rigau::Strings(),
                         [] { return std::make_unique<vemtra::CDensityColumnView>(vemtra::rigau::Spec()); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Rigau, [] {
+  const vemtra::DensityColumnSpec& spec = vemtra::rigau::Spec();
+  return vemtra::LayoutLines({vemtra::LayoutLines({spec.header, spec.measurement, spec.trailer}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,6 @@
 // Sndrp: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-sounding/Sndrp/sndrp_tables.h"
 #include "programs/field-sounding/Sndrp/sndrp_view.h"
 
@@ -16,3 +17,12 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Sndrp, kProgramFacts, vemtra::sndrp::Strings(),
                         [] { return std::make_unique<vemtra::CSndrpView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Sndrp, [] {
+  using namespace vemtra::sndrp;
+  const vemtra::DensityDialogProfile& measurement = MeasurementDialogProfile();
+  return vemtra::LayoutLines({CalibrationTable().templates(), measurement.generalTable->templates(),
+                              measurement.holeTable->templates(), measurement.averageTable->templates(),
+                              ClosingTable().templates()});
+});

@@ -1,5 +1,6 @@
 // Swsnd: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-sounding/Swsnd/swsnd_tables.h"
 #include "programs/field-sounding/Swsnd/swsnd_view.h"
 
@@ -16,3 +17,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Swsnd, kProgramFacts, vemtra::swsnd::Strings(),
                         [] { return std::make_unique<vemtra::CSwsndView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Swsnd, [] {
+  using namespace vemtra::swsnd;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&SheetTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

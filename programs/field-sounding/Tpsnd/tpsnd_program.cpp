@@ -1,5 +1,6 @@
 // Tpsnd: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-sounding/Tpsnd/tpsnd_tables.h"
 #include "programs/field-sounding/shared/density_form_view.h"
 
@@ -16,3 +17,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Tpsnd, kProgramFacts, vemtra::tpsnd::Strings(),
                         [] { return std::make_unique<vemtra::CDensityFormView>(vemtra::tpsnd::Spec()); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Tpsnd, [] {
+  const vemtra::DensityFormSpec spec = vemtra::tpsnd::Spec();
+  return vemtra::LayoutLines({spec.generalTable, spec.dialog->holeTable, spec.averageTable});
+});

@@ -1,5 +1,6 @@
 // Wtrrp: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-sounding/Wtrrp/wtrrp_tables.h"
 #include "programs/field-sounding/shared/density_form_view.h"
 
@@ -15,3 +16,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Wtrrp, kProgramFacts, vemtra::wtrrp::Strings(),
                         [] { return std::make_unique<vemtra::CDensityFormView>(vemtra::wtrrp::Spec()); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Wtrrp, [] {
+  const vemtra::DensityFormSpec spec = vemtra::wtrrp::Spec();
+  return vemtra::LayoutLines({spec.generalTable, spec.dialog->holeTable, spec.averageTable});
+});

@@ -1,7 +1,9 @@
 // Cbrfd: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-mechanical/Cbrfd/cbrfd_tables.h"
 #include "programs/lab-mechanical/Cbrfd/cbrfd_view.h"
+#include "programs/lab-mechanical/Cbrfd/measurement_dlg.h"
 
 static const vemtra::ProgramInfo kProgramFacts = {
     .edition = 2026,
@@ -16,3 +18,10 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Cbrfd, kProgramFacts, vemtra::cbrfd::Strings(),
                         [] { return std::make_unique<vemtra::CCbrfdView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Cbrfd, [] {
+  using namespace vemtra::cbrfd;
+  return vemtra::LayoutLines({HeadTable().templates(), vemtra::CMeasurementDlg::SectionTable().templates(),
+                              ResultTable().templates(), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

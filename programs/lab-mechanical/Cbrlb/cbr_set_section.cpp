@@ -184,6 +184,9 @@ SetSection ReadSetSection(const std::vector<std::string>& lines) {
   restart("貫入試験", [&] { part = kOther; });
   restart("/貫入試験", [&] { collect(penetration, at.penetrationField, kPenetrationValues); });
   restart("/供試体", [&] {
+    // Penetration readings that no water-content block followed (a sheet
+    // cut after them) are the specimen's still.
+    if (!penetration.empty()) finish(penetration, penetrationValue, at.penetrationField);
     if (specimenValue) {
       std::vector<std::string> row(kSetColumns);
       for (int k = at.firstSpecimenField; k <= at.lastSpecimenField; ++k)

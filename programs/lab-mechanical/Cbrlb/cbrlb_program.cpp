@@ -1,5 +1,7 @@
 // Cbrlb: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
+#include "programs/lab-mechanical/Cbrlb/cbr_set_section.h"
 #include "programs/lab-mechanical/Cbrlb/cbrlb_tables.h"
 #include "programs/lab-mechanical/Cbrlb/cbrlb_view.h"
 
@@ -16,3 +18,10 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Cbrlb, kProgramFacts, vemtra::cbrlb::Strings(),
                         [] { return std::make_unique<vemtra::CCbrlbView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Cbrlb, [] {
+  using namespace vemtra::cbrlb;
+  return vemtra::LayoutLines({SheetTable().templates(), SetSectionTable().templates(),
+                              vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,6 @@
 // Cmpct: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-mechanical/Cmpct/cmpct_tables.h"
 #include "programs/lab-mechanical/Cmpct/cmpct_view.h"
 
@@ -15,3 +16,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Cmpct, kProgramFacts, vemtra::cmpct::Strings(),
                         [] { return std::make_unique<vemtra::CCmpctView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Cmpct, [] {
+  using namespace vemtra::cmpct;
+  return vemtra::LayoutLines({&HeadTable(), &MeasurementTable(), &TailTable()});
+});

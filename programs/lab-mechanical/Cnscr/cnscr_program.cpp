@@ -1,5 +1,6 @@
 // Cnscr: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-mechanical/Cnscr/cnscr_tables.h"
 #include "programs/lab-mechanical/Cnscr/cnscr_view.h"
 
@@ -15,3 +16,10 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Cnscr, kProgramFacts, vemtra::cnscr::Strings(),
                         [] { return std::make_unique<vemtra::CCnscrView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Cnscr, [] {
+  using namespace vemtra::cnscr;
+  return vemtra::LayoutLines({HeaderTable().templates(), vemtra::TemplatesOf(vemtra::GraphEntryLines()),
+                              TrailerTable().templates()});
+});

@@ -1,5 +1,6 @@
 // Cnsil: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-mechanical/Cnsil/cnsil_tables.h"
 #include "programs/lab-mechanical/Cnsil/cnsil_view.h"
 
@@ -14,3 +15,10 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Cnsil, kProgramFacts, vemtra::cnsil::Strings(),
                         [] { return std::make_unique<vemtra::CCnsilView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Cnsil, [] {
+  using namespace vemtra::cnsil;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&HeaderTable(), &StageTable(), &ReadingTable()}),
+                              vemtra::TemplatesOf(vemtra::GraphEntryLines()), TrailerTable().templates()});
+});

@@ -1,7 +1,9 @@
 // Cydef: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-mechanical/Cydef/cydef_tables.h"
 #include "programs/lab-mechanical/Cydef/cydef_view.h"
+#include "programs/lab-mechanical/Cydef/specimen_tables.h"
 
 static const vemtra::ProgramInfo kProgramFacts = {
     .edition = 2017,
@@ -16,3 +18,10 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Cydef, kProgramFacts, vemtra::cydef::Strings(),
                         [] { return std::make_unique<vemtra::CCydefView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Cydef, [] {
+  using namespace vemtra::cydef;
+  return vemtra::LayoutLines({MainTable().templates(), SpecimenProfile().templates,
+                              vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,6 @@
 // Cyliq: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-mechanical/Cyliq/cyliq_tables.h"
 #include "programs/lab-mechanical/Cyliq/cyliq_view.h"
 
@@ -17,3 +18,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Cyliq, kProgramFacts, vemtra::cyliq::Strings(),
                         [] { return std::make_unique<vemtra::CCyliqView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Cyliq, [] {
+  using namespace vemtra::cyliq;
+  return vemtra::LayoutLines({&HeadTable(), &SpecimenTable(), &TailTable()});
+});

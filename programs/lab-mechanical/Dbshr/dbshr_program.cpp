@@ -1,7 +1,9 @@
 // Dbshr: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-mechanical/Dbshr/dbshr_tables.h"
 #include "programs/lab-mechanical/Dbshr/dbshr_view.h"
+#include "programs/lab-mechanical/Dbshr/specimen_tables.h"
 
 static const vemtra::ProgramInfo kProgramFacts = {
     .edition = 2026,
@@ -17,3 +19,10 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Dbshr, kProgramFacts, vemtra::dbshr::Strings(),
                         [] { return std::make_unique<vemtra::CDbshrView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Dbshr, [] {
+  using namespace vemtra::dbshr;
+  return vemtra::LayoutLines({HeaderTable().templates(), SpecimenProfile().templates,
+                              vemtra::TemplatesOf(vemtra::GraphEntryLines()), TrailerTable().templates()});
+});

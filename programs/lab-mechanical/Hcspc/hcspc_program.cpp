@@ -1,5 +1,6 @@
 // Hcspc: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-mechanical/Hcspc/hcspc_tables.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
 
@@ -14,3 +15,8 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Hcspc, kProgramFacts, vemtra::hcspc::Strings(),
                         [] { return std::make_unique<vemtra::CSpecimenPrepView>(vemtra::hcspc::Spec()); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Hcspc, [] {
+  return vemtra::LayoutLines({vemtra::LayoutLines({vemtra::hcspc::Spec().table}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,6 @@
 // Torsh: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-mechanical/Torsh/torsh_tables.h"
 #include "programs/lab-mechanical/Torsh/torsh_view.h"
 
@@ -16,3 +17,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Torsh, kProgramFacts, vemtra::torsh::Strings(),
                         [] { return std::make_unique<vemtra::CTorshView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Torsh, [] {
+  using namespace vemtra::torsh;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&HeadTable(), &SpecimenTable(), &TailTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

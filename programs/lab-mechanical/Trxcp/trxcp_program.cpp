@@ -1,5 +1,7 @@
 // Trxcp: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
+#include "programs/lab-mechanical/Trxcp/specimen_tables.h"
 #include "programs/lab-mechanical/Trxcp/trxcp_tables.h"
 #include "programs/lab-mechanical/Trxcp/trxcp_view.h"
 
@@ -15,3 +17,10 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Trxcp, kProgramFacts, vemtra::trxcp::Strings(),
                         [] { return std::make_unique<vemtra::CTrxcpView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Trxcp, [] {
+  using namespace vemtra::trxcp;
+  return vemtra::LayoutLines({MainTable().templates(), SpecimenProfile().templates,
+                              vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

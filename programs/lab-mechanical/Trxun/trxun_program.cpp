@@ -1,5 +1,6 @@
 // Trxun: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-mechanical/Trxun/trxun_tables.h"
 #include "programs/lab-mechanical/Trxun/trxun_view.h"
 
@@ -15,3 +16,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Trxun, kProgramFacts, vemtra::trxun::Strings(),
                         [] { return std::make_unique<vemtra::CTrxunView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Trxun, [] {
+  using namespace vemtra::trxun;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&HeaderTable(), &SpecimenTable(), &TrailerTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,6 @@
 // Ucmpr: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-mechanical/Ucmpr/ucmpr_tables.h"
 #include "programs/lab-mechanical/Ucmpr/ucmpr_view.h"
 
@@ -14,3 +15,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Ucmpr, kProgramFacts, vemtra::ucmpr::Strings(),
                         [] { return std::make_unique<vemtra::CUcmprView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Ucmpr, [] {
+  using namespace vemtra::ucmpr;
+  return vemtra::LayoutLines({&HeadTable(), &SpecimenTable(), &TailTable()});
+});

@@ -1,5 +1,6 @@
 // Flcon: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-physical/Flcon/flcon_tables.h"
 #include "programs/lab-physical/Flcon/flcon_view.h"
 
@@ -14,3 +15,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Flcon, kProgramFacts, vemtra::flcon::Strings(),
                         [] { return std::make_unique<vemtra::CFlconView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Flcon, [] {
+  using namespace vemtra::flcon;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&MainTable(), &TrailerTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

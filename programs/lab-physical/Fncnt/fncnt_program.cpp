@@ -1,5 +1,6 @@
 // Fncnt: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-physical/Fncnt/fncnt_tables.h"
 #include "programs/lab-physical/Fncnt/fncnt_view.h"
 
@@ -14,3 +15,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Fncnt, kProgramFacts, vemtra::fncnt::Strings(),
                         [] { return std::make_unique<vemtra::CFncntView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Fncnt, [] {
+  using namespace vemtra::fncnt;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&SheetTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,6 @@
 // Gmcls: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-physical/Gmcls/gmcls_tables.h"
 #include "programs/lab-physical/Gmcls/gmcls_view.h"
 
@@ -13,3 +14,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Gmcls, kProgramFacts, vemtra::gmcls::Strings(),
                         [] { return std::make_unique<vemtra::CGmclsView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Gmcls, [] {
+  using namespace vemtra::gmcls;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&SheetTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,6 @@
 // Igols: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-physical/Igols/igols_tables.h"
 #include "programs/lab-physical/Igols/igols_view.h"
 
@@ -13,3 +14,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Igols, kProgramFacts, vemtra::igols::Strings(),
                         [] { return std::make_unique<vemtra::CIgolsView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Igols, [] {
+  using namespace vemtra::igols;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&SheetTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,7 @@
 // Lqplm: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
+#include "programs/lab-physical/Lqplm/lqplm_tables.h"
 #include "programs/lab-physical/Lqplm/lqplm_view.h"
 
 static const vemtra::ProgramInfo kProgramFacts = {
@@ -14,3 +16,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 };
 
 VEMTRA_REGISTER_PROGRAM(Lqplm, kProgramFacts, vemtra::lqplm::Strings(), [] { return vemtra::lqplm::NewView(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Lqplm, [] {
+  using namespace vemtra::lqplm;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&SheetTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

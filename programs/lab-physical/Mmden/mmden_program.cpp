@@ -1,5 +1,6 @@
 // Mmden: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-physical/Mmden/mmden_tables.h"
 #include "programs/lab-physical/Mmden/mmden_view.h"
 
@@ -17,3 +18,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Mmden, kProgramFacts, vemtra::mmden::Strings(),
                         [] { return std::make_unique<vemtra::CMmdenView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Mmden, [] {
+  using namespace vemtra::mmden;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&SheetTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

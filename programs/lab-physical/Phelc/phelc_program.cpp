@@ -1,5 +1,6 @@
 // Phelc: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-physical/Phelc/phelc_tables.h"
 #include "programs/lab-physical/Phelc/phelc_view.h"
 
@@ -13,3 +14,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Phelc, kProgramFacts, vemtra::phelc::Strings(),
                         [] { return std::make_unique<vemtra::CPhelcView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Phelc, [] {
+  using namespace vemtra::phelc;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&SheetTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,6 @@
 // Ptden: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-physical/Ptden/ptden_tables.h"
 #include "programs/lab-physical/shared/sample_column_view.h"
 
@@ -16,3 +17,8 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Ptden, kProgramFacts, vemtra::ptden::Strings(),
                         [] { return std::make_unique<vemtra::CSampleColumnView>(vemtra::ptden::Spec()); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Ptden, [] {
+  return vemtra::LayoutLines({vemtra::LayoutLines({vemtra::ptden::Spec().table}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

@@ -1,5 +1,7 @@
 // Wrtnt: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
+#include "programs/lab-physical/Wrtnt/specimen_method.h"
 #include "programs/lab-physical/Wrtnt/wrtnt_tables.h"
 #include "programs/lab-physical/Wrtnt/wrtnt_view.h"
 
@@ -15,3 +17,17 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Wrtnt, kProgramFacts, vemtra::wrtnt::Strings(),
                         [] { return std::make_unique<vemtra::CWrtntView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Wrtnt, [] {
+  using namespace vemtra::wrtnt;
+  std::vector<std::string> lines = HeaderTable().templates();
+  for (const SpecimenMethod* method : {&SuctionMethod(), &CentrifugeMethod()}) {
+    std::vector<std::string> specimen = method->specimenTable.templates();
+    const std::vector<std::string>& stage = method->stageTable.templates();
+    specimen.insert(specimen.begin() + method->stagesAfter + 1, stage.begin(), stage.end());
+    lines.insert(lines.end(), specimen.begin(), specimen.end());
+  }
+  return vemtra::LayoutLines({lines, {"<試験結果>"}, PointTable().templates(),
+                              vemtra::TemplatesOf(vemtra::GraphEntryLines()), TailTable().templates()});
+});

@@ -1,5 +1,6 @@
 // Wsolc: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-physical/Wsolc/wsolc_tables.h"
 #include "programs/lab-physical/Wsolc/wsolc_view.h"
 
@@ -15,3 +16,9 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Wsolc, kProgramFacts, vemtra::wsolc::Strings(),
                         [] { return std::make_unique<vemtra::CWsolcView>(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Wsolc, [] {
+  using namespace vemtra::wsolc;
+  return vemtra::LayoutLines({vemtra::LayoutLines({&SheetTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

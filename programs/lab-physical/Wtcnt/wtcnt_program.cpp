@@ -1,5 +1,6 @@
 // Wtcnt: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-physical/Wtcnt/wtcnt_tables.h"
 #include "programs/lab-physical/shared/sample_column_view.h"
 
@@ -15,3 +16,8 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Wtcnt, kProgramFacts, vemtra::wtcnt::Strings(),
                         [] { return std::make_unique<vemtra::CSampleColumnView>(vemtra::wtcnt::Spec()); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Wtcnt, [] {
+  return vemtra::LayoutLines({vemtra::LayoutLines({vemtra::wtcnt::Spec().table}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+});

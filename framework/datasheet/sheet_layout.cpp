@@ -1,0 +1,89 @@
+#include "framework/datasheet/sheet_layout.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/template_table.h"
+#include "platform/text/cp932.h"
+
+namespace vemtra {
+
+SheetLayout::SheetLayout(const std::vector<std::string>& lines) {
+  std::vector<std::string> open;
+  for (const std::string& line : lines) {
+    const std::string encoded = plat::encodeCp932(line);
+    const LineTag tag = LineTagOf(encoded);
+    if (tag.kind == LineTag::Kind::None) continue;
+    const std::string element(tag.element);
+    if (tag.kind == LineTag::Kind::Closing) {
+      const auto at = std::find(open.rbegin(), open.rend(), element);
+      if (at != open.rend()) open.erase(std::next(at).base(), open.end());
+      continue;
+    }
+    if (!open.empty()) holds_[open.back()].insert(element);
+    if (tag.kind == LineTag::Kind::Opening) {
+      open.push_back(element);
+      holds_[element];  // known, though it may hold nothing
+    }
+  }
+}
+
+namespace {
+
+struct Declared {
+  SheetLayoutLines lines = nullptr;
+  std::unique_ptr<SheetLayout> layout;
+};
+
+std::map<std::string, Declared, std::less<>>& Layouts() {
+  static std::map<std::string, Declared, std::less<>> layouts;
+  return layouts;
+}
+
+}  // namespace
+
+void RegisterSheetLayout(const std::string& id, SheetLayoutLines lines) { Layouts()[id].lines = lines; }
+
+const SheetLayout* SheetLayoutOf(const std::string& id) {
+  const auto at = Layouts().find(id);
+  if (at == Layouts().end() || !at->second.lines) return nullptr;
+  if (!at->second.layout) at->second.layout = std::make_unique<SheetLayout>(at->second.lines());
+  return at->second.layout.get();
+}
+
+const std::set<std::string, std::less<>>* SheetLayout::HoldingsOf(std::string_view element) const {
+  const auto at = holds_.find(element);
+  return at == holds_.end() ? nullptr : &at->second;
+}
+
+std::vector<std::string> LayoutLines(std::initializer_list<const DataSheetTemplateTable*> tables) {
+  std::vector<std::string> lines;
+  for (const DataSheetTemplateTable* table : tables)
+    if (table) lines.insert(lines.end(), table->templates().begin(), table->templates().end());
+  return lines;
+}
+
+std::vector<std::string> LayoutLines(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
+
+std::vector<std::string> TemplatesOf(const std::vector<SheetLine>& lines) {
+  std::vector<std::string> templates;
+  for (const SheetLine& line : lines) templates.push_back(line.templ);
+  return templates;
+}
+
+std::vector<std::string> Within(std::vector<std::string> outer, std::string_view block,
+                                const std::vector<std::string>& inner) {
+  const auto at = std::find_if(outer.begin(), outer.end(), [&](const std::string& line) {
+    const LineTag tag = LineTagOf(line);
+    return tag.kind == LineTag::Kind::Opening && tag.element == block;
+  });
+  if (at != outer.end()) outer.insert(std::next(at), inner.begin(), inner.end());
+  return outer;
+}
+
+}  // namespace vemtra

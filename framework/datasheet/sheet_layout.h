@@ -1,0 +1,63 @@
+#pragma once
+// The layout of the sheet a program writes: which elements each block holds
+// at its own level. A program declares it once, beside its registration, as
+// the lines of a sheet it writes with one record of each repeated group,
+// taken from its template tables:
+//   VEMTRA_REGISTER_SHEET_LAYOUT(Ucmpr, [] {
+//     return vemtra::LayoutLines({&HeadTable(), &SpecimenTable(), &TailTable()});
+//   });
+// The mend of a damaged sheet (sheet_structure.h) ends a block whose closing
+// line is missing before the first line its layout does not hold.
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/datasheet/template_table.h"
+
+namespace vemtra {
+
+class SheetLayout {
+public:
+  SheetLayout() = default;
+  // The lines (templates, in UTF-8) of a sheet the program writes, one
+  // record of each repeated group; a closing line of a block not open is
+  // passed over.
+  explicit SheetLayout(const std::vector<std::string>& lines);
+
+  // The elements block `element` holds at its own level (code page 932,
+  // both); null for a block the layout does not know.
+  const std::set<std::string, std::less<>>* HoldingsOf(std::string_view element) const;
+
+private:
+  std::map<std::string, std::set<std::string, std::less<>>, std::less<>> holds_;
+};
+
+// The lines of a program's layout, given by its id at start-up; the layout
+// of a program, built once when first asked for (null: none declared).
+using SheetLayoutLines = std::vector<std::string> (*)();
+void RegisterSheetLayout(const std::string& id, SheetLayoutLines lines);
+const SheetLayout* SheetLayoutOf(const std::string& id);
+struct SheetLayoutRegistrar {
+  SheetLayoutRegistrar(const std::string& id, SheetLayoutLines lines) { RegisterSheetLayout(id, lines); }
+};
+
+// Lines of a layout: the templates of the tables one after another (a null
+// table gives none).
+std::vector<std::string> LayoutLines(std::initializer_list<const DataSheetTemplateTable*> tables);
+// The same, as lines given.
+std::vector<std::string> LayoutLines(std::initializer_list<std::vector<std::string>> parts);
+// The templates of table lines ("GraphEntryLines()").
+std::vector<std::string> TemplatesOf(const std::vector<SheetLine>& lines);
+// `outer` with `inner` placed in its first block `block` (after its
+// opening line): a section the program writes inside another's block.
+std::vector<std::string> Within(std::vector<std::string> outer, std::string_view block,
+                                const std::vector<std::string>& inner);
+
+}  // namespace vemtra
+
+#define VEMTRA_REGISTER_SHEET_LAYOUT(ID, LINES) \
+  static ::vemtra::SheetLayoutRegistrar vemtra_layout_##ID(#ID, (LINES))

@@ -152,3 +152,9 @@ put(work("keyed", ED) + "/Vav.ndx", ["Trxcs,2,1,0,0,$", "_"])
 
 # ---- a fourth specimen typed before its number -----------------------------------------------
 put("expected/ten_unnumbered.tmp", sheet([], [numbered(n) for n in ("2", "5", "7", "10")], [], [], ""))
+
+# ---- OK after a pick in the waveform dialog -------------------------------------------------
+# A specimen number and the pick "2,DA=1%" in the first row's combo, then
+# the dialog's OK by Enter, by dialog-ok or by a click: the pick is kept.
+put("expected/waveform_ok.tmp", sheet([], [specimen(["2"], [["2", "DA=1%", "", "", ""]] + [[""] * 5] * 4)],
+                                      [], [], ""))

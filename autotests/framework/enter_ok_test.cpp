@@ -147,21 +147,25 @@ public:
       // A pick that sends the focus on to a push button leaves Enter to it.
       const plat::Control* focused = w.find(w.focusId());
       out.enterMeansOk = !focused || focused->kind != plat::ControlKind::Button || focused->id == OkButton(w);
-      if (byEnter) app_->PressKey(plat::KeyEvent::virtualKey(plat::vk::Return));
-      else Click(w, OkButton(w));
+      if (byEnter)
+        app_->PressKey(plat::KeyEvent::virtualKey(plat::vk::Return));
+      else
+        Click(w, OkButton(w));
     });
     if (app_->running()) Click(*app_->view(), OkButton(*app_->view()));
     out.closed = !app_->running();
     for (size_t i = before; i < MessageCount(); ++i)
-      out.told += " [" + std::to_string(drives_.backend.messages[i].number) + " " +
-                  drives_.backend.messages[i].text + "]";
+      out.told +=
+          " [" + std::to_string(drives_.backend.messages[i].number) + " " + drives_.backend.messages[i].text + "]";
     out.sheet = testing_support::readHostFile(drives_.hostPath('C', SheetPath()));
     return out;
   }
 
 private:
   std::string BaseFolderPath() const { return "Brenhol/Vemtra" + std::to_string(info_.edition) + "/"; }
-  std::string SheetPath() const { return BaseFolderPath() + "A" + std::to_string(info_.edition) + "/" + info_.id + ".tmp"; }
+  std::string SheetPath() const {
+    return BaseFolderPath() + "A" + std::to_string(info_.edition) + "/" + info_.id + ".tmp";
+  }
 
   // A click on a button, as the scenario runner's `click`.
   void Click(plat::Window& w, int id) {

@@ -305,8 +305,10 @@ void Window::defaultKey(const KeyEvent& key) {
     // and the button is pressed where the focus stands.
     const bool moved = key.focusMoves >= 0 && key.focusMoves != focusMoves_;
     auto press = [this, moved](int id) {
-      if (moved) notify(id, Notify::Click);
-      else pressButton(id);
+      if (moved)
+        notify(id, Notify::Click);
+      else
+        pressButton(id);
     };
     for (auto& c : controls_)
       if (c->kind == ControlKind::Button && c->defaultButton && c->enabled) {

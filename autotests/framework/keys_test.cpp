@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "framework/app/program_table.h"
 #include "framework/keys/enter_key.h"
 #include "framework/keys/key_setting_dlg.h"
@@ -15,7 +19,10 @@ struct Form : plat::Window {
     addControl(plat::ControlKind::Button, 1000).defaultButton = true;
     bind(1000, plat::Notify::Click, [this] { okClicks++; });
   }
-  bool preTranslateKey(const plat::KeyEvent& key) override { return HandleFormEnterKey(*this, key, a); }
+  bool preTranslateKey(const plat::KeyEvent& key) override {
+    return (hook && hook(key)) || HandleFormEnterKey(*this, key, a);
+  }
+  std::function<bool(const plat::KeyEvent&)> hook;  // a program's own hook, seen first
   int a = 1;
   int okClicks = 0;
 };
@@ -41,6 +48,45 @@ TEST(EnterKey, EachActionAndTheInputMethodsConversionKey) {
     f.pressKey(plat::KeyEvent::virtualKey(c.key));
     EXPECT_EQ(f.focusId(), c.focusAfter) << c.a << " " << c.key;
     EXPECT_EQ(f.okClicks, c.okClicks) << c.a << " " << c.key;
+  }
+}
+
+// OK by Enter ends the focused field's entry first, as a click on OK does
+// (its kill-focus sees OK as the focus's new owner), under the setting
+// that lets Enter press it; a kill-focus that keeps the focus stops the
+// press; a hook that moved the focus for the key has ended the entry, and
+// OK is pressed where the focus stands.
+TEST(EnterKey, OkByEnterEndsTheFocusedEntryFirst) {
+  testing_support::TempDrives drives;
+  struct Case {
+    int a;
+    bool refuse, hookMoves;
+    std::vector<std::string> log;
+    int focusAfter;
+  } cases[] = {
+      {0, false, false, {"leave 1002 for 1000", "ok"}, 1002},
+      {1, false, false, {"leave 1002 for 1003"}, 1003},
+      {2, false, false, {}, 1002},
+      {0, true, false, {"leave 1002 for 1000"}, 1002},
+      {0, false, true, {"leave 1002 for 1003", "ok"}, 1003},
+  };
+  for (const auto& c : cases) {
+    Form f;
+    f.a = c.a;
+    std::vector<std::string> log;
+    f.setFocus(1002);
+    f.bind(1002, plat::Notify::KillFocus, [&] {
+      log.push_back("leave 1002 for " + std::to_string(f.focusId()));
+      if (c.refuse) f.setFocus(1002);
+    });
+    f.bind(1000, plat::Notify::Click, [&] { log.push_back("ok"); });
+    f.hook = [&](const plat::KeyEvent&) {
+      if (c.hookMoves) f.setFocus(1003);
+      return false;
+    };
+    f.pressKey(plat::KeyEvent::virtualKey(plat::vk::Return));
+    EXPECT_EQ(log, c.log) << c.a << " " << c.refuse << " " << c.hookMoves;
+    EXPECT_EQ(f.focusId(), c.focusAfter) << c.a << " " << c.refuse << " " << c.hookMoves;
   }
 }
 

@@ -144,6 +144,38 @@ TEST_F(BackendGui, TabAndThePreTranslateHookGoThroughTheModel) {
                                 "1003 SetFocus", "1003 KillFocus", "1002 SetFocus"}));
 }
 
+TEST_F(BackendGui, EnterPressesTheDefaultButtonAsAClickDoesTheEntryEndedFirst) {
+  open({edit(1001, 10), edit(1002, 40), {ControlKind::Button, 1003, "OK", 10, 70, 80, 24, plat::style::DefaultButton}});
+  // A click on the button, then Enter in the edit: the same steps, the
+  // edit's kill-focus before the click; the window stays open, and the
+  // focus goes back to the edit Enter was pressed in.
+  const Log byClick = {"1001 KillFocus", "1003 SetFocus", "1003 Click"};
+  click(1001);
+  window.take();
+  click(1003);
+  EXPECT_EQ(window.take(), byClick);
+  click(1001);
+  window.take();
+  QTest::keyClick(w(1001), Qt::Key_Return);
+  Log back = byClick;
+  back.insert(back.end(), {"1003 KillFocus", "1001 SetFocus"});
+  EXPECT_EQ(window.take(), back);
+  EXPECT_EQ(window.focusId(), 1001);
+  EXPECT_EQ(QApplication::focusWidget(), w(1001));
+
+  // A kill-focus that refuses the entry and keeps the focus: no press.
+  window.bind(1002, plat::Notify::KillFocus, [this] {
+    window.log.push_back("1002 KillFocus");
+    if (window.getText(1002) == "x") window.setFocus(1002);
+  });
+  click(1002);
+  QTest::keyClicks(w(1002), "x");
+  window.take();
+  QTest::keyClick(w(1002), Qt::Key_Return);
+  EXPECT_EQ(window.focusId(), 1002);
+  EXPECT_EQ(window.take(), (Log{"1002 KillFocus", "1003 KillFocus", "1002 SetFocus"}));
+}
+
 TEST_F(BackendGui, ClicksOnCheckBoxesAndRadioButtonsChangeTheModelFirst) {
   open({{ControlKind::CheckBox, 1010, "二状態", 10, 10, 120, 20},
         {ControlKind::CheckBox, 1011, "三状態", 10, 35, 120, 20, plat::style::ThreeState},

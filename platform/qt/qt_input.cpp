@@ -203,6 +203,7 @@ bool QtBackend::routeKeyToTop(const KeyEvent& k, bool widgetKey) {
   if (!t) return false;
   KeyEvent key = k;
   key.targetId = t->focusId();
+  key.focusMoves = t->focusMoves();
   if (t->preTranslateKey(key)) return true;
   if (widgetKey) return false;
   t->defaultKey(key);

@@ -33,6 +33,10 @@ struct KeyEvent {
   bool ctrl = false;
   bool alt = false;
   int targetId = 0;    // control that had the focus
+  // The window's focusMoves() when the key came, before the pre-translate
+  // hook saw it (-1: not noted): a hook that moved the focus for the key
+  // ended the entry of the control it came to.
+  int focusMoves = -1;
 
   static KeyEvent virtualKey(int code, bool shift = false) {
     KeyEvent k;

@@ -241,10 +241,32 @@ void Window::setFocus(int id) {
   if (id == focus_) return;
   int old = focus_;
   focus_ = id;
+  focusMoves_++;
   if (old) notify(old, Notify::KillFocus);
   // A kill-focus handler may have moved the focus elsewhere already.
   if (focus_ == id && id) notify(id, Notify::SetFocus);
   if (Control* c = find(focus_)) backend().controlChanged(*this, *c);
+}
+
+void Window::pressButton(int id) {
+  const int from = focus_;
+  Window* const topBefore = backend().top();
+  const Control* c = find(id);
+  // A button that can take the focus takes it, as the click's press gives
+  // it; the focus leaves the window's controls where none can.
+  const int to = c && c->enabled && c->visible ? id : 0;
+  if (to != from) {
+    setFocus(to);
+    // A kill-focus that kept the focus (an entry refused) or sent it
+    // elsewhere lets the press go, as it lets a pressed button go.
+    if (focus_ != to || ended_) return;
+  }
+  notify(id, Notify::Click);
+  // The press left the window open and the focus where it put it: the
+  // focus goes back to the control the key came to.
+  const Control* back = find(from);
+  if (to != from && !ended_ && focus_ == to && backend().top() == topBefore && back && back->enabled && back->visible)
+    setFocus(from);
 }
 
 int Window::nextTabStop(int from, bool backwards) const {
@@ -277,13 +299,23 @@ void Window::defaultKey(const KeyEvent& key) {
       notify(focused->id, Notify::Click);
       return;
     }
-    // The default push button, else IDOK in a dialog.
+    // The default push button, else IDOK in a dialog, pressed as a click
+    // presses it; where the pre-translate hook moved the focus for the key
+    // (a grid's cell editor moving on), the entry the key came to has ended
+    // and the button is pressed where the focus stands.
+    const bool moved = key.focusMoves >= 0 && key.focusMoves != focusMoves_;
+    auto press = [this, moved](int id) {
+      if (moved)
+        notify(id, Notify::Click);
+      else
+        pressButton(id);
+    };
     for (auto& c : controls_)
       if (c->kind == ControlKind::Button && c->defaultButton && c->enabled) {
-        notify(c->id, Notify::Click);
+        press(c->id);
         return;
       }
-    if (isDialog_) notify(IDOK, Notify::Click);
+    if (isDialog_) press(IDOK);
     return;
   }
   if (key.key == vk::Escape) {
@@ -338,6 +370,7 @@ void Window::defaultKey(const KeyEvent& key) {
 void Window::pressKey(const KeyEvent& keyIn) {
   KeyEvent key = keyIn;
   key.targetId = focus_;
+  key.focusMoves = focusMoves_;
   if (preTranslateKey(key)) return;
   defaultKey(key);
 }

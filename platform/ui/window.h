@@ -108,15 +108,28 @@ public:
 
   // ---- focus and keys -----------------------------------------------------
   int focusId() const { return focus_; }
+  // How many times the focus has moved in this window.
+  int focusMoves() const { return focusMoves_; }
   // Moves the focus: KillFocus to the old control, then SetFocus to the new.
   void setFocus(int id);
+  // A button pressed from the keyboard (Enter's default button, a dialog's
+  // OK) as a click presses it: the focus moves to the button first, so the
+  // focused control ends its entry (its kill-focus runs, the button already
+  // the new owner of the focus); then the button hears Click. A kill-focus
+  // that keeps the focus, or moves it elsewhere, stops the press. A button
+  // that is not there, hidden or disabled still hears Click, the focus
+  // taken from the controls first. A press that leaves the window open
+  // and the focus where it put it gives the focus back to the control
+  // that had it.
+  void pressButton(int id);
   // The next / previous enabled, visible tab stop after `from`.
   int nextTabStop(int from, bool backwards = false) const;
   // The hook that sees every key before the focused control does; return
   // true to swallow the key.
   virtual bool preTranslateKey(const KeyEvent& key) { return false; }
   // What the window does with a key nobody swallowed (the dialog manager's
-  // part: Tab moves, Enter presses the default button, Esc cancels).
+  // part: Tab moves, Enter presses the default button with pressButton,
+  // Esc cancels).
   virtual void defaultKey(const KeyEvent& key);
   // The full path of a key press in the focused control.
   void pressKey(const KeyEvent& key);
@@ -164,6 +177,7 @@ private:
   std::map<int, PointerListener> pointerListeners_;
   int nextPointerToken_ = 1;
   int focus_ = 0;
+  int focusMoves_ = 0;
 };
 
 // A modal dialog. Override onInitDialog / onOK / onCancel; clicks of IDOK and

@@ -396,7 +396,11 @@ private:
       requireRunning();
       plat::Window& w = top();
       if (!w.isDialog()) fail("no dialog is open");
-      w.notify(v == "dialog-ok" ? plat::IDOK : plat::IDCANCEL, plat::Notify::Click);
+      // OK as a click on it: the focused control ends its entry first.
+      if (v == "dialog-ok")
+        w.pressButton(plat::IDOK);
+      else
+        w.notify(plat::IDCANCEL, plat::Notify::Click);
     } else if (v == "expect-title") {
       need(s, 1);
       expectEqual("title", s.args[0], app().frame().title);

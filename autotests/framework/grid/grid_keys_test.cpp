@@ -179,7 +179,7 @@ TEST_F(GridKeys, EnterOutsideEditingFollowsTheFormSetting) {
     int a;
     int focusAfter;
     bool closed;
-  } cases[] = {{1, 1001, false}, {2, 1000, false}, {0, 1000, true}};
+  } cases[] = {{1, 1001, false}, {2, 1000, false}, {0, plat::IDOK, true}};  // OK pressed as a click: it takes the focus
   for (const auto& c : cases) {
     CurrentRun().g_nEnterKeyAction = c.a;
     GridHolder h(rows3());

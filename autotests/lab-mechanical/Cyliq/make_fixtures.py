@@ -168,3 +168,8 @@ drive("awkward", AWKWARD)
 put("expected/awkward_typed.tmp", sheet(HEAD_FULL, [specimen(["1", "10.01"], [["1", "DA≦1%", "1.02", "4\"0,1$", "3"],
                                                                             ["3", "DA=2%", "$0.98", "38,6", "9$,"]] + [[""] * 5] * 3)],
                                         TAIL_FULL, [], "記号"))
+# ---- OK after a pick in the waveform dialog -------------------------------------------------
+# A specimen number and the pick "2,DA=1%" in the first row's combo, then
+# the dialog's OK by Enter, by dialog-ok or by a click: the pick is kept.
+put("expected/waveform_ok.tmp", sheet([], [specimen(["2"], [["2", "DA=1%", "", "", ""]] + [[""] * 5] * 4)],
+                                      [], [], ""))

@@ -46,3 +46,9 @@ put("expected/typed.tmp", sheet(
     HEAD, ["JGS 0543", "ねじり中空", "乱さない試料", "", "", "", "", "", "1.85", "1.60"], LAYOUT,
     [["1", "10.0"] + [""] * 19 + ["ダイヤルゲージ"] + [""] * 17 + ["1500.3"],
      ["2"] + [""] * 20 + ["ダイヤルゲージ", "0.5"]], "typed", ROOT))
+# The test's standard picked on a first start under the Enter setting that
+# presses the default button, then OK by Enter or by a click: its number
+# and name are copied.
+drive("enter0", ED)
+put(work("enter0", ED) + "/Vav.ndx", ["Hcspc,0,1,0,0,$", "_"])
+put("expected/enter_ok.tmp", sheet(HEAD, ["JGS 0543", "ねじり中空"], LAYOUT, [], "", ROOT))

@@ -119,3 +119,9 @@ drive("blanked", sheet(specimens=[["1", "10.1"]]))
 # Nine specimen blocks are more than the eight columns.
 drive("nine", sheet(specimens=[[str(k)] for k in range(1, 10)]))
 put("expected/eight.tmp", sheet(specimens=[[str(k)] for k in range(1, 9)]))
+# The coded standard picked on a first start under the Enter setting that
+# presses the default button, then OK by Enter or by a click: its code is
+# written.
+drive("enter0")
+put(work("enter0", ED) + "/Vav.ndx", ["Torsh,0,1,0,0,$", "_"])
+put("expected/enter_ok.tmp", sheet("1"))

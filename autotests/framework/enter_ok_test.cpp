@@ -1,0 +1,285 @@
+// OK pressed by Enter does what a click on OK does. Every program, started
+// on its largest fixture sheet that starts quietly, with Enter pressing the
+// default button (the Enter setting 0): in each combo of the form, and of
+// each dialog the form reaches, a person picks an item and presses Enter
+// at once, the focus still in the combo; a second run picks the same item
+// and clicks OK. The dialogs on the way are opened and closed by clicks on
+// their buttons and OK, the form by a click on its OK: both runs tell the
+// same and write the same sheet.
+//
+// The dialogs are found first, in a run of their own, the way the
+// screenshot tour finds them (every push button but OK and Cancel pressed).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/app/data_sheet_app.h"
+#include "framework/app/program_registry.h"
+#include "framework/app/program_table.h"
+#include "framework/app/run_state.h"
+#include "support/sheet_walk.h"
+#include "support/test_support.h"
+#include "tools/screenshots/tour_buttons.h"
+
+using namespace vemtra;
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing_support::BaseFolder;
+
+constexpr int kDeepest = 3;  // dialogs opened from dialogs
+
+bool Shown(const plat::Control& c) { return c.visible && c.enabled; }
+
+// The window's OK button (by id or caption); 0 when it has none.
+int OkButton(const plat::Window& w) {
+  for (const auto& c : w.controls())
+    if (c->kind == plat::ControlKind::Button && (c->id == plat::IDOK || c->text == "OK")) return c->id;
+  return 0;
+}
+
+// The item a pick chooses in a combo: the first one with a text that the
+// combo does not show; -1 when there is none.
+int ItemToPick(const plat::Control& c) {
+  for (int i = 0; i < static_cast<int>(c.items.size()); ++i)
+    if (!c.items[i].empty() && c.items[i] != c.text) return i;
+  return -1;
+}
+
+// A combo of a window and the buttons that reach the window: the form's
+// button, then that of each dialog on the way (none: the form's combo).
+struct Pick {
+  std::vector<int> path;
+  int combo = 0;
+  int item = 0;
+  std::string Name() const {
+    std::string out = "combo " + std::to_string(combo) + " item " + std::to_string(item) + " in ";
+    if (path.empty()) return out + "the form";
+    out += "the dialog of";
+    for (int b : path) out += " " + std::to_string(b);
+    return out;
+  }
+};
+
+struct Outcome {
+  std::string sheet;
+  std::string told;
+  bool closed = false;
+  bool enterMeansOk = true;  // Enter after the pick presses OK, not a button the pick gave the focus
+};
+
+// One run of a program on a sheet, on a fresh drive map in memory.
+class PickRun {
+public:
+  PickRun(const ProgramModule& module, const ProgramInfo& info, const BaseFolder& folder, const std::string& sheet)
+      : drives_("/dev/shm"), module_(module), info_(info) {
+    for (const auto& [path, bytes] : folder) drives_.writeBytes('C', BaseFolderPath() + path, bytes);
+    drives_.writeBytes('C', SheetPath(), sheet);
+  }
+  ~PickRun() {
+    if (app_ && app_->running()) app_->CloseFrame();
+    app_.reset();
+  }
+
+  bool Start() {
+    app_ = std::make_unique<CDataSheetApp>(module_);
+    const bool started = app_->InitInstance() && app_->running();
+    CurrentRun().g_nEnterKeyAction = 0;  // Enter presses the default button
+    return started;
+  }
+  size_t MessageCount() const { return drives_.backend.messages.size(); }
+
+  // Each dialog the form reaches (by its resource) and the buttons that
+  // reach it; every push button of each window met pressed once.
+  std::map<int, std::vector<int>> FindDialogs() {
+    std::map<int, std::vector<int>> paths;
+    std::vector<int> pressed;
+    drives_.backend.setPump([&](const std::function<bool()>& done) {
+      plat::Window& dlg = *drives_.backend.top();
+      if (paths.emplace(dlg.resourceId(), pressed).second && pressed.size() < kDeepest)
+        for (int id : TourButtons(dlg)) {
+          if (done()) break;
+          pressed.push_back(id);
+          Click(dlg, id);
+          pressed.pop_back();
+        }
+      if (!done()) dlg.notify(plat::IDCANCEL, plat::Notify::Click);
+    });
+    plat::Window& form = *app_->view();
+    for (int id : TourButtons(form)) {
+      if (!app_->running()) break;
+      pressed.push_back(id);
+      Click(form, id);
+      pressed.pop_back();
+    }
+    return paths;
+  }
+
+  // The picks a window offers: its combos (visible, enabled) with an item
+  // to choose. The window of `path` is reached first; nothing more is done.
+  std::vector<Pick> PicksOf(const std::vector<int>& path) {
+    std::vector<Pick> picks;
+    Reach(path, [&](plat::Window& w) {
+      for (const auto& c : w.controls())
+        if (c->kind == plat::ControlKind::Combo && c->id > 0 && Shown(*c))
+          if (int item = ItemToPick(*c); item >= 0) picks.push_back({path, c->id, item});
+    });
+    return picks;
+  }
+
+  // The pick, then Enter (or a click on OK); the dialogs on the way OKed
+  // by a click, the form too.
+  Outcome PickAndOk(const Pick& pick, bool byEnter) {
+    const size_t before = MessageCount();
+    Outcome out;
+    Reach(pick.path, [&](plat::Window& w) {
+      const plat::Control* c = w.find(pick.combo);
+      if (!c || !Shown(*c)) return;
+      w.setFocus(pick.combo);
+      w.chooseItem(pick.combo, pick.item);
+      // A pick that sends the focus on to a push button leaves Enter to it.
+      const plat::Control* focused = w.find(w.focusId());
+      out.enterMeansOk = !focused || focused->kind != plat::ControlKind::Button || focused->id == OkButton(w);
+      if (byEnter)
+        app_->PressKey(plat::KeyEvent::virtualKey(plat::vk::Return));
+      else
+        Click(w, OkButton(w));
+    });
+    if (app_->running()) Click(*app_->view(), OkButton(*app_->view()));
+    out.closed = !app_->running();
+    for (size_t i = before; i < MessageCount(); ++i)
+      out.told +=
+          " [" + std::to_string(drives_.backend.messages[i].number) + " " + drives_.backend.messages[i].text + "]";
+    out.sheet = testing_support::readHostFile(drives_.hostPath('C', SheetPath()));
+    return out;
+  }
+
+private:
+  std::string BaseFolderPath() const { return "Brenhol/Vemtra" + std::to_string(info_.edition) + "/"; }
+  std::string SheetPath() const {
+    return BaseFolderPath() + "A" + std::to_string(info_.edition) + "/" + info_.id + ".tmp";
+  }
+
+  // A click on a button, as the scenario runner's `click`.
+  void Click(plat::Window& w, int id) {
+    const plat::Control* c = w.find(id);
+    if (!c || !Shown(*c)) return;
+    w.setFocus(id);
+    drives_.backend.setCursorPos(w.clientToScreen(c->rect.center()));
+    w.clickButton(id);
+  }
+
+  // Opens the window the buttons of `path` reach and runs `act` in it; each
+  // dialog on the way is then OKed by a click, and so is any other dialog
+  // met; one left open after all is cancelled.
+  void Reach(const std::vector<int>& path, const std::function<void(plat::Window&)>& act) {
+    size_t depth = 0;
+    bool acted = false;
+    drives_.backend.setPump([&](const std::function<bool()>& done) {
+      plat::Window& dlg = *drives_.backend.top();
+      const size_t at = ++depth;
+      if (!acted && at < path.size()) {
+        Click(dlg, path[at]);
+        if (!done()) Click(dlg, OkButton(dlg));
+      } else if (!acted && at == path.size()) {
+        acted = true;
+        act(dlg);
+      } else {
+        Click(dlg, OkButton(dlg));
+      }
+      if (!done()) dlg.notify(plat::IDCANCEL, plat::Notify::Click);
+      --depth;
+    });
+    plat::Window& form = *app_->view();
+    if (path.empty()) {
+      acted = true;
+      act(form);
+    } else {
+      Click(form, path[0]);
+    }
+  }
+
+  testing_support::TempDrives drives_;
+  const ProgramModule& module_;
+  const ProgramInfo& info_;
+  std::unique_ptr<CDataSheetApp> app_;
+};
+
+class EnterOk : public testing::TestWithParam<std::string> {};
+
+TEST_P(EnterOk, EnterAfterAPickWritesWhatAClickOnOkWrites) {
+  const std::string& id = GetParam();
+  const ProgramModule* module = findModule(id);
+  const ProgramInfo* info = findProgram(id);
+  ASSERT_TRUE(module && info) << id << " is not registered";
+
+  // The largest sheet whose start-up says nothing.
+  std::vector<fs::path> sheets = testing_support::fixtureSheetsOf(id);
+  std::stable_sort(sheets.begin(), sheets.end(),
+                   [](const fs::path& a, const fs::path& b) { return fs::file_size(a) > fs::file_size(b); });
+  BaseFolder folder;
+  std::string sheet;
+  for (const fs::path& path : sheets) {
+    BaseFolder f = testing_support::baseFolderFiles(path);
+    std::string s = testing_support::readHostFile(path.string());
+    PickRun run(*module, *info, f, s);
+    if (run.Start() && run.MessageCount() == 0) {
+      folder = std::move(f);
+      sheet = std::move(s);
+      break;
+    }
+  }
+  ASSERT_FALSE(sheet.empty()) << "no fixture sheet of " << id << " starts quietly";
+
+  std::map<int, std::vector<int>> dialogs;
+  {
+    PickRun run(*module, *info, folder, sheet);
+    ASSERT_TRUE(run.Start());
+    dialogs = run.FindDialogs();
+  }
+  std::vector<std::vector<int>> paths = {{}};
+  for (const auto& [resource, path] : dialogs) paths.push_back(path);
+
+  int picks = 0;  // (a property of the test's result, for a look at what it covered)
+  for (const auto& path : paths) {
+    std::vector<Pick> found;
+    {
+      PickRun run(*module, *info, folder, sheet);
+      ASSERT_TRUE(run.Start());
+      found = run.PicksOf(path);
+    }
+    for (const Pick& pick : found) {
+      Outcome byEnter, byClick;
+      {
+        PickRun run(*module, *info, folder, sheet);
+        ASSERT_TRUE(run.Start());
+        byEnter = run.PickAndOk(pick, true);
+      }
+      {
+        PickRun run(*module, *info, folder, sheet);
+        ASSERT_TRUE(run.Start());
+        byClick = run.PickAndOk(pick, false);
+      }
+      if (!byEnter.enterMeansOk) continue;
+      ++picks;
+      EXPECT_EQ(byEnter.told, byClick.told) << pick.Name() << ": Enter told other things than a click on OK";
+      EXPECT_EQ(byEnter.closed, byClick.closed) << pick.Name();
+      EXPECT_TRUE(byEnter.sheet == byClick.sheet)
+          << pick.Name() << ": " << testing_support::firstDifference(byClick.sheet, byEnter.sheet, "click", "Enter");
+    }
+  }
+  RecordProperty("picks", picks);
+}
+
+// Every program of the tree.
+INSTANTIATE_TEST_SUITE_P(EveryProgram, EnterOk, testing::ValuesIn(testing_support::programFolderIds()),
+                         [](const testing::TestParamInfo<std::string>& p) { return p.param; });
+
+}  // namespace

@@ -26,6 +26,7 @@ using sheet_lines::WithoutLineEnd;
 struct BlockKnowledge {
   std::map<std::string, std::set<std::string, std::less<>>, std::less<>> holds;
   std::set<size_t> unclosed;
+  std::set<size_t> cut;  // of those, the blocks still open where the sheet ends
   bool mends = false;  // a line is to be added or left out
 };
 
@@ -76,6 +77,7 @@ public:
   // The blocks still open are closed at the end.
   void End() {
     if (!open_.empty()) Note(SheetDamage::CutShort);
+    for (const Block& block : open_) learnt_.cut.insert(block.openedAt);
     CloseDownTo(0, true);
   }
 
@@ -148,7 +150,9 @@ private:
     while (open_.size() > 1 && open_.back().element != element && known_->unclosed.contains(open_.back().openedAt)) {
       const auto holds = known_->holds.find(open_.back().element);
       const bool learnt = holds != known_->holds.end();
-      const bool held = learnt ? holds->second.contains(std::string(element)) : element != GraphElement();
+      // A block the sheet's cut left open holds what follows it.
+      const bool held = learnt ? holds->second.contains(std::string(element))
+                               : element != GraphElement() || known_->cut.contains(open_.back().openedAt);
       if (held) return;
       CloseInnermost(true);
     }

@@ -3,6 +3,7 @@
 // started on a sheet beside the other files of the fixture's base folder,
 // then the form's OK, and what it told and wrote.
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,5 +37,22 @@ struct SheetRun {
 // then OK.
 SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
                            const BaseFolder& folder, const std::string& sheet, const std::string& parent = {});
+
+// A program's largest fixture sheet that loads with no message and that OK
+// saves (below autotests/, its first line "<試験情報>"), with what OK writes on it and
+// on an empty sheet (what the program fills in itself); one a program.
+struct WholeFixture {
+  const vemtra::ProgramModule* module;
+  vemtra::ProgramInfo info;
+  BaseFolder folder;
+  std::string bytes;
+  SheetRun whole, fresh;
+};
+// The runs' drive maps below `parent`, as startOnSheetAndOk takes it.
+std::vector<WholeFixture> largestWholeFixtures(const std::string& parent = {});
+
+// The value lines of a sheet's bytes ("<a>1</a>", its value not empty),
+// decoded, without their line ends.
+std::set<std::string> valueLinesOf(const std::string& bytes);
 
 }  // namespace testing_support

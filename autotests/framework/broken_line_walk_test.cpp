@@ -4,8 +4,9 @@
 // a sheet that lost its "<試験情報>", and the sheet cut right after
 // "</試験情報>". For each, the start-up tells 4049 once; the sheet OK writes
 // loads again with no message and saves again as the same bytes; it holds
-// every value line the damaged sheet held whole, and no value line it did
-// not (but what the program fills in itself).
+// every value line the damaged sheet held whole, and no value of the broken
+// line's element that the damaged sheet did not hold whole (nor the program
+// fill in itself).
 #include <gtest/gtest.h>
 
 #include <algorithm>

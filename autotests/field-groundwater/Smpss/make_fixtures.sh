@@ -124,6 +124,8 @@ done | put fixtures/new/d/$B/Mst/C0.mst
   echo "<試験情報>"
   echo "<試料状態スケッチ></試料状態スケッチ>"
   echo "</試験情報>"
+  echo "<コメント></コメント>"
+  echo "</環境化学分析のためのサンプリングの記録_表層土データシート情報>"
 } | put fixtures/nosketch/d/$W/Smpss.tmp
 site fixtures/nosketch/d
 base fixtures/nosketch/d

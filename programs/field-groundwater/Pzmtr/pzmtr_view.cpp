@@ -197,13 +197,14 @@ void CPzmtrView::OnKillFocusReading() {
 
 // After a row was shown in the fields: the clock time of its elapsed time
 // and its Pw, as the options say, into the fields and the row. A click
-// only looks (a Pw that cannot be worked out stays); D edited in its cell
-// is a person's change.
+// only looks: the row keeps its stored clock time (the working-out follows
+// an elapsed time edited in its cell) and a Pw that cannot be worked out
+// stays; D edited in its cell is a person's change.
 void CPzmtrView::ApplyColumnRules(int row, int column) {
   clockAuto_ = IsButtonChecked(*this, kClockAuto);
   pwAuto_ = IsButtonChecked(*this, kPwAuto);
   const bool every = column < 1 || column > kColumns;
-  if ((every || column == 3) && clockAuto_ == 1) {
+  if (column == 3 && clockAuto_ == 1) {
     if (StartTimePasses()) ComputeReadingClockTime();
     grid_.SetField(row, 1, getText(kDate));
     grid_.SetField(row, 2, getText(kTime));

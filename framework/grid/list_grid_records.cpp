@@ -114,10 +114,16 @@ void CListGrid::SetStageLabels() {
 // The flow shown as its number and its power of ten: "1.5E-05" gives 1.5 in
 // the field and E-05 in the combo; only a capital "E" after the first
 // character splits, so "1.5e-05" stays whole and the combo keeps its text.
+// A flow with no power of ten ("12") puts the combo on its empty item, so
+// that the record, written again from the fields, stays as it is.
 void CListGrid::splitExponentField(int row, int column) {
   const int f = profile_.exponentField;
   if (column >= 1 && column <= profile_.fields && column != f) return;
   const std::string cell = Field(row, f);
+  if (!cell.empty() && cell.find_first_of("Ee") == std::string::npos) {
+    window_.setText(profile_.exponentComboId, "");
+    return;
+  }
   if (!isNumber(cell)) return;
   const size_t e = cell.find('E');
   if (e == std::string::npos || e == 0) return;

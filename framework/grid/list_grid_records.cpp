@@ -241,12 +241,16 @@ int CListGrid::findKeyRecord(int last) const {
   if (profile_.keyKind == KeyKind::None) return 0;
   for (int r = 1; r <= last; ++r) {
     // A real key's search ends at the first key cell that is not a number,
-    // a computed key's at the first record without a key.
+    // a computed key's at the first record without a key (unless it passes
+    // over them).
     if (profile_.keyKind == KeyKind::Real && !isNumber(Field(r, profile_.keyField))) {
       if (profile_.keySearchPassesNonNumbers) continue;
       return 0;
     }
-    if (profile_.keyKind == KeyKind::Computed && !keyCellIsNumber(r)) return 0;
+    if (profile_.keyKind == KeyKind::Computed && !keyCellIsNumber(r)) {
+      if (profile_.keySearchPassesNonNumbers) continue;
+      return 0;
+    }
     if (keyMatches(r)) return r;
   }
   return 0;

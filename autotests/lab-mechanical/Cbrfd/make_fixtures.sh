@@ -48,14 +48,16 @@ head_table() {
 }
 steps=(0 0.5 1.0 1.5 2.0 2.5 3.0 4.0 5.0 7.5 10.0 12.5)
 means=(0 0.5 1 1.5 2 2.5 3 4 5 7.5 10 12.5)  # "%g" of the steps
-# point NAME FACTOR: a measuring point with twelve rows
+# point NAME FACTOR [ROW READ2]: a measuring point with twelve rows; row
+# ROW (from 0) with READ2 in place of its "<読み2>" line ("-": none)
 point() {
   echo "<測定>"
   echo "<測点No>$1</測点No>"
   for i in $(seq 0 11); do
     echo "<貫入試験>"
     echo "<読み1>${steps[$i]}</読み1>"
-    echo "<読み2>${steps[$i]}</読み2>"
+    if [ "$i" != "${3-}" ]; then echo "<読み2>${steps[$i]}</読み2>"
+    elif [ "$4" != - ]; then echo "$4"; fi
     echo "<貫入量読みの平均値>${steps[$i]}</貫入量読みの平均値>"
     echo "<荷重計の読み>$((i * $2))</荷重計の読み>"
     echo "<貫入試験_荷重強さ>0.$((i * $2))</貫入試験_荷重強さ>"
@@ -105,6 +107,15 @@ tail_table() {
 } | put fixtures/full/d/$W/Cbrfd.tmp
 site fixtures/full/d
 point No.1 3 | put expected/full_p1.tmp
+
+# ---- a penetration row of point No.1 without its "<読み2>" ---------------------------
+{
+  head_table; point No.1 3 2 -; point No.2 4; results; graph 1 1; graph 1 2; tail_table
+} | put fixtures/no_read2/d/$W/Cbrfd.tmp
+site fixtures/no_read2/d
+{
+  head_table; point No.1 3 2 "<読み2></読み2>"; point No.2 4; results; graph 1 1; graph 1 2; tail_table
+} | put expected/no_read2.tmp
 
 # ---- three points: the third is dropped --------------------------------------------
 {

@@ -183,7 +183,10 @@ void CPzmtrView::OnKillFocusTime() {
 }
 
 void CPzmtrView::OnKillFocusElapsed() {
-  if (StartTimePasses() && clockAuto_ == 1) ComputeReadingClockTime();
+  // The current row's own elapsed time left as it was shown keeps the
+  // row's clock time: the focus passing through changes nothing.
+  const bool shownAsStored = RowIsCurrent() && getText(kElapsed) == grid_.Field(grid_.state().currentRow, 3);
+  if (!shownAsStored && StartTimePasses() && clockAuto_ == 1) ComputeReadingClockTime();
   if (RowIsCurrent()) grid_.UpdateSelectedFromFields();
 }
 

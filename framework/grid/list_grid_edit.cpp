@@ -110,9 +110,9 @@ void CListGrid::CommitCellEdit() {
   ed->text.clear();
   ed->visible = false;
   changedControl(*ed);
-  // A proposal nobody typed into is looking: the empty cell stays empty
-  // and no record is made up.
-  const bool untypedProposal = proposalEdits_ >= 0 && ed->personEdits == proposalEdits_;
+  // A proposal nobody typed into is looking, unless Enter took it: the
+  // empty cell stays empty and no record is made up.
+  const bool untypedProposal = proposalEdits_ >= 0 && ed->personEdits == proposalEdits_ && !takeProposal_;
   proposalEdits_ = -1;
   int row = state_.currentRow, column = state_.currentColumn;
   const bool inList = !untypedProposal && row >= 1 && row <= listRows() && column >= 1 && column <= listColumns();

@@ -71,6 +71,10 @@ put(work("eleven", ED) + "/Wtden.tmp", sheet([specimen([str(k)]) for k in range(
 put(work("settings", ED) + "/Vav.ndx", ["Wtden,1,1,0,0,$1,_,_", "_"])
 blocked(ED, "Wtden")
 put("expected/full.tmp", FULL)
+# The full sheet after "←" copied specimen 1's computed V and mean w into it.
+COPIED = CALIPER[:12] + ["197.136"] + CALIPER[13:30] + ["27"] + CALIPER[31:]
+put("expected/copied.tmp", sheet([specimen(COPIED), specimen(PARAFFIN)],
+                                 ("2.68", "27.0", "1.912", "1.505", "0.776", "94.1"), "湿潤 <密度> & 試験"))
 put("expected/ten.tmp", sheet([specimen([str(k)]) for k in range(1, 11)]))
 # Typed: paraffin only; upper diameter and m1 (caliper only); neither
 # (an empty caliper block).

@@ -18,6 +18,7 @@ namespace {
 
 using sheet_lines::AddedLine;
 using sheet_lines::kLineEnd;
+using sheet_lines::Trimmed;
 using sheet_lines::WithoutLineEnd;
 
 // What the sheet's whole blocks show of where a block ends: the elements

@@ -446,4 +446,6 @@ const plat::StringTable& Strings() {
 
 std::unique_ptr<CDataSheetView> NewView() { return std::make_unique<CWtdenView>(); }
 
+const DataSheetTemplateTable& SheetTemplates() { return SheetTable(); }
+
 }  // namespace vemtra::wtden

@@ -71,6 +71,7 @@ bool CWaveformDlg::onInitDialog() {
       }
     const std::string code = getText(Table().id(r, 1));
     if (!code.empty()) setTextSilently(combo, code + "," + getText(Table().id(r, 2)));
+    splitAt_[r - 1] = find(combo)->personEdits;
   }
   NoteFieldsFilled();
   return true;
@@ -80,6 +81,9 @@ bool CWaveformDlg::onInitDialog() {
 // after the first comma; without one (or with nothing after it) both are
 // emptied.
 void CWaveformDlg::OnKillFocusCombo(int row) {
+  const int edits = find(kCombos[row - 1])->personEdits;
+  if (edits == splitAt_[row - 1]) return;
+  splitAt_[row - 1] = edits;
   const std::string text = getText(kCombos[row - 1]);
   const size_t comma = text.find(',');
   std::string code = comma == std::string::npos ? text : text.substr(0, comma);

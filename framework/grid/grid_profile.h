@@ -377,8 +377,8 @@ struct GridState {
   int fieldsCleared = 0;
   // The record whose texts the entry fields show (shown by a click,
   // written from them, synchronised), 0 while they show none (cleared, or
-  // never filled since the start-up): a key typed into fields that show
-  // none and names a stored record shows that record. Column-records: only
+  // never filled since the start-up): a key typed that names a stored
+  // record shows that record, whatever the fields showed. Column-records: only
   // a record the fields show is rewritten from them as they are left.
   int shownRecord = 0;
   // What the last load could not show (records beyond the capacity).

@@ -111,3 +111,12 @@ base fixtures/full100/d
 base fixtures/over101/d
 { header "" "" ""; for i in $(seq 1 101); do block 1 "$((i * 10))" 10 10 ""; done; trailer "" "" "" "" "" ""; } \
   | put "fixtures/over101/d/$W/Dycon.tmp"
+
+# looked: penetrations stored in another form than the working-out writes
+# them ("45.0" for 45); OK keeps them, as they equal the lengths
+base fixtures/looked/d
+{ header 1.50 2.00 晴れ
+  block 3 0 0.0 "" 表土
+  block 5 45 45.0 11 ""
+  block 6 100 55.0 11 ""
+  trailer 1 1 深度-Ndグラフ 0 GR0101.TIF ""; } | put "fixtures/looked/d/$W/Dycon.tmp"

@@ -118,3 +118,12 @@ base fixtures/over83/d
 { header 1 20 1.5 "" "" "" "" "" ""
   for i in $(seq 1 83); do block "$(printf '%d.%02d' $((i / 10)) $(( (i % 10) * 10 )))" 1 "" "" "" ""; done
   trailer "" "" "" "" "" ""; } | put "fixtures/over83/d/$W/Mccpt.tmp"
+
+# looked: Qrd as stored, not as K x D would give it: 18.0 for 18, and a
+# typed 29.5 where K x D gives 30
+base fixtures/looked/d
+{ header 1 20 1.5 "" "" "" "" "" 晴
+  block 0.20 1 12 18.0 1.8 砂混り
+  block 0.40 2 20 29.5 3.0 ""
+  block 1.00 5 8 12 1.2 ""
+  trailer 1 1 コーン貫入抵抗の深さ分布図 0 GR0101.TIF ""; } | put "fixtures/looked/d/$W/Mccpt.tmp"

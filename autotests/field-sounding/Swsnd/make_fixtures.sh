@@ -157,3 +157,12 @@ base fixtures/over1352/d
 { header "" "" ""
   for i in $(seq 1 1352); do block 750 1 "$(printf '%d.%02d' $((i * 25 / 100)) $((i * 25 % 100)))" 25.0 "" ""; done
   trailer ""; } | put "fixtures/over1352/d/$W/Swsnd.tmp"
+
+# looked: L and Nsw stored in other forms than the working-out writes them
+# ("25" for 25.0, "48.0" for 48); OK keeps them, as they equal the depths
+base fixtures/looked/d
+{ header 人力 自動 晴
+  block 1000 0 0.25 25 0 ストン
+  block 750 12 0.50 25 48.0 ""
+  block 1000 30 0.75 25.00 120 ""
+  trailer ""; } | put "fixtures/looked/d/$W/Swsnd.tmp"

@@ -55,13 +55,21 @@ struct SheetPlaces {
 
 }  // namespace
 
-CDyconView::CDyconView() : grid_(*this, MeasurementGrid()) {
+CDyconView::CDyconView()
+    : grid_(*this, MeasurementGrid()),
+      penetrationInputs_({kLength}),
+      ndInputs_({kBlows, kLength, kPenetration}),
+      cellTyped_({grid_.profile().editorId}) {
   SetFormGrid(&grid_);
   grid_.hooks.afterCopy = [this](int row, int column) {
-    // A click shows the whole row (column 0); an edit of the length moves
-    // the penetration and Nd, an edit of the penetration Nd.
-    if (column != 0 && column != kLengthColumn && column != kPenetrationColumn) return;
-    if (column != kPenetrationColumn && on(kAutoPenetration)) {
+    // A click shows the whole row (column 0) and only looks: the row keeps
+    // its penetration and Nd. A length typed in its cell moves both, a
+    // penetration typed in its cell Nd.
+    penetrationInputs_.Followed(*this);
+    ndInputs_.Followed(*this);
+    const bool typed = cellTyped_.Recompute(*this) == ComputedCause::PersonChanged;
+    if ((column != kLengthColumn && column != kPenetrationColumn) || !typed) return;
+    if (column == kLengthColumn && on(kAutoPenetration)) {
       PutComputedField(grid_, row, kPenetrationColumn, ComputePenetration(grid_.Field(row, kLengthColumn)),
                        ComputedNotice::Silent);
     }
@@ -116,11 +124,15 @@ void CDyconView::OnClickedAutoCalc() {
   setText(kAutoCalcLabel, pen && nd ? "貫入量 Nd\n自動計算" : pen ? "貫入量自動計算" : nd ? "Nd自動計算" : "");
 }
 
+// The penetration and Nd follow the inputs a person changed; a focus pass
+// through a shown row's fields keeps the row's own.
 void CDyconView::OnKillFocusEntry(int controlId) {
-  if (controlId != kPenetration && on(kAutoPenetration)) {
+  if (controlId != kPenetration && on(kAutoPenetration) &&
+      penetrationInputs_.Recompute(*this) == ComputedCause::PersonChanged) {
     PutComputedText(*this, kPenetration, ComputePenetration(getText(kLength)));
   }
-  if (on(kAutoNd)) PutComputedText(*this, kNd, ComputeNd(getText(kBlows), number(getText(kPenetration))));
+  if (on(kAutoNd) && ndInputs_.Recompute(*this) == ComputedCause::PersonChanged)
+    PutComputedText(*this, kNd, ComputeNd(getText(kBlows), number(getText(kPenetration))));
   grid_.OnKillFocusField(controlId);
 }
 

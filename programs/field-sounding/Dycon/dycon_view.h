@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/graph/graph_section.h"
+#include "framework/grid/computed_text.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -48,6 +49,10 @@ private:
   bool on(int checkBox) const;
 
   CListGrid grid_;
+  // The penetration follows a person's change of the length, Nd of N, the
+  // length or the penetration; the cell editor typed into is a person's
+  // change of its cell.
+  ComputedInputs penetrationInputs_, ndInputs_, cellTyped_;
   GraphEntry graph_;
 };
 

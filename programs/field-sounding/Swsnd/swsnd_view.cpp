@@ -42,7 +42,12 @@ double number(const std::string& text) { return std::atof(text.c_str()); }
 
 }  // namespace
 
-CSwsndView::CSwsndView() : grid_(*this, MeasurementGrid()), graphs_({{kGraphScratchFile, {"グラフ DTD_version", "/試験情報", true, false}, {0, 2, ""}}}) {
+CSwsndView::CSwsndView()
+    : grid_(*this, MeasurementGrid()),
+      penetrationInputs_({kDepth}),
+      nswInputs_({kDepth, kHalfTurns}),
+      cellTyped_({grid_.profile().editorId}),
+      graphs_({{kGraphScratchFile, {"グラフ DTD_version", "/試験情報", true, false}, {0, 2, ""}}}) {
   SetFormGrid(&grid_);
   grid_.hooks.validate = [this](int count, int report) { return ValidateFields(count, report); };
   grid_.hooks.defaultCellText = [this](int row, int column) -> std::string {
@@ -53,8 +58,12 @@ CSwsndView::CSwsndView() : grid_(*this, MeasurementGrid()), graphs_({{kGraphScra
     return {};
   };
   grid_.hooks.afterCopy = [this](int row, int column) {
-    // A click shows the whole row (column 0); an edit of the depth moves L.
-    if (column != 0 && column != kDepthColumn) return;
+    // A click shows the whole row (column 0) and only looks: the row keeps
+    // its L and Nsw. A depth typed in its cell moves them.
+    penetrationInputs_.Followed(*this);
+    nswInputs_.Followed(*this);
+    const bool typed = cellTyped_.Recompute(*this) == ComputedCause::PersonChanged;
+    if (column != kDepthColumn || !typed) return;
     const std::string l = ComputePenetration(grid_.Field(row, kDepthColumn));
     PutComputedField(grid_, row, kPenetrationColumn, l, ComputedNotice::Silent);
     PutComputedField(grid_, row, kNswColumn, ComputeNsw(grid_.Field(row, kHalfTurnsColumn), l),
@@ -124,10 +133,16 @@ void CSwsndView::OnClickedAutoCalc() {
   setText(kAutoCalcLabel, on ? "Nsw 自動計算" : "");
 }
 
+// L and Nsw follow a depth or an Na a person changed; a focus pass through
+// a shown row's depth keeps the row's own.
 void CSwsndView::OnKillFocusDepth() {
-  const std::string l = ComputePenetration(getText(kDepth));
-  PutComputedText(*this, kPenetration, l);
-  PutComputedText(*this, kNsw, ComputeNsw(getText(kHalfTurns), l));
+  std::string l = getText(kPenetration);
+  if (penetrationInputs_.Recompute(*this) == ComputedCause::PersonChanged) {
+    l = ComputePenetration(getText(kDepth));
+    PutComputedText(*this, kPenetration, l);
+  }
+  if (nswInputs_.Recompute(*this) == ComputedCause::PersonChanged)
+    PutComputedText(*this, kNsw, ComputeNsw(getText(kHalfTurns), l));
   grid_.OnKillFocusField(kDepth);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/datasheet/scratch_section.h"
+#include "framework/grid/computed_text.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -47,6 +48,9 @@ private:
   void ReadSheet(const std::vector<std::string>& lines, GridRecords& records);
 
   CListGrid grid_;
+  // L follows a person's change of the depth, Nsw of the depth or Na; the
+  // cell editor typed into is a person's change of its cell.
+  ComputedInputs penetrationInputs_, nswInputs_, cellTyped_;
   SectionFiles graphs_;  // the graph section between start-up and OK
 };
 

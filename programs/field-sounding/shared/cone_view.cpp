@@ -103,25 +103,30 @@ CConeView::CConeView(const ConeProgram& program)
       measurement_(makeMeasurementTable(program)),
       trailer_(makeTrailerTable(program)),
       grid_(*this, profile_),
-      qrdInputs_({kFactorK, kReading}) {
+      qrdInputs_({kFactorK, kReading, kQrd}),
+      cellTyped_({profile_.editorId}) {
   SetFormGrid(&grid_);
   grid_.hooks.defaultCellText = [this](int row, int column) -> std::string {
     if (column != 1 || !IsCheckBoxOn(*this, kAutoStep) || row < 3) return {};
     return ExtrapolateNextValue(grid_.Field(row - 2, 1), grid_.Field(row - 1, 1), kNextDepthThreshold);
   };
+  // Qrd is worked out again only after a person changed K or D (or typed
+  // over the computed Qrd): a shown row, a focus pass and a cell left as
+  // it was keep the Qrd it holds.
   grid_.hooks.afterGetFieldTexts = [this] {
-    if (!autoCalc()) return;
+    if (!autoCalc() || qrdInputs_.Recompute(*this) != ComputedCause::PersonChanged) return;
     std::string& qrd = grid_.state().staged[4];
-    if (TakeComputedText(qrd, ComputeQrd(getText(kFactorK), grid_.state().staged[3]), qrdInputs_.Recompute(*this)))
-      setTextSilently(kQrd, qrd);
+    qrd = ComputeQrd(getText(kFactorK), grid_.state().staged[3]);
+    setTextSilently(kQrd, qrd);
   };
   grid_.hooks.afterCopy = [this](int row, int column) {
-    // A click shows the whole row (column 0) and only looks; an edit of D
-    // in its cell is a person's change.
-    if ((column != 0 && column != 3) || !autoCalc()) return;
+    // A click shows the whole row (column 0) and only looks; D typed in
+    // its cell is a person's change.
     qrdInputs_.Followed(*this);
-    PutComputedField(grid_, row, 4, ComputeQrd(getText(kFactorK), grid_.Field(row, 3)),
-                     column == 0 ? ComputedCause::Looking : ComputedCause::PersonChanged, ComputedNotice::Silent);
+    const bool typed = cellTyped_.Recompute(*this) == ComputedCause::PersonChanged;
+    if (column != 3 || !typed || !autoCalc()) return;
+    PutComputedField(grid_, row, 4, ComputeQrd(getText(kFactorK), grid_.Field(row, 3)), ComputedCause::PersonChanged,
+                     ComputedNotice::Silent);
   };
 }
 
@@ -236,8 +241,8 @@ void CConeView::OnLoadDataSheet() {
 void CConeView::OnClickedAutoCalc() { enable(kQrd, !autoCalc()); }
 
 void CConeView::OnKillFocusReading() {
-  if (autoCalc())
-    PutComputedText(*this, kQrd, ComputeQrd(getText(kFactorK), getText(kReading)), qrdInputs_.Recompute(*this));
+  if (autoCalc() && qrdInputs_.Recompute(*this) == ComputedCause::PersonChanged)
+    PutComputedText(*this, kQrd, ComputeQrd(getText(kFactorK), getText(kReading)), ComputedCause::PersonChanged);
   grid_.OnKillFocusField(kReading);
 }
 

@@ -103,8 +103,11 @@ private:
   GridProfile profile_;
   DataSheetTemplateTable header_, measurement_, trailer_;
   CListGrid grid_;
-  // K and D: Qrd follows a person's change of either.
+  // K, D and Qrd: Qrd is worked out again after a person changed K or D,
+  // or typed over it while it is computed; looking keeps the Qrd shown.
   ComputedInputs qrdInputs_;
+  // The cell editor: an edit of D that was typed is a person's change.
+  ComputedInputs cellTyped_;
   GraphEntry graph_;
 };
 

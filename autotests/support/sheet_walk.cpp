@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/text/text_helpers.h"
+#include "platform/text/cp932.h"
 #include "support/test_support.h"
 
 namespace testing_support {
@@ -59,6 +61,39 @@ SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::Pr
   for (const auto& m : drives->backend.messages) run.texts.push_back(m.text);
   run.sheet = readHostFile(drives->hostPath('C', sheetFile));
   return run;
+}
+
+std::vector<WholeFixture> largestWholeFixtures(const std::string& parent) {
+  std::vector<WholeFixture> fixtures;
+  const std::string marker = plat::encodeCp932("<試験情報>\r\n");
+  for (const vemtra::ProgramInfo& info : vemtra::allPrograms()) {
+    const vemtra::ProgramModule* module = vemtra::findModule(info.id);
+    if (!module) continue;
+    std::vector<std::pair<size_t, fs::path>> sized;
+    for (const fs::path& path : fixtureSheetsOf(info.id))
+      if (const std::string b = readHostFile(path.string()); b.starts_with(marker)) sized.emplace_back(b.size(), path);
+    std::sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [size, path] : sized) {
+      WholeFixture f{module, info, baseFolderFiles(path), readHostFile(path.string()), {}, {}};
+      f.whole = startOnSheetAndOk(*module, info, f.folder, f.bytes, parent);
+      // A fixture damaged, refused or told on purpose.
+      if (!f.whole.closed || !f.whole.texts.empty()) continue;
+      f.fresh = startOnSheetAndOk(*module, info, f.folder, "", parent);
+      fixtures.push_back(std::move(f));
+      break;
+    }
+  }
+  return fixtures;
+}
+
+std::set<std::string> valueLinesOf(const std::string& bytes) {
+  std::set<std::string> values;
+  for (const std::string& line : linesOf(bytes)) {
+    std::string text = plat::decodeCp932(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    if (text.find("</") != std::string::npos && !vemtra::TextBetween(text, ">", "<").empty()) values.insert(text);
+  }
+  return values;
 }
 
 }  // namespace testing_support

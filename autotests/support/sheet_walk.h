@@ -4,6 +4,7 @@
 // then the form's OK, and what it told and wrote.
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,5 +44,22 @@ using BeforeOk = std::function<void(vemtra::CDataSheetApp& app, plat::HeadlessBa
 SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
                            const BaseFolder& folder, const std::string& sheet, const std::string& parent = {},
                            const BeforeOk& before = {});
+
+// A program's largest fixture sheet that loads with no message and that OK
+// saves (below autotests/, its first line "<試験情報>"), with what OK writes on it and
+// on an empty sheet (what the program fills in itself); one a program.
+struct WholeFixture {
+  const vemtra::ProgramModule* module;
+  vemtra::ProgramInfo info;
+  BaseFolder folder;
+  std::string bytes;
+  SheetRun whole, fresh;
+};
+// The runs' drive maps below `parent`, as startOnSheetAndOk takes it.
+std::vector<WholeFixture> largestWholeFixtures(const std::string& parent = {});
+
+// The value lines of a sheet's bytes ("<a>1</a>", its value not empty),
+// decoded, without their line ends.
+std::set<std::string> valueLinesOf(const std::string& bytes);
 
 }  // namespace testing_support

@@ -12,28 +12,34 @@
 //
 // The lines before the sheet's first line "<試験情報>" are the launcher's
 // (the XML declaration and the root's opening tag, where it completed the
-// fragment): no reader takes them, and they are no damage.
+// fragment): no reader takes them, and they are no damage. Where that line
+// was lost, the launcher's lines are passed over all the same, so that the
+// readers take the sheet as they take one without them.
 //
 // The start-up notes the damage (sheet_recognition.h), and every reader
 // takes the mended lines (sheet_file_lines.h), so that what a form or a
 // dialog shows is what OK writes back, whole:
-// - a value line cut partway keeps its element with the value the readers
-//   show, on a line of its own: none, or the whole value where only its
-//   closing tag was cut ("<h>200.0" gives "<h></h>", "<h>2.0</h" gives
-//   "<h>2.0</h>", "<h>41<v>3</v>", its line end lost, gives "<h></h>" and
-//   "<v>3</v>"); a value of several lines is left as it is; a last line cut
-//   inside its opening tag, or one that is no element's, is left out; a
-//   last line "<h>" is a value line where h holds values elsewhere;
+// - a line that is not a whole line of the sheet (cut, or with its line
+//   end lost, or text of no element) is damage and is never taken as it
+//   stands (sheet_line_mend.h): a value line keeps its value only where its
+//   own closing tag had begun ("<h>2.0</h" gives "<h>2.0</h>"), else gets
+//   none ("<h>200.0" and "<h>2</s>" give "<h></h>"), on a line of its own;
+//   the line glued on after it is taken as a line ("<h>41<v>3</v>" gives
+//   "<h></h>" and "<v>3</v>"); a value of several lines is left as it is;
+//   a line cut inside a tag, and text of no element, are left out; a last
+//   line "<h>" is a value line where h holds values elsewhere;
+// - a sheet whose last line is "</試験情報>" was cut after its head: every
+//   sheet ends with the comment and the closing root tag after it;
 // - a block whose closing line is missing is closed before the first line
 //   of its own level that neither the layout of the sheet the program
 //   writes (sheet_layout.h) nor a whole block of its name in the sheet
 //   shows it holding (where neither knows the block, it is taken to hold
-//   no graph section), else where the sheet shows it ended: where it opens
-//   again, where a block around it closes, before the comment or the
-//   closing root tag (which every sheet ends with, no block open around
-//   them, but a comment the block's layout holds), or at the end. The head
-//   block "<試験情報>" holds every section: it closes only where the sheet
-//   shows it;
+//   no graph section, unless the sheet ends inside it), else where the
+//   sheet shows it ended: where it opens again, where a block around it
+//   closes, before the comment or the closing root tag (which every sheet
+//   ends with, no block open around them, but a comment the block's layout
+//   holds), or at the end. The head block "<試験情報>" holds every section:
+//   it closes only where the sheet shows it;
 // - a closing line of a block around an unclosed one, where the sheet
 //   closes that block again further on, stood for the inner block's: the
 //   inner block ends there and the lines after it stay in the outer one;

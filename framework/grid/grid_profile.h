@@ -172,7 +172,8 @@ struct GridProfile {
   int keyField2 = 2;         // second field of an IntegerPair key
   double keyTolerance = 0.000001;
   // KeyKind::Real: the search for a record of the same key passes over key
-  // cells that are not numbers instead of ending at the first of them.
+  // cells that are not numbers instead of ending at the first of them;
+  // KeyKind::Computed: over records without a key (hasKey).
   bool keySearchPassesNonNumbers = false;
   // UpdateSelectedFromFields: the tolerance within which the current
   // record's key still counts as the staged one (0: keyTolerance).

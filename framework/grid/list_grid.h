@@ -517,6 +517,12 @@ private:
   // The last click kept the entry (KeepEntryOnClick): the double-click that
   // follows it opens no cell either.
   bool clickKeptEntry_ = false;
+  // The editor opened with a proposed text on an empty cell of an unused
+  // record, not its key: the editor's personEdits then (-1: none such).
+  // Nothing typed, the proposal would make up a record: unless Enter takes
+  // it (takeProposal_), the cell stays empty.
+  int proposalEdits_ = -1;
+  bool takeProposal_ = false;
 };
 
 // CBN_SELCHANGE of a coded combo that moves the focus on to the next field.

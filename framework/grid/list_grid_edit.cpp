@@ -58,8 +58,8 @@ int CListGrid::BeginCellEdit(int row, int column) {
   if (listCol < 0 || listCol >= l.columnCount() || !ed) return done(begin_edit::TooNarrow);
 
   std::string text = l.cell(r, listCol);
-  if (text.empty() && (contains(profile_.defaultTextFields, field) || hasCellDefault(field)))
-    text = GetDefaultCellText(row, column);
+  const bool proposed = text.empty() && (contains(profile_.defaultTextFields, field) || hasCellDefault(field));
+  if (proposed) text = GetDefaultCellText(row, column);
 
   // The cell's bounds relative to the list, and the column's width.
   plat::Rect cell = l.cellRect(r, listCol);
@@ -81,6 +81,11 @@ int CListGrid::BeginCellEdit(int row, int column) {
   ed->rect = {x, y, x + w, y + cell.height()};
   window_.backend().setCursorPos(window_.clientToScreen({x + 1, y + 1}));
   window_.setTextSilently(profile_.editorId, text);
+  // A proposed key starts the next record (a next depth, a next sieve);
+  // any other proposal in an unused record waits for typing.
+  const bool keyCell = profile_.keyKind != KeyKind::None && field == profile_.keyField;
+  const bool unusedRecord = !IsRecordUsed(rowShape() ? row : column);
+  proposalEdits_ = proposed && !text.empty() && unusedRecord && !keyCell ? ed->personEdits : -1;
   if (hooks.editStarted) hooks.editStarted(row, column, text);
   state_.editorRect = ed->rect;
   ed->visible = true;
@@ -105,8 +110,12 @@ void CListGrid::CommitCellEdit() {
   ed->text.clear();
   ed->visible = false;
   changedControl(*ed);
+  // A proposal nobody typed into is looking, unless Enter took it: the
+  // empty cell stays empty and no record is made up.
+  const bool untypedProposal = proposalEdits_ >= 0 && ed->personEdits == proposalEdits_ && !takeProposal_;
+  proposalEdits_ = -1;
   int row = state_.currentRow, column = state_.currentColumn;
-  const bool inList = row >= 1 && row <= listRows() && column >= 1 && column <= listColumns();
+  const bool inList = !untypedProposal && row >= 1 && row <= listRows() && column >= 1 && column <= listColumns();
   // A key the entry field would refuse is told, and the cell keeps its text.
   if (inList && cellKeyAccepted(rowShape() ? column : row, text)) {
     if (rowShape()) SetField(row, column, text);

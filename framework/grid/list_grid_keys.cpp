@@ -59,7 +59,9 @@ bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
 
   int k = key.key;
   if (k != vk::Tab && k != vk::Return && k != vk::Escape && k != vk::Up && k != vk::Down) return false;
+  takeProposal_ = k == vk::Return;  // Enter takes a proposal as it stands
   CommitCellEdit();
+  takeProposal_ = false;
   state_.editClosed = 1;
   state_.mouseZone = zone::List;
   if (k == vk::Tab || k == vk::Escape) return false;

@@ -114,10 +114,16 @@ void CListGrid::SetStageLabels() {
 // The flow shown as its number and its power of ten: "1.5E-05" gives 1.5 in
 // the field and E-05 in the combo; only a capital "E" after the first
 // character splits, so "1.5e-05" stays whole and the combo keeps its text.
+// A flow with no power of ten ("12") puts the combo on its empty item, so
+// that the record, written again from the fields, stays as it is.
 void CListGrid::splitExponentField(int row, int column) {
   const int f = profile_.exponentField;
   if (column >= 1 && column <= profile_.fields && column != f) return;
   const std::string cell = Field(row, f);
+  if (!cell.empty() && cell.find_first_of("Ee") == std::string::npos) {
+    window_.setText(profile_.exponentComboId, "");
+    return;
+  }
   if (!isNumber(cell)) return;
   const size_t e = cell.find('E');
   if (e == std::string::npos || e == 0) return;
@@ -235,12 +241,16 @@ int CListGrid::findKeyRecord(int last) const {
   if (profile_.keyKind == KeyKind::None) return 0;
   for (int r = 1; r <= last; ++r) {
     // A real key's search ends at the first key cell that is not a number,
-    // a computed key's at the first record without a key.
+    // a computed key's at the first record without a key (unless it passes
+    // over them).
     if (profile_.keyKind == KeyKind::Real && !isNumber(Field(r, profile_.keyField))) {
       if (profile_.keySearchPassesNonNumbers) continue;
       return 0;
     }
-    if (profile_.keyKind == KeyKind::Computed && !keyCellIsNumber(r)) return 0;
+    if (profile_.keyKind == KeyKind::Computed && !keyCellIsNumber(r)) {
+      if (profile_.keySearchPassesNonNumbers) continue;
+      return 0;
+    }
     if (keyMatches(r)) return r;
   }
   return 0;

@@ -69,6 +69,19 @@ site fixtures/full/d
 base fixtures/full/d
 put_raw "fixtures/full/d/$W/Vav.ndx" 'Cgprm,1,1,0,0,$7,abc\r\n_\r\n'
 
+# ---- a plain flow after one with its power of ten: LEVEL is the third record's level ----
+plain_flow() {
+  header "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" ""
+  record 0 50.0 ""
+  record 30 45.0 2.5E-05
+  record 60 "$1" 12
+  graph_trailer "" "" "" "" "" ""
+}
+plain_flow 40.0 | put fixtures/plain_flow/d/$W/Cgprm.tmp
+site fixtures/plain_flow/d
+base fixtures/plain_flow/d
+plain_flow 39.5 | put expected/plain_flow.tmp
+
 # ---- a first start ------------------------------------------------------------------
 site fixtures/new/d
 base fixtures/new/d

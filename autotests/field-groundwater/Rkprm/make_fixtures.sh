@@ -113,6 +113,19 @@ base fixtures/full/d
 site fixtures/big/d
 base fixtures/big/d
 
+# ---- a plain flow after one with its power of ten: H3 is the second record's h3 -----------
+plain_flow() {
+  conditions "" "" "" "" "" "" "" "" "" "" "" "" "" ""
+  record 0.1 2.0 0.5 1.6 0 10 1 11 2 12 3 13 4 14 12 2.5E-05
+  record 0.2 2.0 "$1" 1.7 0 20 1 21 2 22 3 23 4 24 22 12
+  results "" "" "" "" "" "" "" SH01.TIF
+  trailer ""
+}
+plain_flow 0.5 | put fixtures/plain_flow/d/$W/Rkprm.tmp
+site fixtures/plain_flow/d
+base fixtures/plain_flow/d
+plain_flow 0.6 | put expected/plain_flow.tmp
+
 # ---- a first start ---------------------------------------------------------------------
 site fixtures/new/d
 base fixtures/new/d

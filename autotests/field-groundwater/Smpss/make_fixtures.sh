@@ -104,10 +104,15 @@ sheet() {
 }
 
 # ---- a full sheet ------------------------------------------------------------------------------
-sheet 2026-04-20 9.15 添付図に示す なし 畑地 傾斜 5度 1 手堀り 1 ステンレス 2 新たに作成 0.00 0.15 \
-  HS-1 "A&amp;B社" 1 ステンレス 2 0.00 0.30 0.30 HA-2 C社 2 鉄 3 0.10 0.50 0.40 \
-  暗褐 湿 無 無 礫 少量 "鉛、ヒ素" 屋内の暗所 ガラスビン 晴れ 砂 21.0 1 2 3 SJ05.TIF "表層 &lt;試料&gt;" \
-  | put fixtures/full/d/$W/Smpss.tmp
+# full_sheet HOLE: HOLE is the 手掘り_採取孔.
+full_sheet() {
+  sheet 2026-04-20 9.15 添付図に示す なし 畑地 傾斜 5度 1 手堀り 1 ステンレス 2 "$1" 0.00 0.15 \
+    HS-1 "A&amp;B社" 1 ステンレス 2 0.00 0.30 0.30 HA-2 C社 2 鉄 3 0.10 0.50 0.40 \
+    暗褐 湿 無 無 礫 少量 "鉛、ヒ素" 屋内の暗所 ガラスビン 晴れ 砂 21.0 1 2 3 SJ05.TIF "表層 &lt;試料&gt;"
+}
+full_sheet 新たに作成 | put fixtures/full/d/$W/Smpss.tmp
+# 採取孔 typed with a blank inside, kept whole.
+full_sheet "既存 試掘孔を利用" | put expected/hole_text.tmp
 site fixtures/full/d
 base fixtures/full/d
 put_raw "fixtures/full/d/$W/Vav.ndx" 'Smpss,1,1,0,0,$0,0,0\r\n_\r\n'
@@ -124,6 +129,8 @@ done | put fixtures/new/d/$B/Mst/C0.mst
   echo "<試験情報>"
   echo "<試料状態スケッチ></試料状態スケッチ>"
   echo "</試験情報>"
+  echo "<コメント></コメント>"
+  echo "</環境化学分析のためのサンプリングの記録_表層土データシート情報>"
 } | put fixtures/nosketch/d/$W/Smpss.tmp
 site fixtures/nosketch/d
 base fixtures/nosketch/d

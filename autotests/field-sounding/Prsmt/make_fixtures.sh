@@ -138,6 +138,26 @@ drive fixtures/vmhm/d
   trailer "" ""
 } | put fixtures/vmhm/d/$W/Prsmt.tmp
 
+# The device 9: readings in Hm whose first stage has ΔV but no ΔH, the
+# second stage without its 15-s reading (HM9 DEVICE); readings in Vm, the
+# second stage without its 15-s reading.
+hm9() {
+  header "$1"
+  stage 100 15 85 Hm 11.0 11.2 11.5 11.7 11.8 0.3 "" 150 "" "" ""
+  stage 200 30 170 Hm "" 12.5 13.1 13.6 13.9 0.6 "" 160 "" "" ""
+  trailer "" ""
+}
+drive fixtures/hm9/d
+hm9 9 | put fixtures/hm9/d/$W/Prsmt.tmp
+hm9 11 | put expected/hm9_device11.tmp
+drive fixtures/vm9/d
+{
+  header 9
+  stage 100 15 85 Vm 21.0 21.2 21.5 21.7 21.8 0.3 "" 150 "" "" ""
+  stage 200 30 170 Vm "" 22.5 23.1 23.6 23.9 0.6 "" 160 "" "" ""
+  trailer "" ""
+} | put fixtures/vm9/d/$W/Prsmt.tmp
+
 # 130 stages: all load and are all written.
 drive fixtures/many/d
 {

@@ -50,5 +50,11 @@ TEST(Prsmt, DeviceRules) {
   EXPECT_TRUE(StageReadsVm(2, ""));
   EXPECT_TRUE(StageReadsVm(9, "1.5"));
   EXPECT_FALSE(StageReadsVm(9, ""));
+  // The device 9: a stage whose readings stand in Vm alone reads from Vm,
+  // its 15-s reading empty or not.
+  EXPECT_TRUE(StageReadsVm(9, "", true, false));
+  EXPECT_FALSE(StageReadsVm(9, "", true, true));
+  EXPECT_FALSE(StageReadsVm(9, "", false, true));
+  EXPECT_FALSE(StageReadsVm(12, "", true, false));
   EXPECT_FALSE(StageReadsVm(12, "1.5"));
 }

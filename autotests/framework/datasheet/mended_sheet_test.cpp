@@ -112,9 +112,9 @@ TEST(MendedSheet, ReadersTakeTheSheetWholeAndTheDamageIsTold) {
       {"block closed around", Bytes(Without(9)), kSheet, SheetDamage::BlockReopened},
       {"block closed around, none whole",
        Bytes({"<試験情報>", "<s>", "<k>A</k>", "<t>", "<u>1</u>", "</t>", "<グラフ>", "<n>1</n>", "</グラフ>",
-              "</試験情報>"}),
+              "</試験情報>", "<コメント></コメント>"}),
        {"<試験情報>", "<s>", "<k>A</k>", "<t>", "<u>1</u>", "</t>", "</s>", "<グラフ>", "<n>1</n>", "</グラフ>",
-        "</試験情報>"},
+        "</試験情報>", "<コメント></コメント>"},
        SheetDamage::BlockReopened},
       // An opening line written twice: one block.
       {"opening line twice", Bytes(Inserted(2, "<s>")), kSheet, SheetDamage::BlockReopened},

@@ -47,6 +47,25 @@ TEST_F(GridKeysByFunctionTest, AComputedKeyFindsItsRecordAndStopsAtOneWithout) {
   EXPECT_EQ(h.cell(1, 3), "over row 1");
 }
 
+TEST_F(GridKeysByFunctionTest, AComputedKeySearchMayPassOverRecordsWithout) {
+  GridProfile p = summedKey();
+  p.keySearchPassesNonNumbers = true;
+  GridHolder h(p);
+  h.open({{"1", "2", "x"}, {"", "9", "gap"}, {"4", "0", "y"}});
+  h.grid.state().currentRow = 0;
+  // Row 3's key below the keyless row 2 is found by the add and by 上書き.
+  backend.answers.push_back(plat::IDYES);
+  h.fill({"3", "1", "same key as row 3"});
+  h.click(kAdd);
+  EXPECT_EQ(takeMessages(), (std::vector<int>{4002}));
+  EXPECT_EQ(h.cell(4, 3), "");
+  h.fill({"3", "1", "over row 3"});
+  h.click(kOverwrite);
+  EXPECT_EQ(takeMessages(), (std::vector<int>{}));
+  EXPECT_EQ(h.cell(3, 3), "over row 3");
+  EXPECT_EQ(h.cell(2, 3), "gap");
+}
+
 TEST_F(GridKeysByFunctionTest, TheFieldSyncHasItsOwnTolerance) {
   GridProfile p = summedKey();
   p.keyKind = KeyKind::Real;

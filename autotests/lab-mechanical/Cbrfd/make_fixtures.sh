@@ -48,14 +48,17 @@ head_table() {
 }
 steps=(0 0.5 1.0 1.5 2.0 2.5 3.0 4.0 5.0 7.5 10.0 12.5 15.0)
 means=(0 0.5 1 1.5 2 2.5 3 4 5 7.5 10 12.5)  # "%g" of the steps
-# point NAME FACTOR [ROWS]: a measuring point with twelve rows (or ROWS)
+# point NAME FACTOR [ROWS [ROW READ2]]: a measuring point with twelve rows
+# (or ROWS); row ROW (from 0) with READ2 in place of its "<読み2>" line
+# ("-": none)
 point() {
   echo "<測定>"
   echo "<測点No>$1</測点No>"
   for i in $(seq 0 $((${3:-12} - 1))); do
     echo "<貫入試験>"
     echo "<読み1>${steps[$i]}</読み1>"
-    echo "<読み2>${steps[$i]}</読み2>"
+    if [ "$i" != "${4-}" ]; then echo "<読み2>${steps[$i]}</読み2>"
+    elif [ "$5" != - ]; then echo "$5"; fi
     echo "<貫入量読みの平均値>${steps[$i]}</貫入量読みの平均値>"
     echo "<荷重計の読み>$((i * $2))</荷重計の読み>"
     echo "<貫入試験_荷重強さ>0.$((i * $2))</貫入試験_荷重強さ>"
@@ -111,6 +114,15 @@ point No.1 3 | put expected/full_p1.tmp
   head_table; point No.1 3 13; point No.2 4; results; graph 1 1; graph 1 2; tail_table
 } | put fixtures/thirteen_rows/d/$W/Cbrfd.tmp
 site fixtures/thirteen_rows/d
+
+# ---- a penetration row of point No.1 without its "<読み2>" ---------------------------
+{
+  head_table; point No.1 3 12 2 -; point No.2 4; results; graph 1 1; graph 1 2; tail_table
+} | put fixtures/no_read2/d/$W/Cbrfd.tmp
+site fixtures/no_read2/d
+{
+  head_table; point No.1 3 12 2 "<読み2></読み2>"; point No.2 4; results; graph 1 1; graph 1 2; tail_table
+} | put expected/no_read2.tmp
 
 # ---- three points: the third is dropped --------------------------------------------
 {

@@ -67,10 +67,21 @@ THREE_WATERS[at:at] = ["<含水比>", "<容器No>C-3</容器No>", "<ma>52.00</ma
                        "<w>27.0</w>", "</含水比>"]
 put(work("three_waters", ED) + "/VeskSiti.tmp", SITE)
 put(work("three_waters", ED) + "/Wtden.tmp", THREE_WATERS)
+# A caliper specimen before a paraffin one, the first one's "</供試体>"
+# lost: the whole specimen holds no caliper block, the program's layout
+# shows that a specimen may; OK writes the sheet as it was.
+LOST_CLOSE = list(FULL)
+LOST_CLOSE.remove("</供試体>")
+put(work("lost_close", ED) + "/VeskSiti.tmp", SITE)
+put(work("lost_close", ED) + "/Wtden.tmp", LOST_CLOSE)
 put(work("eleven", ED) + "/Wtden.tmp", sheet([specimen([str(k)]) for k in range(1, 12)]))
 put(work("settings", ED) + "/Vav.ndx", ["Wtden,1,1,0,0,$1,_,_", "_"])
 blocked(ED, "Wtden")
 put("expected/full.tmp", FULL)
+# The full sheet after "←" copied specimen 1's computed V and mean w into it.
+COPIED = CALIPER[:12] + ["197.136"] + CALIPER[13:30] + ["27"] + CALIPER[31:]
+put("expected/copied.tmp", sheet([specimen(COPIED), specimen(PARAFFIN)],
+                                 ("2.68", "27.0", "1.912", "1.505", "0.776", "94.1"), "湿潤 <密度> & 試験"))
 put("expected/ten.tmp", sheet([specimen([str(k)]) for k in range(1, 11)]))
 # Typed: paraffin only; upper diameter and m1 (caliper only); neither
 # (an empty caliper block).

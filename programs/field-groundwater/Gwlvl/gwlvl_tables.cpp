@@ -74,10 +74,12 @@ const GridProfile& MeasurementGrid() {
     p.fields = kColumns;
     p.columns = groundwater::GridColumnsOf(MeasurementLines());
     // Readings are keyed by their date-time; a row whose date and time both
-    // do not start like a number ends a search.
+    // do not start like a number has none, and the search for a stored
+    // date-time passes over it to the rows below.
     p.keyKind = KeyKind::Computed;
     p.keyOf = [](const GridRecordTexts& r) { return static_cast<double>(ReadingKey(r[1], r[2])); };
     p.hasKey = [](const GridRecordTexts& r) { return StartsLikeNumber(r[1]) || StartsLikeNumber(r[2]); };
+    p.keySearchPassesNonNumbers = true;
     p.keyLabel = kRecordKeyLabel;
     p.addButton = kAdd;
     p.overwriteButton = kOverwrite;

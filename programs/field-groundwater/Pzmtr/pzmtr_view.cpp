@@ -183,7 +183,10 @@ void CPzmtrView::OnKillFocusTime() {
 }
 
 void CPzmtrView::OnKillFocusElapsed() {
-  if (StartTimePasses() && clockAuto_ == 1) ComputeReadingClockTime();
+  // The current row's own elapsed time left as it was shown keeps the
+  // row's clock time: the focus passing through changes nothing.
+  const bool shownAsStored = RowIsCurrent() && getText(kElapsed) == grid_.Field(grid_.state().currentRow, 3);
+  if (!shownAsStored && StartTimePasses() && clockAuto_ == 1) ComputeReadingClockTime();
   if (RowIsCurrent()) grid_.UpdateSelectedFromFields();
 }
 
@@ -197,13 +200,14 @@ void CPzmtrView::OnKillFocusReading() {
 
 // After a row was shown in the fields: the clock time of its elapsed time
 // and its Pw, as the options say, into the fields and the row. A click
-// only looks (a Pw that cannot be worked out stays); D edited in its cell
-// is a person's change.
+// only looks: the row keeps its stored clock time (the working-out follows
+// an elapsed time edited in its cell) and a Pw that cannot be worked out
+// stays; D edited in its cell is a person's change.
 void CPzmtrView::ApplyColumnRules(int row, int column) {
   clockAuto_ = IsButtonChecked(*this, kClockAuto);
   pwAuto_ = IsButtonChecked(*this, kPwAuto);
   const bool every = column < 1 || column > kColumns;
-  if ((every || column == 3) && clockAuto_ == 1) {
+  if (column == 3 && clockAuto_ == 1) {
     if (StartTimePasses()) ComputeReadingClockTime();
     grid_.SetField(row, 1, getText(kDate));
     grid_.SetField(row, 2, getText(kTime));

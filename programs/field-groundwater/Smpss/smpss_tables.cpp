@@ -176,7 +176,7 @@ SamplingRecordSpec Spec() {
       {1071, {"1  常温", "2  冷蔵", "3  冷凍", ""}},
       {1072, {"1  乗用車", "2  トラック便(借上)", "3  トラック便(混載)  ", "4  航空便", "5  船便", "6  人", ""}},
   };
-  s.codedCombos = {1052, 1053, 1054, 1055, 1057, 1058, 1060, 1061, 1070, 1071, 1072};
+  s.codedCombos = {1052, 1053, 1054, 1057, 1058, 1060, 1061, 1070, 1071, 1072};  // 1055: a plain combo
   s.appendedControls = {kComment};
   s.sketch = {kSketchButton, kSerial, kSketch};
   s.sketchWhenEmpty = "SJ01.TIF";

@@ -59,9 +59,9 @@ const DeviceRule& DeviceRuleOf(int code) {
   return other;
 }
 
-bool StageReadsVm(int loadedDeviceCode, const std::string& vm15) {
+bool StageReadsVm(int loadedDeviceCode, const std::string& vm15, bool vmHeld, bool hmHeld) {
   if (loadedDeviceCode == 2) return true;
-  if (loadedDeviceCode == 9) return isNumber(vm15);
+  if (loadedDeviceCode == 9) return isNumber(vm15) || (vmHeld && !hmHeld);
   return false;
 }
 

@@ -40,7 +40,9 @@ const DeviceRule& DeviceRuleOf(int code);
 const std::vector<int>& DerivedValueFields();
 
 // The reading column of a stage read from a sheet, by the sheet's device
-// code: 2 Vm; 9 Vm when the 15-s Vm value is a number; others Hm.
-bool StageReadsVm(int loadedDeviceCode, const std::string& vm15);
+// code: 2 Vm; 9 Vm when the 15-s Vm value is a number, or when only Vm
+// values hold text (vmHeld, hmHeld: any reading of the stage in each), so
+// that a stage written in Vm reads back from Vm; others Hm.
+bool StageReadsVm(int loadedDeviceCode, const std::string& vm15, bool vmHeld = false, bool hmHeld = false);
 
 }  // namespace vemtra::prsmt

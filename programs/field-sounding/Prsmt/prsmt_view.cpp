@@ -138,6 +138,7 @@ void CPrsmtView::ApplyDeviceCode(int code) {
 
 void CPrsmtView::OnKillFocusDevice() {
   const int code = KeepComboCodeNumber(*this, kDevice);
+  deviceCode_ = code;
   // The code 9 keeps the reading column it finds (a sheet's, as read).
   const bool vm = readsVm_;
   ApplyDeviceCode(0);
@@ -290,10 +291,20 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   auto endStage = [&] {
     if (values >= 1 && isNumber(stage[kPmColumn])) {
       std::vector<std::string> row = stage;
-      readsVm_ = StageReadsVm(loadedDeviceCode_, slots[0].vm);
-      for (int s = 0; s < 5; ++s) row[kFirstReadingColumn + s] = readsVm_ ? slots[s].vm : slots[s].hm;
+      bool vmHeld = false, hmHeld = false;
+      for (const Slot& s : slots) {
+        vmHeld = vmHeld || !s.vm.empty();
+        hmHeld = hmHeld || !s.hm.empty();
+      }
+      const bool vm = StageReadsVm(loadedDeviceCode_, slots[0].vm, vmHeld, hmHeld);
+      for (int s = 0; s < 5; ++s) row[kFirstReadingColumn + s] = vm ? slots[s].vm : slots[s].hm;
       if (std::fabs(std::atof(row[kPmColumn].c_str())) < 0.00001 && isNumber(slots[5].seconds))
-        row[kReading0Column] = readsVm_ ? slots[5].vm : slots[5].hm;
+        row[kReading0Column] = vm ? slots[5].vm : slots[5].hm;
+      // The sheet's reading column is its first stage's.
+      if (records.empty()) {
+        readsVm_ = vm;
+        readColumnFromSheet_ = true;
+      }
       records.push_back(row);
     }
     stage.assign(kColumns + 1, std::string());
@@ -321,6 +332,7 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
 
 void CPrsmtView::OnLoadDataSheet() {
   loadedDeviceCode_ = 1;
+  readColumnFromSheet_ = false;
   GridRecords records;
   if (const auto lines = ReadSheetLines(CurrentRun().g_strDataSheetPath); lines && !lines->empty()) {
     if (!ImportExportFile(*lines, records)) ReadSheet(*lines, records);
@@ -381,9 +393,12 @@ bool CPrsmtView::WriteDataSheet() {
     writer.AddTemplates(table, at.stageOpen, at.stageOpen, controls);
     writer.AddTemplates(table, at.stageClose, at.stageClose, controls);
   } else {
-    // A sheet of the device 9 whose first stage has ΔV but no ΔH is of volumes.
+    // With the device 9, stages typed without a sheet's reading column are
+    // of volumes when the first has ΔV but no ΔH; read stages keep theirs.
+    // Any other device writes its own column (ApplyDeviceCode).
     const Reading& first = rows.front();
-    if (loadedDeviceCode_ == 9 && isNumber(first[kDeltaVColumn - 1]) && !isNumber(first[kDeltaHColumn - 1]))
+    if (deviceCode_ == 9 && !readColumnFromSheet_ && isNumber(first[kDeltaVColumn - 1]) &&
+        !isNumber(first[kDeltaHColumn - 1]))
       readsVm_ = true;
   }
   const bool vm = readsVm_;

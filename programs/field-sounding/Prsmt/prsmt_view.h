@@ -57,6 +57,11 @@ private:
   int creepMode_ = 0;
   bool readsVm_ = false;
   int loadedDeviceCode_ = 1;
+  // The device code of 1020 as last applied.
+  int deviceCode_ = 1;
+  // The reading column was that of the sheet's first stage as read: OK
+  // writes the readings where they were read while the device is 9.
+  bool readColumnFromSheet_ = false;
 };
 
 }  // namespace vemtra

@@ -1,5 +1,6 @@
 // Ptcon: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/field-sounding/Ptcon/ptcon_tables.h"
 #include "programs/field-sounding/shared/cone_view.h"
 
@@ -16,3 +17,8 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Ptcon, kProgramFacts, vemtra::ptcon::Strings(),
                         [] { return std::make_unique<vemtra::CConeView>(vemtra::ptcon::Program()); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Ptcon, [] {
+  return vemtra::cone::SheetLayoutLines(vemtra::ptcon::Program());
+});

@@ -1,5 +1,7 @@
 // Vnshr: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
+#include "programs/field-sounding/Vnshr/vane_measurement_dlg.h"
 #include "programs/field-sounding/Vnshr/vnshr_tables.h"
 #include "programs/field-sounding/Vnshr/vnshr_view.h"
 
@@ -16,3 +18,10 @@ static const vemtra::ProgramInfo kProgramFacts = {
 
 VEMTRA_REGISTER_PROGRAM(Vnshr, kProgramFacts, vemtra::vnshr::Strings(),
                         [] { return std::make_unique<vemtra::CVnshrView>(); });
+
+// The sheet the program writes, one record of each group: the header, a
+// measurement section (written by its dialog), the results and trailer.
+VEMTRA_REGISTER_SHEET_LAYOUT(Vnshr, [] {
+  using namespace vemtra::vnshr;
+  return vemtra::LayoutLines({&HeaderTable(), &vemtra::CVaneMeasurementDlg::SectionTable(), &ResultsTable()});
+});

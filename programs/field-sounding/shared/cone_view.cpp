@@ -5,6 +5,7 @@
 
 #include "framework/app/program_table.h"
 #include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
@@ -81,6 +82,12 @@ const ComboLists& WordLists() {
 }
 
 }  // namespace
+
+std::vector<std::string> cone::SheetLayoutLines(const ConeProgram& program) {
+  const DataSheetTemplateTable header = makeHeaderTable(program), measurement = makeMeasurementTable(program),
+                               trailer = makeTrailerTable(program);
+  return LayoutLines({&header, &measurement, &trailer});
+}
 
 std::string cone::ComputeQrd(const std::string& k, const std::string& d) {
   if (!StartsLikeNumber(k) || !StartsLikeNumber(d)) return {};

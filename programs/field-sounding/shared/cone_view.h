@@ -61,6 +61,9 @@ constexpr int kColumns = 6;
 
 // "%g" of K x D when both texts start like numbers; else "".
 std::string ComputeQrd(const std::string& k, const std::string& d);
+// The lines of the sheet the view writes with one measurement: its
+// header, measurement and trailer tables (the program's layout).
+std::vector<std::string> SheetLayoutLines(const ConeProgram& program);
 // 4002 of both cone programs.
 inline constexpr const char* kDuplicateText =
     "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）";

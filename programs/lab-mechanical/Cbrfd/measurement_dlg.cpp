@@ -102,24 +102,27 @@ void CMeasurementDlg::create() {
 
 // ---- opening ---------------------------------------------------------------------
 
-// "<測定>" fills the point's boxes; each "<貫入試験>" is the next row, its
-// values (whichever template they match) filling the row's columns in turn.
-// "<貫入量2.5mmにおけるCBR>" ends the rows; met again after the results began,
-// it is passed over and the search starts again from the top.
+// "<測定>" fills the point's boxes; each "<貫入試験>" is the next row, each
+// of its values going into the column of its element (a row that lacks one
+// leaves that cell empty). "<貫入量2.5mmにおけるCBR>" ends the rows; met
+// again after the results began, it is passed over and the search starts
+// again from the top.
 void CMeasurementDlg::ReadSection(const std::string& path) {
   const DataSheetTemplateTable& t = SectionTable();
   const EditMatrix& table = Table();
+  const int firstRowField = t.fieldIndex(BlockSpan(t, kRowBlock).first + 1);
   int row = 0;
-  int column = 0;
   ElementNameReader reader;
   const int point = reader.AddState(t, ControlSink(*this, t));
-  const int rows = reader.AddState(t, [&](int, const std::string& value, bool) {
-    if (row >= 1 && row <= table.rows() && column < table.columns()) setText(table.id(row, ++column), value);
+  const int rows = reader.AddState(t, [&](int k, const std::string& value, bool) {
+    const int column = k - firstRowField + 1;
+    if (row >= 1 && row <= table.rows() && column >= 1 && column <= table.columns())
+      setText(table.id(row, column), value);
   });
   reader.SetState(point, 0, Recognition::NotCounted);
   reader.AddSectionLine("測定", point);
   reader.AddSectionLine("貫入試験", rows);
-  reader.AddLineAction("貫入試験", [&] { ++row, column = 0; });
+  reader.AddLineAction("貫入試験", [&] { ++row; });
   reader.AddLineAction("貫入量2.5mmにおけるCBR", [&] {
     if (reader.matchPosition() < TemplateNamed(t, "貫入量2.5mmにおけるCBR")) {
       reader.SetState(point, reader.matchPosition());

@@ -1,5 +1,6 @@
 // Lbprm: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-mechanical/Lbprm/lbprm_view.h"
 
 static const vemtra::ProgramInfo kProgramFacts = {
@@ -13,3 +14,6 @@ static const vemtra::ProgramInfo kProgramFacts = {
 };
 
 VEMTRA_REGISTER_PROGRAM(Lbprm, kProgramFacts, vemtra::lbprm::Strings(), [] { return vemtra::lbprm::NewView(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Lbprm, [] { return vemtra::LayoutLines({&vemtra::lbprm::SheetTemplates()}); });

@@ -403,4 +403,6 @@ const plat::StringTable& Strings() {
 
 std::unique_ptr<CDataSheetView> NewView() { return std::make_unique<CLbprmView>(); }
 
+const DataSheetTemplateTable& SheetTemplates() { return SheetTable().table; }
+
 }  // namespace vemtra::lbprm

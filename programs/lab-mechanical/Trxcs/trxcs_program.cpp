@@ -1,5 +1,6 @@
 // Trxcs: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-mechanical/Trxcs/trxcs_view.h"
 
 static const vemtra::ProgramInfo kProgramFacts = {
@@ -12,3 +13,6 @@ static const vemtra::ProgramInfo kProgramFacts = {
 };
 
 VEMTRA_REGISTER_PROGRAM(Trxcs, kProgramFacts, vemtra::trxcs::Strings(), [] { return vemtra::trxcs::NewView(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Trxcs, [] { return vemtra::LayoutLines({&vemtra::trxcs::SheetTemplates()}); });

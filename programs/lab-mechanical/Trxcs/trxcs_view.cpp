@@ -365,4 +365,6 @@ const plat::StringTable& Strings() {
 
 std::unique_ptr<CDataSheetView> NewView() { return std::make_unique<CTrxcsView>(); }
 
+const DataSheetTemplateTable& SheetTemplates() { return SheetTable().table; }
+
 }  // namespace vemtra::trxcs

@@ -1,5 +1,6 @@
 // Shrnk: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-physical/Shrnk/shrnk_view.h"
 
 static const vemtra::ProgramInfo kProgramFacts = {
@@ -12,3 +13,6 @@ static const vemtra::ProgramInfo kProgramFacts = {
 };
 
 VEMTRA_REGISTER_PROGRAM(Shrnk, kProgramFacts, vemtra::shrnk::Strings(), [] { return vemtra::shrnk::NewView(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Shrnk, [] { return vemtra::LayoutLines({&vemtra::shrnk::SheetTemplates()}); });

@@ -273,4 +273,6 @@ const plat::StringTable& Strings() {
 
 std::unique_ptr<CDataSheetView> NewView() { return std::make_unique<CShrnkView>(); }
 
+const DataSheetTemplateTable& SheetTemplates() { return SheetTable(); }
+
 }  // namespace vemtra::shrnk

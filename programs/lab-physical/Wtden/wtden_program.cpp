@@ -1,5 +1,6 @@
 // Wtden: the program's facts and its registration.
 #include "framework/app/program_registry.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "programs/lab-physical/Wtden/wtden_view.h"
 
 static const vemtra::ProgramInfo kProgramFacts = {
@@ -14,3 +15,6 @@ static const vemtra::ProgramInfo kProgramFacts = {
 };
 
 VEMTRA_REGISTER_PROGRAM(Wtden, kProgramFacts, vemtra::wtden::Strings(), [] { return vemtra::wtden::NewView(); });
+
+// The sheet the program writes, one record of each group.
+VEMTRA_REGISTER_SHEET_LAYOUT(Wtden, [] { return vemtra::LayoutLines({&vemtra::wtden::SheetTemplates()}); });

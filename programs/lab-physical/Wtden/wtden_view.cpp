@@ -318,8 +318,8 @@ public:
       bind(id, plat::Notify::SetFocus, [this] { ComputeCaliperVolume(); });
     for (int id : {kMeanW, kComputedMeanW})
       bind(id, plat::Notify::SetFocus, [this] { ComputeMeanWaterContent(); });
-    bind(kCopyVolume, plat::Notify::Click, [this] { setText(kCaliperVolume, getText(kComputedVolume)); });
-    bind(kCopyMeanW, plat::Notify::Click, [this] { setText(kMeanW, getText(kComputedMeanW)); });
+    bind(kCopyVolume, plat::Notify::Click, [this] { OnButtonCopy(kComputedVolume, kCaliperVolume); });
+    bind(kCopyMeanW, plat::Notify::Click, [this] { OnButtonCopy(kComputedMeanW, kMeanW); });
     bind(kMeansButton, plat::Notify::Click, [this] { OnButtonMeans(); });
     for (int k = 0; k < 5; ++k)
       bind(kCopyMeans[k], plat::Notify::Click, [this, k] { setText(kWrittenMeans[k], getText(kMeans[k])); });
@@ -345,6 +345,13 @@ public:
     char out[64];
     std::snprintf(out, sizeof out, "%g", std::atof(h.c_str()) * 3.14159 * dv * dv * 0.25);
     setText(kComputedVolume, out);
+  }
+
+  // "←": the computed value into its entry, whereupon the specimen shown
+  // takes the entries, as on leaving the field.
+  void OnButtonCopy(int computed, int target) {
+    setText(target, getText(computed));
+    grid_.OnKillFocusField(target);
   }
 
   // The mean of the two water contents that are numbers.
@@ -438,5 +445,7 @@ const plat::StringTable& Strings() {
 }
 
 std::unique_ptr<CDataSheetView> NewView() { return std::make_unique<CWtdenView>(); }
+
+const DataSheetTemplateTable& SheetTemplates() { return SheetTable(); }
 
 }  // namespace vemtra::wtden

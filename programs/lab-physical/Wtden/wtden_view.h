@@ -2,6 +2,7 @@
 // Wtden's form view (CWtdenView, in wtden_view.cpp) and its string table.
 #include <memory>
 
+#include "framework/datasheet/template_table.h"
 #include "framework/view/data_sheet_view.h"
 #include "platform/ui/resource.h"
 
@@ -9,5 +10,8 @@ namespace vemtra::wtden {
 
 std::unique_ptr<CDataSheetView> NewView();
 const plat::StringTable& Strings();
+// The sheet's templates, one record of each group, as the writer writes
+// them (the program's layout).
+const DataSheetTemplateTable& SheetTemplates();
 
 }  // namespace vemtra::wtden

@@ -1,0 +1,137 @@
+// A line that is not a whole line of the sheet (cut inside, its line end
+// lost so that the next line goes on on it, text of no element) is damage,
+// and the readers never take it as it stands: a value is kept only where
+// its own closing tag had begun, the line glued on after it is taken as a
+// line of its own, and what is no line of the sheet is left out. The
+// launcher's lines in front of a sheet that lost its first line give
+// nothing, and a sheet cut right after its head is told.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/datasheet/sheet_structure.h"
+#include "platform/text/cp932.h"
+#include "support/small_sheet.h"
+
+using namespace vemtra;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Lines& kSheet = testing_support::kSmallSheet;
+
+std::string Bytes(const Lines& lines, size_t cut = 0) { return testing_support::SheetBytes(lines, "\r\n", cut); }
+
+// The sheet with lines [from, to) replaced by `with`.
+Lines Spliced(size_t from, size_t to, const Lines& with) {
+  Lines lines(kSheet.begin(), kSheet.begin() + static_cast<std::ptrdiff_t>(from));
+  lines.insert(lines.end(), with.begin(), with.end());
+  lines.insert(lines.end(), kSheet.begin() + static_cast<std::ptrdiff_t>(to), kSheet.end());
+  return lines;
+}
+
+Lines First(size_t count) { return Lines(kSheet.begin(), kSheet.begin() + static_cast<std::ptrdiff_t>(count)); }
+
+Lines Mended(const SheetStructure& sheet) {
+  Lines lines;
+  for (const std::string_view line : sheet.lines) {
+    EXPECT_TRUE(line.ends_with("\r\n")) << plat::decodeCp932(line);
+    lines.push_back(plat::decodeCp932(line.substr(0, line.size() - 2)));
+  }
+  return lines;
+}
+
+constexpr auto kCut = SheetDamage::CutShort;
+
+TEST(BrokenLine, IsToldAndNeverTakenAsItStands) {
+  // Lines 3 and 4 of the sheet are "<k>A</k>" and "<v>1</v>", 8 and 9
+  // "<v>あい</v>" and "</s>".
+  struct Case {
+    const char* name;
+    Lines damaged;
+    Lines mended;
+    std::optional<SheetDamage> damage = kCut;
+    size_t cut = 0;  // bytes cut off the end
+  } cases[] = {
+      // A value cut and glued to the next line: nothing shows where it
+      // ended, so it is written empty; the next line is taken whole.
+      {"value glued to a closing line", Spliced(8, 10, {"<v>あ</s>"}), Spliced(8, 9, {"<v></v>"})},
+      {"value glued to a value line", Spliced(3, 5, {"<k><v>1</v>"}), Spliced(3, 4, {"<k></k>"})},
+      {"value glued to an opening line", Spliced(1, 3, {"<h>上<s>"}), Spliced(1, 2, {"<h></h>"})},
+      // The line end lost inside the closing tag: the value ends where its
+      // closing tag began (a value holds no "<"), and is kept.
+      {"closing tag lost its name", Spliced(3, 5, {"<k>A</<v>1</v>"}), kSheet},
+      {"closing tag lost its >", Spliced(3, 5, {"<k>A</k<v>1</v>"}), kSheet},
+      {"closing tag kept its < alone", Spliced(3, 5, {"<k>A<<v>1</v>"}), kSheet},
+      {"closing tag lost its >, before a closing line", Spliced(8, 10, {"<v>あい</v</s>"}), kSheet},
+      // A closing tag cut with its line end kept: the same (as the sheet's
+      // last line "<h>2.0</h" gives "<h>2.0</h>").
+      {"closing tag cut, line end kept", Spliced(8, 9, {"<v>あい</v"}), kSheet},
+      {"closing tag cut to its <, line end kept", Spliced(3, 4, {"<k>A<"}), kSheet},
+      // A whole line, and the line after it on the same line.
+      {"line end lost after a value line", Spliced(3, 5, {"<k>A</k><v>1</v>"}), kSheet},
+      {"line end lost before a closing line", Spliced(4, 6, {"<v>1</v></s>"}), kSheet},
+      {"line end lost after a closing line", Spliced(5, 7, {"</s><s>"}), kSheet},
+      {"line end lost after an opening line", Spliced(2, 4, {"<s><k>A</k>"}), kSheet},
+      // Cut inside its opening tag and glued: nothing names its element.
+      {"cut inside the tag and glued", Spliced(4, 6, {"<v</s>"}), Spliced(4, 5, {})},
+      // A closing line cut: left out, and the block closed where the sheet
+      // shows it ended.
+      {"closing line cut, line end kept", Spliced(5, 6, {"</s"}), kSheet},
+      // Text of no element, alone or before a line's tag.
+      {"a line of text", Spliced(4, 4, {"迷い"}), kSheet},
+      {"text before a tag", Spliced(4, 5, {"迷い<v>1</v>"}), kSheet},
+      {"blanks around a line are no damage", Spliced(4, 5, {"  <v>1</v>\t"}), Spliced(4, 5, {"  <v>1</v>\t"}),
+       std::nullopt},
+      // A value that runs over several lines is whole; one whose last line
+      // never comes was cut.
+      {"value of several lines", Spliced(3, 4, {"<k>A", "B", "C</k>"}), Spliced(3, 4, {"<k>A", "B", "C</k>"}),
+       std::nullopt},
+      {"value of several lines never closed", Spliced(3, 4, {"<k>A", "B"}), Spliced(3, 4, {"<k></k>"})},
+      // The sheet's last line: the same rules, and "<h>" of an element that
+      // holds values is a value line.
+      {"comment glued to the root's closing line", Spliced(14, 16, {"<コメント>c</試験データシート情報>"}),
+       Spliced(14, 16, {"<コメント></コメント>", "</試験データシート情報>"})},
+      // Cut right after "</試験情報>": every sheet ends with the comment and
+      // the root's closing line, so the sheet was cut; without the root's
+      // closing line alone nothing is lost.
+      {"cut after the head", First(14), First(14)},
+      {"cut after the head, no line end", First(14), First(14), kCut, 2},
+      {"without the root's closing line", First(15), First(15), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = Bytes(c.damaged, c.cut);
+    const SheetStructure sheet = ReadSheetStructure(bytes);
+    EXPECT_EQ(Mended(sheet), c.mended);
+    EXPECT_EQ(sheet.damage, c.damage);
+  }
+}
+
+// A sheet the launcher completed (the XML declaration and the root's
+// opening tag in front) whose "<試験情報>" was lost: the readers take it as
+// they take the same sheet without the launcher's lines.
+TEST(BrokenLine, TheLaunchersLinesInFrontOfASheetWithoutItsFirstLineGiveNothing) {
+  const Lines withoutFirst(kSheet.begin() + 1, kSheet.end());
+  const std::string front =
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n" + plat::encodeCp932("<試験データシート情報>\r\n");
+  const std::string completedBytes = front + Bytes(withoutFirst), plainBytes = Bytes(withoutFirst);
+  const SheetStructure completed = ReadSheetStructure(completedBytes);
+  const SheetStructure plain = ReadSheetStructure(plainBytes);
+  EXPECT_EQ(Mended(completed), withoutFirst);
+  EXPECT_EQ(completed.damage, plain.damage);
+}
+
+// A file that is no sheet (an instrument's export file) keeps its lines.
+TEST(BrokenLine, AFileThatIsNoSheetKeepsItsLines) {
+  const Lines exported = {"$$_PDCKRAMO", "$$A", "9,9,9,9", "ignored,line"};
+  const std::string bytes = Bytes(exported);
+  const SheetStructure sheet = ReadSheetStructure(bytes);
+  EXPECT_EQ(Mended(sheet), exported);
+  EXPECT_EQ(sheet.damage, std::nullopt);
+}
+
+}  // namespace

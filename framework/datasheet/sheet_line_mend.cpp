@@ -1,0 +1,273 @@
+#include "framework/datasheet/sheet_line_mend.h"
+
+#include <algorithm>
+
+#include "platform/text/cp932.h"
+
+namespace vemtra::sheet_lines {
+
+std::string_view WithoutLineEnd(std::string_view line) {
+  if (line.ends_with(kLineEnd)) line.remove_suffix(kLineEnd.size());
+  return line;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string_view AddedLine(SheetStructure& sheet, std::string line) {
+  sheet.added.push_back(std::move(line));
+  return sheet.added.back();
+}
+
+namespace {
+
+bool Blank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+// A line the launcher writes in front of a fragment: the XML declaration,
+// or the root's opening tag ("<...データシート情報>").
+bool LauncherLine(std::string_view text) {
+  static const std::string root = plat::encodeCp932("データシート情報>");
+  text = Trimmed(text);
+  if (text.starts_with("<?")) return true;
+  return text.starts_with('<') && !text.starts_with("</") && text.ends_with(root) &&
+         text.find('<', 1) == std::string_view::npos;
+}
+
+}  // namespace
+
+size_t FirstLineIndex(const std::vector<std::string_view>& lines) {
+  static const std::string first = plat::encodeCp932("<試験情報>");
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (Trimmed(WithoutLineEnd(lines[i])) == first) return i;
+  // Without it, the sheet begins after the launcher's lines.
+  size_t i = 0;
+  while (i < lines.size() && (Blank(WithoutLineEnd(lines[i])) || LauncherLine(WithoutLineEnd(lines[i])))) ++i;
+  return i == lines.size() ? 0 : i;
+}
+
+namespace {
+
+// Whether `text` ends with the closing tag of `element` ("</element>").
+bool EndsWithClosingTag(std::string_view text, std::string_view element) {
+  return text.size() >= element.size() + 3 && text.ends_with('>') &&
+         text.substr(text.size() - element.size() - 1, element.size()) == element &&
+         text.substr(text.size() - element.size() - 3, 2) == "</";
+}
+
+// Whether `text`, a value and the closing tag of `element` after it, holds
+// the beginning of another line of the sheet before that tag: a closing
+// tag, or the opening tag of the same element (a line glued to the one
+// before it, which it repeats).
+bool HoldsALine(std::string_view text, std::string_view element) {
+  const std::string_view value = text.substr(0, text.size() - element.size() - 3);
+  for (size_t at = value.find('<'); at != std::string_view::npos; at = value.find('<', at + 1)) {
+    const std::string_view tag = value.substr(at + 1);
+    if (tag.starts_with('/') || (tag.starts_with(element) && tag.substr(element.size()).starts_with('>'))) return true;
+  }
+  return false;
+}
+
+// Whether an element of the sheet holds a value on its line somewhere
+// ("<h>1</h>").
+bool HasValueLines(const std::vector<std::string_view>& lines, std::string_view element) {
+  for (const std::string_view line : lines) {
+    const std::string_view text = Trimmed(WithoutLineEnd(line));
+    if (text.size() > element.size() + 2 && text.starts_with('<') && text.substr(1).starts_with(element) &&
+        text[element.size() + 1] == '>' && EndsWithClosingTag(text.substr(element.size() + 2), element))
+      return true;
+  }
+  return false;
+}
+
+std::string ValueLine(std::string_view element, std::string_view value) {
+  std::string line;
+  line.reserve(2 * element.size() + value.size() + 5);
+  line.append("<").append(element).append(">").append(value).append("</").append(element).append(">");
+  return line;
+}
+
+// The lines as the readers take them where a line is not a whole line of
+// the sheet. A whole line is a value line ("<h>2.0</h>", "<h/>"), a block's
+// opening line ("<s>", "<グラフ DTD_version=...>"), a closing line
+// ("</s>"), the declaration, or a line of a value that runs over several
+// lines ("<c>first", lines without a tag, "last</c>"); blanks around it are
+// no damage. Any other line was cut, or lost its line end (the next line
+// then goes on on it), or is text of no element. It is damage, and:
+// - a value line keeps its value where its own closing tag had begun
+//   ("<h>2.0<", "<h>2.0</", "<h>2.0</h": a value holds no "<"), else it
+//   is written empty ("<h>200", "<h>2</s>", "<h>2<v>3</v>": the value may
+//   have been cut); on a line of its own;
+// - what stands after a whole tag (of a closing line, an opening line, an
+//   empty element, a value line) is the next line, taken as a line;
+// - a tag cut (a closing line without its ">"), text without a tag, and
+//   text before a tag are left out.
+// The sheet's last line (no line end: the file ends there) is read the
+// same way; a last line "<h>" is a value line where h holds values on
+// their lines elsewhere, else a block's opening line. A file that is no
+// sheet (an instrument's export file: its first line is no tag) keeps its
+// lines without a tag but its last. Code page 932 trail bytes are never
+// "<", ">" or "/", so the tags are found in the bytes.
+class LineMend {
+public:
+  LineMend(SheetStructure& out, std::vector<std::string_view>& lines) : out_(out), lines_(lines) {}
+
+  void Mend() {
+    const auto first =
+        std::find_if(lines_.begin(), lines_.end(), [](std::string_view l) { return !Blank(WithoutLineEnd(l)); });
+    sheet_ = first != lines_.end() && Trimmed(*first).starts_with('<');
+    std::vector<std::string_view> mended;
+    mended.reserve(lines_.size());
+    mended_ = &mended;
+    for (line_ = 0; line_ < lines_.size(); ++line_) MendLine();
+    lines_ = std::move(mended);
+    if (EndsAtTheHeadsEnd()) Damaged();
+  }
+
+private:
+  // A piece of a line: the bytes it takes, and what is written for them.
+  struct Piece {
+    size_t start = 0, end = 0;
+    bool whole = false;  // as the sheet holds it: written as it stands
+    std::string made;    // else this (nothing where empty)
+  };
+
+  void Damaged() {
+    if (!out_.damage) out_.damage = SheetDamage::CutShort;
+  }
+
+  void Write(std::string_view text) { mended_->push_back(AddedLine(out_, std::string(text) + std::string(kLineEnd))); }
+
+  void MendLine() {
+    const std::string_view line = lines_[line_];
+    const bool last = !line.ends_with(kLineEnd);
+    std::string_view text = WithoutLineEnd(line);
+    if (last) text = text.substr(0, text.find_last_not_of(" \t") + 1);
+    size_t at = text.find_first_not_of(" \t");
+    if (severalLines_ > 0) {  // a line of a value of several lines
+      --severalLines_;
+      at = std::string_view::npos;
+    }
+    if (at == std::string_view::npos) return Keep(line, text, last);
+    Piece piece = Next(text, at, last);
+    at = text.find_first_not_of(" \t", piece.end);
+    if (piece.whole && at == std::string_view::npos) return Keep(line, text, last);
+    Damaged();
+    // Each piece with the blanks before it (the next line's indent).
+    size_t from = 0;
+    while (true) {
+      if (piece.whole)
+        Write(text.substr(from, piece.end - from));
+      else if (!piece.made.empty())
+        Write(std::string(text.substr(from, piece.start - from)) + piece.made);
+      if (at == std::string_view::npos) return;
+      from = piece.end;
+      piece = Next(text, at, last);
+      at = text.find_first_not_of(" \t", piece.end);
+    }
+  }
+
+  // The line as it stands; the last gains its line end, and is left out
+  // where it holds nothing.
+  void Keep(std::string_view line, std::string_view text, bool last) {
+    if (!last)
+      mended_->push_back(line);
+    else if (!Blank(text))
+      Write(text);
+  }
+
+  // The piece of `text` from `at` (no blank).
+  Piece Next(std::string_view text, size_t at, bool last) {
+    const size_t tag = text.find('<', at);
+    if (tag != at) {
+      // Text without a tag: a line of a file that is no sheet, else left out
+      // up to the next tag.
+      if (!sheet_ && !last) return {at, text.size(), true, {}};
+      return {at, std::min(tag, text.size()), false, {}};
+    }
+    if (text.substr(at).starts_with("<?") || text.substr(at).starts_with("<!")) return {at, text.size(), true, {}};
+    const size_t tagEnd = text.find('>', at);
+    const size_t nextTag = text.find('<', at + 1);
+    if (tagEnd == std::string_view::npos || nextTag < tagEnd) return {at, std::min(nextTag, text.size()), false, {}};
+    const std::string_view name = text.substr(at + 1, tagEnd - at - 1);
+    if (name.empty() || name.starts_with('/') || name.ends_with('/') || name.find(' ') != std::string_view::npos)
+      return {at, tagEnd + 1, true, {}};  // a line of its tag alone
+    return ElementPiece(text, at, name, last);
+  }
+
+  // The piece of `text` from `at`, where a tag opens element `name`.
+  Piece ElementPiece(std::string_view text, size_t at, std::string_view name, bool last) {
+    const size_t valueAt = at + name.size() + 2;
+    const std::string_view after = text.substr(valueAt);
+    if (Blank(after)) {
+      if (last && HasValueLines(lines_, name)) return {at, text.size(), false, ValueLine(name, "")};
+      return {at, text.size(), true, {}};
+    }
+    // Its own closing tag ends it: whole, unless a tag of a line stands
+    // within (a value written without escaping may hold a "<").
+    if (const std::string_view t = Trimmed(after); EndsWithClosingTag(t, name) && !HoldsALine(t, name))
+      return {at, text.size(), true, {}};
+    const size_t valueEnd = text.find('<', valueAt);
+    if (valueEnd == std::string_view::npos) {
+      if (!last && SeveralLines(name)) return {at, text.size(), true, {}};
+      return {at, text.size(), false, ValueLine(name, "")};
+    }
+    // How much of its own closing tag ("</name>") stands from the value's
+    // end; the next line, glued on, begins with "<".
+    const std::string_view tagFrom = text.substr(valueEnd + 1);
+    const size_t tagLength = name.size() + 2;  // "/name>"
+    size_t had = 0;
+    while (had < tagLength && had < tagFrom.size() &&
+           tagFrom[had] == (had == 0             ? '/'
+                            : had <= name.size() ? name[had - 1]
+                                                 : '>'))
+      ++had;
+    const std::string_view next = tagFrom.substr(had);
+    if (had == tagLength || Blank(next) || next.starts_with('<'))
+      return {at, valueEnd + 1 + had, false, ValueLine(name, text.substr(valueAt, valueEnd - valueAt))};
+    // A line glued on right after the tag: a block's opening line, unless
+    // the element holds values on their lines elsewhere.
+    if (valueEnd == valueAt && !HasValueLines(lines_, name)) return {at, valueAt, true, {}};
+    return {at, valueEnd, false, ValueLine(name, "")};
+  }
+
+  // Whether the value the line `line_` begins ("<c>first") runs over
+  // several lines: lines without a tag up to one its closing tag ends
+  // ("last</c>"); those lines are then taken as they stand.
+  bool SeveralLines(std::string_view name) {
+    for (size_t j = line_ + 1; j < lines_.size(); ++j) {
+      const std::string_view text = Trimmed(WithoutLineEnd(lines_[j]));
+      const size_t tag = text.find('<');
+      if (tag == std::string_view::npos) continue;
+      if (tag + name.size() + 3 != text.size() || !EndsWithClosingTag(text, name)) return false;
+      severalLines_ = j - line_;
+      return true;
+    }
+    return false;
+  }
+
+  // Every sheet ends with the comment and the root's closing line after
+  // "</試験情報>": a sheet whose last line is "</試験情報>" was cut after its
+  // head. (Without the root's closing line alone nothing is lost.)
+  bool EndsAtTheHeadsEnd() const {
+    static const std::string headEnd = plat::encodeCp932("</試験情報>");
+    for (auto line = lines_.rbegin(); line != lines_.rend(); ++line)
+      if (!Blank(WithoutLineEnd(*line))) return sheet_ && Trimmed(WithoutLineEnd(*line)) == headEnd;
+    return false;
+  }
+
+  SheetStructure& out_;
+  std::vector<std::string_view>& lines_;
+  std::vector<std::string_view>* mended_ = nullptr;
+  size_t line_ = 0;
+  size_t severalLines_ = 0;  // the lines after line_ its value runs over
+  bool sheet_ = false;
+};
+
+}  // namespace
+
+void MendCutLines(SheetStructure& sheet, std::vector<std::string_view>& lines) { LineMend(sheet, lines).Mend(); }
+
+}  // namespace vemtra::sheet_lines

@@ -1,0 +1,34 @@
+#pragma once
+// The lines of a data sheet as read, before its blocks are looked at
+// (sheet_structure.h): the launcher's lines in front left out, and every
+// line that is not a whole line of the sheet (cut, its line end lost, text
+// of no element) mended, the damage noted.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/datasheet/sheet_structure.h"
+
+namespace vemtra::sheet_lines {
+
+// The line end every line the readers take has.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+std::string_view WithoutLineEnd(std::string_view line);
+// Without its leading and trailing blanks and tabs.
+std::string_view Trimmed(std::string_view text);
+
+// A line the mend writes, held beside the sheet's bytes.
+std::string_view AddedLine(SheetStructure& sheet, std::string line);
+
+// The index of the sheet's first line "<試験情報>"; where it has none, of
+// the first line after the launcher's (the XML declaration and the root's
+// opening tag), and 0 when nothing follows them.
+size_t FirstLineIndex(const std::vector<std::string_view>& lines);
+
+// `lines` as the readers take them where a line is not a whole line, the
+// damage noted in `sheet`; a sheet that ends at "</試験情報>" is noted as
+// cut (sheet_line_mend.cpp says what the readers take).
+void MendCutLines(SheetStructure& sheet, std::vector<std::string_view>& lines);
+
+}  // namespace vemtra::sheet_lines

@@ -441,6 +441,11 @@ std::string CListGrid::ItemData(int row) const {
   return row >= 0 && row < static_cast<int>(itemData_.size()) ? itemData_[row] : std::string();
 }
 
+bool CListGrid::CurrentRowHolds(const std::string& text) const {
+  const int row = state_.currentRow;
+  return row >= 1 && row <= GetLastUsedRow() && IsRecordUsed(row) && ItemData(row - 1) == text;
+}
+
 void CListGrid::SetItemData(int row, const std::string& text) {
   if (row < 0) return;
   if (row >= static_cast<int>(itemData_.size())) {

@@ -212,6 +212,9 @@ public:
   // The item data the staged record gives a row (profile itemDataParts).
   std::string StagedItemData() const;
   void SetItemData(int row, const std::string& text);
+  // Row-records: the current row is a used record whose own text is `text`
+  // (readings a dialog handed back that the shown record holds already).
+  bool CurrentRowHolds(const std::string& text) const;
 
   // ---- records by number (1-based record and field) -----------------------
   std::string Field(int record, int field) const;

@@ -100,9 +100,7 @@ void CCnsilView::ClearStageFields() {
 
 bool CCnsilView::ReadingsUnheld() const {
   const std::string readings = getText(kReadings);
-  if (readings.empty()) return false;
-  const int row = grid_.state().currentRow;
-  return !(row >= 1 && row <= grid_.GetLastUsedRow() && grid_.IsRecordUsed(row) && grid_.ItemData(row - 1) == readings);
+  return !readings.empty() && !grid_.CurrentRowHolds(readings);
 }
 
 void CCnsilView::OnButtonData() {

@@ -183,6 +183,8 @@ void CCyliqView::OnButtonWaveform() {
   cyliq::CWaveformDlg dlg;
   dlg.m_strText = getText(kWaveformText);
   if (dlg.doModal() != plat::IDOK) return;
+  // The records handed back unchanged were only looked at.
+  if (dlg.m_strText == getText(kWaveformText)) return;
   setText(kWaveformText, dlg.m_strText);
   m_bChanged = 1;
   if (CellCurrent()) grid_.UpdateSelectedFromFields();

@@ -94,6 +94,14 @@ void CWaveformDlg::OnKillFocusCombo(int row) {
 }
 
 void CWaveformDlg::onOK() {
+  // Nothing typed or picked, every record shown: the records go back as
+  // they came, byte for byte (an empty text stays empty, not five empty
+  // records). Records beyond the rows are dropped, as the start-up said.
+  const bool allShown = ReadingGroups(m_strText, kColumns).size() <= static_cast<size_t>(kRows);
+  if (!FieldsTyped() && allShown) {
+    endDialog(plat::IDOK);
+    return;
+  }
   m_strText = Table().Pack(*this, CommaPacking::EachFollowed);
   setTextSilently(kText, m_strText);
   endDialog(plat::IDOK);

@@ -111,6 +111,10 @@ void CUcmprView::OnButtonAxialData() {
   dlg.m_strSpecimenNo = getText(kSpecimenNo);
   dlg.m_strReadings = getText(kReadings);
   if (dlg.doModal() != plat::IDOK) return;
+  // The shown specimen's readings handed back unchanged were only looked
+  // at: nothing changed and nothing is pending.
+  if (RowAndColumnCurrent() && dlg.m_strReadings == getText(kReadings) && grid_.CurrentRowHolds(dlg.m_strReadings))
+    return;
   grid_.state().changed = 1;
   m_nPendingEntry = 1;
   setText(kReadings, dlg.m_strReadings);

@@ -23,6 +23,7 @@
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
 #include "framework/app/run_state.h"
+#include "support/person_hand.h"
 #include "support/sheet_walk.h"
 #include "support/test_support.h"
 #include "tools/screenshots/tour_buttons.h"
@@ -36,7 +37,7 @@ using testing_support::BaseFolder;
 
 constexpr int kDeepest = 3;  // dialogs opened from dialogs
 
-bool Shown(const plat::Control& c) { return c.visible && c.enabled; }
+using testing_support::shownToPerson;
 
 // The window's OK button (by id or caption); 0 when it has none.
 int OkButton(const plat::Window& w) {
@@ -128,7 +129,7 @@ public:
     std::vector<Pick> picks;
     Reach(path, [&](plat::Window& w) {
       for (const auto& c : w.controls())
-        if (c->kind == plat::ControlKind::Combo && c->id > 0 && Shown(*c))
+        if (c->kind == plat::ControlKind::Combo && c->id > 0 && shownToPerson(*c))
           if (int item = ItemToPick(*c); item >= 0) picks.push_back({path, c->id, item});
     });
     return picks;
@@ -141,7 +142,7 @@ public:
     Outcome out;
     Reach(pick.path, [&](plat::Window& w) {
       const plat::Control* c = w.find(pick.combo);
-      if (!c || !Shown(*c)) return;
+      if (!c || !shownToPerson(*c)) return;
       w.setFocus(pick.combo);
       w.chooseItem(pick.combo, pick.item);
       // A pick that sends the focus on to a push button leaves Enter to it.
@@ -167,14 +168,7 @@ private:
     return BaseFolderPath() + "A" + std::to_string(info_.edition) + "/" + info_.id + ".tmp";
   }
 
-  // A click on a button, as the scenario runner's `click`.
-  void Click(plat::Window& w, int id) {
-    const plat::Control* c = w.find(id);
-    if (!c || !Shown(*c)) return;
-    w.setFocus(id);
-    drives_.backend.setCursorPos(w.clientToScreen(c->rect.center()));
-    w.clickButton(id);
-  }
+  void Click(plat::Window& w, int id) { testing_support::clickAsPerson(drives_.backend, w, id); }
 
   // Opens the window the buttons of `path` reach and runs `act` in it; each
   // dialog on the way is then OKed by a click, and so is any other dialog

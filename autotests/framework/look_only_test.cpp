@@ -26,6 +26,7 @@
 #include "framework/app/run_state.h"
 #include "platform/files/drive_map.h"
 #include "platform/text/cp932.h"
+#include "support/person_hand.h"
 #include "support/test_support.h"
 #include "tools/screenshots/tour_buttons.h"
 
@@ -34,25 +35,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::EscapeBackend;
 using testing_support::readHostFile;
 
-// Every message box is answered as Esc answers it (No, Cancel, OK) and
-// logged.
-class EscapeBackend : public plat::HeadlessBackend {
-public:
-  int messageBox(const std::string& caption, const std::string& text, plat::MsgButtons buttons, int number) override {
-    int answer = plat::IDOK;
-    switch (buttons) {
-      case plat::MsgButtons::OK: answer = plat::IDOK; break;
-      case plat::MsgButtons::OKCancel:
-      case plat::MsgButtons::YesNoCancel: answer = plat::IDCANCEL; break;
-      case plat::MsgButtons::YesNo:
-      case plat::MsgButtons::YesNoEscapeNo: answer = plat::IDNO; break;
-    }
-    messages.push_back({number, caption, text, buttons, answer, false});
-    return answer;
-  }
-};
 
 // A program's sheet and its base folder, as a fixture holds them.
 struct Fixture {
@@ -109,17 +94,17 @@ std::vector<Fixture> FixtureSheets(const std::string& id) {
   return out;
 }
 
-bool Shown(const plat::Control& c) { return c.visible && c.enabled; }
+using testing_support::shownToPerson;
 
 // A field a person types into or chooses from.
 bool IsField(const plat::Control& c) {
-  return c.id > 0 && Shown(c) &&
+  return c.id > 0 && shownToPerson(c) &&
          ((c.kind == plat::ControlKind::Edit && !c.readOnly) || c.kind == plat::ControlKind::Combo);
 }
 
 // A grid's list (not the label list beside a column grid, nor a plain list).
 bool IsGrid(const plat::Control& c) {
-  return c.kind == plat::ControlKind::ListView && c.gridLines && c.scrollBars && Shown(c);
+  return c.kind == plat::ControlKind::ListView && c.gridLines && c.scrollBars && shownToPerson(c);
 }
 
 std::vector<int> IdsOf(const plat::Window& w, const std::function<bool(const plat::Control&)>& which) {
@@ -166,40 +151,17 @@ public:
   EscapeBackend& backend() { return backend_; }
   std::string Sheet() const { return readHostFile(drives_.hostPath('C', WorkFolder() + info_.id + ".tmp")); }
 
-  // ---- a person's hand ----------------------------------------------------------
-  void Click(plat::Window& w, int id) {
-    const plat::Control* c = w.find(id);
-    if (!c || !Shown(*c)) return;
-    w.setFocus(id);
-    backend_.setCursorPos(w.clientToScreen(c->rect.center()));
-    w.clickButton(id);
-  }
+  void Click(plat::Window& w, int id) { testing_support::clickAsPerson(backend_, w, id); }
 
   // A click on a cell (0-based), as the scenario runner's `cell ... click`.
   void ClickCell(plat::Window& w, int id, int row, int col) {
-    plat::Control* c = w.find(id);
-    if (!c || row >= c->rowCount() || col >= c->columnCount()) return;
-    w.setFocus(id);
-    c->ensureVisible(row);
-    plat::Rect r = c->cellRect(row, col);
-    if (r.left < c->rect.left || r.right > c->rect.right) {
-      c->scrollBy(r.left - c->rect.left, 0);
-      r = c->cellRect(row, col);
-    }
-    const plat::Point p{std::max(r.left, c->rect.left) + 2, r.top + r.height() / 2};
-    backend_.setCursorPos(w.clientToScreen(p));
-    const plat::NotifyInfo info{row, col, 0, p};
-    if (!c->selected[row] || c->focusedRow != row) {
-      c->selectRow(row);
-      w.notify(id, plat::Notify::ItemChanged, info);
-    }
-    w.notify(id, plat::Notify::Click, info);
+    testing_support::clickCellAsPerson(backend_, w, id, row, col);
   }
 
   // The focus through every field of the window, then away.
   void PassFocus(plat::Window& w) {
     for (int id : IdsOf(w, IsField))
-      if (const plat::Control* c = w.find(id); c && Shown(*c)) w.setFocus(id);
+      if (const plat::Control* c = w.find(id); c && shownToPerson(*c)) w.setFocus(id);
     w.setFocus(0);
   }
 
@@ -232,7 +194,7 @@ public:
     }
     if (!clicked) PassFocus(w);
     for (int id : IdsOf(w, [](const plat::Control& c) {
-           return c.kind == plat::ControlKind::RadioButton && c.check == 1 && Shown(c);
+           return c.kind == plat::ControlKind::RadioButton && c.check == 1 && shownToPerson(c);
          }))
       Click(w, id);
   }

@@ -29,6 +29,7 @@
 #include "framework/grid/list_grid.h"
 #include "framework/text/text_helpers.h"
 #include "support/sheet_walk.h"
+#include "support/person_hand.h"
 #include "support/test_support.h"
 #include "tools/screenshots/tour_buttons.h"
 
@@ -37,29 +38,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::EscapeBackend;
 using testing_support::readHostFile;
 
-// Every message box answered as Esc answers it (No, Cancel, OK), and logged.
-class EscapeBackend : public plat::HeadlessBackend {
-public:
-  int messageBox(const std::string& caption, const std::string& text, plat::MsgButtons buttons, int number) override {
-    int answer = plat::IDOK;
-    switch (buttons) {
-      case plat::MsgButtons::OK: answer = plat::IDOK; break;
-      case plat::MsgButtons::OKCancel:
-      case plat::MsgButtons::YesNoCancel: answer = plat::IDCANCEL; break;
-      case plat::MsgButtons::YesNo:
-      case plat::MsgButtons::YesNoEscapeNo: answer = plat::IDNO; break;
-    }
-    messages.push_back({number, caption, text, buttons, answer, false});
-    return answer;
-  }
-};
 
-bool Shown(const plat::Control& c) { return c.visible && c.enabled; }
+using testing_support::shownToPerson;
 
 bool Typable(const plat::Control* c) {
-  return c && Shown(*c) &&
+  return c && shownToPerson(*c) &&
          ((c->kind == plat::ControlKind::Edit && !c->readOnly) ||
           (c->kind == plat::ControlKind::Combo && c->comboStyle != plat::ComboStyle::DropDownList));
 }
@@ -128,32 +114,11 @@ public:
     return out;
   }
 
-  void Click(plat::Window& w, int id) {
-    const plat::Control* c = w.find(id);
-    if (!c || !Shown(*c)) return;
-    w.setFocus(id);
-    backend_.setCursorPos(w.clientToScreen(c->rect.center()));
-    w.clickButton(id);
-  }
+  void Click(plat::Window& w, int id) { testing_support::clickAsPerson(backend_, w, id); }
 
+  // A click on a cell (0-based), as the scenario runner's `cell ... click`.
   void ClickCell(plat::Window& w, int id, int row, int col) {
-    plat::Control* c = w.find(id);
-    if (!c || row >= c->rowCount() || col >= c->columnCount()) return;
-    w.setFocus(id);
-    c->ensureVisible(row);
-    plat::Rect r = c->cellRect(row, col);
-    if (r.left < c->rect.left || r.right > c->rect.right) {
-      c->scrollBy(r.left - c->rect.left, 0);
-      r = c->cellRect(row, col);
-    }
-    const plat::Point p{std::max(r.left, c->rect.left) + 2, r.top + r.height() / 2};
-    backend_.setCursorPos(w.clientToScreen(p));
-    const plat::NotifyInfo info{row, col, 0, p};
-    if (!c->selected[row] || c->focusedRow != row) {
-      c->selectRow(row);
-      w.notify(id, plat::Notify::ItemChanged, info);
-    }
-    w.notify(id, plat::Notify::Click, info);
+    testing_support::clickCellAsPerson(backend_, w, id, row, col);
   }
 
   // A click on record `record` of grid `g`, as a person clicks its row (its
@@ -178,7 +143,7 @@ public:
     for (CListGrid* g : CListGrid::GridsOf(w)) {
       const std::vector<int> keys = KeyControls(*g);
       const plat::Control* list = w.find(g->profile().listId);
-      if (keys.empty() || !list || !Shown(*list)) continue;
+      if (keys.empty() || !list || !shownToPerson(*list)) continue;
       const int keyField = g->profile().keyField;
       int a = 0, b = 0;
       const int last = std::min(g->LastUsedRecord(), g->profile().records);

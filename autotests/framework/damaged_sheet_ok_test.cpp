@@ -109,16 +109,10 @@ struct Subject {
 
 std::vector<Subject> Subjects() {
   std::vector<Subject> subjects;
-  const std::string marker = plat::encodeCp932("<試験情報>");
   for (const ProgramInfo& info : allPrograms()) {
     const ProgramModule* module = findModule(info.id);
     if (!module) continue;
-    std::vector<std::pair<size_t, fs::path>> sized;
-    for (const fs::path& path : testing_support::fixtureSheetsOf(info.id))
-      if (const std::string b = readHostFile(path.string()); b.find(marker) != std::string::npos)
-        sized.emplace_back(b.size(), path);
-    std::sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [size, path] : sized) {
+    for (const fs::path& path : testing_support::fixtureSheetsLargestFirst(info.id)) {
       Subject s{module, info, testing_support::baseFolderFiles(path), readHostFile(path.string()), {}, {}};
       s.whole = testing_support::startOnSheetAndOk(*module, info, s.folder, s.bytes, "/dev/shm");
       s.fresh = testing_support::startOnSheetAndOk(*module, info, s.folder, "", "/dev/shm");

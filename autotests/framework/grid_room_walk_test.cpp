@@ -207,13 +207,7 @@ struct Subject {
 std::optional<Subject> LargestSheet(const ProgramInfo& info) {
   const ProgramModule* module = findModule(info.id);
   if (!module) return std::nullopt;
-  const std::string marker = plat::encodeCp932("<試験情報>");
-  std::vector<std::pair<size_t, fs::path>> sized;
-  for (const fs::path& path : testing_support::fixtureSheetsOf(info.id))
-    if (const std::string b = readHostFile(path.string()); b.find(marker) != std::string::npos)
-      sized.emplace_back(b.size(), path);
-  std::sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (const auto& [size, path] : sized) {
+  for (const fs::path& path : testing_support::fixtureSheetsLargestFirst(info.id)) {
     Subject s{module, info, testing_support::baseFolderFiles(path), readHostFile(path.string())};
     const SheetRun whole = testing_support::startOnSheetAndOk(*module, info, s.folder, s.bytes, "/dev/shm");
     if (whole.closed && whole.texts.empty()) return s;

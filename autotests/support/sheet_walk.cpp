@@ -63,17 +63,25 @@ SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::Pr
   return run;
 }
 
+std::vector<fs::path> fixtureSheetsLargestFirst(const std::string& id, bool atStart) {
+  const std::string marker = plat::encodeCp932(atStart ? "<試験情報>\r\n" : "<試験情報>");
+  std::vector<std::pair<size_t, fs::path>> sized;
+  for (const fs::path& path : fixtureSheetsOf(id)) {
+    const std::string b = readHostFile(path.string());
+    if (atStart ? b.starts_with(marker) : b.find(marker) != std::string::npos) sized.emplace_back(b.size(), path);
+  }
+  std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<fs::path> paths;
+  for (auto& entry : sized) paths.push_back(std::move(entry.second));
+  return paths;
+}
+
 std::vector<WholeFixture> largestWholeFixtures(const std::string& parent) {
   std::vector<WholeFixture> fixtures;
-  const std::string marker = plat::encodeCp932("<試験情報>\r\n");
   for (const vemtra::ProgramInfo& info : vemtra::allPrograms()) {
     const vemtra::ProgramModule* module = vemtra::findModule(info.id);
     if (!module) continue;
-    std::vector<std::pair<size_t, fs::path>> sized;
-    for (const fs::path& path : fixtureSheetsOf(info.id))
-      if (const std::string b = readHostFile(path.string()); b.starts_with(marker)) sized.emplace_back(b.size(), path);
-    std::sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [size, path] : sized) {
+    for (const fs::path& path : fixtureSheetsLargestFirst(info.id, true)) {
       WholeFixture f{module, info, baseFolderFiles(path), readHostFile(path.string()), {}, {}};
       f.whole = startOnSheetAndOk(*module, info, f.folder, f.bytes, parent);
       // A fixture damaged, refused or told on purpose.

@@ -24,6 +24,10 @@ BaseFolder baseFolderFiles(const std::filesystem::path& sheet);
 // "<id>.tmp"), in the order of their paths.
 std::vector<std::filesystem::path> fixtureSheetsOf(const std::string& id);
 
+// The fixture sheets of program `id` that hold the sheet's first line
+// "<試験情報>" (`atStart`: that begin with it), largest first.
+std::vector<std::filesystem::path> fixtureSheetsLargestFirst(const std::string& id, bool atStart = false);
+
 // Presses the form's OK button while the program runs; whether it ended.
 bool pressFormOk(vemtra::CDataSheetApp& app);
 

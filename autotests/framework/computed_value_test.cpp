@@ -56,8 +56,8 @@ const Case kCases[] = {
     {"Prsmt", "round_trip.scn", "Pc of letters leaves P",
      "cell 1087 2 1 click\nexpect-text 1008 \"85\"\ntype 1007 \"abc\"\nleave\nexpect-text 1008 \"85\"\n"},
     {"Gwlvl", "mend.scn", "an emptied water level leaves the groundwater level",
-     "type 1019 \"12.00\"\ncell 1087 2 1 click\nexpect-text 1015 \"9.30\"\ntype 1014 \"\"\nleave\n"
-     "expect-text 1015 \"9.30\"\n"},
+     "type 1019 \"12.00\"\ncell 1087 2 1 click\nexpect-text 1015 \"1.00\"\ntype 1014 \"-4.00\"\nleave\n"
+     "expect-text 1015 \"8.50\"\ntype 1014 \"\"\nleave\nexpect-text 1015 \"8.50\"\n"},
 
     // ---- looking: a stored value whose factors are missing ------------------------
     // (Swsnd, Dycon and Prsmt: a factor emptied in its cell, in place.)

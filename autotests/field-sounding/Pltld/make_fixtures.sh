@@ -209,3 +209,15 @@ graph 9 9 "別の試料" 0 GR0909.TIF | put fixtures/stale/d/$W/B0000.tmp
 # ---- the full sheet with the second reading of the preliminary cycle without "</測定>" ---------
 cp -r fixtures/full fixtures/unclosed
 damaged fixtures/full/d/$W/Pltld.tmp "64" "" > fixtures/unclosed/d/$W/Pltld.tmp
+
+# ---- looked: a reading whose third gauge has no number (looking keeps it so) ---------
+drive fixtures/looked/d
+{
+  general "${GENERAL[@]}"
+  open_cycle "第1サイクル"
+  reading 20 283 "9:30" 0 0.20 0.21 0.19 0.20 0.20 0.32
+  reading 20 283 "10:30" 60 0.35 0.36 0.34 0.35 0.35 0.47 | sed 's|<番号>3</番号>|<番号></番号>|'
+  close_cycle
+  results "" "" "" ""
+  closing ""
+} | put fixtures/looked/d/$W/Pltld.tmp

@@ -286,3 +286,14 @@ drive fixtures/pr/d
   stage 300 "" "" Hm 14.0 "" "" "" "" "" "" "" "" "" ""
   trailer "備考 &lt;あり&gt;" "コメント ①"
 } | put expected/unkeyed.tmp
+
+# looked: P and ΔH stored in other forms than the working-out writes them
+# ("85.0" for 85, "0.30" for 0.3)
+drive fixtures/looked/d
+{
+  header 12
+  zero_stage Hm 10.2
+  stage 100 15 85.0 Hm 11.0 11.2 11.5 11.7 11.8 "" 0.30 "" 1.5 33.1 ""
+  stage 200 30 170 Hm 12.0 12.5 13.1 13.6 13.9 "" 0.6 "" 2.5 33.6 ""
+  trailer "" ""
+} | put fixtures/looked/d/$W/Prsmt.tmp

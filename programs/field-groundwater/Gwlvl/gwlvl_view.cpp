@@ -31,7 +31,11 @@ constexpr size_t kLoadedSummaryBytes = 6;
 
 }  // namespace
 
-CGwlvlView::CGwlvlView() : grid_(*this, MeasurementGrid()), graphs_(kGraphScratchFile) {
+CGwlvlView::CGwlvlView()
+    : grid_(*this, MeasurementGrid()),
+      levelInputs_({kWater, kRiser, kGround}),
+      cellTyped_({grid_.profile().editorId}),
+      graphs_(kGraphScratchFile) {
   SetFormGrid(&grid_);
   grid_.hooks.setCellText = [this](int row, int column, const std::string& text) {
     return SetMeasurementCell(row, column, text);
@@ -56,7 +60,11 @@ CGwlvlView::CGwlvlView() : grid_(*this, MeasurementGrid()), graphs_(kGraphScratc
   grid_.hooks.afterCopy = [this](int row, int column) {
     minusFlag_ = IsButtonChecked(*this, kMinus);
     autoFlag_ = IsButtonChecked(*this, kAutoCalc);
-    if ((column < 1 || column > kColumns || column == 3) && autoFlag_ == 1) RecomputeShownLevel(row);
+    // A row shown only looks: it keeps its stored level. A water level
+    // typed in its cell moves it.
+    levelInputs_.Followed(*this);
+    const bool typed = cellTyped_.Recompute(*this) == ComputedCause::PersonChanged;
+    if (column == 3 && typed && autoFlag_ == 1) RecomputeShownLevel(row);
   };
 }
 
@@ -198,7 +206,9 @@ void CGwlvlView::OnKillFocusWaterLevel() {
     water = PrefixMinusSign(water);
     setTextSilently(kWater, water);
   }
-  if (autoFlag_ == 1) {
+  // The level follows a water level, a riser or a ground a person changed;
+  // a focus pass through a shown reading keeps the reading's own.
+  if (autoFlag_ == 1 && levelInputs_.Recompute(*this) == ComputedCause::PersonChanged) {
     const std::string ground = getText(kGround), riser = getText(kRiser);
     if (!StartsLikeNumber(ground)) {
       plat::messageBox(4015, "地盤高");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/datasheet/scratch_section.h"
+#include "framework/grid/computed_text.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -45,6 +46,9 @@ private:
   void RecomputeShownLevel(int row);
 
   CListGrid grid_;
+  // The level follows a person's change of the water level, the riser or
+  // the ground; the cell editor typed into is a person's change of its cell.
+  ComputedInputs levelInputs_, cellTyped_;
   ScratchSection graphs_;  // the graph section between start-up and OK
   int minusFlag_ = 0;
   int autoFlag_ = 0;

@@ -207,7 +207,10 @@ void CPzmtrView::ApplyColumnRules(int row, int column) {
   clockAuto_ = IsButtonChecked(*this, kClockAuto);
   pwAuto_ = IsButtonChecked(*this, kPwAuto);
   const bool every = column < 1 || column > kColumns;
-  if (column == 3 && clockAuto_ == 1) {
+  // An elapsed time typed in its cell moves the clock time; the cell left
+  // with nothing typed only looks.
+  const bool typed = cellTyped_.Recompute(*this) == ComputedCause::PersonChanged;
+  if (column == 3 && typed && clockAuto_ == 1) {
     if (StartTimePasses()) ComputeReadingClockTime();
     grid_.SetField(row, 1, getText(kDate));
     grid_.SetField(row, 2, getText(kTime));

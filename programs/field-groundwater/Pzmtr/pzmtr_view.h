@@ -53,6 +53,8 @@ private:
   CListGrid grid_;
   // A, D and D0: Pw follows a person's change of any of them.
   ComputedInputs pwInputs_;
+  // The cell editor typed into is a person's change of its cell.
+  ComputedInputs cellTyped_{{1180}};
   GraphEntry graph_;
   int clockAuto_ = 0;
   int pwAuto_ = 0;

@@ -32,7 +32,10 @@ const ComboLists& WordLists() {
 
 }  // namespace
 
-CPltldView::CPltldView() : grid_(*this, ReadingGrid()), graphs_({{kGraphScratchFile, {"グラフ DTD_version", "/試験情報", true, false}}}) {
+CPltldView::CPltldView()
+    : grid_(*this, ReadingGrid()),
+      cellTyped_({grid_.profile().editorId}),
+      graphs_({{kGraphScratchFile, {"グラフ DTD_version", "/試験情報", true, false}}}) {
   SetFormGrid(&grid_);
   // The cycle's start time belongs to the entry row: a row shown sets it.
   grid_.AddEntryFields({kStartTime});
@@ -223,6 +226,19 @@ int CPltldView::OverwriteRecord(int row, int column, int report) {
   return grid_.StandardOverwriteRecord(target, column, 0);
 }
 
+bool CPltldView::OnlyShownGaugeNumbersDiffer(int row) {
+  const auto& staged = grid_.state().staged;
+  for (int k = 1; k <= kColumns; ++k) {
+    const std::string cell = grid_.Field(row, k);
+    if (staged[k] == cell) continue;
+    bool shownNumber = false;
+    for (int g = 0; g < 4; ++g)
+      if (k == kGaugeColumns[g] && cell.empty() && staged[k] == std::to_string(g + 1)) shownNumber = true;
+    if (!shownNumber) return false;
+  }
+  return true;
+}
+
 void CPltldView::UpdateSelectedFromFields() {
   grid_.GetFieldTexts();
   if (!ValidateFields(kColumns, 0)) return;
@@ -232,25 +248,33 @@ void CPltldView::UpdateSelectedFromFields() {
                      isNumber(grid_.Field(row, kTimeColumn));
   // A row whose key differs is left alone.
   if (keyed && !RowKeyEquals(row)) return;
+  // A stored reading's gauge without a number shows one; the shown number
+  // alone is no change of the reading, and a focus pass leaves it so.
+  if (!RowIsBlank(row) && OnlyShownGaugeNumbersDiffer(row)) return;
   grid_.StandardUpdateSelectedFromFields();
 }
 
+// A row shown (a click, the arrow keys, a cell left with nothing typed) only
+// looks: the fields show its cycle number and the numbers of its gauges, and
+// the row keeps its own. A cell typed in moves the row's number and numbers
+// its gauges.
 void CPltldView::AfterCopyRecord(int row) {
   auto& staged = grid_.state().staged;
+  const bool typed = cellTyped_.Recompute(*this) == ComputedCause::PersonChanged;
   // A blank row shows the defaults but stays blank: it must not become a
   // reading of cycle 999 by being looked at.
   const bool blank = RowIsBlank(row);
   const std::string cycleNumber = GetCycleNumber(grid_.Field(row, kCycleColumn));
   setText(kCycleNumber, cycleNumber);
   staged[kCycleNumberColumn] = cycleNumber;
-  if (!blank) grid_.SetField(row, kCycleNumberColumn, cycleNumber);
+  if (!blank && typed) grid_.SetField(row, kCycleNumberColumn, cycleNumber);
   for (int g = 0; g < 4; ++g) {
-    const int column = kGaugeColumns[g];
-    if (!grid_.Field(row, column).empty()) continue;
+    const int gauge = kGaugeColumns[g];
+    if (!grid_.Field(row, gauge).empty()) continue;
     const std::string number = std::to_string(g + 1);
     setText(kGaugeFields[g], number);
-    staged[column] = number;
-    if (!blank) grid_.SetField(row, column, number);
+    staged[gauge] = number;
+    if (!blank && typed) grid_.SetField(row, gauge, number);
   }
   setText(kStartTime, ComputeStartTime(grid_.Field(row, kTimeColumn), grid_.Field(row, kElapsedColumn)));
 }

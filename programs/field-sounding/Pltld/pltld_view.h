@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/datasheet/scratch_section.h"
+#include "framework/grid/computed_text.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -30,6 +31,7 @@ public:
   void UpdateSelectedFromFields();
   int ValidateFields(int count, int report);
   void AfterCopyRecord(int row);
+  bool OnlyShownGaugeNumbersDiffer(int row);
 
   void NumberGaugeFields();
   void OnButtonLoadUpdate();
@@ -56,6 +58,8 @@ private:
   bool RowIsBlank(int row) const;  // nothing but the program's own texts
 
   CListGrid grid_;
+  // The cell editor typed into is a person's change of its cell.
+  ComputedInputs cellTyped_;
   SectionFiles graphs_;  // the graph section between start-up and OK
   int m_bAutoTime = 0;
   int m_bSort = 0;

@@ -40,7 +40,12 @@ int choice(int value) { return value == 1 || value == 2 ? value : 0; }
 
 }  // namespace
 
-CPrsmtView::CPrsmtView() : grid_(*this, StageGrid()) {
+CPrsmtView::CPrsmtView()
+    : grid_(*this, StageGrid()),
+      pInputs_({kPm, kPc}),
+      pcInputs_({kPm, kP}),
+      creepInputs_({kReading30, kReading60, kReading120}),
+      cellTyped_({grid_.profile().editorId}) {
   SetFormGrid(&grid_);
   GridHooks& h = grid_.hooks;
   h.afterCopy = [this](int row, int column) { AfterCopyRecord(row, column); };
@@ -157,7 +162,8 @@ void CPrsmtView::RowSync(int controlId) {
 }
 
 void CPrsmtView::OnKillFocusPc() {
-  if (pressureMode_ == kPFromPc) {
+  // P follows a Pm or Pc a person changed; a focus pass keeps the row's own.
+  if (pressureMode_ == kPFromPc && pInputs_.Recompute(*this) == ComputedCause::PersonChanged) {
     PutComputedText(*this, kP, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc));
   }
   RowSync(kPc);
@@ -165,7 +171,7 @@ void CPrsmtView::OnKillFocusPc() {
 }
 
 void CPrsmtView::OnKillFocusP() {
-  if (pressureMode_ == kPcFromP) {
+  if (pressureMode_ == kPcFromP && pcInputs_.Recompute(*this) == ComputedCause::PersonChanged) {
     PutComputedText(*this, kPc, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP));
   }
   RowSync(kP);
@@ -176,7 +182,7 @@ int CPrsmtView::CreepField() const { return readsVm_ ? kDeltaV : kDeltaH; }
 
 void CPrsmtView::OnKillFocusCreepReading(int mode) {
   const bool chosen = creepMode_ == mode;
-  if (chosen) {
+  if (chosen && creepInputs_.Recompute(*this) == ComputedCause::PersonChanged) {
     PutComputedText(*this, CreepField(),
                     ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), mode));
   }
@@ -184,14 +190,20 @@ void CPrsmtView::OnKillFocusCreepReading(int mode) {
   if (chosen) setFocus(CreepField());
 }
 
+// A row shown (a click, the arrow keys, a cell left with nothing typed) only
+// looks: it keeps its stored P, Pc and creep difference. A Pc, a P or a
+// reading typed in its cell moves them.
 void CPrsmtView::AfterCopyRecord(int row, int column) {
-  const bool all = column < 1 || column > kColumns;
-  if ((all || column == kPcColumn) && pressureMode_ == kPFromPc)
+  pInputs_.Followed(*this);
+  pcInputs_.Followed(*this);
+  creepInputs_.Followed(*this);
+  if (cellTyped_.Recompute(*this) != ComputedCause::PersonChanged) return;
+  if (column == kPcColumn && pressureMode_ == kPFromPc)
     PutComputedField(grid_, row, kPColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc));
-  if ((all || column == kPColumn) && pressureMode_ == kPcFromP)
+  if (column == kPColumn && pressureMode_ == kPcFromP)
     PutComputedField(grid_, row, kPcColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP));
   const int creepColumn = readsVm_ ? kDeltaVColumn : kDeltaHColumn;
-  if (((all || column == 6) && creepMode_ == kCreep60) || ((all || column == 7) && creepMode_ == kCreep120))
+  if ((column == 6 && creepMode_ == kCreep60) || (column == 7 && creepMode_ == kCreep120))
     PutComputedField(grid_, row, creepColumn,
                      ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), creepMode_));
 }

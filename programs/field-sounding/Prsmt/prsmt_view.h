@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/grid/computed_text.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -52,6 +53,10 @@ private:
   bool CheckReadingsKept();
 
   CListGrid grid_;
+  // P follows a person's change of Pm or Pc, Pc of Pm or P, the creep
+  // difference of the readings; the cell editor typed into is a person's
+  // change of its cell.
+  ComputedInputs pInputs_, pcInputs_, creepInputs_, cellTyped_;
   int autoIncrement_ = 0;
   int pressureMode_ = 0;
   int creepMode_ = 0;

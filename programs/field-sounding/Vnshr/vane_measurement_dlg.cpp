@@ -59,14 +59,16 @@ CVaneMeasurementDlg::CVaneMeasurementDlg() : plat::Dialog(kResourceId) {
   GridHooks& h = grid_->hooks;
   h.afterGetFieldTexts = [this] {
     rotationAtStaging_ = checked(*this, kRotationReadingBox);
-    if (!rotationAtStaging_) return;
+    // A field sync (a focus pass included) keeps a shown row's reading;
+    // an angle a person changed moves it.
+    if (!rotationAtStaging_ || readingInputs_.Cause(*this) != ComputedCause::PersonChanged) return;
     auto& staged = grid_->state().staged;
     const std::string reading = ReadingFromAngle(staged[2]);
     if (reading.empty()) return;
     staged[1] = reading;
     setText(kRotationReading, reading);
   };
-  h.afterCopy = [this](int row, int) { ShowRowInFields(row); };
+  h.afterCopy = [this](int row, int column) { ShowRowInFields(row, column); };
   h.defaultCellText = [this](int row, int column) { return GetNextAngleText(row, column); };
   using plat::Notify;
   bind(kAdd, Notify::Click, [this] { OnButtonAdd(); });
@@ -209,8 +211,12 @@ std::string CVaneMeasurementDlg::GetNextAngleText(int row, int column) const {
   return formatG(TextToReal(above) + 1);
 }
 
-void CVaneMeasurementDlg::ShowRowInFields(int row) {
-  if (!checked(*this, kRotationReadingBox)) return;
+// A row shown (a click, a cell left with nothing typed) only looks: it keeps
+// its stored reading. An angle typed in its cell moves it.
+void CVaneMeasurementDlg::ShowRowInFields(int row, int column) {
+  readingInputs_.Followed(*this);
+  const bool typed = cellTyped_.Recompute(*this) == ComputedCause::PersonChanged;
+  if (!checked(*this, kRotationReadingBox) || !typed || column != 2) return;
   const std::string reading = ReadingFromAngle(grid_->Field(row, 2));
   if (reading.empty()) return;
   setText(kRotationReading, reading);

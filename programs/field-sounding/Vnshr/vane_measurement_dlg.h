@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/datasheet/template_table.h"
+#include "framework/grid/computed_text.h"
 #include "framework/grid/list_grid.h"
 #include "platform/ui/window.h"
 
@@ -83,10 +84,13 @@ protected:
 private:
   GridProfile gridProfile() const;
   void ReadSection(std::vector<std::vector<std::string>>& rows, std::string& type) const;
-  void ShowRowInFields(int row);
+  void ShowRowInFields(int row, int column);
 
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
+  // The rotation reading follows a person's change of the angle; the cell
+  // editor typed into is a person's change of its cell.
+  ComputedInputs readingInputs_{{kAngle}}, cellTyped_{{1180}};
   bool rotationAtStaging_ = false;
 };
 

@@ -135,6 +135,10 @@ site fixtures/no_read1/d
   head_table; LACKS=読み1 point No.1 3 12 1 "<読み1></読み1>"; point No.2 4; results; graph 1 1; graph 1 2
   tail_table
 } | put expected/no_read1.tmp
+# ...and the sheet its OK wrote, as the data sheet of a later start
+mkdir -p fixtures/no_read1_written/d/$W
+cp expected/no_read1.tmp fixtures/no_read1_written/d/$W/Cbrfd.tmp
+site fixtures/no_read1_written/d
 
 # ---- three points: the third is dropped --------------------------------------------
 {

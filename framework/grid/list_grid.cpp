@@ -229,6 +229,12 @@ void ReportRecordsNotShown(int total, int shown) {
   plat::messageBoxText(text);
 }
 
+void ReportRecordsWithoutNumberKey(int dropped, const std::string& keyLabel) {
+  plat::messageBoxText(keyLabel + "が数値でないデータが " + std::to_string(dropped) +
+                       " 件あります.\n表示されていないデータは、OK で保存すると失われます. "
+                       "保存しない場合はキャンセルしてください.");
+}
+
 void CListGrid::reportOverflow(int total, int shown) {
   state_.droppedOnLoad = total - shown;
   ReportRecordsNotShown(total, shown);

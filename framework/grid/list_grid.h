@@ -121,6 +121,11 @@ using GridRecords = std::vector<std::vector<std::string>>;
 // the table, and that OK would lose the others. (A grid's load says so
 // itself; a dialog of fixed rows of edits says so with this.)
 void ReportRecordsNotShown(int total, int shown);
+// Tells the user that `dropped` records read hold no number where their
+// key (`keyLabel`, "下端深度") must start with one, so that the table does
+// not show them and OK would lose them. A reader that passes over such
+// records says so with this where it reads them.
+void ReportRecordsWithoutNumberKey(int dropped, const std::string& keyLabel);
 
 struct GridHooks {
   // Text proposed when editing starts on an empty cell of a default-text field (1-based).

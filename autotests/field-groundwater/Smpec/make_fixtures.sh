@@ -157,3 +157,18 @@ base fixtures/wall/d
 } | put fixtures/wall101/d/$W/Smpec.tmp
 site fixtures/wall101/d
 base fixtures/wall101/d
+
+# ---- a soil division whose depth was written by hand in quotes ("2.50") ------------------------
+quoted_sheet() {
+  header "${FULL_HEADER[@]}"
+  echo "<試料採取記録>"; soil 1.00 粘土; [ "${1:-}" = dropped ] || soil '"2.50"' 砂; soil 4.00 礫
+  wall 0.00 3.00 ケーシング; wall 3.00 10.00 泥水
+  position 1.00 1.50
+  remark 0.00 1.00 '表土\n黒色'; remark 1.00 2.00 地下水あり; echo "</試料採取記録>"
+  trailer "全項目 &lt;環境&gt;"
+}
+quoted_sheet | put fixtures/quoted/d/$W/Smpec.tmp
+site fixtures/quoted/d
+base fixtures/quoted/d
+put_raw "fixtures/quoted/d/$W/Vav.ndx" 'Smpec,1,1,0,0,$1,0,0\r\n_\r\n'
+quoted_sheet dropped | put expected/quoted_ok.tmp

@@ -61,6 +61,12 @@ base fixtures/full/d
 full_sheet | put "fixtures/full/d/$W/Dycon.tmp"
 full_sheet | put expected/full.tmp
 
+# nolength: a block whose length was written in quotes by hand is not read (told)
+base fixtures/nolength/d
+{ header "" "" ""; block 3 0 0 "" ""; block 5 '"45"' 45 11 砂; block 6 100 55 11 ""; trailer "" "" "" "" "" ""; } \
+  | put "fixtures/nolength/d/$W/Dycon.tmp"
+{ header "" "" ""; block 3 0 0 "" ""; block 6 100 55 11 ""; trailer "" "" "" "" "" ""; } | put expected/nolength.tmp
+
 # export: section C rows in cm
 base fixtures/export/d
 { echo '$$_PDCKRAMO'

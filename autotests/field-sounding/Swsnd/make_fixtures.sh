@@ -73,7 +73,7 @@ full_sheet | put "fixtures/full/d/$W/Swsnd.tmp"
 full_sheet | put expected/full.tmp
 graphs | put expected/full_graph.tmp
 
-# nodepth: the second block has an empty depth and is dropped on reading
+# nodepth: the second block has an empty depth and is dropped on reading (told)
 base fixtures/nodepth/d
 { header "" "" ""; block 750 1 0.25 25.0 "" ""; block 750 2 "" "" "" ""; block 750 3 0.50 25.0 "" ""; trailer ""; } \
   | put "fixtures/nodepth/d/$W/Swsnd.tmp"

@@ -50,15 +50,17 @@ steps=(0 0.5 1.0 1.5 2.0 2.5 3.0 4.0 5.0 7.5 10.0 12.5 15.0)
 means=(0 0.5 1 1.5 2 2.5 3 4 5 7.5 10 12.5)  # "%g" of the steps
 # point NAME FACTOR [ROWS [ROW READ2]]: a measuring point with twelve rows
 # (or ROWS); row ROW (from 0) with READ2 in place of its "<読み2>" line
-# ("-": none)
+# ("-": none); with LACKS=読み1, in place of its "<読み1>" line
 point() {
+  local lacks=${LACKS:-読み2}
   echo "<測定>"
   echo "<測点No>$1</測点No>"
   for i in $(seq 0 $((${3:-12} - 1))); do
     echo "<貫入試験>"
-    echo "<読み1>${steps[$i]}</読み1>"
-    if [ "$i" != "${4-}" ]; then echo "<読み2>${steps[$i]}</読み2>"
-    elif [ "$5" != - ]; then echo "$5"; fi
+    for reading in 読み1 読み2; do
+      if [ "$reading" != "$lacks" ] || [ "$i" != "${4-}" ]; then echo "<$reading>${steps[$i]}</$reading>"
+      elif [ "$5" != - ]; then echo "$5"; fi
+    done
     echo "<貫入量読みの平均値>${steps[$i]}</貫入量読みの平均値>"
     echo "<荷重計の読み>$((i * $2))</荷重計の読み>"
     echo "<貫入試験_荷重強さ>0.$((i * $2))</貫入試験_荷重強さ>"
@@ -123,6 +125,20 @@ site fixtures/no_read2/d
 {
   head_table; point No.1 3 12 2 "<読み2></読み2>"; point No.2 4; results; graph 1 1; graph 1 2; tail_table
 } | put expected/no_read2.tmp
+
+# ---- a penetration row of point No.1 without its "<読み1>" (written by hand) -------------
+{
+  head_table; LACKS=読み1 point No.1 3 12 1 -; point No.2 4; results; graph 1 1; graph 1 2; tail_table
+} | put fixtures/no_read1/d/$W/Cbrfd.tmp
+site fixtures/no_read1/d
+{
+  head_table; LACKS=読み1 point No.1 3 12 1 "<読み1></読み1>"; point No.2 4; results; graph 1 1; graph 1 2
+  tail_table
+} | put expected/no_read1.tmp
+# ...and the sheet its OK wrote, as the data sheet of a later start
+mkdir -p fixtures/no_read1_written/d/$W
+cp expected/no_read1.tmp fixtures/no_read1_written/d/$W/Cbrfd.tmp
+site fixtures/no_read1_written/d
 
 # ---- three points: the third is dropped --------------------------------------------
 {
@@ -198,11 +214,15 @@ cp -r fixtures/full fixtures/twice
 damaged fixtures/full/d/$W/Cbrfd.tmp "" "117 119" > fixtures/twice/d/$W/Cbrfd.tmp
 
 # ---- the full sheet cut inside the first "<測定>" (lines 20 to 219 lost) -------------------
-# OK writes it back with the two blocks closed where the results begin.
+# OK writes it back with the two blocks closed where the results begin,
+# the cut row and the point whole, as the point's dialog writes them, the
+# values lost empty.
 cp -r fixtures/full fixtures/cut
 damaged fixtures/full/d/$W/Cbrfd.tmp "$(seq -s ' ' 20 219)" "" > fixtures/cut/d/$W/Cbrfd.tmp
 {
   head -n 19 fixtures/cut/d/$W/Cbrfd.tmp
-  printf '%s\r\n' "</貫入試験>" "</測定>" | iconv -f UTF-8 -t CP932
+  printf '%s\r\n' "<荷重計の読み></荷重計の読み>" "<貫入試験_荷重強さ></貫入試験_荷重強さ>" "<貫入試験_荷重></貫入試験_荷重>" \
+    "</貫入試験>" "<貫入量2.5mmにおけるCBR></貫入量2.5mmにおけるCBR>" "<貫入量5.0mmにおけるCBR></貫入量5.0mmにおけるCBR>" \
+    "<CBR></CBR>" "<試験箇所の含水比></試験箇所の含水比>" "</測定>" | iconv -f UTF-8 -t CP932
   tail -n +20 fixtures/cut/d/$W/Cbrfd.tmp
 } > expected/cut_after_ok.tmp

@@ -170,10 +170,7 @@ bool CTestRecordDlg::onInitDialog() {
   }
   // Readings that cannot be shown are told now, not lost at OK unseen (the
   // grid tells those beyond its rows itself).
-  if (badTimes > 0)
-    plat::messageBoxText("経過時間が数値でないデータが " + std::to_string(badTimes) +
-                         " 件あります.\n表示されていないデータは、OK で保存すると失われます. "
-                         "保存しない場合はキャンセルしてください.");
+  if (badTimes > 0) ReportRecordsWithoutNumberKey(badTimes, "経過時間");
   grid_->StartUp(records);
   // What is typed from now on takes s = |ho - h|, whatever the form chose.
   m_nDifferenceRule = 1;

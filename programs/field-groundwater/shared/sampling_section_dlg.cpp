@@ -152,13 +152,20 @@ GridRecords CSamplingSectionDlg::ReadSection() const {
   block.lastField = table_.fieldCount();
   block.closeTemplate = table_.lastIndex();
   block.restartPosition = 0;
-  // A row whose first field does not start like a number is not loaded.
-  block.onRecord = [&rows](const std::vector<std::string>& record) {
-    if (StartsLikeNumber(record.front())) rows.push_back(record);
+  // A row whose first field does not start like a number is not loaded;
+  // one that holds any text is told (an empty row is what OK writes for
+  // none).
+  int dropped = 0;
+  block.onRecord = [&rows, &dropped](const std::vector<std::string>& record) {
+    if (StartsLikeNumber(record.front()))
+      rows.push_back(record);
+    else if (std::any_of(record.begin(), record.end(), [](const std::string& v) { return !v.empty(); }))
+      ++dropped;
   };
   const int rowState = reader.AddRecordBlockState(table_, [](int, const std::string&, bool) {}, block);
   reader.AddSectionLine(spec_.rowElement, rowState, 0);
   reader.ReadFile(CurrentRun().g_strWorkFolder + spec_.fileName);
+  if (dropped > 0) ReportRecordsWithoutNumberKey(dropped, spec_.keyLabel);
   return rows;
 }
 

@@ -6,7 +6,7 @@
 // row element and the first or last line of the block it may carry.
 //
 // The dialog reads its scratch file when it opens (rows whose first field
-// does not start like a number are not loaded) and, on OK, rewrites it with
+// does not start like a number are not loaded, and told) and, on OK, rewrites it with
 // the rows ordered by their first field (a value that is no number counts
 // as 0; equal values keep grid order; no used row: one empty row) and hands
 // a short preview of the rows to the form through m_strPreview. A file

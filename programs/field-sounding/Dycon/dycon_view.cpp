@@ -1,5 +1,6 @@
 #include "programs/field-sounding/Dycon/dycon_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -202,9 +203,14 @@ void CDyconView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   reader.AddLineAction("測定", newBlock);
   reader.AddSectionLine("測定", reading, measurement.open);
   // A block whose closing line is missing is kept all the same.
+  int dropped = 0;
   reader.AddBlock("測定", "/測定", [&] {
-    // A block whose length is not a number is dropped.
-    if (blockHasValue && StartsLikeNumber(row[kLengthColumn])) records.push_back(row);
+    // A block whose length is not a number is dropped; one that holds a
+    // value is told.
+    if (blockHasValue && StartsLikeNumber(row[kLengthColumn]))
+      records.push_back(row);
+    else if (std::any_of(row.begin(), row.end(), [](const std::string& v) { return !v.empty(); }))
+      ++dropped;
     newBlock();
   });
   reader.AddSectionLineContaining("グラフ DTD_version", reading, places.graphOpen);
@@ -215,6 +221,7 @@ void CDyconView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   reader.AddSectionLine(DataSheetTemplateTable::ElementName(table.templateAt(table.lastIndex())), 0);
   for (const std::string& line : lines) reader.FeedLine(line);
   reader.EndOfSheet();
+  if (dropped > 0) ReportRecordsWithoutNumberKey(dropped, grid_.profile().keyLabel);
 }
 
 void CDyconView::OnLoadDataSheet() {

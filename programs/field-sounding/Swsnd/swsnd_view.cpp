@@ -1,5 +1,6 @@
 #include "programs/field-sounding/Swsnd/swsnd_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -236,9 +237,14 @@ void CSwsndView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   reader.AddLineAction("測定", [&row] { row.assign(kColumns + 1, std::string()); });
   reader.AddSectionLine("測定", block);
   // A block whose closing line is missing is kept all the same.
+  int dropped = 0;
   reader.AddBlock("測定", "/測定", [&] {
-    // A block whose depth is not a number is dropped.
-    if (StartsLikeNumber(row[kDepthColumn])) records.push_back(row);
+    // A block whose depth is not a number is dropped; one that holds a
+    // value is told.
+    if (StartsLikeNumber(row[kDepthColumn]))
+      records.push_back(row);
+    else if (std::any_of(row.begin(), row.end(), [](const std::string& v) { return !v.empty(); }))
+      ++dropped;
     row.assign(kColumns + 1, std::string());
     reader.SetState(block);
   });
@@ -251,6 +257,7 @@ void CSwsndView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   reader.EndOfSheet();
   graphs_.EndSplit();
   setText(kGraphSummary, graphs_.Summary(0));
+  if (dropped > 0) ReportRecordsWithoutNumberKey(dropped, grid_.profile().keyLabel);
 }
 
 void CSwsndView::OnLoadDataSheet() {

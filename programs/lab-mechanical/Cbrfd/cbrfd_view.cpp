@@ -1,6 +1,10 @@
 #include "programs/lab-mechanical/Cbrfd/cbrfd_view.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
@@ -8,6 +12,7 @@
 #include "framework/view/blocks_beyond_table.h"
 #include "programs/lab-mechanical/Cbrfd/cbrfd_tables.h"
 #include "programs/lab-mechanical/Cbrfd/measurement_dlg.h"
+#include "programs/lab-mechanical/Cbrfd/point_section.h"
 #include "programs/lab-mechanical/shared/cbr_sheet.h"
 
 namespace vemtra {
@@ -61,10 +66,32 @@ void CCbrfdView::OnLoadDataSheet() {
   });
   SplitCbrSheet(sections_, CurrentRun().g_strDataSheetPath, SheetRules(),
                 [&reader](const std::string& line) { reader.FeedLine(line); });
-  for (size_t p = 0; p < 2; ++p) setText(kPointSummaries[p], sections_.Summary(p));
+  for (size_t p = 0; p < 2; ++p) {
+    MendPointRows(p);
+    setText(kPointSummaries[p], sections_.Summary(p));
+  }
   setText(kGraphSummary, sections_.Summary(kGraphSection));
   FillComboLists(*this, WordLists());
   TellBlocksBeyondTables({&HeadTable(), &ResultTable()});
+}
+
+// A penetration row that lacks the line of one of its values is damage:
+// the point is held as its dialog writes it, that value empty, so that OK
+// writes the same whole point whether the dialog was opened or not.
+void CCbrfdView::MendPointRows(size_t p) {
+  if (!sections_.Met(p)) return;
+  std::vector<std::string> lines;
+  for (std::string_view text = sections_.Text(p); !text.empty();) {
+    const size_t end = std::min(text.find('\n'), text.size() - 1) + 1;
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end);
+  }
+  const CbrPointSection point = ReadCbrPointSection(lines);
+  if (!point.RowLacksLine()) return;
+  NoteSheetDamage(SheetDamage::LineMissing);
+  DataSheetWriter writer;
+  AddCbrPointSection(writer, point);
+  sections_[p].StoreBytes(writer.bytes());
 }
 
 bool CCbrfdView::WriteDataSheet() {

@@ -3,6 +3,8 @@
 // two buttons that open the measurement dialog for points 1 and 2 (each
 // kept in its scratch file while the program runs), the results of the two
 // points, the graph list and a comment.
+#include <cstddef>
+
 #include "framework/datasheet/scratch_section.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -26,6 +28,8 @@ protected:
   bool SaveProgramLists() override;
 
 private:
+  // Point p (0 or 1) held whole where one of its rows lacks a line (told).
+  void MendPointRows(size_t p);
   // Points 1 and 2, then the graph section.
   SectionFiles sections_;
 };

@@ -1,6 +1,9 @@
 #include "programs/lab-mechanical/Cbrfd/measurement_dlg.h"
 
+#include <algorithm>
+
 #include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_file_lines.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_places.h"
 #include "framework/folders/folders.h"
@@ -10,15 +13,13 @@
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
+#include "programs/lab-mechanical/Cbrfd/point_section.h"
 #include "programs/lab-mechanical/shared/penetration_readings.h"
 
 namespace vemtra {
 
 namespace {
 
-// A row of the matrix: "<貫入試験>" .. "</貫入試験>", its fields the row's
-// columns in order.
-constexpr const char* kRowBlock = "貫入試験";
 constexpr size_t kSummaryBytes = 12;
 
 using plat::ControlKind;
@@ -102,38 +103,22 @@ void CMeasurementDlg::create() {
 
 // ---- opening ---------------------------------------------------------------------
 
-// "<測定>" fills the point's boxes; each "<貫入試験>" is the next row, each
-// of its values going into the column of its element (a row that lacks one
-// leaves that cell empty). "<貫入量2.5mmにおけるCBR>" ends the rows; met
-// again after the results began, it is passed over and the search starts
-// again from the top.
+// The point's values into the boxes; each row read fills all six cells of
+// its row, a value whose line the row lacks as an empty cell. The rows the
+// file does not hold keep the step texts.
 void CMeasurementDlg::ReadSection(const std::string& path) {
-  const DataSheetTemplateTable& t = SectionTable();
+  const SheetFileLines lines = ReadSheetLines(path);
+  if (!lines) return;
+  const CbrPointSection point = ReadCbrPointSection(*lines);
+  const FieldSink toControl = ControlSink(*this, SectionTable());
+  for (const auto& [k, value] : point.fields) toControl(k, value, false);
   const EditMatrix& table = Table();
-  const int firstRowField = t.fieldIndex(BlockSpan(t, kRowBlock).first + 1);
-  int row = 0;
-  ElementNameReader reader;
-  const int point = reader.AddState(t, ControlSink(*this, t));
-  const int rows = reader.AddState(t, [&](int k, const std::string& value, bool) {
-    const int column = k - firstRowField + 1;
-    if (row >= 1 && row <= table.rows() && column >= 1 && column <= table.columns())
-      setText(table.id(row, column), value);
-  });
-  reader.SetState(point, 0, Recognition::NotCounted);
-  reader.AddSectionLine("測定", point);
-  reader.AddSectionLine("貫入試験", rows);
-  reader.AddLineAction("貫入試験", [&] { ++row; });
-  reader.AddLineAction("貫入量2.5mmにおけるCBR", [&] {
-    if (reader.matchPosition() < TemplateNamed(t, "貫入量2.5mmにおけるCBR")) {
-      reader.SetState(point, reader.matchPosition());
-      return;
-    }
-    reader.SetState(point, 0);
-    reader.PassOverLine();
-  });
-  reader.ReadFile(path);
+  const int rows = static_cast<int>(point.rows.size());
+  for (int r = 1; r <= std::min(rows, table.rows()); ++r)
+    for (int c = 1; c <= table.columns(); ++c)
+      setText(table.id(r, c), point.rows[static_cast<size_t>(r - 1)].values[static_cast<size_t>(c - 1)]);
   // Rows beyond the table's twelve: OK writes the twelve.
-  if (row > table.rows()) ReportRecordsNotShown(row, table.rows());
+  if (rows > table.rows()) ReportRecordsNotShown(rows, table.rows());
 }
 
 bool CMeasurementDlg::onInitDialog() {
@@ -176,13 +161,14 @@ void CMeasurementDlg::onOK() {
   const DataSheetTemplateTable& t = SectionTable();
   const EditMatrix& table = Table();
   const FieldValues controls = ControlValues(*this, t);
+  CbrPointSection point;
+  for (int k = 1; k <= t.fieldCount(); ++k) point.fields[k] = controls(k);
+  for (int r = 1; r <= table.rows(); ++r) {
+    CbrPenetrationRow& row = point.rows.emplace_back();
+    for (int c = 1; c <= table.columns(); ++c) row.values[static_cast<size_t>(c - 1)] = getText(table.id(r, c));
+  }
   DataSheetWriter writer;
-  const TemplateSpan row = BlockSpan(t, kRowBlock);
-  const int firstRowField = t.fieldIndex(row.first + 1);
-  writer.AddTemplates(t, 0, row.first - 1, controls);
-  for (int r = 1; r <= table.rows(); ++r)
-    writer.AddTemplates(t, row.first, row.last, [&](int k) { return getText(table.id(r, k - firstRowField + 1)); });
-  writer.AddTemplates(t, row.last + 1, t.lastIndex(), controls);
+  AddCbrPointSection(writer, point);
   if (!writer.overlongLines().empty()) {
     const auto& line = writer.overlongLines().front();
     ReportOverlongValue(line.ElementName(), line.excessBytes);

@@ -48,4 +48,13 @@ void clickCellAsPerson(plat::Backend& backend, plat::Window& w, int id, int row,
   w.notify(id, plat::Notify::Click, info);
 }
 
+void dblClickCellAsPerson(plat::Backend& backend, plat::Window& w, int id, int row, int col) {
+  plat::Control* c = w.find(id);
+  if (!c || row >= c->rowCount() || col >= c->columnCount()) return;
+  clickCellAsPerson(backend, w, id, row, col);
+  const plat::Rect r = c->cellRect(row, col);
+  const plat::Point p{std::max(r.left, c->rect.left) + 2, r.top + r.height() / 2};
+  w.notify(id, plat::Notify::DblClick, plat::NotifyInfo{row, col, 0, p});
+}
+
 }  // namespace testing_support

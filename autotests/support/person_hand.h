@@ -25,4 +25,8 @@ void clickAsPerson(plat::Backend& backend, plat::Window& w, int id);
 // nothing where the list has no such cell.
 void clickCellAsPerson(plat::Backend& backend, plat::Window& w, int id, int row, int col);
 
+// A double-click on a cell (0-based) of list `id`: its click, then the
+// double-click's notification.
+void dblClickCellAsPerson(plat::Backend& backend, plat::Window& w, int id, int row, int col);
+
 }  // namespace testing_support

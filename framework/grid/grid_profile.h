@@ -351,6 +351,7 @@ constexpr int Shown = 0;
 constexpr int NotVisible = 2;
 constexpr int TooNarrow = 4;
 constexpr int OutsideGrid = 8;
+constexpr int NoPlace = 16;  // a cell that holds no value of the sheet (GridHooks::cellHasPlace)
 }  // namespace begin_edit
 
 // Colour of the current record column of a column-records grid (0x00BBGGRR).

@@ -130,6 +130,11 @@ void ReportRecordsWithoutNumberKey(int dropped, const std::string& keyLabel);
 struct GridHooks {
   // Text proposed when editing starts on an empty cell of a default-text field (1-based).
   std::function<std::string(int row, int column)> defaultCellText;
+  // Row-records: whether a cell (1-based row and field) of an editable
+  // column holds a value of the sheet (a record of several rows has cells
+  // that hold none). One that holds none opens no editor: a double-click
+  // leaves it, Enter passes over it. Not given: every such cell does.
+  std::function<bool(int row, int column)> cellHasPlace;
   // An in-place edit starts on a cell (1-based) with this text (the cell's,
   // or the proposal for an empty one).
   std::function<void(int row, int column, const std::string& text)> editStarted;
@@ -409,6 +414,9 @@ public:
 
 private:
   int EditCellByKey(int row, int column, bool narrowSelectsRow);
+  // Row-records: the cell (1-based) opens in the editor: its column is
+  // editable and the cell holds a value of the sheet (hooks.cellHasPlace).
+  bool cellOpens(int row, int field) const;
   void EditRowAbove(int col);
   size_t stagedSize() const;
   int listRows() const;
@@ -443,6 +451,8 @@ private:
   void moveRecordAsIs(int to);
   int findKeyRecord(int last) const;  // first matching record in 1..last, 0 none
   void scrollRowIntoView(int row0);
+  // The list scrolled sideways so that list column `listCol` is in view.
+  void scrollColumnIntoView(int listCol, bool verticalBar);
   bool columnShapeKey(int key);
   // Column-records: the record's key equals the staged key (by the
   // profile's key kind when that is a number, else as text).

@@ -36,12 +36,30 @@ std::string CListGrid::cellDefault(int row, int column) const {
   return {};
 }
 
+// Row-records: the list scrolls sideways until the column stands whole in
+// its visible width (beside the vertical scroll bar when the rows have
+// one), or starts at its left edge when it is wider: the editor opens over
+// the cell a person goes to, never over a column scrolled out of sight.
+void CListGrid::scrollColumnIntoView(int listCol, bool verticalBar) {
+  plat::Control& l = list();
+  int start = 0;
+  for (int c = 0; c < listCol; ++c) start += l.columns[c].width;
+  const int width = l.columns[listCol].width;
+  const int listWidth = state_.listWidth > 0 ? state_.listWidth : l.rect.width();
+  const int visible = verticalBar ? listWidth - 20 - 3 : listWidth - 3;
+  int x = l.geometry.scrollX;
+  if (start < x || width > visible) x = start;
+  else if (start + width > x + visible) x = start + width - visible;
+  if (x != l.geometry.scrollX) l.scrollBy(x - l.geometry.scrollX, 0);
+}
+
 int CListGrid::BeginCellEdit(int row, int column) {
   auto done = [this](int result) {
     state_.editClosed = result;
     return result;
   };
   if (row < 1 || row > listRows() || column < 1 || column > listColumns()) return done(begin_edit::OutsideGrid);
+  if (rowShape() && hooks.cellHasPlace && !hooks.cellHasPlace(row, column)) return done(begin_edit::NoPlace);
   plat::Control& l = list();
   int count = l.rowCount();
   int top = l.geometry.topIndex;
@@ -56,6 +74,8 @@ int CListGrid::BeginCellEdit(int row, int column) {
   int listCol = rowShape() ? ListColumnOf(column) : column - 1;
   plat::Control* ed = editor();
   if (listCol < 0 || listCol >= l.columnCount() || !ed) return done(begin_edit::TooNarrow);
+
+  if (rowShape()) scrollColumnIntoView(listCol, count >= perPage);  // a record column: EnsureColumnVisible
 
   std::string text = l.cell(r, listCol);
   const bool proposed = text.empty() && (contains(profile_.defaultTextFields, field) || hasCellDefault(field));
@@ -260,6 +280,7 @@ void CListGrid::OnDblClkGrid(const plat::NotifyInfo& info) {
   } else {
     field = info.row + 1;
   }
+  if (rowShape() && field > 0 && hooks.cellHasPlace && !hooks.cellHasPlace(info.row + 1, field)) return;
   if (profile_.dblClickNeedsEditKind && profile_.column(field).editKind <= 0) {
     const auto& more = profile_.moreMessageFields;
     if ((profile_.messageField > 0 && field == profile_.messageField) ||

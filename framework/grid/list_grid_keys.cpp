@@ -28,6 +28,10 @@ int CListGrid::EditCellByKey(int row, int column, bool narrowSelectsRow) {
   return result;
 }
 
+bool CListGrid::cellOpens(int row, int field) const {
+  return profile_.column(field).editKind != 0 && (!hooks.cellHasPlace || hooks.cellHasPlace(row, field));
+}
+
 // Up while editing: the cell of the row above opens in the editor; at the
 // first row, or when the cell cannot open, the editing ends.
 void CListGrid::EditRowAbove(int col) {
@@ -77,7 +81,7 @@ bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
 
   if (k == vk::Return) {
     int c = col;
-    while (c < fields && profile_.column(c + 1).editKind == 0) c++;
+    while (c < fields && !cellOpens(row, c + 1)) c++;
     col = c;
     if (c < fields) {
       if (BeginCellEdit(row, c + 1) == begin_edit::Shown) col = c + 1;
@@ -90,7 +94,9 @@ bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
       return true;
     }
     ClearFields();
-    const int result = EditCellByKey(row + 1, 1, true);
+    int first = 1;  // the next row's first cell that holds a value of the sheet
+    while (hooks.cellHasPlace && first < fields && !cellOpens(row + 1, first)) first++;
+    const int result = EditCellByKey(row + 1, first, true);
     if (result == begin_edit::Shown && profile_.wrapShowsRow) showRow();
     return result == begin_edit::TooNarrow;
   }

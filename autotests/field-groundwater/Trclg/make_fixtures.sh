@@ -114,6 +114,27 @@ put_raw "fixtures/temp/d/$W/Vav.ndx" 'Trclg,1,0,0,0,$1,2,3\r\n'
   trailer "温度 &amp; 検層"
 } | put expected/presets_kept.tmp
 
+# A stored number typed shows its record: reading 2 typed into record 2,
+# record 3's depth changed, and no second record of either number.
+{
+  conditions 0 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 45 20 5 晴れ 9.00 12.00
+  record 0 1 10.0 15.2 40.1 1:38.0:90 2:35.5:80 3:33.0:70
+  record 0 2 12.0 15.1 39.8 1:37.0:88 2:36.0:
+  record 0 3 14.5 15.0 39.0
+  echo "</温度測定>"
+  trailer "温度 &amp; 検層"
+} | put expected/key_typed.tmp
+
+# A new number typed, its depth, then a stored number over it: the depth
+# typed goes into record 1 by "↑上書き"; record 3 deleted.
+{
+  conditions 0 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 45 20 5 晴れ 9.00 12.00
+  record 0 1 20.0 15.2 40.1 1:38.0:90 2:35.5:80 3:33.0:70
+  record 0 2 12.0 15.1 39.8 1:37.0:88
+  echo "</温度測定>"
+  trailer "温度 &amp; 検層"
+} | put expected/key_typed_started.tmp
+
 # ---- records numbered 3, 1, 2 and 2, 2 --------------------------------------------------
 {
   conditions 0 "${E14[@]}"

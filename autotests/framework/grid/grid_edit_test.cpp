@@ -68,31 +68,31 @@ TEST_F(GridEdit, BeginCellEditResultsOnAScrolledList) {
   }
 }
 
-// A list 130 pixels wide shows two of its four 60-pixel columns.
-TEST_F(GridEdit, TheEditorIsCutToTheVisiblePartOfTheCell) {
+// A list 130 pixels wide shows two of its four 60-pixel columns: the
+// editor scrolls its column into view, whole beside the scroll bar.
+TEST_F(GridEdit, TheEditorBringsItsColumnIntoView) {
   struct Case {
     int records;  // 3: no vertical scroll bar
     int scrollX;
     int col;
-    int result;
     int left, width;  // editor, relative to the list's left edge
+    int scrolled;     // the list's scroll afterwards
   } cases[] = {
-      {12, 30, 1, 0, 3, 30},  // half scrolled out on the left: the visible part only
-      {12, 57, 1, 4, 0, 0},   // 3 pixels left: not opened
-      {12, 0, 2, 0, 63, 47},  // stops short of the scroll bar (130 - 23)
-      {3, 0, 2, 0, 63, 60},   // no scroll bar: the whole column fits (limit 127)
-      {12, 0, 3, 4, 0, 0},    // wholly right of the view
+      {12, 30, 1, 3, 60, 0},   // half scrolled out on the left: back to the column's start
+      {12, 57, 1, 3, 60, 0},   // 3 pixels left
+      {12, 0, 2, 50, 60, 13},  // cut by the scroll bar (130 - 23): scrolled to its end
+      {3, 0, 2, 63, 60, 0},    // no scroll bar: the whole column fits (limit 127)
+      {12, 0, 3, 50, 60, 73},  // wholly right of the view
+      {12, 110, 4, 73, 37, 110},  // the last column: as far as the list scrolls, cut by the bar
   };
   for (const auto& c : cases) {
     GridHolder h(table(c.records), {.listWidth = 130});
     h.open(numbered(c.records));
     h.list().scrollBy(c.scrollX, 0);
-    int result = h.grid.BeginCellEdit(1, c.col);
-    EXPECT_EQ(result, c.result) << c.scrollX << " col " << c.col;
-    if (result == 0) {
-      EXPECT_EQ(h.editor().rect.left - h.list().rect.left, c.left) << c.scrollX << " col " << c.col;
-      EXPECT_EQ(h.editor().rect.width(), c.width) << c.scrollX << " col " << c.col;
-    }
+    EXPECT_EQ(h.grid.BeginCellEdit(1, c.col), begin_edit::Shown) << c.scrollX << " col " << c.col;
+    EXPECT_EQ(h.editor().rect.left - h.list().rect.left, c.left) << c.scrollX << " col " << c.col;
+    EXPECT_EQ(h.editor().rect.width(), c.width) << c.scrollX << " col " << c.col;
+    EXPECT_EQ(h.list().geometry.scrollX, c.scrolled) << c.scrollX << " col " << c.col;
   }
 }
 
@@ -153,7 +153,7 @@ TEST_F(GridEdit, ARefusedBeginNeverBlanksTheCell) {
   for (int k : {plat::vk::Up, plat::vk::Down, plat::vk::Return, plat::vk::Tab, plat::vk::Escape, 0}) {
     GridHolder h(table(), {.listWidth = 130});
     h.open(numbered(3));
-    h.list().scrollBy(57, 0);  // column 1 shows 3 pixels
+    h.list().columns[0].width = 3;  // column 1 is 3 pixels wide
     plat::Rect sliver = h.list().cellRect(1, 0);
     plat::Point p{h.list().rect.left + 1, sliver.top + 5};
     h.setFocus(kList);

@@ -212,3 +212,10 @@ put("fixtures/blocked/%s/Trxun.tmp/README" % WORK, ["A folder in place of the sh
 # The full sheet with a folder where the graph scratch file should be.
 drive("noscratch", FULL)
 put("fixtures/noscratch/%s/B0000.tmp/README" % WORK, ["A folder in place of the graph scratch file."])
+
+# The full sheet with a value typed into the grid's last row: the empty rows
+# before it are no specimens.
+put("expected/last_row_after_ok.tmp",
+    sheet(HEADER_FULL, SPECIMENS + [{"cond": ["300"]}], total=["15.2", "28.5", "0.543", "18.1", "26.2", "0.492"],
+          effective=["10.1", "31.2", "12.5", "29.8"], suction="0.35", graphs=GRAPHS,
+          comment="三軸 <JIS A 0000> & 補足 ｶﾅ"))

@@ -31,6 +31,13 @@ constexpr double kLowestNumber = -10;
 
 double number(const std::string& text) { return std::atof(text.c_str()); }
 
+// The number as stored and compared: without blanks before and after it.
+std::string withoutBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 }  // namespace
 
 DataSheetTemplateTable MakeRecordTable(const TracerDialogSpec& s) {
@@ -100,13 +107,24 @@ CTracerRecordDlg::CTracerRecordDlg(const TracerDialogSpec& spec)
   gridProfile_ = gridProfile();
   grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
   staged_.assign(static_cast<size_t>(spec_.fields()), std::string());
+  for (int f = 1; f <= spec_.fields(); ++f) fieldIds_.push_back(ControlOfField(f));
   GridHooks& h = grid_->hooks;
+  h.cellHasPlace = [](int row, int column) { return CellHasPlace(row, column); };
   // The grid's record operations work on blocks of three rows.
   h.addRecord = [this](int report) { return AddBlock(report); };
   h.overwriteRecord = [this](int row, int, int report) { return OverwriteBlock(row, report); };
   h.updateSelectedFromFields = [this] { UpdateBlockFromFields(); };
   h.clearFields = [this] { ClearBlockFields(); };
   h.afterCopy = [this](int row, int) { CopyBlockToFields(row); };
+  // A stored number typed while no block is current shows its record too.
+  bind(kNumber, plat::Notify::KillFocus, [this] {
+    const int row = grid_->state().currentRow;
+    if (row < 1 || row > kRows) {
+      StageBlock();
+      if (ShowBlockOfStagedKey()) return;
+    }
+    grid_->OnKillFocusField(kNumber);
+  });
   bind(kDelete, plat::Notify::Click, [this] {
     if (DeleteBlock()) {
       ClearBlockFields();
@@ -139,6 +157,8 @@ int CTracerRecordDlg::BlockRowOfField(int f) const { return f <= 4 ? 1 : (f - 2)
 int CTracerRecordDlg::ColumnOfField(int f) const { return f <= 4 ? f : 4 + (f - 2 - (f - 2) % 3) / 3; }
 
 int CTracerRecordDlg::GetBlockStartRow(int row) { return row <= 0 ? 0 : row - ((row - 1) % kBlockRows); }
+
+bool CTracerRecordDlg::CellHasPlace(int row, int column) { return (row - 1) % kBlockRows == 0 || column > 4; }
 
 GridProfile CTracerRecordDlg::gridProfile() const {
   GridProfile g;
@@ -297,6 +317,11 @@ void CTracerRecordDlg::WriteBlock(int start, const std::vector<std::string>& fie
 
 void CTracerRecordDlg::StageBlock() {
   for (int f = 1; f <= spec_.fields(); ++f) staged_[static_cast<size_t>(f - 1)] = getText(ControlOfField(f));
+  // The number shows as it is compared and stored.
+  if (const std::string bare = withoutBlanks(staged_[0]); bare != staged_[0]) {
+    staged_[0] = bare;
+    setTextSilently(kNumber, bare);
+  }
 }
 
 void CTracerRecordDlg::CopyBlockToFields(int row) {
@@ -309,12 +334,18 @@ void CTracerRecordDlg::CopyBlockToFields(int row) {
   l.selectRow(start - 1, true);
   backend().controlChanged(*this, l);
   grid_->NoteFieldsShown();
+  shownFields_.NoteOnly(*this, fieldIds_);
+  shownBlock_ = start;
+  typedBlock_ = 0;
 }
 
 void CTracerRecordDlg::ClearBlockFields() {
   for (int f = 1; f <= spec_.fields(); ++f) setTextSilently(ControlOfField(f), "");
   grid_->state().fieldsCleared = 1;
   grid_->NoteFieldsShown();
+  shownFields_.NoteOnly(*this, fieldIds_);
+  shownBlock_ = 0;
+  typedBlock_ = 0;
 }
 
 void CTracerRecordDlg::SetPresetTimes() {
@@ -391,6 +422,7 @@ int CTracerRecordDlg::DeleteBlock() {
 
 void CTracerRecordDlg::UpdateBlockFromFields() {
   StageBlock();
+  if (ShowBlockOfStagedKey()) return;
   GridState& s = grid_->state();
   const int start = GetBlockStartRow(s.currentRow);
   if (start < 1) return;
@@ -399,8 +431,76 @@ void CTracerRecordDlg::UpdateBlockFromFields() {
   const std::string cell = grid_->Field(start, 1);
   if (StartsLikeNumber(cell) && std::fabs(number(cell) - number(staged_[0])) >= kSyncTolerance) return;
   if (BlockAt(start) == staged_ && grid_->Field(start, spec_.dataColumns() + 1) == spec_.units[0]) return;
+  // An empty block the typing writes into holds the typed record: it is
+  // emptied again when the number typed turns out to name a stored one.
+  const bool starts = !BlockHasData(start);
+  if (starts && typedBlock_ != start) {
+    typedBlockWas_.clear();
+    for (int r = start; r < start + kBlockRows; ++r)
+      for (int c = 0; c <= spec_.dataColumns(); ++c) typedBlockWas_.push_back(grid_->CellText(r - 1, c));
+  }
   WriteBlock(start, staged_);
+  shownBlock_ = start;
+  if (starts) typedBlock_ = start;
   s.changed = 1;
+}
+
+bool CTracerRecordDlg::ShowBlockOfStagedKey() {
+  const std::string& key = staged_[0];
+  if (!StartsLikeNumber(key)) return false;
+  const bool started = typedBlock_ != 0 && typedBlock_ == shownBlock_;
+  const bool fresh = shownBlock_ == 0 || started;
+  const int was = fresh ? 0 : shownBlock_;
+  auto names = [&](int start) {
+    const std::string cell = grid_->Field(start, 1);
+    return BlockHasData(start) && StartsLikeNumber(cell) && std::fabs(number(cell) - number(key)) < kKeyTolerance;
+  };
+  if (was >= 1 && names(was)) return false;  // the fields' own record
+  int found = 0;
+  for (int r = 1, n = std::min(grid_->GetLastUsedRow(), kRows); r <= n && !found; r += kBlockRows)
+    if (r != was && !(started && r == typedBlock_) && names(r)) found = r;
+  if (!found) return false;
+
+  // What stays as typed: over no record, every typed field not empty; over
+  // a shown record, the number and every typed text that record lacks.
+  const std::vector<int> typed = shownFields_.TypedIds(*this, fieldIds_);
+  const std::vector<std::string> wasFields = was >= 1 ? BlockAt(was) : std::vector<std::string>{};
+  auto keepsOwn = [&](int f) {
+    const int id = ControlOfField(f);
+    const bool isTyped = std::find(typed.begin(), typed.end(), id) != typed.end();
+    if (fresh) return isTyped && !getText(id).empty();
+    return f == 1 || (isTyped && getText(id) != wasFields[static_cast<size_t>(f - 1)]);
+  };
+  if (started) {  // the block the typing started is empty again
+    size_t i = 0;
+    for (int r = typedBlock_; r < typedBlock_ + kBlockRows; ++r)
+      for (int c = 0; c <= spec_.dataColumns() && i < typedBlockWas_.size(); ++c)
+        grid_->SetCellText(r - 1, c, typedBlockWas_[i++]);
+  }
+  typedBlock_ = 0;
+  const std::vector<std::string> record = BlockAt(found);
+  std::vector<int> shownIds;
+  for (int f = 1; f <= spec_.fields(); ++f) {
+    if (keepsOwn(f)) continue;
+    setTextSilently(ControlOfField(f), record[static_cast<size_t>(f - 1)]);
+    shownIds.push_back(ControlOfField(f));
+  }
+  StageBlock();
+  shownBlock_ = found;
+  GridState& s = grid_->state();
+  s.currentRow = found;
+  if (s.currentColumn < 1) s.currentColumn = 1;  // none was current
+  enable(kAdd, false);
+  plat::Control& l = grid_->list();
+  l.selectRow(found - 1, true);
+  l.ensureVisible(std::min(found + kBlockRows - 2, l.rowCount() - 1));
+  backend().controlChanged(*this, l);
+  // Over a shown record, what the fields show of the named one is no typing.
+  if (!fresh) {
+    shownFields_.NoteAgain(*this, shownIds);
+    grid_->NoteFieldsShown(shownIds);
+  }
+  return true;
 }
 
 // ---- OK ----------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include "framework/datasheet/template_table.h"
 #include "framework/grid/list_grid.h"
+#include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
 namespace vemtra::trclg {
@@ -86,6 +87,16 @@ public:
   int OverwriteBlock(int row, int mode);
   int DeleteBlock();
   void UpdateBlockFromFields();
+  // Fields whose number names a stored record other than the one they
+  // show: that record made current and shown. Fields that showed no
+  // record, or only the block their typing started, keep what was typed
+  // (the others show the record; the started block is empty again);
+  // fields that showed a stored record keep the number and what was typed
+  // that their record does not hold. False when no record is named.
+  bool ShowBlockOfStagedKey();
+  // Whether the cell (1-based row and column) holds a value of the sheet:
+  // a reading row's number, depth and first values hold none.
+  static bool CellHasPlace(int row, int column);
   // Writes the scratch file and the summary; false (told, nothing written)
   // when a record's number is not a number or the file cannot be written.
   bool WriteRecordSection();
@@ -110,6 +121,15 @@ private:
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
   std::vector<std::string> staged_;  // field f at f - 1
+  std::vector<int> fieldIds_;        // the control of each field, field 1 first
+  // The block (its first row) whose record the fields show, 0 none; the
+  // block the field sync started writing a typed record into, 0 none, and
+  // its rows' cells before that (units included).
+  int shownBlock_ = 0;
+  int typedBlock_ = 0;
+  std::vector<std::string> typedBlockWas_;
+  // The fields as they were last shown or emptied: what was typed since.
+  TypedFields shownFields_;
 };
 
 }  // namespace vemtra::trclg

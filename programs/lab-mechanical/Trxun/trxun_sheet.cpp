@@ -84,6 +84,7 @@ DataSheetWriter BuildSheet(const plat::Window& form, const CListGrid& grid, cons
   const DataSheetTemplateTable& spec = SpecimenTable();
   const int last = grid.GetLastUsedRow();
   for (int r = 1; r <= last; ++r) {
+    if (!grid.IsRecordUsed(r)) continue;  // a row with no value is no specimen
     const FieldValues rowValues = [&grid, &spec, r](int k) { return grid.Field(r, spec.controlOfField(k)); };
     const TemplateSpan stages = StageBlock();
     w.AddTemplates(spec, 0, stages.first - 1, rowValues);

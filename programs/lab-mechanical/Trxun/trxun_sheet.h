@@ -26,8 +26,8 @@ std::string JoinStageFields(const std::vector<std::string>& fields);
 // sheet.
 GridRecords ReadSheet(plat::Window& form, SectionFiles& sections, const std::string& path);
 
-// The whole sheet: the header from the form, one block per used grid row
-// (rows 1 to the last used one), the trailer with the graph section in its
+// The whole sheet: the header from the form, one block per grid row that
+// holds a value (a row with none between them is left out), the trailer with the graph section in its
 // place (nothing when there is none).
 DataSheetWriter BuildSheet(const plat::Window& form, const CListGrid& grid, const ScratchSection& graphs);
 

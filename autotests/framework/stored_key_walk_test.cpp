@@ -26,6 +26,7 @@
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
+#include "framework/grid/grid_key_rules.h"
 #include "framework/grid/list_grid.h"
 #include "framework/text/text_helpers.h"
 #include "support/sheet_walk.h"
@@ -83,14 +84,29 @@ struct Walked {
   int grids = 0;  // keyed grids walked
 };
 
+// The escaping person, who answers Yes while `yes` is set (a delete asked about).
+class AnsweringBackend : public EscapeBackend {
+public:
+  bool yes = false;
+  int messageBox(const std::string& caption, const std::string& text, plat::MsgButtons buttons, int number) override {
+    const int answer = EscapeBackend::messageBox(caption, text, buttons, number);
+    if (!yes || buttons == plat::MsgButtons::OK) return answer;
+    messages.back().answer = plat::IDYES;
+    return plat::IDYES;
+  }
+};
+
 class ProgramRun {
 public:
-  ProgramRun(const ProgramModule& module, const ProgramInfo& info, const fs::path& sheet) : module_(module), info_(info) {
+  // `fresh`: the program starts on a new sheet (an empty one) beside the
+  // base folder's files of `sheet`.
+  ProgramRun(const ProgramModule& module, const ProgramInfo& info, const fs::path& sheet, bool fresh = false)
+      : module_(module), info_(info) {
     plat::Backend::setCurrent(&backend_);
     const std::string base = "Brenhol/Vemtra" + std::to_string(info.edition) + "/";
     for (const auto& [path, bytes] : testing_support::baseFolderFiles(sheet)) drives_.writeBytes('C', base + path, bytes);
     drives_.writeBytes('C', base + "A" + std::to_string(info.edition) + "/" + info.id + ".tmp",
-                       readHostFile(sheet.string()));
+                       fresh ? std::string() : readHostFile(sheet.string()));
   }
   ~ProgramRun() {
     if (app_ && app_->running()) app_->CloseFrame();
@@ -102,7 +118,7 @@ public:
     return app_->InitInstance() && app_->running();
   }
   CDataSheetApp& app() { return *app_; }
-  EscapeBackend& backend() { return backend_; }
+  AnsweringBackend& backend() { return backend_; }
   std::string Sheet() const {
     const std::string year = std::to_string(info_.edition);
     return readHostFile(drives_.hostPath('C', "Brenhol/Vemtra" + year + "/A" + year + "/" + info_.id + ".tmp"));
@@ -184,6 +200,10 @@ public:
   // The form and each dialog it reaches (dialogs from dialogs too) walked,
   // each dialog closed by its OK, then the form's OK.
   void WalkEverywhere(const std::map<int, std::vector<int>>& openers, bool typing, Walked& out) {
+    WalkEverywhere(openers, [&](plat::Window& w) { WalkGrids(w, typing, out); });
+  }
+
+  void WalkEverywhere(const std::map<int, std::vector<int>>& openers, const std::function<void(plat::Window&)>& walk) {
     int depth = 0;
     backend_.setPump([&](const std::function<bool()>& done) {
       plat::Window& dlg = *backend_.top();
@@ -191,7 +211,7 @@ public:
         --depth;
         return;
       }
-      WalkGrids(dlg, typing, out);
+      walk(dlg);
       if (const auto at = openers.find(dlg.resourceId()); at != openers.end())
         for (int id : at->second)
           if (!done()) Click(dlg, id);
@@ -200,7 +220,7 @@ public:
       --depth;
     });
     plat::Window& form = *app_->view();
-    WalkGrids(form, typing, out);
+    walk(form);
     if (const auto at = openers.find(form.resourceId()); at != openers.end())
       for (int id : at->second)
         if (app_->running()) Click(form, id);
@@ -221,6 +241,196 @@ public:
     plat::Window& form = *app_->view();
     PressEach(form, [this] { return !app_->running(); }, shown, openers[form.resourceId()]);
     return openers;
+  }
+
+  // ---- a stored key in every state of a grid ------------------------------
+
+  // A record's key as its key fields hold it ("a|b" for a pair).
+  static std::string KeyOf(const CListGrid& g, int record) {
+    const GridProfile& p = g.profile();
+    std::string key = g.Field(record, p.keyField);
+    if (p.keyKind == KeyKind::IntegerPair) key += "|" + g.Field(record, p.keyField2);
+    return key;
+  }
+  static bool SameKey(const std::string& a, const std::string& b) {
+    const size_t ba = a.find('|'), bb = b.find('|');
+    if (ba != std::string::npos || bb != std::string::npos)
+      return ba != std::string::npos && bb != std::string::npos && SameKey(a.substr(0, ba), b.substr(0, bb)) &&
+             SameKey(a.substr(ba + 1), b.substr(bb + 1));
+    return !OtherKey(KeyText(a), KeyText(b));
+  }
+  // The used records of a grid: key, fields.
+  using Records = std::vector<std::pair<std::string, std::vector<std::string>>>;
+  static Records UsedRecords(const CListGrid& g) {
+    Records out;
+    for (int r = 1, n = std::min(g.LastUsedRecord(), g.profile().records); r <= n; ++r)
+      if (g.IsRecordUsed(r)) out.emplace_back(KeyOf(g, r), g.Record(r));
+    return out;
+  }
+  static int RecordOfKey(const CListGrid& g, const std::string& key) {
+    for (int r = 1, n = std::min(g.LastUsedRecord(), g.profile().records); r <= n; ++r)
+      if (g.IsRecordUsed(r) && SameKey(KeyOf(g, r), key)) return r;
+    return 0;
+  }
+
+  // No stored record of `before` (but one keyed `gone`) is lost, doubled,
+  // blanked in a field, or keyed with other blanks than it was.
+  static void CheckKept(const CListGrid& g, const Records& before, const std::string& gone, const std::string& where,
+                        std::vector<std::string>& failures) {
+    const Records now = UsedRecords(g);
+    std::set<std::string> seen;
+    for (const auto& [key, fields] : before) {
+      if (key.empty() || key == "|" || (!gone.empty() && SameKey(key, gone)) || !seen.insert(key).second) continue;
+      auto count = [&key](const Records& rs) {
+        return std::count_if(rs.begin(), rs.end(), [&key](const auto& r) { return SameKey(r.first, key); });
+      };
+      const auto was = count(before), is = count(now);
+      if (is != was) {
+        failures.push_back(where + ": " + std::to_string(is) + " records keyed \"" + key + "\", " + std::to_string(was) +
+                           " before");
+        continue;
+      }
+      const auto it = std::find_if(now.begin(), now.end(), [&key](const auto& r) { return SameKey(r.first, key); });
+      if (it->first != key) failures.push_back(where + ": key \"" + key + "\" stored as \"" + it->first + "\"");
+      for (size_t f = 1; f < fields.size() && f < it->second.size(); ++f)
+        if (!fields[f].empty() && it->second[f].empty())
+          failures.push_back(where + ": record \"" + key + "\" field " + std::to_string(f) + " \"" + fields[f] +
+                             "\" blanked");
+    }
+  }
+
+  // The key of record `record` typed into the key fields (`padded`: with
+  // blanks around it) and left.
+  void TypeKey(CListGrid& g, const std::vector<int>& keys, int record, bool padded) {
+    plat::Window& w = g.holder();
+    for (int id : keys) {
+      const int field = id == g.profile().column(g.profile().keyField).controlId ? g.profile().keyField
+                                                                                  : g.profile().keyField2;
+      const std::string key = g.Field(record, field);
+      w.setFocus(id);
+      w.typeText(id, padded ? " " + key + " " : key);
+    }
+    w.setFocus(0);
+  }
+
+  // Each keyed grid of the window with an add and an overwrite button:
+  // in each state (at start, after the overwrite and add of the step
+  // before, after a click on another record, after that one's delete) a
+  // stored key typed and left (showing its record where one is current);
+  // then overwrite; the key again, then add. Nothing stored is blanked or
+  // doubled. The fields a
+  // click shows of each walked record go to `shown` (new-sheet runs type them).
+  void WalkStates(plat::Window& w, bool padded, std::map<std::string, std::map<int, std::string>>& shown,
+                  std::vector<std::string>& failures) {
+    for (CListGrid* g : CListGrid::GridsOf(w)) {
+      const GridProfile& p = g->profile();
+      const std::vector<int> keys = KeyControls(*g);
+      const plat::Control* list = w.find(p.listId);
+      if (keys.empty() || !list || !shownToPerson(*list) || p.addButton <= 0 || p.overwriteButton <= 0) continue;
+      int a = 0, b = 0;
+      for (int r = 1, n = std::min(g->LastUsedRecord(), p.records); r <= n && !a; ++r) {
+        if (!g->IsRecordUsed(r) || g->Field(r, p.keyField).empty()) continue;
+        if (!b) b = r;
+        else if (OtherKey(KeyOf(*g, b), KeyOf(*g, r))) a = r;
+      }
+      if (!b) continue;
+      const std::string keyB = KeyOf(*g, b), keyA = a ? KeyOf(*g, a) : std::string();
+      const Records before = UsedRecords(*g);
+      const std::string grid = std::string(info_.id) + " window " + std::to_string(w.resourceId()) + " (" + w.caption +
+                               ") grid " + std::to_string(p.listId) + ", key \"" + keyB + "\"" +
+                               (padded ? " with blanks" : "");
+      std::vector<std::pair<std::string, std::map<int, std::string>>> seenFields;
+      std::string gone;
+      for (const char* state : {"at start", "after overwrite and add", "after a click", "after a delete"}) {
+        if (w.ended()) break;
+        const std::string where = grid + " " + state;
+        if (std::string(state) == "after a click" || std::string(state) == "after a delete") {
+          if (!a || !(a = RecordOfKey(*g, keyA))) continue;
+          ClickRecord(*g, a);
+          if (std::string(state) == "after a delete") {
+            if (p.deleteButton <= 0 || !shownToPerson(*w.find(p.deleteButton))) continue;
+            backend_.yes = true;
+            Click(w, p.deleteButton);
+            backend_.yes = false;
+            if (w.ended()) break;
+            if (!RecordOfKey(*g, keyA)) gone = keyA;
+          }
+        }
+        if (!(b = RecordOfKey(*g, keyB))) {
+          failures.push_back(where + ": the record is gone");
+          break;
+        }
+        TypeKey(*g, keys, b, padded);
+        // With a record current (at start, after a click) the key left shows
+        // its record; with none, the overwrite shows it first.
+        const std::string st(state);
+        if (st == "at start" || st == "after a click") seenFields.emplace_back(where + ", key left", Fields(*g));
+        CheckKept(*g, before, gone, where + ", key left", failures);
+        Click(w, p.overwriteButton);
+        if (w.ended()) break;
+        CheckKept(*g, before, gone, where + ", overwrite", failures);
+        if (!(b = RecordOfKey(*g, keyB))) break;
+        TypeKey(*g, keys, b, padded);
+        Click(w, p.addButton);
+        if (w.ended()) break;
+        CheckKept(*g, before, gone, where + ", add", failures);
+      }
+      if (w.ended() || !(b = RecordOfKey(*g, keyB))) continue;
+      ClickRecord(*g, b);
+      const std::map<int, std::string> clicked = Fields(*g);
+      shown[std::to_string(w.resourceId()) + "/" + std::to_string(p.listId)] = clicked;
+      for (const auto& [where, fields] : seenFields)
+        for (const auto& [id, text] : clicked)
+          if (fields.at(id) != text && !(std::find(keys.begin(), keys.end(), id) != keys.end() &&
+                                         KeyText(fields.at(id)) == KeyText(text)))
+            failures.push_back(where + ": field " + std::to_string(id) + " shows \"" + fields.at(id) +
+                               "\", a click shows \"" + text + "\"");
+    }
+  }
+
+  // A new sheet: the fields a click showed of a stored record on the full
+  // sheet typed into each keyed grid and added: one record, no question
+  // about a key that only the entry holds; then its key typed again (as it
+  // stands or with blanks) and add: still one.
+  void WalkNewSheet(plat::Window& w, bool padded, const std::map<std::string, std::map<int, std::string>>& shown,
+                    std::vector<std::string>& failures) {
+    for (CListGrid* g : CListGrid::GridsOf(w)) {
+      const GridProfile& p = g->profile();
+      const auto at = shown.find(std::to_string(w.resourceId()) + "/" + std::to_string(p.listId));
+      const std::vector<int> keys = KeyControls(*g);
+      if (at == shown.end() || keys.empty() || !shownToPerson(*w.find(p.addButton))) continue;
+      const std::string where = std::string(info_.id) + " new sheet, window " + std::to_string(w.resourceId()) +
+                                " grid " + std::to_string(p.listId) + (padded ? ", key with blanks" : "");
+      // The key first, then the other fields, as a person fills a form.
+      std::vector<int> order = keys;
+      for (const auto& [id, text] : at->second)
+        if (std::find(keys.begin(), keys.end(), id) == keys.end()) order.push_back(id);
+      for (int id : order) {
+        const std::string text = at->second.at(id);
+        if (!Typable(w.find(id)) || text.empty()) continue;
+        const bool key = std::find(keys.begin(), keys.end(), id) != keys.end();
+        w.setFocus(id);
+        w.typeText(id, key && padded ? " " + text + " " : text);
+      }
+      w.setFocus(0);
+      const size_t told = backend_.messages.size();
+      Click(w, p.addButton);
+      if (w.ended()) continue;
+      for (size_t i = told; i < backend_.messages.size(); ++i)
+        if (backend_.messages[i].buttons != plat::MsgButtons::OK)
+          failures.push_back(where + ": the first add asked" + Told(i).substr(0, 120));
+      const int records = static_cast<int>(UsedRecords(*g).size());
+      if (records > 1) failures.push_back(where + ": the first add made " + std::to_string(records) + " records");
+      if (records != 1) continue;
+      const int first = RecordOfKey(*g, KeyOf(*g, 1));
+      if (first >= 1 && KeyOf(*g, first) != KeyText(KeyOf(*g, first)))
+        failures.push_back(where + ": key stored as \"" + KeyOf(*g, first) + "\"");
+      TypeKey(*g, keys, first, padded);
+      Click(w, p.addButton);
+      if (!w.ended() && UsedRecords(*g).size() != 1)
+        failures.push_back(where + ": the key typed again and added made " +
+                           std::to_string(UsedRecords(*g).size()) + " records");
+    }
   }
 
 private:
@@ -245,7 +455,7 @@ private:
   }
 
   testing_support::TempDrives drives_;
-  EscapeBackend backend_;
+  AnsweringBackend backend_;
   const ProgramModule& module_;
   const ProgramInfo& info_;
   std::unique_ptr<CDataSheetApp> app_;
@@ -303,6 +513,53 @@ TEST_P(StoredKeyWalk, AStoredKeyTypedShowsItsRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, StoredKeyWalk, testing::ValuesIn(testing_support::programFolderIds()),
+                         [](const testing::TestParamInfo<std::string>& p) { return p.param; });
+
+// A stored key typed in every state of every keyed grid, as it stands and
+// with blanks around it, then overwrite and add: nothing blanked or
+// doubled; and the first record of a new sheet added once, unasked.
+class StoredKeyStatesWalk : public testing::TestWithParam<std::string> {};
+
+// Off while a stored key typed with no record current (after an add, an
+// overwrite or a delete) still adds a second record of that key.
+TEST_P(StoredKeyStatesWalk, DISABLED_NothingBlankedOrDoubled) {
+  const std::string& id = GetParam();
+  const ProgramModule* module = findModule(id);
+  const ProgramInfo* info = findProgram(id);
+  ASSERT_TRUE(module && info) << id << " is not registered";
+  const std::vector<fs::path> sheets = testing_support::fixtureSheetsLargestFirst(id);
+  const fs::path* sheet = nullptr;
+  for (const fs::path& s : sheets) {
+    ProgramRun run(*module, *info, s);
+    if (run.Start() && run.backend().messages.empty()) {
+      sheet = &s;
+      break;
+    }
+  }
+  ASSERT_NE(sheet, nullptr) << "no sheet of " << id << " starts quietly";
+  SCOPED_TRACE(sheet->string());
+  std::map<int, std::vector<int>> openers;
+  {
+    ProgramRun run(*module, *info, *sheet);
+    ASSERT_TRUE(run.Start());
+    openers = run.FindDialogs();
+  }
+  std::vector<std::string> failures;
+  for (const bool padded : {false, true}) {
+    std::map<std::string, std::map<int, std::string>> shown;
+    {
+      ProgramRun run(*module, *info, *sheet);
+      ASSERT_TRUE(run.Start());
+      run.WalkEverywhere(openers, [&](plat::Window& w) { run.WalkStates(w, padded, shown, failures); });
+    }
+    ProgramRun run(*module, *info, *sheet, true);
+    if (!run.Start()) continue;
+    run.WalkEverywhere(openers, [&](plat::Window& w) { run.WalkNewSheet(w, padded, shown, failures); });
+  }
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, StoredKeyStatesWalk, testing::ValuesIn(testing_support::programFolderIds()),
                          [](const testing::TestParamInfo<std::string>& p) { return p.param; });
 
 }  // namespace

@@ -74,11 +74,10 @@ expect-cell 1087 2 2 "2"
 expect-text 1003 ""
 expect-focus 1002
 )"},
-    {"two empty keys are duplicates", "new", R"(
+    {"an entry typed into the fresh column is added once, unasked", "new", R"(
 type 1003 "1"
-answer yes
 click {ADD}
-expect-message 4000
+expect-no-message
 expect-cell 1087 2 1 "1"
 expect-cell 1087 2 2 ""
 )"},

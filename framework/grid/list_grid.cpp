@@ -1,5 +1,6 @@
 // CListGrid: model, start-up, cell primitives, records by number, OK and Cancel.
 #include "framework/grid/list_grid.h"
+#include "framework/grid/grid_key_rules.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -627,6 +628,43 @@ void CListGrid::SetKey(int field, const std::string& label) {
     if (rule.field == profile_.keyField) rule.field = field;
   profile_.keyField = field;
   profile_.keyLabel = label;
+}
+
+// ---- typed keys (grid_key_rules.h) ------------------------------------------
+
+std::string KeyText(const std::string& typed) {
+  static const std::string kWideSpace = "\xE3\x80\x80";
+  size_t from = 0, to = typed.size();
+  auto blankAt = [&typed](size_t at, size_t& width) {
+    if (typed[at] == ' ' || typed[at] == '\t') return (width = 1), true;
+    if (typed.compare(at, kWideSpace.size(), kWideSpace) == 0) return (width = kWideSpace.size()), true;
+    return false;
+  };
+  for (size_t w = 0; from < to && blankAt(from, w);) from += w;
+  for (;;) {
+    if (to > from && (typed[to - 1] == ' ' || typed[to - 1] == '\t')) --to;
+    else if (to >= from + kWideSpace.size() && typed.compare(to - kWideSpace.size(), kWideSpace.size(), kWideSpace) == 0)
+      to -= kWideSpace.size();
+    else break;
+  }
+  return typed.substr(from, to - from);
+}
+
+bool IsKeyField(const GridProfile& profile, int field) {
+  switch (profile.keyKind) {
+    case KeyKind::None:
+    case KeyKind::Computed: return false;
+    case KeyKind::IntegerPair: return field == profile.keyField || field == profile.keyField2;
+    default: return field == profile.keyField;
+  }
+}
+
+bool StoredRecordShown(CListGrid& grid) {
+  const int shown = grid.state().shownRecord;
+  if (shown < 1 || shown > grid.RecordCount() || !grid.IsRecordUsed(shown)) return false;
+  // A used record is one the typing started only while the fields show
+  // it as started (asking changes nothing for a used record).
+  return !grid.StartTypedRecord(shown);
 }
 
 void BindSelChangeFocusNext(plat::Window& window, int comboId, int nextId) {

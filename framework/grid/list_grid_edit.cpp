@@ -3,6 +3,7 @@
 
 #include "framework/grid/cursor_display.h"
 #include "framework/grid/list_grid.h"
+#include "framework/grid/grid_key_rules.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/messages.h"
 
@@ -137,6 +138,7 @@ void CListGrid::CommitCellEdit() {
   int row = state_.currentRow, column = state_.currentColumn;
   const bool inList = !untypedProposal && row >= 1 && row <= listRows() && column >= 1 && column <= listColumns();
   // A key the entry field would refuse is told, and the cell keeps its text.
+  if (inList && IsKeyField(profile_, rowShape() ? column : row)) text = KeyText(text);
   if (inList && cellKeyAccepted(rowShape() ? column : row, text)) {
     if (rowShape()) SetField(row, column, text);
     else SetField(column, row, text);
@@ -226,7 +228,9 @@ void CListGrid::OnClickGrid(const plat::NotifyInfo& info) {
       deselectRow(sel);
       state_.currentRow = 0;
     } else if (sel >= 0) {
-      if (profile_.addButton > 0) window_.enable(profile_.addButton, false);
+      // Add is off while a stored record is shown (a holder may say more
+      // as the record is shown).
+      if (profile_.addButton > 0) window_.enable(profile_.addButton, !IsRecordUsed(sel + 1));
       state_.currentRow = sel + 1;
       CopyRecordToFields(state_.currentRow, 0);
     } else if (wasEditing && state_.currentRow >= 1 && state_.currentRow <= profile_.records) {
@@ -257,6 +261,7 @@ void CListGrid::OnClickGrid(const plat::NotifyInfo& info) {
     deselectRow(sel);  // the column grid never shows a row selection
   }
   CopyRecordToFields(0, state_.currentColumn);
+  if (profile_.addButton > 0) window_.enable(profile_.addButton, !StoredRecordShown(*this));
   if (hooks.afterClick) hooks.afterClick();
   changedControl(l);  // the column highlight moves
   state_.editing = 0;

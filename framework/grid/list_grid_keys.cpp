@@ -212,6 +212,8 @@ void CListGrid::OnKeyDownGrid() {
     ClearFields();
     state_.currentRow = 0;
     state_.downKey = 0;
+    // The fields show no stored record any more: add is on.
+    if (profile_.addButton > 0) window_.enable(profile_.addButton, true);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/grid/list_grid.h"
+#include "framework/grid/grid_key_rules.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
 #include "platform/ui/messages.h"
@@ -29,7 +30,7 @@ std::string firstCharacter(const std::string& s) {
 void CListGrid::GetFieldTexts() {
   for (int f = 1; f <= profile_.fields; ++f) {
     int id = profile_.column(f).controlId;
-    if (id > 0) state_.staged[f] = window_.getText(id);
+    if (id > 0) state_.staged[f] = IsKeyField(profile_, f) ? KeyText(window_.getText(id)) : window_.getText(id);
   }
   if (hooks.afterGetFieldTexts) hooks.afterGetFieldTexts();
 }
@@ -289,6 +290,13 @@ int CListGrid::AddRecord(int report) {
 }
 
 int CListGrid::StandardAddRecord(int report) {
+  // The empty record the typing started (the field sync wrote the entry
+  // into it) goes back to empty: the add makes the entry's record once and
+  // asks nothing about a key that only the entry holds.
+  if (typedRecord_ != 0 && typedRecord_ == state_.shownRecord) {
+    dropTypedRecord();
+    state_.shownRecord = 0;
+  }
   if (!rowShape()) return columnAddRecord(report);
   if (profile_.duplicateKeyNotice > 0) return AddRecordWithNotice(report);
   int added = 0;
@@ -392,8 +400,14 @@ int CListGrid::OverwriteCurrentRecord(int row, int column, int report) {
 }
 
 int CListGrid::StandardOverwriteRecord(int row, int column, int report) {
+  if (profile_.overwriteCurrentRecord && rowShape()) return OverwriteCurrentRecord(row, column, report);
+  // Fields that show no stored record (typed after an add, or into an
+  // empty record) take the record their key names where they are empty,
+  // before the entry is checked: the overwrite writes what they then
+  // show, and blanks nothing.
+  GetFieldTexts();
+  if (!StoredRecordShown(*this)) showRecordOfStagedKey();
   if (!rowShape()) return columnOverwriteRecord(column, report);
-  if (profile_.overwriteCurrentRecord) return OverwriteCurrentRecord(row, column, report);
   state_.editing = 0;
   GetFieldTexts();
   if (!ValidateFields(profile_.fields, report)) return 0;
@@ -439,10 +453,11 @@ void CListGrid::StandardUpdateSelectedFromFields() {
     return;
   }
   GetFieldTexts();
-  if (!ValidateFields(profile_.fields, 0)) return;
   int row = state_.currentRow;
   if (row < 1 || row > profile_.records) return;
+  // A key that names a stored record shows it before the entry is checked.
   if (showRecordOfStagedKey()) return;
+  if (!ValidateFields(profile_.fields, 0)) return;
   if (profile_.fieldSyncUsedLimit > 0 && GetLastUsedRow() > profile_.fieldSyncUsedLimit) return;
   bool take;
   switch (profile_.keyKind) {
@@ -476,20 +491,23 @@ void CListGrid::OnKillFocusField(int controlId) {
   int rows = listRows(), cols = listColumns();
   bool current = state_.currentRow >= 1 && state_.currentRow <= rows && state_.currentColumn >= 1 &&
                  state_.currentColumn <= cols;
-  if (current) UpdateSelectedFromFields();
-  else if (isKeyControl(controlId) && !rowShape() &&
-           (profile_.columnRules == ColumnRules::StageDialog || profile_.startColumn == StartColumn::FirstWhenEmpty)) {
+  if (current) {
+    UpdateSelectedFromFields();
+  } else if (isKeyControl(controlId) && !rowShape() &&
+             (profile_.columnRules == ColumnRules::StageDialog || profile_.startColumn == StartColumn::FirstWhenEmpty)) {
     // No record column current (a stage dialog, or a specimen form that
     // starts on none, on a loaded sheet or just after an add): a stored key
     // typed shows its record all the same. (The other grids with no record
-    // current keep their add of a repeated key and its question; a holder
-    // that shows one there calls ShowRecordOfStagedKey itself.)
+    // current keep their add of a repeated key and its question; their
+    // overwrite shows the record first.)
     GetFieldTexts();
-    current = showRecordOfStagedKey();
+    showRecordOfStagedKey();
   }
-  if (controlId == profile_.addToggleField) {
-    if (profile_.addButton > 0 && (!current || profile_.addToggle == AddToggle::EnableAndDisable))
-      window_.enable(profile_.addButton, !current);
+  if (controlId == profile_.addToggleField && profile_.addButton > 0) {
+    // Add is off while a stored record is shown, on while the fields hold
+    // an entry of their own.
+    const bool stored = StoredRecordShown(*this);
+    if (!stored || profile_.addToggle == AddToggle::EnableAndDisable) window_.enable(profile_.addButton, !stored);
     if (profile_.addToggleToTop) {
       scrollToTop();
       AlignLabelList();
@@ -820,10 +838,10 @@ void CListGrid::scrollToTop() {
 
 void CListGrid::columnUpdateSelected() {
   GetFieldTexts();
-  if (!(formViewRules() ? HasStagedData(profile_.fields, 0) : ValidateFields(profile_.fields, 0))) return;
   int col = state_.currentColumn;
   if (col < 1 || col > profile_.records) return;
   if (showRecordOfStagedKey()) return;
+  if (!(formViewRules() ? HasStagedData(profile_.fields, 0) : ValidateFields(profile_.fields, 0))) return;
   // A stored record that the fields do not show is not theirs to rewrite
   // (its empty fields would empty it).
   if (state_.shownRecord != col && IsRecordUsed(col)) return;
@@ -904,13 +922,18 @@ bool CListGrid::showRecordOfStagedKey() {
   // hold (no sync took it) stays as typed; the key stays as typed; every
   // other field shows the named record.
   std::vector<int> typedUnheld;
+  const std::vector<int> typed = typedFieldIds();
   if (!fresh)
-    for (int id : typedFieldIds()) {
+    for (int id : typed) {
       const int f = fieldOfControl(id);
       if (f > 0 && !recordHoldsStaged(was, f)) typedUnheld.push_back(id);
     }
   auto keepsOwn = [&](int f, int id) {
-    if (fresh) return !window_.getText(id).empty();
+    // Fresh fields keep their texts, but for a choice the grid kept over
+    // the last clear that nobody typed since: that shows the record's.
+    if (fresh)
+      return !window_.getText(id).empty() &&
+             (!contains(profile_.keepOnClear, id) || std::find(typed.begin(), typed.end(), id) != typed.end());
     const bool key = f == profile_.keyField ||
                      (profile_.keyKind == KeyKind::IntegerPair && f == profile_.keyField2);
     return key || std::find(typedUnheld.begin(), typedUnheld.end(), id) != typedUnheld.end();
@@ -919,8 +942,8 @@ bool CListGrid::showRecordOfStagedKey() {
   // the fields', and the record it names is shown with it.
   if (started) dropTypedRecord();
   plat::Control& l = list();
+  if (profile_.addButton > 0) window_.enable(profile_.addButton, false);
   if (rowShape()) {
-    if (profile_.addButton > 0) window_.enable(profile_.addButton, false);
     state_.currentRow = found;
     if (state_.currentColumn < 1) state_.currentColumn = 1;  // none was current
     l.selectRow(found - 1, true);

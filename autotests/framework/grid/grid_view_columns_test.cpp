@@ -223,14 +223,14 @@ TEST_F(GridViewColumns, KeyEntryLeftTogglesAddAndScrollsToTheTop) {
   h.open({{"1", "a", "b", "c"}});
   h.list().scrollBy(0, 2 * 17);
   ASSERT_EQ(h.list().geometry.topIndex, 2);
-  h.grid.state().currentRow = 1;
-  h.grid.state().currentColumn = 1;
+  h.grid.ShowRecord(1);
+  h.list().scrollBy(0, 2 * 17 - h.list().geometry.topIndex * 17);
   h.setFocus(1000);
   h.leave();
-  EXPECT_FALSE(h.item(kAdd).enabled);  // a cell is selected
+  EXPECT_FALSE(h.item(kAdd).enabled);  // a stored record is shown
   EXPECT_EQ(h.list().geometry.topIndex, 0);
   EXPECT_EQ(h.item(kLabels).geometry.topIndex, 0);
-  h.grid.state().currentRow = 0;
+  h.grid.ClearFields();  // none is
   h.setFocus(1000);
   h.leave();
   EXPECT_TRUE(h.item(kAdd).enabled);
@@ -264,16 +264,15 @@ TEST_F(GridViewColumns, AnEnableOnlyKeyEntryNeverDisablesAdd) {
   p.addToggle = AddToggle::EnableOnly;
   GridHolder h(p, {.listWidth = 300, .visibleRows = 2});
   h.open({{"1", "a", "b", "c"}});
-  h.grid.state().currentRow = 1;
-  h.grid.state().currentColumn = 1;
+  h.grid.ShowRecord(1);
   h.setFocus(1000);
   h.leave();
   EXPECT_TRUE(h.item(kAdd).enabled);
   h.enable(kAdd, false);
   h.setFocus(1000);
   h.leave();
-  EXPECT_FALSE(h.item(kAdd).enabled);  // a cell is selected: left as it is
-  h.grid.state().currentRow = 0;
+  EXPECT_FALSE(h.item(kAdd).enabled);  // a stored record is shown: left as it is
+  h.grid.ClearFields();
   h.setFocus(1000);
   h.leave();
   EXPECT_TRUE(h.item(kAdd).enabled);

@@ -1,0 +1,24 @@
+#pragma once
+// The rules of a typed key that every grid follows: a key is compared and
+// stored without its blanks, and add is off exactly while the entry fields
+// show a stored record (not an entry of their own).
+#include <string>
+
+#include "framework/grid/grid_profile.h"
+
+namespace vemtra {
+
+class CListGrid;
+
+// A key as the grid compares and stores it: without leading and trailing
+// blanks (half- and full-width spaces, tabs).
+std::string KeyText(const std::string& typed);
+
+// Field `field` (1-based) is a field of the key (none of a computed key).
+bool IsKeyField(const GridProfile& profile, int field);
+
+// The entry fields show a stored record (a click, a typed key that names
+// one), not an empty record that their own typing started.
+bool StoredRecordShown(CListGrid& grid);
+
+}  // namespace vemtra

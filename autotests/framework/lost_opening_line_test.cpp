@@ -74,6 +74,9 @@ TEST(LostOpeningLine, OkWritesTheBlockBackAndCancelKeepsTheFile) {
   for (const testing_support::WholeFixture& f : testing_support::largestWholeFixtures("/dev/shm")) {
     programs.insert(f.info.id);
     const std::vector<std::string> lines = linesOf(f.bytes);
+    // What the damaged sheets' OK is to write reopens quietly.
+    const SheetRun reopened = testing_support::startOnSheetAndOk(*f.module, f.info, f.folder, f.whole.sheet, "/dev/shm");
+    EXPECT_TRUE(reopened.texts.empty()) << f.info.id << ": the plain OK's sheet is told when it is opened again";
     for (const SheetBlock& b : BlocksToDamage(lines)) {
       ++variants;
       std::vector<std::string> changed = lines;

@@ -98,4 +98,68 @@ bool MendLostOpenings(SheetStructure& sheet, std::vector<std::string_view>& line
   return true;
 }
 
+namespace {
+
+// The one block that block `outer` holds by the layout and that holds
+// `element`; empty where none is, or more than one.
+std::string_view OnlyBlockHolding(const SheetLayout& layout, std::string_view outer, std::string_view element) {
+  const auto* holds = layout.HoldingsOf(outer);
+  if (!holds || holds->contains(element)) return {};
+  std::string_view found;
+  for (const std::string& block : *holds) {
+    const auto* inner = layout.HoldingsOf(block);
+    if (!inner || !inner->contains(element)) continue;
+    if (!found.empty()) return {};
+    found = block;
+  }
+  return found;
+}
+
+}  // namespace
+
+bool MendLostOpeningsOfCutSheet(SheetStructure& sheet, std::vector<std::string_view>& lines,
+                                const SheetLayout& layout) {
+  struct Open {
+    std::string_view element;
+    size_t at;  // its opening line; one before the line its put-back opening line goes before
+  };
+  std::vector<Open> open;  // innermost last
+  std::vector<std::pair<size_t, std::string_view>> openings;  // where, the element
+  const std::set<size_t> none;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const LineTag tag = LineTagOf(lines[i]);
+    if (tag.kind == LineTag::Kind::None) continue;
+    if (tag.kind == LineTag::Kind::Closing) {
+      for (size_t depth = open.size(); depth-- > 0;)
+        if (open[depth].element == tag.element) {
+          open.resize(depth);
+          break;
+        }
+      continue;
+    }
+    if (!open.empty()) {
+      const std::string_view block = OnlyBlockHolding(layout, open.back().element, tag.element);
+      if (!block.empty() && !layout.OpeningLineOf(block).empty()) {
+        // With the lines right above that the block holds.
+        const size_t first = FirstLineOfBlock(lines, layout, none, block, open.back().element, open.back().at, i);
+        openings.emplace_back(first, block);
+        open.push_back({block, first - 1});
+      }
+    }
+    if (tag.kind == LineTag::Kind::Opening) open.push_back({tag.element, i});
+  }
+  if (openings.empty()) return false;
+  std::vector<std::string_view> mended;
+  mended.reserve(lines.size() + openings.size());
+  size_t next = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (next < openings.size() && openings[next].first == i)
+      mended.push_back(
+          AddedLine(sheet, std::string(layout.OpeningLineOf(openings[next++].second)) + std::string(kLineEnd)));
+    mended.push_back(lines[i]);
+  }
+  lines = std::move(mended);
+  return true;
+}
+
 }  // namespace vemtra::sheet_lines

@@ -34,4 +34,11 @@ struct StrayClosing {
 bool MendLostOpenings(SheetStructure& sheet, std::vector<std::string_view>& lines, const SheetLayout& layout,
                       const std::vector<StrayClosing>& strays);
 
+// In a sheet cut short, where a block's closing line is lost with the
+// sheet's end: `lines` with the opening line put back before the first line
+// of a level that the open block's layout does not hold, where exactly one
+// block the layout places in the open block holds it; whether one was.
+bool MendLostOpeningsOfCutSheet(SheetStructure& sheet, std::vector<std::string_view>& lines,
+                                const SheetLayout& layout);
+
 }  // namespace vemtra::sheet_lines

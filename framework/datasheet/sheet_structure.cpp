@@ -292,6 +292,7 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
   // shows the block's lines start.
   const SheetLayout* known = layout ? layout() : nullptr;
   if (known && !first.learnt().strays.empty()) sheet_lines::MendLostOpenings(sheet, lines, *known, first.learnt().strays);
+  if (known && !first.learnt().cut.empty()) sheet_lines::MendLostOpeningsOfCutSheet(sheet, lines, *known);
   SheetStructure learnt;
   Mender learner(learnt, lines, nullptr, true);
   for (size_t i = 0; i < lines.size(); ++i) learner.Line(lines[i], i);

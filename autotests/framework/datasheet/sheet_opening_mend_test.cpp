@@ -1,9 +1,9 @@
 // A block that lost its opening line gets it back where the program's
 // layout shows its lines start: a record of a repeated group (its lines
 // not joined to the record before it), a block inside a record, a section
-// the layout places apart from the tables, and a value name that the head
-// and the record both hold. A closing line with no line of its block
-// above it is left out.
+// the layout places apart from the tables, a value name that the head and
+// the record both hold, and a record cut short with the sheet. A closing
+// line with no line of its block above it is left out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +66,20 @@ TEST(SheetOpeningMend, ALostOpeningLineIsPutBackWhereTheBlockStarts) {
     EXPECT_EQ(Mended(sheet), kTwo);
     EXPECT_EQ(sheet.damage, SheetDamage::BlockReopened);
   }
+}
+
+// A sheet cut short inside a record that lost its opening line: the
+// record's lines stand where the layout places none of them but in a
+// record, which is opened before them and closed at the end.
+TEST(SheetOpeningMend, ARecordCutShortGetsItsOpeningLineBack) {
+  Lines lines(kTwo.begin(), kTwo.begin() + 13);  // up to "<u>b</u>"
+  lines.erase(lines.begin() + 9);
+  const std::string bytes = testing_support::SheetBytes(lines);
+  const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+  Lines mended(kTwo.begin(), kTwo.begin() + 13);
+  mended.insert(mended.end(), {"</t>", "</r>", "</試験情報>"});
+  EXPECT_EQ(Mended(sheet), mended);
+  EXPECT_EQ(sheet.damage, SheetDamage::CutShort);
 }
 
 }  // namespace

@@ -37,44 +37,16 @@ using testing_support::linesOf;
 using testing_support::readHostFile;
 using testing_support::SheetRun;
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& l : lines) bytes += l;
-  return bytes;
-}
+using Block = testing_support::SheetBlock;
+using testing_support::blocksOf;
 
-// A block of a sheet: its opening and closing lines, the block around it.
-struct Block {
-  size_t open = 0, close = 0;
-  std::string element;
-  std::string outer;  // the element of the block around it; empty: none
-};
-
-// The sheet's blocks, from "<試験情報>" on, in the order they open.
-std::vector<Block> BlocksOf(const std::vector<std::string>& lines) {
-  std::vector<Block> blocks;
-  std::vector<size_t> open;  // indexes into blocks
-  bool started = false;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const LineTag tag = LineTagOf(lines[i]);
-    started = started || (tag.kind == LineTag::Kind::Opening && plat::decodeCp932(tag.element) == "試験情報");
-    if (!started) continue;
-    if (tag.kind == LineTag::Kind::Opening) {
-      blocks.push_back({i, 0, std::string(tag.element), open.empty() ? "" : blocks[open.back()].element});
-      open.push_back(blocks.size() - 1);
-    } else if (tag.kind == LineTag::Kind::Closing && !open.empty() && blocks[open.back()].element == tag.element) {
-      blocks[open.back()].close = i;
-      open.pop_back();
-    }
-  }
-  return blocks;
-}
+std::string Joined(const std::vector<std::string>& lines) { return testing_support::joinedLines(lines); }
 
 // The sheet with only the first of blocks of one name in a row in the same
 // block around them: one record of each repeated group.
 std::string OneRecordOfEach(const std::vector<std::string>& lines) {
   std::vector<bool> cut(lines.size(), false);
-  const std::vector<Block> blocks = BlocksOf(lines);
+  const std::vector<Block> blocks = blocksOf(lines);
   for (size_t b = 1; b < blocks.size(); ++b) {
     // A whole block right after a whole one of its name.
     const auto before = std::find_if(blocks.begin(), blocks.begin() + static_cast<std::ptrdiff_t>(b),
@@ -187,7 +159,7 @@ TEST(LostClosingLine, OkWritesWhatThePlainOkWrites) {
     // Each kind of block (its element in the block around it) once.
     std::set<std::pair<std::string, std::string>> seen;
     std::vector<std::pair<std::string, std::string>> damaged;  // what was done, the sheet
-    const std::vector<Block> blocks = BlocksOf(lines);
+    const std::vector<Block> blocks = blocksOf(lines);
     for (const Block& b : blocks) {
       if (!b.close || !seen.insert({b.outer, b.element}).second) continue;
       const std::string where = " line " + std::to_string(b.close + 1) + " " + plat::decodeCp932(b.element);

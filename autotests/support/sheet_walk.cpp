@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/datasheet/sheet_structure.h"
 #include "framework/text/text_helpers.h"
 #include "platform/text/cp932.h"
 #include "support/test_support.h"
@@ -40,9 +41,24 @@ bool pressFormOk(vemtra::CDataSheetApp& app) {
   return !app.running();
 }
 
-SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
-                           const BaseFolder& folder, const std::string& sheet, const std::string& parent,
-                           const BeforeOk& before) {
+namespace {
+
+// The form's Cancel pressed while the program runs; whether it ended.
+bool pressFormCancel(vemtra::CDataSheetApp& app) {
+  if (app.running()) {
+    vemtra::CDataSheetView& view = *app.view();
+    for (const auto& c : view.controls())
+      if (c->kind == plat::ControlKind::Button && (c->text == "ｷｬﾝｾﾙ" || c->text == "キャンセル")) {
+        view.clickButton(c->id);
+        break;
+      }
+  }
+  return !app.running();
+}
+
+SheetRun startOnSheetAndEnd(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
+                            const BaseFolder& folder, const std::string& sheet, const std::string& parent,
+                            const BeforeOk& before, bool ok) {
   const std::string year = std::to_string(info.edition);
   const std::string base = "Brenhol/Vemtra" + year + "/";
   const std::string sheetFile = base + "A" + year + "/" + info.id + ".tmp";
@@ -55,12 +71,51 @@ SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::Pr
     app.InitInstance();
     for (const auto& m : drives->backend.messages) run.damageTold += m.number == 4049 ? 1 : 0;
     if (before && app.running()) before(app, drives->backend);
-    run.closed = pressFormOk(app);
+    run.closed = ok ? pressFormOk(app) : pressFormCancel(app);
     if (app.running()) app.CloseFrame();
   }
   for (const auto& m : drives->backend.messages) run.texts.push_back(m.text);
   run.sheet = readHostFile(drives->hostPath('C', sheetFile));
   return run;
+}
+
+}  // namespace
+
+SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
+                           const BaseFolder& folder, const std::string& sheet, const std::string& parent,
+                           const BeforeOk& before) {
+  return startOnSheetAndEnd(module, info, folder, sheet, parent, before, true);
+}
+
+SheetRun startOnSheetAndCancel(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
+                               const BaseFolder& folder, const std::string& sheet, const std::string& parent) {
+  return startOnSheetAndEnd(module, info, folder, sheet, parent, {}, false);
+}
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& l : lines) bytes += l;
+  return bytes;
+}
+
+std::vector<SheetBlock> blocksOf(const std::vector<std::string>& lines) {
+  std::vector<SheetBlock> blocks;
+  std::vector<size_t> open;  // indexes into blocks
+  bool started = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const vemtra::LineTag tag = vemtra::LineTagOf(lines[i]);
+    started = started || (tag.kind == vemtra::LineTag::Kind::Opening && plat::decodeCp932(tag.element) == "試験情報");
+    if (!started) continue;
+    if (tag.kind == vemtra::LineTag::Kind::Opening) {
+      blocks.push_back({i, 0, std::string(tag.element), open.empty() ? "" : blocks[open.back()].element});
+      open.push_back(blocks.size() - 1);
+    } else if (tag.kind == vemtra::LineTag::Kind::Closing && !open.empty() &&
+               blocks[open.back()].element == tag.element) {
+      blocks[open.back()].close = i;
+      open.pop_back();
+    }
+  }
+  return blocks;
 }
 
 std::vector<fs::path> fixtureSheetsLargestFirst(const std::string& id, bool atStart) {

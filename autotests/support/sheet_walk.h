@@ -62,6 +62,26 @@ struct WholeFixture {
 // The runs' drive maps below `parent`, as startOnSheetAndOk takes it.
 std::vector<WholeFixture> largestWholeFixtures(const std::string& parent = {});
 
+// The program started on `sheet` as startOnSheetAndOk starts it, then the
+// form's Cancel (a question it asks answered by the backend); whether
+// Cancel closed it in `closed`, the file afterwards in `sheet`.
+SheetRun startOnSheetAndCancel(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
+                               const BaseFolder& folder, const std::string& sheet, const std::string& parent = {});
+
+// The lines one after another.
+std::string joinedLines(const std::vector<std::string>& lines);
+
+// A block of a sheet's lines: its opening and closing lines (the closing
+// one 0 where none closes it), its element, that of the block around it
+// (code page 932; empty: none).
+struct SheetBlock {
+  size_t open = 0, close = 0;
+  std::string element;
+  std::string outer;
+};
+// The blocks from "<試験情報>" on, in the order they open.
+std::vector<SheetBlock> blocksOf(const std::vector<std::string>& lines);
+
 // The value lines of a sheet's bytes ("<a>1</a>", its value not empty),
 // decoded, without their line ends.
 std::set<std::string> valueLinesOf(const std::string& bytes);

@@ -11,6 +11,7 @@ namespace vemtra {
 
 SheetLayout::SheetLayout(const std::vector<std::string>& lines) {
   std::vector<std::string> open;
+  std::string head;  // the block the first lines open
   for (const std::string& line : lines) {
     const std::string encoded = plat::encodeCp932(line);
     const LineTag tag = LineTagOf(encoded);
@@ -21,10 +22,17 @@ SheetLayout::SheetLayout(const std::vector<std::string>& lines) {
       if (at != open.rend()) open.erase(std::next(at).base(), open.end());
       continue;
     }
-    if (!open.empty()) holds_[open.back()].insert(element);
+    // A block laid out after the head block closed (a section the program
+    // writes apart from its tables: sets, graphs) stands in the head block
+    // in the sheet.
+    const bool apart = open.empty() && tag.kind == LineTag::Kind::Opening && !head.empty() && element != head;
+    const std::string* holder = !open.empty() ? &open.back() : apart ? &head : nullptr;
+    if (holder && holds_[*holder].insert(element).second) order_[*holder].push_back(element);
+    if (tag.kind == LineTag::Kind::Opening && open.empty() && head.empty()) head = element;
     if (tag.kind == LineTag::Kind::Opening) {
       open.push_back(element);
       holds_[element];  // known, though it may hold nothing
+      openings_.try_emplace(element, encoded);
     }
   }
 }
@@ -55,6 +63,19 @@ const SheetLayout* SheetLayoutOf(const std::string& id) {
 const std::set<std::string, std::less<>>* SheetLayout::HoldingsOf(std::string_view element) const {
   const auto at = holds_.find(element);
   return at == holds_.end() ? nullptr : &at->second;
+}
+
+std::optional<size_t> SheetLayout::PlaceIn(std::string_view block, std::string_view element) const {
+  const auto at = order_.find(block);
+  if (at == order_.end()) return std::nullopt;
+  const auto place = std::find(at->second.begin(), at->second.end(), element);
+  if (place == at->second.end()) return std::nullopt;
+  return static_cast<size_t>(place - at->second.begin());
+}
+
+std::string_view SheetLayout::OpeningLineOf(std::string_view element) const {
+  const auto at = openings_.find(element);
+  return at == openings_.end() ? std::string_view() : std::string_view(at->second);
 }
 
 std::vector<std::string> LayoutLines(std::initializer_list<const DataSheetTemplateTable*> tables) {

@@ -7,10 +7,13 @@
 //     return vemtra::LayoutLines({&HeadTable(), &SpecimenTable(), &TailTable()});
 //   });
 // The mend of a damaged sheet (sheet_structure.h) ends a block whose closing
-// line is missing before the first line its layout does not hold.
+// line is missing before the first line its layout does not hold, and puts
+// a block's lost opening line back where the block's lines start
+// (sheet_opening_mend.h).
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,9 +34,18 @@ public:
   // The elements block `element` holds at its own level (code page 932,
   // both); null for a block the layout does not know.
   const std::set<std::string, std::less<>>* HoldingsOf(std::string_view element) const;
+  // The same elements in the order the block's lines first give them; the
+  // place of `element` among them (none: the block does not hold it).
+  std::optional<size_t> PlaceIn(std::string_view block, std::string_view element) const;
+  // The opening line of block `element` as the program writes it, without
+  // its line end ("<グラフ DTD_version="04">"; code page 932); empty for a
+  // block the layout does not know.
+  std::string_view OpeningLineOf(std::string_view element) const;
 
 private:
   std::map<std::string, std::set<std::string, std::less<>>, std::less<>> holds_;
+  std::map<std::string, std::vector<std::string>, std::less<>> order_;
+  std::map<std::string, std::string, std::less<>> openings_;
 };
 
 // The lines of a program's layout, given by its id at start-up; the layout

@@ -7,6 +7,7 @@
 
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_line_mend.h"
+#include "framework/datasheet/sheet_opening_mend.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -30,6 +31,9 @@ struct BlockKnowledge {
   std::set<size_t> unclosed;
   std::set<size_t> cut;  // of those, the blocks still open where the sheet ends
   bool mends = false;  // a line is to be added or left out
+  // The closing lines of a block not open, with the opening line of the
+  // block open around each (none: no block is).
+  std::vector<sheet_lines::StrayClosing> strays;
   // What the program's layout shows, where it declares one.
   const SheetLayout* layout = nullptr;
 };
@@ -195,6 +199,7 @@ private:
         // a sheet without its first line.)
         Note(SheetDamage::BlockReopened);
         learnt_.mends = true;
+        learnt_.strays.push_back({index, open_.empty() ? index : open_.back().openedAt});
         return;
       }
       return Emit(line);
@@ -283,12 +288,17 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
     sheet.lines = std::move(lines);
     return sheet;
   }
+  // A block that lost its opening line gets it back where the layout
+  // shows the block's lines start.
+  const SheetLayout* known = layout ? layout() : nullptr;
+  if (known && !first.learnt().strays.empty()) sheet_lines::MendLostOpenings(sheet, lines, *known, first.learnt().strays);
+  if (known && !first.learnt().cut.empty()) sheet_lines::MendLostOpeningsOfCutSheet(sheet, lines, *known);
   SheetStructure learnt;
   Mender learner(learnt, lines, nullptr, true);
   for (size_t i = 0; i < lines.size(); ++i) learner.Line(lines[i], i);
   learner.End();
   sheet.lines.reserve(lines.size() + learner.learnt().unclosed.size());
-  if (layout) learner.learnt().layout = layout();
+  learner.learnt().layout = known;
   Mender second(sheet, lines, &learner.learnt());
   for (size_t i = 0; i < lines.size(); ++i) second.Line(lines[i], i);
   second.End();

@@ -43,6 +43,10 @@
 // - a closing line of a block around an unclosed one, where the sheet
 //   closes that block again further on, stood for the inner block's: the
 //   inner block ends there and the lines after it stay in the outer one;
+// - a block that lost its opening line gets it back before the lines
+//   right above its closing line that the layout places in it
+//   (sheet_opening_mend.h), so that its values stay its own and no record
+//   takes them;
 // - a closing line of a block that is not open (swapped closing lines
 //   give one) is left out;
 // - an opening line written twice in a row (the first block holding

@@ -1,0 +1,44 @@
+#pragma once
+// A block of a damaged sheet that lost its opening line: its lines stand in
+// the block around it, and its closing line closes a block that is not
+// open. Where the program's layout (sheet_layout.h) shows the block around
+// holding a block of that name, the block's opening line is put back before
+// the lines right above its closing line that the layout places in it: its
+// values and whole inner blocks, back to the first line it does not hold
+// (the opening line of the block around, a line of the block around, the
+// record before it). A line of an element both blocks hold is the block's
+// only where it comes before the line after it in the block's layout, so
+// that a value of the block around is not taken in. A closing line with no
+// line of its block above it is left as it is (the mend of the blocks,
+// sheet_structure.h, leaves it out).
+#include <string_view>
+#include <vector>
+
+namespace vemtra {
+struct SheetStructure;
+class SheetLayout;
+}  // namespace vemtra
+
+namespace vemtra::sheet_lines {
+
+// A closing line of a block not open (by its index in the lines), and the
+// opening line of the block open around it (the closing line's own index
+// where none is).
+struct StrayClosing {
+  size_t at;
+  size_t outerAt;
+};
+
+// `lines` (from "<試験情報>" on, each ending in CR LF) with the opening
+// lines of the `strays`' blocks put back, held in `sheet`; whether one was.
+bool MendLostOpenings(SheetStructure& sheet, std::vector<std::string_view>& lines, const SheetLayout& layout,
+                      const std::vector<StrayClosing>& strays);
+
+// In a sheet cut short, where a block's closing line is lost with the
+// sheet's end: `lines` with the opening line put back before the first line
+// of a level that the open block's layout does not hold, where exactly one
+// block the layout places in the open block holds it; whether one was.
+bool MendLostOpeningsOfCutSheet(SheetStructure& sheet, std::vector<std::string_view>& lines,
+                                const SheetLayout& layout);
+
+}  // namespace vemtra::sheet_lines

@@ -28,17 +28,25 @@ std::vector<fs::path> fixtureSheetsOf(const std::string& id) {
   return paths;
 }
 
-bool pressFormOk(vemtra::CDataSheetApp& app) {
+namespace {
+
+bool pressFormButton(vemtra::CDataSheetApp& app, const std::set<std::string>& captions) {
   if (app.running()) {
     vemtra::CDataSheetView& view = *app.view();
     for (const auto& c : view.controls())
-      if (c->kind == plat::ControlKind::Button && c->text == "OK") {
+      if (c->kind == plat::ControlKind::Button && captions.contains(c->text)) {
         view.clickButton(c->id);
         break;
       }
   }
   return !app.running();
 }
+
+}  // namespace
+
+bool pressFormOk(vemtra::CDataSheetApp& app) { return pressFormButton(app, {"OK"}); }
+
+bool pressFormCancel(vemtra::CDataSheetApp& app) { return pressFormButton(app, {"ｷｬﾝｾﾙ", "キャンセル"}); }
 
 SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
                            const BaseFolder& folder, const std::string& sheet, const std::string& parent,

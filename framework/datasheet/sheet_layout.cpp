@@ -10,9 +10,9 @@
 namespace vemtra {
 
 SheetLayout::SheetLayout(const std::vector<std::string>& lines) {
-  std::vector<std::string> open;
+  std::vector<std::string> open, encodedLines;
   for (const std::string& line : lines) {
-    const std::string encoded = plat::encodeCp932(line);
+    const std::string& encoded = encodedLines.emplace_back(plat::encodeCp932(line));
     const LineTag tag = LineTagOf(encoded);
     if (tag.kind == LineTag::Kind::None) continue;
     const std::string element(tag.element);
@@ -27,6 +27,7 @@ SheetLayout::SheetLayout(const std::vector<std::string>& lines) {
       holds_[element];  // known, though it may hold nothing
     }
   }
+  places_ = RecordPlaces(encodedLines);
 }
 
 namespace {
@@ -67,6 +68,15 @@ std::vector<std::string> LayoutLines(std::initializer_list<const DataSheetTempla
 std::vector<std::string> LayoutLines(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> lines;
   for (const std::vector<std::string>& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
+
+std::vector<std::string> CollectedTwice(const DataSheetTemplateTable& table) {
+  std::vector<std::string> lines;
+  for (const std::string& line : table.templates()) {
+    lines.push_back(line);
+    if (LineTagOf(line).kind == LineTag::Kind::Value) lines.push_back(line);
+  }
   return lines;
 }
 

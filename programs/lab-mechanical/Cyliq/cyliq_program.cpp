@@ -22,5 +22,5 @@ VEMTRA_REGISTER_PROGRAM(Cyliq, kProgramFacts, vemtra::cyliq::Strings(),
 // The sheet the program writes, one record of each group.
 VEMTRA_REGISTER_SHEET_LAYOUT(Cyliq, [] {
   using namespace vemtra::cyliq;
-  return vemtra::LayoutLines({&HeadTable(), &SpecimenTable(), &TailTable()});
+  return vemtra::LayoutLines({HeadTable().templates(), SpecimenTable().templates(), vemtra::CollectedTwice(TailTable())});
 });

@@ -1,0 +1,32 @@
+#pragma once
+// A record's lines matched within the record by the program's layout
+// (record_places.h), after the sheet's blocks were mended
+// (sheet_structure.h). Every reader that takes a record's values by their
+// order would otherwise take a line doubled, or two lines swapped, inside
+// one record as the start of the next record, and every later record would
+// move by one place. In each block the layout knows, a line the layout does
+// not hold there is damage, told once:
+// - a value line of an element of which the block already holds as many as
+//   its layout does (a line written twice, with the same value or another)
+//   is left out: the first one stands, as a person reading the sheet top
+//   down takes it;
+// - a line out of the layout's order (two lines swapped) is put back in its
+//   place, with the lines the layout does not know that follow it, so that
+//   both values stay in their own fields;
+// - a block the layout holds a fixed number of (two or more) written once
+//   more, the same lines as the one before it, is left out.
+// Lines of an element the layout does not know (a renamed element) have no
+// place, stay behind the line before them and are no damage; a whole record
+// missing is no damage; a block beyond the layout's count that is not such
+// a copy stays, for the reader to tell as beyond its table's room.
+#include "framework/datasheet/sheet_structure.h"
+
+namespace vemtra {
+
+class RecordPlaces;
+
+// Mends `sheet`'s lines (blocks whole) where a record's lines are out of
+// place, and notes the damage.
+void MendRecordLines(SheetStructure& sheet, const RecordPlaces& places);
+
+}  // namespace vemtra

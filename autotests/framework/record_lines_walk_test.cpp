@@ -98,10 +98,10 @@ std::vector<Variant> VariantsOf(const WholeFixture& f) {
   std::vector<std::pair<size_t, size_t>> swapped;
   std::set<std::string> seen, seenPairs;
   for (size_t v = 0; v < values.size(); ++v) {
-    // One more than the block holds (of a block holding it twice, where
-    // its reader collects the lines, the first line alone).
+    // One more than the block holds.
     const LinePlace* laid = LaidOut(f, values[v]);
-    if (laid && values[v].inBlock >= laid->values && seen.insert(values[v].kind).second) doubled.push_back(values[v]);
+    // (One more of a run of lines is beyond the room the reader tells.)
+    if (laid && laid->values == 1 && seen.insert(values[v].kind).second) doubled.push_back(values[v]);
     // The next line, a value line of another element in the same block,
     // placed after it.
     const LinePlace* next = v + 1 < values.size() ? LaidOut(f, values[v + 1]) : nullptr;
@@ -115,9 +115,7 @@ std::vector<Variant> VariantsOf(const WholeFixture& f) {
   for (const RecordLine& line : Spread(doubled, kVariantsOfEachKind)) {
     std::vector<std::string> changed = lines;
     std::string second = lines[line.at];
-    // (Of a run of lines of one element, which of two different lines is
-    // the one too many only a reader of the values can tell.)
-    const bool otherValue = n++ % 2 == 1 && LaidOut(f, line)->values == 1;
+    const bool otherValue = n++ % 2 == 1;
     if (otherValue) second.insert(second.find('>') + 1, "9");
     changed.insert(changed.begin() + static_cast<std::ptrdiff_t>(line.at) + 1, second);
     variants.push_back({"line " + std::to_string(line.at + 1) + (otherValue ? " twice, another value" : " doubled"),

@@ -21,7 +21,6 @@ public:
     counts_.emplace_back(place, 1);
     return 1;
   }
-  const std::vector<std::pair<const LinePlace*, int>>& all() const { return counts_; }
 
 private:
   std::vector<std::pair<const LinePlace*, int>> counts_;
@@ -36,19 +35,13 @@ struct Item {
   size_t from = 0, to = 0;
   Lines mended = {};  // a block's lines, mended; empty: lines [from, to) as they are
   bool beyond = false;  // left out
-
-  bool SameAs(const Item& other, const Lines& lines) const {
-    return other.laid == laid && other.value == value && other.to - other.from == to - from &&
-           std::equal(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.begin() + static_cast<std::ptrdiff_t>(to),
-                      lines.begin() + static_cast<std::ptrdiff_t>(other.from));
-  }
 };
 
 // A block's items as the layout takes them: a value line of an element the
-// block holds once, after its first, is beyond; of an element (or a block)
-// the block holds a run of, where the block holds more than that, a copy of
-// the one right before it is beyond; a value line whose place comes before
-// one already read is out of order. Whether any is.
+// block holds once, after its first, is beyond; a value line whose place
+// comes before one already read is out of order. Whether any is. (Of an
+// element or a block the block holds a run of, a line or block too many is
+// beyond the room of the reader's table, which tells it.)
 class BlockItems {
 public:
   explicit BlockItems(const BlockPlaces* places) : places_(places) {}
@@ -56,37 +49,16 @@ public:
   void Add(Item item, std::string_view element) {
     item.laid = places_ ? places_->Of(element) : nullptr;
     if (item.laid) {
-      const int held = item.value ? item.laid->values : item.laid->blocks;
-      const int count = held > 0 ? counts_.Add(item.laid) : 0;
-      if (item.value && held == 1 && count > 1) {
+      if (item.value && item.laid->values == 1 && counts_.Add(item.laid) > 1) {
         item.beyond = true;
       } else if (item.value && item.laid->place != LinePlace::kAnywhere) {
         item.place = item.laid->place;
         outOfOrder_ = outOfOrder_ || item.place < last_;
         last_ = std::max(last_, item.place);
       }
-      runs_ = runs_ || (held > 1 && count > held);
       damaged_ = damaged_ || item.beyond;
     }
     items_.push_back(std::move(item));
-  }
-
-  // Ends the block: the copies beyond a run found.
-  void End(const Lines& lines) {
-    if (!runs_) return;
-    for (const auto& [laid, count] : counts_.all()) {
-      for (int excess = count - std::max(laid->values, laid->blocks), k = 1;
-           excess > 0 && k < static_cast<int>(items_.size()); ++k) {
-        Item& item = items_[k];
-        if (item.laid != laid || item.beyond) continue;
-        const auto before = std::find_if(items_.rbegin() + static_cast<std::ptrdiff_t>(items_.size() - k),
-                                         items_.rend(), [&](const Item& i) { return i.laid == laid && !i.beyond; });
-        if (before != items_.rend() && item.SameAs(*before, lines)) {
-          item.beyond = damaged_ = true;
-          --excess;
-        }
-      }
-    }
   }
 
   bool damaged() const { return damaged_ || outOfOrder_; }
@@ -98,7 +70,6 @@ private:
   Counts counts_;
   std::vector<Item> items_;
   int last_ = -1;
-  bool runs_ = false;
   bool outOfOrder_ = false;
   bool damaged_ = false;
 };
@@ -147,7 +118,6 @@ private:
       const bool named = tag.kind != LineTag::Kind::None && tag.kind != LineTag::Kind::Closing;
       own.Add(std::move(item), named ? tag.element : std::string_view());
     }
-    own.End(lines_);
     damaged_ = damaged_ || own.damaged();
     if (!out) return i;
     std::vector<Item>& items = own.items();

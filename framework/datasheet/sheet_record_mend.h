@@ -10,15 +10,13 @@
 //   its layout does (a line written twice, with the same value or another)
 //   is left out: the first one stands, as a person reading the sheet top
 //   down takes it;
-// - a line out of the layout's order (two lines swapped) is put back in its
-//   place, with the lines the layout does not know that follow it, so that
-//   both values stay in their own fields;
-// - a block the layout holds a fixed number of (two or more) written once
-//   more, the same lines as the one before it, is left out.
-// Lines of an element the layout does not know (a renamed element) have no
-// place, stay behind the line before them and are no damage; a whole record
-// missing is no damage; a block beyond the layout's count that is not such
-// a copy stays, for the reader to tell as beyond its table's room.
+// - value lines out of the layout's order (two lines swapped) are put back
+//   in their places, so that both values stay in their own fields.
+// Every other line (of an element the layout does not know, a renamed one;
+// a block) stays where it is and is no damage; a whole record missing is no
+// damage; a line or block beyond a run the layout holds several of (a
+// specimen's measured diameters, a record's stages) stays, for the reader
+// to tell as beyond its table's room.
 #include "framework/datasheet/sheet_structure.h"
 
 namespace vemtra {

@@ -94,11 +94,10 @@ full "全項目 ｺﾒﾝﾄ &lt;日本語&gt; &amp; ASCII" | put fixtures/full/
 site fixtures/full/d
 base fixtures/full/d
 
-# ---- inside the first record: stage 0's two lines swapped, its block twice ---------
-for v in stage_swapped stage_twice; do site fixtures/$v/d; base fixtures/$v/d; done
+# ---- inside the first record: stage 0's two lines swapped ------------------------
+site fixtures/stage_swapped/d
+base fixtures/stage_swapped/d
 derive fixtures/full/d/$W/Lgtst.tmp fixtures/stage_swapped/d/$W/Lgtst.tmp '/<段階>0/{N;s/\(.*\)\n\(.*\)/\2\n\1/}'
-derive fixtures/full/d/$W/Lgtst.tmp fixtures/stage_twice/d/$W/Lgtst.tmp \
-  '1,/<\/注水流量>/{/<注水流量>/,/<\/注水流量>/{H;/<\/注水流量>/{p;x;s/^\n//}}}'
 
 # ---- two comment lines: the first holds --------------------------------------------
 {

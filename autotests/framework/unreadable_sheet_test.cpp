@@ -16,6 +16,7 @@
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
+#include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_structure.h"
 #include "platform/text/cp932.h"
 #include "support/sheet_walk.h"
@@ -213,8 +214,10 @@ TEST_F(UnreadableSheet, EveryFixtureSheetIsToldInUtf8AndNeverInCodePage932) {
       EXPECT_EQ(Run(*module, info, plat::decodeCp932(cp932)).unreadable.size(), 1u) << "UTF-8";
       // Whatever its line ends, a sheet is told as damaged (once) only
       // where a fixture damages it on purpose (cut short, a closing tag
-      // deleted, a record's value line deleted).
-      const size_t damaged = SheetStructureDamage(cp932) || ReaderDamagedFixture(path) ? 1 : 0;
+      // deleted, a record's value line deleted or doubled).
+      const SheetLayout* layout = SheetLayoutOf(info.id);
+      const size_t damaged =
+          ReadSheetStructure(cp932, [layout] { return layout; }).damage || ReaderDamagedFixture(path) ? 1 : 0;
       const bool crLf = cp932.find("\r\n") != std::string::npos;  // (not a fixture of CR line ends)
       for (const auto& [sheet, name] : {std::pair{cp932, "code page 932"}, {lfOnly, "LF only"}, {crOnly, "CR only"}}) {
         if (!crLf && sheet != cp932) continue;

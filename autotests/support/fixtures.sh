@@ -46,3 +46,11 @@ damaged() {
   LC_ALL=C awk -v out=" $2 " -v twice=" $3 " \
     'index(out, " " NR " ") == 0 { print; if (index(twice, " " NR " ")) print }' "$1"
 }
+
+# derive FROM TO SCRIPT: the sheet FROM (CP932, CR LF) changed by the sed
+# SCRIPT (on its UTF-8 lines, each still ending in CR), saved as TO: a
+# sheet damaged by hand after it was written.
+derive() {
+  mkdir -p "$(dirname "$2")"
+  iconv -f CP932 -t UTF-8 "$1" | sed "$3" | iconv -f UTF-8 -t CP932 > "$2"
+}

@@ -29,11 +29,13 @@ std::vector<fs::path> fixtureSheetsOf(const std::string& id) {
   return paths;
 }
 
-bool pressFormOk(vemtra::CDataSheetApp& app) {
+namespace {
+
+bool pressFormButton(vemtra::CDataSheetApp& app, const std::set<std::string>& captions) {
   if (app.running()) {
     vemtra::CDataSheetView& view = *app.view();
     for (const auto& c : view.controls())
-      if (c->kind == plat::ControlKind::Button && c->text == "OK") {
+      if (c->kind == plat::ControlKind::Button && captions.contains(c->text)) {
         view.clickButton(c->id);
         break;
       }
@@ -41,6 +43,7 @@ bool pressFormOk(vemtra::CDataSheetApp& app) {
   return !app.running();
 }
 
+<<<<<<< HEAD
 namespace {
 
 // The form's Cancel pressed while the program runs; whether it ended.
@@ -59,6 +62,17 @@ bool pressFormCancel(vemtra::CDataSheetApp& app) {
 SheetRun startOnSheetAndEnd(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
                             const BaseFolder& folder, const std::string& sheet, const std::string& parent,
                             const BeforeOk& before, bool ok) {
+=======
+}  // namespace
+
+bool pressFormOk(vemtra::CDataSheetApp& app) { return pressFormButton(app, {"OK"}); }
+
+bool pressFormCancel(vemtra::CDataSheetApp& app) { return pressFormButton(app, {"ｷｬﾝｾﾙ", "キャンセル"}); }
+
+SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
+                           const BaseFolder& folder, const std::string& sheet, const std::string& parent,
+                           const BeforeOk& before) {
+>>>>>>> h-recordlines
   const std::string year = std::to_string(info.edition);
   const std::string base = "Brenhol/Vemtra" + year + "/";
   const std::string sheetFile = base + "A" + year + "/" + info.id + ".tmp";

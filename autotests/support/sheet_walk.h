@@ -30,6 +30,8 @@ std::vector<std::filesystem::path> fixtureSheetsLargestFirst(const std::string& 
 
 // Presses the form's OK button while the program runs; whether it ended.
 bool pressFormOk(vemtra::CDataSheetApp& app);
+// The same with its Cancel button ("ｷｬﾝｾﾙ").
+bool pressFormCancel(vemtra::CDataSheetApp& app);
 
 struct SheetRun {
   int damageTold = 0;              // messages 4049

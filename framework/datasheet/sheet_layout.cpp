@@ -10,10 +10,10 @@
 namespace vemtra {
 
 SheetLayout::SheetLayout(const std::vector<std::string>& lines) {
-  std::vector<std::string> open;
+  std::vector<std::string> open, encodedLines;
   std::string head;  // the block the first lines open
   for (const std::string& line : lines) {
-    const std::string encoded = plat::encodeCp932(line);
+    const std::string& encoded = encodedLines.emplace_back(plat::encodeCp932(line));
     const LineTag tag = LineTagOf(encoded);
     if (tag.kind == LineTag::Kind::None) continue;
     const std::string element(tag.element);
@@ -35,6 +35,7 @@ SheetLayout::SheetLayout(const std::vector<std::string>& lines) {
       openings_.try_emplace(element, encoded);
     }
   }
+  places_ = RecordPlaces(encodedLines);
 }
 
 namespace {
@@ -88,6 +89,15 @@ std::vector<std::string> LayoutLines(std::initializer_list<const DataSheetTempla
 std::vector<std::string> LayoutLines(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> lines;
   for (const std::vector<std::string>& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
+
+std::vector<std::string> CollectedTwice(const DataSheetTemplateTable& table) {
+  std::vector<std::string> lines;
+  for (const std::string& line : table.templates()) {
+    lines.push_back(line);
+    if (LineTagOf(line).kind == LineTag::Kind::Value) lines.push_back(line);
+  }
   return lines;
 }
 

@@ -7,9 +7,10 @@
 //     return vemtra::LayoutLines({&HeadTable(), &SpecimenTable(), &TailTable()});
 //   });
 // The mend of a damaged sheet (sheet_structure.h) ends a block whose closing
-// line is missing before the first line its layout does not hold, and puts
+// line is missing before the first line its layout does not hold, puts
 // a block's lost opening line back where the block's lines start
-// (sheet_opening_mend.h).
+// (sheet_opening_mend.h), and takes a record's lines by the places the
+// layout gives them (record_places.h).
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -19,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/datasheet/record_places.h"
 #include "framework/datasheet/template_table.h"
 
 namespace vemtra {
@@ -41,11 +43,14 @@ public:
   // its line end ("<グラフ DTD_version="04">"; code page 932); empty for a
   // block the layout does not know.
   std::string_view OpeningLineOf(std::string_view element) const;
+  // Where each block holds the lines of its own level (record_places.h).
+  const RecordPlaces& Places() const { return places_; }
 
 private:
   std::map<std::string, std::set<std::string, std::less<>>, std::less<>> holds_;
   std::map<std::string, std::vector<std::string>, std::less<>> order_;
   std::map<std::string, std::string, std::less<>> openings_;
+  RecordPlaces places_;
 };
 
 // The lines of a program's layout, given by its id at start-up; the layout
@@ -62,6 +67,10 @@ struct SheetLayoutRegistrar {
 std::vector<std::string> LayoutLines(std::initializer_list<const DataSheetTemplateTable*> tables);
 // The same, as lines given.
 std::vector<std::string> LayoutLines(std::initializer_list<std::vector<std::string>> parts);
+// The templates of a table whose reader collects the values of an
+// element's repeated lines in one control (an accumulating state): each
+// value line twice, as the sheet may hold it.
+std::vector<std::string> CollectedTwice(const DataSheetTemplateTable& table);
 // The templates of table lines ("GraphEntryLines()").
 std::vector<std::string> TemplatesOf(const std::vector<SheetLine>& lines);
 // `outer` with `inner` placed in its first block `block` (after its

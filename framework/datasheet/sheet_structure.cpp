@@ -8,6 +8,7 @@
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_line_mend.h"
 #include "framework/datasheet/sheet_opening_mend.h"
+#include "framework/datasheet/sheet_record_mend.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -251,6 +252,9 @@ private:
   std::vector<Block> open_;  // innermost last
 };
 
+// The sheet with its blocks whole.
+SheetStructure ReadSheetBlocks(std::string_view bytes, const std::function<const SheetLayout*()>& layout);
+
 }  // namespace
 
 LineTag LineTagOf(std::string_view line) {
@@ -265,6 +269,14 @@ LineTag LineTagOf(std::string_view line) {
 }
 
 SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<const SheetLayout*()>& layout) {
+  SheetStructure sheet = ReadSheetBlocks(bytes, layout);
+  if (const SheetLayout* laid = layout ? layout() : nullptr) MendRecordLines(sheet, laid->Places());
+  return sheet;
+}
+
+namespace {
+
+SheetStructure ReadSheetBlocks(std::string_view bytes, const std::function<const SheetLayout*()>& layout) {
   SheetStructure sheet;
   // The lines as views of the bytes; a line with another line end than
   // CR LF is written anew with it.
@@ -304,6 +316,8 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
   second.End();
   return sheet;
 }
+
+}  // namespace
 
 std::optional<SheetDamage> SheetStructureDamage(std::string_view bytes) { return ReadSheetStructure(bytes).damage; }
 

@@ -50,7 +50,10 @@
 // - a closing line of a block that is not open (swapped closing lines
 //   give one) is left out;
 // - an opening line written twice in a row (the first block holding
-//   nothing) is taken once.
+//   nothing) is taken once;
+// - then, with the blocks whole, a record's lines are matched within the
+//   record by the layout (sheet_record_mend.h): a line doubled is left
+//   out, the first standing, and lines swapped are put back in place.
 // A line too long stays whole: the writer refuses it at OK.
 #include <deque>
 #include <functional>
@@ -91,8 +94,8 @@ LineTag LineTagOf(std::string_view line);
 
 // A sheet's bytes (code page 932, as the file holds them), which the lines
 // view: they must outlive them. `layout` gives the layout of the sheet the
-// program writes (sheet_layout.h), asked for only where a block is to be
-// closed; none (or null): the sheet alone shows where blocks end.
+// program writes (sheet_layout.h); none (or null): the sheet alone shows
+// where blocks end, and a record's lines are taken as they come.
 SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<const SheetLayout*()>& layout = {});
 
 // ReadSheetStructure(bytes).damage.

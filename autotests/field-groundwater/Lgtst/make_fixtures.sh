@@ -94,6 +94,11 @@ full "全項目 ｺﾒﾝﾄ &lt;日本語&gt; &amp; ASCII" | put fixtures/full/
 site fixtures/full/d
 base fixtures/full/d
 
+# ---- inside the first record: stage 0's two lines swapped ------------------------
+site fixtures/stage_swapped/d
+base fixtures/stage_swapped/d
+derive fixtures/full/d/$W/Lgtst.tmp fixtures/stage_swapped/d/$W/Lgtst.tmp '/<段階>0/{N;s/\(.*\)\n\(.*\)/\2\n\1/}'
+
 # ---- two comment lines: the first holds --------------------------------------------
 {
   full "最初"

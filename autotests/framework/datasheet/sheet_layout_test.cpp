@@ -92,7 +92,8 @@ TEST(SheetLayoutMend, ABlockEndsWhereTheProgramsLayoutShows) {
   }
 }
 
-// A whole sheet never asks for the layout; a sheet without a layout is
+// A whole sheet asks for the layout only to match its records' lines, and
+// is taken as it is; a sheet without a layout is
 // mended by what its whole blocks show (and, where none is whole, where the
 // sheet shows a block ended).
 TEST(SheetLayoutMend, AWholeSheetAndASheetWithoutLayout) {
@@ -102,7 +103,7 @@ TEST(SheetLayoutMend, AWholeSheetAndASheetWithoutLayout) {
     asked = true;
     return &Layout();
   });
-  EXPECT_FALSE(asked);
+  EXPECT_TRUE(asked);
   EXPECT_EQ(Mended(sheet), kOne);
   EXPECT_EQ(sheet.damage, std::nullopt);
 

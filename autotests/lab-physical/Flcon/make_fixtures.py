@@ -57,6 +57,15 @@ SEVEN[49:49] = ["<液性限界試験>", "<貫入量>27.0</貫入量>", "<容器N
                 "<mc>20.60</mc>", "<w>49.3</w>", "</液性限界試験>"]
 put(work("seven", ED) + "/VeskSiti.tmp", SITE)
 put(work("seven", ED) + "/Flcon.tmp", SEVEN + graph(GRAPH) + trailer(FULL))
+# The first trial's "<貫入量>" written twice, and swapped with "<容器No>":
+# told, each value in its own trial; OK writes the full sheet.
+WHOLE = main(FULL) + graph(GRAPH) + trailer(FULL)
+assert WHOLE[2].startswith("<貫入量>") and WHOLE[3].startswith("<容器No>")
+SWAPPED = list(WHOLE)
+SWAPPED[2], SWAPPED[3] = SWAPPED[3], SWAPPED[2]
+for f, lines in (("doubled", damaged(WHOLE, twice=(3,))), ("swapped", SWAPPED)):
+    put(work(f, ED) + "/VeskSiti.tmp", SITE)
+    put(work(f, ED) + "/Flcon.tmp", lines)
 blocked(ED, "Flcon")
 put("expected/empty.tmp", main({}) + graph({}) + trailer({}))
 put("expected/four.tmp", main(FOUR) + graph({}) + trailer(FOUR))

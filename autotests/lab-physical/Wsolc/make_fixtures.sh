@@ -227,9 +227,9 @@ S-3
 2.00
 EOF
 
-# Elements in another order than the templates: each is taken only after the
-# last match, so "ma" after "w" lands in the second sample's ma, and the
-# comment before the means is still found after "/試験情報".
+# Elements in another order than the templates, within a sample and within
+# the means (told, each taken in its own field), and the comment still
+# found after "/試験情報".
 put fixtures/order/d/$W/Wsolc.tmp <<'EOF'
 <試験情報>
 <含水比>
@@ -247,6 +247,14 @@ EOF
 put fixtures/order/d/$W/VeskSiti.tmp <<'EOF'
 only one line
 EOF
+
+# ---- a line doubled or two lines swapped inside the first sample ----------------------
+# "<ma>" written twice (the second time with another value), and "<ma>"
+# swapped with the "<mb>" after it.
+for v in doubled twice swapped; do site fixtures/$v/d; done
+derive fixtures/full/d/$W/Wsolc.tmp fixtures/doubled/d/$W/Wsolc.tmp '0,/<ma>52.31/{/<ma>52.31/p}'
+derive fixtures/full/d/$W/Wsolc.tmp fixtures/twice/d/$W/Wsolc.tmp '0,/<ma>52.31/{/<ma>52.31/{p;s/52.31/60.00/}}'
+derive fixtures/full/d/$W/Wsolc.tmp fixtures/swapped/d/$W/Wsolc.tmp '/<ma>52.31/{N;s/\(.*\)\n\(.*\)/\2\n\1/}'
 
 # ---- settings records ----------------------------------------------------------------
 for a in 0 1 2; do

@@ -22,6 +22,6 @@ VEMTRA_REGISTER_PROGRAM(Cyliq, kProgramFacts, vemtra::cyliq::Strings(),
 // The sheet the program writes, one record of each group.
 VEMTRA_REGISTER_SHEET_LAYOUT(Cyliq, [] {
   using namespace vemtra::cyliq;
-  return vemtra::LayoutLines({vemtra::LayoutLines({&HeadTable(), &SpecimenTable(), &TailTable()}),
-                              vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+  return vemtra::LayoutLines({HeadTable().templates(), SpecimenTable().templates(),
+                              vemtra::CollectedTwice(TailTable()), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
 });

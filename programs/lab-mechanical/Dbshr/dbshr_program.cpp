@@ -24,5 +24,5 @@ VEMTRA_REGISTER_PROGRAM(Dbshr, kProgramFacts, vemtra::dbshr::Strings(),
 VEMTRA_REGISTER_SHEET_LAYOUT(Dbshr, [] {
   using namespace vemtra::dbshr;
   return vemtra::LayoutLines({HeaderTable().templates(), SpecimenProfile().templates,
-                              vemtra::TemplatesOf(vemtra::GraphEntryLines()), TrailerTable().templates()});
+                              vemtra::TemplatesOf(vemtra::GraphEntryLines()), vemtra::CollectedTwice(TrailerTable())});
 });

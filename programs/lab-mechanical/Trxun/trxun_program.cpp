@@ -20,5 +20,6 @@ VEMTRA_REGISTER_PROGRAM(Trxun, kProgramFacts, vemtra::trxun::Strings(),
 // The sheet the program writes, one record of each group.
 VEMTRA_REGISTER_SHEET_LAYOUT(Trxun, [] {
   using namespace vemtra::trxun;
-  return vemtra::LayoutLines({vemtra::LayoutLines({&HeaderTable(), &SpecimenTable(), &TrailerTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+  return vemtra::LayoutLines({HeaderTable().templates(), SpecimenTable().templates(), vemtra::CollectedTwice(TrailerTable()),
+                              vemtra::TemplatesOf(vemtra::GraphEntryLines())});
 });

@@ -1,0 +1,97 @@
+#include "framework/datasheet/record_places.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "framework/datasheet/sheet_structure.h"
+
+namespace vemtra {
+
+namespace {
+
+// A line of a block's own level in the layout: its element, and whether it
+// is a value line (else a block's opening line).
+struct Entry {
+  std::string element;
+  bool value = false;
+  bool operator==(const Entry&) const = default;
+  auto operator<=>(const Entry&) const = default;
+};
+using Sequence = std::vector<Entry>;
+
+// The elements of `sequences` in one order that keeps the order of each
+// (runs of one element taken as one, `apart` left out); empty where two
+// of them disagree.
+std::vector<std::string> OneOrder(const std::set<Sequence>& sequences, const std::set<std::string>& apart) {
+  std::vector<std::string> elements;  // by first appearance
+  std::map<std::string, std::set<std::string>> after;
+  std::map<std::string, int> before;  // how many must come first
+  for (const Sequence& s : sequences) {
+    const std::string* last = nullptr;
+    for (const Entry& e : s) {
+      if (apart.contains(e.element) || (last && *last == e.element)) continue;
+      if (std::find(elements.begin(), elements.end(), e.element) == elements.end()) elements.push_back(e.element);
+      before.try_emplace(e.element, 0);
+      if (last && after[*last].insert(e.element).second) ++before[e.element];
+      last = &e.element;
+    }
+  }
+  std::vector<std::string> order;
+  std::set<std::string> placed;
+  while (order.size() < elements.size()) {
+    const auto next = std::find_if(elements.begin(), elements.end(),
+                                   [&](const std::string& e) { return !placed.contains(e) && before[e] == 0; });
+    if (next == elements.end()) return {};  // they disagree
+    order.push_back(*next);
+    placed.insert(*next);
+    for (const std::string& e : after[*next]) --before[e];
+  }
+  return order;
+}
+
+}  // namespace
+
+RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines) {
+  std::map<std::string, std::set<Sequence>, std::less<>> sequences;
+  std::vector<std::pair<std::string, Sequence>> open;
+  const auto close = [&] {
+    sequences[open.back().first].insert(std::move(open.back().second));
+    open.pop_back();
+  };
+  for (const std::string& line : encodedLines) {
+    const LineTag tag = LineTagOf(line);
+    if (tag.kind == LineTag::Kind::None) continue;
+    if (tag.kind == LineTag::Kind::Closing) {
+      const auto at = std::find_if(open.rbegin(), open.rend(), [&](const auto& b) { return b.first == tag.element; });
+      if (at == open.rend()) continue;
+      while (open.back().first != tag.element) close();
+      close();
+      continue;
+    }
+    const bool opening = tag.kind == LineTag::Kind::Opening;
+    if (!open.empty()) open.back().second.push_back({std::string(tag.element), !opening});
+    if (opening) open.emplace_back(std::string(tag.element), Sequence());
+  }
+  while (!open.empty()) close();
+
+  for (const auto& [block, kinds] : sequences) {
+    BlockPlaces& places = blocks_[block];
+    std::set<std::string> apart;
+    for (const Sequence& s : kinds) {
+      std::map<Entry, int> counts;
+      std::set<std::string> seen;
+      for (size_t i = 0; i < s.size(); ++i) {
+        const Entry& e = s[i];
+        LinePlace& place = places.lines[e.element];
+        int& most = e.value ? place.values : place.blocks;
+        most = std::max(most, ++counts[e]);
+        if (!seen.insert(e.element).second && s[i - 1].element != e.element) apart.insert(e.element);
+      }
+    }
+    const std::vector<std::string> order = OneOrder(kinds, apart);
+    for (size_t i = 0; i < order.size(); ++i) places.lines[order[i]].place = static_cast<int>(i);
+  }
+}
+
+}  // namespace vemtra

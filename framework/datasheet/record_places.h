@@ -1,0 +1,54 @@
+#pragma once
+// Where a block of the sheet a program writes holds each line of its own
+// level, as its layout (sheet_layout.h) lays the block out: the element's
+// place among the block's lines, in the order the writer writes them, and
+// how many value lines of it one block holds. The mend of a record's lines
+// (sheet_record_mend.h) takes a block's lines by these places.
+//
+// A block whose name the layout lays out more than once (a record of a
+// group, a block of one name in two sections) gets places that keep the
+// order of every one of them; where two of them order two elements the
+// other way round, the block's lines have no order, only their counts. An
+// element a block holds apart from itself ("<a>", "<b>", "<a>") has no
+// place of its own either.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vemtra {
+
+struct LinePlace {
+  static constexpr int kAnywhere = -1;
+  int place = kAnywhere;  // among the block's lines; kAnywhere: none
+  int values = 0;         // value lines of it one block holds at most
+  int blocks = 0;         // blocks of it one block holds at most
+};
+
+struct BlockPlaces {
+  // By element (code page 932): value lines, and the blocks it holds.
+  std::map<std::string, LinePlace, std::less<>> lines;
+  const LinePlace* Of(std::string_view element) const {
+    const auto at = lines.find(element);
+    return at == lines.end() ? nullptr : &at->second;
+  }
+};
+
+class RecordPlaces {
+public:
+  RecordPlaces() = default;
+  // The layout's lines, in code page 932.
+  explicit RecordPlaces(const std::vector<std::string>& encodedLines);
+
+  // The places of block `element`; null for a block the layout does not know.
+  const BlockPlaces* Of(std::string_view element) const {
+    const auto at = blocks_.find(element);
+    return at == blocks_.end() ? nullptr : &at->second;
+  }
+
+private:
+  std::map<std::string, BlockPlaces, std::less<>> blocks_;
+};
+
+}  // namespace vemtra

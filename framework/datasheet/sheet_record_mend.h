@@ -1,0 +1,30 @@
+#pragma once
+// A record's lines matched within the record by the program's layout
+// (record_places.h), after the sheet's blocks were mended
+// (sheet_structure.h). Every reader that takes a record's values by their
+// order would otherwise take a line doubled, or two lines swapped, inside
+// one record as the start of the next record, and every later record would
+// move by one place. In each block the layout knows, a line the layout does
+// not hold there is damage, told once:
+// - a value line of an element of which the block already holds as many as
+//   its layout does (a line written twice, with the same value or another)
+//   is left out: the first one stands, as a person reading the sheet top
+//   down takes it;
+// - value lines out of the layout's order (two lines swapped) are put back
+//   in their places, so that both values stay in their own fields.
+// Every other line (of an element the layout does not know, a renamed one;
+// a block) stays where it is and is no damage; a whole record missing is no
+// damage; a line or block beyond a run the layout holds several of (a
+// specimen's measured diameters, a record's stages) stays, for the reader
+// to tell as beyond its table's room.
+#include "framework/datasheet/sheet_structure.h"
+
+namespace vemtra {
+
+class RecordPlaces;
+
+// Mends `sheet`'s lines (blocks whole) where a record's lines are out of
+// place, and notes the damage.
+void MendRecordLines(SheetStructure& sheet, const RecordPlaces& places);
+
+}  // namespace vemtra

@@ -93,7 +93,6 @@ int CListGrid::BeginCellEdit(int row, int column) {
   changedControl(l);
   window_.setFocus(profile_.editorId);
   state_.mouseZone = zone::Editor;
-  state_.changed = 1;
   return done(begin_edit::Shown);
 }
 
@@ -118,8 +117,11 @@ void CListGrid::CommitCellEdit() {
   const bool inList = !untypedProposal && row >= 1 && row <= listRows() && column >= 1 && column <= listColumns();
   // A key the entry field would refuse is told, and the cell keeps its text.
   if (inList && cellKeyAccepted(rowShape() ? column : row, text)) {
-    if (rowShape()) SetField(row, column, text);
-    else SetField(column, row, text);
+    const int record = rowShape() ? row : column, field = rowShape() ? column : row;
+    const std::string before = Field(record, field);
+    SetField(record, field, text);
+    // An editor left with the cell's text as it was changed nothing.
+    if (Field(record, field) != before) state_.changed = 1;
     CopyRecordToFields(row, column);
     RefreshUsedCount();
   }

@@ -5,7 +5,12 @@
 // same clicks and focus passes, its own dialogs) and cancels it, then
 // cancels the form: no question is asked anywhere on the way out. A second
 // run looks the same way and ends with OK: the sheet written is the one a
-// plain start and OK write.
+// plain start and OK write. The same two runs again with every dialog
+// ended by its OK instead, and with the dialogs opened from a dialog
+// ended by OK and that dialog by Cancel: a dialog OKed with nothing typed
+// asks nothing and changes nothing either, so the Cancel of the window
+// that opened it asks nothing, the form's Cancel leaves the sheet as it
+// was, and its OK writes the plain sheet.
 //
 // Which buttons open a dialog is found first, in a run of its own, the way
 // the screenshot tour finds them (every push button pressed), so that the
@@ -24,6 +29,7 @@
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
 #include "framework/app/run_state.h"
+#include "framework/view/data_sheet_view.h"
 #include "platform/files/drive_map.h"
 #include "platform/text/cp932.h"
 #include "support/person_hand.h"
@@ -130,6 +136,25 @@ struct DialogMap {
   std::vector<int> menuCommands;
 };
 
+// The form buttons whose dialog's OK after this walk's looking makes a
+// change of its own (the OK runs cancel them): Trxcs's 粒度階 dialog makes
+// its six classes; in the CBR dialogs of Cbrlb and Cbrfd a click on a
+// specimen works out the CBR values the fixture sheet lacks, which OK
+// takes (opened and OKed without a click, they change nothing:
+// dialog_ok_unchanged.scn); Wtrrp's measurement dialog writes the empty
+// elements its fixture sheet holds as "<x/>" in full.
+bool OkMakesAChange(const std::string& programId, int button) {
+  static const std::set<std::pair<std::string, int>> buttons = {
+      {"Trxcs", 1067}, {"Cbrlb", 1031}, {"Cbrlb", 1032}, {"Cbrlb", 1097},
+      {"Cbrfd", 1031}, {"Cbrfd", 1032}, {"Wtrrp", 1033}};
+  return buttons.count({programId, button}) != 0;
+}
+
+
+// How the look-only runs end each dialog: all with Cancel, all with OK, or
+// the dialogs opened from a dialog with OK and the form's with Cancel.
+enum class DialogEnd { Cancel, Ok, InnerOk };
+
 // One run of a program on a fixture, on a fresh drive map.
 class ProgramRun {
 public:
@@ -227,10 +252,11 @@ public:
   }
 
   // Looks at the form, then opens each dialog the map names, looks at it,
-  // opens its own dialogs, and cancels it. `told` gets each question a
-  // dialog's Cancel asked.
-  void LookEverywhere(const DialogMap& map, std::vector<std::string>& told) {
+  // opens its own dialogs, and ends it with Cancel (or OK). `told` gets
+  // each message the dialog's Cancel (or OK) showed.
+  void LookEverywhere(const DialogMap& map, std::vector<std::string>& told, DialogEnd end = DialogEnd::Cancel) {
     int depth = 0;
+    bool cancelFormDialog = false;
     backend_.setPump([&](const std::function<bool()>& done) {
       plat::Window& dlg = *backend_.top();
       if (++depth > kDeepest) {
@@ -243,19 +269,48 @@ public:
           if (!done()) Click(dlg, id);
       if (done()) return;
       const size_t before = backend_.messages.size();
-      dlg.notify(plat::IDCANCEL, plat::Notify::Click);
+      const bool ok = (end == DialogEnd::Ok && !cancelFormDialog) || (end == DialogEnd::InnerOk && depth > 1);
+      if (ok)
+        dlg.pressButton(plat::IDOK);  // as the scenario runner's dialog-ok
+      else
+        dlg.notify(plat::IDCANCEL, plat::Notify::Click);
       for (size_t i = before; i < backend_.messages.size(); ++i)
-        told.push_back("dialog " + std::to_string(dlg.resourceId()) + " (" + dlg.caption + ") Cancel: message " +
+        told.push_back("dialog " + std::to_string(dlg.resourceId()) + " (" + dlg.caption + ")" +
+                       (ok ? " OK" : " Cancel") + ": message " +
                        std::to_string(backend_.messages[i].number) + " " + backend_.messages[i].text);
+      if (!done()) {
+        told.push_back("dialog " + std::to_string(dlg.resourceId()) + " (" + dlg.caption + ") stayed open");
+        dlg.notify(plat::IDCANCEL, plat::Notify::Click);
+      }
       --depth;
     });
-    plat::Window& form = *app_->view();
+    CDataSheetView& form = *app_->view();
     Look(form);
+    // With dialogs OKed: the first form button after whose dialog the
+    // form's Cancel would ask is told (its question answered No, which
+    // keeps everything).
+    bool asked = false;
+    const auto askCancel = [&](const std::string& what) {
+      if (end != DialogEnd::Ok || asked || !app_->running()) return;
+      const size_t before = backend_.messages.size();
+      form.QueryCancel();
+      if (backend_.messages.size() == before) return;
+      asked = true;
+      told.push_back(what + "'s dialog OKed: the form's Cancel asks " + std::to_string(backend_.messages[before].number));
+    };
     if (const auto at = map.openers.find(form.resourceId()); at != map.openers.end())
       for (int id : at->second)
-        if (app_->running()) Click(form, id);
+        if (app_->running()) {
+          cancelFormDialog = OkMakesAChange(info_.id, id);
+          Click(form, id);
+          cancelFormDialog = false;
+          askCancel("button " + std::to_string(id));
+        }
     for (int command : map.menuCommands)
-      if (app_->running()) app_->OnCommand(command);
+      if (app_->running()) {
+        app_->OnCommand(command);
+        askCancel("command " + std::to_string(command));
+      }
   }
 
 private:
@@ -316,21 +371,6 @@ TEST_P(LookOnly, CancelAsksNothingAndOkWritesThePlainSheet) {
     dialogs = run.FindDialogs();
   }
 
-  {
-    ProgramRun run(*module, *info, *fixture);
-    ASSERT_TRUE(run.Start());
-    std::vector<std::string> told;
-    run.LookEverywhere(dialogs, told);
-    for (const std::string& t : told) ADD_FAILURE() << t;
-    ASSERT_TRUE(run.app().running()) << "looking closed the program";
-    const size_t before = run.backend().messages.size();
-    plat::Window& form = *run.app().view();
-    const int cancel = ButtonCaptioned(form, {"ｷｬﾝｾﾙ", "キャンセル"});
-    ASSERT_NE(cancel, 0) << "no Cancel button";
-    run.Click(form, cancel);
-    EXPECT_EQ(run.backend().messages.size(), before) << "Cancel asked:" << Messages(run.backend(), before);
-  }
-
   std::string plain, plainTold;
   {
     ProgramRun run(*module, *info, *fixture);
@@ -342,19 +382,41 @@ TEST_P(LookOnly, CancelAsksNothingAndOkWritesThePlainSheet) {
     plain = run.Sheet();
     plainTold = Messages(run.backend(), before);
   }
-  {
-    ProgramRun run(*module, *info, *fixture);
-    ASSERT_TRUE(run.Start());
-    std::vector<std::string> told;
-    run.LookEverywhere(dialogs, told);
-    ASSERT_TRUE(run.app().running());
-    const size_t before = run.backend().messages.size();
-    plat::Window& form = *run.app().view();
-    run.Click(form, ButtonCaptioned(form, {"OK"}));
-    EXPECT_EQ(Messages(run.backend(), before), plainTold) << "OK said other things than a plain OK";
-    EXPECT_FALSE(run.app().running()) << "OK did not close the program";
-    const std::string written = run.Sheet();
-    EXPECT_TRUE(written == plain) << testing_support::firstDifference(plain, written, "plain OK", "after looking");
+
+  for (const DialogEnd end : {DialogEnd::Cancel, DialogEnd::Ok, DialogEnd::InnerOk}) {
+    SCOPED_TRACE(end == DialogEnd::Ok        ? "each dialog OKed"
+                 : end == DialogEnd::InnerOk ? "each dialog of a dialog OKed, the form's cancelled"
+                                             : "each dialog cancelled");
+    {
+      ProgramRun run(*module, *info, *fixture);
+      ASSERT_TRUE(run.Start());
+      const std::string started = run.Sheet();
+      std::vector<std::string> told;
+      run.LookEverywhere(dialogs, told, end);
+      for (const std::string& t : told) ADD_FAILURE() << t;
+      ASSERT_TRUE(run.app().running()) << "looking closed the program";
+      const size_t before = run.backend().messages.size();
+      plat::Window& form = *run.app().view();
+      const int cancel = ButtonCaptioned(form, {"ｷｬﾝｾﾙ", "キャンセル"});
+      ASSERT_NE(cancel, 0) << "no Cancel button";
+      run.Click(form, cancel);
+      EXPECT_EQ(run.backend().messages.size(), before) << "Cancel asked:" << Messages(run.backend(), before);
+      EXPECT_TRUE(run.Sheet() == started) << "Cancel left another sheet";
+    }
+    {
+      ProgramRun run(*module, *info, *fixture);
+      ASSERT_TRUE(run.Start());
+      std::vector<std::string> told;
+      run.LookEverywhere(dialogs, told, end);
+      ASSERT_TRUE(run.app().running());
+      const size_t before = run.backend().messages.size();
+      plat::Window& form = *run.app().view();
+      run.Click(form, ButtonCaptioned(form, {"OK"}));
+      EXPECT_EQ(Messages(run.backend(), before), plainTold) << "OK said other things than a plain OK";
+      EXPECT_FALSE(run.app().running()) << "OK did not close the program";
+      const std::string written = run.Sheet();
+      EXPECT_TRUE(written == plain) << testing_support::firstDifference(plain, written, "plain OK", "after looking");
+    }
   }
 }
 

@@ -34,6 +34,13 @@ bool ScratchSection::StoreBytes(std::string bytes) {
 }
 
 bool ScratchSection::StoreAgain() {
+  const bool stored = StoreHeld();
+  // The section as its dialog finds it: held here, else the file's bytes.
+  beforeDialog_ = pending_ ? std::optional<std::string>(bytes_) : plat::readFileBytes(Path());
+  return stored;
+}
+
+bool ScratchSection::StoreHeld() {
   if (!pending_) return true;
   const std::string path = Path();
   if (!plat::writeFileBytesAtomic(path, bytes_, plat::Durability::Transient)) {
@@ -44,7 +51,11 @@ bool ScratchSection::StoreAgain() {
   return true;
 }
 
-void ScratchSection::FileRewritten() { Clear(); }
+bool ScratchSection::FileRewritten() {
+  if (plat::readFileBytes(Path()) == beforeDialog_) return false;
+  Clear();
+  return true;
+}
 
 bool ScratchSection::Present() const { return pending_ || plat::fileExists(Path()); }
 

@@ -12,7 +12,7 @@
 //   if (sawGraph) graphs_.StoreText(text);      // reported when not written
 //   // the dialog's button (RunGraphInfoDialog with the section does this)
 //   graphs_.StoreAgain();
-//   if (dialogOk) graphs_.FileRewritten();
+//   if (dialogOk && graphs_.FileRewritten()) m_bChanged = 1;
 //   // OK
 //   graphs_.AddTo(writer);
 #include <functional>
@@ -46,12 +46,15 @@ public:
 
   // Before a dialog works on the scratch file: a held section goes there
   // first (reported again when it still cannot). False only when a held
-  // section could not be stored.
+  // section could not be stored. The section as the dialog finds it is
+  // noted for FileRewritten.
   bool StoreAgain();
 
-  // The scratch file was written anew by its dialog: what is held here is
-  // out of date.
-  void FileRewritten();
+  // The scratch file's dialog was OKed. True when it left the file with
+  // other bytes than the section held when StoreAgain last ran: what is
+  // held here is out of date, and the sheet changed. False when the OK
+  // wrote the section as it was (only looked at): nothing changed.
+  [[nodiscard]] bool FileRewritten();
 
   // Whether the section is held here because the file could not be written.
   bool Pending() const { return pending_; }
@@ -65,9 +68,12 @@ public:
   bool AddTo(DataSheetWriter& writer) const;
 
 private:
+  bool StoreHeld();
+
   std::string fileName_;
   std::string bytes_;  // code page 932; the section while pending
   bool pending_ = false;
+  std::optional<std::string> beforeDialog_;  // the section as StoreAgain left it
 };
 
 // ---- section files ------------------------------------------------------------
@@ -88,7 +94,7 @@ private:
 //   });
 //   setText(1002, sections_.Summary(0));
 //   // a dialog's button
-//   sections_[0].StoreAgain(); ... if (ok) sections_[0].FileRewritten();
+//   sections_[0].StoreAgain(); ... if (ok && sections_[0].FileRewritten()) m_bChanged = 1;
 //   // OK
 //   sections_.AddAllTo(writer);
 

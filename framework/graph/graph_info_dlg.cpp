@@ -227,15 +227,14 @@ GraphDialogOutcome RunDialog(plat::Window& form, int summaryControlId, const Gra
 
 bool RunGraphInfoDialog(plat::Window& form, int summaryControlId, const GraphInfoDlgProfile& profile,
                         const GraphTitleTable& titles) {
-  return RunDialog(form, summaryControlId, profile, titles).ok;
+  return RunDialog(form, summaryControlId, profile, titles).rewritten;
 }
 
 bool RunGraphInfoDialog(plat::Window& form, ScratchSection& section, int summaryControlId,
                         const GraphInfoDlgProfile& profile, const GraphTitleTable& titles) {
   section.StoreAgain();
   const GraphDialogOutcome outcome = RunDialog(form, summaryControlId, profile, titles);
-  if (outcome.rewritten) section.FileRewritten();
-  return outcome.ok;
+  return outcome.rewritten && section.FileRewritten();
 }
 
 }  // namespace vemtra

@@ -107,8 +107,10 @@ private:
 };
 
 // The form view's graph button: runs the dialog; on OK puts its summary
-// into the form's summary control (where the dialog knows one) and returns
-// true (the caller sets its changed flag).
+// into the form's summary control (where the dialog knows one). Returns
+// true when the OK changed the entries (the scratch file was written anew:
+// the caller sets its changed flag); an OK on the entries as they were
+// read, like Cancel, changes nothing.
 bool RunGraphInfoDialog(plat::Window& form, int summaryControlId, const GraphInfoDlgProfile& profile,
                         const GraphTitleTable& titles);
 // The same for a graph section kept in a scratch file: a section held

@@ -136,7 +136,9 @@ bool RunGraphOneDialog(const GraphOneDlgProfile& profile, const GraphTitleTable&
   CGraphOneDlg dlg(profile, titles);
   dlg.SetEntry(slot);
   if (dlg.doModal() != plat::IDOK) return false;
-  slot = dlg.GetEntry();
+  const GraphEntry entry = dlg.GetEntry();
+  if (entry == slot) return false;  // OKed as it was: only looked at
+  slot = entry;
   return true;
 }
 

@@ -74,8 +74,9 @@ private:
 
 // The graph button of a single-graph program: the slot's five values go
 // into the dialog; only on OK do they come back into the slot. Returns true
-// on OK (the caller then shows GraphEntryCommaText of the slot and sets its
-// changed flag).
+// when the OK changed them (the caller then shows GraphEntryCommaText of
+// the slot and sets its changed flag); an OK on the values as they were,
+// like Cancel, changes nothing.
 bool RunGraphOneDialog(const GraphOneDlgProfile& profile, const GraphTitleTable& titles, GraphEntry& slot);
 
 }  // namespace vemtra

@@ -114,7 +114,6 @@ int CListGrid::BeginCellEdit(int row, int column) {
   changedControl(l);
   window_.setFocus(profile_.editorId);
   state_.mouseZone = zone::Editor;
-  state_.changed = 1;
   return done(begin_edit::Shown);
 }
 
@@ -140,8 +139,11 @@ void CListGrid::CommitCellEdit() {
   // A key the entry field would refuse is told, and the cell keeps its text.
   if (inList && IsKeyField(profile_, rowShape() ? column : row)) text = KeyText(text);
   if (inList && cellKeyAccepted(rowShape() ? column : row, text)) {
-    if (rowShape()) SetField(row, column, text);
-    else SetField(column, row, text);
+    const int record = rowShape() ? row : column, field = rowShape() ? column : row;
+    const std::string before = Field(record, field);
+    SetField(record, field, text);
+    // An editor left with the cell's text as it was changed nothing.
+    if (Field(record, field) != before) state_.changed = 1;
     CopyRecordToFields(row, column);
     RefreshUsedCount();
   }

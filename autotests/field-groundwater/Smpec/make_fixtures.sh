@@ -136,6 +136,14 @@ TYPED_HEADER=(2026-06-02 "" 1 "" "" "" "" "" "" "" "" "" "" "" 冷蔵庫 "" "" �
   echo "</試料採取記録>"
   trailer ""
 } | put expected/rows.tmp
+{
+  header "${FULL_HEADER[@]}"
+  echo "<試料採取記録>"; soil 1.00 粘土; soil 2.50 砂; soil 4.00 礫
+  wall 0.00 3.00 ケーシング; wall 3.00 10.00 泥水
+  position 1.00 1.50
+  remark 0.00 1.00 '表土\n黒色'; remark 1.00 2.00 地下水あり; remark 2.00 3.00 礫混じり灰色; echo "</試料採取記録>"
+  trailer "全項目 &lt;環境&gt;"
+} | put expected/remark_written.tmp
 
 # ---- the sheet of only_wall.scn as the data sheet of a later start ------------------------------
 mkdir -p fixtures/wall/d/$W

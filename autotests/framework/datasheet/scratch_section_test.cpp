@@ -110,6 +110,31 @@ TEST_F(ScratchFixture, HeldSectionIsStoredAgainBeforeTheDialogAndTheDialogsFileW
   EXPECT_FALSE(s.StoreBytes(bytes));
   Unblock();
   ASSERT_TRUE(plat::writeFileBytesAtomic(s.Path(), "edited\r\n"));
-  s.FileRewritten();
+  EXPECT_TRUE(s.FileRewritten());
   EXPECT_EQ(Written(s), kBefore + "edited\r\n" + kAfter);
+}
+
+// A dialog OKed on the section as it was writes the same bytes: nothing
+// changed. One that writes other bytes changed the section, also where the
+// file was missing before it; the next dialog counts from its own start.
+TEST_F(ScratchFixture, RewrittenOnlyWhenTheDialogLeftOtherBytes) {
+  ScratchSection s("\\A0000.tmp");
+  const std::string bytes = plat::encodeCp932("<記事>一</記事>\r\n");
+  ASSERT_TRUE(s.StoreBytes(bytes));
+  EXPECT_TRUE(s.StoreAgain());
+  ASSERT_TRUE(plat::writeFileBytesAtomic(s.Path(), bytes));
+  EXPECT_FALSE(s.FileRewritten());
+  EXPECT_EQ(Written(s), kBefore + bytes + kAfter);
+
+  EXPECT_TRUE(s.StoreAgain());
+  ASSERT_TRUE(plat::writeFileBytesAtomic(s.Path(), "edited\r\n"));
+  EXPECT_TRUE(s.FileRewritten());
+  EXPECT_TRUE(s.StoreAgain());
+  ASSERT_TRUE(plat::writeFileBytesAtomic(s.Path(), "edited\r\n"));
+  EXPECT_FALSE(s.FileRewritten());
+
+  ScratchSection fresh("\\A0001.tmp");
+  EXPECT_TRUE(fresh.StoreAgain());
+  ASSERT_TRUE(plat::writeFileBytesAtomic(fresh.Path(), "new\r\n"));
+  EXPECT_TRUE(fresh.FileRewritten());
 }

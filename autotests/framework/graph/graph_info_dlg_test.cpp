@@ -124,7 +124,8 @@ TEST_F(GraphInfoDlgTest, AnOkWithTheRowsAsReadLeavesTheFile) {
   const std::string text =
       block("2", "1", "圧縮曲線", "0", "GR0201.TIF") + unlisted + block("1", "1", "d-√t曲線", "1", "GR0101.TIF");
   writeScratch(text);
-  EXPECT_TRUE(run([](CGraphInfoDlg& dlg) {
+  // OKed on the rows as read: the form hears that nothing changed.
+  EXPECT_FALSE(run([](CGraphInfoDlg& dlg) {
     EXPECT_EQ(dlg.grid().GetLastUsedRow(), 2);
     clickRow(dlg, 1087, 0);
     dlg.notify(1087, plat::Notify::DblClick, plat::NotifyInfo{0, 2, 0, {}});
@@ -141,7 +142,7 @@ TEST_F(GraphInfoDlgTest, AnOkWithTheRowsAsReadLeavesTheFile) {
 
   writeScratch(unlisted);
   form_.setText(1076, "3,GR0301.TIF,");
-  EXPECT_TRUE(run([](CGraphInfoDlg& dlg) {
+  EXPECT_FALSE(run([](CGraphInfoDlg& dlg) {
     EXPECT_EQ(dlg.grid().GetLastUsedRow(), 0);
     click(dlg, plat::IDOK);
   }));

@@ -64,7 +64,7 @@ TEST(GraphOneDlg, OpensWithTheSlotAndListsTitlesUpToTheFirstEmptyNumber) {
               (std::vector<std::string>{"0  よこ置き", "1  たて置き"}));
     click(dlg, plat::IDOK);
   });
-  EXPECT_TRUE(ok);
+  EXPECT_FALSE(ok);  // OKed as it opened: nothing changed
   EXPECT_EQ(slot, (GraphEntry{"1", "1", "粒径加積曲線", "0", "GR0101.TIF"}));
 }
 

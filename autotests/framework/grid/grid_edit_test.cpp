@@ -60,7 +60,7 @@ TEST_F(GridEdit, BeginCellEditResultsOnAScrolledList) {
       EXPECT_EQ(h.editor().rect, (plat::Rect{cell.left + 3, cell.top, cell.left + 3 + 60, cell.bottom}));
       EXPECT_EQ(backend.cursorPos(), h.clientToScreen({cell.left + 4, cell.top + 1}));
       EXPECT_EQ(h.grid.state().mouseZone, zone::Editor);
-      EXPECT_EQ(h.grid.state().changed, 1);
+      EXPECT_EQ(h.grid.state().changed, 0);  // opening the editor changes nothing
       EXPECT_FALSE(CursorShown());  // hidden while the editor has the focus
     } else {
       EXPECT_EQ(h.grid.state().changed, 0);

@@ -231,7 +231,12 @@ TEST_F(GridModel, CancelAsksOnlyWhenChangedWithARecord) {
   {
     GridHolder h(specimens());
     h.open({{"1", "a", "b", "c"}});
+    // A cell editor left with nothing typed is no change.
     h.dblClickCell(1, 2);
+    h.leave();
+    EXPECT_EQ(h.grid.state().changed, 0);
+    h.dblClickCell(1, 2);
+    h.typeHere("z");
     h.leave();
     backend.answers = {plat::IDNO, plat::IDYES};
     h.click(plat::IDCANCEL);

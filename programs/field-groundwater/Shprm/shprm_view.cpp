@@ -120,6 +120,7 @@ void CShprmView::OnButtonTestRecord() {
   if (dlg.doModal() != plat::IDOK) return;
   ratioInputs_.Followed(*this);
   readingsKind_ = NormalKind(m_nTestKind);
+  if (dlg.m_strRecords == getText(kRecords)) return;  // OKed as they were: nothing changed
   setText(kRecords, dlg.m_strRecords);
   m_bChanged = 1;
 }

@@ -79,10 +79,9 @@ void CSmpecView::OnButtonSection(size_t i) {
   CSamplingSectionDlg dlg(s.dialog);
   dlg.m_nRemoveLineBreaks = removeLineBreaks_;
   if (dlg.doModal() != plat::IDOK) return;
-  sections_[i].FileRewritten();
-  setText(s.preview, dlg.m_strPreview);
   if (s.dialog.remarks) removeLineBreaks_ = dlg.m_nRemoveLineBreaks;
-  m_bChanged = 1;
+  setText(s.preview, dlg.m_strPreview);
+  if (sections_[i].FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
 }
 
 // ---- start-up ------------------------------------------------------------------------

@@ -74,9 +74,8 @@ void CTrclgView::OnButtonRecords(int method) {
   section.StoreAgain();
   CTracerRecordDlg dlg(method == 0 ? TemperatureRecordSpec() : ResistivityRecordSpec());
   if (dlg.doModal() != plat::IDOK) return;
-  section.FileRewritten();
   setText(method == 0 ? kTemperatureSummary : kResistivitySummary, dlg.m_strSummary);
-  m_bChanged = 1;
+  if (section.FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
 }
 
 // ---- start-up: the reader -------------------------------------------------------------

@@ -171,9 +171,16 @@ GridRecords CSamplingSectionDlg::ReadSection() const {
 
 bool CSamplingSectionDlg::onInitDialog() {
   // Every row read, also beyond the grid's 100.
-  grid_->StartUp(ReadSection());
+  const GridRecords rows = ReadSection();
+  grid_->StartUp(rows);
   if (spec_.soilNames) FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, kCombo);
-  if (spec_.remarks) SetButtonCheck(*this, m_nRemoveLineBreaks ? 1 : 0, kRemoveLineBreaks);
+  if (spec_.remarks) {
+    SetButtonCheck(*this, m_nRemoveLineBreaks ? 1 : 0, kRemoveLineBreaks);
+    boxWhenOpened_ = m_nRemoveLineBreaks != 0;
+    remarksRead_.clear();
+    for (const auto& row : rows)
+      if (!row.empty()) remarksRead_.insert(row.back());
+  }
   return true;
 }
 
@@ -206,7 +213,7 @@ bool CSamplingSectionDlg::WriteSection() {
       const Reading& row = rows[i];
       writer.AddTable(table_, [&](int k) {
         std::string text = row[static_cast<size_t>(k - 1)];
-        if (spec_.remarks && k == fields && m_nRemoveLineBreaks) text = ReplaceAll(text, kGridBreak, "");
+        if (spec_.remarks && k == fields && JoinsRemark(text)) text = ReplaceAll(text, kGridBreak, "");
         return text;
       });
       for (const std::string& cell : row)
@@ -217,6 +224,13 @@ bool CSamplingSectionDlg::WriteSection() {
   if (!WriteSectionFile(writer, CurrentRun().g_strWorkFolder + spec_.fileName)) return false;
   setText(kPreview, preview);
   return true;
+}
+
+bool CSamplingSectionDlg::JoinsRemark(const std::string& remark) const {
+  if (!m_nRemoveLineBreaks) return false;
+  // The box ticked now joins every remark; ticked when the dialog opened,
+  // only one written now: a stored remark only looked at keeps its breaks.
+  return !boxWhenOpened_ || remarksRead_.count(remark) == 0;
 }
 
 void CSamplingSectionDlg::onOK() {

@@ -16,6 +16,7 @@
 //   dlg.m_nRemoveLineBreaks = flag;                 // the remarks section
 //   if (dlg.doModal() == plat::IDOK) { preview = dlg.m_strPreview; flag = dlg.m_nRemoveLineBreaks; }
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,9 @@ struct SamplingSectionSpec {
   std::vector<std::string> comboItems;
   // The last column is a remark of several lines: a line break is "\n" in
   // the grid and the file, CR LF in its entry field; check box 1058 removes
-  // the breaks when the section is written.
+  // the breaks when the section is written, from a remark written now, or
+  // from every remark when the box is ticked now (a stored remark only
+  // looked at keeps them).
   bool remarks = false;
 };
 
@@ -92,11 +95,15 @@ protected:
 private:
   GridProfile gridProfile() const;
   GridRecords ReadSection() const;
+  // Whether the written section joins the lines of this remark (1058).
+  bool JoinsRemark(const std::string& remark) const;
 
   SamplingSectionSpec spec_;
   DataSheetTemplateTable table_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
+  bool boxWhenOpened_ = false;        // 1058 as the dialog opened
+  std::multiset<std::string> remarksRead_;  // the remarks the file held
 };
 
 }  // namespace vemtra

@@ -71,9 +71,8 @@ void CSndrpView::OnButtonCalibration() {
   CCalibrationDlg dlg;
   dlg.m_strSummary = getText(1089);
   if (dlg.doModal() == plat::IDOK) {
-    sections_[0].FileRewritten();
     setText(kCalibrationSummary, dlg.m_strSummary);
-    m_bChanged = 1;
+    if (sections_[0].FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
   }
 }
 
@@ -82,9 +81,8 @@ void CSndrpView::OnButtonMeasurement() {
   CDensityMeasurementDlg dlg(MeasurementDialogProfile());
   dlg.m_strSummary = getText(1089);
   if (dlg.doModal() == plat::IDOK) {
-    sections_[1].FileRewritten();
     setText(kMeasurementSummary, dlg.m_strSummary);
-    m_bChanged = 1;
+    if (sections_[1].FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
   }
 }
 

@@ -191,13 +191,13 @@ void CVnshrView::OnButtonMeasurement(int n) {
   dlg.m_nAngleIncrement = m_nAngleIncrement;
   dlg.m_nRotationReading = m_nRotationReading;
   if (dlg.doModal() != plat::IDOK) return;
-  section.FileRewritten();
   m_nAngleIncrement = dlg.m_nAngleIncrement;
   m_nRotationReading = dlg.m_nRotationReading;
+  const bool changed = section.FileRewritten();  // false: OKed as it was, nothing changed
   setText(kSummaries[n - 1], dlg.m_strSummary);
   setText(kTypeNames[n - 1], dlg.m_strMeasureType);
   ShowMeasureTypeName(kTypeNames[n - 1]);
-  m_bChanged = 1;
+  if (changed) m_bChanged = 1;
 }
 
 void CVnshrView::OnButtonGraph() {

@@ -78,9 +78,8 @@ void CDensityFormView::OnButtonMeasurementData() {
   holes_[0].StoreAgain();
   CDensityMeasurementDlg dlg(*spec_.dialog);
   if (dlg.doModal() == plat::IDOK) {
-    holes_[0].FileRewritten();
     setText(spec_.summaryId, dlg.m_strSummary);
-    m_bChanged = 1;
+    if (holes_[0].FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
   }
 }
 

@@ -116,9 +116,8 @@ void CCbrfdView::OnButtonPoint(int n) {
   CMeasurementDlg dlg;
   dlg.m_nPointNo = n;
   if (dlg.doModal() != plat::IDOK) return;
-  section.FileRewritten();
   setText(kPointSummaries[n - 1], dlg.m_strSummary);
-  m_bChanged = 1;
+  if (section.FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
 }
 
 void CCbrfdView::OnButtonGraph() {

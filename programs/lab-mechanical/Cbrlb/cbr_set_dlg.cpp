@@ -351,6 +351,7 @@ void CCbrSetDlg::OnButtonPenetration() {
   CPenetrationDlg dlg;
   dlg.m_strReadings = getText(kPenetrationText);
   if (dlg.doModal() != plat::IDOK) return;
+  if (dlg.m_strReadings == getText(kPenetrationText)) return;  // OKed as they were: nothing changed
   grid_->state().changed = 1;
   setText(kPenetrationText, dlg.m_strReadings);
   // Entries that hold nothing (no reading, the steps alone) are no

@@ -89,9 +89,8 @@ void CCbrlbView::OnButtonCbrSet(int n) {
   CCbrSetDlg dlg;
   dlg.m_nSetNo = n;
   if (dlg.doModal() != plat::IDOK) return;
-  section.FileRewritten();
   setText(kSetSummaries[n - 1], dlg.m_strSummary);
-  m_bChanged = 1;
+  if (section.FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
 }
 
 void CCbrlbView::OnButtonGraph() {

@@ -66,7 +66,7 @@ void CCnscrView::OnButtonGraphInfo() {
   profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
   profile.scratchFile = cnscr::kGraphScratchFile;
   if (!RunGraphInfoDialog(*this, cnscr::kGraphSummary, profile, cnscr::GraphTitles())) return;
-  graphs_[0].FileRewritten();
+  if (!graphs_[0].FileRewritten()) return;
   // The graph list the dialog wrote is a change of the sheet: every way out
   // asks before it is lost.
   m_bChanged = 1;

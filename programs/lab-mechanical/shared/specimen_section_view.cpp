@@ -116,9 +116,8 @@ void CSpecimenSectionView::OnButtonSpecimens() {
   dlg->m_remembered.clear();
   for (int v : remembered_) dlg->m_remembered.push_back(std::to_string(v));
   if (dlg->doModal() != plat::IDOK) return;
-  section.FileRewritten();
   setText(spec_.specimenSummary, dlg->m_strSampleNo);
-  m_bChanged = 1;
+  if (section.FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
   for (size_t i = 0; i < remembered_.size() && i < dlg->m_remembered.size(); ++i)
     remembered_[i] = std::atoi(dlg->m_remembered[i].c_str());
   UpdateSettingsText();

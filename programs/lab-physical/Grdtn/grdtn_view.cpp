@@ -80,11 +80,10 @@ void CGrdtnView::OnButtonSieve() {
   dlg.m_strSampleNo = getText(1089);
   dlg.m_nAutoCopy = g_nAutoCopy;
   if (dlg.doModal() != plat::IDOK) return;
-  section.FileRewritten();
-  setText(kSieveSummary, dlg.m_strSampleNo);
-  m_bChanged = 1;
   g_nAutoCopy = dlg.m_nAutoCopy;
   SaveCheckStates();
+  setText(kSieveSummary, dlg.m_strSampleNo);
+  if (section.FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
 }
 
 void CGrdtnView::OnButtonPassing() {
@@ -95,12 +94,11 @@ void CGrdtnView::OnButtonPassing() {
   dlg.m_nAutoCopy = g_nAutoCopy;
   dlg.m_nAutoCalc = g_nAutoCalc;
   if (dlg.doModal() != plat::IDOK) return;
-  section.FileRewritten();
-  setText(kPassingSummary, dlg.m_strSampleNo);
-  m_bChanged = 1;
   g_nAutoCopy = dlg.m_nAutoCopy;
   g_nAutoCalc = dlg.m_nAutoCalc;
   SaveCheckStates();
+  setText(kPassingSummary, dlg.m_strSampleNo);
+  if (section.FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
 }
 
 void CGrdtnView::OnButtonCurve() {
@@ -111,9 +109,8 @@ void CGrdtnView::OnButtonCurve() {
   CGradingCurveDlg dlg(section.Path(), programInfo());
   dlg.m_strSampleNo = getText(1089);
   if (dlg.doModal() != plat::IDOK) return;
-  section.FileRewritten();
   setText(kCurveSummary, dlg.m_strSampleNo);
-  m_bChanged = 1;
+  if (section.FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
 }
 
 // The check states of the section dialogs are remembered at once.

@@ -445,6 +445,7 @@ void CPassingFractionDlg::OnButtonDataInput() {
   dlg.m_nAutoCopy = IsButtonChecked(*this, kAutoCopy);
   dlg.m_strSampleNo = getText(kSampleNo);
   if (dlg.doModal() != plat::IDOK) return;
+  if (dlg.m_strRows == getText(kRowsText)) return;  // OKed as they were: nothing changed
   setText(kRowsText, dlg.m_strRows);
   grid_->state().changed = 1;
 }

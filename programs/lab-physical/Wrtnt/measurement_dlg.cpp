@@ -207,7 +207,14 @@ std::string CMeasurementDlg::BuildList() const {
 void CMeasurementDlg::onOK() {
   // A cell being edited (only the editing ends), or a stage without its number (told).
   if (!grid_.OnOK()) return;
-  setTextSilently(kListId, BuildList());
+  // The stages as they came, but for the empty ones the list ends with, go
+  // back as they came: only looked at.
+  const auto withoutEmptyTail = [](std::string list) {
+    while (!list.empty() && list.back() == ',') list.pop_back();
+    return list;
+  };
+  const std::string list = BuildList();
+  if (withoutEmptyTail(list) != withoutEmptyTail(m_strMeasurements)) setTextSilently(kListId, list);
   m_strMeasurements = getText(kListId);
   endDialog(plat::IDOK);
 }

@@ -128,9 +128,8 @@ bool CWrtntView::RunSpecimenDialog(size_t section, int summaryId) {
   scratch.StoreAgain();
   CSpecimenDlg dlg(section == kSuctionSection ? SuctionMethod() : CentrifugeMethod(), scratch.Path(), g_nAutoIncrement);
   if (dlg.doModal() != plat::IDOK) return false;
-  scratch.FileRewritten();
   setText(summaryId, dlg.m_strSummary);
-  m_bChanged = 1;  // a section dialog's OK: Cancel asks
+  if (scratch.FileRewritten()) m_bChanged = 1;  // a section dialog's OK that changed it: Cancel asks
   return true;
 }
 
@@ -148,9 +147,8 @@ void CWrtntView::OnButtonGraph() {
   scratch.StoreAgain();
   wrtnt::CWrtntGraphDlg dlg(scratch.Path());
   if (dlg.doModal() != plat::IDOK) return;
-  scratch.FileRewritten();
   setText(kGraphSummary, dlg.m_strSummary);
-  m_bChanged = 1;  // a section dialog's OK: Cancel asks
+  if (scratch.FileRewritten()) m_bChanged = 1;  // a section dialog's OK that changed it: Cancel asks
 }
 
 // ---- OK, Cancel -----------------------------------------------------------------------

@@ -10,7 +10,7 @@ ComputedInputs::ComputedInputs(std::vector<int> controlIds) : ids_(std::move(con
 
 int ComputedInputs::edits(const plat::Window& window, size_t input) const {
   const plat::Control* c = window.find(ids_[input]);
-  return c ? c->personEdits : 0;
+  return c ? c->personEdits + c->proposals : 0;
 }
 
 ComputedCause ComputedInputs::Cause(const plat::Window& window) const {
@@ -27,6 +27,13 @@ ComputedCause ComputedInputs::Recompute(const plat::Window& window) {
   const ComputedCause cause = Cause(window);
   Followed(window);
   return cause;
+}
+
+void ProposeText(plat::Window& window, int controlId, const std::string& text) {
+  plat::Control* c = window.find(controlId);
+  if (!c) return;
+  c->proposals++;
+  window.setText(controlId, text);
 }
 
 bool TakeComputedText(std::string& held, const std::string& computed, ComputedCause cause) {

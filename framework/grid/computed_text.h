@@ -27,7 +27,8 @@ enum class ComputedCause {
 };
 
 // The controls a computed value is worked out from, and how often a person
-// had changed each (Control::personEdits) when the value last followed them.
+// had changed each (Control::personEdits, and the proposals a person may
+// take as they stand, Control::proposals) when the value last followed them.
 class ComputedInputs {
 public:
   explicit ComputedInputs(std::vector<int> controlIds);
@@ -46,6 +47,12 @@ private:
   std::vector<int> ids_;
   std::vector<int> followed_;  // each input's personEdits when the value last followed
 };
+
+// A text proposed for a person to take as it stands (a next depth, a next
+// angle): the control shows it, and a value worked out from the control
+// follows it as it follows typing; it is not typing (Cancel and OK ask
+// nothing for it).
+void ProposeText(plat::Window& window, int controlId, const std::string& text);
 
 // `held` takes `computed`, unless it is empty and the cause is looking;
 // true when it did. Without a cause: looking, the rule too of a program

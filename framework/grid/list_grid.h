@@ -538,6 +538,11 @@ private:
   // it (takeProposal_), the cell stays empty.
   int proposalEdits_ = -1;
   bool takeProposal_ = false;
+  // The editor opened with a proposed text on an empty cell: the editor's
+  // personEdits then (-1: no proposal). Taken as it stands, the proposal
+  // counts among the editor's proposals, so that what follows a typed cell
+  // follows it too (ComputedInputs).
+  int proposedEdits_ = -1;
 };
 
 // CBN_SELCHANGE of a coded combo that moves the focus on to the next field.

@@ -107,6 +107,7 @@ int CListGrid::BeginCellEdit(int row, int column) {
   const bool keyCell = profile_.keyKind != KeyKind::None && field == profile_.keyField;
   const bool unusedRecord = !IsRecordUsed(rowShape() ? row : column);
   proposalEdits_ = proposed && !text.empty() && unusedRecord && !keyCell ? ed->personEdits : -1;
+  proposedEdits_ = proposed && !text.empty() ? ed->personEdits : -1;
   if (hooks.editStarted) hooks.editStarted(row, column, text);
   state_.editorRect = ed->rect;
   ed->visible = true;
@@ -133,12 +134,16 @@ void CListGrid::CommitCellEdit() {
   // A proposal nobody typed into is looking, unless Enter took it: the
   // empty cell stays empty and no record is made up.
   const bool untypedProposal = proposalEdits_ >= 0 && ed->personEdits == proposalEdits_ && !takeProposal_;
+  const bool proposalAsItStands = proposedEdits_ >= 0 && ed->personEdits == proposedEdits_;
   proposalEdits_ = -1;
+  proposedEdits_ = -1;
   int row = state_.currentRow, column = state_.currentColumn;
   const bool inList = !untypedProposal && row >= 1 && row <= listRows() && column >= 1 && column <= listColumns();
   // A key the entry field would refuse is told, and the cell keeps its text.
   if (inList && IsKeyField(profile_, rowShape() ? column : row)) text = KeyText(text);
   if (inList && cellKeyAccepted(rowShape() ? column : row, text)) {
+    // A proposal taken as it stands is entered as if typed.
+    if (proposalAsItStands) ed->proposals++;
     const int record = rowShape() ? row : column, field = rowShape() ? column : row;
     const std::string before = Field(record, field);
     SetField(record, field, text);

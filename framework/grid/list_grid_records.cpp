@@ -116,13 +116,17 @@ void CListGrid::SetStageLabels() {
 // the field and E-05 in the combo; only a capital "E" after the first
 // character splits, so "1.5e-05" stays whole and the combo keeps its text.
 // A flow with no power of ten ("12") puts the combo on its empty item, so
-// that the record, written again from the fields, stays as it is.
+// that the record, written again from the fields, stays as it is; but a
+// power of ten a person picked for the record shown stays when that record
+// is shown again (the click of the double-click that edits its flow in
+// place), so that the flow typed takes it.
 void CListGrid::splitExponentField(int row, int column) {
   const int f = profile_.exponentField;
   if (column >= 1 && column <= profile_.fields && column != f) return;
   const std::string cell = Field(row, f);
   if (!cell.empty() && cell.find_first_of("Ee") == std::string::npos) {
-    window_.setText(profile_.exponentComboId, "");
+    const bool picked = row == state_.shownRecord && contains(typedFieldIds(), profile_.exponentComboId);
+    if (!picked) window_.setText(profile_.exponentComboId, "");
     return;
   }
   if (!isNumber(cell)) return;

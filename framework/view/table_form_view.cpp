@@ -42,6 +42,10 @@ std::string MeanOfNumberTexts(const plat::Window& window, const std::vector<int>
   return MeanOfNumbers(texts);
 }
 
+CTableFormView::CTableFormView(TableFormSpec spec) : spec_(std::move(spec)) {
+  for (const MeanRule& m : spec_.means) means_.emplace_back(m.inputs, m.output);
+}
+
 plat::Layout BuildTableForm(const TableFormLayout& form) {
   using plat::ControlKind;
   namespace st = plat::style;
@@ -148,7 +152,7 @@ void CTableFormView::CreateForm() {
   for (const DataSheetTemplateTable* t : tables())
     for (int k = 1; k <= t->fieldCount(); ++k)
       if (int id = t->controlOfField(k); id > 0 && has(id)) fields.insert(id);
-  for (const auto& m : spec_.means) fields.insert(m.trigger);
+  for (const auto& m : spec_.means) fields.insert(m.inputs.begin(), m.inputs.end());
   for (int id : fields) bind(id, plat::Notify::KillFocus, [this, id] { OnEditKillFocus(id); });
   if (spec_.flagCheckBox > 0)
     bind(spec_.flagCheckBox, plat::Notify::Click, [this] { flag_ = IsButtonChecked(*this, spec_.flagCheckBox); });
@@ -258,16 +262,11 @@ void CTableFormView::OnEditKillFocus(int controlId) {
     if (!toButton) setFocus(controlId);
     return;
   }
-  for (const auto& m : spec_.means)
-    if (m.trigger == controlId) RunMean(m);
+  for (size_t k = 0; k < means_.size(); ++k) {
+    const int gate = spec_.means[k].gateCheckBox;
+    if (means_[k].HasInput(controlId) && (gate <= 0 || IsButtonChecked(*this, gate))) means_[k].Follow(*this);
+  }
   OnFieldKillFocus(controlId);
-}
-
-void CTableFormView::RunMean(const MeanRule& rule) {
-  if (rule.gateCheckBox > 0 && !IsButtonChecked(*this, rule.gateCheckBox)) return;
-  if (rule.onlyWhenOutputEmpty && !getText(rule.output).empty()) return;
-  const std::string mean = MeanOfNumberTexts(*this, rule.inputs);
-  if (!mean.empty()) setText(rule.output, mean);
 }
 
 }  // namespace vemtra

@@ -7,7 +7,7 @@
 //   spec.table  = &MyTable();          // the one DataSheetTemplateTable, from
 //                                      //  "<試験情報>" to the root close tag
 //   spec.layout = BuildTableForm(...); // form 101 (matrix groups, see below)
-//   spec.means  = {{trigger, {inputs...}, output, gateCheckBox, onlyWhenEmpty}};
+//   spec.means  = {{{inputs...}, output, gateCheckBox}};
 //   spec.flagCheckBox = 1066;          // a check box remembered in the
 //                                      //  settings text as "%d" (0: none)
 //
@@ -15,7 +15,7 @@
 // what the data cannot say: OnFieldKillFocus for its own calculations,
 // OmitTemplate for templates its writer leaves out, OnSheetLoaded for what
 // follows the reload. The base binds the kill-focus of every field control
-// and of every mean trigger: a program puts its own kill-focus work into
+// and of every mean input: a program puts its own kill-focus work into
 // OnFieldKillFocus instead of binding those controls again (a second bind
 // would replace the entry check). Its own buttons it binds in CreateForm,
 // after calling the base. Everything else comes from here:
@@ -28,7 +28,7 @@
 //             (or the graph dialog's OK) Cancel asks first
 //   a trailer table and a graph entry, where the spec names them (below)
 //   leaving a field: a value too long for its line of the sheet is refused
-//             (message, the focus stays); then the means it triggers.
+//             (message, the focus stays); then the means it is an input of.
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,19 +38,18 @@
 #include "framework/graph/graph_section.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/data_sheet_view.h"
+#include "framework/view/followed_mean.h"
 #include "platform/ui/resource.h"
 
 namespace vemtra {
 
 // The mean of the inputs that start like a number (StartsLikeNumber),
-// formatted "%g" into the output when at least one counts; run when the
-// trigger field loses the focus.
+// formatted "%g" into the output: it follows the inputs (FollowedMean), run
+// when one of them loses the focus after a person changed one.
 struct MeanRule {
-  int trigger = 0;
   std::vector<int> inputs;
   int output = 0;
-  int gateCheckBox = 0;              // only while this check box is checked (0: always)
-  bool onlyWhenOutputEmpty = false;  // only while the output is empty
+  int gateCheckBox = 0;  // only while this check box is checked (0: always)
 };
 
 // The mean of the controls' texts that start like a number, formatted
@@ -131,7 +130,7 @@ plat::Layout BuildTableForm(const TableFormLayout& form);
 
 class CTableFormView : public CDataSheetView {
 public:
-  explicit CTableFormView(TableFormSpec spec) : spec_(std::move(spec)) {}
+  explicit CTableFormView(TableFormSpec spec);
 
   void CreateForm() override;
 
@@ -162,7 +161,6 @@ protected:
 
 private:
   void OnEditKillFocus(int controlId);
-  void RunMean(const MeanRule& rule);
   // The tables of the sheet in writing order.
   std::vector<DataSheetTemplateTable*> tables() const;
   // The graph entry's field (1 to 5) of a trailer field without control;
@@ -170,6 +168,7 @@ private:
   int graphFieldOf(int trailerField) const;
 
   TableFormSpec spec_;
+  std::vector<FollowedMean> means_;  // one for each of spec_.means
   int flag_ = 0;
   GraphEntry graph_;
 };

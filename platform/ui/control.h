@@ -79,6 +79,11 @@ public:
   // combo item chosen: Window::typeText, Window::chooseItem); what the
   // program sets itself never counts.
   int personEdits = 0;
+  // How often the program proposed a text here for a person to take as it
+  // stands (a next depth after an add, a cell editor's proposal taken):
+  // not typing, yet what is worked out from the control follows it as it
+  // follows typing (framework/grid/computed_text.h).
+  int proposals = 0;
   // edit: the colour behind its text (0x00BBGGRR), as the owner paints it;
   // -1: the usual one
   int background = -1;

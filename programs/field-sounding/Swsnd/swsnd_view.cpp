@@ -60,13 +60,17 @@ CSwsndView::CSwsndView()
   };
   grid_.hooks.afterCopy = [this](int row, int column) {
     // A click shows the whole row (column 0) and only looks: the row keeps
-    // its L and Nsw. A depth typed in its cell moves them.
+    // its L and Nsw. A depth typed in its cell (or its proposal taken) moves
+    // them, an Na its Nsw.
     penetrationInputs_.Followed(*this);
     nswInputs_.Followed(*this);
     const bool typed = cellTyped_.Recompute(*this) == ComputedCause::PersonChanged;
-    if (column != kDepthColumn || !typed) return;
-    const std::string l = ComputePenetration(grid_.Field(row, kDepthColumn));
-    PutComputedField(grid_, row, kPenetrationColumn, l, ComputedNotice::Silent);
+    if ((column != kDepthColumn && column != kHalfTurnsColumn) || !typed) return;
+    std::string l = grid_.Field(row, kPenetrationColumn);
+    if (column == kDepthColumn) {
+      l = ComputePenetration(grid_.Field(row, kDepthColumn));
+      PutComputedField(grid_, row, kPenetrationColumn, l, ComputedNotice::Silent);
+    }
     PutComputedField(grid_, row, kNswColumn, ComputeNsw(grid_.Field(row, kHalfTurnsColumn), l),
                      ComputedNotice::Silent);
   };
@@ -85,6 +89,7 @@ void CSwsndView::CreateForm() {
     addString(kRemark, item);
   bind(kAdd, plat::Notify::Click, [this] { OnButtonAdd(); });
   bind(kDepth, plat::Notify::KillFocus, [this] { OnKillFocusDepth(); });
+  bind(kHalfTurns, plat::Notify::KillFocus, [this] { OnKillFocusHalfTurns(); });
   bind(kAutoCalc, plat::Notify::Click, [this] { OnClickedAutoCalc(); });
   bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphInfo(); });
 }
@@ -134,9 +139,10 @@ void CSwsndView::OnClickedAutoCalc() {
   setText(kAutoCalcLabel, on ? "Nsw 自動計算" : "");
 }
 
-// L and Nsw follow a depth or an Na a person changed; a focus pass through
-// a shown row's depth keeps the row's own.
-void CSwsndView::OnKillFocusDepth() {
+// L and Nsw follow a depth (typed, or proposed after an add) or an Na a
+// person changed; a focus pass through a shown row's fields keeps the
+// row's own.
+void CSwsndView::FollowDepthAndHalfTurns() {
   std::string l = getText(kPenetration);
   if (penetrationInputs_.Recompute(*this) == ComputedCause::PersonChanged) {
     l = ComputePenetration(getText(kDepth));
@@ -144,11 +150,21 @@ void CSwsndView::OnKillFocusDepth() {
   }
   if (nswInputs_.Recompute(*this) == ComputedCause::PersonChanged)
     PutComputedText(*this, kNsw, ComputeNsw(getText(kHalfTurns), l));
+}
+
+void CSwsndView::OnKillFocusDepth() {
+  FollowDepthAndHalfTurns();
   grid_.OnKillFocusField(kDepth);
+}
+
+void CSwsndView::OnKillFocusHalfTurns() {
+  FollowDepthAndHalfTurns();
+  grid_.OnKillFocusField(kHalfTurns);
 }
 
 void CSwsndView::OnButtonAdd() {
   grid_.state().editing = 0;
+  FollowDepthAndHalfTurns();  // a proposed depth never left
   int added = 0;
   if (grid_.AddRecord(1) == 1) {
     added = grid_.state().currentRow;
@@ -158,7 +174,7 @@ void CSwsndView::OnButtonAdd() {
   if (added >= 2 && step) {
     const std::string next = ExtrapolateNextValue(grid_.Field(added - 1, kDepthColumn), grid_.Field(added, kDepthColumn),
                                                   kAddStepThreshold);
-    if (!next.empty()) setText(kDepth, next);
+    if (!next.empty()) ProposeText(*this, kDepth, next);
   }
   if (added >= 1 && sameLoad) setText(kLoad, grid_.Field(added, kLoadColumn));
   int focus = kDepth;

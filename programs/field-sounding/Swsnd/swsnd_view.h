@@ -28,6 +28,7 @@ public:
   void OnButtonAdd();
   void OnClickedAutoCalc();
   void OnKillFocusDepth();
+  void OnKillFocusHalfTurns();
   void OnButtonGraphInfo();
 
   CListGrid& grid() { return grid_; }
@@ -44,6 +45,7 @@ protected:
 
 private:
   int ValidateFields(int count, int report);
+  void FollowDepthAndHalfTurns();
   bool ImportExportFile(const std::vector<std::string>& lines, GridRecords& records);
   void ReadSheet(const std::vector<std::string>& lines, GridRecords& records);
 

@@ -236,7 +236,7 @@ void CVaneMeasurementDlg::OnButtonAdd() {
   if (s.fieldsCleared && checked(*this, kAngleIncrementBox)) {
     // The next angle: the one just added + 1.
     const std::string added = s.staged[2];
-    if (StartsLikeNumber(added)) setText(kAngle, formatG(TextToReal(added) + 1));
+    if (StartsLikeNumber(added)) ProposeText(*this, kAngle, formatG(TextToReal(added) + 1));
   }
   setFocus(checked(*this, kRotationReadingBox) ? kAngle : kRotationReading);
 }

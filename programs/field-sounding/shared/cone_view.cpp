@@ -255,7 +255,7 @@ void CConeView::OnButtonAdd() {
     if (IsCheckBoxOn(*this, kAutoStep) && n >= 2) {
       const std::string above = grid_.Field(n - 1, 1), added = grid_.Field(n, 1);
       const std::string next = ExtrapolateNextValue(above, added, kNextDepthThreshold);
-      if (!next.empty()) setText(kDepth, next);
+      if (!next.empty()) ProposeText(*this, kDepth, next);
       stepUp = std::atof(added.c_str()) - std::atof(above.c_str()) > 0;
     }
   }

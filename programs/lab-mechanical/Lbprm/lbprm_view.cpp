@@ -17,6 +17,7 @@
 #include "framework/text/text_helpers.h"
 #include "framework/view/blocks_beyond_table.h"
 #include "framework/view/data_sheet_view.h"
+#include "framework/view/followed_mean.h"
 #include "framework/view/grid_layout.h"
 
 namespace vemtra::lbprm {
@@ -35,7 +36,7 @@ constexpr int kSoilCombo = 1094;
 constexpr int kMakingCombo = 1082;
 
 // The water contents of the three containers and their mean, before and
-// after the test; leaving the third computes the mean.
+// after the test; the mean follows the three.
 struct WaterContents {
   int w[3];
   int mean;
@@ -324,15 +325,10 @@ public:
 
   void CreateForm() override {
     createControls(LbprmForm());
-    for (const WaterContents* w : {&kBefore, &kAfter})
-      bind(w->w[2], plat::Notify::KillFocus, [this, w] { OnKillFocusThirdWaterContent(*w); });
-  }
-
-  // The mean of the three water contents that start like a number, "%g";
-  // only while the mean is empty.
-  void OnKillFocusThirdWaterContent(const WaterContents& w) {
-    if (!getText(w.mean).empty()) return;
-    setText(w.mean, MeanOfNumbers({getText(w.w[0]), getText(w.w[1]), getText(w.w[2])}));
+    // The mean of the three water contents that start like a number, "%g",
+    // follows them when one is left.
+    for (FollowedMean* mean : {&meanBefore_, &meanAfter_})
+      for (int id : mean->inputs()) bind(id, plat::Notify::KillFocus, [this, mean] { mean->Follow(*this); });
   }
 
 protected:
@@ -388,6 +384,8 @@ protected:
 
 private:
   CListGrid grid_{*this, GridTable()};
+  FollowedMean meanBefore_{{kBefore.w[0], kBefore.w[1], kBefore.w[2]}, kBefore.mean};
+  FollowedMean meanAfter_{{kAfter.w[0], kAfter.w[1], kAfter.w[2]}, kAfter.mean};
 };
 
 }  // namespace

@@ -77,9 +77,8 @@ plat::Layout FormLayout() {
 }
 
 std::vector<MeanRule> Means() {
-  // Leaving w of the second sample fills an empty mean water content.
-  const std::vector<int> w = LastControlOfEachBlock(SheetTable(), "サンプル");
-  return {{w.back(), w, kMeanWaterContent, 0, true}};
+  // The mean water content follows the two samples' w.
+  return {{LastControlOfEachBlock(SheetTable(), "サンプル"), kMeanWaterContent}};
 }
 
 const plat::StringTable& Strings() { return FrameworkStrings(); }

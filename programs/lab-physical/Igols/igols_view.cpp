@@ -10,6 +10,8 @@ TableFormSpec igolsSpec() {
   TableFormSpec spec;
   spec.table = &igols::SheetTable();
   spec.layout = igols::FormLayout();
+  // The computed mean follows the three Li.
+  spec.means = {{{igols::kSamples[0].li, igols::kSamples[1].li, igols::kSamples[2].li}, igols::kComputedMean}};
   return spec;
 }
 
@@ -35,11 +37,6 @@ void CIgolsView::OnButtonComputeMean() {
   const std::string mean = MeanOfNumberTexts(*this, {igols::kSamples[0].li, igols::kSamples[1].li,
                                                      igols::kSamples[2].li});
   if (!mean.empty()) setText(igols::kComputedMean, mean);
-}
-
-void CIgolsView::OnFieldKillFocus(int controlId) {
-  // Leaving Li of the third sample computes a mean not yet computed.
-  if (controlId == igols::kSamples[2].li && getText(igols::kComputedMean).empty()) OnButtonComputeMean();
 }
 
 }  // namespace vemtra

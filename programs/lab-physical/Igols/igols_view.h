@@ -14,9 +14,6 @@ public:
 
   void OnButtonComputeLi();
   void OnButtonComputeMean();
-
-protected:
-  void OnFieldKillFocus(int controlId) override;
 };
 
 }  // namespace vemtra

@@ -84,9 +84,8 @@ plat::Layout FormLayout() {
 }
 
 std::vector<MeanRule> Means() {
-  // Leaving w of the third container fills an empty mean water content.
-  const std::vector<int> w = LastControlOfEachBlock(SheetTable(), "含水比");
-  return {{w.back(), w, kMeanWaterContent, 0, true}};
+  // The mean water content follows the three containers' w.
+  return {{LastControlOfEachBlock(SheetTable(), "含水比"), kMeanWaterContent}};
 }
 
 const plat::StringTable& Strings() { return FrameworkStrings(); }

@@ -97,16 +97,13 @@ plat::Layout FormLayout() {
 }
 
 std::vector<MeanRule> Means() {
-  // The mean water content when the third w is left, each component's mean
-  // S when the second sample's S is left; while the check box is checked.
+  // The mean water content follows the three w, each component's mean S
+  // its two samples' S; while the check box is checked.
   const DataSheetTemplateTable& table = SheetTable();
-  const std::vector<int> w = LastControlOfEachBlock(table, "含水比");
-  std::vector<MeanRule> means = {{w.back(), w, kMeanWaterContent, kAutoMeans}};
+  std::vector<MeanRule> means = {{LastControlOfEachBlock(table, "含水比"), kMeanWaterContent, kAutoMeans}};
   const std::vector<int> meanIds = BlockControls(table, "平均値");
-  for (size_t i = 0; i < std::size(kComponents); ++i) {
-    const std::vector<int> s = LastControlOfEachBlock(table, kComponents[i].block);
-    means.push_back({s.back(), s, meanIds[i], kAutoMeans});
-  }
+  for (size_t i = 0; i < std::size(kComponents); ++i)
+    means.push_back({LastControlOfEachBlock(table, kComponents[i].block), meanIds[i], kAutoMeans});
   return means;
 }
 

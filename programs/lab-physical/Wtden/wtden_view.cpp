@@ -5,10 +5,11 @@
 // specimen, and the means of the results over the specimens.
 #include "programs/lab-physical/Wtden/wtden_view.h"
 
-#include <cstdio>
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -293,10 +294,18 @@ plat::Layout WtdenForm() {
   return out;
 }
 
-// A column is written with the paraffin block when its upper diameter is
-// no number and its m1 is one; otherwise with the caliper block.
-bool UsesParaffin(const std::string& upperDiameter, const std::string& paraffinMass) {
-  return !StartsLikeNumber(upperDiameter) && StartsLikeNumber(paraffinMass);
+// A column is written with the block of its volume method: the paraffin
+// block when its upper diameter is no number and its m1 is one, or when
+// only the paraffin block holds values; otherwise the caliper block.
+// `textOf` gives the column's text of an entry field.
+bool UsesParaffin(const std::function<std::string(int controlId)>& textOf) {
+  if (!StartsLikeNumber(textOf(kUpperDiameter)) && StartsLikeNumber(textOf(kParaffinMass))) return true;
+  auto holdsAny = [&textOf](const char* block) {
+    for (int id : BlockControls(SheetTable(), block))
+      if (!textOf(id).empty()) return true;
+    return false;
+  };
+  return !holdsAny(kCaliperBlock) && holdsAny(kParaffinBlock);
 }
 
 class CWtdenView : public CDataSheetView {
@@ -305,8 +314,7 @@ public:
     SetFormGrid(&grid_);
     // A click on a specimen's cell opens the entries of its volume method.
     grid_.hooks.afterClick = [this] {
-      if (grid_.state().currentRow >= 1)
-        SetVolumeMethod(UsesParaffin(getText(kUpperDiameter), getText(kParaffinMass)) ? 1 : 0);
+      if (grid_.state().currentRow >= 1) SetVolumeMethod(UsesParaffin([this](int id) { return getText(id); }) ? 1 : 0);
     };
   }
 
@@ -415,7 +423,7 @@ protected:
     // Every column up to the last used one, blank ones included, with the
     // block of its volume method only.
     for (int c = 1, n = grid_.GetLastUsedColumn(); c <= n; ++c) {
-      const bool usesParaffin = UsesParaffin(grid_.Field(c, 3), grid_.Field(c, 14));
+      const bool usesParaffin = UsesParaffin([this, c](int id) { return grid_.Field(c, ItemOf(id)); });
       const TemplateSpan omit = usesParaffin ? caliper : paraffin;
       writer.AddTemplates(
           table, specimen.first, specimen.last, [this, c](int k) { return grid_.Field(c, k); },

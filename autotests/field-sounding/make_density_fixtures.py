@@ -247,6 +247,14 @@ S_MEAS = sndrp_measurement(["S-1", "1.43", "粘土"], [S_HOLE1, S_HOLE2], ["24.5
 SNDRP_FULL = S_CAL + S_MEAS + sndrp_closing("砂置換 & <テスト>")
 drive("Sndrp", "full", 2017, SNDRP_FULL)
 drive("Sndrp", "new", 2017)
+# The full sheet as an editor that marks UTF-8 saves it: a byte-order mark
+# in front of "<試験情報>".
+drive("Sndrp", "bom", 2017, SNDRP_FULL)
+BOM_SHEET = os.path.join(HERE, "Sndrp/fixtures/bom/c/Brenhol/Vemtra2017/A2017/Sndrp.tmp")
+with open(BOM_SHEET, "rb") as f:
+    BOM_BYTES = b"\xef\xbb\xbf" + f.read()
+with open(BOM_SHEET, "wb") as f:
+    f.write(BOM_BYTES)
 # Calibration with a "No." of 7 in block 2 of the first group.
 S_JAR7 = [list(r) for r in S_JAR]
 S_JAR7[1][0] = "7"

@@ -7,6 +7,11 @@
 // their buttons and OK, the form by a click on its OK: both runs tell the
 // same and write the same sheet.
 //
+// Enter stops where a click on OK stops: in each field of the form and of
+// each dialog reached, a value that its leave step refuses with a message
+// ("abc"), then Enter. Enter tells what the leave step tells and no more,
+// the window stays open, and the sheet is as it was.
+//
 // The dialogs are found first, in a run of their own, the way the
 // screenshot tour finds them (every push button but OK and Cancel pressed).
 #include <gtest/gtest.h>
@@ -44,6 +49,24 @@ int OkButton(const plat::Window& w) {
   for (const auto& c : w.controls())
     if (c->kind == plat::ControlKind::Button && (c->id == plat::IDOK || c->text == "OK")) return c->id;
   return 0;
+}
+
+// The button Enter presses in the window: its enabled default push button,
+// else a dialog's OK; 0 when none.
+int EnterButton(const plat::Window& w) {
+  for (const auto& c : w.controls())
+    if (c->kind == plat::ControlKind::Button && c->defaultButton && c->enabled) return c->id;
+  return w.isDialog() ? plat::IDOK : 0;
+}
+
+// The fields a person types into and Enter leaves (not a multi-line
+// field, which takes Enter as a new line).
+std::vector<int> TypedFields(const plat::Window& w) {
+  std::vector<int> ids;
+  for (const auto& c : w.controls())
+    if (c->kind == plat::ControlKind::Edit && c->id > 0 && shownToPerson(*c) && !c->readOnly && !c->multiline)
+      ids.push_back(c->id);
+  return ids;
 }
 
 // The item a pick chooses in a combo: the first one with a text that the
@@ -162,6 +185,49 @@ public:
     return out;
   }
 
+  // The fields of the window of `path` whose entry Enter ends by pressing
+  // OK; none where Enter presses another button.
+  std::vector<int> FieldsOf(const std::vector<int>& path) {
+    std::vector<int> fields;
+    Reach(path, [&](plat::Window& w) {
+      if (EnterButton(w) != 0 && EnterButton(w) == OkButton(w)) fields = TypedFields(w);
+    });
+    return fields;
+  }
+
+  // What ending an entry told, and whether its window stayed open with the
+  // sheet as it was.
+  struct EntryEnd {
+    std::string told;
+    bool stayed = false;
+    bool sheetKept = false;
+  };
+
+  // `value` typed into `field` of the window of `path`, then its entry
+  // ended by Enter, or by the focus moved to the window's OK (its leave
+  // step alone).
+  EntryEnd TypeAndEnd(const std::vector<int>& path, int field, const std::string& value, bool byEnter) {
+    EntryEnd out;
+    const std::string sheetBefore = testing_support::readHostFile(drives_.hostPath('C', SheetPath()));
+    Reach(path, [&](plat::Window& w) {
+      const plat::Control* c = w.find(field);
+      if (!c || !shownToPerson(*c)) return;
+      w.setFocus(field);
+      if (w.focusId() != field) return;
+      w.typeText(field, value);
+      const size_t before = MessageCount();
+      if (byEnter)
+        app_->PressKey(plat::KeyEvent::virtualKey(plat::vk::Return));
+      else
+        w.setFocus(OkButton(w));
+      for (size_t i = before; i < MessageCount(); ++i)
+        out.told += " [" + std::to_string(drives_.backend.messages[i].number) + "]";
+      out.stayed = app_->running() && !w.ended() && drives_.backend.top() == &w;
+      out.sheetKept = testing_support::readHostFile(drives_.hostPath('C', SheetPath())) == sheetBefore;
+    });
+    return out;
+  }
+
 private:
   std::string BaseFolderPath() const { return "Brenhol/Vemtra" + std::to_string(info_.edition) + "/"; }
   std::string SheetPath() const {
@@ -208,6 +274,21 @@ private:
 
 class EnterOk : public testing::TestWithParam<std::string> {};
 
+// The largest fixture sheet of the program that starts quietly, with the
+// other files of its base folder; an empty sheet where none does.
+std::pair<BaseFolder, std::string> QuietSheet(const ProgramModule& module, const ProgramInfo& info) {
+  std::vector<fs::path> sheets = testing_support::fixtureSheetsOf(info.id);
+  std::stable_sort(sheets.begin(), sheets.end(),
+                   [](const fs::path& a, const fs::path& b) { return fs::file_size(a) > fs::file_size(b); });
+  for (const fs::path& path : sheets) {
+    BaseFolder f = testing_support::baseFolderFiles(path);
+    std::string s = testing_support::readHostFile(path.string());
+    PickRun run(module, info, f, s);
+    if (run.Start() && run.MessageCount() == 0) return {std::move(f), std::move(s)};
+  }
+  return {};
+}
+
 TEST_P(EnterOk, EnterAfterAPickWritesWhatAClickOnOkWrites) {
   const std::string& id = GetParam();
   const ProgramModule* module = findModule(id);
@@ -215,21 +296,7 @@ TEST_P(EnterOk, EnterAfterAPickWritesWhatAClickOnOkWrites) {
   ASSERT_TRUE(module && info) << id << " is not registered";
 
   // The largest sheet whose start-up says nothing.
-  std::vector<fs::path> sheets = testing_support::fixtureSheetsOf(id);
-  std::stable_sort(sheets.begin(), sheets.end(),
-                   [](const fs::path& a, const fs::path& b) { return fs::file_size(a) > fs::file_size(b); });
-  BaseFolder folder;
-  std::string sheet;
-  for (const fs::path& path : sheets) {
-    BaseFolder f = testing_support::baseFolderFiles(path);
-    std::string s = testing_support::readHostFile(path.string());
-    PickRun run(*module, *info, f, s);
-    if (run.Start() && run.MessageCount() == 0) {
-      folder = std::move(f);
-      sheet = std::move(s);
-      break;
-    }
-  }
+  const auto [folder, sheet] = QuietSheet(*module, *info);
   ASSERT_FALSE(sheet.empty()) << "no fixture sheet of " << id << " starts quietly";
 
   std::map<int, std::vector<int>> dialogs;
@@ -270,6 +337,51 @@ TEST_P(EnterOk, EnterAfterAPickWritesWhatAClickOnOkWrites) {
     }
   }
   RecordProperty("picks", picks);
+}
+
+TEST_P(EnterOk, EnterStopsWhereTheLeaveStepOfAFieldTellsARefusal) {
+  const std::string& id = GetParam();
+  const ProgramModule* module = findModule(id);
+  const ProgramInfo* info = findProgram(id);
+  ASSERT_TRUE(module && info) << id << " is not registered";
+  const auto [folder, sheet] = QuietSheet(*module, *info);
+  ASSERT_FALSE(sheet.empty()) << "no fixture sheet of " << id << " starts quietly";
+
+  std::vector<std::vector<int>> paths = {{}};
+  {
+    PickRun run(*module, *info, folder, sheet);
+    ASSERT_TRUE(run.Start());
+    for (const auto& [resource, path] : run.FindDialogs()) paths.push_back(path);
+  }
+  const std::string value = "abc";
+  int refused = 0;  // (a property of the test's result, for a look at what it covered)
+  for (const auto& path : paths) {
+    std::vector<int> fields;
+    {
+      PickRun run(*module, *info, folder, sheet);
+      ASSERT_TRUE(run.Start());
+      fields = run.FieldsOf(path);
+    }
+    for (int field : fields) {
+      PickRun::EntryEnd left;
+      {
+        PickRun run(*module, *info, folder, sheet);
+        ASSERT_TRUE(run.Start());
+        left = run.TypeAndEnd(path, field, value, false);
+      }
+      if (left.told.empty()) continue;  // the leave step takes the value
+      ++refused;
+      PickRun run(*module, *info, folder, sheet);
+      ASSERT_TRUE(run.Start());
+      const PickRun::EntryEnd entered = run.TypeAndEnd(path, field, value, true);
+      Pick where{path, field, 0};
+      const std::string name = "field " + std::to_string(field) + where.Name().substr(where.Name().find(" in "));
+      EXPECT_EQ(entered.told, left.told) << name << ": Enter told more than the leave step";
+      EXPECT_TRUE(entered.stayed) << name << ": Enter went on past the refusal";
+      EXPECT_TRUE(entered.sheetKept) << name << ": Enter wrote the sheet past the refusal";
+    }
+  }
+  RecordProperty("refused", refused);
 }
 
 // Every program of the tree.

@@ -250,7 +250,9 @@ TEST(GridRoomWalk, RowsBeyondAGridsRoomAreKeptOrToldAtLoad) {
       if (!fault.empty()) faults.push_back(std::string(info.id) + " <" + g.path + ">: " + fault);
     }
   }
-  EXPECT_EQ(programs, 58);
-  EXPECT_GT(groups, 58);
+  // Every program of the tree walked, each with a group at least.
+  const int tree = static_cast<int>(testing_support::programFolderIds().size());
+  EXPECT_EQ(programs, tree);
+  EXPECT_GT(groups, tree);
   for (const std::string& f : faults) ADD_FAILURE() << f;
 }

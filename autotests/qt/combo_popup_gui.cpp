@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QStyleOptionComboBox>
+#include <QAbstractItemView>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -159,6 +161,27 @@ TEST_P(ComboPopupGui, AfterTypingEscClosesTheListAndThenAsksCancelsQuestion) {
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0].text, "データが変更されましたが、キャンセルしてよいのですか？");
   EXPECT_TRUE(stayedAfterNo);
+}
+
+// A combo's open list is as wide as its longest item, also where the
+// combo is narrower (Phelc's standard solutions): no item is cut short.
+TEST(ComboListGui, TheOpenListIsAsWideAsItsLongestItem) {
+  if (!vemtra::findModule("Phelc")) GTEST_SKIP() << "Phelc is not built";
+  testing_support::TempDrives drives;
+  drives.copyDrive('C', "lab-physical/Phelc/fixtures/full/c");
+  vemtra::QtProgram program(*vemtra::findModule("Phelc"), plat::Point{1024, 768});
+  ASSERT_TRUE(program.start());
+  program.frame().activateWindow();
+  ASSERT_TRUE(waitActive(&program.frame()));
+  auto* combo = qobject_cast<QComboBox*>(program.backend().controlWidget(*program.app().view(), 1064));
+  ASSERT_TRUE(combo);
+  int longest = 0;
+  for (int i = 0; i < combo->count(); ++i)
+    longest = std::max(longest, combo->view()->fontMetrics().horizontalAdvance(combo->itemText(i)));
+  ASSERT_GT(longest, combo->width()) << "the items fit the combo: nothing to see";
+  ASSERT_TRUE(openList(combo));
+  EXPECT_GE(combo->view()->viewport()->width(), longest);
+  combo->hidePopup();
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ComboPopupGui, testing::ValuesIn(kCases),

@@ -23,7 +23,7 @@ bool shownToPerson(const plat::Control& c) { return c.visible && c.enabled; }
 void clickAsPerson(plat::Backend& backend, plat::Window& w, int id) {
   const plat::Control* c = w.find(id);
   if (!c || !shownToPerson(*c)) return;
-  w.setFocus(id);
+  if (!w.focusForPress(id)) return;
   backend.setCursorPos(w.clientToScreen(c->rect.center()));
   w.clickButton(id);
 }

@@ -18,7 +18,9 @@ public:
 // Whether a person can reach the control: visible and enabled.
 bool shownToPerson(const plat::Control& c);
 
-// A click on button `id`; nothing where it is not shown.
+// A click on button `id`; nothing where it is not shown, or where the
+// leave step of the focused control stops the press (a message shown, the
+// button turned off).
 void clickAsPerson(plat::Backend& backend, plat::Window& w, int id);
 
 // A click on a cell (0-based) of list `id`, scrolled into view first;

@@ -64,8 +64,7 @@ bool CDataSheetApp::OnCommand(int command, CommandOrigin origin) {
 void CDataSheetApp::PressKey(plat::KeyEvent key) {
   plat::Window* top = plat::Backend::current().top();
   if (!top) return;
-  key.targetId = top->focusId();
-  key.focusMoves = top->focusMoves();
+  top->noteKey(key);
   if (top->preTranslateKey(key)) return;
   if (top == view_.get() && key.key != 0) {
     for (const auto& acc : acceleratorTable()) {

@@ -19,6 +19,14 @@ struct DataSheetRead {
 
 namespace {
 
+// A UTF-8 byte-order mark that an editor wrote in front of the first line
+// (of the file, or of the sheet after the launcher's lines) is no part of it.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view line) {
+  return line.starts_with(kByteOrderMark) ? line.substr(kByteOrderMark.size()) : line;
+}
+
 // The layout of the sheet the run's program writes, where it declares one.
 const SheetLayout* RunLayout() { return SheetLayoutOf(CurrentRun().g_strProgramId); }
 
@@ -28,7 +36,10 @@ DataSheetRead& DataSheet() {
   const std::string& path = CurrentRun().g_strDataSheetPath;
   if (held && held->path == path) return *held;
   held = std::make_shared<DataSheetRead>(DataSheetRead{path, plat::readFileBytes(path), {}, {}, {}});
-  if (held->bytes) held->structure = ReadSheetStructure(*held->bytes, RunLayout);
+  if (held->bytes) {
+    held->structure = ReadSheetStructure(*held->bytes, RunLayout);
+    if (auto& lines = held->structure.lines; !lines.empty()) lines.front() = WithoutByteOrderMark(lines.front());
+  }
   return *held;
 }
 
@@ -40,7 +51,7 @@ bool IsDataSheet(const std::string& windowsPath) {
 
 std::vector<std::string> SheetLineBytes(std::string_view bytes) {
   std::vector<std::string> lines;
-  for (std::string_view line : plat::splitLines(bytes, 0)) {
+  for (std::string_view line : plat::splitLines(WithoutByteOrderMark(bytes), 0)) {
     const bool ended = line.back() == '\n' || line.back() == '\r';
     if (line.ends_with("\r\n"))
       line.remove_suffix(2);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "framework/settings/settings_store.h"
 #include "platform/ui/backend.h"
@@ -590,7 +591,14 @@ void CListGrid::UpdateZoneForOk() {
 }
 
 bool CListGrid::EditingHoldsOk() {
+  const bool enterInEditor = std::exchange(enterInEditor_, false);
   if (state_.editing != 1) return false;
+  if (!enterInEditor && state_.editClosed != begin_edit::Shown) {
+    // The editor is closed (the navigation stopped in a cell it could not
+    // open, or the focus left it) and the press did not come from it.
+    state_.editing = 0;
+    return false;
+  }
   if (state_.mouseZone == zone::Outside) state_.editing = 0;
   return true;
 }

@@ -70,8 +70,10 @@
 //      (OnOK asks 132 first about an entry typed and not kept)
 //                     onCancel() { if (grid_.OnCancel()) endDialog(IDCANCEL); }
 //    - a form view reads the flags itself: UpdateZoneForOk() (zone 1 -> 8,
-//      else 4), then EditingHoldsOk() (true while a cell is edited: OK
-//      writes nothing; it also ends the editing when the pointer is outside)
+//      else 4), then EditingHoldsOk() (true when Enter in the cell editor
+//      or an editor still open pressed OK: OK writes nothing; it also ends
+//      the editing when the pointer is outside; once the editor is closed,
+//      the first OK goes on, wherever the pointer is)
 //      and, for Cancel, CancelNeedsQuestion() (changed and a used record).
 //      CDataSheetView does this for a form view that names its grid with
 //      SetFormGrid(&grid_) in its constructor. UpdateZoneForOk() calls
@@ -543,6 +545,9 @@ private:
   // counts among the editor's proposals, so that what follows a typed cell
   // follows it too (ComputedInputs).
   int proposedEdits_ = -1;
+  // The key PreTranslateKey saw last was Enter in the cell editor: the OK
+  // it goes on to press only ends the editing (EditingHoldsOk).
+  bool enterInEditor_ = false;
 };
 
 // CBN_SELCHANGE of a coded combo that moves the focus on to the next field.

@@ -46,6 +46,7 @@ void CListGrid::EditRowAbove(int col) {
 namespace vk = plat::vk;
 
 bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
+  enterInEditor_ = false;
   if (key.key == 0) return false;  // typed characters are not key-downs
   if (state_.editing != 1) {
     if (key.key == vk::Return && CurrentRun().g_nEnterKeyAction != 0) {
@@ -64,6 +65,7 @@ bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
   int k = key.key;
   if (k != vk::Tab && k != vk::Return && k != vk::Escape && k != vk::Up && k != vk::Down) return false;
   takeProposal_ = k == vk::Return;  // Enter takes a proposal as it stands
+  enterInEditor_ = k == vk::Return;
   CommitCellEdit();
   takeProposal_ = false;
   state_.editClosed = 1;

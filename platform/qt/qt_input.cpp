@@ -202,8 +202,7 @@ bool QtBackend::routeKeyToTop(const KeyEvent& k, bool widgetKey) {
   Window* t = top();
   if (!t) return false;
   KeyEvent key = k;
-  key.targetId = t->focusId();
-  key.focusMoves = t->focusMoves();
+  t->noteKey(key);
   if (t->preTranslateKey(key)) return true;
   if (widgetKey) return false;
   t->defaultKey(key);

@@ -1,11 +1,15 @@
 // Edits (one line or several) and combo boxes (simple, drop-down, drop-list).
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 #include "platform/qt/qt_projection.h"
 #include "platform/qt/qt_widgets.h"
@@ -59,9 +63,21 @@ protected:
 // chosen (activated): as a person's choice, it moved the model's focus back
 // into the combo while the focus was on its way to the field clicked. Here
 // losing the focus chooses nothing, and the combo shows what it showed.
+//
+// Its open list is as wide as its longest item (never narrower than the
+// combo), whatever the style: a style lets the list of a combo that takes
+// typing be as narrow as the combo, cutting its items short.
 class ModelComboBox : public QComboBox {
 public:
   using QComboBox::QComboBox;
+
+  void showPopup() override {
+    QAbstractItemView* list = view();
+    int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems()) width += list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(std::max(width, this->width()));
+    QComboBox::showPopup();
+  }
 
 protected:
   void focusOutEvent(QFocusEvent* e) override {

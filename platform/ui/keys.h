@@ -37,6 +37,9 @@ struct KeyEvent {
   // hook saw it (-1: not noted): a hook that moved the focus for the key
   // ended the entry of the control it came to.
   int focusMoves = -1;
+  // messageBoxesShown() when the key came (-1: not noted): a hook that
+  // showed a message for the key (an entry it ended refused) let the key go.
+  int messagesShown = -1;
 
   static KeyEvent virtualKey(int code, bool shift = false) {
     KeyEvent k;

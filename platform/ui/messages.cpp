@@ -5,7 +5,15 @@ namespace plat {
 namespace {
 const StringTable* g_table = nullptr;
 std::string g_caption;
+int g_shown = 0;
+
+int show(const std::string& text, MsgButtons buttons, int number) {
+  ++g_shown;
+  return Backend::current().messageBox(g_caption, text, buttons, number);
+}
 }  // namespace
+
+int messageBoxesShown() { return g_shown; }
 
 void installStringTable(const StringTable* table, const std::string& caption) {
   g_table = table;
@@ -34,11 +42,11 @@ int messageBoxWith(int number, const std::vector<std::string>& params, MsgButton
       text += pattern[i];
     }
   }
-  return Backend::current().messageBox(g_caption, text, buttons, number);
+  return show(text, buttons, number);
 }
 
 int messageBoxText(const std::string& text, MsgButtons buttons) {
-  return Backend::current().messageBox(g_caption, text, buttons, 0);
+  return show(text, buttons, 0);
 }
 
 }  // namespace plat

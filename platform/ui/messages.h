@@ -20,5 +20,8 @@ int messageBox(int number, const std::string& param = {}, MsgButtons buttons = M
 int messageBoxWith(int number, const std::vector<std::string>& params, MsgButtons buttons = MsgButtons::OK);
 // A message box whose text is given directly (the program's caption).
 int messageBoxText(const std::string& text, MsgButtons buttons = MsgButtons::OK);
+// How many message boxes the process has shown so far: a step that showed
+// one is told by the count it changed.
+int messageBoxesShown();
 
 }  // namespace plat

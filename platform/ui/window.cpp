@@ -5,6 +5,7 @@
 
 #include "platform/text/cp932.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/messages.h"
 
 namespace plat {
 
@@ -248,25 +249,39 @@ void Window::setFocus(int id) {
   if (Control* c = find(focus_)) backend().controlChanged(*this, *c);
 }
 
-void Window::pressButton(int id) {
-  const int from = focus_;
-  Window* const topBefore = backend().top();
+bool Window::focusForPress(int id) {
   const Control* c = find(id);
   // A button that can take the focus takes it, as the click's press gives
   // it; the focus leaves the window's controls where none can.
   const int to = c && c->enabled && c->visible ? id : 0;
-  if (to != from) {
-    setFocus(to);
-    // A kill-focus that kept the focus (an entry refused) or sent it
-    // elsewhere lets the press go, as it lets a pressed button go.
-    if (focus_ != to || ended_) return;
-  }
+  if (to == focus_) return true;
+  const int shown = messageBoxesShown();
+  setFocus(to);
+  // The focus stays with the button where a message took the press away,
+  // as it stays where a mouse click put it.
+  return !ended_ && messageBoxesShown() == shown && (!to || (c->enabled && c->visible));
+}
+
+void Window::pressButton(int id) {
+  const int from = focus_;
+  Window* const topBefore = backend().top();
+  const Control* c = find(id);
+  const int to = c && c->enabled && c->visible ? id : 0;
+  // A leave step that kept the focus (an entry refused) or sent it
+  // elsewhere lets the press go too.
+  if (!focusForPress(id) || focus_ != to) return;
   notify(id, Notify::Click);
   // The press left the window open and the focus where it put it: the
   // focus goes back to the control the key came to.
   const Control* back = find(from);
   if (to != from && !ended_ && focus_ == to && backend().top() == topBefore && back && back->enabled && back->visible)
     setFocus(from);
+}
+
+void Window::noteKey(KeyEvent& key) const {
+  key.targetId = focus_;
+  key.focusMoves = focusMoves_;
+  key.messagesShown = messageBoxesShown();
 }
 
 int Window::nextTabStop(int from, bool backwards) const {
@@ -304,6 +319,9 @@ void Window::defaultKey(const KeyEvent& key) {
     // (a grid's cell editor moving on), the entry the key came to has ended
     // and the button is pressed where the focus stands.
     const bool moved = key.focusMoves >= 0 && key.focusMoves != focusMoves_;
+    // A message the hook showed on the way (an entry it ended refused) lets
+    // the key go, as one shown by the leave step lets the press go.
+    if (key.messagesShown >= 0 && key.messagesShown != messageBoxesShown()) return;
     auto press = [this, moved](int id) {
       if (moved)
         notify(id, Notify::Click);
@@ -369,8 +387,7 @@ void Window::defaultKey(const KeyEvent& key) {
 
 void Window::pressKey(const KeyEvent& keyIn) {
   KeyEvent key = keyIn;
-  key.targetId = focus_;
-  key.focusMoves = focusMoves_;
+  noteKey(key);
   if (preTranslateKey(key)) return;
   defaultKey(key);
 }

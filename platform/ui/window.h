@@ -113,15 +113,24 @@ public:
   // Moves the focus: KillFocus to the old control, then SetFocus to the new.
   void setFocus(int id);
   // A button pressed from the keyboard (Enter's default button, a dialog's
-  // OK) as a click presses it: the focus moves to the button first, so the
-  // focused control ends its entry (its kill-focus runs, the button already
-  // the new owner of the focus); then the button hears Click. A kill-focus
-  // that keeps the focus, or moves it elsewhere, stops the press. A button
-  // that is not there, hidden or disabled still hears Click, the focus
-  // taken from the controls first. A press that leaves the window open
-  // and the focus where it put it gives the focus back to the control
-  // that had it.
+  // OK) as a click presses it: the focus moves to the button first
+  // (focusForPress), so the focused control ends its entry; then the
+  // button hears Click. A button that is not there, hidden or disabled
+  // still hears Click, the focus taken from the controls first. A press
+  // that leaves the window open and the focus where it put it gives the
+  // focus back to the control that had it.
   void pressButton(int id);
+  // The first half of a press, a click's or a key's: the focus moves to
+  // button `id` (away from every control where it cannot take it: not
+  // there, hidden, disabled), the focused control's kill-focus ending its
+  // entry. False when that leave step stops the press, as it stops a
+  // mouse click at a desk: it showed a message (the focus then stays with
+  // the button, a further press goes on), ended the window, or turned the
+  // button off. (Enter's press stops also where it kept the focus.)
+  bool focusForPress(int id);
+  // Notes on a key what the window is when it comes (the target, the
+  // focus moves, the message boxes shown), before any hook sees it.
+  void noteKey(KeyEvent& key) const;
   // The next / previous enabled, visible tab stop after `from`.
   int nextTabStop(int from, bool backwards = false) const;
   // The hook that sees every key before the focused control does; return

@@ -251,12 +251,18 @@ private:
   }
 
   void click(int id) {
-    focusForInput(id);
-    plat::Window& w = top();
+    requireRunning();
     plat::Control& c = control(id);
     using plat::ControlKind;
     if (c.kind != ControlKind::Button && c.kind != ControlKind::CheckBox && c.kind != ControlKind::RadioButton)
       fail("control " + std::to_string(id) + " is not a button");
+    if (!c.visible) fail("control " + std::to_string(id) + " is hidden");
+    if (!c.enabled) fail("control " + std::to_string(id) + " is disabled");
+    plat::Window& w = top();
+    // The press takes the focus first; the leave step of the focused
+    // control stops it where it shows a message or turns the button off,
+    // as at a desk.
+    if (!w.focusForPress(id)) return;
     backend_.setCursorPos(w.clientToScreen(c.rect.center()));  // the pointer is on what it clicks
     w.clickButton(id);
   }

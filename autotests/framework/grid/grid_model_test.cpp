@@ -192,7 +192,9 @@ TEST_F(GridModel, OkClickedWhileEditingStoresTheCellAndCloses) {
   EXPECT_EQ(h.saved, 1);
 }
 
-TEST_F(GridModel, ASecondOkWhileEditingCloses) {
+// Once the editor is closed, the first OK closes, the pointer still over
+// the list.
+TEST_F(GridModel, TheFirstOkAfterTheEditorClosedCloses) {
   GridHolder h(specimens());
   h.open({{"1", "a", "b", "c"}});
   h.dblClickCell(1, 2);
@@ -201,10 +203,8 @@ TEST_F(GridModel, ASecondOkWhileEditingCloses) {
   EXPECT_EQ(h.cell(1, 2), "typed");
   ASSERT_EQ(h.grid.state().editing, 1);
   h.command(plat::IDOK);  // the pointer still rests over the list
-  EXPECT_FALSE(h.ended());
-  EXPECT_EQ(h.grid.state().editing, 0);
-  h.command(plat::IDOK);
   EXPECT_TRUE(h.ended());
+  EXPECT_EQ(h.grid.state().editing, 0);
   EXPECT_EQ(h.saved, 1);
 }
 

@@ -153,6 +153,20 @@ put(work("completed", ED) + "/Grdtn.tmp",
     ['<?xml version="1.0" encoding="Shift_JIS"?>', "<土の粒度試験データシート情報>", "<全試料質量>99</全試料質量>"]
     + SIEVE + PASSING + CURVE + trailer(COMMENT))
 
+# The launcher's lines in front, and a UTF-8 byte-order mark in front of
+# "<試験情報>", as an editor that marks UTF-8 leaves it.
+put(work("bom", ED) + "/VeskSiti.tmp", SITE)
+put(BASE % "bom" + "/CommonDic.txt", DICTIONARY)
+put(work("bom", ED) + "/Grdtn.tmp",
+    ['<?xml version="1.0" encoding="Shift_JIS"?>', "<土の粒度試験データシート情報>"]
+    + SIEVE + PASSING + CURVE + trailer(COMMENT))
+BOM_SHEET = os.path.join(os.path.dirname(os.path.abspath(__file__)), work("bom", ED), "Grdtn.tmp")
+with open(BOM_SHEET, "rb") as f:
+    FIRST = "<試験情報>".encode("cp932")
+    BOM_BYTES = f.read().replace(FIRST, b"\xef\xbb\xbf" + FIRST, 1)
+with open(BOM_SHEET, "wb") as f:
+    f.write(BOM_BYTES)
+
 # A sheet without the section of the fraction passing 2 mm, with a
 # self-closing comment; a stale "\A0002.tmp" of an earlier sample.
 put(work("lacking", ED) + "/Grdtn.tmp", SIEVE + CURVE + trailer("<コメント/>"))

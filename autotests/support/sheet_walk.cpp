@@ -43,36 +43,17 @@ bool pressFormButton(vemtra::CDataSheetApp& app, const std::set<std::string>& ca
   return !app.running();
 }
 
-<<<<<<< HEAD
-namespace {
-
-// The form's Cancel pressed while the program runs; whether it ended.
-bool pressFormCancel(vemtra::CDataSheetApp& app) {
-  if (app.running()) {
-    vemtra::CDataSheetView& view = *app.view();
-    for (const auto& c : view.controls())
-      if (c->kind == plat::ControlKind::Button && (c->text == "ｷｬﾝｾﾙ" || c->text == "キャンセル")) {
-        view.clickButton(c->id);
-        break;
-      }
-  }
-  return !app.running();
-}
-
-SheetRun startOnSheetAndEnd(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
-                            const BaseFolder& folder, const std::string& sheet, const std::string& parent,
-                            const BeforeOk& before, bool ok) {
-=======
 }  // namespace
 
 bool pressFormOk(vemtra::CDataSheetApp& app) { return pressFormButton(app, {"OK"}); }
 
 bool pressFormCancel(vemtra::CDataSheetApp& app) { return pressFormButton(app, {"ｷｬﾝｾﾙ", "キャンセル"}); }
 
-SheetRun startOnSheetAndOk(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
-                           const BaseFolder& folder, const std::string& sheet, const std::string& parent,
-                           const BeforeOk& before) {
->>>>>>> h-recordlines
+namespace {
+
+SheetRun startOnSheetAndEnd(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info,
+                            const BaseFolder& folder, const std::string& sheet, const std::string& parent,
+                            const BeforeOk& before, bool ok) {
   const std::string year = std::to_string(info.edition);
   const std::string base = "Brenhol/Vemtra" + year + "/";
   const std::string sheetFile = base + "A" + year + "/" + info.id + ".tmp";

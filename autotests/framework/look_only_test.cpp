@@ -343,6 +343,9 @@ std::string Messages(const EscapeBackend& b, size_t from) {
   return out;
 }
 
+// A dialog's notice of rows it cannot show, which its OK drops.
+bool TellsRowsLost(const std::string& text) { return text.find("OK で保存すると失われます") != std::string::npos; }
+
 class LookOnly : public testing::TestWithParam<std::string> {};
 
 TEST_P(LookOnly, CancelAsksNothingAndOkWritesThePlainSheet) {
@@ -353,19 +356,25 @@ TEST_P(LookOnly, CancelAsksNothingAndOkWritesThePlainSheet) {
   const std::vector<Fixture> fixtures = FixtureSheets(id);
   ASSERT_FALSE(fixtures.empty()) << "no fixture sheet " << id << ".tmp";
 
-  // The fullest sheet whose start-up says nothing (else the fullest).
+  // The fullest sheet whose start-up says nothing and none of whose dialogs
+  // tells rows it cannot show (its OK drops them on purpose); else the
+  // fullest.
   const Fixture* fixture = &fixtures.front();
+  DialogMap dialogs;
+  bool found = false;
   for (const Fixture& f : fixtures) {
     ProgramRun run(*module, *info, f);
-    if (run.Start() && run.backend().messages.empty()) {
-      fixture = &f;
-      break;
-    }
+    if (!run.Start() || !run.backend().messages.empty()) continue;
+    DialogMap quiet = run.FindDialogs();
+    const auto& told = run.backend().messages;
+    if (std::any_of(told.begin(), told.end(), [](const auto& m) { return TellsRowsLost(m.text); })) continue;
+    fixture = &f;
+    dialogs = std::move(quiet);
+    found = true;
+    break;
   }
   SCOPED_TRACE(fixture->sheet.string());
-
-  DialogMap dialogs;
-  {
+  if (!found) {
     ProgramRun run(*module, *info, *fixture);
     ASSERT_TRUE(run.Start());
     dialogs = run.FindDialogs();

@@ -489,6 +489,7 @@ bool CTracerRecordDlg::ShowBlockOfStagedKey() {
   shownBlock_ = found;
   GridState& s = grid_->state();
   s.currentRow = found;
+  s.shownRecord = found;  // the fields show a stored record: add stays off
   if (s.currentColumn < 1) s.currentColumn = 1;  // none was current
   enable(kAdd, false);
   plat::Control& l = grid_->list();

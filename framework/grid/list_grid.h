@@ -486,6 +486,8 @@ private:
   bool startTypedRecord(int record);
   // The record the typing started, back to its texts before it.
   void dropTypedRecord();
+  // Before any add: the record the typing started goes back to empty.
+  void takeBackTypedRecord();
   // What showing record `record` puts into field `field`'s control (a
   // row's field kept in its own text comes from that text).
   std::string shownText(int record, int field) const;

@@ -290,10 +290,11 @@ void CListGrid::scrollRowIntoView(int row0) {
 // ---- add, overwrite, field sync -----------------------------------------------
 
 int CListGrid::AddRecord(int report) {
+  takeBackTypedRecord();
   return hooks.addRecord ? hooks.addRecord(report) : StandardAddRecord(report);
 }
 
-int CListGrid::StandardAddRecord(int report) {
+void CListGrid::takeBackTypedRecord() {
   // The empty record the typing started (the field sync wrote the entry
   // into it) goes back to empty: the add makes the entry's record once and
   // asks nothing about a key that only the entry holds.
@@ -301,6 +302,10 @@ int CListGrid::StandardAddRecord(int report) {
     dropTypedRecord();
     state_.shownRecord = 0;
   }
+}
+
+int CListGrid::StandardAddRecord(int report) {
+  takeBackTypedRecord();
   if (!rowShape()) return columnAddRecord(report);
   if (profile_.duplicateKeyNotice > 0) return AddRecordWithNotice(report);
   int added = 0;

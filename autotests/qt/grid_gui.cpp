@@ -89,6 +89,41 @@ TEST_F(GridGui, ACellIsEditedInPlaceWithADoubleClickTypingAndEnter) {
   EXPECT_EQ(answer.shown[0].text, "データが変更されましたが、キャンセルしてよいのですか？");
 }
 
+// With Enter pressing OK and the pointer still over the grid: Enter inside
+// the open editor only ends the editing (the dialog stays), and once the
+// editor is closed the first Enter is the dialog's OK.
+TEST_F(GridGui, AfterACellEditTheFirstEnterWithTheEditorClosedIsOk) {
+  vemtra::CurrentRun().g_nEnterKeyAction = 0;
+  grid_test::GridHolder h(fourFields());
+  h.open({{"1", "a1", "b", "c1"}, {"2", "a2", "b", "c2"}, {"3", "a3", "b", "c3"}});
+  BoxAnswerer answer("はい");
+  bool openAfterEnterInEditor = false;
+  int pressesToClose = 0;
+  later([&] {
+    ASSERT_TRUE(waitActive(backend.dialogWidget(h)));
+    auto* table = qobject_cast<QTableView*>(backend.controlWidget(h, grid_test::kList));
+    QRect cell = table->visualRect(table->model()->index(1, 1));
+    windowDoubleClick(table->viewport(), cell.center());
+    QTest::keyClicks(QApplication::focusWidget(), "xyz");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // on to field 4
+    openAfterEnterInEditor = !h.ended();
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the editor closes
+    QTest::mouseMove(table->viewport(), cell.center());
+    while (!h.ended() && pressesToClose < 5 && QApplication::focusWidget()) {
+      ++pressesToClose;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    if (!h.ended()) backend.dispatch([&h] { h.notify(plat::IDCANCEL, plat::Notify::Click); });
+  });
+  EXPECT_EQ(h.doModal(), plat::IDOK);
+  EXPECT_TRUE(openAfterEnterInEditor);
+  EXPECT_EQ(pressesToClose, 1);
+  EXPECT_TRUE(answer.shown.empty());
+  EXPECT_EQ(h.cell(2, 2), "a2xyz");
+  EXPECT_EQ(h.cell(2, 4), "c29");
+}
+
 // The rectangle of cells one dataChanged names: rows top..bottom, columns left..right.
 struct Cells {
   int top, left, bottom, right;

@@ -47,7 +47,8 @@
 //        return grid_.PreTranslateKey(k);
 //      }
 //    It applies the Enter action of the settings record outside editing and
-//    the grid navigation (Enter, Tab, Esc, Up, Down) while a cell is edited.
+//    the grid navigation (Enter, Tab, Esc, Up, Down) while a cell is edited;
+//    Enter once the editor is closed ends the editing and is the holder's.
 //
 // 4. Start-up (OnInitDialog / OnInitialUpdate), after the controls exist:
 //      grid_.StartUp(records);   // records: one vector of field texts each

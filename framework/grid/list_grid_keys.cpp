@@ -48,6 +48,13 @@ namespace vk = plat::vk;
 bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
   enterInEditor_ = false;
   if (key.key == 0) return false;  // typed characters are not key-downs
+  if (state_.editing == 1 && key.key == vk::Return) {
+    // Enter that did not come to an open editor (Tab or a lost focus closed
+    // it, or the navigation stopped in a cell it could not open) reopens
+    // nothing: the editing is over and Enter is the dialog's.
+    const plat::Control* ed = editor();
+    if (!ed || !ed->visible) state_.editing = 0;
+  }
   if (state_.editing != 1) {
     if (key.key == vk::Return && CurrentRun().g_nEnterKeyAction != 0) {
       int focus = window_.focusId();

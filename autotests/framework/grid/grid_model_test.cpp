@@ -208,6 +208,22 @@ TEST_F(GridModel, TheFirstOkAfterTheEditorClosedCloses) {
   EXPECT_EQ(h.saved, 1);
 }
 
+// Enter as the dialog's OK: once Tab closed the editor, the first Enter
+// closes the dialog and opens no cell again.
+TEST_F(GridModel, TheFirstEnterAfterTheEditorClosedIsOk) {
+  CurrentRun().g_nEnterKeyAction = 0;
+  GridHolder h(specimens());
+  h.open({{"1", "a", "b", "c"}});
+  h.dblClickCell(1, 2);
+  h.typeHere("typed");
+  h.key(plat::vk::Tab);
+  ASSERT_FALSE(h.editor().visible);
+  h.key(plat::vk::Return);
+  EXPECT_TRUE(h.ended());
+  EXPECT_EQ(h.cell(1, 2), "typed");
+  EXPECT_EQ(h.saved, 1);
+}
+
 TEST_F(GridModel, OkWithThePointerInTheEditorKeepsEditing) {
   GridHolder h(specimens());
   h.open({{"1", "a", "b", "c"}});

@@ -461,6 +461,19 @@ private:
   std::unique_ptr<CDataSheetApp> app_;
 };
 
+// The largest of `sheets` whose start-up says nothing (null: none).
+const fs::path* LargestQuietSheet(const ProgramModule& module, const ProgramInfo& info,
+                                  const std::vector<fs::path>& sheets) {
+  const fs::path* quiet = nullptr;
+  for (const fs::path& s : sheets) {
+    ProgramRun run(module, info, s);
+    if (run.Start() && run.backend().messages.empty() &&
+        (!quiet || fs::file_size(s) > fs::file_size(*quiet)))
+      quiet = &s;
+  }
+  return quiet;
+}
+
 class StoredKeyWalk : public testing::TestWithParam<std::string> {};
 
 TEST_P(StoredKeyWalk, AStoredKeyTypedShowsItsRecord) {
@@ -468,19 +481,9 @@ TEST_P(StoredKeyWalk, AStoredKeyTypedShowsItsRecord) {
   const ProgramModule* module = findModule(id);
   const ProgramInfo* info = findProgram(id);
   ASSERT_TRUE(module && info) << id << " is not registered";
-  // The largest sheet that starts quietly.
-  std::vector<fs::path> sheets = testing_support::fixtureSheetsOf(id);
+  const std::vector<fs::path> sheets = testing_support::fixtureSheetsOf(id);
   ASSERT_FALSE(sheets.empty()) << "no fixture sheet " << id << ".tmp";
-  std::stable_sort(sheets.begin(), sheets.end(),
-                   [](const fs::path& x, const fs::path& y) { return fs::file_size(x) > fs::file_size(y); });
-  const fs::path* sheet = nullptr;
-  for (const fs::path& s : sheets) {
-    ProgramRun run(*module, *info, s);
-    if (run.Start() && run.backend().messages.empty()) {
-      sheet = &s;
-      break;
-    }
-  }
+  const fs::path* sheet = LargestQuietSheet(*module, *info, sheets);
   ASSERT_NE(sheet, nullptr) << "no sheet of " << id << " starts quietly";
   SCOPED_TRACE(sheet->string());
 
@@ -528,14 +531,7 @@ TEST_P(StoredKeyStatesWalk, DISABLED_NothingBlankedOrDoubled) {
   const ProgramInfo* info = findProgram(id);
   ASSERT_TRUE(module && info) << id << " is not registered";
   const std::vector<fs::path> sheets = testing_support::fixtureSheetsLargestFirst(id);
-  const fs::path* sheet = nullptr;
-  for (const fs::path& s : sheets) {
-    ProgramRun run(*module, *info, s);
-    if (run.Start() && run.backend().messages.empty()) {
-      sheet = &s;
-      break;
-    }
-  }
+  const fs::path* sheet = LargestQuietSheet(*module, *info, sheets);
   ASSERT_NE(sheet, nullptr) << "no sheet of " << id << " starts quietly";
   SCOPED_TRACE(sheet->string());
   std::map<int, std::vector<int>> openers;

@@ -289,6 +289,17 @@ std::pair<BaseFolder, std::string> QuietSheet(const ProgramModule& module, const
   return {};
 }
 
+// The form (the empty path) and the path of buttons to each dialog it
+// reaches; false when the program does not start.
+bool WindowPaths(const ProgramModule& module, const ProgramInfo& info, const BaseFolder& folder,
+                 const std::string& sheet, std::vector<std::vector<int>>& paths) {
+  PickRun run(module, info, folder, sheet);
+  if (!run.Start()) return false;
+  paths = {{}};
+  for (const auto& [resource, path] : run.FindDialogs()) paths.push_back(path);
+  return true;
+}
+
 TEST_P(EnterOk, EnterAfterAPickWritesWhatAClickOnOkWrites) {
   const std::string& id = GetParam();
   const ProgramModule* module = findModule(id);
@@ -299,14 +310,8 @@ TEST_P(EnterOk, EnterAfterAPickWritesWhatAClickOnOkWrites) {
   const auto [folder, sheet] = QuietSheet(*module, *info);
   ASSERT_FALSE(sheet.empty()) << "no fixture sheet of " << id << " starts quietly";
 
-  std::map<int, std::vector<int>> dialogs;
-  {
-    PickRun run(*module, *info, folder, sheet);
-    ASSERT_TRUE(run.Start());
-    dialogs = run.FindDialogs();
-  }
-  std::vector<std::vector<int>> paths = {{}};
-  for (const auto& [resource, path] : dialogs) paths.push_back(path);
+  std::vector<std::vector<int>> paths;
+  ASSERT_TRUE(WindowPaths(*module, *info, folder, sheet, paths));
 
   int picks = 0;  // (a property of the test's result, for a look at what it covered)
   for (const auto& path : paths) {
@@ -347,12 +352,8 @@ TEST_P(EnterOk, EnterStopsWhereTheLeaveStepOfAFieldTellsARefusal) {
   const auto [folder, sheet] = QuietSheet(*module, *info);
   ASSERT_FALSE(sheet.empty()) << "no fixture sheet of " << id << " starts quietly";
 
-  std::vector<std::vector<int>> paths = {{}};
-  {
-    PickRun run(*module, *info, folder, sheet);
-    ASSERT_TRUE(run.Start());
-    for (const auto& [resource, path] : run.FindDialogs()) paths.push_back(path);
-  }
+  std::vector<std::vector<int>> paths;
+  ASSERT_TRUE(WindowPaths(*module, *info, folder, sheet, paths));
   const std::string value = "abc";
   int refused = 0;  // (a property of the test's result, for a look at what it covered)
   for (const auto& path : paths) {

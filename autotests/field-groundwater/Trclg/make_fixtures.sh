@@ -84,6 +84,15 @@ trailer() {
 }
 E14=("" "" "" "" "" "" "" "" "" "" "" "" "" "")
 
+# The conditions and the end of the temperature sheets below.
+temperature_conditions() {
+  conditions 0 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 45 20 5 晴れ 9.00 12.00
+}
+temperature_end() {
+  echo "</温度測定>"
+  trailer "温度 &amp; 検層"
+}
+
 # ---- a new sheet ------------------------------------------------------------------------
 site fixtures/new/d
 {
@@ -94,45 +103,41 @@ site fixtures/new/d
 
 # ---- a temperature sheet, records in number order ---------------------------------------
 {
-  conditions 0 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 45 20 5 晴れ 9.00 12.00
+  temperature_conditions
   record 0 1 10.0 15.2 40.1 1:38.0:90 2:35.5:80 3:33.0:70
   record 0 2 12.0 15.1 39.8 1:37.0:88
   record 0 3 14.0 15.0 39.0
-  echo "</温度測定>"
-  trailer "温度 &amp; 検層"
+  temperature_end
 } | put fixtures/temp/d/$W/Trclg.tmp
 site fixtures/temp/d
 put_raw "fixtures/temp/d/$W/Vav.ndx" 'Trclg,1,0,0,0,$1,2,3\r\n'
 
 # Record 3 given the preset elapsed times by "セット".
 {
-  conditions 0 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 45 20 5 晴れ 9.00 12.00
+  temperature_conditions
   record 0 1 10.0 15.2 40.1 1:38.0:90 2:35.5:80 3:33.0:70
   record 0 2 12.0 15.1 39.8 1:37.0:88
   record 0 3 14.0 15.0 39.0 1:: 2:: 3:: 4:: 5:: 6:: 7:: 10:: 15:: 20:: 25:: 30:: 60::
-  echo "</温度測定>"
-  trailer "温度 &amp; 検層"
+  temperature_end
 } | put expected/presets_kept.tmp
 
 # A stored number typed shows its record: reading 2 typed into record 2,
 # record 3's depth changed, and no second record of either number.
 {
-  conditions 0 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 45 20 5 晴れ 9.00 12.00
+  temperature_conditions
   record 0 1 10.0 15.2 40.1 1:38.0:90 2:35.5:80 3:33.0:70
   record 0 2 12.0 15.1 39.8 1:37.0:88 2:36.0:
   record 0 3 14.5 15.0 39.0
-  echo "</温度測定>"
-  trailer "温度 &amp; 検層"
+  temperature_end
 } | put expected/key_typed.tmp
 
 # A new number typed, its depth, then a stored number over it: the depth
 # typed goes into record 1 by "↑上書き"; record 3 deleted.
 {
-  conditions 0 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 45 20 5 晴れ 9.00 12.00
+  temperature_conditions
   record 0 1 20.0 15.2 40.1 1:38.0:90 2:35.5:80 3:33.0:70
   record 0 2 12.0 15.1 39.8 1:37.0:88
-  echo "</温度測定>"
-  trailer "温度 &amp; 検層"
+  temperature_end
 } | put expected/key_typed_started.tmp
 
 # ---- records numbered 3, 1, 2 and 2, 2 --------------------------------------------------
@@ -177,7 +182,7 @@ T14=(1:38.0:90 2:35.5:80 3:33.0:70 4:32.0:66 5:31.0:62 6:30.0:58 7:29.0:54 10:28
      25:25.0:38 30:24.0:34 60:23.0:30 90:22.0:26)
 for n in 14 13; do
   {
-    conditions 0 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 45 20 5 晴れ 9.00 12.00
+    temperature_conditions
     READINGS=$n record 0 1 10.0 15.2 40.1 "${T14[@]:0:$n}"
     record 0 2 12.0 15.1 39.8 1:37.0:88
     echo "</温度測定>"

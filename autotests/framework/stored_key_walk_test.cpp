@@ -525,7 +525,7 @@ class StoredKeyStatesWalk : public testing::TestWithParam<std::string> {};
 
 // Off while a stored key typed with no record current (after an add, an
 // overwrite or a delete) still adds a second record of that key.
-TEST_P(StoredKeyStatesWalk, DISABLED_NothingBlankedOrDoubled) {
+TEST_P(StoredKeyStatesWalk, NothingBlankedOrDoubled) {
   const std::string& id = GetParam();
   const ProgramModule* module = findModule(id);
   const ProgramInfo* info = findProgram(id);

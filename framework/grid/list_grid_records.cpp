@@ -502,13 +502,9 @@ void CListGrid::OnKillFocusField(int controlId) {
                  state_.currentColumn <= cols;
   if (current) {
     UpdateSelectedFromFields();
-  } else if (isKeyControl(controlId) && !rowShape() &&
-             (profile_.columnRules == ColumnRules::StageDialog || profile_.startColumn == StartColumn::FirstWhenEmpty)) {
-    // No record column current (a stage dialog, or a specimen form that
-    // starts on none, on a loaded sheet or just after an add): a stored key
-    // typed shows its record all the same. (The other grids with no record
-    // current keep their add of a repeated key and its question; their
-    // overwrite shows the record first.)
+  } else if (isKeyControl(controlId)) {
+    // No record current (at start, after an add, an overwrite or a delete):
+    // a stored key typed shows its record all the same.
     GetFieldTexts();
     showRecordOfStagedKey();
   }

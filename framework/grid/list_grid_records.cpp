@@ -505,8 +505,7 @@ void CListGrid::OnKillFocusField(int controlId) {
   } else if (isKeyControl(controlId)) {
     // No record current (at start, after an add, an overwrite or a delete):
     // a stored key typed shows its record all the same.
-    GetFieldTexts();
-    showRecordOfStagedKey();
+    ShowRecordOfTypedKey();
   }
   if (controlId == profile_.addToggleField && profile_.addButton > 0) {
     // Add is off while a stored record is shown, on while the fields hold
@@ -908,6 +907,11 @@ void CListGrid::dropTypedRecord() {
   }
   if (rowShape()) SetItemData(record - 1, typedRecordDataWas_);
   RefreshUsedCount();
+}
+
+bool CListGrid::ShowRecordOfTypedKey() {
+  GetFieldTexts();
+  return showRecordOfStagedKey();
 }
 
 bool CListGrid::showRecordOfStagedKey() {

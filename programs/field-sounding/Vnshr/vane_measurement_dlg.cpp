@@ -248,6 +248,9 @@ void CVaneMeasurementDlg::OnButtonOverwrite() {
 }
 
 void CVaneMeasurementDlg::OnKillFocusAngle() {
+  // A stored angle names its reading: that reading is shown, as a click
+  // shows it, and no rotation reading is worked out of the typed angle.
+  if (grid_->ShowRecordOfTypedKey()) return;
   const GridState& s = grid_->state();
   if (s.currentRow >= 1 && s.currentRow <= kRows && s.currentColumn >= 1 && s.currentColumn <= 4) {
     grid_->UpdateSelectedFromFields();

@@ -439,7 +439,10 @@ int CListGrid::StandardOverwriteRecord(int row, int column, int report) {
     }
     target = row;
   } else {
-    target = findKeyRecord(n);
+    // The record the fields show, where their key names it: the overwrite
+    // writes what they show, wherever the search for the key would stop.
+    const int shown = state_.shownRecord;
+    target = shown >= 1 && shown <= n && IsRecordUsed(shown) && keyNamesRecord(shown) ? shown : findKeyRecord(n);
     if (target == 0) {
       if (report > 0) plat::messageBox(907, profile_.keyLabel);
       return 0;

@@ -439,7 +439,10 @@ int CListGrid::StandardOverwriteRecord(int row, int column, int report) {
     }
     target = row;
   } else {
-    target = findKeyRecord(n);
+    // The record the fields show, where their key names it: the overwrite
+    // writes what they show, wherever the search for the key would stop.
+    const int shown = state_.shownRecord;
+    target = shown >= 1 && shown <= n && IsRecordUsed(shown) && keyNamesRecord(shown) ? shown : findKeyRecord(n);
     if (target == 0) {
       if (report > 0) plat::messageBox(907, profile_.keyLabel);
       return 0;
@@ -505,8 +508,7 @@ void CListGrid::OnKillFocusField(int controlId) {
   } else if (isKeyControl(controlId)) {
     // No record current (at start, after an add, an overwrite or a delete):
     // a stored key typed shows its record all the same.
-    GetFieldTexts();
-    showRecordOfStagedKey();
+    ShowRecordOfTypedKey();
   }
   if (controlId == profile_.addToggleField && profile_.addButton > 0) {
     // Add is off while a stored record is shown, on while the fields hold
@@ -908,6 +910,11 @@ void CListGrid::dropTypedRecord() {
   }
   if (rowShape()) SetItemData(record - 1, typedRecordDataWas_);
   RefreshUsedCount();
+}
+
+bool CListGrid::ShowRecordOfTypedKey() {
+  GetFieldTexts();
+  return showRecordOfStagedKey();
 }
 
 bool CListGrid::showRecordOfStagedKey() {

@@ -870,6 +870,9 @@ void CListGrid::columnUpdateSelected() {
 bool CListGrid::isKeyControl(int controlId) const {
   if (profile_.keyKind == KeyKind::None || controlId <= 0) return false;
   if (profile_.column(profile_.keyField).controlId == controlId) return true;
+  if (profile_.keyKind == KeyKind::Computed)
+    for (int f : profile_.keyParts)
+      if (profile_.column(f).controlId == controlId) return true;
   return profile_.keyKind == KeyKind::IntegerPair && profile_.column(profile_.keyField2).controlId == controlId;
 }
 

@@ -128,10 +128,9 @@ put_raw "fixtures/mend/d/$W/Vav.ndx" 'Gwlvl,1,1,0,0,$1,1,\r\n_\r\n'
   closing ""
 } | put expected/mend.tmp
 
-# ---- a reading added twice (the question answered No): grid order ------------------
+# ---- a reading typed again and corrected by the overwrite: held once -----------------
 {
   header "" "" "" "" "" "" "" "" ""
-  reading "2017/05/02" "8:30" "1" "" "先"
   reading "2017/05/02" "8:30" "2" "" "後"
   reading "2017/05/03" "0:00" "3" "" ""
   closing ""

@@ -112,7 +112,7 @@ echo "a folder where the section file should go" > fixtures/rows/d/$W/B0003.tmp/
 TYPED_HEADER=(2026-06-02 "" 1 "" "" "" "" "" "" "" "" "" "" "" 冷蔵庫 "" "" 雨 "" "" "" "" "" 3)
 {
   header "${TYPED_HEADER[@]}"
-  echo "<試料採取記録>"; soil 0.5 粘土; soil 0.5 砂; soil 2.0 砂; soil 10 礫; soil 20000 ""
+  echo "<試料採取記録>"; soil 0.5 粘土; soil 2.0 砂; soil 10 礫; soil 20000 ""
   wall "" "" ""
   position "" ""
   remark 1.00 2.00 '一行目\n二行目'; echo "</試料採取記録>"

@@ -65,6 +65,7 @@ expect-text 1003 "1"
 expect-enabled {ADD} 0
 type 1003 "2"
 click {OVW}
+expect-no-message
 expect-cell 1087 1 1 "A"
 expect-cell 1087 2 1 "2"
 expect-cell 1087 1 2 ""

@@ -480,8 +480,6 @@ private:
   bool keyNamesRecord(int record) const;
   // The control of the key field (or of either field of a pair key).
   bool isKeyControl(int controlId) const;
-  bool keySearchPassesOver(int record) const;
-  bool keySearchEndsAt(int record) const;
   // Fields whose key names a stored record other than the one they show:
   // that record made current (its row selected) and shown. Fields that
   // showed no record, or only the record their typing started, keep what

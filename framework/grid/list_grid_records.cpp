@@ -245,24 +245,20 @@ bool CListGrid::keyMatches(int record, double tolerance) const {
 int CListGrid::findKeyRecord(int last) const {
   if (profile_.keyKind == KeyKind::None) return 0;
   for (int r = 1; r <= last; ++r) {
-    if (keySearchEndsAt(r)) return 0;
-    if (keySearchPassesOver(r)) continue;
+    // A real key's search ends at the first key cell that is not a number,
+    // a computed key's at the first record without a key (unless it passes
+    // over them).
+    if (profile_.keyKind == KeyKind::Real && !isNumber(Field(r, profile_.keyField))) {
+      if (profile_.keySearchPassesNonNumbers) continue;
+      return 0;
+    }
+    if (profile_.keyKind == KeyKind::Computed && !keyCellIsNumber(r)) {
+      if (profile_.keySearchPassesNonNumbers) continue;
+      return 0;
+    }
     if (keyMatches(r)) return r;
   }
   return 0;
-}
-
-bool CListGrid::keySearchPassesOver(int record) const {
-  // A record without a number key (a real key's cell, a computed key's
-  // record without a key) is no record of the staged key.
-  if (profile_.keyKind == KeyKind::Real) return !isNumber(Field(record, profile_.keyField));
-  if (profile_.keyKind == KeyKind::Computed) return !keyCellIsNumber(record);
-  return false;
-}
-
-bool CListGrid::keySearchEndsAt(int record) const {
-  // The search ends at the first of them, unless it passes over them.
-  return !profile_.keySearchPassesNonNumbers && keySearchPassesOver(record);
 }
 
 void CListGrid::writeStagedInto(int record) {
@@ -934,11 +930,8 @@ bool CListGrid::showRecordOfStagedKey() {
   // The key the fields show still names their record: nothing to show.
   if (was >= 1 && was <= LastUsedRecord() && keyNamesRecord(was)) return false;
   int found = 0;
-  for (int r = 1, n = LastUsedRecord(); r <= n && !found; ++r) {
-    // The record the overwrite would find: its search's end is this one's.
-    if (rowShape() && r != typedRecord_ && keySearchEndsAt(r)) break;
+  for (int r = 1, n = LastUsedRecord(); r <= n && !found; ++r)
     if (r != typedRecord_ && r != was && IsRecordUsed(r) && keyNamesRecord(r)) found = r;
-  }
   if (!found) return false;
   // Over a shown record, a field a person typed that the record does not
   // hold (no sync took it) stays as typed; the key stays as typed; every

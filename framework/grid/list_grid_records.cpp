@@ -505,9 +505,11 @@ void CListGrid::OnKillFocusField(int controlId) {
                  state_.currentColumn <= cols;
   if (current) {
     UpdateSelectedFromFields();
-  } else if (isKeyControl(controlId)) {
+  } else if (isKeyControl(controlId) && profile_.duplicateKeyNotice == 0) {
     // No record current (at start, after an add, an overwrite or a delete):
-    // a stored key typed shows its record all the same.
+    // a stored key typed shows its record all the same. Where records may
+    // share a key (the rising and falling steps of one pressure), a key
+    // typed with no record current is a new entry's.
     ShowRecordOfTypedKey();
   }
   if (controlId == profile_.addToggleField && profile_.addButton > 0) {

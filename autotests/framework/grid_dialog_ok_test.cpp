@@ -1,10 +1,11 @@
 // A grid dialog's OK does not drop an entry typed into its entry fields
-// and not kept: an entry without its key, one whose key is no number where
-// the key is a number, and a changed value under a stored record's key
-// that no record holds make OK ask 132, as the form's OK does. Yes keeps
-// the dialog open with the fields as typed; No closes it without the
-// entry. What the field sync wrote into a shown record is kept, and OK
-// asks nothing. Dialogs of both grid shapes, one level down included.
+// and not kept: an entry without its key, or one whose key is no number
+// where the key is a number, makes OK ask 132, as the form's OK does. Yes
+// keeps the dialog open with the fields as typed; No closes it without the
+// entry. A stored record's key typed shows that record, so a value typed
+// after it is the record's own; what the field sync wrote into a shown
+// record is kept, and OK asks nothing. Dialogs of both grid shapes, one
+// level down included.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -172,21 +173,12 @@ std::string askedTwice(const Case& c, const Entries& entry) {
          std::to_string(c.rows) + "\n" + expectCell(c.stored, c.storedText) + "expect-no-message\n";
 }
 
-// A stage dialog opens with no stage current: a stored stage's number
-// typed shows that stage, and what is typed after it is the stage's own,
-// as after a click on it.
-bool StoredKeyShowsItsStage(const Case& c) {
-  for (const char* id : {"Wtrrp", "Trxun", "Wrtnt", "Cydef"})
-    if (std::string(c.program) == id) return true;
-  return false;
-}
-
 TEST(GridDialogOk, AnEntryNotKeptAsks132) {
   for (const Case& c : kCases) {
-    const std::vector<std::pair<const char*, const Entries*>> entries = {
-        {"no key", &c.noKey}, {"key no number", &c.badKey}, {"stored key, other value", &c.otherValue}};
+    const std::vector<std::pair<const char*, const Entries*>> entries = {{"no key", &c.noKey},
+                                                                         {"key no number", &c.badKey}};
     for (const auto& [what, entry] : entries) {
-      if (entry->empty() || (entry == &c.otherValue && StoredKeyShowsItsStage(c))) continue;
+      if (entry->empty()) continue;
       SCOPED_TRACE(std::string(c.program) + ": " + what);
       const scenario::Result r = run(c, askedTwice(c, *entry));
       EXPECT_TRUE(r.passed) << "line " << r.line << ": " << r.message;
@@ -194,9 +186,11 @@ TEST(GridDialogOk, AnEntryNotKeptAsks132) {
   }
 }
 
-TEST(GridDialogOk, AStoredStageNumberTypedShowsTheStage) {
+// A dialog opens with no record current: a stored record's key typed shows
+// that record, and what is typed after it is the record's own, as after a
+// click on it.
+TEST(GridDialogOk, AStoredKeyTypedShowsItsRecord) {
   for (const Case& c : kCases) {
-    if (!StoredKeyShowsItsStage(c)) continue;
     SCOPED_TRACE(c.program);
     const std::string steps = typed(c.otherValue) + "leave\nclick 1\nexpect-no-message\n" + c.again +
                               expectCaption(c) + "expect-rows 1087 " + std::to_string(c.rows) + "\n" +

@@ -72,6 +72,11 @@ std::vector<int> KeyControls(const CListGrid& g) {
   return ids;
 }
 
+// Records of one key are the grid's own (the rising and falling steps of
+// one pressure): there a key typed with no record current is a new entry's,
+// and its add tells the notice and adds.
+bool RecordsShareKeys(const GridProfile& p) { return p.duplicateKeyNotice > 0; }
+
 // Two keys name different records: as texts, and as numbers where both are.
 bool OtherKey(const std::string& a, const std::string& b) {
   if (a == b) return false;
@@ -327,6 +332,7 @@ public:
       const std::vector<int> keys = KeyControls(*g);
       const plat::Control* list = w.find(p.listId);
       if (keys.empty() || !list || !shownToPerson(*list) || p.addButton <= 0 || p.overwriteButton <= 0) continue;
+      if (RecordsShareKeys(p)) continue;
       int a = 0, b = 0;
       for (int r = 1, n = std::min(g->LastUsedRecord(), p.records); r <= n && !a; ++r) {
         if (!g->IsRecordUsed(r) || g->Field(r, p.keyField).empty()) continue;
@@ -396,6 +402,7 @@ public:
                     std::vector<std::string>& failures) {
     for (CListGrid* g : CListGrid::GridsOf(w)) {
       const GridProfile& p = g->profile();
+      if (RecordsShareKeys(p)) continue;
       const auto at = shown.find(std::to_string(w.resourceId()) + "/" + std::to_string(p.listId));
       const std::vector<int> keys = KeyControls(*g);
       if (at == shown.end() || keys.empty() || !shownToPerson(*w.find(p.addButton))) continue;
@@ -525,7 +532,7 @@ class StoredKeyStatesWalk : public testing::TestWithParam<std::string> {};
 
 // Off while a stored key typed with no record current (after an add, an
 // overwrite or a delete) still adds a second record of that key.
-TEST_P(StoredKeyStatesWalk, DISABLED_NothingBlankedOrDoubled) {
+TEST_P(StoredKeyStatesWalk, NothingBlankedOrDoubled) {
   const std::string& id = GetParam();
   const ProgramModule* module = findModule(id);
   const ProgramInfo* info = findProgram(id);

@@ -1,6 +1,6 @@
 // The record rules of the column-entry grid, one table run through both
-// twin programs (Ptden, Wtcnt) as a person drives them: add, the duplicate
-// question, overwrite by key, the current column after an overwrite and
+// twin programs (Ptden, Wtcnt) as a person drives them: add, a stored key
+// typed, overwrite by key, the current column after an overwrite and
 // column delete. Each case is a scenario; the programs' own ids and sample
 // keys go into its placeholders.
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ click 1001
 expect-message 130
 expect-open
 )"},
-    {"a duplicate key asks 4000: Yes leaves the grid, No appends", "new", R"(
+    {"a stored key typed shows its column, add off; overwrite corrects it", "new", R"(
 type 1002 "A"
 type 1003 "1"
 click {OVW}
@@ -60,17 +60,15 @@ expect-cell 1087 2 1 "1"
 expect-enabled {ADD} 1
 expect-text 1002 ""
 type 1002 "A"
+leave
+expect-text 1003 "1"
+expect-enabled {ADD} 0
 type 1003 "2"
-answer yes
-click {ADD}
-expect-message 4000 "No. が同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"
+click {OVW}
+expect-no-message
+expect-cell 1087 1 1 "A"
+expect-cell 1087 2 1 "2"
 expect-cell 1087 1 2 ""
-expect-text 1003 "2"
-answer no
-click {ADD}
-expect-message 4000
-expect-cell 1087 1 2 "A"
-expect-cell 1087 2 2 "2"
 expect-text 1003 ""
 expect-focus 1002
 )"},

@@ -182,6 +182,10 @@ struct GridProfile {
   // (unset: always).
   std::function<double(const GridRecordTexts& record)> keyOf;
   std::function<bool(const GridRecordTexts& record)> hasKey;
+  // KeyKind::Computed: the fields the key is made of (1-based; empty:
+  // keyField alone). Typed fields name a stored record only once each of
+  // them holds text, and leaving any of them shows the record they name.
+  std::vector<int> keyParts;
   std::vector<KeyRule> keyRules;   // checked in order after "some field is non-empty"
   int keyRangeMessage = 4012;      // 4012, or 4010 with the key label as %1
   std::string keyLabel;            // %1 of 907, 4002, 4010

@@ -398,6 +398,12 @@ public:
   // or started the record) and TypedRecordWritten after, so that a No to
   // 132 takes a record the typing started back out of the grid.
   bool ShowRecordOfStagedKey() { return showRecordOfStagedKey(); }
+  // A key field left: the fields staged, then the stored record the key
+  // names shown (ShowRecordOfStagedKey), whether a record is current or
+  // not. A holder's own kill-focus handler of a key field runs it first,
+  // before anything it works out of the typed key (true: a record was
+  // shown, and the key is no entry to work on).
+  bool ShowRecordOfTypedKey();
   bool StartTypedRecord(int record) { return startTypedRecord(record); }
   void TypedRecordWritten(int record, bool typed);
   // The profile's usedRecordKey: the first record (row or column) that

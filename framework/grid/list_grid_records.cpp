@@ -439,7 +439,10 @@ int CListGrid::StandardOverwriteRecord(int row, int column, int report) {
     }
     target = row;
   } else {
-    target = findKeyRecord(n);
+    // The record the fields show, where their key names it: the overwrite
+    // writes what they show, wherever the search for the key would stop.
+    const int shown = state_.shownRecord;
+    target = shown >= 1 && shown <= n && IsRecordUsed(shown) && keyNamesRecord(shown) ? shown : findKeyRecord(n);
     if (target == 0) {
       if (report > 0) plat::messageBox(907, profile_.keyLabel);
       return 0;
@@ -502,15 +505,12 @@ void CListGrid::OnKillFocusField(int controlId) {
                  state_.currentColumn <= cols;
   if (current) {
     UpdateSelectedFromFields();
-  } else if (isKeyControl(controlId) && !rowShape() &&
-             (profile_.columnRules == ColumnRules::StageDialog || profile_.startColumn == StartColumn::FirstWhenEmpty)) {
-    // No record column current (a stage dialog, or a specimen form that
-    // starts on none, on a loaded sheet or just after an add): a stored key
-    // typed shows its record all the same. (The other grids with no record
-    // current keep their add of a repeated key and its question; their
-    // overwrite shows the record first.)
-    GetFieldTexts();
-    showRecordOfStagedKey();
+  } else if (isKeyControl(controlId) && profile_.duplicateKeyNotice == 0) {
+    // No record current (at start, after an add, an overwrite or a delete):
+    // a stored key typed shows its record all the same. Where records may
+    // share a key (the rising and falling steps of one pressure), a key
+    // typed with no record current is a new entry's.
+    ShowRecordOfTypedKey();
   }
   if (controlId == profile_.addToggleField && profile_.addButton > 0) {
     // Add is off while a stored record is shown, on while the fields hold
@@ -874,6 +874,9 @@ void CListGrid::columnUpdateSelected() {
 bool CListGrid::isKeyControl(int controlId) const {
   if (profile_.keyKind == KeyKind::None || controlId <= 0) return false;
   if (profile_.column(profile_.keyField).controlId == controlId) return true;
+  if (profile_.keyKind == KeyKind::Computed)
+    for (int f : profile_.keyParts)
+      if (profile_.column(f).controlId == controlId) return true;
   return profile_.keyKind == KeyKind::IntegerPair && profile_.column(profile_.keyField2).controlId == controlId;
 }
 
@@ -912,6 +915,11 @@ void CListGrid::dropTypedRecord() {
   }
   if (rowShape()) SetItemData(record - 1, typedRecordDataWas_);
   RefreshUsedCount();
+}
+
+bool CListGrid::ShowRecordOfTypedKey() {
+  GetFieldTexts();
+  return showRecordOfStagedKey();
 }
 
 bool CListGrid::showRecordOfStagedKey() {

@@ -217,6 +217,8 @@ bool CListGrid::stagedKeyGiven() const {
     case KeyKind::Computed: {
       GridRecordTexts record(state_.staged);
       record.resize(static_cast<size_t>(profile_.fields) + 1);
+      for (int f : profile_.keyParts)
+        if (f >= 1 && f <= profile_.fields && record[static_cast<size_t>(f)].empty()) return false;
       return !profile_.hasKey || profile_.hasKey(record);
     }
   }

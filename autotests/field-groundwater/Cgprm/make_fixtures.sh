@@ -69,6 +69,17 @@ site fixtures/full/d
 base fixtures/full/d
 put_raw "fixtures/full/d/$W/Vav.ndx" 'Cgprm,1,1,0,0,$7,abc\r\n_\r\n'
 
+# ---- the full sheet, 1.9's level corrected after an add of 45 -----------------------
+{
+  header マリオットサイフォン 10.0 25.0 50.0 晴れ 15.5 5.0 30.0 80.0 "1.2" "3.4E-05" 1.650 1.800 91.7 12.5 "85 &amp; 計"
+  record 0 50.0 ""
+  record 1.9 49.6 3.2E-06
+  record 1.2 49.0 3.2e-6
+  record 30 45.0 2.5E-05
+  record 45 44.0 ""
+  graph_trailer 1 1 "注入流量の経時変化曲線" 0 GR0101.TIF "全項目 ｺﾒﾝﾄ &lt;日本語&gt; &amp; ASCII"
+} | put expected/key_after_add.tmp
+
 # ---- a plain flow after one with its power of ten: LEVEL is the third record's level ----
 plain_flow() {
   header "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" ""

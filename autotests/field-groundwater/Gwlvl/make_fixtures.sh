@@ -128,12 +128,12 @@ put_raw "fixtures/mend/d/$W/Vav.ndx" 'Gwlvl,1,1,0,0,$1,1,\r\n_\r\n'
   closing ""
 } | put expected/mend.tmp
 
-# ---- a reading added twice (the question answered No): grid order ------------------
+# ---- a reading typed again and corrected by the overwrite: held once; a new time -----
 {
   header "" "" "" "" "" "" "" "" ""
-  reading "2017/05/02" "8:30" "1" "" "先"
   reading "2017/05/02" "8:30" "2" "" "後"
   reading "2017/05/03" "0:00" "3" "" ""
+  reading "2017/05/03" "10:00" "4" "" ""
   closing ""
 } | put expected/twice.tmp
 

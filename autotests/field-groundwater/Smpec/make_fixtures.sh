@@ -90,6 +90,16 @@ site fixtures/full/d
 base fixtures/full/d
 put_raw "fixtures/full/d/$W/Vav.ndx" 'Smpec,1,1,0,0,$1,0,0\r\n_\r\n'
 
+# ---- the full sheet, the wall from 3.00 corrected after an add of 10.00 to 12.00 ---------------
+{
+  header "${FULL_HEADER[@]}"
+  echo "<試料採取記録>"; soil 1.00 粘土; soil 2.50 砂; soil 4.00 礫
+  wall 0.00 3.00 ケーシング; wall 3.00 11.00 泥水; wall 10.00 12.00 セメンティング
+  position 1.00 1.50
+  remark 0.00 1.00 '表土\n黒色'; remark 1.00 2.00 地下水あり; echo "</試料採取記録>"
+  trailer "全項目 &lt;環境&gt;"
+} | put expected/wall_key_after_add.tmp
+
 # ---- a first start, with a stale section file of an earlier sample -----------------------------
 site fixtures/new/d
 base fixtures/new/d
@@ -112,7 +122,7 @@ echo "a folder where the section file should go" > fixtures/rows/d/$W/B0003.tmp/
 TYPED_HEADER=(2026-06-02 "" 1 "" "" "" "" "" "" "" "" "" "" "" 冷蔵庫 "" "" 雨 "" "" "" "" "" 3)
 {
   header "${TYPED_HEADER[@]}"
-  echo "<試料採取記録>"; soil 0.5 粘土; soil 0.5 砂; soil 2.0 砂; soil 10 礫; soil 20000 ""
+  echo "<試料採取記録>"; soil 0.5 粘土; soil 2.0 砂; soil 10 礫; soil 20000 ""
   wall "" "" ""
   position "" ""
   remark 1.00 2.00 '一行目\n二行目'; echo "</試料採取記録>"

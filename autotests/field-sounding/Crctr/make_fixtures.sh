@@ -113,12 +113,11 @@ done
 drive fixtures/down/d
 put_raw fixtures/down/d/$W/Vav.ndx "Crctr,1,1,0,0,\$0,0,0\r\n_\r\n"
 
-# Typed: the first measurement by overwrite, a second of the same No.
-# (with the cutter No. left from a refused add), a third.
+# Typed: the first measurement by overwrite, corrected by a second overwrite
+# (the cutter No. left from a refused add), a second measurement.
 {
   head_ ""
-  block 1 C-1 "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" 1.29
-  block 1 C-2 "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" ""
+  block 1 C-2 "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" 1.29
   block 7 "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" ""
   tail_ "入力"
 } | put expected/typed.tmp

@@ -30,21 +30,34 @@ GridProfile summedKey(int records = 4) {
 using GridKeysByFunctionTest = GridTest;
 
 TEST_F(GridKeysByFunctionTest, AComputedKeyFindsItsRecordAndStopsAtOneWithout) {
-  GridHolder h(summedKey());
+  GridProfile p = summedKey();
+  p.keyParts = {1, 2};
+  GridHolder h(p);
   h.open({{"1", "2", "x"}, {"", "9", "gap"}, {"4", "0", "y"}});
   h.grid.state().currentRow = 0;
-  backend.answers.push_back(plat::IDYES);
-  h.fill({"2", "1", "same key as row 1"});
-  h.click(kAdd);
-  EXPECT_EQ(takeMessages(), (std::vector<int>{4002}));
-  EXPECT_EQ(h.cell(4, 3), "");
+  // With no record current, typed in either order: one part names nothing;
+  // both name row 1 (2 + 1), which is shown, and add goes off (no twin).
+  h.type(1001, "1");
+  h.type(1000, "2");
+  EXPECT_EQ(h.getText(1002), "");
+  EXPECT_TRUE(h.item(kAdd).enabled);
+  h.leave();
+  EXPECT_EQ(h.getText(1002), "x");
+  EXPECT_FALSE(h.item(kAdd).enabled);
+  EXPECT_EQ(takeMessages(), (std::vector<int>{}));
+  EXPECT_EQ(h.cell(4, 1), "");
   // Row 2 has no key: the search ends there, so 4 + 0 is not found.
   h.fill({"3", "1", "z"});
   h.click(kOverwrite);
   EXPECT_EQ(takeMessages(), (std::vector<int>{907}));
-  h.fill({"0", "3", "over row 1"});
+  h.type(1000, "0");
+  h.type(1001, "3");
+  h.type(1002, "over row 1");
   h.click(kOverwrite);
+  EXPECT_EQ(takeMessages(), (std::vector<int>{}));
+  EXPECT_EQ(h.cell(1, 1), "0");
   EXPECT_EQ(h.cell(1, 3), "over row 1");
+  EXPECT_EQ(h.cell(4, 1), "");
 }
 
 TEST_F(GridKeysByFunctionTest, AComputedKeySearchMayPassOverRecordsWithout) {

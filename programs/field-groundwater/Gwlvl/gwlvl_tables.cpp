@@ -79,6 +79,7 @@ const GridProfile& MeasurementGrid() {
     p.keyKind = KeyKind::Computed;
     p.keyOf = [](const GridRecordTexts& r) { return static_cast<double>(ReadingKey(r[1], r[2])); };
     p.hasKey = [](const GridRecordTexts& r) { return StartsLikeNumber(r[1]) || StartsLikeNumber(r[2]); };
+    p.keyParts = {1, 2};  // a typed date names a reading with its time
     p.keySearchPassesNonNumbers = true;
     p.keyLabel = kRecordKeyLabel;
     p.addButton = kAdd;

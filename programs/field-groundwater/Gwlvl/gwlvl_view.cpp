@@ -197,7 +197,7 @@ void CGwlvlView::OnKillFocusTime() {
   const std::string time = ReplaceAll(getText(kTime), ".", ":");
   setTextSilently(kTime, time);
   groundwater::GetTimeFieldValue(time, 2, 1);
-  if (RowIsCurrent()) grid_.UpdateSelectedFromFields();
+  grid_.OnKillFocusField(kTime);
 }
 
 void CGwlvlView::OnKillFocusWaterLevel() {

@@ -183,6 +183,9 @@ void CPzmtrView::OnKillFocusTime() {
 }
 
 void CPzmtrView::OnKillFocusElapsed() {
+  // A stored elapsed time names its reading: that reading is shown, as a
+  // click shows it, and no clock time is worked out of the typed one.
+  if (grid_.ShowRecordOfTypedKey()) return;
   // The current row's own elapsed time left as it was shown keeps the
   // row's clock time: the focus passing through changes nothing.
   const bool shownAsStored = RowIsCurrent() && getText(kElapsed) == grid_.Field(grid_.state().currentRow, 3);

@@ -67,6 +67,7 @@ CVaneMeasurementDlg::CVaneMeasurementDlg() : plat::Dialog(kResourceId) {
     if (reading.empty()) return;
     staged[1] = reading;
     setText(kRotationReading, reading);
+    readingWorkedOut_ = true;
   };
   h.afterCopy = [this](int row, int column) { ShowRowInFields(row, column); };
   h.defaultCellText = [this](int row, int column) { return GetNextAngleText(row, column); };
@@ -248,6 +249,19 @@ void CVaneMeasurementDlg::OnButtonOverwrite() {
 }
 
 void CVaneMeasurementDlg::OnKillFocusAngle() {
+  // A stored angle names its reading: that reading is shown, as a click
+  // shows it, and no rotation reading is worked out of the typed angle.
+  readingWorkedOut_ = false;
+  if (grid_->ShowRecordOfTypedKey()) {
+    // The reading staging worked out of the typed angle is no entry: the
+    // shown reading keeps its own.
+    const int row = grid_->state().currentRow;
+    if (readingWorkedOut_ && row >= 1) {
+      setText(kRotationReading, grid_->Field(row, 1));
+      grid_->state().staged[1] = grid_->Field(row, 1);
+    }
+    return;
+  }
   const GridState& s = grid_->state();
   if (s.currentRow >= 1 && s.currentRow <= kRows && s.currentColumn >= 1 && s.currentColumn <= 4) {
     grid_->UpdateSelectedFromFields();

@@ -92,6 +92,8 @@ private:
   // editor typed into is a person's change of its cell.
   ComputedInputs readingInputs_{{kAngle}}, cellTyped_{{1180}};
   bool rotationAtStaging_ = false;
+  // The last staging worked the rotation reading out of the typed angle.
+  bool readingWorkedOut_ = false;
 };
 
 }  // namespace vemtra

@@ -143,7 +143,9 @@ void CAxialCompressionDlg::OnKillFocusField(int id) {
   const int row = grid_->state().currentRow;
   const bool current = row >= 1 && row <= kRows;
   enable(gridProfile_.addButton, !current);
-  if (current) grid_->OnKillFocusField(id);
+  // With a row current the row takes the fields; with none, a stored εa
+  // typed shows its reading all the same (and add goes off).
+  grid_->OnKillFocusField(id);
 }
 
 void CAxialCompressionDlg::CollectReadings() {

@@ -304,6 +304,9 @@ void CTrxunView::OnLeaveSpecimenNo() {
   const std::string specimenNo = getText(kSpecimenNo);
   if (!IsBlankText(specimenNo) && !StartsLikeNumber(specimenNo)) plat::messageBox(4011);
   ProposeSketchName();
+  // A stored specimen number shows its specimen, with or without a row
+  // current (the add button goes off).
+  if (grid_.ShowRecordOfTypedKey()) return;
   // With a row selected the add button is disabled and the row takes the
   // fields; else the add button is enabled.
   const int row = grid_.state().currentRow;

@@ -139,7 +139,9 @@ void CAxialCompressionDlg::OnKillFocusField(int id) {
   const int row = grid_->state().currentRow;
   const bool current = row >= 1 && row <= kRows;
   if (id == kDeltaH) enable(gridProfile_.addButton, !current);
-  if (current) grid_->OnKillFocusField(id);
+  // With a row current the row takes the fields; with none, a stored ΔH
+  // typed shows its reading all the same (and add goes off).
+  grid_->OnKillFocusField(id);
 }
 
 void CAxialCompressionDlg::onOK() {

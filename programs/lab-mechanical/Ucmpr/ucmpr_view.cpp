@@ -89,6 +89,9 @@ void CUcmprView::ShowGraphSummary() {
 }
 
 void CUcmprView::OnKillFocusSpecimenNo() {
+  // A stored specimen number shows its specimen, with or without a row
+  // current (the add button goes off).
+  if (grid_.ShowRecordOfTypedKey()) return;
   const std::string no = getText(kSpecimenNo);
   setText(kSketchProposal, sketchNameOf(no));
   if (!no.empty() && !IsSketchNumber(no)) plat::messageBox(4011);

@@ -115,10 +115,18 @@ std::vector<Group> GroupsOf(const std::vector<std::string>& lines) {
 }
 
 // The sheet with the group made `length` blocks long: copies of its last
-// block, each with a fresh number for a whole-number first value.
+// block, none the same as the one before it (a block written twice is
+// damage, not a row): a whole-number first value (a key) takes a fresh
+// number, else the block's first value that is not empty gets the copy's
+// number after it.
 std::string Lengthened(const std::vector<std::string>& lines, const Group& g, int length) {
   std::vector<std::string> block(lines.begin() + static_cast<long>(g.lastStart), lines.begin() + static_cast<long>(g.end));
-  // The block's first value line (of its own, not of a block inside it).
+  const auto valueOf = [](const std::string& text) {
+    const size_t from = text.find('>') + 1, to = text.find("</");
+    return text.substr(from, to - from);
+  };
+  // The block's first value line of its own (not of a block inside it),
+  // where it holds a whole number.
   std::optional<size_t> keyLine;
   long keyValue = 0;
   int depth = 0;
@@ -128,25 +136,32 @@ std::string Lengthened(const std::vector<std::string>& lines, const Group& g, in
     if (tag.kind == LineTag::Kind::Opening) depth++;
     if (tag.kind == LineTag::Kind::Closing) depth--;
     if (tag.kind != LineTag::Kind::Value || depth != 0) continue;
-    const size_t from = text.find('>') + 1, to = text.find("</");
-    const std::string value = text.substr(from, to - from);
+    const std::string value = valueOf(text);
     if (!value.empty() && value.size() < 9 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
       keyLine = k;
       keyValue = std::stol(value);
     }
     break;
   }
+  // Else the first value line that holds a value (the group's own line,
+  // for a run of value lines).
+  std::optional<size_t> markedLine;
+  for (size_t k = 0; k < block.size() && !keyLine && !markedLine; ++k) {
+    const std::string text = Decoded(block[k]);
+    if (LineTagOf(text).kind == LineTag::Kind::Value && !valueOf(text).empty()) markedLine = k;
+  }
   std::string bytes;
   for (size_t i = 0; i < g.end; ++i) bytes += lines[i];
   for (int c = 1; c <= length - g.count; ++c) {
     for (size_t k = 0; k < block.size(); ++k) {
-      if (keyLine && k == *keyLine) {
-        const std::string text = Decoded(block[k]);
-        const size_t from = text.find('>') + 1, to = text.find("</");
+      const std::string text = Decoded(block[k]);
+      const size_t from = text.find('>') + 1, to = text.find("</");
+      if (keyLine && k == *keyLine)
         bytes += plat::encodeCp932(text.substr(0, from) + std::to_string(keyValue + c) + text.substr(to));
-      } else {
+      else if (markedLine && k == *markedLine)
+        bytes += plat::encodeCp932(text.substr(0, to) + std::to_string(c) + text.substr(to));
+      else
         bytes += block[k];
-      }
     }
   }
   for (size_t i = g.end; i < lines.size(); ++i) bytes += lines[i];

@@ -3,8 +3,9 @@
 // specimens, trials, readings of a record: sibling blocks of one name in a
 // row; and the repeated value lines of fixed places, such as a specimen's
 // measured diameters or a sketch's lines) made longer than its room. OK must then
-// either write every block of the group back, or the load must have told
-// that rows would be lost ("... OK で保存すると失われます").
+// either write every block of the group back (into the one block that
+// holds the group: a record's stages, not every record's), or the load
+// must have told that rows would be lost ("... OK で保存すると失われます").
 //
 // A grid's room is found from the program itself: the group is first made
 // 48 blocks longer; where the load tells the message, its "(N 件中 R 件を
@@ -168,27 +169,32 @@ std::string Lengthened(const std::vector<std::string>& lines, const Group& g, in
   return bytes;
 }
 
-// The blocks (or value lines) of the group's path in a sheet.
-int BlocksOnPath(const std::string& sheet, const std::string& path) {
-  int count = 0;
-  std::vector<std::string> open;
+// The most blocks (or value lines) of the group's path one block of a sheet
+// holds: the lengthened one's, where OK wrote them all.
+int MostOnPathInABlock(const std::string& sheet, const std::string& path) {
+  int most = 0;
+  struct Open {
+    std::string name;
+    int held = 0;  // of the path, directly
+  };
+  std::vector<Open> open(1);
+  const auto pathTo = [&open](std::string_view element) {
+    std::string p;
+    for (size_t k = 1; k < open.size(); ++k) p += open[k].name + "/";
+    return p + std::string(element);
+  };
   for (const std::string& line : linesOf(sheet)) {
     const std::string text = Decoded(line);
     const LineTag tag = LineTagOf(text);
-    if (tag.kind == LineTag::Kind::Opening) {
-      open.emplace_back(tag.element);
-      std::string p;
-      for (const std::string& o : open) p += (p.empty() ? "" : "/") + o;
-      if (p == path) count++;
-    } else if (tag.kind == LineTag::Kind::Closing && !open.empty() && open.back() == tag.element) {
+    if (tag.kind == LineTag::Kind::Closing && open.size() > 1 && open.back().name == tag.element) {
       open.pop_back();
-    } else if (tag.kind == LineTag::Kind::Value) {
-      std::string p;
-      for (const std::string& o : open) p += (p.empty() ? "" : "/") + o;
-      if (p + "/" + std::string(tag.element) == path) count++;
+      continue;
     }
+    if (tag.kind != LineTag::Kind::Opening && tag.kind != LineTag::Kind::Value) continue;
+    if (pathTo(tag.element) == path) most = std::max(most, ++open.back().held);
+    if (tag.kind == LineTag::Kind::Opening) open.push_back({std::string(tag.element)});
   }
-  return count;
+  return most;
 }
 
 // The room R of the load's message "(N 件中 R 件を表示)", or -1 when no
@@ -238,7 +244,7 @@ std::string Fault(const Subject& s, const std::vector<std::string>& lines, const
   room = RoomTold(run);
   if (room >= 0) return {};
   if (!run.closed) return "OK did not close the program";
-  const int written = BlocksOnPath(run.sheet, g.path);
+  const int written = MostOnPathInABlock(run.sheet, g.path);
   if (written >= length) return {};
   return std::to_string(length) + " blocks, " + std::to_string(written) + " written, nothing told";
 }

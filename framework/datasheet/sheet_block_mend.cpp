@@ -45,6 +45,7 @@ private:
   // The items of block `element` (none: the sheet) from `at` on, with the
   // places the layout gives them; gives the index of its closing line.
   size_t Block(std::string_view element, const BlockPlaces* places, size_t at) {
+    if (places && !HasRun(*places)) places = nullptr;  // nothing to match
     std::vector<Item> items;
     size_t i = at;
     while (i < lines_.size()) {
@@ -61,7 +62,7 @@ private:
         if (tag.kind != LineTag::Kind::Value && tag.kind != LineTag::Kind::Empty) continue;
       }
       item.to = i;
-      items.push_back(item);
+      if (places) items.push_back(item);
     }
     if (places) LeaveOutTwins(*places, items);
     return i;
@@ -86,6 +87,11 @@ private:
       --over->second;
       found_ = true;
     }
+  }
+
+  static bool HasRun(const BlockPlaces& places) {
+    return std::any_of(places.lines.begin(), places.lines.end(),
+                       [](const auto& line) { return line.second.values > 1 || line.second.blocks > 1; });
   }
 
   static int RoomOf(const BlockPlaces& places, const Item& item) {
@@ -114,6 +120,7 @@ private:
 }  // namespace
 
 void MendDoubledRunItems(SheetStructure& sheet, const RecordPlaces& places) {
+  if (!places.HasRuns()) return;
   TwinFinder finder(sheet.lines, places);
   if (!finder.Finds()) return;
   if (!sheet.damage) sheet.damage = SheetDamage::LineOutOfPlace;

@@ -53,7 +53,7 @@ screenshots: deps
 	  XDG_CACHE_HOME="$(abspath $(BUILD))/screenshot-drives/cache" \
 	  $(BUILD)/bin/vemtra-screenshots $(if $(V),--verbose) $(BUILD)/screenshots $(P)
 
-# Start to first paint, reload and OK of the largest fixture sheet, and peak
+# Start to first paint, reload and OK of the largest quiet fixture sheet, and peak
 # memory of every built program against two yardsticks (a window holding one
 # Japanese label and one line edit; an empty window), on Qt's offscreen
 # platform (a measurement, not a test; docs/BENCHMARKS.md). RUNS and REPS set

@@ -3,8 +3,9 @@
 // specimens, trials, readings of a record: sibling blocks of one name in a
 // row; and the repeated value lines of fixed places, such as a specimen's
 // measured diameters or a sketch's lines) made longer than its room. OK must then
-// either write every block of the group back, or the load must have told
-// that rows would be lost ("... OK で保存すると失われます").
+// either write every block of the group back (into the one block that
+// holds the group: a record's stages, not every record's), or the load
+// must have told that rows would be lost ("... OK で保存すると失われます").
 //
 // A grid's room is found from the program itself: the group is first made
 // 48 blocks longer; where the load tells the message, its "(N 件中 R 件を
@@ -115,10 +116,18 @@ std::vector<Group> GroupsOf(const std::vector<std::string>& lines) {
 }
 
 // The sheet with the group made `length` blocks long: copies of its last
-// block, each with a fresh number for a whole-number first value.
+// block, none the same as the one before it (a block written twice is
+// damage, not a row): a whole-number first value (a key) takes a fresh
+// number, else the block's first value that is not empty gets the copy's
+// number after it.
 std::string Lengthened(const std::vector<std::string>& lines, const Group& g, int length) {
   std::vector<std::string> block(lines.begin() + static_cast<long>(g.lastStart), lines.begin() + static_cast<long>(g.end));
-  // The block's first value line (of its own, not of a block inside it).
+  const auto valueOf = [](const std::string& text) {
+    const size_t from = text.find('>') + 1, to = text.find("</");
+    return text.substr(from, to - from);
+  };
+  // The block's first value line of its own (not of a block inside it),
+  // where it holds a whole number.
   std::optional<size_t> keyLine;
   long keyValue = 0;
   int depth = 0;
@@ -128,52 +137,64 @@ std::string Lengthened(const std::vector<std::string>& lines, const Group& g, in
     if (tag.kind == LineTag::Kind::Opening) depth++;
     if (tag.kind == LineTag::Kind::Closing) depth--;
     if (tag.kind != LineTag::Kind::Value || depth != 0) continue;
-    const size_t from = text.find('>') + 1, to = text.find("</");
-    const std::string value = text.substr(from, to - from);
+    const std::string value = valueOf(text);
     if (!value.empty() && value.size() < 9 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
       keyLine = k;
       keyValue = std::stol(value);
     }
     break;
   }
+  // Else the first value line that holds a value (the group's own line,
+  // for a run of value lines).
+  std::optional<size_t> markedLine;
+  for (size_t k = 0; k < block.size() && !keyLine && !markedLine; ++k) {
+    const std::string text = Decoded(block[k]);
+    if (LineTagOf(text).kind == LineTag::Kind::Value && !valueOf(text).empty()) markedLine = k;
+  }
   std::string bytes;
   for (size_t i = 0; i < g.end; ++i) bytes += lines[i];
   for (int c = 1; c <= length - g.count; ++c) {
     for (size_t k = 0; k < block.size(); ++k) {
-      if (keyLine && k == *keyLine) {
-        const std::string text = Decoded(block[k]);
-        const size_t from = text.find('>') + 1, to = text.find("</");
+      const std::string text = Decoded(block[k]);
+      const size_t from = text.find('>') + 1, to = text.find("</");
+      if (keyLine && k == *keyLine)
         bytes += plat::encodeCp932(text.substr(0, from) + std::to_string(keyValue + c) + text.substr(to));
-      } else {
+      else if (markedLine && k == *markedLine)
+        bytes += plat::encodeCp932(text.substr(0, to) + std::to_string(c) + text.substr(to));
+      else
         bytes += block[k];
-      }
     }
   }
   for (size_t i = g.end; i < lines.size(); ++i) bytes += lines[i];
   return bytes;
 }
 
-// The blocks (or value lines) of the group's path in a sheet.
-int BlocksOnPath(const std::string& sheet, const std::string& path) {
-  int count = 0;
-  std::vector<std::string> open;
+// The most blocks (or value lines) of the group's path one block of a sheet
+// holds: the lengthened one's, where OK wrote them all.
+int MostOnPathInABlock(const std::string& sheet, const std::string& path) {
+  int most = 0;
+  struct Open {
+    std::string name;
+    int held = 0;  // of the path, directly
+  };
+  std::vector<Open> open(1);
+  const auto pathTo = [&open](std::string_view element) {
+    std::string p;
+    for (size_t k = 1; k < open.size(); ++k) p += open[k].name + "/";
+    return p + std::string(element);
+  };
   for (const std::string& line : linesOf(sheet)) {
     const std::string text = Decoded(line);
     const LineTag tag = LineTagOf(text);
-    if (tag.kind == LineTag::Kind::Opening) {
-      open.emplace_back(tag.element);
-      std::string p;
-      for (const std::string& o : open) p += (p.empty() ? "" : "/") + o;
-      if (p == path) count++;
-    } else if (tag.kind == LineTag::Kind::Closing && !open.empty() && open.back() == tag.element) {
+    if (tag.kind == LineTag::Kind::Closing && open.size() > 1 && open.back().name == tag.element) {
       open.pop_back();
-    } else if (tag.kind == LineTag::Kind::Value) {
-      std::string p;
-      for (const std::string& o : open) p += (p.empty() ? "" : "/") + o;
-      if (p + "/" + std::string(tag.element) == path) count++;
+      continue;
     }
+    if (tag.kind != LineTag::Kind::Opening && tag.kind != LineTag::Kind::Value) continue;
+    if (pathTo(tag.element) == path) most = std::max(most, ++open.back().held);
+    if (tag.kind == LineTag::Kind::Opening) open.push_back({std::string(tag.element)});
   }
-  return count;
+  return most;
 }
 
 // The room R of the load's message "(N 件中 R 件を表示)", or -1 when no
@@ -223,7 +244,7 @@ std::string Fault(const Subject& s, const std::vector<std::string>& lines, const
   room = RoomTold(run);
   if (room >= 0) return {};
   if (!run.closed) return "OK did not close the program";
-  const int written = BlocksOnPath(run.sheet, g.path);
+  const int written = MostOnPathInABlock(run.sheet, g.path);
   if (written >= length) return {};
   return std::to_string(length) + " blocks, " + std::to_string(written) + " written, nothing told";
 }

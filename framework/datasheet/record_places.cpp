@@ -86,6 +86,7 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines) {
         LinePlace& place = places.lines[e.element];
         int& most = e.value ? place.values : place.blocks;
         most = std::max(most, ++counts[e]);
+        runs_ = runs_ || most > 1;
         if (!seen.insert(e.element).second && s[i - 1].element != e.element) apart.insert(e.element);
       }
     }

@@ -46,9 +46,12 @@ public:
     const auto at = blocks_.find(element);
     return at == blocks_.end() ? nullptr : &at->second;
   }
+  // Whether a block holds a run: more than one line or block of an element.
+  bool HasRuns() const { return runs_; }
 
 private:
   std::map<std::string, BlockPlaces, std::less<>> blocks_;
+  bool runs_ = false;
 };
 
 }  // namespace vemtra

@@ -21,13 +21,15 @@
 //    what else the machine runs;
 //  - peak memory: the largest resident set of those processes (wait4);
 //  - reload and OK: in this process, on the headless backend, the program's
-//    start-up reading its largest sheet and its OK button writing it (a
-//    message box takes its first button), M times (in rounds as well), each
+//    start-up reading the same sheet (the largest where none starts without
+//    a message box: a damaged sheet, or one beyond a table's room, is
+//    passed over) and its OK button writing it (a message box takes its
+//    first button), M times (in rounds as well), each
 //    on the drive map brought back to the template; the median, and the
 //    median of the processor time those runs took (the wall time less the
 //    waits on the disk, chiefly the flushes of the files written);
-// Then the scale table: the programs of scale_sheets.h on their largest
-// fixture sheet cut to a few numbers of records (written by the benchmark
+// Then the scale table: the programs of scale_sheets.h on that fixture
+// sheet cut to a few numbers of records (written by the benchmark
 // into its scratch folder), measured the same way in the same rounds, with
 // the ratio of each start to first paint to the smallest sheet's run of the
 // same round.
@@ -70,7 +72,7 @@ struct Subject {
   const vemtra::ProgramModule* module = nullptr;
   int edition = 0;
   int records = 0;    // the scale table's: the records of its sheet
-  fs::path sheet;     // reload and OK: the largest fixture sheet, or the cut one
+  fs::path sheet;     // reload and OK: guiSheet (else the largest fixture sheet), or the cut one
   fs::path guiSheet;  // start to first paint: the largest sheet that shows no message box
   fs::path root;      // its drive map
   std::vector<double> paint;  // ms, one a round (-1: no paint reported)
@@ -171,8 +173,10 @@ int main(int argc, char** argv) {
     s.sheet = sheets.front();
     s.root = scratch / id;
     // A window started by a person waits on a message box before it is
-    // painted: the start-up is timed on the largest sheet that shows none.
+    // painted: the start-up is timed on the largest sheet that shows none,
+    // and so are the reload and OK (a damaged sheet measures its mend).
     pickGuiSheet(s, tmpl, sheets);
+    if (!s.guiSheet.empty()) s.sheet = s.guiSheet;
     subjects.push_back(std::move(s));
   }
   const size_t programCount = subjects.size();

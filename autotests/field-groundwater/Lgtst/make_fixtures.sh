@@ -99,6 +99,17 @@ site fixtures/stage_swapped/d
 base fixtures/stage_swapped/d
 derive fixtures/full/d/$W/Lgtst.tmp fixtures/stage_swapped/d/$W/Lgtst.tmp '/<段階>0/{N;s/\(.*\)\n\(.*\)/\2\n\1/}'
 
+# ---- inside the first record: stage 0's block written twice ----------------------------
+site fixtures/stage_twice/d
+base fixtures/stage_twice/d
+derive fixtures/full/d/$W/Lgtst.tmp fixtures/stage_twice/d/$W/Lgtst.tmp '24,27{H};27{p;x;s/^\n//}'
+
+# ---- inside the first record: a sixth stage, beyond the record's five -------------------
+site fixtures/stage_beyond/d
+base fixtures/stage_beyond/d
+derive fixtures/full/d/$W/Lgtst.tmp fixtures/stage_beyond/d/$W/Lgtst.tmp \
+  '43s/$/\n<注水流量>\r\n<段階>5<\/段階>\r\n<注水流量_注水流量>15<\/注水流量_注水流量>\r\n<\/注水流量>\r/'
+
 # ---- two comment lines: the first holds --------------------------------------------
 {
   full "最初"

@@ -103,6 +103,11 @@ trailer() {
 site fixtures/full/d
 base fixtures/full/d
 
+# ---- inside the first record: stage 0's block written twice ----------------------------
+site fixtures/stage_twice/d
+base fixtures/stage_twice/d
+derive fixtures/full/d/$W/Rkprm.tmp fixtures/stage_twice/d/$W/Rkprm.tmp '25,28{H};28{p;x;s/^\n//}'
+
 # ---- 45 records: more than the grid's 40 rows -------------------------------------------
 {
   conditions "" "" "" "" "" "" "" "" "" "" "" "" "" ""

@@ -210,6 +210,15 @@ graph 9 9 "別の試料" 0 GR0909.TIF | put fixtures/stale/d/$W/B0000.tmp
 cp -r fixtures/full fixtures/unclosed
 damaged fixtures/full/d/$W/Pltld.tmp "64" "" > fixtures/unclosed/d/$W/Pltld.tmp
 
+# ---- the second reading of the preliminary cycle with its first gauge's block twice ------
+drive fixtures/gauge_twice/d
+derive fixtures/full/d/$W/Pltld.tmp fixtures/gauge_twice/d/$W/Pltld.tmp '46,49{H};49{p;x;s/^\n//}'
+
+# ---- the same reading with a fifth gauge, beyond the reading's four ----------------------
+drive fixtures/gauge_beyond/d
+derive fixtures/full/d/$W/Pltld.tmp fixtures/gauge_beyond/d/$W/Pltld.tmp \
+  '61s/$/\n<変位計の読み>\r\n<番号>5<\/番号>\r\n<読み値>0.14<\/読み値>\r\n<\/変位計の読み>\r/'
+
 # ---- looked: a reading whose third gauge has no number (looking keeps it so) ---------
 drive fixtures/looked/d
 {

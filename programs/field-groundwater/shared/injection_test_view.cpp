@@ -6,6 +6,7 @@
 #include "framework/datasheet/template_places.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "programs/field-groundwater/shared/record_sheet_reader.h"
 
 namespace vemtra::groundwater {
@@ -79,6 +80,8 @@ void CInjectionTestView::OnLoadDataSheet() {
   reader.AddLineAction("/試験情報", [&] { setText(program_.graphSummary, summary); });
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
   if (graph.seen) graphs_.StoreText(graph.text);  // reported; held for OK when not written
+  // A record's stages beyond its five places are told: OK writes five.
+  TellBlocksBeyondTables({&program_.conditions(), &program_.records(), &results});
   // Every record of the sheet (more than the grid's rows as well), then
   // empty rows; the stage labels.
   grid_.StartUp(records);

@@ -12,6 +12,7 @@
 #include "framework/text/text_helpers.h"
 #include "framework/times/clock_time.h"
 #include "framework/times/number_text.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "platform/ui/messages.h"
 #include "programs/field-sounding/Pltld/pltld_cycles.h"
 #include "programs/field-sounding/Pltld/pltld_tables.h"
@@ -131,6 +132,8 @@ void CPltldView::OnLoadDataSheet() {
   // not written).
   graphs_.SplitSheet(CurrentRun().g_strDataSheetPath, reader);
   setText(kGraphSummary, graphs_.Summary(0));
+  // A reading's gauges beyond its four places are told: OK writes four.
+  TellBlocksBeyondTables({&GeneralTable(), &CycleTable(), &ResultsTable()});
   // Every reading of the sheet is loaded, more than 200 included.
   grid_.StartUp(records);
   NumberGaugeFields();

@@ -12,6 +12,7 @@
 #include "framework/export/export_file.h"
 #include "framework/folders/folders.h"
 #include "framework/grid/computed_text.h"
+#include "framework/grid/list_grid.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
@@ -265,6 +266,10 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   Slot slots[6];
   int slot = -1;
   int values = 0;
+  // A stage's readings, and those that take no place of their own (a time
+  // of none of the six, or of one taken already): OK writes the places.
+  int readings = 0, placeless = 0;
+  int mostReadings = 0, mostPlaceless = 0;
 
   const SheetPlaces& at = Places();
   auto controlSink = [this, &table, &values, &at](int k, const std::string& v, bool) {
@@ -285,6 +290,8 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
       slot = -1;
       for (int s = 0; s < 6; ++s)
         if (TextToInt(v) == kSlotSeconds[s]) slot = s;
+      ++readings;
+      if (slot < 0 || !slots[slot].seconds.empty()) ++placeless;
     }
     if (slot < 0) return;
     if (k == at.secondsField) slots[slot].seconds = v;
@@ -322,6 +329,11 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
     stage.assign(kColumns + 1, std::string());
     for (Slot& s : slots) s = Slot{};
     slot = -1;
+    if (placeless > mostPlaceless) {
+      mostPlaceless = placeless;
+      mostReadings = readings;
+    }
+    readings = placeless = 0;
   };
 
   reader.AddSectionLine("試験情報", header);
@@ -340,6 +352,7 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   });
   for (const std::string& line : lines) reader.FeedLine(line);
   reader.EndOfSheet();
+  if (mostPlaceless > 0) ReportRecordsNotShown(mostReadings, mostReadings - mostPlaceless);
 }
 
 void CPrsmtView::OnLoadDataSheet() {

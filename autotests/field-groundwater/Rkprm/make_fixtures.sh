@@ -118,11 +118,11 @@ derive fixtures/full/d/$W/Rkprm.tmp fixtures/stage_twice/d/$W/Rkprm.tmp '25,28{H
 site fixtures/big/d
 base fixtures/big/d
 
-# ---- a plain flow after one with its power of ten: H3 is the second record's h3 -----------
+# ---- a plain flow after one with its power of ten: H3 is the second record's h3, then its flow
 plain_flow() {
   conditions "" "" "" "" "" "" "" "" "" "" "" "" "" ""
   record 0.1 2.0 0.5 1.6 0 10 1 11 2 12 3 13 4 14 12 2.5E-05
-  record 0.2 2.0 "$1" 1.7 0 20 1 21 2 22 3 23 4 24 22 12
+  record 0.2 2.0 "$1" 1.7 0 20 1 21 2 22 3 23 4 24 22 "${2:-12}"
   results "" "" "" "" "" "" "" SH01.TIF
   trailer ""
 }
@@ -130,6 +130,8 @@ plain_flow 0.5 | put fixtures/plain_flow/d/$W/Rkprm.tmp
 site fixtures/plain_flow/d
 base fixtures/plain_flow/d
 plain_flow 0.6 | put expected/plain_flow.tmp
+# The second flow edited in place with the power of ten picked for it.
+plain_flow 0.5 3.2E-04 | put expected/flow_in_place.tmp
 
 # ---- a first start ---------------------------------------------------------------------
 site fixtures/new/d

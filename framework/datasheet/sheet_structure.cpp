@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "framework/datasheet/sheet_edge_mend.h"
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_line_mend.h"
 #include "framework/datasheet/sheet_opening_mend.h"
@@ -270,7 +271,10 @@ LineTag LineTagOf(std::string_view line) {
 
 SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<const SheetLayout*()>& layout) {
   SheetStructure sheet = ReadSheetBlocks(bytes, layout);
-  if (const SheetLayout* laid = layout ? layout() : nullptr) MendRecordLines(sheet, laid->Places());
+  if (const SheetLayout* laid = layout ? layout() : nullptr) {
+    MendLinesAtBlockEdges(sheet, *laid);
+    MendRecordLines(sheet, laid->Places());
+  }
   return sheet;
 }
 

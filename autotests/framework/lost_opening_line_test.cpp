@@ -90,6 +90,7 @@ TEST(LostOpeningLine, OkWritesTheBlockBackAndCancelKeepsTheFile) {
   EXPECT_GT(variants, 500);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   RecordProperty("seconds", std::to_string(seconds));
+  RecordProperty("variants", std::to_string(variants));
 }
 
 }  // namespace

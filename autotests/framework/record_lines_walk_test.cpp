@@ -110,6 +110,13 @@ std::vector<std::pair<size_t, size_t>> EdgePairs(const std::vector<std::string>&
   return pairs;
 }
 
+// A line's kind, for the variant's name: V a value line, O an opening
+// line, C a closing line.
+std::string KindOf(const std::string& line) {
+  const LineTag tag = LineTagOf(line);
+  return tag.kind == LineTag::Kind::Opening ? "O" : tag.kind == LineTag::Kind::Closing ? "C" : "V";
+}
+
 struct Variant {
   std::string what, bytes;
 };
@@ -152,7 +159,8 @@ std::vector<Variant> VariantsOf(const WholeFixture& f) {
   for (const auto& [a, b] : pairs) {
     std::vector<std::string> changed = lines;
     std::swap(changed[a], changed[b]);
-    variants.push_back({"lines " + std::to_string(a + 1) + " and " + std::to_string(b + 1) + " swapped",
+    variants.push_back({"lines " + std::to_string(a + 1) + " and " + std::to_string(b + 1) + " swapped (" +
+                            KindOf(lines[a]) + KindOf(lines[b]) + ")",
                         Joined(changed)});
   }
   return variants;
@@ -179,6 +187,7 @@ TEST(RecordLinesWalk, ALineDoubledOrSwappedInARecordIsToldAndMovesNoValue) {
   }
   EXPECT_EQ(fixtures.size(), testing_support::programFolderIds().size());
   EXPECT_GT(variants, 700);
+  RecordProperty("variants", std::to_string(variants));
 }
 
 }  // namespace

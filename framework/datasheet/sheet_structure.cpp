@@ -10,6 +10,7 @@
 #include "framework/datasheet/sheet_line_mend.h"
 #include "framework/datasheet/sheet_opening_mend.h"
 #include "framework/datasheet/sheet_record_mend.h"
+#include "framework/datasheet/sheet_swap_mend.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -300,13 +301,14 @@ SheetStructure ReadSheetBlocks(std::string_view bytes, const std::function<const
   Mender first(sheet, lines, nullptr);
   for (size_t i = 0; i < lines.size(); ++i) first.Line(lines[i], i);
   first.End();
-  if (!first.learnt().mends) {
+  // Two neighbouring lines swapped that broke the nesting go back in place.
+  const SheetLayout* known = first.learnt().mends && layout ? layout() : nullptr;
+  if (!first.learnt().mends || (known && sheet_lines::SwapBackBlockLines(lines, *known))) {
     sheet.lines = std::move(lines);
     return sheet;
   }
   // A block that lost its opening line gets it back where the layout
   // shows the block's lines start.
-  const SheetLayout* known = layout ? layout() : nullptr;
   if (known && !first.learnt().strays.empty()) sheet_lines::MendLostOpenings(sheet, lines, *known, first.learnt().strays);
   if (known && !first.learnt().cut.empty()) sheet_lines::MendLostOpeningsOfCutSheet(sheet, lines, *known);
   SheetStructure learnt;

@@ -43,6 +43,9 @@
 // - a closing line of a block around an unclosed one, where the sheet
 //   closes that block again further on, stood for the inner block's: the
 //   inner block ends there and the lines after it stay in the outer one;
+// - two neighbouring lines swapped, one of them a block's opening or
+//   closing line, go back in each other's place where that makes the
+//   blocks nest (sheet_swap_mend.h);
 // - a block that lost its opening line gets it back before the lines
 //   right above its closing line that the layout places in it
 //   (sheet_opening_mend.h), so that its values stay its own and no record

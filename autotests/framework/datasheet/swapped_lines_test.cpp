@@ -1,8 +1,10 @@
-// A value line swapped with a block's opening or closing line beside it
-// goes back over that edge to the block its layout places it in: out of
-// the block it was pushed into, at its start or its end, or into the block
-// beside it, also between two records of one name (into the one that lacks
-// it). Told once; a line of an element no block there holds stays.
+// Two neighbouring lines swapped, one of them a block's opening or closing
+// line. A value line goes back over the block's edge to the block its
+// layout places it in: out of the block it was pushed into, at its start
+// or its end, or into the block beside it, also between two records of
+// one name (into the one that lacks it); a line of an element no block
+// there holds stays. Two block lines that no longer nest go back in place,
+// with no record added. Told once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,6 +74,28 @@ TEST(SheetEdgeMend, ALineNoBlockBesideItHoldsStaysQuiet) {
   const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
   EXPECT_EQ(Mended(sheet), lines);
   EXPECT_FALSE(sheet.damage);
+}
+
+TEST(SheetSwapMend, TwoBlockLinesSwappedGoBackInPlace) {
+  Lines withoutV = kTwo;
+  withoutV.erase(withoutV.begin() + 16);  // the second record ends with its block t
+  const struct {
+    const char* name;
+    Lines whole;
+    size_t line;  // swapped with the line after it
+  } cases[] = {
+      {"two records' closing and opening lines", kTwo, 9},
+      {"a block's closing line and its record's", withoutV, 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines lines = c.whole;
+    std::swap(lines[c.line], lines[c.line + 1]);
+    const std::string bytes = testing_support::SheetBytes(lines);
+    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+    EXPECT_EQ(Mended(sheet), c.whole);
+    EXPECT_EQ(sheet.damage, SheetDamage::BlockReopened);
+  }
 }
 
 }  // namespace

@@ -90,24 +90,37 @@ size_t Misplaced(const Lines& lines, const SheetLayout& layout) {
 }  // namespace
 
 bool SwapBackBlockLines(Lines& lines, const SheetLayout& layout) {
-  const std::optional<size_t> broken = FirstBreak(lines);
+  std::optional<size_t> broken = FirstBreak(lines);
   if (!broken || !Balanced(lines)) return false;
-  // The lines before the pair nest as the writer wrote them: the pair
-  // starts at the first break or before it.
-  std::optional<std::pair<size_t, size_t>> best;  // the pair's first line, its misplaced lines
-  for (size_t k = std::min(*broken + 1, lines.size() - 1); k-- > 0;) {
-    if (!IsBlockLine(LineTagOf(lines[k])) && !IsBlockLine(LineTagOf(lines[k + 1]))) continue;
-    if (lines[k] == lines[k + 1] || OfRootOrHead(lines[k]) || OfRootOrHead(lines[k + 1])) continue;
-    std::swap(lines[k], lines[k + 1]);
-    if (!FirstBreak(lines)) {
-      const size_t misplaced = Misplaced(lines, layout);
-      if (!best || misplaced < best->second) best = {k, misplaced};
+  Lines mended = lines;
+  // One pair at a time, each taking the first break further on; where no
+  // pair does, the damage is no swap and the lines stay as they are.
+  while (broken) {
+    struct Pair {
+      size_t first;      // the pair's first line
+      size_t reach;      // the first break after it is put back (the end: none)
+      size_t misplaced;  // lines outside the blocks the layout gives them, where none breaks
+    };
+    std::optional<Pair> best;
+    // The lines before the pair nest as the writer wrote them: the pair
+    // starts at the first break or before it.
+    for (size_t k = std::min(*broken + 1, mended.size() - 1); k-- > 0;) {
+      if (!IsBlockLine(LineTagOf(mended[k])) && !IsBlockLine(LineTagOf(mended[k + 1]))) continue;
+      if (mended[k] == mended[k + 1] || OfRootOrHead(mended[k]) || OfRootOrHead(mended[k + 1])) continue;
+      std::swap(mended[k], mended[k + 1]);
+      const size_t reach = FirstBreak(mended).value_or(mended.size() + 1);
+      if (reach > *broken && (!best || reach >= best->reach)) {
+        const size_t misplaced = reach > mended.size() ? Misplaced(mended, layout) : 0;
+        if (!best || reach > best->reach || misplaced < best->misplaced) best = Pair{k, reach, misplaced};
+      }
+      std::swap(mended[k], mended[k + 1]);
+      if (best && best->reach > mended.size() && best->misplaced == 0) break;
     }
-    std::swap(lines[k], lines[k + 1]);
-    if (best && best->second == 0) break;
+    if (!best) return false;
+    std::swap(mended[best->first], mended[best->first + 1]);
+    broken = FirstBreak(mended);
   }
-  if (!best) return false;
-  std::swap(lines[best->first], lines[best->first + 1]);
+  lines = std::move(mended);
   return true;
 }
 

@@ -6,11 +6,12 @@
 // where the lines stand would add a record that holds nothing, or move a
 // block's lines into the block around it. A swap leaves every element with
 // as many opening lines as closing lines; where the sheet's are so, and
-// putting two neighbouring lines back in each other's place makes every
-// block nest again, that is taken as the damage: of such pairs, the one
-// after which the fewest lines stand in a block the program's layout
-// (sheet_layout.h) does not show holding them, the nearest to where the
-// nesting broke first.
+// putting pairs of neighbouring lines back in each other's place, one at a
+// time, makes every block nest again, that is taken as the damage: each
+// time the pair after which the blocks nest furthest on, and of those that
+// make them nest to the end, the one after which the fewest lines stand in
+// a block the program's layout (sheet_layout.h) does not show holding
+// them, the nearest to where the nesting broke first.
 #include <string_view>
 #include <vector>
 
@@ -20,8 +21,8 @@ class SheetLayout;
 
 namespace vemtra::sheet_lines {
 
-// `lines` (from "<試験情報>" on) with two neighbouring lines put back in
-// each other's place, where that makes them nest; whether they were.
+// `lines` (from "<試験情報>" on) with pairs of neighbouring lines put back
+// in each other's place, where that makes them nest; whether they were.
 bool SwapBackBlockLines(std::vector<std::string_view>& lines, const SheetLayout& layout);
 
 }  // namespace vemtra::sheet_lines

@@ -82,15 +82,16 @@ TEST(SheetSwapMend, TwoBlockLinesSwappedGoBackInPlace) {
   const struct {
     const char* name;
     Lines whole;
-    size_t line;  // swapped with the line after it
+    std::vector<size_t> lines;  // each swapped with the line after it
   } cases[] = {
-      {"two records' closing and opening lines", kTwo, 9},
-      {"a block's closing line and its record's", withoutV, 15},
+      {"two records' closing and opening lines", kTwo, {9}},
+      {"a block's closing line and its record's", withoutV, {15}},
+      {"both in one sheet", withoutV, {9, 15}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Lines lines = c.whole;
-    std::swap(lines[c.line], lines[c.line + 1]);
+    for (size_t line : c.lines) std::swap(lines[line], lines[line + 1]);
     const std::string bytes = testing_support::SheetBytes(lines);
     const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
     EXPECT_EQ(Mended(sheet), c.whole);

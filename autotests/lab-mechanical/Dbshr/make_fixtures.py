@@ -129,6 +129,13 @@ drive("edges_swapped", damaged(FULL, swapped=[
     number_of(FULL, "<圧密過程>"), number_of(FULL, e("平均含水比", "24.2")),
     number_of(FULL, e("垂直変位", "-0.010")), number_of(FULL, "</せん断力最大時>", 2)]))
 
+# The full sheet with block lines swapped: the closing line of specimen 1's
+# first consolidation reading with the next one's opening line, and
+# specimen 2's closing line of its details with the opening line of its
+# conditions.
+drive("blocks_swapped", damaged(FULL, swapped=[
+    number_of(FULL, "</圧密過程>"), number_of(FULL, "</供試体情報>", 2)]))
+
 # Specimen 1 without shear readings (its bare pair of lines), and that
 # sheet with the pair's opening line lost.
 EMPTY_SHEAR = (header(HEAD_FULL) + specimen(full_values(1, "100"), CONS1, [])

@@ -1,10 +1,11 @@
 // A block's opening line lost, in every program's fullest fixture sheet:
 // each kind of block (its element in the block around it) at its first,
-// a middle and its last record. The damage is told once; Cancel leaves the
-// file byte for byte; OK writes what the plain OK writes on the sheet before
-// the damage: the block back with its own lines, every later block whole,
-// no value moved into another record and none emptied, so that the sheet
-// reopens quietly.
+// a middle and its last record (every block, with VEMTRA_WALK_ALL=1). The
+// damage is told once; Cancel leaves the file byte for byte; OK writes what
+// the plain OK writes on the sheet before the damage: the block back with
+// its own lines (a block that held nothing back empty), every later block
+// whole, no value moved into another record and none emptied, so that the
+// sheet reopens quietly.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,7 +16,6 @@
 #include <vector>
 
 #include "framework/app/program_registry.h"
-#include "framework/datasheet/sheet_structure.h"
 #include "platform/text/cp932.h"
 #include "support/sheet_walk.h"
 #include "support/test_support.h"
@@ -30,17 +30,20 @@ using testing_support::SheetBlock;
 using testing_support::SheetRun;
 
 // The blocks whose opening line the walk deletes: of each kind, the first,
-// a middle and the last; not the head block, whose loss the sheet's first
-// line tells.
+// a middle and the last (every one where the walk takes all); not the head
+// block, whose loss the sheet's first line tells.
 std::vector<SheetBlock> BlocksToDamage(const std::vector<std::string>& lines) {
   std::map<std::pair<std::string, std::string>, std::vector<SheetBlock>> kinds;
   std::vector<std::pair<std::string, std::string>> order;
+  std::vector<SheetBlock> every;
   for (const SheetBlock& b : testing_support::blocksOf(lines)) {
     if (b.outer.empty() || !b.close) continue;
+    every.push_back(b);
     auto& of = kinds[{b.outer, b.element}];
     if (of.empty()) order.emplace_back(b.outer, b.element);
     of.push_back(b);
   }
+  if (testing_support::walkAll()) return every;
   std::vector<SheetBlock> picked;
   for (const auto& kind : order) {
     const std::vector<SheetBlock>& of = kinds[kind];
@@ -48,23 +51,6 @@ std::vector<SheetBlock> BlocksToDamage(const std::vector<std::string>& lines) {
     for (size_t i : at) picked.push_back(of[i]);
   }
   return picked;
-}
-
-// The sheet without blocks that hold nothing ("<a>" and "</a>" on lines
-// next to each other): a block that held nothing and lost its opening
-// line leaves no line to show it was there, and its closing line alone is
-// left out.
-std::string WithoutEmptyBlocks(const std::string& bytes) {
-  std::vector<std::string> kept;
-  for (const std::string& line : linesOf(bytes)) {
-    const LineTag tag = LineTagOf(line);
-    const LineTag last = kept.empty() ? LineTag{} : LineTagOf(kept.back());
-    if (tag.kind == LineTag::Kind::Closing && last.kind == LineTag::Kind::Opening && last.element == tag.element)
-      kept.pop_back();
-    else
-      kept.push_back(line);
-  }
-  return testing_support::joinedLines(kept);
 }
 
 TEST(LostOpeningLine, OkWritesTheBlockBackAndCancelKeepsTheFile) {
@@ -92,7 +78,7 @@ TEST(LostOpeningLine, OkWritesTheBlockBackAndCancelKeepsTheFile) {
       const SheetRun run = testing_support::startOnSheetAndOk(*f.module, f.info, f.folder, bytes, "/dev/shm");
       EXPECT_TRUE(run.closed) << subject;
       if (run.sheet == f.whole.sheet) continue;
-      EXPECT_TRUE(WithoutEmptyBlocks(run.sheet) == WithoutEmptyBlocks(f.whole.sheet))
+      EXPECT_TRUE(run.sheet == f.whole.sheet)
           << subject << ": " << firstDifference(f.whole.sheet, run.sheet, "plain OK", "OK on the damaged sheet");
       const SheetRun again = testing_support::startOnSheetAndOk(*f.module, f.info, f.folder, run.sheet, "/dev/shm");
       EXPECT_TRUE(again.texts.empty()) << subject << ": what OK wrote is told when it is opened again";
@@ -104,6 +90,7 @@ TEST(LostOpeningLine, OkWritesTheBlockBackAndCancelKeepsTheFile) {
   EXPECT_GT(variants, 500);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   RecordProperty("seconds", std::to_string(seconds));
+  RecordProperty("variants", std::to_string(variants));
 }
 
 }  // namespace

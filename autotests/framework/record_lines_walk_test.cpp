@@ -1,10 +1,13 @@
 // Every program, on its largest whole fixture sheet with a line doubled
 // inside a record (the second time with the same value, or with another),
-// or two neighbouring value lines of a record swapped: the start-up tells
+// or two neighbouring lines of a record swapped (two value lines, or a
+// value line and a block's opening or closing line): the start-up tells
 // 4049 once, Cancel leaves the file byte for byte, and OK writes what it
 // writes on the sheet before the damage, byte for byte: the first of two
-// lines stands, each swapped value is taken in its own field, and no value
-// moves into another record. (Written so, the sheet reloads quietly.)
+// lines stands, each swapped value is taken in its own field and block,
+// and no value moves into another record. (Written so, the sheet reloads
+// quietly.) A sample of each kind a program; with VEMTRA_WALK_ALL=1 every
+// value line doubled and every pair of neighbouring lines swapped.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -77,13 +80,41 @@ const LinePlace* LaidOut(const WholeFixture& f, const RecordLine& line) {
   return block ? block->Of(line.element) : nullptr;
 }
 
-// At most `count` of them, spread over the list.
-template <typename T>
-std::vector<T> Spread(const std::vector<T>& all, size_t count) {
-  if (all.size() <= count) return all;
-  std::vector<T> some;
-  for (size_t k = 0; k < count; ++k) some.push_back(all[k * all.size() / count]);
-  return some;
+// The pairs of neighbouring lines inside one record (a block inside
+// "<試験情報>", its own opening and closing lines not taken) that are not
+// both value lines, of two lines that differ in their element or kind: a
+// value line with a block's opening or closing line beside it, two blocks'
+// edges (every one where the walk takes all; else the value lines beside a
+// block's edge).
+std::vector<std::pair<size_t, size_t>> EdgePairs(const std::vector<std::string>& lines) {
+  std::vector<size_t> record(lines.size(), 0);  // the opening line of the record around each line; 0: none
+  std::vector<size_t> open;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const LineTag tag = LineTagOf(lines[i]);
+    if (tag.kind == LineTag::Kind::Closing && !open.empty() && LineTagOf(lines[open.back()]).element == tag.element)
+      open.pop_back();
+    if (open.size() >= 2) record[i] = open[1];
+    if (tag.kind == LineTag::Kind::Opening) open.push_back(i);
+  }
+  std::vector<std::pair<size_t, size_t>> pairs;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (!record[i] || record[i] != record[i + 1]) continue;
+    const LineTag a = LineTagOf(lines[i]), b = LineTagOf(lines[i + 1]);
+    const bool aValue = a.kind == LineTag::Kind::Value || a.kind == LineTag::Kind::Empty;
+    const bool bValue = b.kind == LineTag::Kind::Value || b.kind == LineTag::Kind::Empty;
+    if (aValue == bValue && !testing_support::walkAll()) continue;
+    if (aValue && bValue) continue;  // the swaps of value lines above
+    if (a.kind == b.kind && a.element == b.element) continue;
+    pairs.emplace_back(i, i + 1);
+  }
+  return pairs;
+}
+
+// A line's kind, for the variant's name: V a value line, O an opening
+// line, C a closing line.
+std::string KindOf(const std::string& line) {
+  const LineTag tag = LineTagOf(line);
+  return tag.kind == LineTag::Kind::Opening ? "O" : tag.kind == LineTag::Kind::Closing ? "C" : "V";
 }
 
 struct Variant {
@@ -93,7 +124,8 @@ struct Variant {
 std::vector<Variant> VariantsOf(const WholeFixture& f) {
   const std::vector<std::string> lines = linesOf(f.bytes);
   const std::vector<RecordLine> values = RecordValueLines(lines);
-  // Each kind of line (its element in the blocks around it) once.
+  // Each kind of line (its element in the blocks around it) once; every
+  // line where the walk takes all.
   std::vector<RecordLine> doubled;
   std::vector<std::pair<size_t, size_t>> swapped;
   std::set<std::string> seen, seenPairs;
@@ -101,18 +133,19 @@ std::vector<Variant> VariantsOf(const WholeFixture& f) {
     // One more than the block holds.
     const LinePlace* laid = LaidOut(f, values[v]);
     // (One more of a run of lines is beyond the room the reader tells.)
-    if (laid && laid->values == 1 && seen.insert(values[v].kind).second) doubled.push_back(values[v]);
+    const bool all = testing_support::walkAll();
+    if (laid && laid->values == 1 && (seen.insert(values[v].kind).second || all)) doubled.push_back(values[v]);
     // The next line, a value line of another element in the same block,
     // placed after it.
     const LinePlace* next = v + 1 < values.size() ? LaidOut(f, values[v + 1]) : nullptr;
     if (laid && next && laid->place != LinePlace::kAnywhere && next->place > laid->place &&
         values[v + 1].at == values[v].at + 1 && values[v + 1].path == values[v].path &&
-        seenPairs.insert(values[v].kind + "|" + values[v + 1].kind).second)
+        (seenPairs.insert(values[v].kind + "|" + values[v + 1].kind).second || all))
       swapped.emplace_back(values[v].at, values[v + 1].at);
   }
   std::vector<Variant> variants;
   size_t n = 0;
-  for (const RecordLine& line : Spread(doubled, kVariantsOfEachKind)) {
+  for (const RecordLine& line : testing_support::sampleOf(doubled, kVariantsOfEachKind)) {
     std::vector<std::string> changed = lines;
     std::string second = lines[line.at];
     const bool otherValue = n++ % 2 == 1;
@@ -121,10 +154,13 @@ std::vector<Variant> VariantsOf(const WholeFixture& f) {
     variants.push_back({"line " + std::to_string(line.at + 1) + (otherValue ? " twice, another value" : " doubled"),
                         Joined(changed)});
   }
-  for (const auto& [a, b] : Spread(swapped, kVariantsOfEachKind)) {
+  std::vector<std::pair<size_t, size_t>> pairs = testing_support::sampleOf(swapped, kVariantsOfEachKind);
+  for (const auto& pair : testing_support::sampleOf(EdgePairs(lines), kVariantsOfEachKind)) pairs.push_back(pair);
+  for (const auto& [a, b] : pairs) {
     std::vector<std::string> changed = lines;
     std::swap(changed[a], changed[b]);
-    variants.push_back({"lines " + std::to_string(a + 1) + " and " + std::to_string(b + 1) + " swapped",
+    variants.push_back({"lines " + std::to_string(a + 1) + " and " + std::to_string(b + 1) + " swapped (" +
+                            KindOf(lines[a]) + KindOf(lines[b]) + ")",
                         Joined(changed)});
   }
   return variants;
@@ -151,6 +187,7 @@ TEST(RecordLinesWalk, ALineDoubledOrSwappedInARecordIsToldAndMovesNoValue) {
   }
   EXPECT_EQ(fixtures.size(), testing_support::programFolderIds().size());
   EXPECT_GT(variants, 700);
+  RecordProperty("variants", std::to_string(variants));
 }
 
 }  // namespace

@@ -26,9 +26,13 @@ def put(rel, lines):
         f.write(data)
 
 
-def damaged(lines, left_out=(), twice=()):
+def damaged(lines, left_out=(), twice=(), swapped=()):
     """A sheet damaged after it was written: the lines numbered (from 1) in
-    left_out are gone, those in twice are written twice in a row."""
+    left_out are gone, those in twice are written twice in a row, those in
+    swapped change places with the line after them."""
+    lines = list(lines)
+    for number in swapped:
+        lines[number - 1], lines[number] = lines[number], lines[number - 1]
     out = []
     for number, line in enumerate(lines, 1):
         if number in left_out:

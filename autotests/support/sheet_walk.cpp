@@ -1,7 +1,9 @@
 #include "support/sheet_walk.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "framework/datasheet/sheet_structure.h"
 #include "framework/text/text_helpers.h"
@@ -19,6 +21,11 @@ BaseFolder baseFolderFiles(const fs::path& sheet) {
     if (e.is_regular_file() && e.path() != sheet)
       files.emplace_back(fs::relative(e.path(), base).generic_string(), readHostFile(e.path().string()));
   return files;
+}
+
+bool walkAll() {
+  const char* all = std::getenv("VEMTRA_WALK_ALL");
+  return all && std::string_view(all) == "1";
 }
 
 std::vector<fs::path> fixtureSheetsOf(const std::string& id) {

@@ -24,6 +24,20 @@ BaseFolder baseFolderFiles(const std::filesystem::path& sheet);
 // "<id>.tmp"), in the order of their paths.
 std::vector<std::filesystem::path> fixtureSheetsOf(const std::string& id);
 
+// Whether a walk takes every variant of its damage (the environment's
+// VEMTRA_WALK_ALL=1) rather than the sample it takes by default, which
+// keeps the walks to seconds.
+bool walkAll();
+
+// At most `count` of `all`, spread over it; all of them where walkAll().
+template <typename T>
+std::vector<T> sampleOf(const std::vector<T>& all, size_t count) {
+  if (walkAll() || all.size() <= count) return all;
+  std::vector<T> some;
+  for (size_t k = 0; k < count; ++k) some.push_back(all[k * all.size() / count]);
+  return some;
+}
+
 // The fixture sheets of program `id` that hold the sheet's first line
 // "<試験情報>" (`atStart`: that begin with it), largest first.
 std::vector<std::filesystem::path> fixtureSheetsLargestFirst(const std::string& id, bool atStart = false);

@@ -79,8 +79,9 @@ bool MendLostOpenings(SheetStructure& sheet, std::vector<std::string_view>& line
     const std::string_view outer = LineTagOf(lines[stray.outerAt]).element;
     const auto* holds = layout.HoldingsOf(outer);
     if (!holds || !holds->contains(element) || layout.OpeningLineOf(element).empty()) continue;
-    const size_t first = FirstLineOfBlock(lines, layout, at, element, outer, stray.outerAt, stray.at);
-    if (first != stray.at) openings.emplace_back(first, element);
+    // (A block with no line above its closing line held none: it comes
+    // back empty.)
+    openings.emplace_back(FirstLineOfBlock(lines, layout, at, element, outer, stray.outerAt, stray.at), element);
   }
   if (openings.empty()) return false;
   std::stable_sort(openings.begin(), openings.end(),

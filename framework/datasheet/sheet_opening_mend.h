@@ -9,8 +9,9 @@
 // record before it). A line of an element both blocks hold is the block's
 // only where it comes before the line after it in the block's layout, so
 // that a value of the block around is not taken in. A closing line with no
-// line of its block above it is left as it is (the mend of the blocks,
-// sheet_structure.h, leaves it out).
+// line of its block above it closed a block that held nothing: its opening
+// line goes right before it, and the block comes back empty, as the writer
+// wrote it.
 #include <string_view>
 #include <vector>
 

@@ -6,10 +6,12 @@
 #include <set>
 
 #include "framework/datasheet/sheet_block_mend.h"
+#include "framework/datasheet/sheet_edge_mend.h"
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_line_mend.h"
 #include "framework/datasheet/sheet_opening_mend.h"
 #include "framework/datasheet/sheet_record_mend.h"
+#include "framework/datasheet/sheet_swap_mend.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
@@ -272,6 +274,7 @@ LineTag LineTagOf(std::string_view line) {
 SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<const SheetLayout*()>& layout) {
   SheetStructure sheet = ReadSheetBlocks(bytes, layout);
   if (const SheetLayout* laid = layout ? layout() : nullptr) {
+    MendLinesAtBlockEdges(sheet, *laid);
     MendRecordLines(sheet, laid->Places());
     MendDoubledRunItems(sheet, laid->Places());
   }
@@ -300,13 +303,14 @@ SheetStructure ReadSheetBlocks(std::string_view bytes, const std::function<const
   Mender first(sheet, lines, nullptr);
   for (size_t i = 0; i < lines.size(); ++i) first.Line(lines[i], i);
   first.End();
-  if (!first.learnt().mends) {
+  // Two neighbouring lines swapped that broke the nesting go back in place.
+  const SheetLayout* known = first.learnt().mends && layout ? layout() : nullptr;
+  if (!first.learnt().mends || (known && sheet_lines::SwapBackBlockLines(lines, *known))) {
     sheet.lines = std::move(lines);
     return sheet;
   }
   // A block that lost its opening line gets it back where the layout
   // shows the block's lines start.
-  const SheetLayout* known = layout ? layout() : nullptr;
   if (known && !first.learnt().strays.empty()) sheet_lines::MendLostOpenings(sheet, lines, *known, first.learnt().strays);
   if (known && !first.learnt().cut.empty()) sheet_lines::MendLostOpeningsOfCutSheet(sheet, lines, *known);
   SheetStructure learnt;

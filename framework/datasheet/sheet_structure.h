@@ -43,18 +43,24 @@
 // - a closing line of a block around an unclosed one, where the sheet
 //   closes that block again further on, stood for the inner block's: the
 //   inner block ends there and the lines after it stay in the outer one;
+// - two neighbouring lines swapped, one of them a block's opening or
+//   closing line, go back in each other's place where that makes the
+//   blocks nest (sheet_swap_mend.h);
 // - a block that lost its opening line gets it back before the lines
 //   right above its closing line that the layout places in it
 //   (sheet_opening_mend.h), so that its values stay its own and no record
-//   takes them;
+//   takes them; one that held nothing comes back empty;
 // - a closing line of a block that is not open (swapped closing lines
 //   give one) is left out;
 // - an opening line written twice in a row (the first block holding
 //   nothing) is taken once;
-// - then, with the blocks whole, a record's lines are matched within the
-//   record by the layout (sheet_record_mend.h): a line doubled is left
-//   out, the first standing, and lines swapped are put back in place;
-//   and an item of a run (a stage's block, a measured diameter) beyond the
+// - then, with the blocks whole, a value line swapped with a block's
+//   opening or closing line beside it goes back over that edge, to the
+//   block its layout places it in (sheet_edge_mend.h);
+// - a record's lines are matched within the record by the layout
+//   (sheet_record_mend.h): a line doubled is left out, the first standing,
+//   and lines swapped are put back in place;
+// - and an item of a run (a stage's block, a measured diameter) beyond the
 //   run's places that repeats the one before it is left out
 //   (sheet_block_mend.h).
 // A line too long stays whole: the writer refuses it at OK.

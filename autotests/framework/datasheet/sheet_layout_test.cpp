@@ -73,15 +73,15 @@ TEST(SheetLayoutMend, ABlockEndsWhereTheProgramsLayoutShows) {
       // block ends there, the lines after it are the outer block's.
       {"t closed by s's closing line", Changed(5, "</s>"), kOne},
       {"s closed by the head's closing line", Changed(8, "</試験情報>"), kOne},
-      // Closing lines out of place are left out.
+      // Closing lines out of place are left out; the record's lines after
+      // the block go back into the record.
       {"a block not open closed", Inserted(3, "</グラフ>"), kOne},
       {"closing lines swapped", [] {
          Lines l = kOne;
          std::swap(l[5], l[8]);
          return l;
        }(),
-       {"<試験情報>", "<s>", "<k>A</k>", "<t>", "<u>1</u>", "</t>", "</s>", "<w>2</w>", "<コメント>c</コメント>",
-        "<グラフ DTD_version=\"04\">", "<n>1</n>", "</グラフ>", "</試験情報>", "<コメント></コメント>", "</試験データシート情報>"}},
+       kOne},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

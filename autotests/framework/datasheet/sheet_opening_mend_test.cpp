@@ -3,7 +3,9 @@
 // not joined to the record before it), a block inside a record, a section
 // the layout places apart from the tables, a value name that the head and
 // the record both hold, and a record cut short with the sheet. A closing
-// line with no line of its block above it is left out.
+// line with no line of its block above it closed a block that held
+// nothing, which comes back empty where the block around holds one, and is
+// left out elsewhere.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +68,17 @@ TEST(SheetOpeningMend, ALostOpeningLineIsPutBackWhereTheBlockStarts) {
     EXPECT_EQ(Mended(sheet), kTwo);
     EXPECT_EQ(sheet.damage, SheetDamage::BlockReopened);
   }
+}
+
+TEST(SheetOpeningMend, ABlockThatHeldNothingComesBackEmpty) {
+  Lines whole = kTwo;
+  whole.erase(whole.begin() + 12);  // the second record's t holds nothing
+  Lines lines = whole;
+  lines.erase(lines.begin() + 11);
+  const std::string bytes = testing_support::SheetBytes(lines);
+  const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+  EXPECT_EQ(Mended(sheet), whole);
+  EXPECT_EQ(sheet.damage, SheetDamage::BlockReopened);
 }
 
 // A sheet cut short inside a record that lost its opening line: the

@@ -114,6 +114,35 @@ drive("full", FULL)
 drive("unclosed", damaged(FULL, left_out=[117], twice=[128]))
 drive("new", history=False)
 
+
+def number_of(lines, line, nth=1):
+    """The number (from 1) of the nth line that reads `line`."""
+    return [n for n, l in enumerate(lines, 1) if l == line][nth - 1]
+
+
+# The full sheet with value lines swapped with a block's edge beside them:
+# specimen 1's first consolidation reading's time with its opening line,
+# its mean water content with the load cell's opening line, its last shear
+# reading's vertical displacement with the reading's closing line, and
+# specimen 2's peak block's closing line with the line after it.
+drive("edges_swapped", damaged(FULL, swapped=[
+    number_of(FULL, "<圧密過程>"), number_of(FULL, e("平均含水比", "24.2")),
+    number_of(FULL, e("垂直変位", "-0.010")), number_of(FULL, "</せん断力最大時>", 2)]))
+
+# The full sheet with block lines swapped: the closing line of specimen 1's
+# first consolidation reading with the next one's opening line, and
+# specimen 2's closing line of its details with the opening line of its
+# conditions.
+drive("blocks_swapped", damaged(FULL, swapped=[
+    number_of(FULL, "</圧密過程>"), number_of(FULL, "</供試体情報>", 2)]))
+
+# Specimen 1 without shear readings (its bare pair of lines), and that
+# sheet with the pair's opening line lost.
+EMPTY_SHEAR = (header(HEAD_FULL) + specimen(full_values(1, "100"), CONS1, [])
+               + specimen(full_values(2, "200"), CONS1, SHEAR1) + trailer(TAIL_FULL, GRAPH1, "空の過程"))
+drive("empty_shear", EMPTY_SHEAR)
+drive("empty_shear_lost", damaged(EMPTY_SHEAR, left_out=[number_of(EMPTY_SHEAR, "<せん断過程>")]))
+
 # Hand-written: a specimen before "<試験情報>" (not taken), two "<過圧密_c>"
 # lines (collected in one control), a specimen without reading blocks.
 EDGE = (["<供試体>", e("供試体No", "9"), "</供試体>"] + header(["砂", "", "2"])

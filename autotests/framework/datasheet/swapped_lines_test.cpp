@@ -1,0 +1,102 @@
+// Two neighbouring lines swapped, one of them a block's opening or closing
+// line. A value line goes back over the block's edge to the block its
+// layout places it in: out of the block it was pushed into, at its start
+// or its end, or into the block beside it, also between two records of
+// one name (into the one that lacks it); a line of an element no block
+// there holds stays. Two block lines that no longer nest go back in place,
+// with no record added. Told once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/datasheet/sheet_layout.h"
+#include "framework/datasheet/sheet_structure.h"
+#include "platform/text/cp932.h"
+#include "support/small_sheet.h"
+
+using namespace vemtra;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A head value d, records r (a, a block t, v).
+const SheetLayout& Layout() {
+  static const SheetLayout layout(LayoutLines({{"<試験情報>", "<d>%s</d>", "<r>", "<a>%s</a>", "<t>", "<u>%s</u>",
+                                                "<w>%s</w>", "</t>", "<v>%s</v>", "</r>", "</試験情報>",
+                                                "<コメント>%s</コメント>", "</試験データシート情報>"}}));
+  return layout;
+}
+
+const Lines kTwo = {"<試験情報>", "<d>H</d>", "<r>",        "<a>1</a>",   "<t>",  "<u>a</u>", "<w>b</w>",
+                    "</t>",       "<v>x</v>", "</r>",       "<r>",        "<a>2</a>", "<t>", "<u>c</u>",
+                    "<w>d</w>",   "</t>",     "<v>y</v>",   "</r>",       "</試験情報>", "<コメント>c</コメント>",
+                    "</試験データシート情報>"};
+
+Lines Mended(const SheetStructure& sheet) {
+  Lines lines;
+  for (const std::string_view line : sheet.lines) lines.push_back(plat::decodeCp932(line.substr(0, line.size() - 2)));
+  return lines;
+}
+
+TEST(SheetEdgeMend, AValueLineSwappedWithABlocksEdgeGoesBack) {
+  const struct {
+    const char* name;
+    size_t line;  // swapped with the line after it
+  } cases[] = {
+      {"the head's value into a record", 1},
+      {"a record's value into the block after it", 3},
+      {"a block's first value out to the record", 4},
+      {"a block's last value out to the record", 6},
+      {"a record's value into the block before it", 7},
+      {"a record's last value between two records", 8},
+      {"a record's first value between two records", 10},
+      {"the last record's last value out to the head", 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines lines = kTwo;
+    std::swap(lines[c.line], lines[c.line + 1]);
+    const std::string bytes = testing_support::SheetBytes(lines);
+    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+    EXPECT_EQ(Mended(sheet), kTwo);
+    EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
+  }
+}
+
+TEST(SheetEdgeMend, ALineNoBlockBesideItHoldsStaysQuiet) {
+  Lines lines = kTwo;
+  lines.insert(lines.begin() + 5, "<z>1</z>");  // an element the layout does not know
+  lines.insert(lines.begin() + 2, "<u>e</u>");  // held only by a block inside the record
+  const std::string bytes = testing_support::SheetBytes(lines);
+  const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+  EXPECT_EQ(Mended(sheet), lines);
+  EXPECT_FALSE(sheet.damage);
+}
+
+TEST(SheetSwapMend, TwoBlockLinesSwappedGoBackInPlace) {
+  Lines withoutV = kTwo;
+  withoutV.erase(withoutV.begin() + 16);  // the second record ends with its block t
+  const struct {
+    const char* name;
+    Lines whole;
+    std::vector<size_t> lines;  // each swapped with the line after it
+  } cases[] = {
+      {"two records' closing and opening lines", kTwo, {9}},
+      {"a block's closing line and its record's", withoutV, {15}},
+      {"both in one sheet", withoutV, {9, 15}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines lines = c.whole;
+    for (size_t line : c.lines) std::swap(lines[line], lines[line + 1]);
+    const std::string bytes = testing_support::SheetBytes(lines);
+    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+    EXPECT_EQ(Mended(sheet), c.whole);
+    EXPECT_EQ(sheet.damage, SheetDamage::BlockReopened);
+  }
+}
+
+}  // namespace

@@ -28,9 +28,22 @@ if [ "${status:-0}" -ne 0 ]; then
 fi
 
 # diff names each file the script left out ("Only in" the tree), wrote
-# beside it ("Only in" the copy) or wrote with other bytes.
-if ! diff -rq -x __pycache__ "$src" "$tmp/autotests" >"$tmp/diff"; then
-  sed "s|$tmp/autotests|<written>|g; s|$src|<tree>|g" "$tmp/diff"
+# beside it ("Only in" the copy) or wrote with other bytes. A folder that
+# holds no file is no difference: git keeps none, so a checkout lacks the
+# empty folders a script makes.
+diff -rq -x __pycache__ "$src" "$tmp/autotests" >"$tmp/diff" || [ $? = 1 ] || exit 1
+found=0
+while IFS= read -r line; do
+  if [[ "$line" =~ ^Only\ in\ (.*):\ (.*)$ ]]; then
+    path="${BASH_REMATCH[1]}/${BASH_REMATCH[2]}"
+    if [ -d "$path" ] && [ -z "$(find "$path" ! -type d -print -quit)" ]; then
+      continue
+    fi
+  fi
+  found=1
+  echo "$line" | sed "s|$tmp/autotests|<written>|g; s|$src|<tree>|g"
+done <"$tmp/diff"
+if [ "$found" = 1 ]; then
   echo "$script does not write the tree as it stands (above): run it and see git status"
   exit 1
 fi

@@ -119,7 +119,7 @@ drive("Wtrrp", "order", 2026,
       ["<平均値>", el("平均値_含水比", "20"), "</平均値>", "</試験情報>", el("コメント", "一つ目"),
        el("コメント", "二つ目"), "</水置換による土の密度試験データシート情報>"])
 expected("Wtrrp", "order_after_ok.tmp",
-         wtrrp_sheet(["", "", "粘土", "井戸水", "", "12"], [["5"]], ["20", "", ""], "一つ目"))
+         wtrrp_sheet(["W-9", "", "粘土", "井戸水", "", "12"], [["5"]], ["20", "", ""], "一つ目"))
 # A sheet without averages: the holes end at "</試験情報>", the comment is read.
 drive("Wtrrp", "noaverages", 2026,
       ["<試験情報>", "<一般情報>", el("測定器番号", "W-1"), "</一般情報>"] + block(WTRRP_HOLE, ["2", "0.3"]) +
@@ -144,7 +144,7 @@ expected("Wtrrp", "lost_close_after_ok.tmp", W_ONE)
 expected("Wtrrp", "empty_after_ok.tmp", wtrrp_sheet([""] * 6, [], ["", "", ""], ""))
 expected("Wtrrp", "typed.tmp",
          wtrrp_sheet(["W-3", "250", "ロック材", "井戸水", "", ""],
-                     [["abc", "", "20"], ["abc", "", "20"], ["12000"]], ["10", "", ""], "テスト"))
+                     [["abc", "", "20"], ["12000"]], ["10", "", ""], "テスト"))
 
 
 # ---- Tpsnd ----------------------------------------------------------------------------
@@ -286,5 +286,5 @@ t_short = block(TPSND_HOLE, ["1", "", "C"])
 t_short[5] = "<容器質量/>"
 drive("Tpsnd", "gap", 2026, T_GAP[:32] + t_short + block(TPSND_HOLE, []) + block(TPSND_HOLE, ["3"]) + T_GAP[32:])
 expected("Tpsnd", "gap_after_ok.tmp",
-         tpsnd_sheet(T_CAL, "1.40", "T-5", "埋土", [["1", "", "C"], [], ["3"], ["abc"], ["abc"], ["12000"]],
+         tpsnd_sheet(T_CAL, "1.40", "T-5", "埋土", [["1", "", "C"], [], ["3"], ["abc"], ["12000"]],
                      ["", "", ""], ""))

@@ -69,14 +69,17 @@ graph_trailer() {
 }
 
 # ---- a full sheet: every element, readings in their written order ---------------------
-# full_sheet TIME: TIME is the stored clock time of the 3599 s reading.
+# full_sheet TIME [LEVEL [ADDED...]]: TIME is the stored clock time of the
+# 3599 s reading, LEVEL its groundwater level (5.10); ADDED, when given, the
+# values of a reading stored after it (as `reading` takes them).
 full_sheet() {
   header 86 "ロータリー式" 10.0 9.5 10.5 "KPE-200KPA" "東京測器 &amp; Co" 200kPa "0.1%RO" 0.25 100 1 "煮沸" "ベントナイト" "ペレット &lt;粒&gt;" 1.0 SH02.TIF
   reading "2017-05-01" "9:30" "0" "100" "0.0" "5.20"
   reading "" "" "abc" "" "" "経過なし"
   reading "2017-05-01" "9:30" "59.9" "104" "1.0" ""
   reading "2017-05-01" "9:30" "59.2" "105" "1.25" "ﾒﾓ"
-  reading "2017-05-01" "$1" "3599" "112" "3.0" "5.10"
+  reading "2017-05-01" "$1" "3599" "112" "3.0" "${2-5.10}"
+  [ $# -le 2 ] || reading "${@:3}"
   reading "2040-12-31" "23:59" "739000000" "120" "5.0" ""
   graph_trailer 1 1 "間隙水圧の経時変化曲線" 0 GR0101.TIF "全項目 ｺﾒﾝﾄ &lt;日本語&gt; &amp; ASCII"
 }
@@ -89,6 +92,9 @@ full_sheet "10:35" | put fixtures/clock_kept/d/$W/Pzmtr.tmp
 site fixtures/clock_kept/d
 base fixtures/clock_kept/d
 put_raw "fixtures/clock_kept/d/$W/Vav.ndx" 'Pzmtr,1,1,0,0,$1,0,0\r\n_\r\n'
+
+# ---- a reading added, then the stored 3599 s one shown by its key and overwritten -----
+full_sheet "10:29" 5.15 "" "" 7200 130 "" 5.00 | put expected/stored_key_after_add.tmp
 
 # ---- a first start --------------------------------------------------------------------
 site fixtures/new/d

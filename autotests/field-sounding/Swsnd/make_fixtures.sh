@@ -166,3 +166,21 @@ base fixtures/looked/d
   block 750 12 0.50 25 48.0 ""
   block 1000 30 0.75 25.00 120 ""
   trailer ""; } | put "fixtures/looked/d/$W/Swsnd.tmp"
+
+# stored_depth_states: the looked sheet after an add at 1.00 m and the stored
+# 0.50 and 0.75 m records overwritten with a new Na (L written as worked out)
+{ header 人力 自動 晴
+  block 1000 0 0.25 25 0 ストン
+  block 750 14 0.50 25.0 48.0 ""
+  block 1000 31 0.75 25.0 120 ""
+  block 500 10 1.00 25.0 "" ""
+  trailer ""; } | put expected/stored_depth_states.tmp
+
+# proposed_depth: five rows typed from a first start, each at the depth proposed
+{ header "" "" ""
+  block 750 4 0.25 25.0 16 ""
+  block 750 5 0.50 25.0 20 ""
+  block 750 6 0.75 25.0 24 ""
+  block 750 8 1.00 25.0 32 ""
+  block 750 10 1.25 25.0 40 ""
+  trailer ""; } | put expected/proposed_depth.tmp

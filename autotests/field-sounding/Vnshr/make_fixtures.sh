@@ -118,6 +118,16 @@ types_sheet D A C | put fixtures/types223b/d/$W/Vnshr.tmp
 site fixtures/types223b/d
 
 # ---- the vane dialog's measurements --------------------------------------------------------
+# bare_sheet: the measurement lines on stdin in a sheet with nothing else filled in
+bare_sheet() {
+  header "" "" ""
+  cat
+  strength "" "" "" "" ""
+  strength "" "" "" "" ""
+  strength "" "" "" "" ""
+  graph "" "" "" "" ""
+  closing ""
+}
 {
   echo "<測定>"
   echo "<測定_測定の種類>2</測定_測定の種類>"
@@ -125,18 +135,28 @@ site fixtures/types223b/d
   reading "" "" "" 3
   reading 1 0 0.4 0.6
   echo "</測定>"
-} > /tmp/vnshr_loadonly.$$
-{
-  header "" "" ""
-  cat /tmp/vnshr_loadonly.$$
-  strength "" "" "" "" ""
-  strength "" "" "" "" ""
-  strength "" "" "" "" ""
-  graph "" "" "" "" ""
-  closing ""
-} | put fixtures/loadonly/d/$W/Vnshr.tmp
-rm -f /tmp/vnshr_loadonly.$$
+} | bare_sheet | put fixtures/loadonly/d/$W/Vnshr.tmp
 site fixtures/loadonly/d
+# the loadonly measurement after readings at 30 and the angles proposed
+# after it are added, written by angle
+{
+  echo "<測定>"
+  echo "<測定_測定の種類>2</測定_測定の種類>"
+  reading 1 0 0.4 0.6
+  reading 12 2 0.8 1.2
+  reading 40 30 "" 0.9
+  reading 41 31 "" 1.0
+  reading 42 32 "" ""
+  echo "</測定>"
+} | bare_sheet | put expected/proposed_angle.tmp
+# two readings added on a first start, the second's load overwritten
+{
+  echo "<測定>"
+  echo "<測定_測定の種類></測定_測定の種類>"
+  reading 12 2 "" 0.8
+  reading 25 10 "" 1.3
+  echo "</測定>"
+} | bare_sheet | put expected/stored_angle.tmp
 
 # angles 10, 0, 5, 0 written by angle
 {

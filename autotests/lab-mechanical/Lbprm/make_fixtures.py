@@ -61,9 +61,13 @@ def full_measurement(no):
             "1.000", "1.2E-3"]
 
 
-FULL = sheet(FULL_HEAD, [full_measurement(1), full_measurement(2), ["3", "", "", "", "", "", "", "120.0", "95.5",
-                                                                     "3.4E-4", "16", "0.9 & <1>", "3.1E-4"]],
-             "1.2E-3", "透水 <試験> & 比較")
+def full(head):
+    return sheet(head, [full_measurement(1), full_measurement(2), ["3", "", "", "", "", "", "", "120.0", "95.5",
+                                                                 "3.4E-4", "16", "0.9 & <1>", "3.1E-4"]],
+                 "1.2E-3", "透水 <試験> & 比較")
+
+
+FULL = full(FULL_HEAD)
 
 reset()
 drive("full", ED, "Lbprm", FULL, codes=False)
@@ -81,3 +85,5 @@ TYPED_HEAD = (["粘土", "", "", "", "", "", "", "", "", "水道水", "締固め
               ["13.1"] + [""] * 5 + ["12.8"])
 put("expected/typed.tmp", sheet(TYPED_HEAD,
                                 [["1", "", "", "", "80.0"], ["2", "", "", "", "", "", "", "120"]], "", "typed"))
+# The third w before the test typed as 30.0: the mean before the test follows it.
+put("expected/mean_follows.tmp", full(FULL_HEAD[:43] + ["30.0", "26.4667"] + FULL_HEAD[45:]))

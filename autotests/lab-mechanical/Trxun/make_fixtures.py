@@ -142,9 +142,16 @@ SPECIMENS = [
 ]
 GRAPHS = [("1", "1", "応力経路(サクション-σrnet関係)", "0", "GR0101.TIF"),
           ("8", "1", "圧縮強さ-基底応力グラフ", "0", "GR0801.TIF")]
-FULL = sheet(HEADER_FULL, SPECIMENS, total=["15.2", "28.5", "0.543", "18.1", "26.2", "0.492"],
-             effective=["10.1", "31.2", "12.5", "29.8"], suction="0.35", graphs=GRAPHS,
-             comment="三軸 <JIS A 0000> & 補足 ｶﾅ")
+
+
+def full(specimens, graphs=GRAPHS):
+    """The full sheet with these specimens and graph entries."""
+    return sheet(HEADER_FULL, specimens, total=["15.2", "28.5", "0.543", "18.1", "26.2", "0.492"],
+                 effective=["10.1", "31.2", "12.5", "29.8"], suction="0.35", graphs=graphs,
+                 comment="三軸 <JIS A 0000> & 補足 ｶﾅ")
+
+
+FULL = full(SPECIMENS)
 
 # A full sheet: reload, OK, byte for byte the same.
 drive("full", FULL)
@@ -195,15 +202,11 @@ put("expected/typed_dictionary.txt",
 # The full sheet after a third stage (only its number) was given to specimen 1.
 CHARS = [dict(s) for s in SPECIMENS]
 CHARS[0]["stages"] = SPECIMENS[0]["stages"] + [stage(3)]
-put("expected/chars_after_ok.tmp", sheet(HEADER_FULL, CHARS, total=["15.2", "28.5", "0.543", "18.1", "26.2", "0.492"],
-                                       effective=["10.1", "31.2", "12.5", "29.8"], suction="0.35", graphs=GRAPHS,
-                                       comment="三軸 <JIS A 0000> & 補足 ｶﾅ"))
+put("expected/chars_after_ok.tmp", full(CHARS))
 
 # The full sheet after graph 3 was added in the graph-information dialog.
 GRAPHS3 = [GRAPHS[0], ("3", "1", "排水量,体積変化量-時間グラフ", "0", "GR0301.TIF"), GRAPHS[1]]
-put("expected/graph_after_ok.tmp", sheet(HEADER_FULL, SPECIMENS, total=["15.2", "28.5", "0.543", "18.1", "26.2", "0.492"],
-                                        effective=["10.1", "31.2", "12.5", "29.8"], suction="0.35", graphs=GRAPHS3,
-                                        comment="三軸 <JIS A 0000> & 補足 ｶﾅ"))
+put("expected/graph_after_ok.tmp", full(SPECIMENS, GRAPHS3))
 
 # A sheet that cannot be written: a folder stands in its place.
 drive("blocked")
@@ -215,7 +218,9 @@ put("fixtures/noscratch/%s/B0000.tmp/README" % WORK, ["A folder in place of the 
 
 # The full sheet with a value typed into the grid's last row: the empty rows
 # before it are no specimens.
-put("expected/last_row_after_ok.tmp",
-    sheet(HEADER_FULL, SPECIMENS + [{"cond": ["300"]}], total=["15.2", "28.5", "0.543", "18.1", "26.2", "0.492"],
-          effective=["10.1", "31.2", "12.5", "29.8"], suction="0.35", graphs=GRAPHS,
-          comment="三軸 <JIS A 0000> & 補足 ｶﾅ"))
+put("expected/last_row_after_ok.tmp", full(SPECIMENS + [{"cond": ["300"]}]))
+
+# The full sheet after specimen 1's σrnet was corrected to 101 and overwritten.
+CORRECTED = [dict(s) for s in SPECIMENS]
+CORRECTED[0]["cond"] = SPECIMENS[0]["cond"][:2] + ["101"] + SPECIMENS[0]["cond"][3:]
+put("expected/stored_key_after_overwrite.tmp", full(CORRECTED))

@@ -111,8 +111,14 @@ SPECIMENS = [
     # No steps: the bare pair.
     {"no": "3", "initial": ["繰返した"], "results": ["", "", "", "1.5"]},
 ]
-FULL = sheet(["シルト質砂", "45.2", "23.1"], SPECIMENS, ("1", "1", "応力-ひずみ曲線", "0", "GR0101.TIF"),
-             "一軸 <JIS A 1216> & 補足 ｶﾅ")
+
+
+def full(specimens):
+    return sheet(["シルト質砂", "45.2", "23.1"], specimens, ("1", "1", "応力-ひずみ曲線", "0", "GR0101.TIF"),
+                 "一軸 <JIS A 1216> & 補足 ｶﾅ")
+
+
+FULL = full(SPECIMENS)
 drive("full", FULL)
 drive("new")
 
@@ -155,3 +161,9 @@ ONE = sheet(["シルト質砂", "45.2", "23.1"], [dict(SPECIMENS[0], steps=FIVE_
             ("1", "1", "応力-ひずみ曲線", "0", "GR0101.TIF"), "")
 drive("lost_close", [line for line in ONE if line != "</軸圧縮過程>"])
 put("expected/lost_close.tmp", ONE)
+
+# The full sheet with specimen 1's 0.02 step deleted and the force of its
+# 0.04 step overwritten as 7.4.
+OVERWRITTEN = FIVE_STEPS[2][:3] + ["7.4"] + FIVE_STEPS[2][4:]
+put("expected/stored_key_no_row.tmp",
+    full([dict(SPECIMENS[0], steps=[FIVE_STEPS[0], OVERWRITTEN] + FIVE_STEPS[3:])] + SPECIMENS[1:]))

@@ -56,3 +56,5 @@ put(work("nofirst", ED) + "/Fncnt.tmp", sheet(NOFIRST))
 blocked(ED, "Fncnt")
 put("expected/empty.tmp", sheet({1018: "0.425", 1023: "0.075"}))
 put("expected/nofirst.tmp", sheet({**NOFIRST, 1018: "0.425"}))
+# The first w typed as 30.0: the mean follows it.
+put("expected/mean_follows.tmp", sheet({**FULL, 1006: "30.0", 1012: "29.7"}))

@@ -59,3 +59,5 @@ put(work("full", ED) + "/Phelc.tmp", sheet(FULL))
 put(work("sol13", ED) + "/Phelc.tmp", sheet(SOL13))
 blocked(ED, "Phelc")
 put("expected/empty.tmp", sheet({}))
+# The first w typed as 24.3: the mean follows it.
+put("expected/mean_follows.tmp", sheet({**FULL, 1034: "24.3", 1045: "23.9"}))

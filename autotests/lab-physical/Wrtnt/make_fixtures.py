@@ -176,6 +176,9 @@ put("expected/new.tmp", sheet(
     [], [["減圧法", "10", "30.5", "45.1"]], graph("1", "1", "水分特性曲線", "0", "GR0101.TIF"), ["新規"]))
 put("expected/new_dictionary.txt", DICTIONARY)
 
+# The first point of a new sheet added, then its w overwritten.
+put("expected/first_point.tmp", sheet((), [], [], [["", "5.55", "30.5"]]))
+
 # A point typed as No 5 in row 1 is written without its number.
 put("expected/point_no5.tmp", sheet((), [], [], [["減圧法", "10", "30.5", "45.1"]]))
 drive("point5", sheet((), [], [], [["減圧法", "10", "30.5", "45.1"]]))

@@ -256,6 +256,10 @@ derive fixtures/full/d/$W/Wsolc.tmp fixtures/doubled/d/$W/Wsolc.tmp '0,/<ma>52.3
 derive fixtures/full/d/$W/Wsolc.tmp fixtures/twice/d/$W/Wsolc.tmp '0,/<ma>52.31/{/<ma>52.31/{p;s/52.31/60.00/}}'
 derive fixtures/full/d/$W/Wsolc.tmp fixtures/swapped/d/$W/Wsolc.tmp '/<ma>52.31/{N;s/\(.*\)\n\(.*\)/\2\n\1/}'
 
+# ---- the full sheet with the first w typed as 17.1: the mean follows it ---------------
+derive fixtures/full/d/$W/Wsolc.tmp expected/mean_follows.tmp \
+  's|<w>16.5</w>|<w>17.1</w>|; s|<平均含水比>16.8</平均含水比>|<平均含水比>16.9667</平均含水比>|'
+
 # ---- settings records ----------------------------------------------------------------
 for a in 0 1 2; do
   site fixtures/enter$a/d

@@ -90,3 +90,5 @@ put("expected/blocks.tmp", sheet([
     specimen(["B", "", "5.0", "", "", "", "", "", "", "", "", "", "", "300"]),
     specimen(["N"]),
 ], ("",) * 6, ""))
+# Typed with the paraffin method, only its volume V given.
+put("expected/paraffin_only.tmp", sheet([specimen(["1", "250.1"] + [""] * 17 + ["150.2"], "paraffin")]))

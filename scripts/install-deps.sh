@@ -13,7 +13,7 @@
 # unattended upgrades of a fresh machine), it waits for it, saying so, up to
 # $VEMTRA_APT_LOCK_WAIT seconds (300) before it gives up.
 set -euo pipefail
-pkgs=(cmake g++ make pkg-config libgtest-dev qt6-base-dev libfontconfig-dev fonts-ipafont-gothic xdg-utils)
+pkgs=(cmake g++ make pkg-config libgtest-dev qt6-base-dev libfontconfig-dev fonts-ipafont-gothic xdg-utils python3)
 desktop_pkgs=(featherpad desktop-file-utils)
 lock_wait="${VEMTRA_APT_LOCK_WAIT:-300}"
 

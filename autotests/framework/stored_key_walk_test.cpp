@@ -483,23 +483,37 @@ const fs::path* LargestQuietSheet(const ProgramModule& module, const ProgramInfo
 
 class StoredKeyWalk : public testing::TestWithParam<std::string> {};
 
+// The program walked, its largest fixture sheet that starts quietly (of
+// `sheets`), and the buttons that open its dialogs.
+struct WalkStart {
+  const ProgramModule* module = nullptr;
+  const ProgramInfo* info = nullptr;
+  const fs::path* sheet = nullptr;
+  std::map<int, std::vector<int>> openers;
+};
+
+void StartWalk(const std::string& id, const std::vector<fs::path>& sheets, WalkStart& start) {
+  start.module = findModule(id);
+  start.info = findProgram(id);
+  ASSERT_TRUE(start.module && start.info) << id << " is not registered";
+  ASSERT_FALSE(sheets.empty()) << "no fixture sheet " << id << ".tmp";
+  start.sheet = LargestQuietSheet(*start.module, *start.info, sheets);
+  ASSERT_NE(start.sheet, nullptr) << "no sheet of " << id << " starts quietly";
+  ProgramRun run(*start.module, *start.info, *start.sheet);
+  ASSERT_TRUE(run.Start());
+  start.openers = run.FindDialogs();
+}
+
 TEST_P(StoredKeyWalk, AStoredKeyTypedShowsItsRecord) {
   const std::string& id = GetParam();
-  const ProgramModule* module = findModule(id);
-  const ProgramInfo* info = findProgram(id);
-  ASSERT_TRUE(module && info) << id << " is not registered";
   const std::vector<fs::path> sheets = testing_support::fixtureSheetsOf(id);
-  ASSERT_FALSE(sheets.empty()) << "no fixture sheet " << id << ".tmp";
-  const fs::path* sheet = LargestQuietSheet(*module, *info, sheets);
-  ASSERT_NE(sheet, nullptr) << "no sheet of " << id << " starts quietly";
+  WalkStart start;
+  ASSERT_NO_FATAL_FAILURE(StartWalk(id, sheets, start));
+  const ProgramModule* module = start.module;
+  const ProgramInfo* info = start.info;
+  const fs::path* sheet = start.sheet;
+  const std::map<int, std::vector<int>>& openers = start.openers;
   SCOPED_TRACE(sheet->string());
-
-  std::map<int, std::vector<int>> openers;
-  {
-    ProgramRun run(*module, *info, *sheet);
-    ASSERT_TRUE(run.Start());
-    openers = run.FindDialogs();
-  }
   std::string looked, lookedTold;
   {
     ProgramRun run(*module, *info, *sheet);
@@ -530,23 +544,16 @@ INSTANTIATE_TEST_SUITE_P(EveryProgram, StoredKeyWalk, testing::ValuesIn(testing_
 // doubled; and the first record of a new sheet added once, unasked.
 class StoredKeyStatesWalk : public testing::TestWithParam<std::string> {};
 
-// Off while a stored key typed with no record current (after an add, an
-// overwrite or a delete) still adds a second record of that key.
 TEST_P(StoredKeyStatesWalk, NothingBlankedOrDoubled) {
   const std::string& id = GetParam();
-  const ProgramModule* module = findModule(id);
-  const ProgramInfo* info = findProgram(id);
-  ASSERT_TRUE(module && info) << id << " is not registered";
   const std::vector<fs::path> sheets = testing_support::fixtureSheetsLargestFirst(id);
-  const fs::path* sheet = LargestQuietSheet(*module, *info, sheets);
-  ASSERT_NE(sheet, nullptr) << "no sheet of " << id << " starts quietly";
+  WalkStart start;
+  ASSERT_NO_FATAL_FAILURE(StartWalk(id, sheets, start));
+  const ProgramModule* module = start.module;
+  const ProgramInfo* info = start.info;
+  const fs::path* sheet = start.sheet;
+  const std::map<int, std::vector<int>>& openers = start.openers;
   SCOPED_TRACE(sheet->string());
-  std::map<int, std::vector<int>> openers;
-  {
-    ProgramRun run(*module, *info, *sheet);
-    ASSERT_TRUE(run.Start());
-    openers = run.FindDialogs();
-  }
   std::vector<std::string> failures;
   for (const bool padded : {false, true}) {
     std::map<std::string, std::map<int, std::string>> shown;

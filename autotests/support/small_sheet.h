@@ -3,8 +3,10 @@
 // value, two record blocks, a graph section and the lines that end every
 // sheet.
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "framework/datasheet/sheet_structure.h"
 #include "platform/text/cp932.h"
 
 namespace testing_support {
@@ -33,6 +35,13 @@ inline std::string SheetBytes(const std::vector<std::string>& lines, const std::
   std::string bytes;
   for (const std::string& l : lines) bytes += plat::encodeCp932(l + end);
   return bytes.substr(0, bytes.size() - cut);
+}
+
+// The lines a read sheet holds, in UTF-8 without their line ends.
+inline std::vector<std::string> SheetLinesOf(const vemtra::SheetStructure& sheet) {
+  std::vector<std::string> lines;
+  for (const std::string_view line : sheet.lines) lines.push_back(plat::decodeCp932(line.substr(0, line.size() - 2)));
+  return lines;
 }
 
 }  // namespace testing_support

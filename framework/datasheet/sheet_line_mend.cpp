@@ -17,6 +17,16 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+const std::string& HeadElement() {
+  static const std::string head = plat::encodeCp932("試験情報");
+  return head;
+}
+
+const std::string& RootElementEnd() {
+  static const std::string root = plat::encodeCp932("データシート情報");
+  return root;
+}
+
 std::string_view AddedLine(SheetStructure& sheet, std::string line) {
   sheet.added.push_back(std::move(line));
   return sheet.added.back();

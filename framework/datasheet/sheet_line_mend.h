@@ -18,6 +18,11 @@ std::string_view WithoutLineEnd(std::string_view line);
 // Without its leading and trailing blanks and tabs.
 std::string_view Trimmed(std::string_view text);
 
+// The head block's element ("試験情報") and the end of the root's
+// ("...データシート情報"), in code page 932.
+const std::string& HeadElement();
+const std::string& RootElementEnd();
+
 // A line the mend writes, held beside the sheet's bytes.
 std::string_view AddedLine(SheetStructure& sheet, std::string line);
 

@@ -22,7 +22,9 @@ namespace vemtra {
 namespace {
 
 using sheet_lines::AddedLine;
+using sheet_lines::HeadElement;
 using sheet_lines::kLineEnd;
+using sheet_lines::RootElementEnd;
 using sheet_lines::Trimmed;
 using sheet_lines::WithoutLineEnd;
 
@@ -54,14 +56,6 @@ const std::string& GraphElement() {
 const std::string& CommentElement() {
   static const std::string comment = plat::encodeCp932("コメント");
   return comment;
-}
-const std::string& HeadElement() {
-  static const std::string head = plat::encodeCp932("試験情報");
-  return head;
-}
-const std::string& RootElementEnd() {
-  static const std::string root = plat::encodeCp932("データシート情報");
-  return root;
 }
 
 // Takes the lines one by one and emits them mended. Without knowledge, a

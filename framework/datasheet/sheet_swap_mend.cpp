@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "framework/datasheet/sheet_layout.h"
+#include "framework/datasheet/sheet_line_mend.h"
 #include "framework/datasheet/sheet_structure.h"
-#include "platform/text/cp932.h"
 
 namespace vemtra::sheet_lines {
 
@@ -19,9 +19,7 @@ using Lines = std::vector<std::string_view>;
 // The closing root tag ("</...データシート情報>") and the head block's
 // closing line close blocks a sheet may not open: they break nothing.
 bool ClosesNothingOpen(std::string_view element) {
-  static const std::string root = plat::encodeCp932("データシート情報");
-  static const std::string head = plat::encodeCp932("試験情報");
-  return element.ends_with(root) || element == head;
+  return element.ends_with(RootElementEnd()) || element == HeadElement();
 }
 
 bool IsBlockLine(const LineTag& tag) {

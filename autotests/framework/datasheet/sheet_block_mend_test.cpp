@@ -49,11 +49,6 @@ Lines Sheet(const std::vector<Lines>& parts) {
   return lines;
 }
 
-Lines Mended(const SheetStructure& sheet) {
-  Lines lines;
-  for (const std::string_view line : sheet.lines) lines.push_back(plat::decodeCp932(line.substr(0, line.size() - 2)));
-  return lines;
-}
 
 TEST(SheetBlockMend, AnItemBeyondItsRunThatRepeatsTheOneBeforeIsLeftOut) {
   const Lines whole = Sheet({Stage("1"), Stage("2"), {"<d>5</d>", "<d>6</d>"}});
@@ -88,7 +83,7 @@ TEST(SheetBlockMend, AnItemBeyondItsRunThatRepeatsTheOneBeforeIsLeftOut) {
     SCOPED_TRACE(c.name);
     const std::string bytes = testing_support::SheetBytes(c.sheet, "\r\n", 0);
     const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
-    EXPECT_EQ(Mended(sheet), c.mended.value_or(c.sheet));
+    EXPECT_EQ(testing_support::SheetLinesOf(sheet), c.mended.value_or(c.sheet));
     EXPECT_EQ(sheet.damage, c.mended ? std::optional(SheetDamage::LineOutOfPlace) : std::nullopt);
   }
 }

@@ -38,11 +38,6 @@ const Lines kTwo = {"<試験情報>", "<d>H</d>", "<r>",   "<d>1</d>", "<t>",   
                     "<u>b</u>",   "</t>",     "<v>y</v>", "</r>", "<グラフ DTD_version=\"04\">", "<n>1</n>",
                     "</グラフ>",  "</試験情報>", "<コメント>c</コメント>", "</試験データシート情報>"};
 
-Lines Mended(const SheetStructure& sheet) {
-  Lines lines;
-  for (const std::string_view line : sheet.lines) lines.push_back(plat::decodeCp932(line.substr(0, line.size() - 2)));
-  return lines;
-}
 
 TEST(SheetOpeningMend, ALostOpeningLineIsPutBackWhereTheBlockStarts) {
   struct Case {
@@ -65,7 +60,7 @@ TEST(SheetOpeningMend, ALostOpeningLineIsPutBackWhereTheBlockStarts) {
       lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(c.line));
     const std::string bytes = testing_support::SheetBytes(lines);
     const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
-    EXPECT_EQ(Mended(sheet), kTwo);
+    EXPECT_EQ(testing_support::SheetLinesOf(sheet), kTwo);
     EXPECT_EQ(sheet.damage, SheetDamage::BlockReopened);
   }
 }
@@ -77,7 +72,7 @@ TEST(SheetOpeningMend, ABlockThatHeldNothingComesBackEmpty) {
   lines.erase(lines.begin() + 11);
   const std::string bytes = testing_support::SheetBytes(lines);
   const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
-  EXPECT_EQ(Mended(sheet), whole);
+  EXPECT_EQ(testing_support::SheetLinesOf(sheet), whole);
   EXPECT_EQ(sheet.damage, SheetDamage::BlockReopened);
 }
 
@@ -91,7 +86,7 @@ TEST(SheetOpeningMend, ARecordCutShortGetsItsOpeningLineBack) {
   const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
   Lines mended(kTwo.begin(), kTwo.begin() + 13);
   mended.insert(mended.end(), {"</t>", "</r>", "</試験情報>"});
-  EXPECT_EQ(Mended(sheet), mended);
+  EXPECT_EQ(testing_support::SheetLinesOf(sheet), mended);
   EXPECT_EQ(sheet.damage, SheetDamage::CutShort);
 }
 

@@ -35,11 +35,6 @@ const Lines kTwo = {"<試験情報>", "<d>H</d>", "<r>",        "<a>1</a>",   "<
                     "<w>d</w>",   "</t>",     "<v>y</v>",   "</r>",       "</試験情報>", "<コメント>c</コメント>",
                     "</試験データシート情報>"};
 
-Lines Mended(const SheetStructure& sheet) {
-  Lines lines;
-  for (const std::string_view line : sheet.lines) lines.push_back(plat::decodeCp932(line.substr(0, line.size() - 2)));
-  return lines;
-}
 
 TEST(SheetEdgeMend, AValueLineSwappedWithABlocksEdgeGoesBack) {
   const struct {
@@ -61,7 +56,7 @@ TEST(SheetEdgeMend, AValueLineSwappedWithABlocksEdgeGoesBack) {
     std::swap(lines[c.line], lines[c.line + 1]);
     const std::string bytes = testing_support::SheetBytes(lines);
     const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
-    EXPECT_EQ(Mended(sheet), kTwo);
+    EXPECT_EQ(testing_support::SheetLinesOf(sheet), kTwo);
     EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
   }
 }
@@ -72,7 +67,7 @@ TEST(SheetEdgeMend, ALineNoBlockBesideItHoldsStaysQuiet) {
   lines.insert(lines.begin() + 2, "<u>e</u>");  // held only by a block inside the record
   const std::string bytes = testing_support::SheetBytes(lines);
   const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
-  EXPECT_EQ(Mended(sheet), lines);
+  EXPECT_EQ(testing_support::SheetLinesOf(sheet), lines);
   EXPECT_FALSE(sheet.damage);
 }
 
@@ -94,7 +89,7 @@ TEST(SheetSwapMend, TwoBlockLinesSwappedGoBackInPlace) {
     for (size_t line : c.lines) std::swap(lines[line], lines[line + 1]);
     const std::string bytes = testing_support::SheetBytes(lines);
     const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
-    EXPECT_EQ(Mended(sheet), c.whole);
+    EXPECT_EQ(testing_support::SheetLinesOf(sheet), c.whole);
     EXPECT_EQ(sheet.damage, SheetDamage::BlockReopened);
   }
 }

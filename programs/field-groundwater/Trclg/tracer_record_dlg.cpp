@@ -363,7 +363,20 @@ int CTracerRecordDlg::ValidateBlock(int warn) {
   return 1;
 }
 
+void CTracerRecordDlg::TakeBackTypedBlock() {
+  if (typedBlock_ != 0 && typedBlock_ == shownBlock_) {
+    size_t i = 0;
+    for (int r = typedBlock_; r < typedBlock_ + kBlockRows; ++r)
+      for (int c = 0; c <= spec_.dataColumns() && i < typedBlockWas_.size(); ++c)
+        grid_->SetCellText(r - 1, c, typedBlockWas_[i++]);
+    grid_->RefreshUsedCount();
+    shownBlock_ = 0;
+  }
+  typedBlock_ = 0;
+}
+
 int CTracerRecordDlg::AddBlock(int warn) {
+  TakeBackTypedBlock();
   StageBlock();
   if (!ValidateBlock(warn)) return 0;
   const int n = grid_->GetLastUsedRow();
@@ -471,13 +484,7 @@ bool CTracerRecordDlg::ShowBlockOfStagedKey() {
     if (fresh) return isTyped && !getText(id).empty();
     return f == 1 || (isTyped && getText(id) != wasFields[static_cast<size_t>(f - 1)]);
   };
-  if (started) {  // the block the typing started is empty again
-    size_t i = 0;
-    for (int r = typedBlock_; r < typedBlock_ + kBlockRows; ++r)
-      for (int c = 0; c <= spec_.dataColumns() && i < typedBlockWas_.size(); ++c)
-        grid_->SetCellText(r - 1, c, typedBlockWas_[i++]);
-  }
-  typedBlock_ = 0;
+  TakeBackTypedBlock();  // the block the typing started is empty again
   const std::vector<std::string> record = BlockAt(found);
   std::vector<int> shownIds;
   for (int f = 1; f <= spec_.fields(); ++f) {

@@ -577,30 +577,27 @@ void CListGrid::OnButtonAddReading() {
 }
 
 void CListGrid::OnButtonOverwrite() {
+  bool written;
   if (rowShape()) {
-    if (OverwriteRecord(state_.currentRow, state_.currentColumn, 2) == 1) {
-      ClearFields();
-      if (hooks.afterRecordStored) hooks.afterRecordStored();
-    }
-    if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
-    state_.currentRow = 0;
+    written = OverwriteRecord(state_.currentRow, state_.currentColumn, 2) == 1;
   } else if (formViewRules()) {
     // 0 or 1: written (1 when the current column moved on); 9: refused.
-    if (OverwriteRecord(state_.currentRow, state_.currentColumn, 1) != 9) {
-      ClearFields();
-      if (hooks.afterRecordStored) hooks.afterRecordStored();
-    }
-    if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
-    state_.currentRow = 0;
+    written = OverwriteRecord(state_.currentRow, state_.currentColumn, 1) != 9;
   } else {
-    if (OverwriteRecord(state_.currentRow, state_.currentColumn, 1) == 1) {
-      ClearFields();
-      if (hooks.afterRecordStored) hooks.afterRecordStored();
-    }
-    if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
-    state_.currentRow = 0;
-    if (!formViewColumns() || profile_.overwriteLeavesNoColumn) state_.currentColumn = 0;
+    written = OverwriteRecord(state_.currentRow, state_.currentColumn, 1) == 1;
   }
+  if (written) {
+    ClearFields();
+    if (hooks.afterRecordStored) hooks.afterRecordStored();
+  } else if (StoredRecordShown(*this)) {
+    // Refused (a key no record has, say): no record is current, and what
+    // the fields hold is an entry of their own, which add adds.
+    state_.shownRecord = 0;
+  }
+  if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
+  state_.currentRow = 0;
+  if (!rowShape() && !formViewRules() && (!formViewColumns() || profile_.overwriteLeavesNoColumn))
+    state_.currentColumn = 0;
   if (profile_.addButton > 0) window_.enable(profile_.addButton, true);
   if (int id = firstFieldId()) window_.setFocus(id);
 }

@@ -176,6 +176,11 @@ GridProfile CTracerRecordDlg::gridProfile() const {
     g.columns.push_back({t == spec_.readings ? 2 : 1, kElapsedIds[t - 1], spec_.readingWidth, heading});
   }
   g.columns.push_back({0, 0, spec_.unitWidth, " "});  // the unit texts
+  // A record is named by its number (in the first row of its block); the
+  // record operations on blocks are the dialog's own.
+  g.keyKind = KeyKind::Real;
+  g.keyField = 1;
+  g.keyLabel = "測定記録番号";
   g.dblClickNeedsEditKind = true;
   g.addButton = kAdd;
   g.overwriteButton = kOverwrite;

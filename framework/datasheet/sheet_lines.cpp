@@ -1,5 +1,6 @@
 #include "framework/datasheet/sheet_lines.h"
 
+#include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 
@@ -28,6 +29,10 @@ LineTag LineTagOf(std::string_view line) {
 }  // namespace vemtra
 
 namespace vemtra::sheet_lines {
+
+bool CarriesAttributes(std::string_view line) {
+  return TextBetween(line, "<", ">").find(' ') != std::string_view::npos;
+}
 
 const std::string& HeadElement() {
   static const std::string head = plat::encodeCp932("試験情報");

@@ -63,6 +63,10 @@ inline bool Blank(std::string_view text) { return text.find_first_not_of(" \t") 
 const std::string& HeadElement();
 const std::string& RootElementEnd();
 
+// Whether a block's opening line carries attributes ("<グラフ
+// DTD_version=...>"): such a block is kept as it stands, no run counting it.
+bool CarriesAttributes(std::string_view line);
+
 // A line the mend writes, held beside the sheet's bytes.
 std::string_view AddedLine(SheetStructure& sheet, std::string line);
 

@@ -2,20 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/text/text_helpers.h"
-
 namespace vemtra {
-
-namespace {
-
-// Whether a block's places hold a run: more than one line or block of an
-// element.
-bool HoldsARun(const BlockPlaces& places) {
-  return std::any_of(places.lines.begin(), places.lines.end(),
-                     [](const auto& line) { return line.second.values > 1 || line.second.blocks > 1; });
-}
-
-}  // namespace
 
 WholeSheetCheck::WholeSheetCheck(const RecordPlaces& places) : places_(places), runs_(places.HasRuns()) {}
 
@@ -81,7 +68,7 @@ bool WholeSheetCheck::Value(std::string_view element) {
 bool WholeSheetCheck::Opening(std::string_view element, std::string_view line) {
   // A block whose opening line carries attributes (a graph entry) stands
   // as it is: no run counts it, nor its items.
-  const bool asItStands = runs_ && TextBetween(line, "<", ">").find(' ') != std::string_view::npos;
+  const bool asItStands = runs_ && sheet_lines::CarriesAttributes(line);
   if (!open_.empty() && open_.back().runs && !asItStands) {
     const LinePlace* place = open_.back().places->Of(element);
     if (place && place->blocks > 1 && Add(place, true) > place->blocks) return false;  // beyond its run
@@ -90,7 +77,7 @@ bool WholeSheetCheck::Opening(std::string_view element, std::string_view line) {
   while (seen < seen_.size() && seen_[seen].element != element) ++seen;
   if (seen == seen_.size()) {
     const BlockPlaces* places = places_.Of(element);
-    seen_.push_back({element, places, places && HoldsARun(*places), {}});
+    seen_.push_back({element, places, places && places->HoldsARun(), {}});
   }
   const Seen& kind = seen_[seen];
   open_.push_back({element, kind.places, seen, runs_ && kind.run && !asItStands, -1, 0, counts_.size()});

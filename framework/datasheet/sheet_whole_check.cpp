@@ -4,22 +4,17 @@
 
 namespace vemtra {
 
-WholeSheetCheck::WholeSheetCheck(const RecordPlaces& places) : places_(places), runs_(places.HasRuns()) {}
+WholeSheetCheck::WholeSheetCheck(const RecordPlaces& places) : places_(places), runs_(places.HasRuns()) {
+  // The lines outside every block, as a block no closing line ends.
+  Opening({}, {});
+}
 
 void WholeSheetCheck::Line(std::string_view line, const LineTag& tag) {
   if (!whole_) return;
-  if (!stray_.element.empty()) {
-    // The line after one its block does not hold: the edge it stands at.
-    const bool closesItsBlock = tag.kind == LineTag::Kind::Closing && tag.element == stray_.block;
-    const bool opensOneHoldingIt = tag.kind == LineTag::Kind::Opening && Holds(tag.element, stray_.element);
-    whole_ = !(closesItsBlock && stray_.outerHolds) && !opensOneHoldingIt;
-    stray_ = {};
-    if (!whole_) return;
-  }
   switch (tag.kind) {
     case LineTag::Kind::None: break;
     case LineTag::Kind::Closing:
-      if (!open_.empty() && open_.back().element == tag.element) {
+      if (open_.size() > 1 && open_.back().element == tag.element) {
         counts_.resize(open_.back().counts);
         open_.pop_back();
       }
@@ -28,32 +23,13 @@ void WholeSheetCheck::Line(std::string_view line, const LineTag& tag) {
     case LineTag::Kind::Value:
     case LineTag::Kind::Empty: whole_ = Value(tag.element); break;
   }
-  last_ = tag;
-}
-
-bool WholeSheetCheck::Holds(std::string_view block, std::string_view element) const {
-  const BlockPlaces* places = places_.Of(block);
-  return places && places->Of(element);
-}
-
-bool WholeSheetCheck::Stray(std::string_view element) {
-  // It goes back over an edge beside it to a block that holds it: the
-  // block around, where it is its block's first line (or its last), or a
-  // block beside it.
-  const Block& block = open_.back();
-  const bool outerHolds =
-      open_.size() >= 2 && open_[open_.size() - 2].places && open_[open_.size() - 2].places->Of(element);
-  if (outerHolds && last_.kind == LineTag::Kind::Opening && last_.element == block.element) return false;
-  if (last_.kind == LineTag::Kind::Closing && Holds(last_.element, element)) return false;
-  stray_ = {element, block.element, outerHolds};  // the line after it tells
-  return true;
 }
 
 bool WholeSheetCheck::Value(std::string_view element) {
-  if (open_.empty() || !open_.back().places) return true;
   Block& block = open_.back();
+  if (!block.places) return true;
   const LinePlace* place = PlaceOf(block, element);
-  if (!place) return Stray(element);  // a line its block does not hold
+  if (!place) return false;  // a line its block does not hold
   if (place->place != LinePlace::kAnywhere) {
     // Before a line it follows, or (its place the last one taken) twice.
     if (place->place < block.last || (place->place == block.last && place->values == 1)) return false;

@@ -2,20 +2,19 @@
 // Whether a sheet is whole: every line where the program's layout
 // (record_places.h) has it, so that the passes of the mend that take the
 // lines by the layout (sheet_mend.h) would find nothing to mend, and are
-// not run. A sheet is not whole where, in a block the layout knows:
-// - a value line stands whose element the block does not hold, at the edge
-//   of a block that holds it: the block's first or last line, the block
-//   around holding it, or right after or before a block holding it
-//   (sheet_edge_mend.h);
+// not run. A sheet is not whole where, in a block the layout knows (and
+// outside every block, where the layout places lines there):
+// - a value line stands whose element the block does not hold (swapped
+//   over a block's edge, sheet_edge_mend.h, or of no block at all);
 // - a value line repeats an element the block holds once, or comes before
 //   one whose place it follows (sheet_record_mend.h);
 // - a run holds more items (value lines, or blocks but those whose opening
 //   line carries attributes) than its places (sheet_block_mend.h).
-// Lines of a block the layout does not know, and outside every block, are
-// no matter. A closing line ends the innermost block where it closes it,
-// and is passed over elsewhere, as those passes take it. The check takes
-// the lines one by one as the first look at the blocks walks them
-// (sheet_closing_mend.h), so that a whole sheet is walked once.
+// Lines of a block the layout does not know are no matter. A closing line
+// ends the innermost block where it closes it, and is passed over
+// elsewhere, as those passes take it. The check takes the lines one by one
+// as the first look at the blocks walks them (sheet_closing_mend.h), so
+// that a whole sheet is walked once.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,12 +54,6 @@ private:
     size_t next;                // its lines so far, the next one's index in its Seen's order
     size_t counts;              // where its counts begin in counts_
   };
-  // A value line its block does not hold, which the line after it may show
-  // standing at the edge of a block that holds it (none: element empty).
-  struct StrayLine {
-    std::string_view element, block;
-    bool outerHolds = false;
-  };
   // How many value lines (or blocks) of an element a block holds so far.
   struct Count {
     const LinePlace* place;
@@ -69,8 +62,6 @@ private:
   };
 
   bool Value(std::string_view element);
-  bool Stray(std::string_view element);
-  bool Holds(std::string_view block, std::string_view element) const;
   bool Opening(std::string_view element, std::string_view line);
   const LinePlace* PlaceOf(Block& block, std::string_view element);
   int Add(const LinePlace* place, bool block);
@@ -78,9 +69,7 @@ private:
   const RecordPlaces& places_;
   const bool runs_;  // whether any block's places hold a run
   bool whole_ = true;
-  LineTag last_;  // the line before
-  StrayLine stray_;
-  std::vector<Block> open_;  // innermost last
+  std::vector<Block> open_;  // innermost last; first the lines outside every block
   std::vector<Count> counts_;
   std::vector<Seen> seen_;
 };

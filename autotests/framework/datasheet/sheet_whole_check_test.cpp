@@ -1,7 +1,7 @@
 // The check that tells a whole sheet (every line where the program's layout
 // has it), on which the mend runs none of the passes that take the lines by
-// the layout: it finds every program's fullest sheet whole, and no sheet
-// whole that those passes would mend.
+// the layout: it finds the sheet every program writes on its fullest
+// fixture whole, and no sheet whole that those passes would mend.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,7 +52,7 @@ bool LookFindsWhole(const std::vector<std::string_view>& lines, const SheetLayou
   return LookAtBlocks(sheet, lines, &layout.Places()).whole;
 }
 
-TEST(SheetWholeCheck, WholeOnlyWhereNoPassOfTheLayoutMends) {
+TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
   // A record s holds k, v, a run of two stages t and one of two diameters
   // d; the head holds h and a run of two graph entries, which are kept as
   // they stand.
@@ -80,31 +80,35 @@ TEST(SheetWholeCheck, WholeOnlyWhereNoPassOfTheLayoutMends) {
     const char* name;
     Lines sheet;
     bool whole;
+    bool mended;  // by the passes
   } cases[] = {
-      {"records as the writer writes them", sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "</s>"})), true},
-      {"a record lacking a line", sheet(with({"<s>", "<v>2</v>", "</s>"})), true},
-      {"a run not full", sheet(with({"<s>", "<k>B</k>", "<t>", "<u>1</u>", "</t>", "<d>5</d>", "</s>"})), true},
-      {"graph entries alike beyond their run", sheet(a, 3), true},
-      {"a block the layout does not know", sheet(with({"<x>", "<k>B</k>", "<k>B</k>", "</x>"})), true},
-      {"a line the layout does not know", sheet(with({"<s>", "<k>B</k>", "<x>1</x>", "<v>2</v>", "</s>"})), true},
-      {"a line no block beside it holds", sheet(with({"<x>1</x>", "<s>", "<k>B</k>", "</s>"})), true},
-      {"a value line twice", sheet(with({"<s>", "<k>B</k>", "<k>B</k>", "<v>2</v>", "</s>"})), false},
-      {"a value line twice, another value", sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "<v>3</v>", "</s>"})), false},
-      {"two value lines swapped", sheet(with({"<s>", "<v>2</v>", "<k>B</k>", "</s>"})), false},
-      {"a value line over a record's edge", sheet(with({"<s>", "<k>B</k>", "</s>", "<v>2</v>"})), false},
-      {"a value line over the next record's edge", sheet(with({"<v>2</v>", "<s>", "<k>B</k>", "</s>"})), false},
-      {"a head line in a record", sheet(with({"<s>", "<h>上</h>", "<k>B</k>", "</s>"})), false},
+      {"records as the writer writes them", sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "</s>"})), true, false},
+      {"a record lacking a line", sheet(with({"<s>", "<v>2</v>", "</s>"})), true, false},
+      {"a run not full", sheet(with({"<s>", "<k>B</k>", "<t>", "<u>1</u>", "</t>", "<d>5</d>", "</s>"})), true, false},
+      {"graph entries alike beyond their run", sheet(a, 3), true, false},
+      {"a block the layout does not know", sheet(with({"<x>", "<k>B</k>", "<k>B</k>", "</x>"})), true, false},
+      // A line the layout has nowhere: not whole, though no pass moves it.
+      {"a line the layout does not know", sheet(with({"<s>", "<k>B</k>", "<x>1</x>", "<v>2</v>", "</s>"})), false,
+       false},
+      {"a line no block beside it holds", sheet(with({"<x>1</x>", "<s>", "<k>B</k>", "</s>"})), false, false},
+      {"a value line twice", sheet(with({"<s>", "<k>B</k>", "<k>B</k>", "<v>2</v>", "</s>"})), false, true},
+      {"a value line twice, another value", sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "<v>3</v>", "</s>"})), false,
+       true},
+      {"two value lines swapped", sheet(with({"<s>", "<v>2</v>", "<k>B</k>", "</s>"})), false, true},
+      {"a value line over a record's edge", sheet(with({"<s>", "<k>B</k>", "</s>", "<v>2</v>"})), false, true},
+      {"a value line over the next record's edge", sheet(with({"<v>2</v>", "<s>", "<k>B</k>", "</s>"})), false, true},
+      {"a head line in a record", sheet(with({"<s>", "<h>上</h>", "<k>B</k>", "</s>"})), false, true},
       {"a stage beyond its run",
        sheet(with({"<s>", "<t>", "<u>1</u>", "</t>", "<t>", "<u>1</u>", "</t>", "<t>", "<u>2</u>", "</t>", "</s>"})),
-       false},
-      {"a diameter beyond its run", sheet(with({"<s>", "<d>5</d>", "<d>5</d>", "<d>6</d>", "</s>"})), false},
+       false, true},
+      {"a diameter beyond its run", sheet(with({"<s>", "<d>5</d>", "<d>5</d>", "<d>6</d>", "</s>"})), false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const SheetLines lines(c.sheet);
     EXPECT_EQ(SheetIsWhole(lines.views, layout.Places()), c.whole);
     EXPECT_EQ(LookFindsWhole(lines.views, layout), c.whole);
-    EXPECT_EQ(PassesMend(lines.views, layout), !c.whole);
+    EXPECT_EQ(PassesMend(lines.views, layout), c.mended);
   }
 }
 
@@ -138,7 +142,9 @@ TEST(SheetWholeCheck, EveryProgramsFullestSheetIsWholeAndEachLineOutOfPlaceIsNot
     SCOPED_TRACE(f.info.id);
     const SheetLayout* layout = SheetLayoutOf(f.info.id);
     if (!layout) continue;
-    const SheetStructure read = ReadSheetStructure(f.bytes, [layout] { return layout; });
+    // As OK writes it (a fixture may hold a line the layout has nowhere,
+    // which the program takes quietly).
+    const SheetStructure read = ReadSheetStructure(f.whole.sheet, [layout] { return layout; });
     ASSERT_FALSE(read.damage);
     EXPECT_TRUE(LookFindsWhole(read.lines, *layout));
     std::vector<size_t> at;

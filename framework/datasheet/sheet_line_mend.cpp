@@ -36,8 +36,8 @@ namespace {
 
 bool Blank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
-// A line the launcher writes in front of a fragment: the XML declaration,
-// or the root's opening tag ("<...データシート情報>").
+}  // namespace
+
 bool LauncherLine(std::string_view text) {
   static const std::string root = plat::encodeCp932("データシート情報>");
   text = Trimmed(text);
@@ -45,8 +45,6 @@ bool LauncherLine(std::string_view text) {
   return text.starts_with('<') && !text.starts_with("</") && text.ends_with(root) &&
          text.find('<', 1) == std::string_view::npos;
 }
-
-}  // namespace
 
 size_t FirstLineIndex(const std::vector<std::string_view>& lines) {
   static const std::string first = plat::encodeCp932("<試験情報>");

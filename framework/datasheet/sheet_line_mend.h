@@ -26,6 +26,10 @@ const std::string& RootElementEnd();
 // A line the mend writes, held beside the sheet's bytes.
 std::string_view AddedLine(SheetStructure& sheet, std::string line);
 
+// Whether a line is one the launcher writes in front of a fragment: the
+// XML declaration, or the root's opening tag ("<...データシート情報>").
+bool LauncherLine(std::string_view text);
+
 // The index of the sheet's first line "<試験情報>"; where it has none, of
 // the first line after the launcher's (the XML declaration and the root's
 // opening tag), and 0 when nothing follows them.

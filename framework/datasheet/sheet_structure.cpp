@@ -11,6 +11,7 @@
 #include "framework/datasheet/sheet_line_mend.h"
 #include "framework/datasheet/sheet_opening_mend.h"
 #include "framework/datasheet/sheet_record_mend.h"
+#include "framework/datasheet/sheet_start_mend.h"
 #include "framework/datasheet/sheet_swap_mend.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/text/text_helpers.h"
@@ -287,7 +288,8 @@ SheetStructure ReadSheetBlocks(std::string_view bytes, const std::function<const
     line.remove_suffix(1);
     line = AddedLine(sheet, std::string(line) + std::string(kLineEnd));
   }
-  lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(sheet_lines::FirstLineIndex(lines)));
+  lines.erase(lines.begin(),
+              lines.begin() + static_cast<std::ptrdiff_t>(sheet_lines::SheetStart(sheet, lines, layout)));
   sheet_lines::MendCutLines(sheet, lines);
   // A first pass finds the damage and whether a block is to be closed or an
   // opening line left out; only then does a second learn which blocks lost

@@ -14,7 +14,8 @@
 // (the XML declaration and the root's opening tag, where it completed the
 // fragment): no reader takes them, and they are no damage. Where that line
 // was lost, the launcher's lines are passed over all the same, so that the
-// readers take the sheet as they take one without them.
+// readers take the sheet as they take one without them
+// (sheet_start_mend.h).
 //
 // The start-up notes the damage (sheet_recognition.h), and every reader
 // takes the mended lines (sheet_file_lines.h), so that what a form or a

@@ -74,6 +74,10 @@ std::optional<size_t> SheetLayout::PlaceIn(std::string_view block, std::string_v
   return static_cast<size_t>(place - at->second.begin());
 }
 
+bool SheetLayout::Knows(std::string_view element) const {
+  return std::any_of(holds_.begin(), holds_.end(), [&](const auto& block) { return block.second.contains(element); });
+}
+
 std::string_view SheetLayout::OpeningLineOf(std::string_view element) const {
   const auto at = openings_.find(element);
   return at == openings_.end() ? std::string_view() : std::string_view(at->second);
@@ -114,6 +118,17 @@ std::vector<std::string> Within(std::vector<std::string> outer, std::string_view
     return tag.kind == LineTag::Kind::Opening && tag.element == block;
   });
   if (at != outer.end()) outer.insert(std::next(at), inner.begin(), inner.end());
+  return outer;
+}
+
+std::vector<std::string> InPlaceOf(std::vector<std::string> outer, std::string_view element,
+                                   const std::vector<std::string>& inner) {
+  const auto at = std::find_if(outer.begin(), outer.end(), [&](const std::string& line) {
+    const LineTag tag = LineTagOf(line);
+    return tag.kind == LineTag::Kind::Value && tag.element == element;
+  });
+  if (at == outer.end()) return outer;
+  outer.insert(outer.erase(at), inner.begin(), inner.end());
   return outer;
 }
 

@@ -39,6 +39,8 @@ public:
   // The same elements in the order the block's lines first give them; the
   // place of `element` among them (none: the block does not hold it).
   std::optional<size_t> PlaceIn(std::string_view block, std::string_view element) const;
+  // Whether a block holds `element` at all (a value line or a block).
+  bool Knows(std::string_view element) const;
   // The opening line of block `element` as the program writes it, without
   // its line end ("<グラフ DTD_version="04">"; code page 932); empty for a
   // block the layout does not know.
@@ -77,6 +79,10 @@ std::vector<std::string> TemplatesOf(const std::vector<SheetLine>& lines);
 // opening line): a section the program writes inside another's block.
 std::vector<std::string> Within(std::vector<std::string> outer, std::string_view block,
                                 const std::vector<std::string>& inner);
+// `outer` with its value line of `element` replaced by `inner`: blocks the
+// writer writes in that line's place (a stage's readings).
+std::vector<std::string> InPlaceOf(std::vector<std::string> outer, std::string_view element,
+                                   const std::vector<std::string>& inner);
 
 }  // namespace vemtra
 

@@ -9,6 +9,7 @@
 #include "framework/datasheet/sheet_edge_mend.h"
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_line_mend.h"
+#include "framework/datasheet/sheet_lost_block_mend.h"
 #include "framework/datasheet/sheet_opening_mend.h"
 #include "framework/datasheet/sheet_record_mend.h"
 #include "framework/datasheet/sheet_start_mend.h"
@@ -269,7 +270,7 @@ LineTag LineTagOf(std::string_view line) {
 SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<const SheetLayout*()>& layout) {
   SheetStructure sheet = ReadSheetBlocks(bytes, layout);
   if (const SheetLayout* laid = layout ? layout() : nullptr) {
-    MendLinesAtBlockEdges(sheet, *laid);
+    if (MendLostBlockLines(sheet, *laid)) MendLinesAtBlockEdges(sheet, *laid);
     MendRecordLines(sheet, laid->Places());
     MendDoubledRunItems(sheet, laid->Places());
   }

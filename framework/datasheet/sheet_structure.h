@@ -55,9 +55,13 @@
 //   give one) is left out;
 // - an opening line written twice in a row (the first block holding
 //   nothing) is taken once;
-// - then, with the blocks whole, a value line swapped with a block's
-//   opening or closing line beside it goes back over that edge, to the
-//   block its layout places it in (sheet_edge_mend.h);
+// - then, with the blocks whole, a block that lost both its opening and
+//   its closing line gets them back around its lines, where the layout
+//   shows the block that holds them (sheet_lost_block_mend.h);
+// - where a line stands in a block that does not hold it, a value line
+//   swapped with a block's opening or closing line beside it goes back
+//   over that edge, to the block its layout places it in
+//   (sheet_edge_mend.h);
 // - a record's lines are matched within the record by the layout
 //   (sheet_record_mend.h): a line doubled is left out, the first standing,
 //   and lines swapped are put back in place;

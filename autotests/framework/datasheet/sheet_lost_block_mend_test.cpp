@@ -1,0 +1,103 @@
+// A block that lost both its opening and its closing line gets them back
+// around its lines, where the program's layout shows the one block that
+// holds them: a record of a group (the first, a middle, the last, two in a
+// row), a block inside a record, a block of its own kind. Told once. Lines
+// that two blocks there could hold are told and stay; a line swapped over
+// a block's edge goes back over it; a graph entry held flat and an element
+// the layout does not know stay, quiet.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/datasheet/sheet_layout.h"
+#include "framework/datasheet/sheet_structure.h"
+#include "support/small_sheet.h"
+
+using namespace vemtra;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A head value d, records r (a, a block t, v), a block s (p, q), a block x
+// (p), a graph section whose entry e holds n.
+const SheetLayout& Layout() {
+  static const SheetLayout layout(LayoutLines({{"<試験情報>", "<d>%s</d>", "<r>", "<a>%s</a>", "<t>", "<u>%s</u>",
+                                                "<w>%s</w>", "</t>", "<v>%s</v>", "</r>", "<s>", "<p>%s</p>",
+                                                "<q>%s</q>", "</s>", "<x>", "<p>%s</p>", "</x>",
+                                                "<グラフ DTD_version=\"04\">", "<e>", "<n>%s</n>", "</e>", "</グラフ>",
+                                                "</試験情報>", "<コメント>%s</コメント>", "</試験データシート情報>"}}));
+  return layout;
+}
+
+const Lines kWhole = {"<試験情報>", "<d>H</d>", "<r>",      "<a>1</a>",  "<t>",      "<u>a</u>", "<w>b</w>",
+                      "</t>",       "<v>x</v>", "</r>",     "<r>",       "<a>2</a>", "<t>",      "<u>c</u>",
+                      "<w>d</w>",   "</t>",     "<v>y</v>", "</r>",      "<r>",      "<a>3</a>", "<t>",
+                      "<u>e</u>",   "<w>f</w>", "</t>",     "<v>z</v>",  "</r>",     "<s>",      "<p>P</p>",
+                      "<q>Q</q>",   "</s>",     "<x>",      "<p>X</p>",  "</x>",     "<グラフ DTD_version=\"04\">",
+                      "<e>",        "<n>1</n>", "</e>",     "</グラフ>", "</試験情報>", "<コメント>c</コメント>",
+                      "</試験データシート情報>"};
+
+Lines Without(const Lines& lines, const std::set<size_t>& lost) {
+  Lines out;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (!lost.contains(i)) out.push_back(lines[i]);
+  return out;
+}
+
+SheetStructure Read(const Lines& lines) {
+  const std::string bytes = testing_support::SheetBytes(lines);
+  SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+  // (The lines view the bytes: taken as text before they go.)
+  for (std::string_view& line : sheet.lines) line = sheet.added.emplace_back(line);
+  return sheet;
+}
+
+TEST(SheetLostBlockMend, TheBlockLinesArePutBackAroundTheBlocksLines) {
+  const struct {
+    const char* name;
+    std::set<size_t> lost;
+  } cases[] = {
+      {"the first record's", {2, 9}},
+      {"a middle record's", {10, 17}},
+      {"the last record's", {18, 25}},
+      {"two records' in a row", {10, 17, 18, 25}},
+      {"a block's inside a record", {12, 15}},
+      {"a block's whose value another block holds too", {30, 32}},
+      {"a block's of two values", {26, 29}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SheetStructure sheet = Read(Without(kWhole, c.lost));
+    EXPECT_EQ(testing_support::SheetLinesOf(sheet), kWhole);
+    EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
+  }
+}
+
+TEST(SheetLostBlockMend, ALineTwoBlocksCouldHoldIsToldAndStays) {
+  Lines lines = kWhole;
+  lines.insert(lines.begin() + 2, "<p>Z</p>");  // s and x both hold p, and the sheet holds both
+  const SheetStructure sheet = Read(lines);
+  EXPECT_EQ(testing_support::SheetLinesOf(sheet), lines);
+  EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
+}
+
+TEST(SheetLostBlockMend, ALineSwappedOverAnEdgeGoesBackOverIt) {
+  Lines lines = kWhole;
+  std::swap(lines[16], lines[17]);  // the second record's v after its closing line
+  const SheetStructure sheet = Read(lines);
+  EXPECT_EQ(testing_support::SheetLinesOf(sheet), kWhole);
+  EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
+}
+
+TEST(SheetLostBlockMend, AGraphEntryHeldFlatAndAnUnknownElementStayQuiet) {
+  Lines lines = Without(kWhole, {34, 36});  // the entry's n in the graph section itself
+  lines.insert(lines.begin() + 2, "<zz>1</zz>");
+  const SheetStructure sheet = Read(lines);
+  EXPECT_EQ(testing_support::SheetLinesOf(sheet), lines);
+  EXPECT_FALSE(sheet.damage);
+}
+
+}  // namespace

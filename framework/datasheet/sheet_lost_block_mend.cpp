@@ -10,7 +10,6 @@
 
 #include "framework/datasheet/record_places.h"
 #include "framework/datasheet/sheet_layout.h"
-#include "framework/datasheet/sheet_line_mend.h"
 #include "framework/text/text_helpers.h"
 
 namespace vemtra {

@@ -12,7 +12,7 @@
 // beside a block that holds it and lacks it was swapped over that block's
 // edge: it is left to sheet_edge_mend.h. Bare lines that fit no block, or
 // more than one, are damage all the same: told, and left where they are.
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 
 namespace vemtra {
 

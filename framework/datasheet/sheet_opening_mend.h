@@ -11,24 +11,23 @@
 // that a value of the block around is not taken in. A closing line with no
 // line of its block above it closed a block that held nothing: its opening
 // line goes right before it, and the block comes back empty, as the writer
-// wrote it.
+// wrote it. Lost with the closing lines of the blocks before it (block
+// lines garbled in a row), its closing line stands in a block that does not
+// hold it: the block further out that holds it by the layout is its block
+// around, and the blocks inside that one are closed before it (where the
+// lines right above the closing line are the innermost block's own, the
+// closing line stands for that block's, misnamed, and is no lost opening).
+// A block inside it that lost its opening line too comes back with it.
 #include <string_view>
 #include <vector>
 
+#include "framework/datasheet/sheet_lines.h"
+
 namespace vemtra {
-struct SheetStructure;
 class SheetLayout;
 }  // namespace vemtra
 
 namespace vemtra::sheet_lines {
-
-// A closing line of a block not open (by its index in the lines), and the
-// opening line of the block open around it (the closing line's own index
-// where none is).
-struct StrayClosing {
-  size_t at;
-  size_t outerAt;
-};
 
 // `lines` (from "<試験情報>" on, each ending in CR LF) with the opening
 // lines of the `strays`' blocks put back, held in `sheet`; whether one was.

@@ -1,8 +1,6 @@
 #include "framework/datasheet/sheet_start_mend.h"
 
 #include "framework/datasheet/sheet_layout.h"
-#include "framework/datasheet/sheet_line_mend.h"
-#include "framework/datasheet/sheet_structure.h"
 
 namespace vemtra::sheet_lines {
 
@@ -32,8 +30,7 @@ size_t AfterStrays(const std::vector<std::string_view>& lines, size_t start, con
 
 }  // namespace
 
-size_t SheetStart(SheetStructure& sheet, const std::vector<std::string_view>& lines,
-                  const std::function<const SheetLayout*()>& layout) {
+void StartAtFirstLine(SheetStructure& sheet, std::vector<std::string_view>& lines, const SheetLayout* layout) {
   size_t start = FirstLineIndex(lines);
   // The launcher writes the root's opening tag after the declaration.
   bool declared = false, rooted = false;
@@ -42,15 +39,15 @@ size_t SheetStart(SheetStructure& sheet, const std::vector<std::string_view>& li
     if (LauncherLine(text)) (text.starts_with("<?") ? declared : rooted) = true;
   }
   if (declared && !rooted) Note(sheet);
-  if (start >= lines.size()) return start;
-  const LineTag first = LineTagOf(lines[start]);
-  if (first.kind == LineTag::Kind::Opening && first.element == HeadElement()) return start;
-  if (const SheetLayout* laid = layout ? layout() : nullptr; laid) {
-    const size_t after = AfterStrays(lines, start, *laid);
-    if (after != start) Note(sheet);
-    start = after;
+  if (start < lines.size() && layout) {
+    const LineTag first = LineTagOf(lines[start]);
+    if (first.kind != LineTag::Kind::Opening || first.element != HeadElement()) {
+      const size_t after = AfterStrays(lines, start, *layout);
+      if (after != start) Note(sheet);
+      start = after;
+    }
   }
-  return start;
+  lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
 }  // namespace vemtra::sheet_lines

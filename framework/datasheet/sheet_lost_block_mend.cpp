@@ -130,28 +130,29 @@ private:
     return end;
   }
 
-  // Whether block item `block` holds a value line of `element` at its own
+  // How many value lines of `element` block item `block` holds at its own
   // level.
-  bool HoldsValueLine(const Item& block, std::string_view element) const {
-    int depth = 0;
+  int ValueLinesIn(const Item& block, std::string_view element) const {
+    int depth = 0, count = 0;
     for (size_t i = block.from + 1; i < block.to; ++i) {
       const LineTag tag = LineTagOf(sheet_.lines[i]);
       if (tag.kind == LineTag::Kind::Opening) ++depth;
       if (tag.kind == LineTag::Kind::Closing) --depth;
       if (depth == 0 && (tag.kind == LineTag::Kind::Value || tag.kind == LineTag::Kind::Empty) &&
           tag.element == element)
-        return true;
+        ++count;
     }
-    return false;
+    return count;
   }
 
   // Whether value line `k` was swapped over the edge of the block beside
-  // it, which holds it and lacks it.
+  // it, which holds it and has room for it (lacks it, or holds fewer of a
+  // run of it than the run's places).
   bool SwappedOverAnEdge(const std::vector<Item>& items, size_t k) const {
     for (const size_t beside : {k - 1, k + 1}) {
       if (beside >= items.size() || !items[beside].block) continue;
-      const Holdings* holds = layout_.HoldingsOf(items[beside].element);
-      if (holds && holds->contains(items[k].element) && !HoldsValueLine(items[beside], items[k].element)) return true;
+      const LinePlace* place = PlaceIn(items[beside].element, items[k]);
+      if (place && ValueLinesIn(items[beside], items[k].element) < place->values) return true;
     }
     return false;
   }

@@ -22,11 +22,12 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // A head value d, records r (a, a block t, v), a block s (p, q), a block x
-// (p), a graph section whose entry e holds n.
+// (p), a block m of a run of three g, a graph section whose entry e holds n.
 const SheetLayout& Layout() {
   static const SheetLayout layout(LayoutLines({{"<試験情報>", "<d>%s</d>", "<r>", "<a>%s</a>", "<t>", "<u>%s</u>",
                                                 "<w>%s</w>", "</t>", "<v>%s</v>", "</r>", "<s>", "<p>%s</p>",
-                                                "<q>%s</q>", "</s>", "<x>", "<p>%s</p>", "</x>",
+                                                "<q>%s</q>", "</s>", "<x>", "<p>%s</p>", "</x>", "<m>", "<g>%s</g>",
+                                                "<g>%s</g>", "<g>%s</g>", "</m>",
                                                 "<グラフ DTD_version=\"04\">", "<e>", "<n>%s</n>", "</e>", "</グラフ>",
                                                 "</試験情報>", "<コメント>%s</コメント>", "</試験データシート情報>"}}));
   return layout;
@@ -36,7 +37,8 @@ const Lines kWhole = {"<試験情報>", "<d>H</d>", "<r>",      "<a>1</a>",  "<t
                       "</t>",       "<v>x</v>", "</r>",     "<r>",       "<a>2</a>", "<t>",      "<u>c</u>",
                       "<w>d</w>",   "</t>",     "<v>y</v>", "</r>",      "<r>",      "<a>3</a>", "<t>",
                       "<u>e</u>",   "<w>f</w>", "</t>",     "<v>z</v>",  "</r>",     "<s>",      "<p>P</p>",
-                      "<q>Q</q>",   "</s>",     "<x>",      "<p>X</p>",  "</x>",     "<グラフ DTD_version=\"04\">",
+                      "<q>Q</q>",   "</s>",     "<x>",      "<p>X</p>",  "</x>",     "<m>",      "<g>1</g>",
+                      "<g>2</g>",   "<g>3</g>", "</m>",     "<グラフ DTD_version=\"04\">",
                       "<e>",        "<n>1</n>", "</e>",     "</グラフ>", "</試験情報>", "<コメント>c</コメント>",
                       "</試験データシート情報>"};
 
@@ -85,15 +87,25 @@ TEST(SheetLostBlockMend, ALineTwoBlocksCouldHoldIsToldAndStays) {
 }
 
 TEST(SheetLostBlockMend, ALineSwappedOverAnEdgeGoesBackOverIt) {
-  Lines lines = kWhole;
-  std::swap(lines[16], lines[17]);  // the second record's v after its closing line
-  const SheetStructure sheet = Read(lines);
-  EXPECT_EQ(testing_support::SheetLinesOf(sheet), kWhole);
-  EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
+  const struct {
+    const char* name;
+    size_t line;  // swapped with the line after it
+  } cases[] = {
+      {"a record's last value after its closing line", 16},
+      {"the first of a run before its block's opening line", 33},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines lines = kWhole;
+    std::swap(lines[c.line], lines[c.line + 1]);
+    const SheetStructure sheet = Read(lines);
+    EXPECT_EQ(testing_support::SheetLinesOf(sheet), kWhole);
+    EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
+  }
 }
 
 TEST(SheetLostBlockMend, AGraphEntryHeldFlatAndAnUnknownElementStayQuiet) {
-  Lines lines = Without(kWhole, {34, 36});  // the entry's n in the graph section itself
+  Lines lines = Without(kWhole, {39, 41});  // the entry's n in the graph section itself
   lines.insert(lines.begin() + 2, "<zz>1</zz>");
   const SheetStructure sheet = Read(lines);
   EXPECT_EQ(testing_support::SheetLinesOf(sheet), lines);

@@ -1,6 +1,7 @@
 // Every program, on its largest whole fixture sheet, with a block's lines
 // lost: its opening and its closing line deleted together, or one of them
-// overwritten by NULs (a disk or a copy that garbled the line). The
+// overwritten by NULs (a disk or a copy that garbled the line), or its
+// closing line and the next record's opening line under NULs. The
 // start-up tells the damage once, and OK writes what it writes on the sheet
 // before the damage, byte for byte: the block's lines back in place, no
 // value lost and none moved into another record. (Written so, the sheet
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/datasheet/sheet_lines.h"
 #include "platform/text/cp932.h"
 #include "support/sheet_walk.h"
 #include "support/test_support.h"
@@ -54,7 +56,8 @@ std::string WithNuls(const std::string& line) { return std::string(line.size() -
 struct Variant {
   std::string what, bytes;
   // A graph entry's values without their own block: an entry the graph's
-  // reader takes as it stands (held flat), no damage.
+  // reader takes as it stands (held flat), no damage; no value lost, the
+  // section written as it stands or whole.
   bool flat = false;
 };
 
@@ -87,6 +90,15 @@ std::vector<Variant> VariantsOf(const WholeFixture& f) {
       changed = lines;
       changed[at] = WithNuls(lines[at]);
       variants.push_back({where + ", NULs over line " + std::to_string(at + 1), testing_support::joinedLines(changed)});
+    }
+    // The record after it, of its name: the two run together.
+    if (b.close + 1 < lines.size() && LineTagOf(lines[b.close + 1]).kind == LineTag::Kind::Opening &&
+        LineTagOf(lines[b.close + 1]).element == b.element) {
+      changed = lines;
+      changed[b.close] = WithNuls(lines[b.close]);
+      changed[b.close + 1] = WithNuls(lines[b.close + 1]);
+      variants.push_back({where + ", NULs over it and the next record's opening line",
+                          testing_support::joinedLines(changed)});
     }
   }
   return variants;

@@ -96,7 +96,45 @@ private:
     }
     if (holds)
       for (size_t k = 0; k < items.size();) k = holds->contains(items[k].element) ? k + 1 : MendFrom(*holds, items, k);
+    if (!element.empty()) SplitMergedRecords(element, lines[at - 1], items);
     return i;
+  }
+
+  // Two records of block `block` run together, the closing line of the
+  // first and the opening line of the second lost: its items begin again
+  // with its first item (the value line or block its layout places
+  // first), each part a whole record in the block's order, of two items or
+  // more (a first line doubled is the record mend's). The block lines go
+  // back between them, the opening line as the first record's (`opening`).
+  void SplitMergedRecords(std::string_view block, std::string_view opening, const std::vector<Item>& items) {
+    const BlockPlaces* places = layout_.Places().Of(block);
+    if (!places || block == sheet_lines::HeadElement()) return;
+    // (A value line once, or a block: none of another kind of its name.)
+    const auto first = std::find_if(places->lines.begin(), places->lines.end(), [](const auto& line) {
+      const LinePlace& p = line.second;
+      return p.place == 0 && ((p.values == 1 && p.blocks == 0) || (p.values == 0 && p.blocks > 0));
+    });
+    if (first == places->lines.end()) return;
+    const bool firstIsBlock = first->second.blocks > 0;
+    const auto begins = [&](size_t k) { return items[k].block == firstIsBlock && items[k].element == first->first; };
+    size_t start = 0;  // of the record the items before stand in
+    // (A record begins with one such item: blocks of a run of them are no
+    // two records.)
+    const auto once = [&](size_t from, size_t end) {
+      return std::count_if(items.begin() + static_cast<std::ptrdiff_t>(from),
+                           items.begin() + static_cast<std::ptrdiff_t>(end),
+                           [&](const Item& item) { return item.element == first->first; }) == 1;
+    };
+    for (size_t j = 1; j < items.size(); ++j) {
+      if (!begins(j) || j - start < 2 || RecordEnd(block, items, start) != j || !once(start, j)) continue;
+      const size_t end = RecordEnd(block, items, j);
+      if (end - j < 2 || (end < items.size() && !begins(end)) || !once(j, end)) continue;
+      const std::string lineEnd(sheet_lines::kLineEnd);
+      added_.emplace_back(items[j].from, sheet_lines::AddedLine(sheet_, "</" + std::string(block) + ">" + lineEnd));
+      added_.emplace_back(items[j].from, opening);
+      told_ = true;
+      start = j;
+    }
   }
 
   // Where block `block` holds `item` (as a value line or as a block); null
@@ -210,9 +248,9 @@ private:
 }  // namespace
 
 bool MendLostBlockLines(SheetStructure& sheet, const SheetLayout& layout) {
-  if (!AnyBareLine(sheet.lines, layout)) return false;
-  LostBlockMend(sheet, layout).Mend();
-  return true;
+  const bool bare = AnyBareLine(sheet.lines, layout);
+  if (bare || sheet.damage) LostBlockMend(sheet, layout).Mend();
+  return bare;
 }
 
 }  // namespace vemtra

@@ -12,6 +12,13 @@
 // beside a block that holds it and lacks it was swapped over that block's
 // edge: it is left to sheet_edge_mend.h. Bare lines that fit no block, or
 // more than one, are damage all the same: told, and left where they are.
+//
+// Lost between two records of a group (garbled, in a sheet whose damage an
+// earlier pass noted), the closing line of the first and the opening line
+// of the second leave the two run together, the second's lines then taken
+// as lines one too many: where a record's items begin again with its first
+// item, each part a whole record in the layout's order, the block lines go
+// back between them.
 #include "framework/datasheet/sheet_lines.h"
 
 namespace vemtra {
@@ -19,7 +26,8 @@ namespace vemtra {
 class SheetLayout;
 
 // `sheet`'s lines (blocks whole) with the block lines put back around bare
-// lines; notes the damage. Whether any line stood bare (also a graph
+// lines, and between records run together in a damaged sheet; notes the
+// damage. Whether any line stood bare (also a graph
 // entry's, held flat, and a line of an element no block holds): a sheet
 // whose every line stands in a block that holds it is looked at once and
 // left as it is, and no later pass need look for bare lines in it.

@@ -31,7 +31,8 @@
 //     an opening line twice in a row (sheet_closing_mend.h);
 // - then, with the blocks whole, where the program declares its layout
 //   (sheet_layout.h): a block that lost both its opening and its closing
-//   line (sheet_lost_block_mend.h), and where a line stood bare in a block
+//   line, two records run together (sheet_lost_block_mend.h), and where a
+//   line stood bare in a block
 //   that does not hold it, a value line swapped over a block's edge
 //   (sheet_edge_mend.h); a record's lines doubled or swapped
 //   (sheet_record_mend.h), an item of a run written twice

@@ -1,7 +1,8 @@
 // A block that lost both its opening and its closing line gets them back
 // around its lines, where the program's layout shows the one block that
 // holds them: a record of a group (the first, a middle, the last, two in a
-// row), a block inside a record, a block of its own kind. Told once. Lines
+// row), a block inside a record, a block of its own kind; two records run
+// together, the lines between them garbled, are split. Told once. Lines
 // that two blocks there could hold are told and stay; a line swapped over
 // a block's edge goes back over it; a graph entry held flat and an element
 // the layout does not know stay, quiet.
@@ -75,6 +76,28 @@ TEST(SheetLostBlockMend, TheBlockLinesArePutBackAroundTheBlocksLines) {
     const SheetStructure sheet = Read(Without(kWhole, c.lost));
     EXPECT_EQ(testing_support::SheetLinesOf(sheet), kWhole);
     EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
+  }
+}
+
+// Garbled (NULs over them), the closing line of a record and the opening
+// line of the next leave the two records run together: they are split
+// where the second's first line begins it again.
+TEST(SheetLostBlockMend, TwoRecordsRunTogetherAreSplitWhereTheSecondBegins) {
+  const struct {
+    const char* name;
+    std::vector<size_t> garbled;
+  } cases[] = {
+      {"the first and the second record", {9, 10}},
+      {"all three records", {9, 10, 17, 18}},
+      {"the block inside a record, and the record after it", {15, 17, 18}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines lines = kWhole;
+    for (const size_t at : c.garbled) lines[at] = std::string(lines[at].size(), '\0');
+    const SheetStructure sheet = Read(lines);
+    EXPECT_EQ(testing_support::SheetLinesOf(sheet), kWhole);
+    EXPECT_TRUE(sheet.damage);
   }
 }
 

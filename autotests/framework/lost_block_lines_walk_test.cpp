@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,24 +31,9 @@ using testing_support::SheetBlock;
 using testing_support::SheetRun;
 using testing_support::WholeFixture;
 
-// The blocks the walk damages: of each kind, the middle one (every one
-// where the walk takes all); not the head block, whose lines the sheet's
-// first and last lines stand for.
+// The blocks the walk damages: of each kind, the middle one.
 std::vector<SheetBlock> BlocksToDamage(const std::vector<std::string>& lines) {
-  std::map<std::pair<std::string, std::string>, std::vector<SheetBlock>> kinds;
-  std::vector<std::pair<std::string, std::string>> order;
-  std::vector<SheetBlock> every;
-  for (const SheetBlock& b : testing_support::blocksOf(lines)) {
-    if (b.outer.empty() || !b.close) continue;
-    every.push_back(b);
-    auto& of = kinds[{b.outer, b.element}];
-    if (of.empty()) order.emplace_back(b.outer, b.element);
-    of.push_back(b);
-  }
-  if (testing_support::walkAll()) return every;
-  std::vector<SheetBlock> picked;
-  for (const auto& kind : order) picked.push_back(kinds[kind][kinds[kind].size() / 2]);
-  return picked;
+  return testing_support::blocksToWalk(lines, [](size_t n) { return std::set<size_t>{n / 2}; });
 }
 
 std::string WithNuls(const std::string& line) { return std::string(line.size() - 2, '\0') + "\r\n"; }

@@ -78,6 +78,22 @@ bool SheetLayout::Knows(std::string_view element) const {
   return std::any_of(holds_.begin(), holds_.end(), [&](const auto& block) { return block.second.contains(element); });
 }
 
+size_t SheetLayout::BareLines(const std::vector<std::string_view>& lines, size_t most) const {
+  std::vector<const std::set<std::string, std::less<>>*> open;  // what each open block holds
+  size_t bare = 0;
+  for (const std::string_view line : lines) {
+    const LineTag tag = LineTagOf(line);
+    if (tag.kind == LineTag::Kind::None) continue;
+    if (tag.kind == LineTag::Kind::Closing) {
+      if (!open.empty()) open.pop_back();
+      continue;
+    }
+    if (!open.empty() && open.back() && !open.back()->contains(tag.element) && ++bare >= most) return bare;
+    if (tag.kind == LineTag::Kind::Opening) open.push_back(HoldingsOf(tag.element));
+  }
+  return bare;
+}
+
 std::string_view SheetLayout::OpeningLineOf(std::string_view element) const {
   const auto at = openings_.find(element);
   return at == openings_.end() ? std::string_view() : std::string_view(at->second);

@@ -29,23 +29,6 @@ const Holdings* HoldingsToMend(const SheetLayout& layout, std::string_view openi
   return layout.HoldingsOf(element);
 }
 
-// Whether a line stands in a block whose layout does not hold it: one look
-// at every line, the only one a whole sheet takes.
-bool AnyBareLine(const Lines& lines, const SheetLayout& layout) {
-  std::vector<const Holdings*> open;
-  for (const std::string_view line : lines) {
-    const LineTag tag = LineTagOf(line);
-    if (tag.kind == LineTag::Kind::None) continue;
-    if (tag.kind == LineTag::Kind::Closing) {
-      if (!open.empty()) open.pop_back();
-      continue;
-    }
-    if (!open.empty() && open.back() && !open.back()->contains(tag.element)) return true;
-    if (tag.kind == LineTag::Kind::Opening) open.push_back(layout.HoldingsOf(tag.element));
-  }
-  return false;
-}
-
 // An item of a block's own level: a value line, or a block from its
 // opening line to its closing line.
 struct Item {
@@ -248,7 +231,8 @@ private:
 }  // namespace
 
 bool MendLostBlockLines(SheetStructure& sheet, const SheetLayout& layout) {
-  const bool bare = AnyBareLine(sheet.lines, layout);
+  // (One look at every line, the only one a whole sheet takes.)
+  const bool bare = layout.BareLines(sheet.lines, 1) > 0;
   if (bare || sheet.damage) LostBlockMend(sheet, layout).Mend();
   return bare;
 }

@@ -2,10 +2,12 @@
 // lost (a hand edit, another tool) the sheet is read as if the line were
 // there: every program, on each of its fixture sheets without that line,
 // tells message 4049 once at start-up, and OK writes what OK writes on the
-// whole sheet. Where the launcher completed the fragment (the XML
-// declaration and the root's opening tag in front), or a stray line stands
-// before it, those lines give nothing and are no damage: OK writes what it
-// writes on the fragment.
+// whole sheet, also where the launcher completed it and a stray line that
+// no value line of the head block is stands in front. Where the launcher
+// completed the fragment (the XML declaration and the root's opening tag in
+// front), or a stray line stands before it, those lines give nothing and
+// are no damage: OK writes what it writes on the fragment. The declaration
+// without the root's opening tag after it is told.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,8 @@
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
+#include "framework/datasheet/sheet_layout.h"
+#include "framework/datasheet/sheet_mend.h"
 #include "platform/text/cp932.h"
 #include "support/sheet_walk.h"
 #include "support/test_support.h"
@@ -32,8 +36,9 @@ using testing_support::readHostFile;
 using testing_support::SheetRun;
 
 // Every program on each of its fixture sheets that starts with
-// "<試験情報>" and holds more, told no damage: `variant` of the sheet
-// checked against the plain sheet's start and OK.
+// "<試験情報>" and holds more, told no damage: variants of the sheet
+// (`run` starts the program on one and presses OK) checked against the
+// plain sheet's start and OK.
 template <typename Check>
 void EveryPlainSheet(Check check) {
   const std::string firstLine = plat::encodeCp932("<試験情報>\r\n");
@@ -55,7 +60,7 @@ void EveryPlainSheet(Check check) {
       // whole already: the fixture walk of the damaged sheets has it.
       if (plain.damageTold > 0) continue;
       ++sheets;
-      check(whole, plain, [&](const std::string& variant) {
+      check(info, whole, plain, [&](const std::string& variant) {
         return testing_support::startOnSheetAndOk(*module, info, folder, variant);
       });
     }
@@ -74,7 +79,7 @@ std::string FirstValueElement(const std::string& sheet) {
 
 TEST(FirstLineMissing, EveryProgramReadsTheSheetAsIfTheLineWereThere) {
   const size_t firstLine = plat::encodeCp932("<試験情報>\r\n").size();
-  EveryPlainSheet([&](const std::string& whole, const SheetRun& plain, const auto& run) {
+  EveryPlainSheet([&](const ProgramInfo&, const std::string& whole, const SheetRun& plain, const auto& run) {
     const SheetRun damaged = run(whole.substr(firstLine));
     EXPECT_EQ(damaged.damageTold, 1);
     EXPECT_EQ(damaged.closed, plain.closed);
@@ -83,10 +88,58 @@ TEST(FirstLineMissing, EveryProgramReadsTheSheetAsIfTheLineWereThere) {
   });
 }
 
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n";
+const std::string kRoot = plat::encodeCp932("<試験データシート情報>\r\n");
+
+// A stray line of an element the head block does not hold by the program's
+// layout (the sheet's first value line inside a block); empty where the
+// sheet has none.
+std::string StrayOfNoHeadElement(const ProgramInfo& info, const std::string& whole) {
+  const SheetLayout* layout = SheetLayoutOf(info.id);
+  const auto* head = layout ? layout->HoldingsOf(plat::encodeCp932("試験情報")) : nullptr;
+  int depth = 0;
+  for (const std::string& line : testing_support::linesOf(whole)) {
+    const LineTag tag = LineTagOf(line);
+    if (tag.kind == LineTag::Kind::Opening) ++depth;
+    if (tag.kind == LineTag::Kind::Closing) --depth;
+    if (head && depth >= 2 && tag.kind == LineTag::Kind::Value && !head->contains(tag.element))
+      return "<" + std::string(tag.element) + ">" + plat::encodeCp932("迷い9") + "</" + std::string(tag.element) +
+             ">\r\n";
+  }
+  return {};
+}
+
+TEST(FirstLineMissing, StraysInFrontOfACompletedSheetWithoutItAreLeftOut) {
+  const size_t firstLine = plat::encodeCp932("<試験情報>\r\n").size();
+  int tried = 0;
+  EveryPlainSheet([&](const ProgramInfo& info, const std::string& whole, const SheetRun& plain, const auto& run) {
+    const std::string stray = StrayOfNoHeadElement(info, whole);
+    if (stray.empty()) return;
+    ++tried;
+    const SheetRun damaged = run(kDeclaration + kRoot + stray + whole.substr(firstLine));
+    EXPECT_EQ(damaged.damageTold, 1);
+    EXPECT_TRUE(damaged.sheet == plain.sheet)
+        << firstDifference(plain.sheet, damaged.sheet, "whole sheet", "completed, a stray, without its first line");
+  });
+  EXPECT_GT(tried, 100);
+}
+
+// The launcher writes the root's opening tag after the declaration: a sheet
+// with the declaration alone in front lost that line, which is told, and OK
+// writes the fragment.
+TEST(LinesBeforeTheFirstLine, TheDeclarationWithoutTheRootsOpeningTagIsTold) {
+  EveryPlainSheet([&](const ProgramInfo&, const std::string& whole, const SheetRun& plain, const auto& run) {
+    const SheetRun damaged = run(kDeclaration + whole);
+    EXPECT_EQ(damaged.damageTold, 1);
+    EXPECT_TRUE(damaged.sheet == plain.sheet)
+        << firstDifference(plain.sheet, damaged.sheet, "the fragment", "with the declaration alone in front");
+  });
+}
+
 TEST(LinesBeforeTheFirstLine, GiveNothingAndAreNoDamage) {
-  EveryPlainSheet([&](const std::string& whole, const SheetRun& plain, const auto& run) {
-    const std::string declaration = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n";
-    const std::string root = plat::encodeCp932("<試験データシート情報>\r\n");
+  EveryPlainSheet([&](const ProgramInfo&, const std::string& whole, const SheetRun& plain, const auto& run) {
+    const std::string& declaration = kDeclaration;
+    const std::string& root = kRoot;
     const std::string element = FirstValueElement(whole);
     const std::string stray = plat::encodeCp932("<" + element + ">迷い9</" + element + ">\r\n");
     for (const auto& [name, front] : {std::pair{"completed by the launcher", declaration + root},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -118,6 +119,27 @@ std::vector<SheetBlock> blocksOf(const std::vector<std::string>& lines) {
     }
   }
   return blocks;
+}
+
+std::vector<SheetBlock> blocksToWalk(const std::vector<std::string>& lines,
+                                     const std::function<std::set<size_t>(size_t count)>& picks) {
+  std::map<std::pair<std::string, std::string>, std::vector<SheetBlock>> kinds;
+  std::vector<std::pair<std::string, std::string>> order;
+  std::vector<SheetBlock> every;
+  for (const SheetBlock& b : blocksOf(lines)) {
+    if (b.outer.empty() || !b.close) continue;
+    every.push_back(b);
+    auto& of = kinds[{b.outer, b.element}];
+    if (of.empty()) order.emplace_back(b.outer, b.element);
+    of.push_back(b);
+  }
+  if (walkAll()) return every;
+  std::vector<SheetBlock> picked;
+  for (const auto& kind : order) {
+    const std::vector<SheetBlock>& of = kinds[kind];
+    for (const size_t i : picks(of.size())) picked.push_back(of[i]);
+  }
+  return picked;
 }
 
 std::vector<fs::path> fixtureSheetsLargestFirst(const std::string& id, bool atStart) {

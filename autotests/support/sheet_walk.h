@@ -98,6 +98,13 @@ struct SheetBlock {
 // The blocks from "<試験情報>" on, in the order they open.
 std::vector<SheetBlock> blocksOf(const std::vector<std::string>& lines);
 
+// The blocks a walk damages: those inside a block that have their closing
+// line (not the head block, whose loss the sheet's first line tells); of
+// each kind (its element in the block around it) those whose indexes among
+// its `count` blocks `picks` gives, every one where walkAll().
+std::vector<SheetBlock> blocksToWalk(const std::vector<std::string>& lines,
+                                     const std::function<std::set<size_t>(size_t count)>& picks);
+
 // The value lines of a sheet's bytes ("<a>1</a>", its value not empty),
 // decoded, without their line ends.
 std::set<std::string> valueLinesOf(const std::string& bytes);

@@ -74,6 +74,26 @@ std::optional<size_t> SheetLayout::PlaceIn(std::string_view block, std::string_v
   return static_cast<size_t>(place - at->second.begin());
 }
 
+bool SheetLayout::Knows(std::string_view element) const {
+  return std::any_of(holds_.begin(), holds_.end(), [&](const auto& block) { return block.second.contains(element); });
+}
+
+size_t SheetLayout::BareLines(const std::vector<std::string_view>& lines, size_t most) const {
+  std::vector<const std::set<std::string, std::less<>>*> open;  // what each open block holds
+  size_t bare = 0;
+  for (const std::string_view line : lines) {
+    const LineTag tag = LineTagOf(line);
+    if (tag.kind == LineTag::Kind::None) continue;
+    if (tag.kind == LineTag::Kind::Closing) {
+      if (!open.empty()) open.pop_back();
+      continue;
+    }
+    if (!open.empty() && open.back() && !open.back()->contains(tag.element) && ++bare >= most) return bare;
+    if (tag.kind == LineTag::Kind::Opening) open.push_back(HoldingsOf(tag.element));
+  }
+  return bare;
+}
+
 std::string_view SheetLayout::OpeningLineOf(std::string_view element) const {
   const auto at = openings_.find(element);
   return at == openings_.end() ? std::string_view() : std::string_view(at->second);
@@ -114,6 +134,17 @@ std::vector<std::string> Within(std::vector<std::string> outer, std::string_view
     return tag.kind == LineTag::Kind::Opening && tag.element == block;
   });
   if (at != outer.end()) outer.insert(std::next(at), inner.begin(), inner.end());
+  return outer;
+}
+
+std::vector<std::string> InPlaceOf(std::vector<std::string> outer, std::string_view element,
+                                   const std::vector<std::string>& inner) {
+  const auto at = std::find_if(outer.begin(), outer.end(), [&](const std::string& line) {
+    const LineTag tag = LineTagOf(line);
+    return tag.kind == LineTag::Kind::Value && tag.element == element;
+  });
+  if (at == outer.end()) return outer;
+  outer.insert(outer.erase(at), inner.begin(), inner.end());
   return outer;
 }
 

@@ -11,6 +11,7 @@
 // a block's lost opening line back where the block's lines start
 // (sheet_opening_mend.h), and takes a record's lines by the places the
 // layout gives them (record_places.h).
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -39,6 +40,12 @@ public:
   // The same elements in the order the block's lines first give them; the
   // place of `element` among them (none: the block does not hold it).
   std::optional<size_t> PlaceIn(std::string_view block, std::string_view element) const;
+  // Whether a block holds `element` at all (a value line or a block).
+  bool Knows(std::string_view element) const;
+  // How many of a sheet's lines (blocks whole, code page 932) stand in a
+  // block the layout knows and does not show holding them: bare lines; the
+  // count stops at `most`.
+  size_t BareLines(const std::vector<std::string_view>& lines, size_t most = SIZE_MAX) const;
   // The opening line of block `element` as the program writes it, without
   // its line end ("<グラフ DTD_version="04">"; code page 932); empty for a
   // block the layout does not know.
@@ -77,6 +84,10 @@ std::vector<std::string> TemplatesOf(const std::vector<SheetLine>& lines);
 // opening line): a section the program writes inside another's block.
 std::vector<std::string> Within(std::vector<std::string> outer, std::string_view block,
                                 const std::vector<std::string>& inner);
+// `outer` with its value line of `element` replaced by `inner`: blocks the
+// writer writes in that line's place (a stage's readings).
+std::vector<std::string> InPlaceOf(std::vector<std::string> outer, std::string_view element,
+                                   const std::vector<std::string>& inner);
 
 }  // namespace vemtra
 

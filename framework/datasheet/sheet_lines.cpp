@@ -49,10 +49,6 @@ std::string_view AddedLine(SheetStructure& sheet, std::string line) {
   return sheet.added.back();
 }
 
-namespace {
-
-// A line the launcher writes in front of a fragment: the XML declaration,
-// or the root's opening tag ("<...データシート情報>").
 bool LauncherLine(std::string_view text) {
   static const std::string root = plat::encodeCp932("データシート情報>");
   text = Trimmed(text);
@@ -60,8 +56,6 @@ bool LauncherLine(std::string_view text) {
   return text.starts_with('<') && !text.starts_with("</") && text.ends_with(root) &&
          text.find('<', 1) == std::string_view::npos;
 }
-
-}  // namespace
 
 size_t FirstLineIndex(const std::vector<std::string_view>& lines) {
   static const std::string first = plat::encodeCp932("<試験情報>");
@@ -80,7 +74,6 @@ std::vector<std::string_view> SplitSheetLines(SheetStructure& sheet, std::string
     line.remove_suffix(1);
     line = AddedLine(sheet, std::string(line) + std::string(kLineEnd));
   }
-  lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(FirstLineIndex(lines)));
   return lines;
 }
 

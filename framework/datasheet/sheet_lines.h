@@ -70,15 +70,19 @@ bool CarriesAttributes(std::string_view line);
 // A line the mend writes, held beside the sheet's bytes.
 std::string_view AddedLine(SheetStructure& sheet, std::string line);
 
+// Whether a line is one the launcher writes in front of a fragment: the
+// XML declaration, or the root's opening tag ("<...データシート情報>").
+bool LauncherLine(std::string_view text);
+
 // The index of the sheet's first line "<試験情報>"; where it has none, of
 // the first line after the launcher's (the XML declaration and the root's
 // opening tag), and 0 when nothing follows them.
 size_t FirstLineIndex(const std::vector<std::string_view>& lines);
 
-// A sheet's bytes (code page 932, as the file holds them) as lines from its
-// first line on (FirstLineIndex): views of the bytes, which must outlive
-// them; a line with another line end than CR LF is written anew with it,
-// held in `sheet`.
+// A sheet's bytes (code page 932, as the file holds them) as lines, the
+// launcher's in front too: views of the bytes, which must outlive them; a
+// line with another line end than CR LF is written anew with it, held in
+// `sheet`.
 std::vector<std::string_view> SplitSheetLines(SheetStructure& sheet, std::string_view bytes);
 
 // A closing line of a block not open (by its index in the lines), and the

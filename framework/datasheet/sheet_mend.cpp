@@ -7,17 +7,21 @@
 #include "framework/datasheet/sheet_edge_mend.h"
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_line_mend.h"
+#include "framework/datasheet/sheet_lost_block_mend.h"
 #include "framework/datasheet/sheet_opening_mend.h"
 #include "framework/datasheet/sheet_record_mend.h"
+#include "framework/datasheet/sheet_start_mend.h"
 #include "framework/datasheet/sheet_swap_mend.h"
 
 namespace vemtra {
 
 SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<const SheetLayout*()>& layout) {
   SheetStructure sheet;
-  // The lines from "<試験情報>" on, each ending in CR LF.
+  // The lines, each ending in CR LF.
   std::vector<std::string_view> lines = sheet_lines::SplitSheetLines(sheet, bytes);
   const SheetLayout* laid = layout ? layout() : nullptr;
+  // From "<試験情報>" on: the launcher's lines in front, and strays where it was lost, passed over.
+  sheet_lines::StartAtFirstLine(sheet, lines, laid);
   // A line cut, glued to the next one, or text of no element is mended.
   sheet_lines::MendCutLines(sheet, lines);
   // The first look at the blocks: whether they nest, and whether the sheet is whole.
@@ -33,11 +37,13 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
     CloseBlocks(sheet, lines, laid);
   }
   sheet.lines = std::move(lines);
-  // A whole sheet is done: no pass below would mend it. (A pass added
-  // below has the check tell what it mends: sheet_whole_check.h.)
-  if (!laid || nesting.whole) return sheet;
-  // With the blocks whole, a value line swapped over a block's edge goes back;
-  MendLinesAtBlockEdges(sheet, *laid);
+  // A whole sheet, where no earlier pass found damage, is done: no pass
+  // below would mend it. (A pass added below has the check tell what it
+  // mends: sheet_whole_check.h.)
+  if (!laid || (nesting.whole && !sheet.damage)) return sheet;
+  // With the blocks whole, a block that lost both its block lines gets them back;
+  // where a line stood bare, a value line swapped over a block's edge goes back;
+  if (MendLostBlockLines(sheet, *laid)) MendLinesAtBlockEdges(sheet, *laid);
   // a record's line doubled is left out, its lines swapped go back;
   MendRecordLines(sheet, laid->Places());
   // an item of a run written twice is left out.

@@ -19,6 +19,8 @@
 // takes the mended lines (sheet_file_lines.h), so that what a form or a
 // dialog shows is what OK writes back, whole. The passes, in the order
 // ReadSheetStructure runs them, each saying in its header what it mends:
+// - the start of the sheet: the lines in front of its first line, strays
+//   where that line was lost, a root's opening tag lost (sheet_start_mend.h);
 // - the lines that are not whole lines of the sheet (sheet_line_mend.h);
 // - the first look at the blocks (sheet_closing_mend.h), which also tells
 //   a whole sheet, every line where the layout has it, which the passes
@@ -30,9 +32,12 @@
 //   - a block that lost its closing line, a closing line of no open block,
 //     an opening line twice in a row (sheet_closing_mend.h);
 // - then, with the blocks whole, where the program declares its layout
-//   (sheet_layout.h) and the sheet is not whole: a value line swapped over
-//   a block's edge (sheet_edge_mend.h), a record's lines doubled or
-//   swapped (sheet_record_mend.h), an item of a run written twice
+//   (sheet_layout.h) and the sheet is damaged or not whole: a block that
+//   lost both its opening and its closing line, two records run together
+//   (sheet_lost_block_mend.h), and where a line stood bare in a block that
+//   does not hold it, a value line swapped over a block's edge
+//   (sheet_edge_mend.h); a record's lines doubled or swapped
+//   (sheet_record_mend.h), an item of a run written twice
 //   (sheet_block_mend.h). A pass added there has the check tell what it
 //   mends, so that a sheet it would mend is never taken as whole.
 #include <functional>

@@ -27,12 +27,18 @@ std::optional<size_t> OpeningOf(const std::vector<std::string_view>& lines, std:
   return std::nullopt;
 }
 
+// Opening lines to put back: before which line, of which element.
+using Openings = std::vector<std::pair<size_t, std::string_view>>;
+
 // The index of the first line of block `element`, whose closing line is at
 // `closing` and which block `outer` (its opening line at `outerAt`) holds:
-// `closing` where no line above it is the block's.
+// `closing` where no line above it is the block's. Where a stray closing
+// line above it closes a block that the block holds, that block lost its
+// opening line too: its lines are the block's, and its opening line goes
+// into `inner` (where given), its closing line into `taken`.
 size_t FirstLineOfBlock(const std::vector<std::string_view>& lines, const SheetLayout& layout,
                         const std::set<size_t>& strays, std::string_view element, std::string_view outer,
-                        size_t outerAt, size_t closing) {
+                        size_t outerAt, size_t closing, Openings* inner = nullptr, std::set<size_t>* taken = nullptr) {
   size_t first = closing;
   std::optional<size_t> nextPlace;  // the place of the line after it in the block's layout
   bool nextIsValue = false;
@@ -41,10 +47,20 @@ size_t FirstLineOfBlock(const std::vector<std::string_view>& lines, const SheetL
     const LineTag tag = LineTagOf(lines[above]);
     size_t start = above;
     if (tag.kind == LineTag::Kind::Closing) {
-      if (strays.contains(above)) break;  // another block's, whose opening line was lost
-      const std::optional<size_t> opening = OpeningOf(lines, tag.element, outerAt + 1, above);
-      if (!opening) break;  // a closing line of no block of this level
-      start = *opening;
+      if (strays.contains(above)) {
+        // Another block's, whose opening line was lost: not the block's
+        // where it does not hold it.
+        if (!inner || !layout.PlaceIn(element, tag.element) || layout.OpeningLineOf(tag.element).empty()) break;
+        Openings deeper;
+        start = FirstLineOfBlock(lines, layout, strays, tag.element, element, outerAt, above, &deeper, taken);
+        inner->emplace_back(start, tag.element);
+        inner->insert(inner->end(), deeper.begin(), deeper.end());
+        taken->insert(above);
+      } else {
+        const std::optional<size_t> opening = OpeningOf(lines, tag.element, outerAt + 1, above);
+        if (!opening) break;  // a closing line of no block of this level
+        start = *opening;
+      }
     } else if (tag.kind != LineTag::Kind::Value && tag.kind != LineTag::Kind::Empty) {
       break;  // the opening line of a block not closed, or text of no element
     }
@@ -64,22 +80,65 @@ size_t FirstLineOfBlock(const std::vector<std::string_view>& lines, const SheetL
   return first;
 }
 
+// The opening lines of the blocks open before line `at`, outermost first,
+// as the lines above it open and close them.
+std::vector<size_t> OpenBefore(const std::vector<std::string_view>& lines, size_t at) {
+  std::vector<size_t> open;
+  for (size_t i = 0; i < at; ++i) {
+    const LineTag tag = LineTagOf(lines[i]);
+    if (tag.kind == LineTag::Kind::Opening) open.push_back(i);
+    if (tag.kind != LineTag::Kind::Closing) continue;
+    for (size_t depth = open.size(); depth-- > 0;)
+      if (LineTagOf(lines[open[depth]]).element == tag.element) {
+        open.resize(depth);
+        break;
+      }
+  }
+  return open;
+}
+
+// The opening line of the block around the stray closing line that the
+// layout shows holding its block: the innermost open, or one further out,
+// where the blocks inside it lost their closing lines too (the line right
+// above the stray is none of the innermost block's); none where no open
+// block holds it, or where the stray stands for the innermost block's own
+// closing line, misnamed.
+std::optional<size_t> HolderOf(const std::vector<std::string_view>& lines, const SheetLayout& layout,
+                               std::string_view element, const StrayClosing& stray) {
+  const auto holds = [&](size_t at, std::string_view held) {
+    const auto* holdings = layout.HoldingsOf(LineTagOf(lines[at]).element);
+    return holdings && holdings->contains(held);
+  };
+  if (holds(stray.outerAt, element)) return stray.outerAt;
+  if (stray.at == 0 || holds(stray.outerAt, LineTagOf(lines[stray.at - 1]).element)) return std::nullopt;
+  const std::vector<size_t> open = OpenBefore(lines, stray.at);
+  for (size_t depth = open.size(); depth-- > 0;)
+    if (holds(open[depth], element)) return open[depth];
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool MendLostOpenings(SheetStructure& sheet, std::vector<std::string_view>& lines, const SheetLayout& layout,
                       const std::vector<StrayClosing>& strays) {
-  std::set<size_t> at;
+  std::set<size_t> at, taken;
   for (const StrayClosing& stray : strays) at.insert(stray.at);
-  std::vector<std::pair<size_t, std::string_view>> openings;  // where, the element
-  for (const StrayClosing& stray : strays) {
-    if (stray.outerAt >= stray.at) continue;
+  Openings openings;
+  // (The outer blocks first, whose lines hold those of a block inside that
+  // lost its opening line too.)
+  for (auto s = strays.rbegin(); s != strays.rend(); ++s) {
+    const StrayClosing& stray = *s;
+    if (stray.outerAt >= stray.at || taken.contains(stray.at)) continue;
     const std::string_view element = LineTagOf(lines[stray.at]).element;
-    const std::string_view outer = LineTagOf(lines[stray.outerAt]).element;
-    const auto* holds = layout.HoldingsOf(outer);
-    if (!holds || !holds->contains(element) || layout.OpeningLineOf(element).empty()) continue;
+    const std::optional<size_t> outerAt = HolderOf(lines, layout, element, stray);
+    if (!outerAt || layout.OpeningLineOf(element).empty()) continue;
+    const std::string_view outer = LineTagOf(lines[*outerAt]).element;
     // (A block with no line above its closing line held none: it comes
     // back empty.)
-    openings.emplace_back(FirstLineOfBlock(lines, layout, at, element, outer, stray.outerAt, stray.at), element);
+    Openings inner;
+    openings.emplace_back(FirstLineOfBlock(lines, layout, at, element, outer, *outerAt, stray.at, &inner, &taken),
+                          element);
+    openings.insert(openings.end(), inner.begin(), inner.end());
   }
   if (openings.empty()) return false;
   std::stable_sort(openings.begin(), openings.end(),

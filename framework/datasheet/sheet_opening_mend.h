@@ -11,7 +11,13 @@
 // that a value of the block around is not taken in. A closing line with no
 // line of its block above it closed a block that held nothing: its opening
 // line goes right before it, and the block comes back empty, as the writer
-// wrote it.
+// wrote it. Lost with the closing lines of the blocks before it (block
+// lines garbled in a row), its closing line stands in a block that does not
+// hold it: the block further out that holds it by the layout is its block
+// around, and the blocks inside that one are closed before it (where the
+// lines right above the closing line are the innermost block's own, the
+// closing line stands for that block's, misnamed, and is no lost opening).
+// A block inside it that lost its opening line too comes back with it.
 #include <string_view>
 #include <vector>
 

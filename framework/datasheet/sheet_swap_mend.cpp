@@ -63,27 +63,6 @@ std::optional<size_t> FirstBreak(const Lines& lines) {
   return std::nullopt;
 }
 
-// How many lines stand in a block the layout knows and does not show
-// holding them.
-size_t Misplaced(const Lines& lines, const SheetLayout& layout) {
-  std::vector<std::string_view> open;
-  size_t misplaced = 0;
-  for (const std::string_view line : lines) {
-    const LineTag tag = LineTagOf(line);
-    if (tag.kind == LineTag::Kind::None) continue;
-    if (tag.kind == LineTag::Kind::Closing) {
-      if (!open.empty()) open.pop_back();
-      continue;
-    }
-    if (!open.empty()) {
-      const auto* holds = layout.HoldingsOf(open.back());
-      if (holds && !holds->contains(tag.element)) ++misplaced;
-    }
-    if (tag.kind == LineTag::Kind::Opening) open.push_back(tag.element);
-  }
-  return misplaced;
-}
-
 }  // namespace
 
 bool SwapBackBlockLines(Lines& lines, const SheetLayout& layout) {
@@ -107,7 +86,7 @@ bool SwapBackBlockLines(Lines& lines, const SheetLayout& layout) {
       std::swap(mended[k], mended[k + 1]);
       const size_t reach = FirstBreak(mended).value_or(mended.size() + 1);
       if (reach > *broken && (!best || reach >= best->reach)) {
-        const size_t misplaced = reach > mended.size() ? Misplaced(mended, layout) : 0;
+        const size_t misplaced = reach > mended.size() ? layout.BareLines(mended) : 0;
         if (!best || reach > best->reach || misplaced < best->misplaced) best = Pair{k, reach, misplaced};
       }
       std::swap(mended[k], mended[k + 1]);

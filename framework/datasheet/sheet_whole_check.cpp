@@ -45,9 +45,11 @@ bool WholeSheetCheck::Opening(std::string_view element, std::string_view line) {
   // A block whose opening line carries attributes (a graph entry) stands
   // as it is: no run counts it, nor its items.
   const bool asItStands = runs_ && sheet_lines::CarriesAttributes(line);
-  if (!open_.empty() && open_.back().runs && !asItStands) {
+  if (!open_.empty() && open_.back().places) {
     const LinePlace* place = open_.back().places->Of(element);
-    if (place && place->blocks > 1 && Add(place, true) > place->blocks) return false;  // beyond its run
+    if (!place) return false;  // a block its block does not hold (the block between lost its lines)
+    if (open_.back().runs && !asItStands && place->blocks > 1 && Add(place, true) > place->blocks)
+      return false;  // beyond its run
   }
   size_t seen = 0;
   while (seen < seen_.size() && seen_[seen].element != element) ++seen;

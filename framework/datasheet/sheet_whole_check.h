@@ -5,7 +5,9 @@
 // not run. A sheet is not whole where, in a block the layout knows (and
 // outside every block, where the layout places lines there):
 // - a value line stands whose element the block does not hold (swapped
-//   over a block's edge, sheet_edge_mend.h, or of no block at all);
+//   over a block's edge, sheet_edge_mend.h, or of no block at all), or a
+//   block it does not hold opens (the block between them lost its opening
+//   and closing lines, sheet_lost_block_mend.h);
 // - a value line repeats an element the block holds once, or comes before
 //   one whose place it follows (sheet_record_mend.h);
 // - a run holds more items (value lines, or blocks but those whose opening

@@ -131,9 +131,11 @@ drive fixtures/vmhm/d
   header 12
   echo "<測定>"
   echo "<メーター指示圧力>100</メーター指示圧力>"
+  echo "<変位>"
   for s in 15 30 60 120 180; do
     printf '<スタンドパイプ読み>\n <秒>%s</秒>\n <Vm>V%s</Vm>\n <Hm>H%s</Hm>\n</スタンドパイプ読み>\n' $s $s $s
   done
+  echo "</変位>"
   echo "</測定>"
   trailer "" ""
 } | put fixtures/vmhm/d/$W/Prsmt.tmp

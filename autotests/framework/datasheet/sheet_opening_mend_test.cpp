@@ -5,9 +5,12 @@
 // the record both hold, and a record cut short with the sheet. A closing
 // line with no line of its block above it closed a block that held
 // nothing, which comes back empty where the block around holds one, and is
-// left out elsewhere.
+// left out elsewhere. Lost with the block lines before it (blocks left
+// unclosed, the opening line of the first record inside it), it goes back
+// all the same.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,36 @@ TEST(SheetOpeningMend, ARecordCutShortGetsItsOpeningLineBack) {
   mended.insert(mended.end(), {"</t>", "</r>", "</試験情報>"});
   EXPECT_EQ(testing_support::SheetLinesOf(sheet), mended);
   EXPECT_EQ(sheet.damage, SheetDamage::CutShort);
+}
+
+// Block lines lost in a row (garbled, or deleted): the closing lines of the
+// blocks before a block and its opening line, which goes back where the
+// layout shows the block's lines start, in the block around that holds it;
+// and the opening lines of a block and of the first record inside it.
+TEST(SheetOpeningMend, AnOpeningLineLostWithTheBlockLinesBeforeItIsPutBack) {
+  static const SheetLayout layout(LayoutLines({{"<試験情報>", "<a>", "<b>", "<y>%s</y>", "</b>", "</a>", "<p>", "<x>",
+                                                "<k>%s</k>", "</x>", "<z>%s</z>", "</p>", "</試験情報>",
+                                                "<コメント>%s</コメント>", "</試験データシート情報>"}}));
+  const Lines whole = {"<試験情報>", "<a>",      "<b>",  "<y>1</y>",    "</b>",  "</a>",
+                       "<p>",        "<x>",      "<k>1</k>", "</x>",    "<x>",   "<k>2</k>",
+                       "</x>",       "<z>Z</z>", "</p>", "</試験情報>", "<コメント>c</コメント>", "</試験データシート情報>"};
+  const struct {
+    const char* name;
+    std::set<size_t> lost;
+  } cases[] = {
+      {"two closing lines and the block's opening line", {4, 5, 6}},
+      {"a closing line, the block's opening line and its first record's", {5, 6, 7}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines lines;
+    for (size_t i = 0; i < whole.size(); ++i)
+      if (!c.lost.contains(i)) lines.push_back(whole[i]);
+    const std::string bytes = testing_support::SheetBytes(lines);
+    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &layout; });
+    EXPECT_EQ(testing_support::SheetLinesOf(sheet), whole);
+    EXPECT_TRUE(sheet.damage);
+  }
 }
 
 }  // namespace

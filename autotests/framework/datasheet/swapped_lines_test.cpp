@@ -3,7 +3,7 @@
 // layout places it in: out of the block it was pushed into, at its start
 // or its end, or into the block beside it, also between two records of
 // one name (into the one that lacks it); a line of an element no block
-// there holds stays. Two block lines that no longer nest go back in place,
+// there holds stays, told where the layout holds it elsewhere. Two block lines that no longer nest go back in place,
 // with no record added. Told once.
 #include <gtest/gtest.h>
 
@@ -61,14 +61,20 @@ TEST(SheetEdgeMend, AValueLineSwappedWithABlocksEdgeGoesBack) {
   }
 }
 
-TEST(SheetEdgeMend, ALineNoBlockBesideItHoldsStaysQuiet) {
+TEST(SheetEdgeMend, ALineNoBlockBesideItHoldsStays) {
   Lines lines = kTwo;
   lines.insert(lines.begin() + 5, "<z>1</z>");  // an element the layout does not know
-  lines.insert(lines.begin() + 2, "<u>e</u>");  // held only by a block inside the record
+  const std::string unknown = testing_support::SheetBytes(lines);
+  const SheetStructure quiet = ReadSheetStructure(unknown, [] { return &Layout(); });
+  EXPECT_EQ(testing_support::SheetLinesOf(quiet), lines);
+  EXPECT_FALSE(quiet.damage);
+  // Held only by a block inside the record: its reader passes it over, and
+  // it is told.
+  lines.insert(lines.begin() + 2, "<u>e</u>");
   const std::string bytes = testing_support::SheetBytes(lines);
   const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
   EXPECT_EQ(testing_support::SheetLinesOf(sheet), lines);
-  EXPECT_FALSE(sheet.damage);
+  EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
 }
 
 TEST(SheetSwapMend, TwoBlockLinesSwappedGoBackInPlace) {

@@ -16,9 +16,11 @@ static const vemtra::ProgramInfo kProgramFacts = {
 VEMTRA_REGISTER_PROGRAM(Cnsil, kProgramFacts, vemtra::cnsil::Strings(),
                         [] { return std::make_unique<vemtra::CCnsilView>(); });
 
-// The sheet the program writes, one record of each group.
+// The sheet the program writes, one record of each group: a stage's
+// readings in the place of its reading line.
 VEMTRA_REGISTER_SHEET_LAYOUT(Cnsil, [] {
   using namespace vemtra::cnsil;
-  return vemtra::LayoutLines({vemtra::LayoutLines({&HeaderTable(), &StageTable(), &ReadingTable()}),
+  return vemtra::LayoutLines({HeaderTable().templates(),
+                              vemtra::InPlaceOf(StageTable().templates(), "圧密量測定", ReadingTable().templates()),
                               vemtra::TemplatesOf(vemtra::GraphEntryLines()), TrailerTable().templates()});
 });

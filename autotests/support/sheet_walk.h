@@ -77,6 +77,12 @@ struct WholeFixture {
 };
 // The runs' drive maps below `parent`, as startOnSheetAndOk takes it.
 std::vector<WholeFixture> largestWholeFixtures(const std::string& parent = {});
+// The same, of the fixture sheets that hold a value in the most places
+// (elements in the blocks around them), the larger first where they tie:
+// the sheet with the most of the program's fields filled.
+std::vector<WholeFixture> fullestWholeFixtures(const std::string& parent = {});
+// Both, a program's fullest after its largest where they differ.
+std::vector<WholeFixture> largestAndFullestWholeFixtures(const std::string& parent = {});
 
 // The program started on `sheet` as startOnSheetAndOk starts it, then the
 // form's Cancel (a question it asks answered by the backend); whether
@@ -101,5 +107,11 @@ std::vector<SheetBlock> blocksOf(const std::vector<std::string>& lines);
 // The value lines of a sheet's bytes ("<a>1</a>", its value not empty),
 // decoded, without their line ends.
 std::set<std::string> valueLinesOf(const std::string& bytes);
+
+// What each block of a sheet (code page 932 lines, from "<試験情報>" on)
+// holds: the elements of the blocks around it and its own, then the value
+// lines of its own level that hold a value, in their order (code page 932,
+// without line ends): one entry a block, whatever the order of the blocks.
+std::multiset<std::string> recordContentsOf(const std::vector<std::string>& lines);
 
 }  // namespace testing_support

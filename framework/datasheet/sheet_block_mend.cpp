@@ -6,13 +6,63 @@
 #include <vector>
 
 #include "framework/datasheet/record_places.h"
-#include "framework/text/text_helpers.h"
+#include "framework/datasheet/sheet_line_mend.h"
 
 namespace vemtra {
 
 namespace {
 
 using Lines = std::vector<std::string_view>;
+using sheet_lines::Trimmed;
+using sheet_lines::WithoutLineEnd;
+
+// Whether a value line holds a value ("<a>1</a>"; not "<a></a>").
+bool LineHoldsValue(std::string_view line) {
+  const std::string_view text = WithoutLineEnd(line);
+  const size_t open = text.find('>');
+  return open != std::string_view::npos && open + 1 < text.size() && text[open + 1] != '<' &&
+         text.find("</", open) != std::string_view::npos;
+}
+
+bool RangeHoldsValue(const Lines& lines, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i)
+    if (LineHoldsValue(lines[i])) return true;
+  return false;
+}
+
+// Whether `line` opens the block that `closing` ("</a>") closes: "<a>"
+// alone, or with attributes ("<a v="1">").
+bool OpensWhatCloses(std::string_view line, std::string_view closing) {
+  const std::string_view open = Trimmed(WithoutLineEnd(line));
+  const std::string_view name = Trimmed(WithoutLineEnd(closing)).substr(2);  // "a>"
+  if (!open.starts_with('<') || !open.ends_with('>') || !open.substr(1).starts_with(name.substr(0, name.size() - 1)))
+    return false;
+  const char after = open[name.size()];
+  return after == '>' || after == ' ';
+}
+
+// The cheap look that passes over a sheet without twins: two value lines
+// alike in a row holding a value, or a block ("<a>" ... "</a>") followed
+// right after its closing line by the same lines, holding a value.
+bool HoldsTwins(const Lines& lines) {
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (line == lines[i - 1] && LineHoldsValue(line)) return true;
+    // A block's closing line with the same block's opening line after it:
+    // the block before is as long as the one after, up to its closing line.
+    if (i + 1 >= lines.size() || !Trimmed(line).starts_with("</") || !OpensWhatCloses(lines[i + 1], line)) continue;
+    size_t end = i + 2;
+    while (end < lines.size() && lines[end] != line) ++end;
+    const size_t length = end - i;  // the block after: lines (i, end]
+    if (end == lines.size() || length > i + 1) continue;
+    if (std::equal(lines.begin() + static_cast<std::ptrdiff_t>(i + 1 - length),
+                   lines.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                   lines.begin() + static_cast<std::ptrdiff_t>(i + 1)) &&
+        RangeHoldsValue(lines, i + 1, end))
+      return true;
+  }
+  return false;
+}
 
 // An item of a block's own level: a value line, or a block from its opening
 // line to its closing line.
@@ -45,7 +95,6 @@ private:
   // The items of block `element` (none: the sheet) from `at` on, with the
   // places the layout gives them; gives the index of its closing line.
   size_t Block(std::string_view element, const BlockPlaces* places, size_t at) {
-    if (places && !HasRun(*places)) places = nullptr;  // nothing to match
     std::vector<Item> items;
     size_t i = at;
     while (i < lines_.size()) {
@@ -53,10 +102,8 @@ private:
       if (tag.kind == LineTag::Kind::Closing && !element.empty() && tag.element == element) break;
       Item item{tag.element, tag.kind == LineTag::Kind::Opening, i};
       if (item.block) {
-        const bool asItStands = TextBetween(lines_[i], "<", ">").find(' ') != std::string_view::npos;
-        i = Block(tag.element, asItStands ? nullptr : places_.Of(tag.element), i + 1);
+        i = Block(tag.element, places_.Of(tag.element), i + 1);
         if (i < lines_.size()) ++i;
-        if (asItStands) continue;
       } else {
         ++i;
         if (tag.kind != LineTag::Kind::Value && tag.kind != LineTag::Kind::Empty) continue;
@@ -68,30 +115,29 @@ private:
     return i;
   }
 
-  // Of each run the block holds more items of than the run has places, the
-  // items that repeat the one right before them, while too many are left.
+  // Each item that repeats the one right before it, holding a value: of a
+  // block held once, always; of a run, while the block holds more items of
+  // it than the run has places.
   void LeaveOutTwins(const BlockPlaces& places, const std::vector<Item>& items) {
     std::map<std::pair<std::string_view, bool>, int> beyond;  // items more than the places, by run
     for (const Item& item : items)
       if (const int room = RoomOf(places, item); room > 1) ++beyond[{item.element, item.block}];
-    for (auto& [run, count] : beyond) count -= RoomOf(places, Item{run.first, run.second});
+    for (auto& [run, count] : beyond) count -= std::min(count, RoomOf(places, Item{run.first, run.second}));
     for (size_t k = 1; k < items.size(); ++k) {
       const Item& item = items[k];
       const Item& before = items[k - 1];
+      const int room = RoomOf(places, item);
+      // A value line held once is the record mend's.
+      if (room == 0 || (room == 1 && !item.block)) continue;
       const auto over = beyond.find({item.element, item.block});
-      if (over == beyond.end() || over->second <= 0) continue;
+      if (room > 1 && over->second <= 0) continue;
       if (before.element != item.element || before.block != item.block || before.to != item.from) continue;
-      if (!SameLines(before, item) || !HoldsValue(item)) continue;
+      if (!SameLines(before, item) || !RangeHoldsValue(lines_, item.from, item.to)) continue;
       std::fill(kept_.begin() + static_cast<std::ptrdiff_t>(item.from),
                 kept_.begin() + static_cast<std::ptrdiff_t>(item.to), false);
-      --over->second;
+      if (room > 1) --over->second;
       found_ = true;
     }
-  }
-
-  static bool HasRun(const BlockPlaces& places) {
-    return std::any_of(places.lines.begin(), places.lines.end(),
-                       [](const auto& line) { return line.second.values > 1 || line.second.blocks > 1; });
   }
 
   static int RoomOf(const BlockPlaces& places, const Item& item) {
@@ -105,12 +151,6 @@ private:
                                                         lines_.begin() + static_cast<std::ptrdiff_t>(b.from));
   }
 
-  bool HoldsValue(const Item& item) const {
-    for (size_t i = item.from; i < item.to; ++i)
-      if (LineTagOf(lines_[i]).kind == LineTag::Kind::Value && !TextBetween(lines_[i], ">", "<").empty()) return true;
-    return false;
-  }
-
   const Lines& lines_;
   const RecordPlaces& places_;
   std::vector<bool> kept_;
@@ -119,8 +159,8 @@ private:
 
 }  // namespace
 
-void MendDoubledRunItems(SheetStructure& sheet, const RecordPlaces& places) {
-  if (!places.HasRuns()) return;
+void MendItemsWrittenTwice(SheetStructure& sheet, const RecordPlaces& places) {
+  if (!HoldsTwins(sheet.lines)) return;
   TwinFinder finder(sheet.lines, places);
   if (!finder.Finds()) return;
   if (!sheet.damage) sheet.damage = SheetDamage::LineOutOfPlace;

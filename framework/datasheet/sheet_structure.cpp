@@ -270,7 +270,7 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
   if (const SheetLayout* laid = layout ? layout() : nullptr) {
     MendLinesAtBlockEdges(sheet, *laid);
     MendRecordLines(sheet, laid->Places());
-    MendDoubledRunItems(sheet, laid->Places());
+    MendItemsWrittenTwice(sheet, laid->Places());
   }
   return sheet;
 }

@@ -60,9 +60,9 @@
 // - a record's lines are matched within the record by the layout
 //   (sheet_record_mend.h): a line doubled is left out, the first standing,
 //   and lines swapped are put back in place;
-// - and an item of a run (a stage's block, a measured diameter) beyond the
-//   run's places that repeats the one before it is left out
-//   (sheet_block_mend.h).
+// - and a record, or an item of a run (a stage's block, a measured
+//   diameter) beyond the run's places, that repeats the one before it is
+//   left out (sheet_block_mend.h).
 // A line too long stays whole: the writer refuses it at OK.
 #include <deque>
 #include <functional>

@@ -19,6 +19,8 @@ VEMTRA_REGISTER_PROGRAM(Cnsil, kProgramFacts, vemtra::cnsil::Strings(),
 // The sheet the program writes, one record of each group.
 VEMTRA_REGISTER_SHEET_LAYOUT(Cnsil, [] {
   using namespace vemtra::cnsil;
-  return vemtra::LayoutLines({vemtra::LayoutLines({&HeaderTable(), &StageTable(), &ReadingTable()}),
+  // A stage's readings stand in the place of its readings field.
+  return vemtra::LayoutLines({HeaderTable().templates(),
+                              vemtra::InPlaceOf(StageTable().templates(), "圧密量測定", ReadingTable().templates()),
                               vemtra::TemplatesOf(vemtra::GraphEntryLines()), TrailerTable().templates()});
 });

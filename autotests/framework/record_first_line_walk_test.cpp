@@ -19,8 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/datasheet/sheet_line_mend.h"
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 #include "framework/text/text_helpers.h"
 #include "platform/text/cp932.h"
 #include "support/sheet_walk.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/datasheet/record_places.h"
-#include "framework/datasheet/sheet_line_mend.h"
+#include "framework/datasheet/sheet_lines.h"
 
 namespace vemtra {
 

@@ -20,7 +20,7 @@
 // beyond its table's room. Empty items in a row (a record's unused stages)
 // are no damage. A sheet without two alike items in a row holding a value
 // is passed over at the cost of one look at each line.
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 
 namespace vemtra {
 

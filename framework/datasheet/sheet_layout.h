@@ -10,7 +10,7 @@
 // before it are declared beside it, with the room it has for them
 // (RepeatedRecord, record_places.h; the elements in UTF-8 here):
 //   VEMTRA_REGISTER_REPEATED_RECORDS(Extns, {{"測定", 0}});
-// The mend of a damaged sheet (sheet_structure.h) ends a block whose closing
+// The mend of a damaged sheet (sheet_mend.h) ends a block whose closing
 // line is missing before the first line its layout does not hold, puts
 // a block's lost opening line back where the block's lines start
 // (sheet_opening_mend.h), takes a record's lines by the places the layout

@@ -13,7 +13,6 @@ namespace vemtra {
 namespace {
 
 using Lines = std::vector<std::string_view>;
-using sheet_lines::Trimmed;
 using sheet_lines::WithoutLineEnd;
 
 // Whether a value line holds a value ("<a>1</a>"; not "<a></a>").
@@ -30,35 +29,53 @@ bool RangeHoldsValue(const Lines& lines, size_t from, size_t to) {
   return false;
 }
 
-// Whether `line` opens the block that `closing` ("</a>") closes: "<a>"
-// alone, or with attributes ("<a v="1">").
+// The text of a line after its leading blanks and tabs.
+std::string_view Indented(std::string_view line) {
+  size_t k = 0;
+  while (k < line.size() && (line[k] == ' ' || line[k] == '\t')) ++k;
+  return line.substr(k);
+}
+
+// Whether `line` opens the block that `closing` ("</a>", without its
+// indentation) closes: "<a>" alone, or with attributes ("<a v="1">").
 bool OpensWhatCloses(std::string_view line, std::string_view closing) {
-  const std::string_view open = Trimmed(WithoutLineEnd(line));
-  const std::string_view name = Trimmed(WithoutLineEnd(closing)).substr(2);  // "a>"
-  if (!open.starts_with('<') || !open.ends_with('>') || !open.substr(1).starts_with(name.substr(0, name.size() - 1)))
-    return false;
-  const char after = open[name.size()];
-  return after == '>' || after == ' ';
+  const std::string_view open = Indented(line);
+  const std::string_view name = closing.substr(2, closing.find('>') - 2);  // "a"
+  return open.size() > name.size() + 1 && open[0] == '<' && open.substr(1, name.size()) == name &&
+         (open[name.size() + 1] == '>' || open[name.size() + 1] == ' ');
 }
 
 // The cheap look that passes over a sheet without twins: two value lines
 // alike in a row holding a value, or a block ("<a>" ... "</a>") followed
-// right after its closing line by the same lines, holding a value.
+// right after its closing line by the same lines, holding a value. It looks
+// at the first characters of each line; where a block's closing line is
+// followed by the same block's opening line, at the lines of the block
+// before (found as far back as the last such opening line, else looked
+// for), as far as they match those after.
 bool HoldsTwins(const Lines& lines) {
+  size_t lastOpening = 0;  // the last opening line that followed a block of its name; 0: none
   for (size_t i = 1; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
-    if (line == lines[i - 1] && LineHoldsValue(line)) return true;
-    // A block's closing line with the same block's opening line after it:
-    // the block before is as long as the one after, up to its closing line.
-    if (i + 1 >= lines.size() || !Trimmed(line).starts_with("</") || !OpensWhatCloses(lines[i + 1], line)) continue;
-    size_t end = i + 2;
-    while (end < lines.size() && lines[end] != line) ++end;
-    const size_t length = end - i;  // the block after: lines (i, end]
-    if (end == lines.size() || length > i + 1) continue;
-    if (std::equal(lines.begin() + static_cast<std::ptrdiff_t>(i + 1 - length),
+    if (line.size() == lines[i - 1].size() && line == lines[i - 1] && LineHoldsValue(line)) return true;
+    const std::string_view closing = Indented(line);
+    if (closing.size() < 4 || closing[0] != '<' || closing[1] != '/' || i + 1 >= lines.size() ||
+        !OpensWhatCloses(lines[i + 1], closing))
+      continue;
+    // The block before: from the last opening line of its name, or from the
+    // one a look back finds.
+    size_t from = lastOpening;
+    if (!from || lines[from] != lines[i + 1] || from > i) {
+      from = i;
+      while (from > 0 && lines[from] != lines[i + 1]) --from;
+    }
+    lastOpening = i + 1;
+    if (lines[from] != lines[i + 1]) continue;
+    const size_t length = i + 1 - from;  // lines [from, i] and [i + 1, i + 1 + length)
+    if (i + 1 + length > lines.size()) continue;
+    if (std::equal(lines.begin() + static_cast<std::ptrdiff_t>(from),
                    lines.begin() + static_cast<std::ptrdiff_t>(i + 1),
                    lines.begin() + static_cast<std::ptrdiff_t>(i + 1)) &&
-        RangeHoldsValue(lines, i + 1, end))
+        RangeHoldsValue(lines, i + 1, i + 1 + length))
       return true;
   }
   return false;

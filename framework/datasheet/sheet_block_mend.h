@@ -6,8 +6,9 @@
 // not write two alike in a row:
 // - a block the layout holds once in the block around it: a block the
 //   writer writes once, or a record of a group whose program objects to a
-//   record like the one before it (asks about its key, or refuses it), so
-//   that a person never keeps two alike;
+//   record like the one before it (refuses its repeated key, or asks about
+//   it, a record forced in all the same being one the person is asked to
+//   delete later): two alike in a row are none the program keeps;
 // - of a run of places the layout gives an element (a stage's five flow
 //   blocks, a specimen's three measured diameters, a form's three sample
 //   columns, the room of records a program adds without such an

@@ -33,24 +33,11 @@ using testing_support::SheetRun;
 // a middle and the last (every one where the walk takes all); not the head
 // block, whose loss the sheet's first line tells.
 std::vector<SheetBlock> BlocksToDamage(const std::vector<std::string>& lines) {
-  std::map<std::pair<std::string, std::string>, std::vector<SheetBlock>> kinds;
-  std::vector<std::pair<std::string, std::string>> order;
   std::vector<SheetBlock> every;
-  for (const SheetBlock& b : testing_support::blocksOf(lines)) {
-    if (b.outer.empty() || !b.close) continue;
-    every.push_back(b);
-    auto& of = kinds[{b.outer, b.element}];
-    if (of.empty()) order.emplace_back(b.outer, b.element);
-    of.push_back(b);
-  }
-  if (testing_support::walkAll()) return every;
-  std::vector<SheetBlock> picked;
-  for (const auto& kind : order) {
-    const std::vector<SheetBlock>& of = kinds[kind];
-    std::set<size_t> at{0, of.size() / 2, of.size() - 1};
-    for (size_t i : at) picked.push_back(of[i]);
-  }
-  return picked;
+  for (const SheetBlock& b : testing_support::blocksOf(lines))
+    if (!b.outer.empty() && b.close) every.push_back(b);
+  return testing_support::firstMiddleAndLastOfEachKind(every,
+                                                       [](const SheetBlock& b) { return b.outer + "/" + b.element; });
 }
 
 TEST(LostOpeningLine, OkWritesTheBlockBackAndCancelKeepsTheFile) {

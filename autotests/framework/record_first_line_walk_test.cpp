@@ -40,25 +40,14 @@ using Contents = std::multiset<std::string>;
 // block around it), the first, a middle and the last; every one where the
 // walk takes all.
 std::vector<SheetBlock> RecordsToDamage(const std::vector<std::string>& lines) {
-  std::map<std::pair<std::string, std::string>, std::vector<SheetBlock>> kinds;
-  std::vector<std::pair<std::string, std::string>> order;
   std::vector<SheetBlock> every;
   for (const SheetBlock& b : testing_support::blocksOf(lines)) {
     if (b.outer.empty() || !b.close || b.open + 1 >= b.close) continue;
     const std::string& first = lines[b.open + 1];
-    if (LineTagOf(first).kind != LineTag::Kind::Value || TextBetween(first, ">", "<").empty()) continue;
-    every.push_back(b);
-    auto& of = kinds[{b.outer, b.element}];
-    if (of.empty()) order.emplace_back(b.outer, b.element);
-    of.push_back(b);
+    if (LineTagOf(first).kind == LineTag::Kind::Value && !TextBetween(first, ">", "<").empty()) every.push_back(b);
   }
-  if (testing_support::walkAll()) return every;
-  std::vector<SheetBlock> picked;
-  for (const auto& kind : order) {
-    const std::vector<SheetBlock>& of = kinds[kind];
-    for (size_t i : std::set<size_t>{0, of.size() / 2, of.size() - 1}) picked.push_back(of[i]);
-  }
-  return picked;
+  return testing_support::firstMiddleAndLastOfEachKind(every,
+                                                       [](const SheetBlock& b) { return b.outer + "/" + b.element; });
 }
 
 Contents Without(const Contents& all, const Contents& some) {

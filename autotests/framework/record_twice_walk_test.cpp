@@ -66,25 +66,13 @@ std::vector<Record> RecordsToPaste(const std::vector<std::string>& lines) {
   }
   std::map<std::pair<size_t, std::string>, int> siblings;
   for (size_t k = 0; k < blocks.size(); ++k) ++siblings[{around[k], blocks[k].element}];
-  std::map<std::pair<std::string, std::string>, std::vector<Record>> kinds;
-  std::vector<std::pair<std::string, std::string>> order;
   std::vector<Record> every;
   for (size_t k = 0; k < blocks.size(); ++k) {
     const SheetBlock& b = blocks[k];
-    if (b.outer.empty() || !b.close || !HoldsValue(lines, b)) continue;
-    const Record r{b, siblings[{around[k], b.element}]};
-    every.push_back(r);
-    auto& of = kinds[{b.outer, b.element}];
-    if (of.empty()) order.emplace_back(b.outer, b.element);
-    of.push_back(r);
+    if (!b.outer.empty() && b.close && HoldsValue(lines, b)) every.push_back({b, siblings[{around[k], b.element}]});
   }
-  if (testing_support::walkAll()) return every;
-  std::vector<Record> picked;
-  for (const auto& kind : order) {
-    const std::vector<Record>& of = kinds[kind];
-    for (size_t i : std::set<size_t>{0, of.size() / 2, of.size() - 1}) picked.push_back(of[i]);
-  }
-  return picked;
+  return testing_support::firstMiddleAndLastOfEachKind(
+      every, [](const Record& r) { return r.block.outer + "/" + r.block.element; });
 }
 
 // Whether the layout shows the writer never writing the record's twin

@@ -4,6 +4,7 @@
 // then the form's OK, and what it told and wrote.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,6 +37,27 @@ std::vector<T> sampleOf(const std::vector<T>& all, size_t count) {
   std::vector<T> some;
   for (size_t k = 0; k < count; ++k) some.push_back(all[k * all.size() / count]);
   return some;
+}
+
+// Of `all`, grouped by `kindOf` (a string for each), the first, a middle
+// and the last of each kind, kinds in the order they first come; all of
+// them where walkAll().
+template <typename T, typename KindOf>
+std::vector<T> firstMiddleAndLastOfEachKind(const std::vector<T>& all, KindOf kindOf) {
+  if (walkAll()) return all;
+  std::map<std::string, std::vector<size_t>> kinds;
+  std::vector<std::string> order;
+  for (size_t i = 0; i < all.size(); ++i) {
+    std::vector<size_t>& of = kinds[kindOf(all[i])];
+    if (of.empty()) order.push_back(kindOf(all[i]));
+    of.push_back(i);
+  }
+  std::vector<T> picked;
+  for (const std::string& kind : order) {
+    const std::vector<size_t>& of = kinds[kind];
+    for (size_t i : std::set<size_t>{0, of.size() / 2, of.size() - 1}) picked.push_back(all[of[i]]);
+  }
+  return picked;
 }
 
 // The fixture sheets of program `id` that hold the sheet's first line

@@ -57,8 +57,9 @@ void EveryPlainSheet(Check check) {
       const auto folder = testing_support::baseFolderFiles(path);
       const SheetRun plain = testing_support::startOnSheetAndOk(*module, info, folder, whole);
       // A fixture damaged on purpose (cut short, a long line) is told
-      // whole already: the fixture walk of the damaged sheets has it.
-      if (plain.damageTold > 0) continue;
+      // whole already: the fixture walk of the damaged sheets has it. One
+      // whose OK refuses on purpose writes nothing to compare.
+      if (plain.damageTold > 0 || !plain.closed) continue;
       ++sheets;
       check(info, whole, plain, [&](const std::string& variant) {
         return testing_support::startOnSheetAndOk(*module, info, folder, variant);

@@ -189,9 +189,10 @@ TEST_F(UnreadableSheet, ASheetTheUserMayNotReadIsToldAndKept) {
 }
 
 // Fixtures damaged on purpose where only the program's reader sees it: a
-// record that lacks the line of one of its values.
+// record that lacks the line of one of its values, or of its key.
 bool ReaderDamagedFixture(const fs::path& path) {
-  static const char* const kFolders[] = {"/Cbrfd/fixtures/no_read1/", "/Cbrfd/fixtures/no_read2/"};
+  static const char* const kFolders[] = {"/Cbrfd/fixtures/no_read1/", "/Cbrfd/fixtures/no_read2/",
+                                         "/Trxcs/fixtures/number_lost/"};
   const std::string p = path.generic_string();
   return std::any_of(std::begin(kFolders), std::end(kFolders),
                      [&p](const char* folder) { return p.find(folder) != std::string::npos; });

@@ -47,6 +47,14 @@ damaged() {
     'index(out, " " NR " ") == 0 { print; if (index(twice, " " NR " ")) print }' "$1"
 }
 
+# pasted SHEET FIRST LAST: SHEET (a written fixture) with its lines FIRST to
+# LAST (numbered from 1) pasted again right after them, to stdout: a record
+# written twice.
+pasted() {
+  LC_ALL=C awk -v first="$2" -v last="$3" \
+    '{ print; if (NR >= first && NR <= last) kept[NR] = $0 } NR == last { for (i = first; i <= last; ++i) print kept[i] }' "$1"
+}
+
 # derive FROM TO SCRIPT: the sheet FROM (CP932, CR LF) changed by the sed
 # SCRIPT (on its UTF-8 lines, each still ending in CR), saved as TO: a
 # sheet damaged by hand after it was written.

@@ -155,12 +155,38 @@ std::vector<fs::path> fixtureSheetsLargestFirst(const std::string& id, bool atSt
   return paths;
 }
 
-std::vector<WholeFixture> largestWholeFixtures(const std::string& parent) {
+namespace {
+
+// How many places (an element in the blocks around it) of a sheet hold a
+// value.
+size_t valuedPlacesOf(const std::string& bytes) {
+  std::set<std::string> places;
+  std::vector<std::string_view> open;
+  for (const std::string& line : linesOf(bytes)) {
+    const vemtra::LineTag tag = vemtra::LineTagOf(line);
+    if (tag.kind == vemtra::LineTag::Kind::Opening) open.push_back(tag.element);
+    if (tag.kind == vemtra::LineTag::Kind::Closing && !open.empty() && open.back() == tag.element) open.pop_back();
+    if (tag.kind != vemtra::LineTag::Kind::Value || vemtra::TextBetween(line, ">", "<").empty()) continue;
+    std::string place;
+    for (std::string_view o : open) place += std::string(o) + "/";
+    places.insert(place + std::string(tag.element));
+  }
+  return places.size();
+}
+
+std::vector<WholeFixture> wholeFixtures(const std::string& parent, bool fullest) {
   std::vector<WholeFixture> fixtures;
   for (const vemtra::ProgramInfo& info : vemtra::allPrograms()) {
     const vemtra::ProgramModule* module = vemtra::findModule(info.id);
     if (!module) continue;
-    for (const fs::path& path : fixtureSheetsLargestFirst(info.id, true)) {
+    std::vector<fs::path> paths = fixtureSheetsLargestFirst(info.id, true);
+    if (fullest) {
+      std::map<fs::path, size_t> valued;
+      for (const fs::path& path : paths) valued[path] = valuedPlacesOf(readHostFile(path.string()));
+      std::stable_sort(paths.begin(), paths.end(),
+                       [&valued](const fs::path& a, const fs::path& b) { return valued[a] > valued[b]; });
+    }
+    for (const fs::path& path : paths) {
       WholeFixture f{module, info, baseFolderFiles(path), readHostFile(path.string()), {}, {}};
       f.whole = startOnSheetAndOk(*module, info, f.folder, f.bytes, parent);
       // A fixture damaged, refused or told on purpose.
@@ -173,6 +199,23 @@ std::vector<WholeFixture> largestWholeFixtures(const std::string& parent) {
   return fixtures;
 }
 
+}  // namespace
+
+std::vector<WholeFixture> largestWholeFixtures(const std::string& parent) { return wholeFixtures(parent, false); }
+
+std::vector<WholeFixture> fullestWholeFixtures(const std::string& parent) { return wholeFixtures(parent, true); }
+
+std::vector<WholeFixture> largestAndFullestWholeFixtures(const std::string& parent) {
+  std::vector<WholeFixture> fixtures = wholeFixtures(parent, false);
+  const size_t largest = fixtures.size();
+  for (WholeFixture& f : wholeFixtures(parent, true)) {
+    const bool same = std::any_of(fixtures.begin(), fixtures.begin() + static_cast<std::ptrdiff_t>(largest),
+                                  [&f](const WholeFixture& l) { return l.info.id == f.info.id && l.bytes == f.bytes; });
+    if (!same) fixtures.push_back(std::move(f));
+  }
+  return fixtures;
+}
+
 std::set<std::string> valueLinesOf(const std::string& bytes) {
   std::set<std::string> values;
   for (const std::string& line : linesOf(bytes)) {
@@ -181,6 +224,32 @@ std::set<std::string> valueLinesOf(const std::string& bytes) {
     if (text.find("</") != std::string::npos && !vemtra::TextBetween(text, ">", "<").empty()) values.insert(text);
   }
   return values;
+}
+
+std::multiset<std::string> recordContentsOf(const std::vector<std::string>& lines) {
+  struct Open {
+    std::string element, path, held;
+  };
+  std::multiset<std::string> contents;
+  std::vector<Open> open;
+  bool started = false;
+  for (const std::string& line : lines) {
+    const vemtra::LineTag tag = vemtra::LineTagOf(line);
+    started = started || (tag.kind == vemtra::LineTag::Kind::Opening && plat::decodeCp932(tag.element) == "試験情報");
+    if (!started) continue;
+    if (tag.kind == vemtra::LineTag::Kind::Opening) {
+      const std::string element(tag.element);
+      open.push_back({element, open.empty() ? element : open.back().path + "/" + element, ""});
+    } else if (tag.kind == vemtra::LineTag::Kind::Closing && !open.empty() && open.back().element == tag.element) {
+      contents.insert(open.back().path + " |" + open.back().held);
+      open.pop_back();
+    } else if (tag.kind == vemtra::LineTag::Kind::Value && !open.empty() &&
+               !vemtra::TextBetween(line, ">", "<").empty()) {
+      open.back().held += " " + std::string(vemtra::sheet_lines::Trimmed(vemtra::sheet_lines::WithoutLineEnd(line)));
+    }
+  }
+  for (const Open& o : open) contents.insert(o.path + " |" + o.held);
+  return contents;
 }
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 // then the form's OK, and what it told and wrote.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,6 +37,27 @@ std::vector<T> sampleOf(const std::vector<T>& all, size_t count) {
   std::vector<T> some;
   for (size_t k = 0; k < count; ++k) some.push_back(all[k * all.size() / count]);
   return some;
+}
+
+// Of `all`, grouped by `kindOf` (a string for each), the first, a middle
+// and the last of each kind, kinds in the order they first come; all of
+// them where walkAll().
+template <typename T, typename KindOf>
+std::vector<T> firstMiddleAndLastOfEachKind(const std::vector<T>& all, KindOf kindOf) {
+  if (walkAll()) return all;
+  std::map<std::string, std::vector<size_t>> kinds;
+  std::vector<std::string> order;
+  for (size_t i = 0; i < all.size(); ++i) {
+    std::vector<size_t>& of = kinds[kindOf(all[i])];
+    if (of.empty()) order.push_back(kindOf(all[i]));
+    of.push_back(i);
+  }
+  std::vector<T> picked;
+  for (const std::string& kind : order) {
+    const std::vector<size_t>& of = kinds[kind];
+    for (size_t i : std::set<size_t>{0, of.size() / 2, of.size() - 1}) picked.push_back(all[of[i]]);
+  }
+  return picked;
 }
 
 // The fixture sheets of program `id` that hold the sheet's first line
@@ -77,6 +99,12 @@ struct WholeFixture {
 };
 // The runs' drive maps below `parent`, as startOnSheetAndOk takes it.
 std::vector<WholeFixture> largestWholeFixtures(const std::string& parent = {});
+// The same, of the fixture sheets that hold a value in the most places
+// (elements in the blocks around them), the larger first where they tie:
+// the sheet with the most of the program's fields filled.
+std::vector<WholeFixture> fullestWholeFixtures(const std::string& parent = {});
+// Both, a program's fullest after its largest where they differ.
+std::vector<WholeFixture> largestAndFullestWholeFixtures(const std::string& parent = {});
 
 // The program started on `sheet` as startOnSheetAndOk starts it, then the
 // form's Cancel (a question it asks answered by the backend); whether
@@ -108,5 +136,11 @@ std::vector<SheetBlock> blocksToWalk(const std::vector<std::string>& lines,
 // The value lines of a sheet's bytes ("<a>1</a>", its value not empty),
 // decoded, without their line ends.
 std::set<std::string> valueLinesOf(const std::string& bytes);
+
+// What each block of a sheet (code page 932 lines, from "<試験情報>" on)
+// holds: the elements of the blocks around it and its own, then the value
+// lines of its own level that hold a value, in their order (code page 932,
+// without line ends): one entry a block, whatever the order of the blocks.
+std::multiset<std::string> recordContentsOf(const std::vector<std::string>& lines);
 
 }  // namespace testing_support

@@ -57,11 +57,19 @@ bool BlockPlaces::HoldsARun() const {
                      [](const auto& line) { return line.second.values > 1 || line.second.blocks > 1; });
 }
 
-RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines) {
+RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const std::vector<RepeatedRecord>& repeated) {
   std::map<std::string, std::set<Sequence>, std::less<>> sequences;
   std::vector<std::pair<std::string, Sequence>> open;
+  // The head block (the first the lines open) goes on after its closing
+  // line: a block laid out after it (a section the program writes apart
+  // from its tables) stands in it in the sheet.
+  std::string head;
+  Sequence headLines;
   const auto close = [&] {
-    sequences[open.back().first].insert(std::move(open.back().second));
+    if (open.size() == 1 && open.back().first == head)
+      headLines.insert(headLines.end(), open.back().second.begin(), open.back().second.end());
+    else
+      sequences[open.back().first].insert(std::move(open.back().second));
     open.pop_back();
   };
   for (const std::string& line : encodedLines) {
@@ -76,9 +84,13 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines) {
     }
     const bool opening = tag.kind == LineTag::Kind::Opening;
     if (!open.empty()) open.back().second.push_back({std::string(tag.element), !opening});
+    else if (opening && !head.empty() && tag.element != head)
+      headLines.push_back({std::string(tag.element), false});
+    if (opening && open.empty() && head.empty()) head = tag.element;
     if (opening) open.emplace_back(std::string(tag.element), Sequence());
   }
   while (!open.empty()) close();
+  if (!head.empty()) sequences[head].insert(std::move(headLines));
 
   for (const auto& [block, kinds] : sequences) {
     BlockPlaces& places = blocks_[block];
@@ -97,6 +109,12 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines) {
     }
     const std::vector<std::string> order = OneOrder(kinds, apart);
     for (size_t i = 0; i < order.size(); ++i) places.lines[order[i]].place = static_cast<int>(i);
+    // Repeated records are a run of their room.
+    for (const RepeatedRecord& r : repeated)
+      if (const auto at = places.lines.find(r.element); at != places.lines.end() && at->second.blocks > 0) {
+        at->second.blocks = r.room > 0 ? std::max(at->second.blocks, r.room) : LinePlace::kNoLimit;
+        runs_ = runs_ || at->second.blocks > 1;
+      }
   }
 }
 

@@ -11,7 +11,15 @@
 // other way round, the block's lines have no order, only their counts. An
 // element a block holds apart from itself ("<a>", "<b>", "<a>") has no
 // place of its own either.
+//
+// A record the layout lays out once is a block the writer writes once, or
+// once for each record a person adds, where the program objects to a
+// record like the one before it (asks about its key, or refuses it).
+// Records a program adds without such an objection (no key, or a key that
+// may repeat) are declared with the room the program has for them
+// (RepeatedRecord): they are a run of so many places.
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,9 +29,19 @@ namespace vemtra {
 
 struct LinePlace {
   static constexpr int kAnywhere = -1;
+  static constexpr int kNoLimit = std::numeric_limits<int>::max();
   int place = kAnywhere;  // among the block's lines; kAnywhere: none
   int values = 0;         // value lines of it one block holds at most
-  int blocks = 0;         // blocks of it one block holds at most
+  int blocks = 0;         // blocks of it one block holds at most (kNoLimit: any number)
+};
+
+// Records of `element` (code page 932) that a program adds without
+// objecting to one like the record before it, so that two in a row may
+// hold the same lines; `room`: how many of them one block holds at most
+// (0: any number).
+struct RepeatedRecord {
+  std::string element;
+  int room = 0;
 };
 
 struct BlockPlaces {
@@ -40,8 +58,8 @@ struct BlockPlaces {
 class RecordPlaces {
 public:
   RecordPlaces() = default;
-  // The layout's lines, in code page 932.
-  explicit RecordPlaces(const std::vector<std::string>& encodedLines);
+  // The layout's lines, in code page 932, and its repeated records.
+  explicit RecordPlaces(const std::vector<std::string>& encodedLines, const std::vector<RepeatedRecord>& repeated = {});
 
   // The places of block `element`; null for a block the layout does not know.
   const BlockPlaces* Of(std::string_view element) const {

@@ -6,13 +6,80 @@
 #include <vector>
 
 #include "framework/datasheet/record_places.h"
-#include "framework/text/text_helpers.h"
+#include "framework/datasheet/sheet_lines.h"
 
 namespace vemtra {
 
 namespace {
 
 using Lines = std::vector<std::string_view>;
+using sheet_lines::WithoutLineEnd;
+
+// Whether a value line holds a value ("<a>1</a>"; not "<a></a>").
+bool LineHoldsValue(std::string_view line) {
+  const std::string_view text = WithoutLineEnd(line);
+  const size_t open = text.find('>');
+  return open != std::string_view::npos && open + 1 < text.size() && text[open + 1] != '<' &&
+         text.find("</", open) != std::string_view::npos;
+}
+
+bool RangeHoldsValue(const Lines& lines, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i)
+    if (LineHoldsValue(lines[i])) return true;
+  return false;
+}
+
+// The text of a line after its leading blanks and tabs.
+std::string_view Indented(std::string_view line) {
+  size_t k = 0;
+  while (k < line.size() && (line[k] == ' ' || line[k] == '\t')) ++k;
+  return line.substr(k);
+}
+
+// Whether `line` opens the block that `closing` ("</a>", without its
+// indentation) closes: "<a>" alone, or with attributes ("<a v="1">").
+bool OpensWhatCloses(std::string_view line, std::string_view closing) {
+  const std::string_view open = Indented(line);
+  const std::string_view name = closing.substr(2, closing.find('>') - 2);  // "a"
+  return open.size() > name.size() + 1 && open[0] == '<' && open.substr(1, name.size()) == name &&
+         (open[name.size() + 1] == '>' || open[name.size() + 1] == ' ');
+}
+
+// The cheap look that passes over a sheet without twins: two value lines
+// alike in a row holding a value, or a block ("<a>" ... "</a>") followed
+// right after its closing line by the same lines, holding a value. It looks
+// at the first characters of each line; where a block's closing line is
+// followed by the same block's opening line, at the lines of the block
+// before (found as far back as the last such opening line, else looked
+// for), as far as they match those after.
+bool HoldsTwins(const Lines& lines) {
+  size_t lastOpening = 0;  // the last opening line that followed a block of its name; 0: none
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (line.size() == lines[i - 1].size() && line == lines[i - 1] && LineHoldsValue(line)) return true;
+    const std::string_view closing = Indented(line);
+    if (closing.size() < 4 || closing[0] != '<' || closing[1] != '/' || i + 1 >= lines.size() ||
+        !OpensWhatCloses(lines[i + 1], closing))
+      continue;
+    // The block before: from the last opening line of its name, or from the
+    // one a look back finds.
+    size_t from = lastOpening;
+    if (!from || lines[from] != lines[i + 1] || from > i) {
+      from = i;
+      while (from > 0 && lines[from] != lines[i + 1]) --from;
+    }
+    lastOpening = i + 1;
+    if (lines[from] != lines[i + 1]) continue;
+    const size_t length = i + 1 - from;  // lines [from, i] and [i + 1, i + 1 + length)
+    if (i + 1 + length > lines.size()) continue;
+    if (std::equal(lines.begin() + static_cast<std::ptrdiff_t>(from),
+                   lines.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                   lines.begin() + static_cast<std::ptrdiff_t>(i + 1)) &&
+        RangeHoldsValue(lines, i + 1, i + 1 + length))
+      return true;
+  }
+  return false;
+}
 
 // An item of a block's own level: a value line, or a block from its opening
 // line to its closing line.
@@ -45,7 +112,6 @@ private:
   // The items of block `element` (none: the sheet) from `at` on, with the
   // places the layout gives them; gives the index of its closing line.
   size_t Block(std::string_view element, const BlockPlaces* places, size_t at) {
-    if (places && !places->HoldsARun()) places = nullptr;  // nothing to match
     std::vector<Item> items;
     size_t i = at;
     while (i < lines_.size()) {
@@ -53,10 +119,8 @@ private:
       if (tag.kind == LineTag::Kind::Closing && !element.empty() && tag.element == element) break;
       Item item{tag.element, tag.kind == LineTag::Kind::Opening, i};
       if (item.block) {
-        const bool asItStands = sheet_lines::CarriesAttributes(lines_[i]);
-        i = Block(tag.element, asItStands ? nullptr : places_.Of(tag.element), i + 1);
+        i = Block(tag.element, places_.Of(tag.element), i + 1);
         if (i < lines_.size()) ++i;
-        if (asItStands) continue;
       } else {
         ++i;
         if (tag.kind != LineTag::Kind::Value && tag.kind != LineTag::Kind::Empty) continue;
@@ -68,23 +132,27 @@ private:
     return i;
   }
 
-  // Of each run the block holds more items of than the run has places, the
-  // items that repeat the one right before them, while too many are left.
+  // Each item that repeats the one right before it, holding a value: of a
+  // block held once, always; of a run, while the block holds more items of
+  // it than the run has places.
   void LeaveOutTwins(const BlockPlaces& places, const std::vector<Item>& items) {
     std::map<std::pair<std::string_view, bool>, int> beyond;  // items more than the places, by run
     for (const Item& item : items)
       if (const int room = RoomOf(places, item); room > 1) ++beyond[{item.element, item.block}];
-    for (auto& [run, count] : beyond) count -= RoomOf(places, Item{run.first, run.second});
+    for (auto& [run, count] : beyond) count -= std::min(count, RoomOf(places, Item{run.first, run.second}));
     for (size_t k = 1; k < items.size(); ++k) {
       const Item& item = items[k];
       const Item& before = items[k - 1];
+      const int room = RoomOf(places, item);
+      // A value line held once is the record mend's.
+      if (room == 0 || (room == 1 && !item.block)) continue;
       const auto over = beyond.find({item.element, item.block});
-      if (over == beyond.end() || over->second <= 0) continue;
+      if (room > 1 && over->second <= 0) continue;
       if (before.element != item.element || before.block != item.block || before.to != item.from) continue;
-      if (!SameLines(before, item) || !HoldsValue(item)) continue;
+      if (!SameLines(before, item) || !RangeHoldsValue(lines_, item.from, item.to)) continue;
       std::fill(kept_.begin() + static_cast<std::ptrdiff_t>(item.from),
                 kept_.begin() + static_cast<std::ptrdiff_t>(item.to), false);
-      --over->second;
+      if (room > 1) --over->second;
       found_ = true;
     }
   }
@@ -100,12 +168,6 @@ private:
                                                         lines_.begin() + static_cast<std::ptrdiff_t>(b.from));
   }
 
-  bool HoldsValue(const Item& item) const {
-    for (size_t i = item.from; i < item.to; ++i)
-      if (LineTagOf(lines_[i]).kind == LineTag::Kind::Value && !TextBetween(lines_[i], ">", "<").empty()) return true;
-    return false;
-  }
-
   const Lines& lines_;
   const RecordPlaces& places_;
   std::vector<bool> kept_;
@@ -114,8 +176,8 @@ private:
 
 }  // namespace
 
-void MendDoubledRunItems(SheetStructure& sheet, const RecordPlaces& places) {
-  if (!places.HasRuns()) return;
+void MendItemsWrittenTwice(SheetStructure& sheet, const RecordPlaces& places) {
+  if (!HoldsTwins(sheet.lines)) return;
   TwinFinder finder(sheet.lines, places);
   if (!finder.Finds()) return;
   if (!sheet.damage) sheet.damage = SheetDamage::LineOutOfPlace;

@@ -9,7 +9,7 @@
 
 namespace vemtra {
 
-SheetLayout::SheetLayout(const std::vector<std::string>& lines) {
+SheetLayout::SheetLayout(const std::vector<std::string>& lines, const std::vector<RepeatedRecord>& repeated) {
   std::vector<std::string> open, encodedLines;
   std::string head;  // the block the first lines open
   for (const std::string& line : lines) {
@@ -35,13 +35,16 @@ SheetLayout::SheetLayout(const std::vector<std::string>& lines) {
       openings_.try_emplace(element, encoded);
     }
   }
-  places_ = RecordPlaces(encodedLines);
+  std::vector<RepeatedRecord> encodedRepeated;
+  for (const RepeatedRecord& r : repeated) encodedRepeated.push_back({plat::encodeCp932(r.element), r.room});
+  places_ = RecordPlaces(encodedLines, encodedRepeated);
 }
 
 namespace {
 
 struct Declared {
   SheetLayoutLines lines = nullptr;
+  std::vector<RepeatedRecord> repeated;
   std::unique_ptr<SheetLayout> layout;
 };
 
@@ -54,10 +57,14 @@ std::map<std::string, Declared, std::less<>>& Layouts() {
 
 void RegisterSheetLayout(const std::string& id, SheetLayoutLines lines) { Layouts()[id].lines = lines; }
 
+void RegisterRepeatedRecords(const std::string& id, std::vector<RepeatedRecord> repeated) {
+  Layouts()[id].repeated = std::move(repeated);
+}
+
 const SheetLayout* SheetLayoutOf(const std::string& id) {
   const auto at = Layouts().find(id);
   if (at == Layouts().end() || !at->second.lines) return nullptr;
-  if (!at->second.layout) at->second.layout = std::make_unique<SheetLayout>(at->second.lines());
+  if (!at->second.layout) at->second.layout = std::make_unique<SheetLayout>(at->second.lines(), at->second.repeated);
   return at->second.layout.get();
 }
 

@@ -6,11 +6,16 @@
 //   VEMTRA_REGISTER_SHEET_LAYOUT(Ucmpr, [] {
 //     return vemtra::LayoutLines({&HeadTable(), &SpecimenTable(), &TailTable()});
 //   });
+// Records that the program adds without objecting to one like the record
+// before it are declared beside it, with the room it has for them
+// (RepeatedRecord, record_places.h; the elements in UTF-8 here):
+//   VEMTRA_REGISTER_REPEATED_RECORDS(Extns, {{"測定", 0}});
 // The mend of a damaged sheet (sheet_mend.h) ends a block whose closing
 // line is missing before the first line its layout does not hold, puts
 // a block's lost opening line back where the block's lines start
-// (sheet_opening_mend.h), and takes a record's lines by the places the
-// layout gives them (record_places.h).
+// (sheet_opening_mend.h), takes a record's lines by the places the layout
+// gives them (record_places.h), and leaves out a record written twice
+// (sheet_block_mend.h).
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -19,6 +24,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/datasheet/record_places.h"
@@ -31,8 +37,9 @@ public:
   SheetLayout() = default;
   // The lines (templates, in UTF-8) of a sheet the program writes, one
   // record of each repeated group; a closing line of a block not open is
-  // passed over.
-  explicit SheetLayout(const std::vector<std::string>& lines);
+  // passed over. `repeated`: the records it adds without objecting to one
+  // like the record before it (elements in UTF-8).
+  explicit SheetLayout(const std::vector<std::string>& lines, const std::vector<RepeatedRecord>& repeated = {});
 
   // The elements block `element` holds at its own level (code page 932,
   // both); null for a block the layout does not know.
@@ -64,9 +71,14 @@ private:
 // of a program, built once when first asked for (null: none declared).
 using SheetLayoutLines = std::vector<std::string> (*)();
 void RegisterSheetLayout(const std::string& id, SheetLayoutLines lines);
+// The program's repeated records (elements in UTF-8).
+void RegisterRepeatedRecords(const std::string& id, std::vector<RepeatedRecord> repeated);
 const SheetLayout* SheetLayoutOf(const std::string& id);
 struct SheetLayoutRegistrar {
   SheetLayoutRegistrar(const std::string& id, SheetLayoutLines lines) { RegisterSheetLayout(id, lines); }
+  SheetLayoutRegistrar(const std::string& id, std::vector<RepeatedRecord> repeated) {
+    RegisterRepeatedRecords(id, std::move(repeated));
+  }
 };
 
 // Lines of a layout: the templates of the tables one after another (a null
@@ -93,3 +105,5 @@ std::vector<std::string> InPlaceOf(std::vector<std::string> outer, std::string_v
 
 #define VEMTRA_REGISTER_SHEET_LAYOUT(ID, LINES) \
   static ::vemtra::SheetLayoutRegistrar vemtra_layout_##ID(#ID, (LINES))
+#define VEMTRA_REGISTER_REPEATED_RECORDS(ID, ...) \
+  static ::vemtra::SheetLayoutRegistrar vemtra_repeated_##ID(#ID, std::vector<::vemtra::RepeatedRecord> __VA_ARGS__)

@@ -46,8 +46,8 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
   if (MendLostBlockLines(sheet, *laid)) MendLinesAtBlockEdges(sheet, *laid);
   // a record's line doubled is left out, its lines swapped go back;
   MendRecordLines(sheet, laid->Places());
-  // an item of a run written twice is left out.
-  MendDoubledRunItems(sheet, laid->Places());
+  // a record, or an item of a run beyond its places, written twice is left out.
+  MendItemsWrittenTwice(sheet, laid->Places());
   return sheet;
 }
 

@@ -5,9 +5,9 @@
 // the next one, or text of no element; a sheet cut short (the file ends
 // inside a block, or inside its last line); a closing line lost (a block
 // opened again, or closed around an unclosed one); an opening line lost;
-// two lines swapped; a record's line doubled or out of its place; an item
-// of a run written twice. A line longer than the reader's line is damage
-// too, and stays whole: the writer refuses it at OK.
+// two lines swapped; a record's line doubled or out of its place; a
+// record, or an item of a run, written twice. A line longer than the
+// reader's line is damage too, and stays whole: the writer refuses it at OK.
 //
 // The lines before the sheet's first line "<試験情報>" are the launcher's
 // (the XML declaration and the root's opening tag, where it completed the
@@ -37,9 +37,10 @@
 //   (sheet_lost_block_mend.h), and where a line stood bare in a block that
 //   does not hold it, a value line swapped over a block's edge
 //   (sheet_edge_mend.h); a record's lines doubled or swapped
-//   (sheet_record_mend.h), an item of a run written twice
-//   (sheet_block_mend.h). A pass added there has the check tell what it
-//   mends, so that a sheet it would mend is never taken as whole.
+//   (sheet_record_mend.h), a record, or an item of a run beyond its
+//   places, written twice (sheet_block_mend.h). A pass added there has the
+//   check tell what it mends, so that a sheet it would mend is never taken
+//   as whole.
 #include <functional>
 #include <optional>
 #include <string_view>

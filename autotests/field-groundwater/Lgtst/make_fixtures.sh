@@ -104,6 +104,13 @@ site fixtures/stage_twice/d
 base fixtures/stage_twice/d
 derive fixtures/full/d/$W/Lgtst.tmp fixtures/stage_twice/d/$W/Lgtst.tmp '24,27{H};27{p;x;s/^\n//}'
 
+# ---- the full sheet with its third record written twice in a row ----------------------
+# The same pressure may be recorded twice (the rising and the falling step):
+# the writer writes two records alike, and they stay.
+site fixtures/record_twice/d
+base fixtures/record_twice/d
+pasted fixtures/full/d/$W/Lgtst.tmp 75 102 > fixtures/record_twice/d/$W/Lgtst.tmp
+
 # ---- inside the first record: a sixth stage, beyond the record's five -------------------
 site fixtures/stage_beyond/d
 base fixtures/stage_beyond/d

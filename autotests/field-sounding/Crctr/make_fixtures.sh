@@ -77,6 +77,11 @@ drive fixtures/full/d
   tail_ "コア &amp; カッター"
 } | put fixtures/full/d/$W/Crctr.tmp
 
+# The full sheet without a measurement's first line, its No.: start-up
+# is quiet, OK names the measurement it cannot write.
+drive fixtures/number_lost/d
+damaged fixtures/full/d/$W/Crctr.tmp 38 "" > fixtures/number_lost/d/$W/Crctr.tmp
+
 # Nine measurements: eight load, the ninth is told.
 drive fixtures/nine/d
 {

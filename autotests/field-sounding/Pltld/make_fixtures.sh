@@ -210,6 +210,14 @@ graph 9 9 "別の試料" 0 GR0909.TIF | put fixtures/stale/d/$W/B0000.tmp
 cp -r fixtures/full fixtures/unclosed
 damaged fixtures/full/d/$W/Pltld.tmp "64" "" > fixtures/unclosed/d/$W/Pltld.tmp
 
+# ---- the full sheet without the first line of two records -----------------------------
+# The first reading of the first cycle without its load reading, the second
+# cycle without its cycle text: each place is written empty, and no value of
+# another reading or cycle takes it.
+drive fixtures/first_lines_lost/d
+damaged fixtures/full/d/$W/Pltld.tmp "69 118" "" > fixtures/first_lines_lost/d/$W/Pltld.tmp
+derive fixtures/full/d/$W/Pltld.tmp expected/first_lines_lost.tmp '69s|>20<|><|;118s|>第2サイクル<|><|'
+
 # ---- the second reading of the preliminary cycle with its first gauge's block twice ------
 drive fixtures/gauge_twice/d
 derive fixtures/full/d/$W/Pltld.tmp fixtures/gauge_twice/d/$W/Pltld.tmp '46,49{H};49{p;x;s/^\n//}'

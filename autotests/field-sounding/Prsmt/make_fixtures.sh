@@ -118,6 +118,18 @@ drive fixtures/full/d
   trailer "備考 &lt;あり&gt;" "コメント ①"
 } | put fixtures/full/d/$W/Prsmt.tmp
 
+# The full sheet damaged: the seconds of the Pm 0 stage's one reading and
+# of the 180-s reading of the stage Pm 100 lost; the Hm of that one reading
+# lost; the Pm of the stage Pm 100 lost.
+drive fixtures/seconds_lost/d
+damaged fixtures/full/d/$W/Prsmt.tmp "16 55" "" > fixtures/seconds_lost/d/$W/Prsmt.tmp
+drive fixtures/zero_value_lost/d
+damaged fixtures/full/d/$W/Prsmt.tmp 17 "" > fixtures/zero_value_lost/d/$W/Prsmt.tmp
+derive fixtures/full/d/$W/Prsmt.tmp expected/zero_value_lost.tmp '17s|>10.2<|><|'
+drive fixtures/pm_lost/d
+damaged fixtures/full/d/$W/Prsmt.tmp 28 "" > fixtures/pm_lost/d/$W/Prsmt.tmp
+damaged fixtures/full/d/$W/Prsmt.tmp "$(seq -s ' ' 27 66)" "" > expected/pm_lost.tmp
+
 # The same stages in volumes with the device 2, and a sheet whose Vm and
 # Hm values differ with the device 12 (read from Hm).
 drive fixtures/vm/d

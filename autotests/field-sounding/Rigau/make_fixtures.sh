@@ -86,6 +86,11 @@ drive fixtures/full/d
   tail_ "RI &amp; 計器"
 } | put fixtures/full/d/$W/Rigau.tmp
 
+# The full sheet without a measurement's first line, its No.: start-up
+# is quiet, OK names the measurement it cannot write.
+drive fixtures/number_lost/d
+damaged fixtures/full/d/$W/Rigau.tmp 67 "" > fixtures/number_lost/d/$W/Rigau.tmp
+
 drive fixtures/full32/d
 {
   head_

@@ -91,6 +91,12 @@ site fixtures/full/d
 measurement1 | put expected/full_m1.tmp
 measurement2 | put expected/full_m2.tmp
 
+# ---- the full sheet without record 2's first line, its type -------------------------
+# The record keeps its values in its own column, its type written empty.
+site fixtures/type_lost/d
+damaged fixtures/full/d/$W/Vnshr.tmp 58 "" > fixtures/type_lost/d/$W/Vnshr.tmp
+derive fixtures/full/d/$W/Vnshr.tmp expected/type_lost.tmp '58s|>2<|><|'
+
 # ---- a first start ---------------------------------------------------------------------
 site fixtures/new/d
 

@@ -41,7 +41,7 @@ bool PassesMend(const std::vector<std::string_view>& lines, const SheetLayout& l
   sheet.lines = lines;
   MendLinesAtBlockEdges(sheet, layout);
   MendRecordLines(sheet, layout.Places());
-  MendDoubledRunItems(sheet, layout.Places());
+  MendItemsWrittenTwice(sheet, layout.Places());
   return sheet.damage.has_value() || sheet.lines != lines;
 }
 

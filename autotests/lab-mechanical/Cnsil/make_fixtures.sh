@@ -158,6 +158,10 @@ base fixtures/lost/d
 full_sheet "$S1_READINGS" | awk '/^<\/圧密量測定>$/ && ++n == 5 { print "</載荷>"; next } { print }' \
   | put fixtures/lost/d/$W/Cnsil.tmp
 
+# ---- the full sheet with its second stage written twice -------------------------------
+base fixtures/twice/d
+pasted fixtures/full/d/$W/Cnsil.tmp 120 165 > fixtures/twice/d/$W/Cnsil.tmp
+
 # ---- the full sheet with a folder where the graph scratch file should be --------------
 mkdir -p fixtures/noscratch && cp -r fixtures/full/d fixtures/noscratch/d
 mkdir -p fixtures/noscratch/d/$W/A0000.tmp

@@ -39,6 +39,9 @@ FULL = sheet(HEAD, HEAD_FULL, LAYOUT, [full_specimen(1), full_specimen(2)], "中
 reset()
 drive("full", ED, "Hcspc", FULL)
 drive("new", ED)
+# The full sheet with its second specimen written twice.
+drive("twice", ED, "Hcspc", sheet(HEAD, HEAD_FULL, LAYOUT, [full_specimen(1), full_specimen(2), full_specimen(2)],
+                                  "中空 & 円筒", ROOT))
 drive("thirteen", ED, "Hcspc", sheet(HEAD, [], LAYOUT, [[str(k)] for k in range(1, 14)], "", ROOT))
 put("expected/full.tmp", FULL)
 put("expected/twelve.tmp", sheet(HEAD, [], LAYOUT, [[str(k)] for k in range(1, 13)], "", ROOT))

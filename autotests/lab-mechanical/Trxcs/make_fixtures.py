@@ -57,6 +57,8 @@ drive("full", ED, "Trxcs", FULL)
 # The full sheet with its last grading class without "</粒度階>".
 drive("unclosed", ED, "Trxcs", damaged(FULL, left_out=[46]))
 drive("new", ED)
+# The full sheet without the first line of its second specimen, its number.
+drive("number_lost", ED, "Trxcs", damaged(FULL, left_out=[107]))
 # Enter moves across the record columns (setting b = 0).
 drive("across", ED, "Trxcs", FULL)
 put(work("across", ED) + "/Vav.ndx", ["Trxcs,1,0,0,0,$", "_"])

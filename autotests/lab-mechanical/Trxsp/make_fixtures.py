@@ -38,6 +38,9 @@ FULL = sheet(HEAD, HEAD_FULL, LAYOUT, [full_specimen(1), full_specimen(2), full_
 reset()
 drive("full", ED, "Trxsp", FULL)
 drive("new", ED)
+# The full sheet with its second specimen written twice.
+drive("twice", ED, "Trxsp", sheet(HEAD, HEAD_FULL, LAYOUT, [full_specimen(k) for k in (1, 2, 2, 3)], "三軸 & 供試体",
+                                  ROOT))
 put("expected/full.tmp", FULL)
 put("expected/typed.tmp", sheet(
     HEAD, ["JGS 0521", "土の非圧密非排水三軸圧縮試験", "", "", "砂", "", "", "", "1.70", "1.30"], LAYOUT,

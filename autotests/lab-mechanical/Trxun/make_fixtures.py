@@ -159,6 +159,10 @@ put("expected/full_dictionary.txt",
     ["// 共通辞書", "[試料の状態]", "乱さない試料", "締固めた試料", "[供試体の作成方法]", "トリミング", "締固め",
      "[体積測定方法]", "二重セル", "内セル水位", "[フィルター]", "ペーパー", "ポーラスストーン", "[END]"])
 
+# The full sheet with specimen 1's first consolidation stage written twice.
+TWICE = [dict(SPECIMENS[0], stages=[SPECIMENS[0]["stages"][0]] + SPECIMENS[0]["stages"])] + SPECIMENS[1:]
+drive("stage_twice", full(TWICE))
+
 # Nine specimens: the grid takes all nine, one more than its eight rows.
 NINE = [{"no": str(i), "cond": [str(50 * i)], "sketch": "SK%02d.TIF" % i} for i in range(1, 10)]
 drive("nine", sheet({}, NINE))

@@ -64,13 +64,20 @@ TWO = without(FULL, range(1011, 1020))
 # land in trial 3.
 GAPS = without(FULL, list(range(1008, 1011)) + list(range(1014, 1020)))
 
+# Trials 1 and 2 of the minimum density typed alike (and nothing else): the
+# writer's.
+ALIKE = {1005 + k: MIN[0][k % 3] for k in range(6)}
+
 reset()
-for f in ("full", "new", "six", "two", "gaps"):
+for f in ("full", "new", "six", "two", "gaps", "twice", "alike"):
     put(work(f, ED) + "/VeskSiti.tmp", SITE)
 put(work("full", ED) + "/Mmden.tmp", sheet(FULL))
 put(work("six", ED) + "/Mmden.tmp", sheet(SIX, min_blocks=[1005, 1008, 1011, 1014, 1017, 9001]))
 put(work("two", ED) + "/Mmden.tmp", sheet(TWO, min_blocks=[1005, 1008]))
 put(work("gaps", ED) + "/Mmden.tmp", sheet(GAPS, min_blocks=[1005, 0, 1011]))
+# The full sheet with its third minimum-density block written twice.
+put(work("twice", ED) + "/Mmden.tmp", sheet(FULL, min_blocks=[1005, 1008, 1011, 1011, 1014, 1017]))
+put(work("alike", ED) + "/Mmden.tmp", sheet(ALIKE))
 blocked(ED, "Mmden")
 put("expected/empty.tmp", sheet({}))
 put("expected/two.tmp", sheet(TWO))

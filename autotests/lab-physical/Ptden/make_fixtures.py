@@ -47,11 +47,13 @@ FULL = sheet([S1, S2, S3], "2.657", "豊浦砂 <標準砂> & 蒸留水")
 GAP = sheet([S1, BLANK, S3], "2.655", "")
 
 reset()
-for f in ("full", "new", "gap", "four", "selfclose", "settings"):
+for f in ("full", "new", "gap", "four", "selfclose", "settings", "twice"):
     put(work(f, ED) + "/VeskSiti.tmp", SITE)
 put(work("full", ED) + "/Ptden.tmp", FULL)
 put(work("gap", ED) + "/Ptden.tmp", GAP)
 put(work("four", ED) + "/Ptden.tmp", sheet([S1, S2, S3, S1], "2.657", "four"))
+# The full sheet with its second sample written twice.
+put(work("twice", ED) + "/Ptden.tmp", sheet([S1, S2, S2, S3], "2.657", "豊浦砂 <標準砂> & 蒸留水"))
 # The sample's elements written as empty-element tags read as empty values;
 # the last one still closes the sample.
 selfclose = sheet([S1[:12] + ["", ""]], "", "")

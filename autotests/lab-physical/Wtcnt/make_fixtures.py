@@ -34,11 +34,13 @@ FULL = sheet([S1, S2, S3], "27.9", "自然含水比 <炉乾燥> & 110℃")
 GAP = sheet([S1, BLANK, S3], "27.95", "")
 
 reset()
-for f in ("full", "new", "gap", "four", "selfclose", "settings", "nolastw"):
+for f in ("full", "new", "gap", "four", "selfclose", "settings", "nolastw", "twice"):
     put(work(f, ED) + "/VeskSiti.tmp", SITE)
 put(work("full", ED) + "/Wtcnt.tmp", FULL)
 put(work("gap", ED) + "/Wtcnt.tmp", GAP)
 put(work("four", ED) + "/Wtcnt.tmp", sheet([S1, S2, S3, S1], "27.9", "four"))
+# The full sheet with its second sample written twice.
+put(work("twice", ED) + "/Wtcnt.tmp", sheet([S1, S2, S2, S3], "27.9", "自然含水比 <炉乾燥> & 110℃"))
 selfclose = [line.replace("<mc></mc>", "<mc/>").replace("<w></w>", "<w/>")
              for line in sheet([S1[:3]], "", "")]
 put(work("selfclose", ED) + "/Wtcnt.tmp", selfclose)

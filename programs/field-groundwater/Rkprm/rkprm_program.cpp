@@ -26,3 +26,8 @@ VEMTRA_REGISTER_SHEET_LAYOUT(Rkprm, [] {
   const vemtra::groundwater::InjectionTestProgram& program = vemtra::rkprm::Program();
   return vemtra::LayoutLines({vemtra::LayoutLines({&program.conditions(), &program.records(), &program.results()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
 });
+
+// A record of a pressure already there is added all the same (with a
+// notice: the rising and the falling step): two alike in a row may be the
+// writer's.
+VEMTRA_REGISTER_REPEATED_RECORDS(Rkprm, {{"試験記録", 0}});

@@ -24,3 +24,7 @@ VEMTRA_REGISTER_SHEET_LAYOUT(Stplt, [] {
   const vemtra::groundwater::MonitoringSpec& spec = vemtra::stplt::Spec();
   return vemtra::LayoutLines({vemtra::LayoutLines({spec.header, spec.row, spec.trailer}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
 });
+
+// A measurement of a date already there is added all the same (with a
+// notice): two alike in a row may be the writer's.
+VEMTRA_REGISTER_REPEATED_RECORDS(Stplt, {{"測定", 0}});

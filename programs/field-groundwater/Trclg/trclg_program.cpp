@@ -30,3 +30,7 @@ VEMTRA_REGISTER_SHEET_LAYOUT(Trclg, [] {
   }
   return vemtra::LayoutLines({lines, TrailerTable().templates()});
 });
+
+// Records are added as typed, with no key: two alike in a row may be the
+// writer's.
+VEMTRA_REGISTER_REPEATED_RECORDS(Trclg, {{"温度測定_測定記録", 0}, {"電気抵抗測定_測定記録", 0}});

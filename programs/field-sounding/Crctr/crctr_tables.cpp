@@ -112,11 +112,8 @@ const DensityColumnSpec& Spec() {
 }
 
 const plat::StringTable& Strings() {
-  static const plat::StringTable strings = MergeStrings(
-      {&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings()},
-      {
-          {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
-      });
+  static const plat::StringTable strings =
+      MergeStrings({&FrameworkStrings(), &ListGridStrings(), &ColumnEntryGridStrings(), &DensityColumnStrings()}, {});
   return strings;
 }
 

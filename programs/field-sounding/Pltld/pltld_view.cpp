@@ -110,6 +110,8 @@ void CPltldView::OnLoadDataSheet() {
   // Values are appended; after a value the same element may follow again.
   const int results = reader.AddState(ResultsTable(), ControlSink(*this, ResultsTable()), true);
   reader.AddSectionLine("試験情報", general);
+  // A cycle's readings take its own cycle text, none of another cycle's.
+  reader.AddLineAction("サイクル", [&staged] { staged.assign(kColumns + 1, std::string()); });
   reader.AddSectionLine("サイクル", cycle);
   reader.AddSectionLine("測定", reading);
   // A reading whose closing line is missing is kept all the same.
@@ -117,8 +119,10 @@ void CPltldView::OnLoadDataSheet() {
     staged[kTimeColumn] = ReplaceAll(staged[kTimeColumn], ":", ".");
     staged[kCycleNumberColumn] = GetCycleNumber(staged[kCycleColumn]);
     records.push_back(staged);
-    // The cycle text and the load reading carry over to the next reading.
-    for (int k = 3; k <= kColumns; ++k) staged[k].clear();
+    // The cycle text carries over to the cycle's next reading (written once
+    // a cycle); every reading has its own load reading, so that one lost
+    // stays empty and takes no other reading's.
+    for (int k = kCycleColumn + 1; k <= kColumns; ++k) staged[k].clear();
   });
   reader.AddSectionLine("/測定", 0);
   // A cycle without readings passes nothing on.

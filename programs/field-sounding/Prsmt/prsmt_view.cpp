@@ -266,6 +266,16 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   Slot slots[6];
   int slot = -1;
   int values = 0;
+  // The stage's readings so far; of the one being read, whether it gave its
+  // seconds, and what it holds while it gave none. A reading without its
+  // seconds takes the place the writer writes it in (unplaced, by its
+  // place in the stage), so that its values stay its own.
+  int stageReadings = 0;
+  bool secondsRead = false;
+  Slot pending;
+  std::vector<std::pair<int, Slot>> unplaced;
+  // Stages passed over for a Pm that is no number.
+  int withoutPm = 0;
   // A stage's readings, and those that take no place of their own (a time
   // of none of the six, or of one taken already): OK writes the places.
   int readings = 0, placeless = 0;
@@ -291,7 +301,14 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
       for (int s = 0; s < 6; ++s)
         if (TextToInt(v) == kSlotSeconds[s]) slot = s;
       ++readings;
+      secondsRead = true;
       if (slot < 0 || !slots[slot].seconds.empty()) ++placeless;
+    }
+    if (!secondsRead) {
+      if (k == at.vmField)
+        pending.vm = v;
+      else if (k == at.hmField)
+        pending.hm = v;
     }
     if (slot < 0) return;
     if (k == at.secondsField) slots[slot].seconds = v;
@@ -308,6 +325,21 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   const int trailer = reader.AddState(table, controlSink);
 
   auto endStage = [&] {
+    // The readings without their seconds, in the places the writer gives
+    // them: the one reading of a stage of Pm 0 at 0 s, else the n-th at
+    // the n-th of 15 to 180 s.
+    const bool zeroStage = isNumber(stage[kPmColumn]) && std::fabs(std::atof(stage[kPmColumn].c_str())) < 0.00001;
+    for (const auto& [place, reading] : unplaced) {
+      const int s = zeroStage && stageReadings == 1 ? 5 : place < 5 ? place : -1;
+      ++readings;
+      if (s < 0 || !slots[s].seconds.empty()) {
+        ++placeless;
+        continue;
+      }
+      slots[s] = reading;
+      slots[s].seconds = std::to_string(kSlotSeconds[s]);
+    }
+    if (values >= 1 && !isNumber(stage[kPmColumn])) ++withoutPm;
     if (values >= 1 && isNumber(stage[kPmColumn])) {
       std::vector<std::string> row = stage;
       bool vmHeld = false, hmHeld = false;
@@ -329,6 +361,8 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
     stage.assign(kColumns + 1, std::string());
     for (Slot& s : slots) s = Slot{};
     slot = -1;
+    stageReadings = 0;
+    unplaced.clear();
     if (placeless > mostPlaceless) {
       mostPlaceless = placeless;
       mostReadings = readings;
@@ -339,7 +373,17 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   reader.AddSectionLine("試験情報", header);
   reader.AddLineAction("測定", [&values] { values = 0; });
   reader.AddSectionLine("測定", stageState);
+  reader.AddLineAction("スタンドパイプ読み", [&] {
+    ++stageReadings;
+    slot = -1;
+    secondsRead = false;
+    pending = Slot{};
+  });
   reader.AddSectionLine("スタンドパイプ読み", reading);
+  reader.AddLineAction("/スタンドパイプ読み", [&] {
+    if (!secondsRead) unplaced.emplace_back(stageReadings - 1, pending);
+    secondsRead = true;
+  });
   reader.AddSectionLine("/スタンドパイプ読み", between);
   // A stage whose closing line is missing is kept all the same.
   reader.AddBlock("測定", "/測定", endStage);
@@ -353,6 +397,7 @@ void CPrsmtView::ReadSheet(const std::vector<std::string>& lines, GridRecords& r
   for (const std::string& line : lines) reader.FeedLine(line);
   reader.EndOfSheet();
   if (mostPlaceless > 0) ReportRecordsNotShown(mostReadings, mostReadings - mostPlaceless);
+  if (withoutPm > 0) ReportRecordsWithoutNumberKey(withoutPm, StageGrid().keyLabel);
 }
 
 void CPrsmtView::OnLoadDataSheet() {
@@ -380,6 +425,18 @@ bool IsZeroStage(const std::string& pm, const std::string& zero) {
 // A row's text of a 1-based column (empty past its end).
 std::string CellOf(const Reading& r, int column) {
   return column - 1 < static_cast<int>(r.size()) ? r[column - 1] : std::string();
+}
+
+// The stage of Pm 0 that holds no reading at all is the zero-pressure stage
+// whose 0-s reading is empty (as a sheet that lost that reading's value
+// reads): it is written with that reading alone, empty, not with five
+// readings it never had.
+bool IsZeroStageWithoutReading(const Reading& r) {
+  const std::string pm = CellOf(r, kPmColumn);
+  if (!isNumber(pm) || std::fabs(std::atof(pm.c_str())) >= 0.00001 || !CellOf(r, kReading0Column).empty()) return false;
+  for (int s = 0; s < 5; ++s)
+    if (!CellOf(r, kFirstReadingColumn + s).empty()) return false;
+  return true;
 }
 
 }  // namespace
@@ -451,7 +508,7 @@ bool CPrsmtView::WriteDataSheet() {
                           [onlyItsColumn, other](int index) { return onlyItsColumn && index == other; });
     };
     const std::string zero = cell(kReading0Column);
-    if (IsZeroStage(cell(kPmColumn), zero)) {
+    if (IsZeroStage(cell(kPmColumn), zero) || IsZeroStageWithoutReading(r)) {
       reading("0", zero, true);
     } else {
       for (int s = 0; s < 5; ++s) reading(kReadingSeconds[s], cell(kFirstReadingColumn + s), false);

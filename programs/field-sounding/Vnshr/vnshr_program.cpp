@@ -25,3 +25,7 @@ VEMTRA_REGISTER_SHEET_LAYOUT(Vnshr, [] {
   using namespace vemtra::vnshr;
   return vemtra::LayoutLines({&HeaderTable(), &vemtra::CVaneMeasurementDlg::SectionTable(), &ResultsTable()});
 });
+
+// The three measurements are entered in dialogs of their own: two alike in
+// a row may be the writer's.
+VEMTRA_REGISTER_REPEATED_RECORDS(Vnshr, {{"測定", 3}});

@@ -91,8 +91,11 @@ void CVnshrView::OnLoadDataSheet() {
   bool dropped = false;
   // The column each block's type chooses, of the first three blocks; a
   // block is read into the column of its place in the sheet and moved to
-  // its own column once every block has been read.
+  // its own column once every block has been read. A block without its
+  // type line is read as one with an empty type, in its own place.
   std::vector<int> chosen;
+  int blocks = 0;    // the blocks opened so far
+  int current = -1;  // the place of the block being read; -1: a fourth or later
   const DataSheetTemplateTable& header = HeaderTable();
   const DataSheetTemplateTable& results = ResultsTable();
   const int typeTemplates[3] = {TypeTemplate(0), TypeTemplate(1), TypeTemplate(2)};
@@ -110,9 +113,9 @@ void CVnshrView::OnLoadDataSheet() {
         for (int c = 0; c < 3; ++c) {
           if (k != results.fieldIndex(typeTemplates[c])) continue;
           const int column = TypeColumn(v);
-          int place = static_cast<int>(chosen.size());
-          if (place < 3) {
-            chosen.push_back(column);
+          int place = current;
+          if (place >= 0) {
+            chosen[static_cast<size_t>(place)] = column;
           } else {
             // A fourth block joins the first block of its column.
             const auto first = std::find(chosen.begin(), chosen.end(), column);
@@ -134,7 +137,15 @@ void CVnshrView::OnLoadDataSheet() {
     }
   });
   reader.AddSectionLine("試験情報", headerState);
-  reader.AddSectionLine("せん断強さの算出", resultsState);
+  // Each of the first three blocks is read from its own type line on, so
+  // that a block without that line keeps its values in its own place.
+  reader.AddLineAction("せん断強さの算出", [&] {
+    current = blocks < 3 ? blocks : -1;
+    ++blocks;
+    if (current >= 0) chosen.push_back(TypeColumn(""));
+    reader.SetState(resultsState, current >= 0 ? typeTemplates[current] - 1 : 0);
+    reader.PassOverLine();
+  });
   reader.AddSectionLineContaining("グラフ DTD_version", graphState, 0, [&graphSummary] { graphSummary.clear(); });
   reader.AddSectionLine("/試験情報", resultsState);
   reader.AddLineAction("測定", [&dropped] {

@@ -75,11 +75,20 @@ GridProfile DensityColumnGrid(const DensityColumnSpec& spec) {
   p.addToggleField = spec.items.front().entry;
   p.addToggleToTop = true;
   // The writer leaves out a measurement whose No. is missing or not a
-  // number: OK stops on it instead (4011).
-  p.usedRecordKey = {{1}, true, {}, kBadNumberMessage};
+  // number: OK stops on it instead, naming its column (906).
+  p.usedRecordKey = {{1}, true, {}, 906};
   for (int id : spec.toTopEntries) p.scrollRules.push_back({id, 0});
   p.scrollRules.push_back({spec.lastEntry, 6});
   return p;
+}
+
+const plat::StringTable& DensityColumnStrings() {
+  static const plat::StringTable strings = {
+      {906, "保存できません、%1 列目に 測定No. の数値がありません.\n測定No. を入力するか、その列を削除して下さい."},
+      {4002,
+       "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+  };
+  return strings;
 }
 
 int LayOutDensityGrid(plat::Layout& out, const DensityColumnSpec& spec, const GridProfile& g, int x, int y,

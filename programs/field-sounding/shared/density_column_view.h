@@ -59,6 +59,10 @@ struct DensityColumnSpec {
 
 // The grid's profile of a spec (the key is item 1, the measurement No.).
 GridProfile DensityColumnGrid(const DensityColumnSpec& spec);
+// The texts of the measurement grid's messages: the repeated No. (4002) and
+// OK's refusal of a measurement without a No. that is a number (906,
+// naming its column).
+const plat::StringTable& DensityColumnStrings();
 
 // The measurement group of the form: the label list and the grid, the
 // buttons under them and the entry fields, `perColumn` to a column, under

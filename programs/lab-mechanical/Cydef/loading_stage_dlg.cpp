@@ -67,9 +67,9 @@ GridProfile stageProfile() {
   p.dblClickNeedsEditKind = true;
   p.messageField = CLoadingStageDlg::kItems;
   p.messageFieldNumber = 134;
-  // A stage without a number would be lost with its cycles: OK refuses it
-  // (903) until the user numbers it or empties it.
-  p.usedRecordKey = {{1}, true, {}, 903};
+  // A stage without a number would be lost with its cycles: OK refuses it,
+  // naming its column (906), until the user numbers it or empties it.
+  p.usedRecordKey = {{1}, true, {}, 906};
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/datasheet/element_reader.h"
+#include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/blocks_beyond_table.h"
@@ -188,9 +189,23 @@ void CSpecimenPrepView::OnLoadDataSheet() {
   block.lastField = block.firstField + static_cast<int>(spec_.items.size()) - 1;
   block.closeTemplate = blockLast_;
   block.restartPosition = table.lastIndex();
-  block.onRecord = [&specimens](const std::vector<std::string>& r) { specimens.push_back(r); };
+  // A specimen that lost its number line is told at the start: the writer
+  // writes every specimen with its number, and one without a number is
+  // not written (OK names it where it holds values).
+  bool numbered = false;
+  block.onRecord = [&specimens, &numbered](const std::vector<std::string>& r) {
+    if (!numbered) NoteSheetDamage(SheetDamage::LineMissing);
+    numbered = false;
+    specimens.push_back(r);
+  };
   const int head = reader.AddState(table, sink);
   const int body = reader.AddRecordBlockState(table, sink, block);
+  for (int i = blockFirst_; i <= blockLast_; ++i)
+    if (table.fieldIndex(i) == block.firstField) {
+      reader.AddElementAction(std::string(TextBetween(table.templates()[i], "<", ">")),
+                              [&numbered] { numbered = true; });
+      break;
+    }
   const int tail = reader.AddState(table, sink);
   reader.AddSectionLine("試験情報", head, 0);
   reader.AddSectionLine("供試体", body, blockFirst_);

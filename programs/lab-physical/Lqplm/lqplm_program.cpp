@@ -22,3 +22,8 @@ VEMTRA_REGISTER_SHEET_LAYOUT(Lqplm, [] {
   using namespace vemtra::lqplm;
   return vemtra::LayoutLines({vemtra::LayoutLines({&SheetTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
 });
+
+// Trials are typed into their columns, with no key: two alike in a row may
+// be the writer's.
+VEMTRA_REGISTER_REPEATED_RECORDS(Lqplm, {{"液性限界試験", vemtra::lqplm::kLiquidTrials},
+                                         {"塑性限界試験", vemtra::lqplm::kPlasticTrials}});

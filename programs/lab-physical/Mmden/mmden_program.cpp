@@ -24,3 +24,8 @@ VEMTRA_REGISTER_SHEET_LAYOUT(Mmden, [] {
   using namespace vemtra::mmden;
   return vemtra::LayoutLines({vemtra::LayoutLines({&SheetTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
 });
+
+// Each determination's five trials are typed into their fields: two alike
+// in a row may be the writer's.
+VEMTRA_REGISTER_REPEATED_RECORDS(Mmden, {{"最小密度_サンプル", vemtra::mmden::kTrials},
+                                         {"最大密度_サンプル", vemtra::mmden::kTrials}});

@@ -61,9 +61,9 @@ GridProfile measurementProfile(const SpecimenMethod& method) {
   p.defaultTextFields = {1};
   // Every entry has the dialog's own kill-focus handler.
   p.bindFieldSync = false;
-  // A stage without a number would be lost: OK refuses it (903) until the
-  // user numbers it or empties it.
-  p.usedRecordKey = {{1}, true, {}, 903};
+  // A stage without a number would be lost: OK refuses it, naming its
+  // column (906), until the user numbers it or empties it.
+  p.usedRecordKey = {{1}, true, {}, 906};
   return p;
 }
 

@@ -167,11 +167,16 @@ plat::Layout FormLayout() {
 }
 
 const plat::StringTable& Strings() {
-  static const plat::StringTable strings = MergeStrings({&FrameworkStrings(), &ListGridStrings()}, {
-      {1013, "この列のデータをすべて消します.　\n （空白で上書きします.）"},
-      {4002, "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
-      {4018, "列を指定してください. （列をクリック）　"},
-  });
+  static const plat::StringTable strings = MergeStrings(
+      {&FrameworkStrings(), &ListGridStrings()},
+      {
+          {906,
+           "保存できません、%1 列目に 測定段階 の数値がありません.\n測定段階を入力するか、その列を削除して下さい."},
+          {1013, "この列のデータをすべて消します.　\n （空白で上書きします.）"},
+          {4002,
+           "%1同じデータがあります. ｢上書き｣を選択して下さい\n[いいえ］はデータ追加強行. あとで どれか削除して下さい）"},
+          {4018, "列を指定してください. （列をクリック）　"},
+      });
   return strings;
 }
 

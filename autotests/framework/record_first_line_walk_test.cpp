@@ -1,0 +1,131 @@
+// Every program, on its largest and on its fullest whole fixture sheet, with
+// a record's first line deleted (the value line, holding a value, right
+// after the opening line of a block inside "<試験情報>"). The value is lost
+// in its own record only: OK writes every record as the sheet before the
+// damage held it, but the damaged one, which holds the same values less the
+// deleted one (written empty, or put back where the writer writes it
+// itself), wherever the writer orders it; no value moves into another
+// record. A record the program cannot keep without that line is told, at
+// the start or by OK's refusal, and no other record changes. The written
+// sheet reopens quietly and saves as the same bytes. Of each kind of record
+// its first, a middle and its last; every record with VEMTRA_WALK_ALL=1.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/datasheet/sheet_lines.h"
+#include "framework/text/text_helpers.h"
+#include "platform/text/cp932.h"
+#include "support/sheet_walk.h"
+#include "support/test_support.h"
+
+using namespace vemtra;
+
+namespace {
+
+using testing_support::firstDifference;
+using testing_support::linesOf;
+using testing_support::SheetBlock;
+using testing_support::SheetRun;
+using testing_support::WholeFixture;
+using Contents = std::multiset<std::string>;
+
+// Of each kind of record whose first line holds a value (its element in the
+// block around it), the first, a middle and the last; every one where the
+// walk takes all.
+std::vector<SheetBlock> RecordsToDamage(const std::vector<std::string>& lines) {
+  std::vector<SheetBlock> every;
+  for (const SheetBlock& b : testing_support::blocksOf(lines)) {
+    if (b.outer.empty() || !b.close || b.open + 1 >= b.close) continue;
+    const std::string& first = lines[b.open + 1];
+    if (LineTagOf(first).kind == LineTag::Kind::Value && !TextBetween(first, ">", "<").empty()) every.push_back(b);
+  }
+  return testing_support::firstMiddleAndLastOfEachKind(every,
+                                                       [](const SheetBlock& b) { return b.outer + "/" + b.element; });
+}
+
+Contents Without(const Contents& all, const Contents& some) {
+  Contents rest;
+  std::set_difference(all.begin(), all.end(), some.begin(), some.end(), std::inserter(rest, rest.end()));
+  return rest;
+}
+
+// The contents of the records that hold a value.
+Contents Held(const Contents& contents) {
+  Contents held;
+  for (const std::string& c : contents)
+    if (!c.ends_with(" |")) held.insert(c);
+  return held;
+}
+
+// Whether `damaged` is `whole`, what a record held, less the value line
+// `lost` (" <a>1</a>").
+bool LessTheLine(const std::string& whole, const std::string& damaged, const std::string& lost) {
+  const size_t at = whole.find(lost);
+  return at != std::string::npos && whole.substr(0, at) + whole.substr(at + lost.size()) == damaged;
+}
+
+std::string Listed(const Contents& contents) {
+  std::string text;
+  for (const std::string& c : contents) text += "[" + plat::decodeCp932(c) + "]";
+  return text.empty() ? "-" : text;
+}
+
+TEST(RecordFirstLineWalk, AValueLostIsLostInItsOwnRecordOnly) {
+  const std::vector<WholeFixture> fixtures = testing_support::largestAndFullestWholeFixtures("/dev/shm");
+  int variants = 0;
+  std::set<std::string> programs;
+  for (const WholeFixture& f : fixtures) {
+    programs.insert(f.info.id);
+    const std::vector<std::string> lines = linesOf(f.bytes);
+    const Contents before = testing_support::recordContentsOf(linesOf(f.whole.sheet));
+    for (const SheetBlock& b : RecordsToDamage(lines)) {
+      ++variants;
+      std::vector<std::string> changed = lines;
+      changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(b.open + 1));
+      const std::string bytes = testing_support::joinedLines(changed);
+      const std::string lost = " " + std::string(sheet_lines::Trimmed(sheet_lines::WithoutLineEnd(lines[b.open + 1])));
+      const std::string subject =
+          std::string(f.info.id) + " without line " + std::to_string(b.open + 2) + " " + plat::decodeCp932(lost);
+      const SheetRun ok = testing_support::startOnSheetAndOk(*f.module, f.info, f.folder, bytes, "/dev/shm");
+      if (!ok.closed) {
+        // OK refused what it cannot write: it says why, and writes nothing.
+        EXPECT_FALSE(ok.texts.empty()) << subject << ": OK refused without a word";
+        EXPECT_TRUE(ok.sheet == bytes) << subject << ": OK refused, but wrote";
+        continue;
+      }
+      const Contents after = testing_support::recordContentsOf(linesOf(ok.sheet));
+      // (Records that hold nothing come and go with the writer's rows.)
+      const Contents gone = Held(Without(before, after)), come = Held(Without(after, before));
+      // The damaged record less its line (or, holding nothing then, left
+      // out as the writer leaves out an empty last record); nothing else
+      // changed.
+      const std::string damaged = gone.size() == 1 ? *gone.begin() : std::string();
+      const bool ownRecordOnly =
+          (gone.empty() && come.empty()) ||
+          (gone.size() == 1 && come.size() == 1 && LessTheLine(damaged, *come.begin(), lost)) ||
+          (gone.size() == 1 && come.empty() && LessTheLine(damaged, damaged.substr(0, damaged.find(" |") + 2), lost));
+      // A record the program could not keep, told: no record holds what
+      // another one held.
+      const bool told = !ok.texts.empty() && come.empty();
+      EXPECT_TRUE(ownRecordOnly || told) << subject << ": " << (ok.texts.empty() ? "quiet" : "told " + ok.texts.front())
+                                         << "; records before the damage " << Listed(gone) << "; after it "
+                                         << Listed(come);
+      const SheetRun again = testing_support::startOnSheetAndOk(*f.module, f.info, f.folder, ok.sheet, "/dev/shm");
+      EXPECT_TRUE(again.texts.empty()) << subject << ": what OK wrote is told when it is opened again";
+      EXPECT_TRUE(again.sheet == ok.sheet)
+          << subject << ": saved again, " << firstDifference(ok.sheet, again.sheet, "first", "second");
+    }
+  }
+  EXPECT_EQ(programs.size(), testing_support::programFolderIds().size());
+  EXPECT_GT(variants, 300);
+  RecordProperty("variants", std::to_string(variants));
+}
+
+}  // namespace

@@ -100,10 +100,10 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const s
       std::set<std::string> seen;
       for (size_t i = 0; i < s.size(); ++i) {
         const Entry& e = s[i];
+        known_.insert(e.element);
         LinePlace& place = places.lines[e.element];
         int& most = e.value ? place.values : place.blocks;
         most = std::max(most, ++counts[e]);
-        runs_ = runs_ || most > 1;
         if (!seen.insert(e.element).second && s[i - 1].element != e.element) apart.insert(e.element);
       }
     }
@@ -111,10 +111,8 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const s
     for (size_t i = 0; i < order.size(); ++i) places.lines[order[i]].place = static_cast<int>(i);
     // Repeated records are a run of their room.
     for (const RepeatedRecord& r : repeated)
-      if (const auto at = places.lines.find(r.element); at != places.lines.end() && at->second.blocks > 0) {
+      if (const auto at = places.lines.find(r.element); at != places.lines.end() && at->second.blocks > 0)
         at->second.blocks = r.room > 0 ? std::max(at->second.blocks, r.room) : LinePlace::kNoLimit;
-        runs_ = runs_ || at->second.blocks > 1;
-      }
   }
 }
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,12 +67,12 @@ public:
     const auto at = blocks_.find(element);
     return at == blocks_.end() ? nullptr : &at->second;
   }
-  // Whether a block holds a run: more than one line or block of an element.
-  bool HasRuns() const { return runs_; }
+  // Whether a block holds `element` at all (a value line or a block).
+  bool Knows(std::string_view element) const { return known_.contains(element); }
 
 private:
   std::map<std::string, BlockPlaces, std::less<>> blocks_;
-  bool runs_ = false;
+  std::set<std::string, std::less<>> known_;
 };
 
 }  // namespace vemtra

@@ -13,21 +13,8 @@ namespace vemtra {
 namespace {
 
 using Lines = std::vector<std::string_view>;
-using sheet_lines::WithoutLineEnd;
-
-// Whether a value line holds a value ("<a>1</a>"; not "<a></a>").
-bool LineHoldsValue(std::string_view line) {
-  const std::string_view text = WithoutLineEnd(line);
-  const size_t open = text.find('>');
-  return open != std::string_view::npos && open + 1 < text.size() && text[open + 1] != '<' &&
-         text.find("</", open) != std::string_view::npos;
-}
-
-bool RangeHoldsValue(const Lines& lines, size_t from, size_t to) {
-  for (size_t i = from; i < to; ++i)
-    if (LineHoldsValue(lines[i])) return true;
-  return false;
-}
+using sheet_lines::LineHoldsValue;
+using sheet_lines::LinesHoldValue;
 
 // The text of a line after its leading blanks and tabs.
 std::string_view Indented(std::string_view line) {
@@ -75,7 +62,7 @@ bool HoldsTwins(const Lines& lines) {
     if (std::equal(lines.begin() + static_cast<std::ptrdiff_t>(from),
                    lines.begin() + static_cast<std::ptrdiff_t>(i + 1),
                    lines.begin() + static_cast<std::ptrdiff_t>(i + 1)) &&
-        RangeHoldsValue(lines, i + 1, i + 1 + length))
+        LinesHoldValue(lines, i + 1, i + 1 + length))
       return true;
   }
   return false;
@@ -149,7 +136,7 @@ private:
       const auto over = beyond.find({item.element, item.block});
       if (room > 1 && over->second <= 0) continue;
       if (before.element != item.element || before.block != item.block || before.to != item.from) continue;
-      if (!SameLines(before, item) || !RangeHoldsValue(lines_, item.from, item.to)) continue;
+      if (!SameLines(before, item) || !LinesHoldValue(lines_, item.from, item.to)) continue;
       std::fill(kept_.begin() + static_cast<std::ptrdiff_t>(item.from),
                 kept_.begin() + static_cast<std::ptrdiff_t>(item.to), false);
       if (room > 1) --over->second;

@@ -75,7 +75,7 @@ public:
   void Line(std::string_view line, size_t index) {
     if (WithoutLineEnd(line).size() + kLineEnd.size() > kMaxSheetLineBytes) Note(SheetDamage::LongLine);
     const LineTag tag = LineTagOf(line);
-    if (check_) check_->Line(line, tag);
+    if (check_) check_->Line(index, tag);
     if (tag.kind == LineTag::Kind::None) return Emit(line);
     if (tag.kind == LineTag::Kind::Closing) return Closing(line, tag.element, index);
     if (tag.element == CommentElement()) EndUnclosedBlocks(tag.element);
@@ -253,7 +253,7 @@ BlockNesting LookAtBlocks(SheetStructure& sheet, const std::vector<std::string_v
   // blocks hold here would double the time a whole sheet takes.
   Mender first(sheet, lines, nullptr);
   std::optional<WholeSheetCheck> check;
-  if (places) first.Check(&check.emplace(*places));
+  if (places) first.Check(&check.emplace(*places, lines));
   for (size_t i = 0; i < lines.size(); ++i) first.Line(lines[i], i);
   first.End();
   return {first.learnt().mends, std::move(first.learnt().strays), !first.learnt().cut.empty(),

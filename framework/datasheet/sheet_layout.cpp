@@ -81,10 +81,6 @@ std::optional<size_t> SheetLayout::PlaceIn(std::string_view block, std::string_v
   return static_cast<size_t>(place - at->second.begin());
 }
 
-bool SheetLayout::Knows(std::string_view element) const {
-  return std::any_of(holds_.begin(), holds_.end(), [&](const auto& block) { return block.second.contains(element); });
-}
-
 size_t SheetLayout::BareLines(const std::vector<std::string_view>& lines, size_t most) const {
   std::vector<const std::set<std::string, std::less<>>*> open;  // what each open block holds
   size_t bare = 0;

@@ -47,8 +47,6 @@ public:
   // The same elements in the order the block's lines first give them; the
   // place of `element` among them (none: the block does not hold it).
   std::optional<size_t> PlaceIn(std::string_view block, std::string_view element) const;
-  // Whether a block holds `element` at all (a value line or a block).
-  bool Knows(std::string_view element) const;
   // How many of a sheet's lines (blocks whole, code page 932) stand in a
   // block the layout knows and does not show holding them: bare lines; the
   // count stops at `most`.

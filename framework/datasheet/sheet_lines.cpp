@@ -34,6 +34,19 @@ bool CarriesAttributes(std::string_view line) {
   return TextBetween(line, "<", ">").find(' ') != std::string_view::npos;
 }
 
+bool LineHoldsValue(std::string_view line) {
+  const std::string_view text = WithoutLineEnd(line);
+  const size_t open = text.find('>');
+  return open != std::string_view::npos && open + 1 < text.size() && text[open + 1] != '<' &&
+         text.find("</", open) != std::string_view::npos;
+}
+
+bool LinesHoldValue(const std::vector<std::string_view>& lines, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i)
+    if (LineHoldsValue(lines[i])) return true;
+  return false;
+}
+
 const std::string& HeadElement() {
   static const std::string head = plat::encodeCp932("試験情報");
   return head;

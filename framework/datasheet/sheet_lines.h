@@ -64,8 +64,13 @@ const std::string& HeadElement();
 const std::string& RootElementEnd();
 
 // Whether a block's opening line carries attributes ("<グラフ
-// DTD_version=...>"): such a block is kept as it stands, no run counting it.
+// DTD_version=...>", a graph entry).
 bool CarriesAttributes(std::string_view line);
+
+// Whether a value line holds a value ("<a>1</a>"; not "<a></a>"), and
+// whether any of lines [from, to) does.
+bool LineHoldsValue(std::string_view line);
+bool LinesHoldValue(const std::vector<std::string_view>& lines, size_t from, size_t to);
 
 // A line the mend writes, held beside the sheet's bytes.
 std::string_view AddedLine(SheetStructure& sheet, std::string line);

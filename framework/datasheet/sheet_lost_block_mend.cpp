@@ -10,7 +10,6 @@
 
 #include "framework/datasheet/record_places.h"
 #include "framework/datasheet/sheet_layout.h"
-#include "framework/text/text_helpers.h"
 
 namespace vemtra {
 
@@ -25,7 +24,7 @@ using Holdings = std::set<std::string, std::less<>>;
 // attributes: the graph's reader takes an entry's values also without
 // their own block).
 const Holdings* HoldingsToMend(const SheetLayout& layout, std::string_view openingLine, std::string_view element) {
-  if (TextBetween(openingLine, "<", ">").find(' ') != std::string_view::npos) return nullptr;
+  if (sheet_lines::CarriesAttributes(openingLine)) return nullptr;
   return layout.HoldingsOf(element);
 }
 
@@ -186,7 +185,7 @@ private:
     if (!items[from].block && !bare(from + 1) && SwappedOverAnEdge(items, from)) return from + 1;
     // (An element no block holds is unknown: the readers pass it over, and
     // it is no damage.)
-    told_ = told_ || layout_.Knows(items[from].element);
+    told_ = told_ || layout_.Places().Knows(items[from].element);
     // Of two blocks that would hold as many, one that the block around
     // lacks, else the one beside the items.
     const auto lacked = [&](std::string_view block) {

@@ -40,15 +40,18 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
   // A whole sheet, where no earlier pass found damage, is done: no pass
   // below would mend it. (A pass added below has the check tell what it
   // mends: sheet_whole_check.h.)
-  if (!laid || (nesting.whole && !sheet.damage)) return sheet;
+  if (laid && (!nesting.whole || sheet.damage)) MendByTheLayout(sheet, *laid);
+  return sheet;
+}
+
+void MendByTheLayout(SheetStructure& sheet, const SheetLayout& layout) {
   // With the blocks whole, a block that lost both its block lines gets them back;
   // where a line stood bare, a value line swapped over a block's edge goes back;
-  if (MendLostBlockLines(sheet, *laid)) MendLinesAtBlockEdges(sheet, *laid);
+  if (MendLostBlockLines(sheet, layout)) MendLinesAtBlockEdges(sheet, layout);
   // a record's line doubled is left out, its lines swapped go back;
-  MendRecordLines(sheet, laid->Places());
+  MendRecordLines(sheet, layout.Places());
   // a record, or an item of a run beyond its places, written twice is left out.
-  MendItemsWrittenTwice(sheet, laid->Places());
-  return sheet;
+  MendItemsWrittenTwice(sheet, layout.Places());
 }
 
 std::optional<SheetDamage> SheetStructureDamage(std::string_view bytes) { return ReadSheetStructure(bytes).damage; }

@@ -58,6 +58,11 @@ class SheetLayout;
 // where blocks end, and a record's lines are taken as they come.
 SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<const SheetLayout*()>& layout = {});
 
+// The passes of ReadSheetStructure that take `sheet`'s lines (blocks
+// whole) by the layout: those a whole sheet that no earlier pass found
+// damaged goes through none of.
+void MendByTheLayout(SheetStructure& sheet, const SheetLayout& layout);
+
 // ReadSheetStructure(bytes).damage.
 std::optional<SheetDamage> SheetStructureDamage(std::string_view bytes);
 

@@ -4,32 +4,28 @@
 
 namespace vemtra {
 
-WholeSheetCheck::WholeSheetCheck(const RecordPlaces& places) : places_(places), runs_(places.HasRuns()) {
+WholeSheetCheck::WholeSheetCheck(const RecordPlaces& places, const std::vector<std::string_view>& lines)
+    : places_(places), lines_(lines) {
   // The lines outside every block, as a block no closing line ends.
-  Opening({}, {});
+  Opening({}, kNone);
 }
 
-void WholeSheetCheck::Line(std::string_view line, const LineTag& tag) {
+void WholeSheetCheck::Line(size_t index, const LineTag& tag) {
   if (!whole_) return;
   switch (tag.kind) {
     case LineTag::Kind::None: break;
-    case LineTag::Kind::Closing:
-      if (open_.size() > 1 && open_.back().element == tag.element) {
-        counts_.resize(open_.back().counts);
-        open_.pop_back();
-      }
-      break;
-    case LineTag::Kind::Opening: whole_ = Opening(tag.element, line); break;
+    case LineTag::Kind::Closing: whole_ = Closing(tag.element, index); break;
+    case LineTag::Kind::Opening: whole_ = Opening(tag.element, index); break;
     case LineTag::Kind::Value:
-    case LineTag::Kind::Empty: whole_ = Value(tag.element); break;
+    case LineTag::Kind::Empty: whole_ = Value(tag.element, index); break;
   }
 }
 
-bool WholeSheetCheck::Value(std::string_view element) {
+bool WholeSheetCheck::Value(std::string_view element, size_t index) {
   Block& block = open_.back();
   if (!block.places) return true;
   const LinePlace* place = PlaceOf(block, element);
-  if (!place) return false;  // a line its block does not hold
+  if (!place) return HeldFlat(element, index);  // a line its block does not hold
   if (place->place != LinePlace::kAnywhere) {
     // Before a line it follows, or (its place the last one taken) twice.
     if (place->place < block.last || (place->place == block.last && place->values == 1)) return false;
@@ -41,15 +37,16 @@ bool WholeSheetCheck::Value(std::string_view element) {
   return place->values < 2 || !block.runs || Add(place, false) <= place->values;
 }
 
-bool WholeSheetCheck::Opening(std::string_view element, std::string_view line) {
-  // A block whose opening line carries attributes (a graph entry) stands
-  // as it is: no run counts it, nor its items.
-  const bool asItStands = runs_ && sheet_lines::CarriesAttributes(line);
+bool WholeSheetCheck::Opening(std::string_view element, size_t index) {
+  size_t twin = kNone;
   if (!open_.empty() && open_.back().places) {
-    const LinePlace* place = open_.back().places->Of(element);
-    if (!place) return false;  // a block its block does not hold (the block between lost its lines)
-    if (open_.back().runs && !asItStands && place->blocks > 1 && Add(place, true) > place->blocks)
-      return false;  // beyond its run
+    Block& around = open_.back();
+    const LinePlace* place = around.places->Of(element);
+    // A block its block does not hold, that another one does (the block
+    // between them lost its lines).
+    if (!place && places_.Knows(element)) return false;
+    if (place && around.runs && place->blocks > 1 && Add(place, true) > place->blocks) return false;  // beyond its run
+    if (place && place->blocks == 1 && around.lastTo == index && around.lastElement == element) twin = around.lastFrom;
   }
   size_t seen = 0;
   while (seen < seen_.size() && seen_[seen].element != element) ++seen;
@@ -58,8 +55,37 @@ bool WholeSheetCheck::Opening(std::string_view element, std::string_view line) {
     seen_.push_back({element, places, places && places->HoldsARun(), {}});
   }
   const Seen& kind = seen_[seen];
-  open_.push_back({element, kind.places, seen, runs_ && kind.run && !asItStands, -1, 0, counts_.size()});
+  open_.push_back({element, kind.places, seen, kind.run, -1, 0, counts_.size(), index, twin, {}, kNone, kNone});
   return true;
+}
+
+bool WholeSheetCheck::Closing(std::string_view element, size_t index) {
+  if (open_.size() < 2 || open_.back().element != element) return true;  // passed over
+  const Block block = open_.back();
+  counts_.resize(block.counts);
+  open_.pop_back();
+  open_.back().lastElement = block.element;
+  open_.back().lastFrom = block.from;
+  open_.back().lastTo = index + 1;
+  // A block held once that repeats the one right before it, holding a value.
+  if (block.twin == kNone || index + 1 - block.from != block.from - block.twin) return true;
+  const auto at = [this](size_t i) { return lines_.begin() + static_cast<std::ptrdiff_t>(i); };
+  return !std::equal(at(block.twin), at(block.from), at(block.from)) ||
+         !sheet_lines::LinesHoldValue(lines_, block.from, index + 1);
+}
+
+bool WholeSheetCheck::HeldFlat(std::string_view element, size_t index) const {
+  if (!sheet_lines::CarriesAttributes(lines_[open_.back().from])) return false;
+  const auto holds = [&](std::string_view block) {
+    const BlockPlaces* places = places_.Of(block);
+    return places && places->Of(element);
+  };
+  // Not where the block around the entry holds it, nor a block beside it.
+  if (open_.size() > 2 && holds(open_[open_.size() - 2].element)) return false;
+  const LineTag before = LineTagOf(lines_[index - 1]);
+  if (before.kind == LineTag::Kind::Closing && holds(before.element)) return false;
+  const LineTag after = index + 1 < lines_.size() ? LineTagOf(lines_[index + 1]) : LineTag{};
+  return after.kind != LineTag::Kind::Opening || !holds(after.element);
 }
 
 const LinePlace* WholeSheetCheck::PlaceOf(Block& block, std::string_view element) {
@@ -81,8 +107,8 @@ int WholeSheetCheck::Add(const LinePlace* place, bool block) {
 }
 
 bool SheetIsWhole(const std::vector<std::string_view>& lines, const RecordPlaces& places) {
-  WholeSheetCheck check(places);
-  for (size_t i = 0; i < lines.size() && check.Whole(); ++i) check.Line(lines[i], LineTagOf(lines[i]));
+  WholeSheetCheck check(places, lines);
+  for (size_t i = 0; i < lines.size() && check.Whole(); ++i) check.Line(i, LineTagOf(lines[i]));
   return check.Whole();
 }
 

@@ -5,18 +5,24 @@
 // not run. A sheet is not whole where, in a block the layout knows (and
 // outside every block, where the layout places lines there):
 // - a value line stands whose element the block does not hold (swapped
-//   over a block's edge, sheet_edge_mend.h, or of no block at all), or a
-//   block it does not hold opens (the block between them lost its opening
-//   and closing lines, sheet_lost_block_mend.h);
+//   over a block's edge, sheet_edge_mend.h, or of no block at all; in a
+//   graph entry, whose lines its reader takes also held flat, only beside a
+//   block that holds it, or in a block around that does), or a
+//   block opens that it does not hold but another block does (the block
+//   between them lost its opening and closing lines,
+//   sheet_lost_block_mend.h);
 // - a value line repeats an element the block holds once, or comes before
 //   one whose place it follows (sheet_record_mend.h);
-// - a run holds more items (value lines, or blocks but those whose opening
-//   line carries attributes) than its places (sheet_block_mend.h).
-// Lines of a block the layout does not know are no matter. A closing line
-// ends the innermost block where it closes it, and is passed over
-// elsewhere, as those passes take it. The check takes the lines one by one
-// as the first look at the blocks walks them (sheet_closing_mend.h), so
-// that a whole sheet is walked once.
+// - a run holds more items (value lines, or blocks) than its places, or a
+//   block it holds once repeats the block right before it line for line,
+//   holding a value (written twice, sheet_block_mend.h).
+// Lines of a block the layout does not know are no matter, nor is a block
+// of a name the layout has nowhere. A closing line ends the innermost block
+// where it closes it, and is passed over elsewhere, as those passes take
+// it. The check takes the lines one by one as the first look at the blocks
+// walks them (sheet_closing_mend.h), so that a whole sheet is walked once;
+// a block is compared with the one before it only where that is of its
+// name and as long.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,15 +35,18 @@ namespace vemtra {
 
 class WholeSheetCheck {
 public:
-  explicit WholeSheetCheck(const RecordPlaces& places);
+  // `lines`: the sheet's lines (from "<試験情報>" on), given to Line in
+  // their order.
+  WholeSheetCheck(const RecordPlaces& places, const std::vector<std::string_view>& lines);
 
-  // The next line of the sheet (from "<試験情報>" on), and its tag.
-  void Line(std::string_view line, const LineTag& tag);
+  // The next line of the sheet, its index in the lines, and its tag.
+  void Line(size_t index, const LineTag& tag);
   // Whether every line so far stands where the layout has it.
   bool Whole() const { return whole_; }
 
 private:
   using Entry = std::pair<const std::string, LinePlace>;
+  static constexpr size_t kNone = static_cast<size_t>(-1);
   // What the check learnt of the blocks of one name: their places, whether
   // those hold a run, and their lines in the order the last such block gave
   // them (a record's lines are found where the record before had them).
@@ -55,6 +64,13 @@ private:
     int last;                   // the place of its last value line that has one
     size_t next;                // its lines so far, the next one's index in its Seen's order
     size_t counts;              // where its counts begin in counts_
+    size_t from;                // its opening line
+    // Where the block around holds it once: the opening line of the block
+    // of its name right before it (kNone: none).
+    size_t twin;
+    // The last block of its own level that closed: its lines [lastFrom, lastTo).
+    std::string_view lastElement;
+    size_t lastFrom, lastTo;
   };
   // How many value lines (or blocks) of an element a block holds so far.
   struct Count {
@@ -63,13 +79,21 @@ private:
     int n;
   };
 
-  bool Value(std::string_view element);
-  bool Opening(std::string_view element, std::string_view line);
+  bool Value(std::string_view element, size_t index);
+  // Whether value line `index` of `element`, which its block does not
+  // hold, stands where no pass would move it: in a block kept as it stands
+  // (a graph entry, whose opening line carries attributes and whose reader
+  // takes its lines also held flat, without their own block), where
+  // neither the block around the entry nor a block beside the line holds
+  // it.
+  bool HeldFlat(std::string_view element, size_t index) const;
+  bool Opening(std::string_view element, size_t index);
+  bool Closing(std::string_view element, size_t index);
   const LinePlace* PlaceOf(Block& block, std::string_view element);
   int Add(const LinePlace* place, bool block);
 
   const RecordPlaces& places_;
-  const bool runs_;  // whether any block's places hold a run
+  const std::vector<std::string_view>& lines_;
   bool whole_ = true;
   std::vector<Block> open_;  // innermost last; first the lines outside every block
   std::vector<Count> counts_;

@@ -8,12 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/datasheet/sheet_block_mend.h"
 #include "framework/datasheet/sheet_closing_mend.h"
-#include "framework/datasheet/sheet_edge_mend.h"
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_mend.h"
-#include "framework/datasheet/sheet_record_mend.h"
 #include "framework/datasheet/sheet_whole_check.h"
 #include "platform/text/cp932.h"
 #include "support/sheet_walk.h"
@@ -35,13 +32,12 @@ struct SheetLines {
 };
 
 // Whether the passes that take the lines by the layout (those the mend
-// runs only where the sheet is not whole) mend `lines`.
+// runs only where the sheet is not whole) mend `lines`, which no earlier
+// pass found damaged.
 bool PassesMend(const std::vector<std::string_view>& lines, const SheetLayout& layout) {
   SheetStructure sheet;
   sheet.lines = lines;
-  MendLinesAtBlockEdges(sheet, layout);
-  MendRecordLines(sheet, layout.Places());
-  MendItemsWrittenTwice(sheet, layout.Places());
+  MendByTheLayout(sheet, layout);
   return sheet.damage.has_value() || sheet.lines != lines;
 }
 
@@ -54,8 +50,7 @@ bool LookFindsWhole(const std::vector<std::string_view>& lines, const SheetLayou
 
 TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
   // A record s holds k, v, a run of two stages t and one of two diameters
-  // d; the head holds h and a run of two graph entries, which are kept as
-  // they stand.
+  // d; the head holds h and a run of two graph entries.
   const SheetLayout layout(LayoutLines({
       {"<試験情報>", "<h>%s</h>", "<s>", "<k>%s</k>", "<v>%s</v>", "<t>", "<u>%s</u>", "</t>", "<t>", "<u>%s</u>",
        "</t>", "<d>%s</d>", "<d>%s</d>", "</s>"},
@@ -85,8 +80,15 @@ TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
       {"records as the writer writes them", sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "</s>"})), true, false},
       {"a record lacking a line", sheet(with({"<s>", "<v>2</v>", "</s>"})), true, false},
       {"a run not full", sheet(with({"<s>", "<k>B</k>", "<t>", "<u>1</u>", "</t>", "<d>5</d>", "</s>"})), true, false},
-      {"graph entries alike beyond their run", sheet(a, 3), true, false},
+      {"graph entries alike within their run", sheet(a, 2), true, false},
+      {"records alike, holding no value", sheet(with({"<s>", "<k></k>", "</s>", "<s>", "<k></k>", "</s>"})), true,
+       false},
+      {"a record and one alike further on", sheet(with({"<s>", "<k>B</k>", "</s>", "<s>", "<k>A</k>", "</s>"})), true,
+       false},
       {"a block the layout does not know", sheet(with({"<x>", "<k>B</k>", "<k>B</k>", "</x>"})), true, false},
+      // A graph entry's lines held flat, which its reader takes so.
+      {"a graph entry held flat", sheet(with({"<グラフ DTD_version=\"04\">", "<k>B</k>", "<x>1</x>", "</グラフ>"})),
+       true, false},
       // A line the layout has nowhere: not whole, though no pass moves it.
       {"a line the layout does not know", sheet(with({"<s>", "<k>B</k>", "<x>1</x>", "<v>2</v>", "</s>"})), false,
        false},
@@ -102,6 +104,16 @@ TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
        sheet(with({"<s>", "<t>", "<u>1</u>", "</t>", "<t>", "<u>1</u>", "</t>", "<t>", "<u>2</u>", "</t>", "</s>"})),
        false, true},
       {"a diameter beyond its run", sheet(with({"<s>", "<d>5</d>", "<d>5</d>", "<d>6</d>", "</s>"})), false, true},
+      {"graph entries alike beyond their run", sheet(a, 3), false, true},
+      // A record (held once) that repeats the one before it, holding a value.
+      {"a record written twice", sheet(with(a)), false, true},
+      {"the head's record written twice", sheet(with({"<s>", "<k>B</k>", "</s>", "<s>", "<k>B</k>", "</s>"})), false,
+       true},
+      // A block its block does not hold, where another block does: the
+      // block between them lost its opening and closing lines.
+      {"a record's lines bare, its stage in the head", sheet(with({"<k>B</k>", "<v>2</v>", "<t>", "<u>1</u>", "</t>"})),
+       false, true},
+      {"a stage bare in the head", sheet(with({"<t>", "<u>1</u>", "</t>"})), false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,7 +125,8 @@ TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
 }
 
 // The lines of `lines` with line `i` written twice, lines `i` and `i + 1`
-// swapped, or the block that line `i` opens written twice.
+// swapped, the block that line `i` opens written twice, or that block
+// without its opening and closing lines.
 std::vector<std::string_view> Doubled(std::vector<std::string_view> lines, size_t i) {
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), lines[i]);
   return lines;
@@ -122,7 +135,8 @@ std::vector<std::string_view> Swapped(std::vector<std::string_view> lines, size_
   std::swap(lines[i], lines[i + 1]);
   return lines;
 }
-std::vector<std::string_view> BlockTwice(std::vector<std::string_view> lines, size_t i) {
+// The index after the closing line of the block that line `i` opens.
+size_t BlockEnd(const std::vector<std::string_view>& lines, size_t i) {
   const LineTag tag = LineTagOf(lines[i]);
   size_t end = i + 1;
   for (int depth = 1; end < lines.size() && depth > 0; ++end) {
@@ -130,15 +144,24 @@ std::vector<std::string_view> BlockTwice(std::vector<std::string_view> lines, si
     if (inner.element != tag.element) continue;
     depth += inner.kind == LineTag::Kind::Opening ? 1 : inner.kind == LineTag::Kind::Closing ? -1 : 0;
   }
+  return end;
+}
+std::vector<std::string_view> BlockTwice(std::vector<std::string_view> lines, size_t i) {
+  const size_t end = BlockEnd(lines, i);
   const std::vector<std::string_view> item(lines.begin() + static_cast<std::ptrdiff_t>(i),
                                            lines.begin() + static_cast<std::ptrdiff_t>(end));
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(end), item.begin(), item.end());
   return lines;
 }
+std::vector<std::string_view> BlockLinesLost(std::vector<std::string_view> lines, size_t i) {
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(BlockEnd(lines, i)) - 1);
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+  return lines;
+}
 
 TEST(SheetWholeCheck, EveryProgramsFullestSheetIsWholeAndEachLineOutOfPlaceIsNot) {
   int mended = 0;
-  for (const testing_support::WholeFixture& f : testing_support::largestWholeFixtures()) {
+  for (const testing_support::WholeFixture& f : testing_support::largestAndFullestWholeFixtures()) {
     SCOPED_TRACE(f.info.id);
     const SheetLayout* layout = SheetLayoutOf(f.info.id);
     if (!layout) continue;
@@ -151,7 +174,10 @@ TEST(SheetWholeCheck, EveryProgramsFullestSheetIsWholeAndEachLineOutOfPlaceIsNot
     for (size_t i = 0; i + 1 < read.lines.size(); ++i) at.push_back(i);
     for (const size_t i : testing_support::sampleOf(at, 80)) {
       std::vector<std::vector<std::string_view>> variants = {Doubled(read.lines, i), Swapped(read.lines, i)};
-      if (LineTagOf(read.lines[i]).kind == LineTag::Kind::Opening) variants.push_back(BlockTwice(read.lines, i));
+      if (LineTagOf(read.lines[i]).kind == LineTag::Kind::Opening && i > 0) {
+        variants.push_back(BlockTwice(read.lines, i));
+        variants.push_back(BlockLinesLost(read.lines, i));
+      }
       for (const auto& variant : variants) {
         const bool mends = PassesMend(variant, *layout);
         mended += mends;

@@ -33,7 +33,8 @@ using testing_support::WholeFixture;
 
 // The blocks the walk damages: of each kind, the middle one.
 std::vector<SheetBlock> BlocksToDamage(const std::vector<std::string>& lines) {
-  return testing_support::blocksToWalk(lines, [](size_t n) { return std::set<size_t>{n / 2}; });
+  return testing_support::sampleOfEachKind(testing_support::innerBlocksOf(lines), testing_support::kindOf,
+                                           testing_support::middleOne);
 }
 
 std::string WithNuls(const std::string& line) { return std::string(line.size() - 2, '\0') + "\r\n"; }

@@ -31,7 +31,7 @@ using testing_support::SheetRun;
 // The blocks whose opening line the walk deletes: of each kind, the first,
 // a middle and the last.
 std::vector<SheetBlock> BlocksToDamage(const std::vector<std::string>& lines) {
-  return testing_support::blocksToWalk(lines, [](size_t n) { return std::set<size_t>{0, n / 2, n - 1}; });
+  return testing_support::sampleOfEachKind(testing_support::innerBlocksOf(lines), testing_support::kindOf);
 }
 
 TEST(LostOpeningLine, OkWritesTheBlockBackAndCancelKeepsTheFile) {

@@ -41,13 +41,12 @@ using Contents = std::multiset<std::string>;
 // walk takes all.
 std::vector<SheetBlock> RecordsToDamage(const std::vector<std::string>& lines) {
   std::vector<SheetBlock> every;
-  for (const SheetBlock& b : testing_support::blocksOf(lines)) {
-    if (b.outer.empty() || !b.close || b.open + 1 >= b.close) continue;
+  for (const SheetBlock& b : testing_support::innerBlocksOf(lines)) {
+    if (b.open + 1 >= b.close) continue;
     const std::string& first = lines[b.open + 1];
     if (LineTagOf(first).kind == LineTag::Kind::Value && !TextBetween(first, ">", "<").empty()) every.push_back(b);
   }
-  return testing_support::firstMiddleAndLastOfEachKind(every,
-                                                       [](const SheetBlock& b) { return b.outer + "/" + b.element; });
+  return testing_support::sampleOfEachKind(every, testing_support::kindOf);
 }
 
 Contents Without(const Contents& all, const Contents& some) {

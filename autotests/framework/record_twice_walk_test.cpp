@@ -71,8 +71,7 @@ std::vector<Record> RecordsToPaste(const std::vector<std::string>& lines) {
     const SheetBlock& b = blocks[k];
     if (!b.outer.empty() && b.close && HoldsValue(lines, b)) every.push_back({b, siblings[{around[k], b.element}]});
   }
-  return testing_support::firstMiddleAndLastOfEachKind(
-      every, [](const Record& r) { return r.block.outer + "/" + r.block.element; });
+  return testing_support::sampleOfEachKind(every, [](const Record& r) { return testing_support::kindOf(r.block); });
 }
 
 // Whether the layout shows the writer never writing the record's twin

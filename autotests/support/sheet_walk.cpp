@@ -121,26 +121,17 @@ std::vector<SheetBlock> blocksOf(const std::vector<std::string>& lines) {
   return blocks;
 }
 
-std::vector<SheetBlock> blocksToWalk(const std::vector<std::string>& lines,
-                                     const std::function<std::set<size_t>(size_t count)>& picks) {
-  std::map<std::pair<std::string, std::string>, std::vector<SheetBlock>> kinds;
-  std::vector<std::pair<std::string, std::string>> order;
-  std::vector<SheetBlock> every;
-  for (const SheetBlock& b : blocksOf(lines)) {
-    if (b.outer.empty() || !b.close) continue;
-    every.push_back(b);
-    auto& of = kinds[{b.outer, b.element}];
-    if (of.empty()) order.emplace_back(b.outer, b.element);
-    of.push_back(b);
-  }
-  if (walkAll()) return every;
-  std::vector<SheetBlock> picked;
-  for (const auto& kind : order) {
-    const std::vector<SheetBlock>& of = kinds[kind];
-    for (const size_t i : picks(of.size())) picked.push_back(of[i]);
-  }
-  return picked;
+std::vector<SheetBlock> innerBlocksOf(const std::vector<std::string>& lines) {
+  std::vector<SheetBlock> inner;
+  for (const SheetBlock& b : blocksOf(lines))
+    if (!b.outer.empty() && b.close) inner.push_back(b);
+  return inner;
 }
+
+std::string kindOf(const SheetBlock& block) { return block.outer + "/" + block.element; }
+
+std::set<size_t> firstMiddleAndLast(size_t count) { return {0, count / 2, count - 1}; }
+std::set<size_t> middleOne(size_t count) { return {count / 2}; }
 
 std::vector<fs::path> fixtureSheetsLargestFirst(const std::string& id, bool atStart) {
   const std::string marker = plat::encodeCp932(atStart ? "<試験情報>\r\n" : "<試験情報>");

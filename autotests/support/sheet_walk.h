@@ -39,11 +39,17 @@ std::vector<T> sampleOf(const std::vector<T>& all, size_t count) {
   return some;
 }
 
-// Of `all`, grouped by `kindOf` (a string for each), the first, a middle
-// and the last of each kind, kinds in the order they first come; all of
-// them where walkAll().
+// Which of the `count` items of one kind a walk takes: the first, a
+// middle and the last; or the middle one.
+std::set<size_t> firstMiddleAndLast(size_t count);
+std::set<size_t> middleOne(size_t count);
+
+// Of `all`, grouped by `kindOf` (a string for each), those whose indexes
+// among their kind's `picks` gives, kinds in the order they first come;
+// all of them where walkAll().
 template <typename T, typename KindOf>
-std::vector<T> firstMiddleAndLastOfEachKind(const std::vector<T>& all, KindOf kindOf) {
+std::vector<T> sampleOfEachKind(const std::vector<T>& all, KindOf kindOf,
+                                std::set<size_t> (*picks)(size_t count) = firstMiddleAndLast) {
   if (walkAll()) return all;
   std::map<std::string, std::vector<size_t>> kinds;
   std::vector<std::string> order;
@@ -55,7 +61,7 @@ std::vector<T> firstMiddleAndLastOfEachKind(const std::vector<T>& all, KindOf ki
   std::vector<T> picked;
   for (const std::string& kind : order) {
     const std::vector<size_t>& of = kinds[kind];
-    for (size_t i : std::set<size_t>{0, of.size() / 2, of.size() - 1}) picked.push_back(all[of[i]]);
+    for (size_t i : picks(of.size())) picked.push_back(all[of[i]]);
   }
   return picked;
 }
@@ -127,11 +133,11 @@ struct SheetBlock {
 std::vector<SheetBlock> blocksOf(const std::vector<std::string>& lines);
 
 // The blocks a walk damages: those inside a block that have their closing
-// line (not the head block, whose loss the sheet's first line tells); of
-// each kind (its element in the block around it) those whose indexes among
-// its `count` blocks `picks` gives, every one where walkAll().
-std::vector<SheetBlock> blocksToWalk(const std::vector<std::string>& lines,
-                                     const std::function<std::set<size_t>(size_t count)>& picks);
+// line (not the head block, whose loss the sheet's first line tells).
+std::vector<SheetBlock> innerBlocksOf(const std::vector<std::string>& lines);
+// A block's kind, as sampleOfEachKind takes it: its element in the block
+// around it.
+std::string kindOf(const SheetBlock& block);
 
 // The value lines of a sheet's bytes ("<a>1</a>", its value not empty),
 // decoded, without their line ends.

@@ -38,7 +38,8 @@ struct Item {
 
 class LostBlockMend {
 public:
-  LostBlockMend(SheetStructure& sheet, const SheetLayout& layout) : sheet_(sheet), layout_(layout) {}
+  LostBlockMend(SheetStructure& sheet, const SheetLayout& layout)
+      : sheet_(sheet), layout_(layout), damaged_(sheet.damage.has_value()) {}
 
   void Mend() {
     Block(0, nullptr, {});
@@ -78,7 +79,7 @@ private:
     }
     if (holds)
       for (size_t k = 0; k < items.size();) k = holds->contains(items[k].element) ? k + 1 : MendFrom(*holds, items, k);
-    if (!element.empty()) SplitMergedRecords(element, lines[at - 1], items);
+    if (damaged_ && !element.empty()) SplitMergedRecords(element, lines[at - 1], items);
     return i;
   }
 
@@ -224,6 +225,7 @@ private:
   SheetStructure& sheet_;
   const SheetLayout& layout_;
   std::vector<std::pair<size_t, std::string_view>> added_;  // a line to add, before the line of that index
+  const bool damaged_;  // an earlier pass found damage: records run together are looked for
   bool told_ = false;
 };
 

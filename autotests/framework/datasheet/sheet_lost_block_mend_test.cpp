@@ -101,6 +101,25 @@ TEST(SheetLostBlockMend, TwoRecordsRunTogetherAreSplitWhereTheSecondBegins) {
   }
 }
 
+// In a sheet no earlier pass found damaged, records are not split: a
+// record whose blocks come again in their order (blocks the layout lays
+// out once, which the writer repeats) stays as it is, also where a line
+// the layout does not know has the pass look at the sheet.
+TEST(SheetLostBlockMend, ARecordWhoseBlocksComeAgainStaysInASheetNotDamaged) {
+  static const SheetLayout layout(
+      LayoutLines({{"<試験情報>", "<d>%s</d>", "<y>", "<b>", "<o>%s</o>", "</b>", "<c>", "<o>%s</o>", "</c>", "</y>",
+                    "</試験情報>", "<コメント>%s</コメント>", "</試験データシート情報>"}}));
+  const Lines y = {"<y>", "<b>",      "<o>1</o>", "</b>", "<c>",      "<o>2</o>", "</c>",
+                   "<b>", "<o>3</o>", "</b>",     "<c>",  "<o>4</o>", "</c>",     "</y>"};
+  Lines lines = {"<試験情報>", "<zz>1</zz>"};
+  lines.insert(lines.end(), y.begin(), y.end());
+  lines.insert(lines.end(), {"</試験情報>", "<コメント>c</コメント>", "</試験データシート情報>"});
+  const std::string bytes = testing_support::SheetBytes(lines);
+  const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &layout; });
+  EXPECT_EQ(testing_support::SheetLinesOf(sheet), lines);
+  EXPECT_FALSE(sheet.damage);
+}
+
 TEST(SheetLostBlockMend, ALineTwoBlocksCouldHoldIsToldAndStays) {
   Lines lines = kWhole;
   lines.insert(lines.begin() + 2, "<p>Z</p>");  // s and x both hold p, and the sheet holds both

@@ -75,7 +75,8 @@ bool WholeSheetCheck::Closing(std::string_view element, size_t index) {
 }
 
 bool WholeSheetCheck::HeldFlat(std::string_view element, size_t index) const {
-  if (!sheet_lines::CarriesAttributes(lines_[open_.back().from])) return false;
+  const size_t from = open_.back().from;
+  if (from == kNone || !sheet_lines::CarriesAttributes(lines_[from])) return false;
   const auto holds = [&](std::string_view block) {
     const BlockPlaces* places = places_.Of(block);
     return places && places->Of(element);

@@ -13,6 +13,7 @@
 // place of its own either.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,15 +43,26 @@ public:
   explicit RecordPlaces(const std::vector<std::string>& encodedLines);
 
   // The places of block `element`; null for a block the layout does not know.
+  // The lines outside every block (the head block, the comment) are the
+  // places of "", where the layout lays out a value line there.
   const BlockPlaces* Of(std::string_view element) const {
     const auto at = blocks_.find(element);
     return at == blocks_.end() ? nullptr : &at->second;
   }
   // Whether a block holds a run: more than one line or block of an element.
   bool HasRuns() const { return runs_; }
+  // Block `block` may hold value lines of `element` too (an older form the
+  // readers take): no place, no count.
+  void AddUnplaced(std::string_view block, std::string_view element) {
+    blocks_[std::string(block)].lines.try_emplace(std::string(element));
+    known_.emplace(element);
+  }
+  // Whether any block holds `element`, or it is a block.
+  bool Knows(std::string_view element) const { return known_.contains(element); }
 
 private:
   std::map<std::string, BlockPlaces, std::less<>> blocks_;
+  std::set<std::string, std::less<>> known_;
   bool runs_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "framework/datasheet/sheet_edge_mend.h"
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_line_mend.h"
+#include "framework/datasheet/sheet_misspelt_opening_mend.h"
 #include "framework/datasheet/sheet_opening_mend.h"
 #include "framework/datasheet/sheet_record_mend.h"
 #include "framework/datasheet/sheet_swap_mend.h"
@@ -288,7 +289,7 @@ SheetStructure ReadSheetBlocks(std::string_view bytes, const std::function<const
     line = AddedLine(sheet, std::string(line) + std::string(kLineEnd));
   }
   lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(sheet_lines::FirstLineIndex(lines)));
-  sheet_lines::MendCutLines(sheet, lines);
+  sheet_lines::MendCutLines(sheet, lines, layout);
   // A first pass finds the damage and whether a block is to be closed or an
   // opening line left out; only then does a second learn which blocks lost
   // their closing line and what the whole blocks hold (learning in the
@@ -305,6 +306,7 @@ SheetStructure ReadSheetBlocks(std::string_view bytes, const std::function<const
   }
   // A block that lost its opening line gets it back where the layout
   // shows the block's lines start.
+  if (known) sheet_lines::MendMisspeltOpenings(sheet, lines, *known, first.learnt().strays);
   if (known && !first.learnt().strays.empty()) sheet_lines::MendLostOpenings(sheet, lines, *known, first.learnt().strays);
   if (known && !first.learnt().cut.empty()) sheet_lines::MendLostOpeningsOfCutSheet(sheet, lines, *known);
   SheetStructure learnt;

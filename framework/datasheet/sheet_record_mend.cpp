@@ -162,8 +162,11 @@ private:
   }
 
   // Each value line of an element the block does not hold takes the place
-  // of the element the layout shows missing there, else is left out.
+  // of the element the layout shows missing there, else is left out; so is
+  // every such line of a block that holds no line the layout knows (a
+  // sheet in another code page).
   void PlaceUnknownLines(const BlockPlaces& places, std::vector<Item>& items) {
+    const bool known = std::any_of(items.begin(), items.end(), [](const Item& item) { return item.laid; });
     std::vector<const LinePlace*> laid;  // of the value lines, in order
     std::vector<Item*> values;
     for (Item& item : items)
@@ -174,7 +177,8 @@ private:
     for (size_t k = 0; k < values.size(); ++k) {
       Item& item = *values[k];
       if (!item.unknown) continue;
-      const std::optional<std::string_view> element = ElementInPlace(places, laid, k);
+      const std::optional<std::string_view> element =
+          known ? ElementInPlace(places, laid, k) : std::optional<std::string_view>();
       if (!element) {
         item.beyond = true;
         continue;

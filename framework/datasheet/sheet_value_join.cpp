@@ -7,20 +7,17 @@ namespace vemtra::sheet_lines {
 
 std::optional<JoinedValue> BrokenValueLine(const std::vector<std::string_view>& lines, size_t at, size_t tagAt,
                                            std::string_view element) {
-  JoinedValue joined{std::string(WithoutLineEnd(lines[at]).substr(tagAt)), 0};
   for (size_t j = at + 1; j < lines.size(); ++j) {
     std::string_view text = WithoutLineEnd(lines[j]);
     const size_t tag = text.find('<');
-    if (tag != std::string_view::npos) {
-      // The closing tag ends it, blanks after it aside.
-      text = text.substr(0, text.find_last_not_of(" \t") + 1);
-      if (tag + element.size() + 3 != text.size() || !EndsWithClosingTag(text, element)) return std::nullopt;
-    }
+    if (tag == std::string_view::npos) continue;
+    // The closing tag ends it, blanks after it aside.
+    text = text.substr(0, text.find_last_not_of(" \t") + 1);
+    if (tag + element.size() + 3 != text.size() || !EndsWithClosingTag(text, element)) return std::nullopt;
+    JoinedValue joined{std::string(WithoutLineEnd(lines[at]).substr(tagAt)), j - at};
+    for (size_t k = at + 1; k < j; ++k) joined.text.append(WithoutLineEnd(lines[k]));
     joined.text.append(text);
-    if (tag != std::string_view::npos) {
-      joined.linesAfter = j - at;
-      return joined;
-    }
+    return joined;
   }
   return std::nullopt;
 }

@@ -25,9 +25,12 @@
 //   own closing tag had begun ("<h>2.0</h" gives "<h>2.0</h>"), else gets
 //   none ("<h>200.0" and "<h>2</s>" give "<h></h>"), on a line of its own;
 //   the line glued on after it is taken as a line ("<h>41<v>3</v>" gives
-//   "<h></h>" and "<v>3</v>"); a value of several lines is left as it is;
-//   a line cut inside a tag, and text of no element, are left out; a last
-//   line "<h>" is a value line where h holds values elsewhere;
+//   "<h></h>" and "<v>3</v>"); a value line broken over several lines by
+//   a line break typed into it is joined back (sheet_value_join.h); a
+//   value line whose tags disagree is the line of the element the layout
+//   knows (sheet_misspelt_value_tags.h); a line cut inside a tag, and text
+//   of no element, are left out; a last line "<h>" is a value line where h
+//   holds values;
 // - a sheet whose last line is "</試験情報>" was cut after its head: every
 //   sheet ends with the comment and the closing root tag after it;
 // - a block whose closing line is missing is closed before the first line
@@ -46,6 +49,8 @@
 // - two neighbouring lines swapped, one of them a block's opening or
 //   closing line, go back in each other's place where that makes the
 //   blocks nest (sheet_swap_mend.h);
+// - a block's opening line misspelt ("<測X>" for "<測定>") is that of the
+//   block the layout has in its place (sheet_misspelt_opening_mend.h);
 // - a block that lost its opening line gets it back before the lines
 //   right above its closing line that the layout places in it
 //   (sheet_opening_mend.h), so that its values stay its own and no record
@@ -59,7 +64,9 @@
 //   block its layout places it in (sheet_edge_mend.h);
 // - a record's lines are matched within the record by the layout
 //   (sheet_record_mend.h): a line doubled is left out, the first standing,
-//   and lines swapped are put back in place;
+//   lines swapped are put back in place, and a line of an element the
+//   layout knows nowhere (a tag misspelt) takes the place of the element
+//   missing there, else is left out;
 // - and an item of a run (a stage's block, a measured diameter) beyond the
 //   run's places that repeats the one before it is left out
 //   (sheet_block_mend.h).

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/datasheet/sheet_layout.h"
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 #include "platform/text/cp932.h"
 
 namespace testing_support {

@@ -10,7 +10,7 @@
 // layout has in that place, and written whole. So is the sheet's first
 // line, where it opens an element the layout does not know and the sheet
 // closes "</試験情報>" with no line opening it. The damage was noted when the
-// blocks were found not to nest (sheet_structure.h); this runs before a lost
+// blocks were found not to nest (sheet_closing_mend.h); this runs before a lost
 // opening line is looked for (sheet_opening_mend.h), on whose search for a
 // block's lines it builds.
 #include <string_view>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/datasheet/record_places.h"
-#include "framework/datasheet/sheet_line_mend.h"
+#include "framework/datasheet/sheet_lines.h"
 #include "framework/datasheet/sheet_misspelt_value_tags.h"
 
 namespace vemtra {

@@ -1,7 +1,7 @@
 #include "framework/datasheet/sheet_value_join.h"
 
 #include "framework/datasheet/sheet_layout.h"
-#include "framework/datasheet/sheet_line_mend.h"
+#include "framework/datasheet/sheet_lines.h"
 
 namespace vemtra::sheet_lines {
 

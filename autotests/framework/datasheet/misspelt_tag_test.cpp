@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_mend.h"
 #include "support/small_sheet.h"
 
 using namespace vemtra;

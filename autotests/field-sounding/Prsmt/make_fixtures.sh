@@ -297,3 +297,18 @@ drive fixtures/looked/d
   stage 200 30 170 Hm 12.0 12.5 13.1 13.6 13.9 "" 0.6 "" 2.5 33.6 ""
   trailer "" ""
 } | put fixtures/looked/d/$W/Prsmt.tmp
+
+# Typed and corrected on a new sheet: P, Pc and ΔH follow what they are
+# worked out from (computed_follow.scn).
+{
+  echo "<試験情報>"
+  echo "<測定器名></測定器名>"
+  echo "<試験孔径></試験孔径>"
+  echo "<孔内水位></孔内水位>"
+  echo "<地盤名></地盤名>"
+  echo "<その他></その他>"
+  echo "<ガードセル初期圧></ガードセル初期圧>"
+  stage 260 15 245 Hm "" "" "" "" "" "" "" "" "" "" ""
+  stage 300 20 280 Hm "" 12.4 13.1 "" "" "" 0.7 "" "" "" ""
+  trailer "" ""
+} | put expected/computed_follow.tmp

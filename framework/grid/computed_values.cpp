@@ -103,8 +103,8 @@ ComputedValue& ComputedValue::KeepsWhenEmpty() {
 
 ComputedValues::ComputedValues(plat::Window& window) : window_(window) {
   registry()[&window_] = this;
-  listener_ = window_.addNotifyListener(
-      {[this](int, plat::Notify n) { before(n); }, [this](int id, plat::Notify n) { after(id, n); }});
+  listener_ =
+      window_.addNotifyListener({[this](int, plat::Notify n) { before(n); }, [this](int, plat::Notify) { after(); }});
 }
 
 ComputedValues::~ComputedValues() {
@@ -159,6 +159,8 @@ void ComputedValues::Start() {
     for (int id : fieldInputs(values_[k])) followed_[k][id] = changes(id);
   }
   for (RecordsSeen& r : records_) r.seen = snapshotOf(*r.grid);
+  checks_.clear();
+  noteChecks(false);
   started_ = true;
 }
 
@@ -175,13 +177,22 @@ void ComputedValues::before(plat::Notify n) {
   if (n == plat::Notify::Click) Settle();
 }
 
-void ComputedValues::after(int id, plat::Notify n) {
+void ComputedValues::after() {
   if (!started_ || busy_) return;
-  if (n == plat::Notify::Click) {
-    const plat::Control* c = window_.find(id);
-    if (c && (c->kind == plat::ControlKind::CheckBox || c->kind == plat::ControlKind::RadioButton)) extraChanges_[id]++;
-  }
+  noteChecks(true);
   Settle();
+}
+
+void ComputedValues::noteChecks(bool count) {
+  for (const ComputedValue& v : values_)
+    for (const ComputedInput& in : v.inputs) {
+      const plat::Control* c = in.kind == ComputedInput::Kind::Control ? window_.find(in.id) : nullptr;
+      if (!c || (c->kind != plat::ControlKind::CheckBox && c->kind != plat::ControlKind::RadioButton)) continue;
+      auto [it, fresh] = checks_.try_emplace(in.id, c->check);
+      if (fresh || it->second == c->check) continue;
+      it->second = c->check;
+      if (count) extraChanges_[in.id]++;
+    }
 }
 
 std::string ComputedValues::WorkedOut(size_t k, int record) const {
@@ -195,22 +206,17 @@ std::string ComputedValues::WorkedOut(size_t k, int record) const {
 
 ComputedValues::Snapshot ComputedValues::snapshotOf(const CListGrid& grid) const {
   Snapshot s;
-  for (const ComputedValue& v : values_) {
-    if (v.grid != &grid) continue;
-    for (const ComputedInput& in : v.inputs) {
-      if (in.kind == ComputedInput::Kind::Control)
-        addOnce(s.controls, in.id);
-      else
-        addOnce(s.fields, in.id);
-    }
-  }
-  const int records = grid.RecordCount();
+  for (const ComputedValue& v : values_)
+    if (v.grid == &grid)
+      for (const ComputedInput& in : v.inputs)
+        if (in.kind == ComputedInput::Kind::Control) addOnce(s.controls, in.id);
+  const int records = grid.RecordCount(), fields = grid.profile().fields;
   s.cells.resize(static_cast<size_t>(records));
   s.used.resize(static_cast<size_t>(records));
   for (int r = 1; r <= records; ++r) {
     s.used[static_cast<size_t>(r - 1)] = grid.IsRecordUsed(r);
     auto& cells = s.cells[static_cast<size_t>(r - 1)];
-    for (int f : s.fields) cells.push_back(grid.Field(r, f));
+    for (int f = 1; f <= fields; ++f) cells.push_back(grid.Field(r, f));
   }
   for (int id : s.controls) s.texts.push_back(window_.getText(id));
   return s;
@@ -222,15 +228,14 @@ namespace {
 // does not hold, as it is now.
 class SeenSource : public ComputedSource {
 public:
-  SeenSource(const std::vector<int>& fields, const std::vector<int>& controls,
-             const std::vector<std::vector<std::string>>& cells, const std::vector<bool>& used,
-             const std::vector<std::string>& texts, const LiveSource& live)
-      : fields_(fields), controls_(controls), cells_(cells), used_(used), texts_(texts), live_(live) {}
+  SeenSource(const std::vector<std::vector<std::string>>& cells, const std::vector<bool>& used,
+             const std::vector<int>& controls, const std::vector<std::string>& texts, const LiveSource& live)
+      : cells_(cells), used_(used), controls_(controls), texts_(texts), live_(live) {}
   std::string Cell(int record, int field) const override {
-    const auto k = std::find(fields_.begin(), fields_.end(), field);
-    if (k == fields_.end()) return live_.Cell(record, field);
     if (record < 1 || record > static_cast<int>(cells_.size())) return {};
-    return cells_[static_cast<size_t>(record - 1)][static_cast<size_t>(k - fields_.begin())];
+    const auto& cells = cells_[static_cast<size_t>(record - 1)];
+    return field >= 1 && field <= static_cast<int>(cells.size()) ? cells[static_cast<size_t>(field - 1)]
+                                                                 : std::string();
   }
   std::string Text(int controlId) const override {
     const auto k = std::find(controls_.begin(), controls_.end(), controlId);
@@ -247,13 +252,21 @@ public:
   }
 
 private:
-  const std::vector<int>& fields_;
-  const std::vector<int>& controls_;
   const std::vector<std::vector<std::string>>& cells_;
   const std::vector<bool>& used_;
+  const std::vector<int>& controls_;
   const std::vector<std::string>& texts_;
   const LiveSource& live_;
 };
+
+// A record's fields but the values worked out into them: what tells one
+// record from another, wherever it moved.
+std::string Identity(const std::vector<std::string>& cells, const std::vector<int>& targets) {
+  std::string id;
+  for (size_t f = 0; f < cells.size(); ++f)
+    if (!contains(targets, static_cast<int>(f) + 1)) id += cells[f] + '\x1f';
+  return id;
+}
 
 }  // namespace
 
@@ -261,28 +274,63 @@ void ComputedValues::followRecords() {
   for (RecordsSeen& r : records_) followRecords(r);
 }
 
+// Each record now is matched with the one it was when last seen: the one
+// in its place holding the same fields, else one elsewhere holding them (a
+// delete or a move shifted it), else the one in its place (its fields were
+// changed). A record whose own inputs are not its match's (or that had no
+// match: added) was changed; one whose own inputs stayed follows a
+// working-out that changed around it.
 void ComputedValues::followRecords(RecordsSeen& records) {
   CListGrid& grid = *records.grid;
-  if (snapshotOf(grid) == records.seen) return;
+  Snapshot now = snapshotOf(grid);
+  if (now == records.seen) return;
   const Snapshot was = std::move(records.seen);
+  std::vector<int> targets;
+  for (const ComputedValue& v : values_)
+    if (v.grid == &grid) addOnce(targets, v.field);
+  const int oldCount = static_cast<int>(was.cells.size()), count = static_cast<int>(now.cells.size());
+  auto oldUsed = [&was, oldCount](int r) { return r >= 1 && r <= oldCount && was.used[static_cast<size_t>(r - 1)]; };
+  std::vector<std::string> oldIds(static_cast<size_t>(oldCount));
+  for (int r = 1; r <= oldCount; ++r)
+    oldIds[static_cast<size_t>(r - 1)] = Identity(was.cells[static_cast<size_t>(r - 1)], targets);
+  std::vector<int> match(static_cast<size_t>(count) + 1, 0);
+  std::vector<bool> taken(static_cast<size_t>(oldCount) + 1, false);
+  std::vector<std::string> ids(static_cast<size_t>(count) + 1);
+  for (int r = 1; r <= count; ++r) {
+    if (!now.used[static_cast<size_t>(r - 1)]) continue;
+    ids[static_cast<size_t>(r)] = Identity(now.cells[static_cast<size_t>(r - 1)], targets);
+    if (oldUsed(r) && oldIds[static_cast<size_t>(r - 1)] == ids[static_cast<size_t>(r)]) {
+      match[static_cast<size_t>(r)] = r;
+      taken[static_cast<size_t>(r)] = true;
+    }
+  }
+  std::multimap<std::string, int> elsewhere;
+  for (int r = 1; r <= oldCount; ++r)
+    if (oldUsed(r) && !taken[static_cast<size_t>(r)]) elsewhere.emplace(oldIds[static_cast<size_t>(r - 1)], r);
+  for (int r = 1; r <= count; ++r) {
+    if (!now.used[static_cast<size_t>(r - 1)] || match[static_cast<size_t>(r)] != 0) continue;
+    if (auto it = elsewhere.find(ids[static_cast<size_t>(r)]); it != elsewhere.end()) {
+      match[static_cast<size_t>(r)] = it->second;
+      elsewhere.erase(it);
+    } else if (oldUsed(r)) {
+      match[static_cast<size_t>(r)] = r;
+    }
+  }
   const LiveSource live(window_, &grid);
-  const SeenSource seen(was.fields, was.controls, was.cells, was.used, was.texts, live);
+  const SeenSource seen(was.cells, was.used, was.controls, was.texts, live);
   for (const ComputedValue& v : values_) {
     if (v.grid != &grid || (v.when && !v.when())) continue;
-    // What each record's own inputs gave when last seen.
-    std::map<std::string, std::vector<std::string>> before;
-    for (int r = 1; r <= static_cast<int>(was.used.size()); ++r) {
-      if (!was.used[static_cast<size_t>(r - 1)]) continue;
-      const ComputedRecord record(seen, r);
-      before[OwnInputs(v, record)].push_back(v.workOut(record));
-    }
-    for (int r = 1, n = grid.RecordCount(); r <= n; ++r) {
-      if (!grid.IsRecordUsed(r)) continue;
+    for (int r = 1; r <= count; ++r) {
+      if (!now.used[static_cast<size_t>(r - 1)]) continue;
       const ComputedRecord record(live, r);
       const std::string result = v.workOut(record);
-      const auto it = before.find(OwnInputs(v, record));
-      const bool ownChanged = it == before.end();
-      if (!ownChanged && std::find(it->second.begin(), it->second.end(), result) != it->second.end()) continue;
+      const int m = match[static_cast<size_t>(r)];
+      bool ownChanged = m == 0;
+      if (!ownChanged) {
+        const ComputedRecord before(seen, m);
+        ownChanged = OwnInputs(v, before) != OwnInputs(v, record);
+        if (!ownChanged && v.workOut(before) == result) continue;
+      }
       if (result.empty() && (!ownChanged || v.empty == ComputedEmpty::Keeps)) continue;
       if (grid.Field(r, v.field) == result) continue;
       grid.SetField(r, v.field, result);

@@ -8,7 +8,7 @@
 // - A value in a field (a form's field, or a grid's entry field worked out
 //   from the entry fields) follows a person's change of an input: typing,
 //   a choice, a proposal taken (ProposeText, a cell editor's), a text a
-//   person's button put there (FillText: a "←" copy), a click on a check
+//   person's button put there (FillText: a "←" copy), the state of a check
 //   box or radio button that is an input. It is worked out once the focus
 //   has left the changed input (at once where the input was never
 //   focused), by the rule of computed_text.h: the result replaces the
@@ -139,22 +139,24 @@ public:
   static ComputedValues* Of(const plat::Window& window);
 
 private:
+  // A grid's records and the controls its values read, as last seen.
   struct Snapshot {
-    std::vector<int> fields;                      // the grid's fields it holds
-    std::vector<int> controls;                    // the controls it holds
-    std::vector<std::vector<std::string>> cells;  // [record - 1][k]: the text of fields[k]
+    std::vector<std::vector<std::string>> cells;  // [record - 1][field - 1]
     std::vector<bool> used;                       // [record - 1]
-    std::vector<std::string> texts;               // [k]: the text of controls[k]
+    std::vector<int> controls;
+    std::vector<std::string> texts;  // [k]: the text of controls[k]
     bool operator==(const Snapshot& o) const = default;
   };
-  // The records of one grid, as last seen.
   struct RecordsSeen {
     CListGrid* grid = nullptr;
     Snapshot seen;
   };
 
   void before(plat::Notify n);
-  void after(int id, plat::Notify n);
+  void after();
+  // The check boxes and radio buttons that are inputs: a changed state is
+  // a change of the input (`count`), a click on the chosen one is none.
+  void noteChecks(bool count);
   // Each value of records that follows what changed since last seen.
   void followRecords();
   void followRecords(RecordsSeen& records);
@@ -175,9 +177,10 @@ private:
   std::vector<RecordsSeen> records_;
   // Of each value of a field: each input's changes when it last followed.
   std::vector<std::map<int, int>> followed_;
-  // Changes of a control the program does not count itself: clicks on a
-  // check box or radio button, and texts worked out into it.
+  // Changes of a control the program does not count itself: the state of
+  // a check box or radio button, and texts worked out into it.
   std::map<int, int> extraChanges_;
+  std::map<int, int> checks_;  // each check box's and radio button's state when last seen
 };
 
 }  // namespace vemtra

@@ -158,7 +158,10 @@ void ComputedValues::Start() {
     followed_[k].clear();
     for (int id : fieldInputs(values_[k])) followed_[k][id] = changes(id);
   }
-  for (RecordsSeen& r : records_) r.seen = snapshotOf(*r.grid);
+  for (RecordsSeen& r : records_) {
+    r.seen = snapshotOf(*r.grid);
+    r.shown = r.grid->state().shownRecord;
+  }
   checks_.clear();
   noteChecks(false);
   started_ = true;
@@ -174,11 +177,13 @@ void ComputedValues::Settle() {
 
 void ComputedValues::before(plat::Notify n) {
   // A button's work (an add, OK writing the sheet) sees every value worked out.
-  if (n == plat::Notify::Click) Settle();
+  if (depth_++ == 0 && n == plat::Notify::Click) Settle();
 }
 
+// What a handler does on its way (a text it sets, a focus it moves) is part
+// of its work: the values follow once the notification a person gave ends.
 void ComputedValues::after() {
-  if (!started_ || busy_) return;
+  if (--depth_ > 0 || !started_ || busy_) return;
   noteChecks(true);
   Settle();
 }
@@ -348,6 +353,13 @@ void ComputedValues::followRecords(RecordsSeen& records) {
 // ---- values of fields ------------------------------------------------------------------
 
 void ComputedValues::followFields() {
+  for (RecordsSeen& r : records_) {
+    if (r.grid->state().shownRecord == r.shown) continue;
+    r.shown = r.grid->state().shownRecord;
+    for (size_t k = 0; k < values_.size(); ++k)
+      if (values_[k].grid == r.grid)
+        for (int id : fieldInputs(values_[k])) followed_[k][id] = changes(id);
+  }
   // A value worked out is an input of the values after it: a few rounds.
   for (size_t round = 0; round <= values_.size(); ++round) {
     bool any = false;

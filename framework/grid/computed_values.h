@@ -150,6 +150,7 @@ private:
   struct RecordsSeen {
     CListGrid* grid = nullptr;
     Snapshot seen;
+    int shown = 0;  // the record the entry fields showed
   };
 
   void before(plat::Notify n);
@@ -161,7 +162,10 @@ private:
   void followRecords();
   void followRecords(RecordsSeen& records);
   Snapshot snapshotOf(const CListGrid& grid) const;
-  // Each value of a field whose inputs a person changed.
+  // Each value of a field whose inputs a person changed. A grid's entry
+  // fields that show another record now (a click, a key typed that names
+  // a stored record, a clear) are looking: their values follow them as
+  // shown.
   void followFields();
   // The control ids a value of a field follows (none for a value of
   // records without an entry field).
@@ -173,6 +177,7 @@ private:
   int listener_ = 0;
   bool started_ = false;
   bool busy_ = false;
+  int depth_ = 0;  // notifications under way
   std::vector<ComputedValue> values_;
   std::vector<RecordsSeen> records_;
   // Of each value of a field: each input's changes when it last followed.

@@ -1,6 +1,7 @@
 #include "framework/grid/computed_values.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "framework/grid/list_grid.h"
@@ -16,6 +17,15 @@ public:
   virtual std::string Entry(int field) const = 0;
   virtual int LastRecord() const = 0;
   virtual bool Used(int record) const = 0;
+  const std::vector<double>& Numbers(int field) const {
+    auto [it, fresh] = numbers_.try_emplace(field);
+    if (fresh)
+      for (int r = 1, last = LastRecord(); r <= last; ++r) it->second.push_back(std::atof(Cell(r, field).c_str()));
+    return it->second;
+  }
+
+private:
+  mutable std::map<int, std::vector<double>> numbers_;
 };
 
 std::string ComputedRecord::Field(int field) const {
@@ -27,6 +37,7 @@ std::string ComputedRecord::Cell(int record, int field) const { return source_->
 std::string ComputedRecord::Text(int controlId) const { return source_->Text(controlId); }
 int ComputedRecord::LastRecord() const { return source_->LastRecord(); }
 bool ComputedRecord::Used(int record) const { return source_->Used(record); }
+const std::vector<double>& ComputedRecord::Numbers(int field) const { return source_->Numbers(field); }
 
 namespace {
 

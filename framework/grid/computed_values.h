@@ -85,6 +85,9 @@ public:
   // The last used record (0: none), and whether a record is used.
   int LastRecord() const;
   bool Used(int record) const;
+  // A field of records 1 to LastRecord() read as numbers (atof), read once
+  // for every record a working-out runs over ([record - 1]).
+  const std::vector<double>& Numbers(int field) const;
 
 private:
   const ComputedSource* source_;

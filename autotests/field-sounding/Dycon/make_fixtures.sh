@@ -126,3 +126,11 @@ base fixtures/looked/d
   block 5 45 45.0 11 ""
   block 6 100 55.0 11 ""
   trailer 1 1 深度-Ndグラフ 0 GR0101.TIF ""; } | put "fixtures/looked/d/$W/Dycon.tmp"
+
+# neighbour_length: the full sheet with both calculations on and the second
+# set's length made 40 in its cell
+{ header 1.50 2.00 晴れ
+  block 3 0 0 "" 表土
+  block 5 40 40 13 ""
+  block 6 100 60 10 "礫 &amp; 砂"
+  trailer 1 1 深度-Ndグラフ 0 GR0101.TIF "comment"; } | put expected/neighbour_length.tmp

@@ -8,10 +8,10 @@
 //   straight away, byte for byte;
 // - following: the calculations a check box turns on turned on; for each
 //   value, each input of the first used record changed in its entry field
-//   (left by Tab, and by a click elsewhere) and in its cell, and each field
-//   of the form every record depends on typed and left: the value in the
-//   entry field and in the record is its working-out from the inputs as
-//   they then stand.
+//   (left by Tab, and by a click elsewhere) and in its cell, each field of
+//   the form every record depends on and each setting of the entry typed
+//   and left: the value in the entry field and in the record is its
+//   working-out from the inputs as they then stand.
 // The values of the dialogs are followed by their programs' scenarios.
 #include <gtest/gtest.h>
 
@@ -192,6 +192,15 @@ struct Walk {
     }
   }
 
+  // A setting for what is entered: the entry's value follows it.
+  void FollowSetting(size_t k, int id) {
+    if (!Typable(view, id)) return;
+    view.setFocus(id);
+    view.typeText(id, Changed(view.getText(id)));
+    view.pressKey(plat::KeyEvent::virtualKey(plat::vk::Tab));
+    Expect(k, 0, "setting " + std::to_string(id) + " typed, Tab");
+  }
+
   void Run() {
     for (size_t k = 0; k < computed.values().size(); ++k) {
       const ComputedValue& v = computed.values()[k];
@@ -202,6 +211,7 @@ struct Walk {
         if (!view.find(v.grid ? v.grid->profile().listId : v.control)) break;
         if (in.kind == ComputedInput::Kind::Field) FollowRecordInput(k, record, in.id);
         if (in.kind == ComputedInput::Kind::Control) FollowControlInput(k, record, in.id);
+        if (in.kind == ComputedInput::Kind::Setting) FollowSetting(k, in.id);
       }
     }
   }

@@ -155,7 +155,7 @@ int ComputedValues::targetControl(const ComputedValue& v) const {
 std::vector<int> ComputedValues::fieldInputs(const ComputedValue& v) const {
   std::vector<int> ids;
   for (const ComputedInput& in : v.inputs) {
-    if (in.kind == ComputedInput::Kind::Control) {
+    if (in.kind == ComputedInput::Kind::Control || in.kind == ComputedInput::Kind::Setting) {
       ids.push_back(in.id);
     } else if (in.kind == ComputedInput::Kind::Field && v.grid && in.id >= 1 && in.id <= v.grid->profile().fields) {
       if (const int id = v.grid->profile().column(in.id).controlId; id > 0) ids.push_back(id);

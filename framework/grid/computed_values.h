@@ -52,6 +52,7 @@ struct ComputedInput {
     Control,  // a control of the window (of a value of records: one every record depends on)
     Field,    // a field of the record itself (of the entry: its entry control)
     Column,   // a field of other records too (the step above, the first reading)
+    Setting,  // a control the entry's value follows, for what is entered (the stored records keep theirs)
   };
   Kind kind = Kind::Control;
   int id = 0;  // the control id, or the field (1-based)
@@ -61,6 +62,7 @@ namespace computed {
 inline ComputedInput Control(int id) { return {ComputedInput::Kind::Control, id}; }
 inline ComputedInput Field(int field) { return {ComputedInput::Kind::Field, field}; }
 inline ComputedInput Column(int field) { return {ComputedInput::Kind::Column, field}; }
+inline ComputedInput Setting(int id) { return {ComputedInput::Kind::Setting, id}; }
 }  // namespace computed
 
 // What an empty working-out does to the value a person's change led to.

@@ -12,7 +12,6 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/export/export_file.h"
 #include "framework/graph/graph_one_dlg.h"
-#include "framework/grid/computed_text.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "programs/field-sounding/Dycon/dycon_tables.h"

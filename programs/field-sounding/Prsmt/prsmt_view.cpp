@@ -11,7 +11,6 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/export/export_file.h"
 #include "framework/folders/folders.h"
-#include "framework/grid/computed_text.h"
 #include "framework/grid/list_grid.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"

@@ -131,6 +131,9 @@ public:
   // The end of the start-up: what the fields and records hold now was
   // shown, not changed. Until then nothing is worked out.
   void Start();
+  // A start-up begins again (a new sheet): nothing is worked out until it
+  // ends with Start.
+  void Stop() { started_ = false; }
   bool started() const { return started_; }
 
   // What a person's changes left to work out, worked out now.

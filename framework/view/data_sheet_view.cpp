@@ -70,6 +70,8 @@ OkForm CDataSheetView::GetOkForm() const { return DefaultOkForm(programInfo().id
 // ---- start-up -----------------------------------------------------------------
 
 void CDataSheetView::OnInitialUpdate() {
+  // What the start-up shows is looking: nothing is worked out until it ends.
+  if (ComputedValues* computed = ComputedValues::Of(*this)) computed->Stop();
   if (createdControls_.empty())
     for (const auto& c : controls()) createdControls_.push_back(*c);
   BindFrameworkHandlers();

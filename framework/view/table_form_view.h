@@ -139,7 +139,7 @@ public:
   const TableFormSpec& spec() const { return spec_; }
   int flag() const { return flag_; }
   const GraphEntry& graph() const { return graph_; }
-  // The values worked out on the form (the spec's means first).
+  // The values worked out on the form (the means of the TableFormSpec first).
   ComputedValues& computed() { return computed_; }
 
   // The graph button: the single-graph dialog on the view's entry.

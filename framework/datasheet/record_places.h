@@ -53,13 +53,10 @@ public:
   }
   // Whether a block holds a run: more than one line or block of an element.
   bool HasRuns() const { return runs_; }
-  // Block `block` may hold value lines of `element` too (an older form the
-  // readers take): no place, no count.
-  void AddUnplaced(std::string_view block, std::string_view element) {
-    blocks_[std::string(block)].lines.try_emplace(std::string(element));
-    known_.emplace(element);
-  }
-  // Whether any block holds `element`, or it is a block.
+  // `element` is one the readers take too, though no block's places hold it
+  // (an older form of a section): a line of it is no misspelt tag.
+  void KnowAlso(std::string_view element) { known_.emplace(element); }
+  // Whether any block holds `element`, or it is a block (or KnowAlso).
   bool Knows(std::string_view element) const { return known_.contains(element); }
 
 private:

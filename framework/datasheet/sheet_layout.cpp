@@ -40,8 +40,7 @@ SheetLayout::SheetLayout(const std::vector<std::string>& lines) {
   // A graph section may hold its entries flat (graph_section.h).
   static const std::string graph = plat::encodeCp932("グラフ");
   if (HoldingsOf(graph))
-    for (const GraphFlatElement& flat : GraphFlatEntryElements())
-      places_.AddUnplaced(graph, plat::encodeCp932(flat.name));
+    for (const GraphFlatElement& flat : GraphFlatEntryElements()) places_.KnowAlso(plat::encodeCp932(flat.name));
 }
 
 namespace {

@@ -119,6 +119,8 @@ void CDataSheetView::OnInitialUpdate() {
   // the sheet's lines take no memory while the program runs.
   ForgetDataSheet();
   NoteStartUpFields();
+  // 10. What the form holds stands: each control as wide as it needs.
+  backend().fitWidths(*this);
 }
 
 void CDataSheetView::StartAgain() {

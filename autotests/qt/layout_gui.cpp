@@ -581,22 +581,24 @@ std::vector<std::string> fixtureSheets(const std::string& id) {
   return sheets;
 }
 
+// The room a line edit gives its text: inside its frame and its own margin
+// of 2 on each side.
+int lineTextRoom(QLineEdit* e) {
+  return e->width() - (e->hasFrame() ? 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0) - 4;
+}
+
 // Numbers wider than the field that shows them (a person would see only
 // their first digits). Free texts (a comment, a summary of readings) may run
-// on. Cmpct's field of the mould-and-sample mass stands under its grid
-// column, whose width (44) the column table gives: a mass of six characters
-// ("6012.5") is one digit wider.
+// on.
 std::vector<std::string> valueFaults(const std::string& name, vemtra::QtProgram& program) {
   static const QRegularExpression number("^[-+]?[0-9]*\\.?[0-9]+$");
-  const std::set<std::pair<std::string, int>> columnWide = {{"Cmpct", 1017}};
   std::vector<std::string> faults;
   vemtra::CDataSheetView& view = *program.app().view();
   for (const auto& c : view.controls()) {
     auto* e = qobject_cast<QLineEdit*>(program.backend().controlWidget(view, c->id));
     if (c->kind != plat::ControlKind::Edit || c->id <= 0 || !e || e->isHidden()) continue;
-    if (!number.match(e->text()).hasMatch() || columnWide.count({program.app().info().id, c->id})) continue;
-    // The frame and the edit's own margin of 2 on each side.
-    const int room = e->width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) - 4;
+    if (!number.match(e->text()).hasMatch()) continue;
+    const int room = lineTextRoom(e);
     const int need = e->fontMetrics().horizontalAdvance(e->text());
     if (need > room)
       faults.push_back(name + ": " + std::to_string(c->id) + " \"" + e->text().toStdString() + "\" (" +
@@ -661,17 +663,13 @@ bool isValueText(const QString& text) {
   return text.size() <= 16 && value.match(text).hasMatch();
 }
 
-// The room a combo gives the text of its edit part, and the room of a line
-// edit: the frame and the edit's own margin of 2 on each side.
+// The room a combo gives the text of its edit part.
 int comboTextRoom(QComboBox* combo) {
   QStyleOptionComboBox opt;
   opt.initFrom(combo);
   opt.editable = combo->isEditable();
   opt.rect = combo->rect();
   return combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width() - 4;
-}
-int lineTextRoom(QLineEdit* e) {
-  return e->width() - (e->hasFrame() ? 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0) - 4;
 }
 
 // Values that cannot be read where they stand: a combo's item (a coded

@@ -97,12 +97,16 @@ WidthLayout::WidthLayout(Window& window, const std::vector<WidthNeed>& needs,
   }
 
   // Controls stacked on one left edge, and of them the fields of one width.
+  // (A push button stacks on push buttons only: a row of buttons over a
+  // row of captions shares an edge by chance.)
   widthGroup_.resize(n);
   std::iota(widthGroup_.begin(), widthGroup_.end(), size_t{0});
   for (size_t a = 0; a < n; ++a)
     for (size_t b = a + 1; b < n; ++b) {
       const Rect &ra = items_[a].r, &rb = items_[b].r;
-      if (holdsOthers(items_[a].control->kind) || holdsOthers(items_[b].control->kind)) continue;
+      const ControlKind ka = items_[a].control->kind, kb = items_[b].control->kind;
+      if (holdsOthers(ka) || holdsOthers(kb)) continue;
+      if ((ka == ControlKind::Button) != (kb == ControlKind::Button)) continue;
       if (std::abs(ra.left - rb.left) > 1) continue;
       const int apart = std::max(ra.top, rb.top) - std::min(ra.bottom, rb.bottom);
       if (apart > kStackGap) continue;

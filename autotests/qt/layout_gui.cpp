@@ -742,6 +742,43 @@ std::set<QWidget*> codeCombosOf(vemtra::QtProgram& program, const plat::Window& 
   return combos;
 }
 
+// The widest texts a window's fields and grid columns name (a value with
+// its unit, a date), each wider than what shows it.
+std::vector<std::string> widestTextFaults(const QString& name, vemtra::QtProgram& program, const plat::Window& window) {
+  std::vector<std::string> faults;
+  auto fault = [&](const QString& what) { faults.push_back((name + ": " + what).toStdString()); };
+  for (const auto& c : window.controls()) {
+    QWidget* w = program.backend().controlWidget(window, c->id);
+    if (!w || c->id <= 0) continue;
+    const QFontMetrics fm(w->font());
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && !c->widestText.empty()) {
+      const QString text = QString::fromStdString(c->widestText);
+      if (textWidth(fm, text) > lineTextRoom(e))
+        fault(QString("%1 is made for \"%2\" and has room for %3 px").arg(c->id).arg(text).arg(lineTextRoom(e)));
+    } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && !c->widestText.empty()) {
+      const QString text = QString::fromStdString(c->widestText);
+      if (textWidth(fm, text) > comboTextRoom(combo))
+        fault(QString("%1 is made for \"%2\" and has room for %3 px").arg(c->id).arg(text).arg(comboTextRoom(combo)));
+    } else if (auto* t = qobject_cast<QTableView*>(w)) {
+      const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+      for (size_t k = 0; k < c->columns.size(); ++k) {
+        std::vector<std::string> texts = {c->columns[k].widestText};
+        for (int id : c->columns[k].sources)
+          if (const plat::Control* field = window.find(id)) texts.push_back(field->widestText);
+        for (const std::string& text : texts)
+          if (!text.empty() &&
+              textWidth(fm, QString::fromStdString(text)) + margin > t->columnWidth(static_cast<int>(k)))
+            fault(QString("column %1 of %2 is made for \"%3\" and is %4 wide")
+                      .arg(k + 1)
+                      .arg(c->id)
+                      .arg(QString::fromStdString(text))
+                      .arg(t->columnWidth(static_cast<int>(k))));
+      }
+    }
+  }
+  return faults;
+}
+
 // The first record of each grid of a window shown in its entry fields, as
 // a click on it shows it.
 void showFirstRecords(vemtra::QtProgram& program, plat::Window& window) {
@@ -794,7 +831,8 @@ void typeValues(vemtra::QtProgram& program, plat::Window& window, const std::str
 // Every form and dialog a program's tour meets, with the program's fullest
 // fixture sheet loaded, the demo's word lists and the values above typed:
 // each value can be read where it stands: a combo's items and text, a
-// field's value, a grid's headings and cells.
+// field's value, a grid's headings and cells, and the widest text a field
+// or column is made for.
 TEST(LayoutGui, EveryValueOfTheFixtureSheetsCanBeReadWhereItStands) {
   std::vector<std::string> ids = vemtra::registeredPrograms();
   if (ids.empty()) GTEST_SKIP() << "no program is built";
@@ -825,6 +863,7 @@ TEST(LayoutGui, EveryValueOfTheFixtureSheetsCanBeReadWhereItStands) {
       if (area && area->widget())
         note(valueFitFaults(QString::fromStdString(id) + " dialog " + QString::number(dlg.resourceId()), area->widget(),
                             codeCombosOf(program, dlg)));
+      note(widestTextFaults(QString::fromStdString(id) + " dialog " + QString::number(dlg.resourceId()), program, dlg));
     };
     auto lookAtForm = [&] {
       showFirstRecords(program, *program.app().view());
@@ -833,6 +872,7 @@ TEST(LayoutGui, EveryValueOfTheFixtureSheetsCanBeReadWhereItStands) {
       if (area && area->widget())
         note(valueFitFaults(QString::fromStdString(id) + " form", area->widget(),
                             codeCombosOf(program, *program.app().view())));
+      note(widestTextFaults(QString::fromStdString(id) + " form", program, *program.app().view()));
     };
     ASSERT_TRUE(vemtra::tourProgram(program, lookAtDialog, lookAtForm)) << id;
   }

@@ -423,6 +423,8 @@ public:
   void RefreshUsedCount();
 
 private:
+  // The rectangles of the list, its frame and its editor, as they stand.
+  void TakeListPlace();
   int EditCellByKey(int row, int column, bool narrowSelectsRow);
   // Row-records: the cell (1-based) opens in the editor: its column is
   // editable and the cell holds a value of the sheet (hooks.cellHasPlace).
@@ -550,6 +552,7 @@ private:
   std::vector<int> listColumns_;  // ListColumnOf each field, worked out once
   GridState state_;
   int pointerToken_ = 0;  // the holder's pointer events reach the grid
+  int layoutToken_ = 0;   // the holder's controls moved
   std::vector<std::string> itemData_;
   bool loading_ = false;
   int refusedInserts_ = 0;

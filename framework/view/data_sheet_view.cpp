@@ -124,6 +124,8 @@ void CDataSheetView::OnInitialUpdate() {
   NoteStartUpFields();
   // The values the program works out follow a person's changes from now on.
   if (ComputedValues* computed = ComputedValues::Of(*this)) computed->Start();
+  // 10. What the form holds stands: each control as wide as it needs.
+  backend().fitWidths(*this);
 }
 
 void CDataSheetView::StartAgain() {

@@ -22,6 +22,7 @@ void Window::createControls(const Layout& layout) {
   for (const auto& spec : layout) {
     Control& c = addControl(spec.kind, spec.id);
     c.text = spec.text;
+    c.widestText = spec.widest;
     c.rect = {spec.x, spec.y, spec.x + spec.w, spec.y + spec.h};
     c.readOnly = spec.flags & style::ReadOnly;
     c.multiline = spec.flags & style::Multiline;
@@ -411,6 +412,20 @@ void Window::pressKey(const KeyEvent& keyIn) {
   defaultKey(key);
 }
 
+int Window::addLayoutListener(std::function<void()> moved) {
+  int token = nextLayoutToken_++;
+  layoutListeners_[token] = std::move(moved);
+  return token;
+}
+
+void Window::removeLayoutListener(int token) { layoutListeners_.erase(token); }
+
+void Window::layoutChanged() {
+  auto listeners = layoutListeners_;
+  for (auto& [token, moved] : listeners)
+    if (moved) moved();
+}
+
 int Window::addPointerListener(PointerListener listener) {
   int token = nextPointerToken_++;
   pointerListeners_[token] = std::move(listener);
@@ -446,6 +461,7 @@ int Dialog::doModal() {
   create();
   backend().windowOpened(*this);
   bool setFocusItself = !onInitDialog();
+  if (!ended_) backend().fitWidths(*this);
   if (!setFocusItself && !ended_ && focusId() == 0) setFocus(nextTabStop(0));
   if (!ended_) backend().runModal(*this);
   backend().windowClosed(*this);

@@ -168,6 +168,15 @@ public:
   void onPointerMove(Point client);
   void onBackgroundClick(Point client);
 
+  // ---- the layout ------------------------------------------------------------
+  // Once the window's contents stand (a dialog's start-up, the form's), the
+  // backend widens what cannot show what it holds (Backend::fitWidths);
+  // those who keep a control's rectangle (a list grid) hear that the
+  // controls moved.
+  int addLayoutListener(std::function<void()> moved);  // returns a token
+  void removeLayoutListener(int token);
+  void layoutChanged();
+
   // The font of the window's controls, as its resource names it.
   std::string fontName = "ＭＳ Ｐゴシック";
   int fontPoints = 9;
@@ -200,6 +209,8 @@ private:
   std::map<int, NotifyListener> notifyListeners_;
   int nextNotifyToken_ = 1;
   int nextPointerToken_ = 1;
+  std::map<int, std::function<void()>> layoutListeners_;
+  int nextLayoutToken_ = 1;
   int focus_ = 0;
   int focusMoves_ = 0;
 };

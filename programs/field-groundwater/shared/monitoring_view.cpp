@@ -328,11 +328,13 @@ bool CMonitoringView::SaveProgramLists() {
 EmbankmentHeaderGroups EmbankmentHeader(const DataSheetTemplateTable& header) {
   auto f = [&header](int id, plat::ControlKind kind = plat::ControlKind::Edit) { return TableField(header, id, kind); };
   using plat::ControlKind;
+  // (Labels as wide as the longest caption, eight characters: the
+  // specification combos are as wide as their items.)
   return {
-      {"", 118, 160, {f(1077, ControlKind::Combo), f(1041, ControlKind::Combo), f(1005)}},
-      {"", 118, 160, {f(1006), f(1042, ControlKind::Combo), f(1022, ControlKind::Combo)}},
-      {"", 118, 160, {f(1004), f(1023, ControlKind::Combo), f(1024, ControlKind::Combo)}},
-      {"試験方法スケッチ", 118, 160, {f(1009), f(1010), f(1011)}},
+      {"", 100, 160, {f(1077, ControlKind::Combo), f(1041, ControlKind::Combo), f(1005)}},
+      {"", 100, 160, {f(1006), f(1042, ControlKind::Combo), f(1022, ControlKind::Combo)}},
+      {"", 100, 160, {f(1004), f(1023, ControlKind::Combo), f(1024, ControlKind::Combo)}},
+      {"試験方法スケッチ", 100, 160, {f(1009), f(1010), f(1011)}},
   };
 }
 

@@ -26,6 +26,7 @@ void CSamplingRecordView::CreateForm() {
   CTableFormView::CreateForm();
   for (const auto& [id, items] : sampling_.comboItems)
     for (const std::string& item : items) addString(id, item);
+  for (int id : sampling_.codedCombos) MarkCodeCombo(*this, id);
   const SketchButtonIds s = sampling_.sketch;
   if (s.button > 0) bind(s.button, plat::Notify::Click, [this, s] { OnButtonSketchName(*this, s.serial, s.sketch); });
   if (sampling_.colourList > 0)

@@ -263,6 +263,7 @@ void CSpecimenListDlg::create() {
 bool CSpecimenListDlg::onInitDialog() {
   for (const auto& [id, items] : profile_.comboItems)
     for (const std::string& item : items) addString(id, item);
+  for (int id : profile_.codeCombos) MarkCodeCombo(*this, id);
   pending_.assign(pending_.size(), false);
   grid_->CreateGrid();
   ReadSpecimenSection();

@@ -3,8 +3,8 @@
 // layout places it in: out of the block it was pushed into, at its start
 // or its end, or into the block beside it, also between two records of
 // one name (into the one that lacks it); a line of an element no block
-// there holds, but one inside the record, stays. Two block lines that no longer nest go back in place,
-// with no record added. Told once.
+// there holds, but one inside the record, stays. Two block lines that no
+// longer nest go back in place, with no record added. Told once.
 #include <gtest/gtest.h>
 
 #include <string>

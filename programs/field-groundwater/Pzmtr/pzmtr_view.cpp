@@ -9,6 +9,7 @@
 #include "framework/grid/computed_text.h"
 #include "framework/readings/record_order.h"
 #include "framework/settings/settings_store.h"
+#include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/clock_time.h"
 #include "framework/times/number_text.h"
@@ -97,7 +98,7 @@ void CPzmtrView::BuildTemplateMaps() {
 // (its five values, and the summary), "/試験情報" the trailer, where comment
 // lines are joined.
 void CPzmtrView::OnLoadDataSheet() {
-  setText(kSketch, kSketchPreset);
+  PresetSketchNames(*this, {{kSketch, kSketchPreset}});
   groundwater::RecordSheetFormat format;
   format.header = &HeaderTable();
   format.record = &MeasurementTable();

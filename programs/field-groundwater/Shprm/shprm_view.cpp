@@ -65,8 +65,9 @@ void CShprmView::CreateForm() {
 void CShprmView::ShowKind(bool startUp) {
   const TestKind& k = KindOf(m_nTestKind);
   setText(kSketchCode, k.sketchCode);
-  // A sketch name read from the sheet stays; a new sheet takes the kind's.
-  if (!startUp || getText(kSketchName).empty()) setText(kSketchName, k.sketchName);
+  // A sketch name read from the sheet stays, an empty one too; a new sheet
+  // (or one without the name) takes the kind's.
+  if (!startUp || !sketchRead_) setText(kSketchName, k.sketchName);
   for (int kind = 0; kind < 3; ++kind) setCheck(KindOf(kind).radio, kind == NormalKind(m_nTestKind) ? 1 : 0);
   // The methods of the kind; the text typed stays.
   const std::string method = getText(kTestMethod);
@@ -163,7 +164,11 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
   int formState[3], readingState[3];
   for (int kind = 0; kind < 3; ++kind) {
     const TestKind& k = KindOf(kind);
-    formState[kind] = reader.AddState(k.formFields, ControlSink(*this, k.formFields));
+    formState[kind] = reader.AddState(k.formFields, [this, &k, sink = ControlSink(*this, k.formFields)](
+                                                        int field, const std::string& value, bool append) {
+      if (k.formFields.controlOfField(field) == kSketchName) sketchRead_ = true;
+      sink(field, value, append);
+    });
     readingState[kind] = reader.AddState(k.readingFields, [&](int field, const std::string& value, bool) {
       readingLines = true;
       const ReadingValue v = k.readingOf(field);
@@ -236,6 +241,7 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
 
 void CShprmView::OnLoadDataSheet() {
   m_nTestKind = 0;
+  sketchRead_ = false;
   importedMethod_.clear();
   graphs_.Clear();
   if (const auto lines = ReadSheetLines(CurrentRun().g_strDataSheetPath); lines && !lines->empty()) {

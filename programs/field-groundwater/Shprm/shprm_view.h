@@ -53,6 +53,7 @@ private:
   ComputedInputs ratioInputs_;
   int readingsKind_ = 0;
   std::string importedMethod_;
+  bool sketchRead_ = false;  // the sheet gave the kind's sketch name
 };
 
 }  // namespace vemtra

@@ -8,6 +8,7 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/graph/graph_section.h"
+#include "framework/text/sketch_name.h"
 #include "platform/ui/resource.h"
 
 namespace vemtra::tltmt {
@@ -28,12 +29,8 @@ DataSheetTemplateTable& BodyTable();
 // entry, 6 the comment.
 DataSheetTemplateTable& GraphTable();
 
-// The sketch fields and the names they get when still empty after start-up.
-struct DefaultSketch {
-  int id;
-  const char* name;
-};
-inline constexpr DefaultSketch kDefaultSketches[] = {{1009, "SH01.TIF"}, {1010, "SH02.TIF"}, {1011, "SH03.TIF"}};
+// The sketch fields and the names a new sheet shows there.
+const std::vector<SketchDefault>& DefaultSketches();
 
 // Both maker combos keep "\DicMntrsCO.txt": the one written last (1078)
 // decides what the file holds.

@@ -22,11 +22,12 @@ TableFormSpec tltmtSpec() {
 
 CTltmtView::CTltmtView() : CTableFormView(tltmtSpec()) {}
 
-void CTltmtView::OnSheetLoaded() {
-  for (const auto& sketch : tltmt::kDefaultSketches)
-    if (getText(sketch.id).empty()) setText(sketch.id, sketch.name);
-  FillComboLists(*this, tltmt::WordLists());
+void CTltmtView::OnLoadDataSheet() {
+  PresetSketchNames(*this, tltmt::DefaultSketches());
+  CTableFormView::OnLoadDataSheet();
 }
+
+void CTltmtView::OnSheetLoaded() { FillComboLists(*this, tltmt::WordLists()); }
 
 bool CTltmtView::SaveProgramLists() { return SaveComboLists(*this, tltmt::WordLists()); }
 

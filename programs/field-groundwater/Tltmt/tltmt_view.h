@@ -12,6 +12,7 @@ public:
   CTltmtView();
 
 protected:
+  void OnLoadDataSheet() override;
   void OnSheetLoaded() override;
   bool SaveProgramLists() override;
 };

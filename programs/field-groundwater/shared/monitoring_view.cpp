@@ -239,13 +239,12 @@ void CMonitoringView::OnLoadDataSheet() {
                                               }
                                             }));
   reader.AddLineAction("/試験情報", [&] { setText(kMonitoringGraphSummary, summary); });
+  PresetSketchNames(*this, spec_.defaultSketches);
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
   if (graph.seen) graphs_.StoreText(graph.text);
   // Every reading of the sheet, then empty rows up to the grid's rows.
   grid_.StartUp(records);
   TellBlocksBeyondTables({spec_.header, spec_.row, spec_.trailer});
-  for (const auto& [id, name] : spec_.defaultSketches)
-    if (getText(id).empty()) setText(id, name);
   for (int combo : spec_.soilCombos) FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, combo);
   for (const HistoryCombo& h : spec_.histories) LoadComboHistory(*this, CurrentRun().g_strWorkFolder + h.fileName, h.comboId);
 }

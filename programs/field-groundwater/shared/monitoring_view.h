@@ -14,6 +14,7 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_section.h"
 #include "framework/grid/list_grid.h"
+#include "framework/text/sketch_name.h"
 #include "framework/view/data_sheet_view.h"
 #include "platform/ui/resource.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
@@ -40,8 +41,8 @@ struct MonitoringSpec {
   DataSheetTemplateTable* trailer = nullptr;
   const GridProfile* grid = nullptr;
   const GraphTitleTable* graphTitles = nullptr;
-  // Sketch fields that get their default name when still empty after start-up.
-  std::vector<std::pair<int, std::string>> defaultSketches;
+  // Sketch fields and the names a new sheet shows there.
+  std::vector<SketchDefault> defaultSketches;
   std::vector<int> soilCombos;  // filled from the soil-name list
   // The items the other combos of the form offer.
   std::vector<std::pair<int, std::vector<std::string>>> comboItems;

@@ -5,6 +5,7 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
+#include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
 #include "programs/field-groundwater/shared/sampling_lists.h"
 
@@ -59,12 +60,12 @@ void CSamplingRecordView::OnLoadDataSheet() {
       },
       true);
   reader.AddSectionLine("試験情報", body, 0);
+  if (!sampling_.sketchPreset.empty() && sampling_.sketch.sketch > 0)
+    PresetSketchNames(*this, {{sampling_.sketch.sketch, sampling_.sketchPreset.c_str()}});
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
   // The check box says whether the line breaks of the text read are kept.
   if (sampling_.lineBreakCheckBox > 0) SetButtonCheck(*this, readBreak ? 1 : 0, sampling_.lineBreakCheckBox);
   FillLists();
-  if (!sampling_.sketchWhenEmpty.empty() && sampling_.sketch.sketch > 0 && getText(sampling_.sketch.sketch).empty())
-    setText(sampling_.sketch.sketch, sampling_.sketchWhenEmpty);
 }
 
 void CSamplingRecordView::FillLists() {

@@ -454,6 +454,27 @@ bool CListGrid::CurrentRowHolds(const std::string& text) const {
   return row >= 1 && row <= GetLastUsedRow() && IsRecordUsed(row) && ItemData(row - 1) == text;
 }
 
+CListGrid::DialogText CListGrid::TakeDialogText(int id, const std::string& text, const std::function<void()>& leave) {
+  if (!::vemtra::TakeDialogText(window_, id, text)) return DialogText::Unchanged;
+  state_.changed = 1;
+  if (leave)
+    leave();
+  else
+    OnKillFocusField(id);
+  if (text.empty()) return DialogText::Taken;
+  // Taken where the record shown holds the text.
+  const int record = rowShape() ? state_.currentRow : state_.currentColumn;
+  const int field = fieldOfControl(id);
+  bool held = false;
+  if (field > 0 && record >= 1 && record <= LastUsedRecord() && IsRecordUsed(record)) {
+    std::vector<std::string> kept = state_.staged;
+    GetFieldTexts();
+    held = recordHoldsStaged(record, field);
+    state_.staged = std::move(kept);
+  }
+  return held ? DialogText::Taken : DialogText::Pending;
+}
+
 void CListGrid::SetItemData(int row, const std::string& text) {
   if (row < 0) return;
   if (row >= static_cast<int>(itemData_.size())) {

@@ -231,7 +231,7 @@ void CPzmtrView::ApplyColumnRules(int row, int column) {
 void CPzmtrView::OnButtonGraphOne() {
   if (RunGraphOneDialog(groundwater::GroundwaterGraphOneProfile(programInfo().id), GraphTitles(), graph_)) {
     setText(kGraphSummary, GraphEntryCommaText(graph_));
-    grid_.state().changed = 1;
+    m_bChanged = 1;
   }
 }
 

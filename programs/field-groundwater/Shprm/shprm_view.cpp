@@ -13,6 +13,7 @@
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/typed_fields.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
 #include "programs/field-groundwater/Shprm/shprm_export.h"
@@ -121,9 +122,7 @@ void CShprmView::OnButtonTestRecord() {
   if (dlg.doModal() != plat::IDOK) return;
   ratioInputs_.Followed(*this);
   readingsKind_ = NormalKind(m_nTestKind);
-  if (dlg.m_strRecords == getText(kRecords)) return;  // OKed as they were: nothing changed
-  setText(kRecords, dlg.m_strRecords);
-  m_bChanged = 1;
+  if (TakeDialogText(*this, kRecords, dlg.m_strRecords)) m_bChanged = 1;
 }
 
 void CShprmView::OnButtonGraphInfo() {

@@ -93,8 +93,7 @@ void CInjectionTestView::OnLoadDataSheet() {
 
 void CInjectionTestView::OnButtonGraphInfo() {
   const GraphInfoDlgProfile profile = program_.graphDialog(programInfo().id, programInfo().graphDialog);
-  if (RunGraphInfoDialog(*this, graphs_, program_.graphSummary, profile, program_.graphTitles()))
-    grid_.state().changed = 1;
+  if (RunGraphInfoDialog(*this, graphs_, program_.graphSummary, profile, program_.graphTitles())) m_bChanged = 1;
 }
 
 // The conditions, every row up to the last used one in grid order (empty

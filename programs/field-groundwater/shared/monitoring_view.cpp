@@ -279,8 +279,7 @@ void CMonitoringView::OnButtonGraphInfo() {
   profile.addId = 1064;
   profile.overwriteId = 1065;
   profile.deleteId = 1068;
-  if (RunGraphInfoDialog(*this, graphs_, kMonitoringGraphSummary, profile, *spec_.graphTitles))
-    grid_.state().changed = 1;
+  if (RunGraphInfoDialog(*this, graphs_, kMonitoringGraphSummary, profile, *spec_.graphTitles)) m_bChanged = 1;
 }
 
 // ---- OK: the writer ------------------------------------------------------------------

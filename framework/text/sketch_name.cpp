@@ -5,7 +5,6 @@
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/window.h"
 
 namespace vemtra {
 
@@ -21,10 +20,6 @@ std::string SketchFileName(std::string_view numberText, std::string_view prefix)
 std::string ProposeSketchFileName(std::string_view numberText, std::string_view prefix) {
   if (!IsBlankText(numberText) && !IsSketchNumber(numberText)) plat::messageBox(4011);
   return SketchFileName(numberText, prefix);
-}
-
-void PresetSketchNames(plat::Window& form, const std::vector<SketchDefault>& defaults) {
-  for (const SketchDefault& d : defaults) form.setText(d.field, d.name);
 }
 
 }  // namespace vemtra

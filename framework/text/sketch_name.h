@@ -4,11 +4,6 @@
 // "SJ12.TIF", "05.TIF").
 #include <string>
 #include <string_view>
-#include <vector>
-
-namespace plat {
-class Window;
-}
 
 namespace vemtra {
 
@@ -24,16 +19,5 @@ std::string SketchFileName(std::string_view numberText, std::string_view prefix 
 // As SketchFileName, and a text that is not blank but gives no sketch
 // number is told with message 4011.
 std::string ProposeSketchFileName(std::string_view numberText, std::string_view prefix = {});
-
-// A form's default sketch name: the field and the name a new sheet shows.
-struct SketchDefault {
-  int field = 0;
-  const char* name = "";
-};
-
-// The default names go into their fields before the sheet is read, so that
-// the name a sheet holds stands, an empty one too (the person cleared the
-// default): a new sheet, or one without the element, shows the default.
-void PresetSketchNames(plat::Window& form, const std::vector<SketchDefault>& defaults);
 
 }  // namespace vemtra

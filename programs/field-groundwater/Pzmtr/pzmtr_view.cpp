@@ -9,7 +9,6 @@
 #include "framework/grid/computed_text.h"
 #include "framework/readings/record_order.h"
 #include "framework/settings/settings_store.h"
-#include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/clock_time.h"
 #include "framework/times/number_text.h"
@@ -93,12 +92,13 @@ void CPzmtrView::BuildTemplateMaps() {
   TrailerTable().BuildIndexMap();
 }
 
+std::vector<NewSheetText> CPzmtrView::NewSheetTexts() const { return {{kSketch, kSketchPreset}}; }
+
 // States as Gwlvl's: "試験情報" the header, "測定" a reading (its "/測定"
 // puts it into the next row), the line of the graph element the graph entry
 // (its five values, and the summary), "/試験情報" the trailer, where comment
 // lines are joined.
 void CPzmtrView::OnLoadDataSheet() {
-  PresetSketchNames(*this, {{kSketch, kSketchPreset}});
   groundwater::RecordSheetFormat format;
   format.header = &HeaderTable();
   format.record = &MeasurementTable();

@@ -77,11 +77,6 @@ DataSheetTemplateTable& GraphTable() {
   return table;
 }
 
-const std::vector<SketchDefault>& DefaultSketches() {
-  static const std::vector<SketchDefault> sketches = {{1009, "SH01.TIF"}, {1010, "SH02.TIF"}, {1011, "SH03.TIF"}};
-  return sketches;
-}
-
 const ComboLists& WordLists() {
   static const ComboLists lists = {0, {}, {{kMakerNS, "\\DicMntrsCO.txt"}, {kMakerEW, "\\DicMntrsCO.txt"}}};
   return lists;

@@ -8,7 +8,6 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_one_dlg.h"
 #include "framework/graph/graph_section.h"
-#include "framework/text/sketch_name.h"
 #include "platform/ui/resource.h"
 
 namespace vemtra::tltmt {
@@ -28,9 +27,6 @@ DataSheetTemplateTable& BodyTable();
 // The graph element's line to the root close; fields 1 to 5 the graph
 // entry, 6 the comment.
 DataSheetTemplateTable& GraphTable();
-
-// The sketch fields and the names a new sheet shows there.
-const std::vector<SketchDefault>& DefaultSketches();
 
 // Both maker combos keep "\DicMntrsCO.txt": the one written last (1078)
 // decides what the file holds.

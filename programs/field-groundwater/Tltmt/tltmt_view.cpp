@@ -22,9 +22,8 @@ TableFormSpec tltmtSpec() {
 
 CTltmtView::CTltmtView() : CTableFormView(tltmtSpec()) {}
 
-void CTltmtView::OnLoadDataSheet() {
-  PresetSketchNames(*this, tltmt::DefaultSketches());
-  CTableFormView::OnLoadDataSheet();
+std::vector<NewSheetText> CTltmtView::NewSheetTexts() const {
+  return {{1009, "SH01.TIF"}, {1010, "SH02.TIF"}, {1011, "SH03.TIF"}};
 }
 
 void CTltmtView::OnSheetLoaded() { FillComboLists(*this, tltmt::WordLists()); }

@@ -5,7 +5,6 @@
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_places.h"
 #include "framework/datasheet/xml_text.h"
-#include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/blocks_beyond_table.h"
 #include "programs/field-groundwater/shared/record_sheet_reader.h"
@@ -79,7 +78,6 @@ void CInjectionTestView::OnLoadDataSheet() {
         }
       }));
   reader.AddLineAction("/試験情報", [&] { setText(program_.graphSummary, summary); });
-  PresetSketchNames(*this, {{program_.sketch, program_.sketchPreset}});
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
   if (graph.seen) graphs_.StoreText(graph.text);  // reported; held for OK when not written
   // A record's stages beyond its five places are told: OK writes five.

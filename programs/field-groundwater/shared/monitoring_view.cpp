@@ -239,7 +239,6 @@ void CMonitoringView::OnLoadDataSheet() {
                                               }
                                             }));
   reader.AddLineAction("/試験情報", [&] { setText(kMonitoringGraphSummary, summary); });
-  PresetSketchNames(*this, spec_.defaultSketches);
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
   if (graph.seen) graphs_.StoreText(graph.text);
   // Every reading of the sheet, then empty rows up to the grid's rows.

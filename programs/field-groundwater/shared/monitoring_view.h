@@ -14,7 +14,6 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_section.h"
 #include "framework/grid/list_grid.h"
-#include "framework/text/sketch_name.h"
 #include "framework/view/data_sheet_view.h"
 #include "platform/ui/resource.h"
 #include "programs/field-groundwater/shared/record_form_layout.h"
@@ -42,7 +41,7 @@ struct MonitoringSpec {
   const GridProfile* grid = nullptr;
   const GraphTitleTable* graphTitles = nullptr;
   // Sketch fields and the names a new sheet shows there.
-  std::vector<SketchDefault> defaultSketches;
+  std::vector<NewSheetText> defaultSketches;
   std::vector<int> soilCombos;  // filled from the soil-name list
   // The items the other combos of the form offer.
   std::vector<std::pair<int, std::vector<std::string>>> comboItems;
@@ -120,6 +119,7 @@ public:
   void OnButtonGraphInfo();
 
 protected:
+  std::vector<NewSheetText> NewSheetTexts() const override { return spec_.defaultSketches; }
   int OkButtonId() const override { return kMonitoringOk; }
   int CancelButtonId() const override { return kMonitoringCancel; }
   void OnSettingsLoaded() override;

@@ -5,7 +5,6 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
-#include "framework/text/sketch_name.h"
 #include "framework/text/text_helpers.h"
 #include "programs/field-groundwater/shared/sampling_lists.h"
 
@@ -40,6 +39,11 @@ void CSamplingRecordView::OnFieldKillFocus(int controlId) {
 
 // ---- start-up ---------------------------------------------------------------------
 
+std::vector<NewSheetText> CSamplingRecordView::NewSheetTexts() const {
+  if (sampling_.sketchPreset.empty() || sampling_.sketch.sketch <= 0) return {};
+  return {{sampling_.sketch.sketch, sampling_.sketchPreset}};
+}
+
 void CSamplingRecordView::OnLoadDataSheet() {
   const DataSheetTemplateTable& table = *spec().table;
   bool readBreak = false;
@@ -60,8 +64,6 @@ void CSamplingRecordView::OnLoadDataSheet() {
       },
       true);
   reader.AddSectionLine("試験情報", body, 0);
-  if (!sampling_.sketchPreset.empty() && sampling_.sketch.sketch > 0)
-    PresetSketchNames(*this, {{sampling_.sketch.sketch, sampling_.sketchPreset.c_str()}});
   reader.ReadFile(CurrentRun().g_strDataSheetPath);
   // The check box says whether the line breaks of the text read are kept.
   if (sampling_.lineBreakCheckBox > 0) SetButtonCheck(*this, readBreak ? 1 : 0, sampling_.lineBreakCheckBox);

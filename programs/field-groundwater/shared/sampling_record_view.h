@@ -59,6 +59,7 @@ public:
   const SamplingRecordSpec& samplingSpec() const { return sampling_; }
 
 protected:
+  std::vector<NewSheetText> NewSheetTexts() const override;
   void OnLoadDataSheet() override;
   bool WriteDataSheet() override;
   bool SaveProgramLists() override;

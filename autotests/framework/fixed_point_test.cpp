@@ -58,12 +58,11 @@ void ClearFields(plat::Window& form) {
 class FixedPoint : public testing::TestWithParam<std::string> {};
 
 TEST_P(FixedPoint, ASheetWrittenIsWrittenAgainAsItWasRead) {
-  const std::string& id = GetParam();
-  const ProgramModule* module = findModule(id);
-  const ProgramInfo* info = findProgram(id);
-  ASSERT_TRUE(module && info) << id << " is not registered";
-  const WalkFixture walk = QuietFixture(*module, *info);
-  ASSERT_FALSE(walk.fixture.sheet.empty()) << "no fixture sheet " << id << ".tmp";
+  const WalkFixture walk = QuietFixture(GetParam());
+  ASSERT_TRUE(walk.module && walk.info) << GetParam() << " is not registered";
+  ASSERT_FALSE(walk.fixture.sheet.empty()) << "no fixture sheet " << GetParam() << ".tmp";
+  const ProgramModule* module = walk.module;
+  const ProgramInfo* info = walk.info;
   SCOPED_TRACE(walk.fixture.sheet.string());
 
   // The first OK, after the blanks.

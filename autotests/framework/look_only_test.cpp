@@ -30,12 +30,11 @@ namespace {
 class LookOnly : public testing::TestWithParam<std::string> {};
 
 TEST_P(LookOnly, CancelAsksNothingAndOkWritesThePlainSheet) {
-  const std::string& id = GetParam();
-  const ProgramModule* module = findModule(id);
-  const ProgramInfo* info = findProgram(id);
-  ASSERT_TRUE(module && info) << id << " is not registered";
-  const WalkFixture walk = QuietFixture(*module, *info);
-  ASSERT_FALSE(walk.fixture.sheet.empty()) << "no fixture sheet " << id << ".tmp";
+  const WalkFixture walk = QuietFixture(GetParam());
+  ASSERT_TRUE(walk.module && walk.info) << GetParam() << " is not registered";
+  ASSERT_FALSE(walk.fixture.sheet.empty()) << "no fixture sheet " << GetParam() << ".tmp";
+  const ProgramModule* module = walk.module;
+  const ProgramInfo* info = walk.info;
   const Fixture* fixture = &walk.fixture;
   const DialogMap& dialogs = walk.dialogs;
   SCOPED_TRACE(fixture->sheet.string());

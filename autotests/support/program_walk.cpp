@@ -317,20 +317,25 @@ bool OkMakesAChange(const std::string& programId, int button) {
   return buttons.count({programId, button}) != 0;
 }
 
-WalkFixture QuietFixture(const ProgramModule& module, const ProgramInfo& info) {
-  const std::vector<Fixture> fixtures = FixtureSheets(info.id);
-  if (fixtures.empty()) return {};
+WalkFixture QuietFixture(const std::string& id) {
+  WalkFixture walk{findModule(id), findProgram(id), {}, {}};
+  if (!walk.module || !walk.info) return walk;
+  const std::vector<Fixture> fixtures = FixtureSheets(id);
+  if (fixtures.empty()) return walk;
   for (const Fixture& f : fixtures) {
-    ProgramRun run(module, info, f);
+    ProgramRun run(*walk.module, *walk.info, f);
     if (!run.Start() || !run.backend().messages.empty()) continue;
     DialogMap quiet = run.FindDialogs();
     const auto& told = run.backend().messages;
     if (std::any_of(told.begin(), told.end(), [](const auto& m) { return TellsRowsLost(m.text); })) continue;
-    return {f, std::move(quiet)};
+    walk.fixture = f;
+    walk.dialogs = std::move(quiet);
+    return walk;
   }
-  ProgramRun run(module, info, fixtures.front());
-  if (!run.Start()) return {fixtures.front(), {}};
-  return {fixtures.front(), run.FindDialogs()};
+  walk.fixture = fixtures.front();
+  ProgramRun run(*walk.module, *walk.info, walk.fixture);
+  if (run.Start()) walk.dialogs = run.FindDialogs();
+  return walk;
 }
 
 }  // namespace testing_support

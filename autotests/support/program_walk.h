@@ -124,14 +124,17 @@ private:
 // own on the fixture sheets (a walk cancels them in place of their OK).
 bool OkMakesAChange(const std::string& programId, int button);
 
-// The fixture a walk takes for a program: the fullest sheet whose start-up
-// says nothing and none of whose dialogs tells rows it cannot show (its OK
-// drops them on purpose), else the fullest; and the dialogs its form
-// reaches on it.
+// The fixture a walk takes for program `id`: the fullest sheet whose
+// start-up says nothing and none of whose dialogs tells rows it cannot show
+// (its OK drops them on purpose), else the fullest; and the dialogs its
+// form reaches on it. Module and info null: no such program; an empty
+// sheet path: no fixture sheet.
 struct WalkFixture {
+  const vemtra::ProgramModule* module = nullptr;
+  const vemtra::ProgramInfo* info = nullptr;
   Fixture fixture;
   DialogMap dialogs;
 };
-WalkFixture QuietFixture(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info);
+WalkFixture QuietFixture(const std::string& id);
 
 }  // namespace testing_support

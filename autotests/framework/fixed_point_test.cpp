@@ -81,8 +81,7 @@ TEST_P(FixedPoint, ASheetWrittenIsWrittenAgainAsItWasRead) {
     first = run.Sheet();
   }
 
-  // Started again on it: OK writes it as it was.
-  std::string okTold;
+  // Started again on it: OK asks nothing and writes it as it was.
   const auto reopenedOk = [&](const std::string& sheet, const char* what) {
     ProgramRun run(*module, *info, walk.fixture, &sheet);
     ASSERT_TRUE(run.Start());
@@ -91,7 +90,7 @@ TEST_P(FixedPoint, ASheetWrittenIsWrittenAgainAsItWasRead) {
     plat::Window& form = *run.app().view();
     run.Click(form, ButtonCaptioned(form, {"OK"}));
     ASSERT_FALSE(run.app().running()) << "OK did not close the program (" << what << ")";
-    okTold = Messages(run.backend(), before);
+    EXPECT_EQ(Messages(run.backend(), before), "") << "OK on the sheet written asked or told (" << what << ")";
     const std::string again = run.Sheet();
     EXPECT_TRUE(again == sheet) << what << ": " << firstDifference(sheet, again, "first OK", "OK after reopening");
   };
@@ -123,7 +122,7 @@ TEST_P(FixedPoint, ASheetWrittenIsWrittenAgainAsItWasRead) {
     EXPECT_EQ(Messages(run.backend(), before), "") << "Cancel asked after every dialog OKed unchanged";
     before = run.backend().messages.size();
     run.Click(form, ButtonCaptioned(form, {"OK"}));
-    EXPECT_EQ(Messages(run.backend(), before), okTold) << "OK said other things than a plain OK";
+    EXPECT_EQ(Messages(run.backend(), before), "") << "OK asked or told after every dialog OKed unchanged";
     EXPECT_FALSE(run.app().running()) << "OK did not close the program";
     const std::string again = run.Sheet();
     EXPECT_TRUE(again == first) << firstDifference(first, again, "first OK", "dialogs OKed unchanged");

@@ -7,7 +7,8 @@
 //    of the form was cleared: a default is a new sheet's);
 //  - every dialog opened with no record shown, its own dialogs too, and
 //    OKed unchanged asks nothing, nor does the form's Cancel, and OK
-//    writes the sheet byte for byte;
+//    writes the sheet byte for byte (and so with the dialogs of a dialog
+//    OKed unchanged and that dialog cancelled);
 //  - a dialog of the form OKed with one value changed (a blank-free "9"
 //    typed at the end of a field of a record it shows) that OK then writes
 //    makes the form's Cancel ask first.
@@ -107,13 +108,14 @@ TEST_P(FixedPoint, ASheetWrittenIsWrittenAgainAsItWasRead) {
   reopenedOk(cleared, "fields cleared");
   reopenedOk(first, "blanks typed");
 
-  // Every dialog OKed unchanged, no record shown: nothing asked, nothing
-  // changed.
-  {
+  // Every dialog OKed unchanged, no record shown (or only those a dialog
+  // opens, that dialog then cancelled): nothing asked, nothing changed.
+  for (const DialogEnd end : {DialogEnd::Ok, DialogEnd::InnerOk}) {
+    SCOPED_TRACE(end == DialogEnd::Ok ? "each dialog OKed" : "each dialog of a dialog OKed, the form's cancelled");
     ProgramRun run(*module, *info, walk.fixture, &first);
     ASSERT_TRUE(run.Start());
     std::vector<std::string> told;
-    run.WalkDialogs(walk.dialogs, told, DialogEnd::Ok, {}, false);
+    run.WalkDialogs(walk.dialogs, told, end, {}, false);
     for (const std::string& t : told) ADD_FAILURE() << "reopened: " << t;
     ASSERT_TRUE(run.app().running());
     CDataSheetView& form = *run.app().view();

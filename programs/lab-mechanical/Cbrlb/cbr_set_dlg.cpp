@@ -352,12 +352,12 @@ void CCbrSetDlg::OnButtonPenetration() {
   dlg.m_strReadings = getText(kPenetrationText);
   if (dlg.doModal() != plat::IDOK) return;
   if (dlg.m_strReadings == getText(kPenetrationText)) return;  // OKed as they were: nothing changed
-  grid_->state().changed = 1;
   setText(kPenetrationText, dlg.m_strReadings);
   // Entries that hold nothing (no reading, the steps alone) are no
-  // specimen: no row takes them and nothing is pending.
+  // specimen: no row takes them, nothing changed and nothing is pending.
   grid_->GetFieldTexts();
   if (StagedEmpty()) return;
+  grid_->state().changed = 1;
   m_nEntriesChanged = 1;
   UpdateIfCurrent();
 }

@@ -25,7 +25,7 @@
 
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 #include "platform/text/cp932.h"
 #include "support/sheet_walk.h"
 #include "support/test_support.h"

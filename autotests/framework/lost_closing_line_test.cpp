@@ -21,7 +21,6 @@
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
-#include "framework/datasheet/sheet_structure.h"
 #include "platform/text/cp932.h"
 #include "support/sheet_walk.h"
 #include "support/test_support.h"

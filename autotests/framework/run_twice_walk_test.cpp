@@ -14,7 +14,7 @@
 
 #include "framework/datasheet/record_places.h"
 #include "framework/datasheet/sheet_layout.h"
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 #include "framework/text/text_helpers.h"
 #include "support/sheet_walk.h"
 #include "support/test_support.h"

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -57,16 +58,22 @@ int ButtonCaptioned(const plat::Window& w, const char* caption) {
   return 0;
 }
 
+// The fields (1-based) of a grid's key a person types, in the order typed:
+// both numbers of a pair, each part of a key worked out from several.
+std::vector<int> KeyFields(const GridProfile& p) {
+  switch (p.keyKind) {
+    case KeyKind::None: return {};
+    case KeyKind::Computed: return p.keyParts;  // none: no key field of its own
+    case KeyKind::IntegerPair: return {p.keyField2, p.keyField};
+    default: return {p.keyField};
+  }
+}
+
 // The key fields of a grid a person types a key into (none: not walked).
 std::vector<int> KeyControls(const CListGrid& g) {
   const GridProfile& p = g.profile();
   std::vector<int> ids;
-  switch (p.keyKind) {
-    case KeyKind::None:
-    case KeyKind::Computed: return {};  // no key field of its own
-    case KeyKind::IntegerPair: ids = {p.column(p.keyField2).controlId, p.column(p.keyField).controlId}; break;
-    default: ids = {p.column(p.keyField).controlId}; break;
-  }
+  for (int f : KeyFields(p)) ids.push_back(p.column(f).controlId);
   for (int id : ids)
     if (!Typable(g.holder().find(id))) return {};
   return ids;
@@ -77,11 +84,17 @@ std::vector<int> KeyControls(const CListGrid& g) {
 // and its add tells the notice and adds.
 bool RecordsShareKeys(const GridProfile& p) { return p.duplicateKeyNotice > 0; }
 
-// Two keys name different records: as texts, and as numbers where both are.
-bool OtherKey(const std::string& a, const std::string& b) {
+// Two keys name different records: as texts, and as numbers where both are
+// and the grid compares numbers.
+bool OtherKey(const std::string& a, const std::string& b, bool numeric = true) {
   if (a == b) return false;
-  if (StartsLikeNumber(a) && StartsLikeNumber(b)) return std::abs(std::atof(a.c_str()) - std::atof(b.c_str())) > 1e-6;
+  if (numeric && StartsLikeNumber(a) && StartsLikeNumber(b))
+    return std::abs(std::atof(a.c_str()) - std::atof(b.c_str())) > 1e-6;
   return true;
+}
+
+bool NumericKey(const GridProfile& p) {
+  return p.keyKind == KeyKind::Integer || p.keyKind == KeyKind::Real || p.keyKind == KeyKind::IntegerPair;
 }
 
 struct Walked {
@@ -157,6 +170,46 @@ public:
     return out;
   }
 
+  // The values a window shows a person beside its lists: the text of each
+  // field a person can type into (also one a record unpacks into: a table
+  // of readings) and of each field of a grid's records (read-only ones
+  // too: values worked out), the state of each check box and radio button.
+  // Hidden fields (a packed text) are shown by what they unpack into; a
+  // read-only field of no record (a proposed file name) is the program's.
+  static std::map<int, std::string> Shown(const plat::Window& w) {
+    std::set<int> recordFields;
+    for (const CListGrid* g : CListGrid::GridsOf(w))
+      for (const GridColumnDef& c : g->profile().columns) recordFields.insert(c.controlId);
+    std::map<int, std::string> out;
+    for (const auto& c : w.controls()) {
+      if (c->id <= 0 || !c->visible) continue;
+      switch (c->kind) {
+        case plat::ControlKind::Edit:
+          if (!c->readOnly || recordFields.count(c->id)) out[c->id] = c->text;
+          break;
+        case plat::ControlKind::Combo: out[c->id] = c->text; break;
+        case plat::ControlKind::CheckBox:
+        case plat::ControlKind::RadioButton: out[c->id] = "check " + std::to_string(c->check); break;
+        default: break;
+      }
+    }
+    return out;
+  }
+
+  // Where `now` (what a typed key shows) differs from `clicked` (what a
+  // click on the record shows); a key field may hold the key with blanks.
+  static void CompareShown(const std::map<int, std::string>& now, const std::map<int, std::string>& clicked,
+                           const std::vector<int>& keys, const std::string& where, std::vector<std::string>& failures) {
+    for (const auto& [id, text] : clicked) {
+      const auto at = now.find(id);
+      const std::string is = at == now.end() ? "(not shown)" : at->second;
+      const bool key = std::find(keys.begin(), keys.end(), id) != keys.end();
+      if (is != text && !(key && KeyText(is) == KeyText(text)))
+        failures.push_back(where + ": field " + std::to_string(id) + " shows \"" + is + "\", a click shows \"" + text +
+                           "\"");
+    }
+  }
+
   // Each keyed grid of the window with two records of different keys:
   // record B clicked (what it shows noted), then record A, then (typing)
   // B's key typed into the key field and left.
@@ -165,14 +218,13 @@ public:
       const std::vector<int> keys = KeyControls(*g);
       const plat::Control* list = w.find(g->profile().listId);
       if (keys.empty() || !list || !shownToPerson(*list)) continue;
-      const int keyField = g->profile().keyField;
       int a = 0, b = 0;
       const int last = std::min(g->LastUsedRecord(), g->profile().records);
       for (int r = 1; r <= last && !b; ++r) {
-        const std::string key = g->Field(r, keyField);
-        if (!g->IsRecordUsed(r) || key.empty()) continue;
+        if (!g->IsRecordUsed(r) || !KeyGiven(*g, r)) continue;
         if (!a) a = r;
-        else if (OtherKey(g->Field(a, keyField), key)) b = r;
+        else if (!SameKey(*g, KeyOf(*g, a), KeyOf(*g, r)))
+          b = r;
       }
       if (!b) continue;
       const std::string where = std::string(info_.id) + " window " + std::to_string(w.resourceId()) + " (" + w.caption +
@@ -181,23 +233,15 @@ public:
       ++out.grids;
       const size_t told = backend_.messages.size();
       ClickRecord(*g, b);
-      const std::map<int, std::string> shown = Fields(*g);
+      const std::map<int, std::string> shown = Shown(w);
       ClickRecord(*g, a);
       if (w.ended()) continue;
       if (!typing) {
         ClickRecord(*g, b);  // both runs go on with record B shown
         continue;
       }
-      for (int id : keys) {
-        w.setFocus(id);
-        w.typeText(id, shown.at(id));
-      }
-      w.setFocus(0);
-      const std::map<int, std::string> now = Fields(*g);
-      for (const auto& [id, text] : shown)
-        if (now.at(id) != text)
-          out.failures.push_back(where + ": field " + std::to_string(id) + " shows \"" + now.at(id) +
-                                 "\", a click shows \"" + text + "\"");
+      TypeKey(*g, keys, b, false);
+      CompareShown(Shown(w), shown, keys, where, out.failures);
       if (backend_.messages.size() != told) out.failures.push_back(where + ": told" + Told(told));
     }
   }
@@ -250,31 +294,59 @@ public:
 
   // ---- a stored key in every state of a grid ------------------------------
 
-  // A record's key as its key fields hold it ("a|b" for a pair).
+  // A record's key as its key fields hold it ("a|b" for a pair, the parts
+  // of a key worked out from several).
   static std::string KeyOf(const CListGrid& g, int record) {
-    const GridProfile& p = g.profile();
-    std::string key = g.Field(record, p.keyField);
-    if (p.keyKind == KeyKind::IntegerPair) key += "|" + g.Field(record, p.keyField2);
+    std::string key;
+    const std::vector<int> fields = KeyFields(g.profile());
+    for (size_t i = 0; i < fields.size(); ++i) key += (i ? "|" : "") + g.Field(record, fields[i]);
     return key;
   }
-  static bool SameKey(const std::string& a, const std::string& b) {
-    const size_t ba = a.find('|'), bb = b.find('|');
-    if (ba != std::string::npos || bb != std::string::npos)
-      return ba != std::string::npos && bb != std::string::npos && SameKey(a.substr(0, ba), b.substr(0, bb)) &&
-             SameKey(a.substr(ba + 1), b.substr(bb + 1));
-    return !OtherKey(KeyText(a), KeyText(b));
+  // Every key field of the record holds a text.
+  static bool KeyGiven(const CListGrid& g, int record) {
+    const std::vector<int> fields = KeyFields(g.profile());
+    return !fields.empty() &&
+           std::all_of(fields.begin(), fields.end(), [&](int f) { return !g.Field(record, f).empty(); });
   }
-  // The used records of a grid: key, fields.
+  // Two keys (KeyOf) name one record: part by part without blanks, as
+  // numbers where the grid compares numbers.
+  static bool SameKey(const CListGrid& g, const std::string& a, const std::string& b) {
+    const bool numeric = NumericKey(g.profile());
+    size_t from_a = 0, from_b = 0;
+    for (;;) {
+      const size_t to_a = a.find('|', from_a), to_b = b.find('|', from_b);
+      if ((to_a == std::string::npos) != (to_b == std::string::npos)) return false;
+      if (OtherKey(KeyText(a.substr(from_a, to_a - from_a)), KeyText(b.substr(from_b, to_b - from_b)), numeric))
+        return false;
+      if (to_a == std::string::npos) return true;
+      from_a = to_a + 1;
+      from_b = to_b + 1;
+    }
+  }
+  // A key (KeyOf) with each part without its blanks.
+  static std::string TrimmedKey(const std::string& key) {
+    std::string out;
+    size_t from = 0;
+    for (;;) {
+      const size_t to = key.find('|', from);
+      out += KeyText(key.substr(from, to == std::string::npos ? std::string::npos : to - from));
+      if (to == std::string::npos) return out;
+      out += "|";
+      from = to + 1;
+    }
+  }
+  // The used records of a grid that hold a key (the rows of a record of
+  // several rows hold it in the first): key, fields.
   using Records = std::vector<std::pair<std::string, std::vector<std::string>>>;
   static Records UsedRecords(const CListGrid& g) {
     Records out;
     for (int r = 1, n = std::min(g.LastUsedRecord(), g.profile().records); r <= n; ++r)
-      if (g.IsRecordUsed(r)) out.emplace_back(KeyOf(g, r), g.Record(r));
+      if (g.IsRecordUsed(r) && KeyGiven(g, r)) out.emplace_back(KeyOf(g, r), g.Record(r));
     return out;
   }
   static int RecordOfKey(const CListGrid& g, const std::string& key) {
     for (int r = 1, n = std::min(g.LastUsedRecord(), g.profile().records); r <= n; ++r)
-      if (g.IsRecordUsed(r) && SameKey(KeyOf(g, r), key)) return r;
+      if (g.IsRecordUsed(r) && KeyGiven(g, r) && SameKey(g, KeyOf(g, r), key)) return r;
     return 0;
   }
 
@@ -284,10 +356,13 @@ public:
                         std::vector<std::string>& failures) {
     const Records now = UsedRecords(g);
     std::set<std::string> seen;
+    auto same = [&g](const std::string& x, const std::string& y) { return SameKey(g, x, y); };
     for (const auto& [key, fields] : before) {
-      if (key.empty() || key == "|" || (!gone.empty() && SameKey(key, gone)) || !seen.insert(key).second) continue;
-      auto count = [&key](const Records& rs) {
-        return std::count_if(rs.begin(), rs.end(), [&key](const auto& r) { return SameKey(r.first, key); });
+      if (key.find_first_not_of('|') == std::string::npos || (!gone.empty() && same(key, gone)) ||
+          !seen.insert(key).second)
+        continue;
+      auto count = [&](const Records& rs) {
+        return std::count_if(rs.begin(), rs.end(), [&](const auto& r) { return same(r.first, key); });
       };
       const auto was = count(before), is = count(now);
       if (is != was) {
@@ -295,7 +370,7 @@ public:
                            " before");
         continue;
       }
-      const auto it = std::find_if(now.begin(), now.end(), [&key](const auto& r) { return SameKey(r.first, key); });
+      const auto it = std::find_if(now.begin(), now.end(), [&](const auto& r) { return same(r.first, key); });
       if (it->first != key) failures.push_back(where + ": key \"" + key + "\" stored as \"" + it->first + "\"");
       for (size_t f = 1; f < fields.size() && f < it->second.size(); ++f)
         if (!fields[f].empty() && it->second[f].empty())
@@ -304,56 +379,106 @@ public:
     }
   }
 
-  // The key of record `record` typed into the key fields (`padded`: with
-  // blanks around it) and left.
-  void TypeKey(CListGrid& g, const std::vector<int>& keys, int record, bool padded) {
+  // A key (KeyOf) typed into the key fields (`padded`: with blanks around
+  // each part) and left.
+  static void TypeKeyText(CListGrid& g, const std::vector<int>& keys, const std::string& key, bool padded) {
     plat::Window& w = g.holder();
+    size_t from = 0;
     for (int id : keys) {
-      const int field = id == g.profile().column(g.profile().keyField).controlId ? g.profile().keyField
-                                                                                  : g.profile().keyField2;
-      const std::string key = g.Field(record, field);
+      const size_t to = key.find('|', from);
+      const std::string part = key.substr(from, to == std::string::npos ? std::string::npos : to - from);
+      from = to == std::string::npos ? key.size() : to + 1;
       w.setFocus(id);
-      w.typeText(id, padded ? " " + key + " " : key);
+      w.typeText(id, padded ? " " + part + " " : part);
     }
     w.setFocus(0);
   }
+  // The key of record `record` typed.
+  static void TypeKey(CListGrid& g, const std::vector<int>& keys, int record, bool padded) {
+    TypeKeyText(g, keys, KeyOf(g, record), padded);
+  }
+
+  // A key no record has, made from record `record`'s: the last number in
+  // its last part counted up (a time a minute on, a number one up), so
+  // that it keeps the form the key's checks take. Empty when none is found.
+  static std::string NewKeyFrom(const CListGrid& g, int record) {
+    const std::string key = KeyOf(g, record);
+    const size_t end = key.find_last_of("0123456789");
+    if (end == std::string::npos) return {};
+    size_t begin = end;
+    while (begin > 0 && std::isdigit(static_cast<unsigned char>(key[begin - 1]))) --begin;
+    const std::string digits = key.substr(begin, end + 1 - begin);
+    if (digits.size() > 9) return {};
+    for (int step = 1; step <= 9; ++step) {
+      std::string n = std::to_string(std::stoll(digits) + step);
+      if (n.size() < digits.size()) n = std::string(digits.size() - n.size(), '0') + n;
+      const std::string candidate = key.substr(0, begin) + n + key.substr(end + 1);
+      if (!RecordOfKey(g, candidate)) return candidate;
+    }
+    return {};
+  }
+
+  // The records of a keyed grid with an add and an overwrite button that
+  // the states walk types the key of (b) and clicks before (a, 0 none);
+  // false: the grid is not walked.
+  static bool WalkedRecords(CListGrid& g, int& a, int& b) {
+    const GridProfile& p = g.profile();
+    const plat::Control* list = g.holder().find(p.listId);
+    if (KeyControls(g).empty() || !list || !shownToPerson(*list) || p.addButton <= 0 || p.overwriteButton <= 0 ||
+        RecordsShareKeys(p))
+      return false;
+    a = b = 0;
+    for (int r = 1, n = std::min(g.LastUsedRecord(), p.records); r <= n && !a; ++r) {
+      if (!g.IsRecordUsed(r) || !KeyGiven(g, r)) continue;
+      if (!b)
+        b = r;
+      else if (!SameKey(g, KeyOf(g, b), KeyOf(g, r)))
+        a = r;
+    }
+    return b != 0;
+  }
+
+  // Looking as the states walk leaves each grid: record b clicked.
+  void LookAtWalkedRecords(plat::Window& w) {
+    for (CListGrid* g : CListGrid::GridsOf(w))
+      if (int a, b; WalkedRecords(*g, a, b)) ClickRecord(*g, b);
+  }
+
+  struct StatesPass {
+    bool padded = false;      // the key typed with blanks around it
+    bool withDelete = false;  // a state after a delete (the sheet then differs)
+    bool newKey = false;      // at the end, a new key over a shown record
+  };
 
   // Each keyed grid of the window with an add and an overwrite button:
   // in each state (at start, after the overwrite and add of the step
   // before, after a click on another record, after that one's delete) a
-  // stored key typed and left (showing its record where one is current);
-  // then overwrite; the key again, then add. Nothing stored is blanked or
-  // doubled. The fields a
-  // click shows of each walked record go to `shown` (new-sheet runs type them).
-  void WalkStates(plat::Window& w, bool padded, std::map<std::string, std::map<int, std::string>>& shown,
+  // stored key typed and left shows its record as a click on it shows it
+  // (every value the window shows); then overwrite; the key again, then
+  // add. Nothing stored is blanked or doubled. The fields a click shows of
+  // each walked record go to `shown` (new-sheet runs type them).
+  void WalkStates(plat::Window& w, const StatesPass& pass, std::map<std::string, std::map<int, std::string>>& shown,
                   std::vector<std::string>& failures) {
     for (CListGrid* g : CListGrid::GridsOf(w)) {
       const GridProfile& p = g->profile();
-      const std::vector<int> keys = KeyControls(*g);
-      const plat::Control* list = w.find(p.listId);
-      if (keys.empty() || !list || !shownToPerson(*list) || p.addButton <= 0 || p.overwriteButton <= 0) continue;
-      if (RecordsShareKeys(p)) continue;
       int a = 0, b = 0;
-      for (int r = 1, n = std::min(g->LastUsedRecord(), p.records); r <= n && !a; ++r) {
-        if (!g->IsRecordUsed(r) || g->Field(r, p.keyField).empty()) continue;
-        if (!b) b = r;
-        else if (OtherKey(KeyOf(*g, b), KeyOf(*g, r))) a = r;
-      }
-      if (!b) continue;
+      if (!WalkedRecords(*g, a, b)) continue;
+      const std::vector<int> keys = KeyControls(*g);
       const std::string keyB = KeyOf(*g, b), keyA = a ? KeyOf(*g, a) : std::string();
       const Records before = UsedRecords(*g);
       const std::string grid = std::string(info_.id) + " window " + std::to_string(w.resourceId()) + " (" + w.caption +
                                ") grid " + std::to_string(p.listId) + ", key \"" + keyB + "\"" +
-                               (padded ? " with blanks" : "");
-      std::vector<std::pair<std::string, std::map<int, std::string>>> seenFields;
+                               (pass.padded ? " with blanks" : "");
+      std::vector<std::pair<std::string, std::map<int, std::string>>> seen;
       std::string gone;
-      for (const char* state : {"at start", "after overwrite and add", "after a click", "after a delete"}) {
+      for (const std::string state : {"at start", "after overwrite and add", "after a click", "after a delete"}) {
         if (w.ended()) break;
         const std::string where = grid + " " + state;
-        if (std::string(state) == "after a click" || std::string(state) == "after a delete") {
+        if (state == "after a delete" && !pass.withDelete) continue;
+        if (state == "after a click" || state == "after a delete") {
           if (!a || !(a = RecordOfKey(*g, keyA))) continue;
           ClickRecord(*g, a);
-          if (std::string(state) == "after a delete") {
+          if (state == "after a delete") {
             if (p.deleteButton <= 0 || !shownToPerson(*w.find(p.deleteButton))) continue;
             backend_.yes = true;
             Click(w, p.deleteButton);
@@ -366,32 +491,56 @@ public:
           failures.push_back(where + ": the record is gone");
           break;
         }
-        TypeKey(*g, keys, b, padded);
-        // With a record current (at start, after a click) the key left shows
-        // its record; with none, the overwrite shows it first.
-        const std::string st(state);
-        if (st == "at start" || st == "after a click") seenFields.emplace_back(where + ", key left", Fields(*g));
+        TypeKey(*g, keys, b, pass.padded);
+        seen.emplace_back(where + ", key left", Shown(w));
         CheckKept(*g, before, gone, where + ", key left", failures);
         Click(w, p.overwriteButton);
         if (w.ended()) break;
         CheckKept(*g, before, gone, where + ", overwrite", failures);
         if (!(b = RecordOfKey(*g, keyB))) break;
-        TypeKey(*g, keys, b, padded);
+        TypeKey(*g, keys, b, pass.padded);
         Click(w, p.addButton);
         if (w.ended()) break;
         CheckKept(*g, before, gone, where + ", add", failures);
       }
       if (w.ended() || !(b = RecordOfKey(*g, keyB))) continue;
       ClickRecord(*g, b);
-      const std::map<int, std::string> clicked = Fields(*g);
-      shown[std::to_string(w.resourceId()) + "/" + std::to_string(p.listId)] = clicked;
-      for (const auto& [where, fields] : seenFields)
-        for (const auto& [id, text] : clicked)
-          if (fields.at(id) != text && !(std::find(keys.begin(), keys.end(), id) != keys.end() &&
-                                         KeyText(fields.at(id)) == KeyText(text)))
-            failures.push_back(where + ": field " + std::to_string(id) + " shows \"" + fields.at(id) +
-                               "\", a click shows \"" + text + "\"");
+      shown[std::to_string(w.resourceId()) + "/" + std::to_string(p.listId)] = Fields(*g);
+      const std::map<int, std::string> clicked = Shown(w);
+      for (const auto& [where, now] : seen) CompareShown(now, clicked, keys, where, failures);
+      if (pass.newKey) NewKeyOverShownRecord(*g, keys, b, grid, failures);
     }
+  }
+
+  // Record `b` shown, a key no record has typed over it: overwrite refuses
+  // it with 907, no record is current then, and add adds the entry as a new
+  // record (b kept as it was).
+  void NewKeyOverShownRecord(CListGrid& g, const std::vector<int>& keys, int b, const std::string& grid,
+                             std::vector<std::string>& failures) {
+    plat::Window& w = g.holder();
+    const GridProfile& p = g.profile();
+    const std::string key = NewKeyFrom(g, b);
+    if (key.empty()) return;
+    const std::string where = grid + ", record shown and new key \"" + key + "\" typed";
+    const Records before = UsedRecords(g);
+    ClickRecord(g, b);
+    TypeKeyText(g, keys, key, false);
+    const size_t told = backend_.messages.size();
+    Click(w, p.overwriteButton);
+    if (w.ended()) return;
+    bool refused = false;
+    for (size_t i = told; i < backend_.messages.size(); ++i) refused = refused || backend_.messages[i].number == 907;
+    if (backend_.messages.size() == told) failures.push_back(where + ": overwrite said nothing");
+    if (!refused) return;  // refused for another reason (a key out of range): not this walk's
+    CheckKept(g, before, "", where + ", overwrite", failures);
+    const size_t added = backend_.messages.size();
+    Click(w, p.addButton);
+    if (w.ended()) return;
+    for (size_t i = added; i < backend_.messages.size(); ++i)
+      if (backend_.messages[i].number == 902) return;  // the grid is full
+    CheckKept(g, before, "", where + ", add", failures);
+    if (UsedRecords(g).size() != before.size() + 1 || !RecordOfKey(g, key))
+      failures.push_back(where + ": overwrite refused, add did not add it" + Told(added));
   }
 
   // A new sheet: the fields a click showed of a stored record on the full
@@ -430,7 +579,7 @@ public:
       if (records > 1) failures.push_back(where + ": the first add made " + std::to_string(records) + " records");
       if (records != 1) continue;
       const int first = RecordOfKey(*g, KeyOf(*g, 1));
-      if (first >= 1 && KeyOf(*g, first) != KeyText(KeyOf(*g, first)))
+      if (first >= 1 && KeyOf(*g, first) != TrimmedKey(KeyOf(*g, first)))
         failures.push_back(where + ": key stored as \"" + KeyOf(*g, first) + "\"");
       TypeKey(*g, keys, first, padded);
       Click(w, p.addButton);
@@ -540,8 +689,11 @@ INSTANTIATE_TEST_SUITE_P(EveryProgram, StoredKeyWalk, testing::ValuesIn(testing_
                          [](const testing::TestParamInfo<std::string>& p) { return p.param; });
 
 // A stored key typed in every state of every keyed grid, as it stands and
-// with blanks around it, then overwrite and add: nothing blanked or
-// doubled; and the first record of a new sheet added once, unasked.
+// with blanks around it, shows every value of its record as a click on it
+// does; then overwrite and add: nothing blanked or doubled, and the sheet
+// written as it was read; a new key typed over a shown record, refused by
+// the overwrite, is added by add; and the first record of a new sheet is
+// added once, unasked.
 class StoredKeyStatesWalk : public testing::TestWithParam<std::string> {};
 
 TEST_P(StoredKeyStatesWalk, NothingBlankedOrDoubled) {
@@ -554,13 +706,27 @@ TEST_P(StoredKeyStatesWalk, NothingBlankedOrDoubled) {
   const fs::path* sheet = start.sheet;
   const std::map<int, std::vector<int>>& openers = start.openers;
   SCOPED_TRACE(sheet->string());
+  std::string looked;  // each walked record clicked, every dialog opened and OKed, the form OKed
+  {
+    ProgramRun run(*module, *info, *sheet);
+    ASSERT_TRUE(run.Start());
+    run.WalkEverywhere(openers, [&run](plat::Window& w) { run.LookAtWalkedRecords(w); });
+    looked = run.Sheet();
+  }
   std::vector<std::string> failures;
+  // As it stands, with a delete, then a new key over a shown record; with
+  // blanks around it, the stored records overwritten as they are: the
+  // sheet as it was read.
   for (const bool padded : {false, true}) {
+    const ProgramRun::StatesPass pass{padded, !padded, !padded};
     std::map<std::string, std::map<int, std::string>> shown;
     {
       ProgramRun run(*module, *info, *sheet);
       ASSERT_TRUE(run.Start());
-      run.WalkEverywhere(openers, [&](plat::Window& w) { run.WalkStates(w, padded, shown, failures); });
+      run.WalkEverywhere(openers, [&](plat::Window& w) { run.WalkStates(w, pass, shown, failures); });
+      if (padded && run.Sheet() != looked)
+        failures.push_back(id + ": stored keys typed and overwritten unchanged: " +
+                           testing_support::firstDifference(looked, run.Sheet(), "looking", "overwritten"));
     }
     ProgramRun run(*module, *info, *sheet, true);
     if (!run.Start()) continue;

@@ -17,7 +17,7 @@
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
 #include "framework/datasheet/sheet_layout.h"
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_mend.h"
 #include "platform/text/cp932.h"
 #include "support/sheet_walk.h"
 #include "support/test_support.h"

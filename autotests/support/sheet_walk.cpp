@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 #include "framework/text/text_helpers.h"
 #include "platform/text/cp932.h"
 #include "support/test_support.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 #include "platform/text/cp932.h"
 
 namespace testing_support {

@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 
 namespace vemtra {
 

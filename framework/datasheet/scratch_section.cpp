@@ -4,8 +4,8 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_file_lines.h"
+#include "framework/datasheet/sheet_lines.h"
 #include "framework/datasheet/sheet_recognition.h"
-#include "framework/datasheet/sheet_structure.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_table.h"
 #include "framework/datasheet/xml_text.h"

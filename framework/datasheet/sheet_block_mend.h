@@ -13,7 +13,7 @@
 // beyond its table's room. Empty items in a row (a record's unused stages)
 // are no damage, nor are sections kept as they stand (a graph entry, whose
 // opening line carries attributes).
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 
 namespace vemtra {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/datasheet/sheet_layout.h"
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 
 namespace vemtra {
 

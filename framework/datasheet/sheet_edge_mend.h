@@ -1,6 +1,6 @@
 #pragma once
 // A value line that stands on the wrong side of a block's edge, after the
-// sheet's blocks were mended (sheet_structure.h) and before a record's
+// sheet's blocks were made whole (sheet_closing_mend.h) and before a record's
 // lines are matched (sheet_record_mend.h). Two neighbouring lines swapped,
 // a value line and a block's opening or closing line, move the value into
 // the block beside it, or out of the block it belongs to: the reader would

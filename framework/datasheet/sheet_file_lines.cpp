@@ -2,7 +2,7 @@
 
 #include "framework/app/run_state.h"
 #include "framework/datasheet/sheet_layout.h"
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_mend.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 

@@ -6,7 +6,7 @@
 // line end the file has (CR LF, LF or a CR alone).
 //
 // The run's data sheet (RunState::g_strDataSheetPath) comes as
-// sheet_structure.h mends it: from "<試験情報>" on, every block closed, a
+// sheet_mend.h mends it: from "<試験情報>" on, every block closed, a
 // value line cut partway ended. Every reader, of the start-up and of a
 // dialog after it, takes those lines, so that what it shows is what OK
 // writes. The readers of the start-up share one read of the file, which

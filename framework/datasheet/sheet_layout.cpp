@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 #include "framework/datasheet/template_table.h"
 #include "platform/text/cp932.h"
 

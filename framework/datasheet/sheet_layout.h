@@ -6,7 +6,7 @@
 //   VEMTRA_REGISTER_SHEET_LAYOUT(Ucmpr, [] {
 //     return vemtra::LayoutLines({&HeadTable(), &SpecimenTable(), &TailTable()});
 //   });
-// The mend of a damaged sheet (sheet_structure.h) ends a block whose closing
+// The mend of a damaged sheet (sheet_mend.h) ends a block whose closing
 // line is missing before the first line its layout does not hold, puts
 // a block's lost opening line back where the block's lines start
 // (sheet_opening_mend.h), and takes a record's lines by the places the

@@ -6,58 +6,6 @@
 
 namespace vemtra::sheet_lines {
 
-std::string_view WithoutLineEnd(std::string_view line) {
-  if (line.ends_with(kLineEnd)) line.remove_suffix(kLineEnd.size());
-  return line;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-const std::string& HeadElement() {
-  static const std::string head = plat::encodeCp932("試験情報");
-  return head;
-}
-
-const std::string& RootElementEnd() {
-  static const std::string root = plat::encodeCp932("データシート情報");
-  return root;
-}
-
-std::string_view AddedLine(SheetStructure& sheet, std::string line) {
-  sheet.added.push_back(std::move(line));
-  return sheet.added.back();
-}
-
-namespace {
-
-bool Blank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
-
-// A line the launcher writes in front of a fragment: the XML declaration,
-// or the root's opening tag ("<...データシート情報>").
-bool LauncherLine(std::string_view text) {
-  static const std::string root = plat::encodeCp932("データシート情報>");
-  text = Trimmed(text);
-  if (text.starts_with("<?")) return true;
-  return text.starts_with('<') && !text.starts_with("</") && text.ends_with(root) &&
-         text.find('<', 1) == std::string_view::npos;
-}
-
-}  // namespace
-
-size_t FirstLineIndex(const std::vector<std::string_view>& lines) {
-  static const std::string first = plat::encodeCp932("<試験情報>");
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (Trimmed(WithoutLineEnd(lines[i])) == first) return i;
-  // Without it, the sheet begins after the launcher's lines.
-  size_t i = 0;
-  while (i < lines.size() && (Blank(WithoutLineEnd(lines[i])) || LauncherLine(WithoutLineEnd(lines[i])))) ++i;
-  return i == lines.size() ? 0 : i;
-}
-
 namespace {
 
 // Whether `text` ends with the closing tag of `element` ("</element>").

@@ -1,35 +1,22 @@
 #pragma once
-// The lines of a data sheet as read, before its blocks are looked at
-// (sheet_structure.h): the launcher's lines in front left out, and every
-// line that is not a whole line of the sheet (cut, its line end lost, text
-// of no element) mended, the damage noted.
-#include <string>
+// The first pass of the mend (sheet_mend.h), before the sheet's blocks are
+// looked at: every line that is not a whole line of the sheet (cut, its
+// line end lost, text of no element) is damage, noted, and never taken as
+// it stands. A value line keeps its value only where its own closing tag
+// had begun ("<h>2.0</h" gives "<h>2.0</h>"), else gets none ("<h>200.0"
+// and "<h>2</s>" give "<h></h>"), on a line of its own; the line glued on
+// after it is taken as a line ("<h>41<v>3</v>" gives "<h></h>" and
+// "<v>3</v>"); a value of several lines is left as it is; a line cut
+// inside a tag, and text of no element, are left out; a last line "<h>" is
+// a value line where h holds values elsewhere. A sheet whose last line is
+// "</試験情報>" was cut after its head: every sheet ends with the comment
+// and the closing root tag after it.
 #include <string_view>
 #include <vector>
 
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 
 namespace vemtra::sheet_lines {
-
-// The line end every line the readers take has.
-inline constexpr std::string_view kLineEnd = "\r\n";
-
-std::string_view WithoutLineEnd(std::string_view line);
-// Without its leading and trailing blanks and tabs.
-std::string_view Trimmed(std::string_view text);
-
-// The head block's element ("試験情報") and the end of the root's
-// ("...データシート情報"), in code page 932.
-const std::string& HeadElement();
-const std::string& RootElementEnd();
-
-// A line the mend writes, held beside the sheet's bytes.
-std::string_view AddedLine(SheetStructure& sheet, std::string line);
-
-// The index of the sheet's first line "<試験情報>"; where it has none, of
-// the first line after the launcher's (the XML declaration and the root's
-// opening tag), and 0 when nothing follows them.
-size_t FirstLineIndex(const std::vector<std::string_view>& lines);
 
 // `lines` as the readers take them where a line is not a whole line, the
 // damage noted in `sheet`; a sheet that ends at "</試験情報>" is noted as

@@ -7,8 +7,6 @@
 #include <utility>
 
 #include "framework/datasheet/sheet_layout.h"
-#include "framework/datasheet/sheet_line_mend.h"
-#include "framework/datasheet/sheet_structure.h"
 
 namespace vemtra::sheet_lines {
 

@@ -15,20 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/datasheet/sheet_lines.h"
+
 namespace vemtra {
-struct SheetStructure;
 class SheetLayout;
 }  // namespace vemtra
 
 namespace vemtra::sheet_lines {
-
-// A closing line of a block not open (by its index in the lines), and the
-// opening line of the block open around it (the closing line's own index
-// where none is).
-struct StrayClosing {
-  size_t at;
-  size_t outerAt;
-};
 
 // `lines` (from "<試験情報>" on, each ending in CR LF) with the opening
 // lines of the `strays`' blocks put back, held in `sheet`; whether one was.

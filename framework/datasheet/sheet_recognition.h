@@ -34,7 +34,7 @@ bool SheetUnreadable(std::string_view bytes);
 // reader's line, a record lacks the line of one of its values, or a
 // record holds a line its layout does not hold there. The start-up notes
 // what the sheet's structure shows
-// (sheet_structure.h); a reader notes what only it can see, where it meets
+// (sheet_mend.h); a reader notes what only it can see, where it meets
 // it (once is enough). The start-up then tells the user once that OK
 // writes only what the form shows and that Cancel leaves the file as it
 // is.

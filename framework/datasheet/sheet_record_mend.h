@@ -1,7 +1,8 @@
 #pragma once
 // A record's lines matched within the record by the program's layout
-// (record_places.h), after the sheet's blocks were mended
-// (sheet_structure.h). Every reader that takes a record's values by their
+// (record_places.h), after the sheet's blocks were made whole
+// (sheet_closing_mend.h) and before a run's items are matched
+// (sheet_block_mend.h). Every reader that takes a record's values by their
 // order would otherwise take a line doubled, or two lines swapped, inside
 // one record as the start of the next record, and every later record would
 // move by one place. In each block the layout knows, a line the layout does
@@ -17,7 +18,7 @@
 // damage; a line or block beyond a run the layout holds several of (a
 // specimen's measured diameters, a record's stages) stays, for the reader
 // to tell as beyond its table's room.
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 
 namespace vemtra {
 

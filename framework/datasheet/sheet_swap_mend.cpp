@@ -7,8 +7,7 @@
 #include <utility>
 
 #include "framework/datasheet/sheet_layout.h"
-#include "framework/datasheet/sheet_line_mend.h"
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 
 namespace vemtra::sheet_lines {
 

@@ -1,7 +1,7 @@
 #include "framework/datasheet/sheet_writer.h"
 
 #include "framework/datasheet/sheet_file_lines.h"
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"

@@ -14,7 +14,8 @@ class CListGrid;
 // blanks (half- and full-width spaces, tabs).
 std::string KeyText(const std::string& typed);
 
-// Field `field` (1-based) is a field of the key (none of a computed key).
+// Field `field` (1-based) is a field of the key (of a computed key: one of
+// its parts).
 bool IsKeyField(const GridProfile& profile, int field);
 
 // The entry fields show a stored record (a click, a typed key that names

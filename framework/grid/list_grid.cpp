@@ -681,8 +681,9 @@ std::string KeyText(const std::string& typed) {
 
 bool IsKeyField(const GridProfile& profile, int field) {
   switch (profile.keyKind) {
-    case KeyKind::None:
-    case KeyKind::Computed: return false;
+    case KeyKind::None: return false;
+    case KeyKind::Computed:  // its parts, as typed: a date and a time, say
+      return std::find(profile.keyParts.begin(), profile.keyParts.end(), field) != profile.keyParts.end();
     case KeyKind::IntegerPair: return field == profile.keyField || field == profile.keyField2;
     default: return field == profile.keyField;
   }

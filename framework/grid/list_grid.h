@@ -110,6 +110,7 @@
 // current column the record.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/grid/grid_profile.h"
@@ -499,6 +500,24 @@ private:
   // one in all but the key and a typed text their record did not take.
   // False when none is named.
   bool showRecordOfStagedKey();
+  // Entry fields (control id, text) that stand as they are while a record
+  // is shown in the others.
+  using KeptTexts = std::vector<std::pair<int, std::string>>;
+  // A record shown as CopyRecordToFields shows it (a click), the fields of
+  // `keep` left with their texts.
+  void copyRecordToFields(int row, int column, const KeptTexts& keep);
+  // What stays when a typed key shows a stored record. Over no record
+  // (`was` 0) the entry: every entry field a person typed into, and every
+  // record field that holds a text the program did not put there itself
+  // (programFilled). Over record `was`: the key, each field typed
+  // that `was` does not hold, and a field of no record field typed while
+  // `was` does not hold all the others. A power of ten stays with its flow.
+  KeptTexts typedTextsKept(int was);
+  // A text the program puts into a record field itself (a program text,
+  // a derived field, a field usedRecordKey ignores) or keeps over a clear.
+  bool programFilled(int field, int controlId, const std::string& text) const;
+  // ClearFields, the fields of `kept` then back to their texts.
+  void clearFieldsKeeping(const KeptTexts& kept);
   // Before the field sync writes into `record`: true when the record is one
   // the typing starts (empty until now; its texts noted) or started.
   bool startTypedRecord(int record);

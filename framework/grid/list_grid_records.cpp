@@ -48,18 +48,36 @@ std::string CListGrid::shownText(int record, int field) const {
 }
 
 void CListGrid::CopyRecordToFields(int row, int column) {
+  copyRecordToFields(row, column, {});
+  NoteFieldsShown();
+}
+
+void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
+  auto kept = [&keep](int id) {
+    return std::find_if(keep.begin(), keep.end(), [id](const auto& k) { return k.first == id; }) != keep.end();
+  };
+  // A field kept stands as it is, and is staged as it stands.
+  auto show = [&](int f, const std::string& text) {
+    const int id = profile_.column(f).controlId;
+    if (kept(id)) {
+      state_.staged[f] = window_.getText(id);
+      return false;
+    }
+    window_.setText(id, text);
+    state_.staged[f] = text;
+    return true;
+  };
   if (rowShape()) {
     if (row < 1 || row > profile_.records) return;
-    for (int id : profile_.alsoEmptyOnCopy) window_.setText(id, "");
+    for (int id : profile_.alsoEmptyOnCopy)
+      if (!kept(id)) window_.setText(id, "");
     bool one = profile_.copyOnlyGivenColumn && column >= 1 && column <= profile_.fields;
+    bool exponentShown = false;
     for (int f = 1; f <= profile_.fields; ++f) {
-      int id = profile_.column(f).controlId;
-      if (id <= 0 || (one && f != column)) continue;
-      std::string text = shownText(row, f);
-      window_.setText(id, text);
-      state_.staged[f] = text;
+      if (profile_.column(f).controlId <= 0 || (one && f != column)) continue;
+      if (show(f, shownText(row, f))) exponentShown = exponentShown || f == profile_.exponentField;
     }
-    if (profile_.exponentField > 0) splitExponentField(row, one ? column : 0);
+    if (exponentShown) splitExponentField(row, one ? column : 0);
     plat::Control& l = list();
     l.selectRow(row - 1, true);
     changedControl(l);
@@ -68,22 +86,20 @@ void CListGrid::CopyRecordToFields(int row, int column) {
   } else {
     // Column-records: `row` is the field row, `column` the record.
     if (column < 1 || column > profile_.records) return;
-    for (int id : profile_.alsoEmptyOnCopy) window_.setText(id, "");
+    for (int id : profile_.alsoEmptyOnCopy)
+      if (!kept(id)) window_.setText(id, "");
     bool one = row >= 1 && row <= profile_.fields;
-    for (int f = 1; f <= profile_.fields; ++f) {
-      int id = profile_.column(f).controlId;
-      if (id <= 0 || (one && f != row)) continue;
-      std::string text = Field(column, f);
-      window_.setText(id, text);
-      state_.staged[f] = text;
-    }
+    for (int f = 1; f <= profile_.fields; ++f)
+      if (profile_.column(f).controlId > 0 && !(one && f != row)) show(f, Field(column, f));
     if (!one) {
       state_.shownRecord = column;
       typedRecord_ = 0;
     }
   }
   if (hooks.afterCopy) hooks.afterCopy(row, column);
-  NoteFieldsShown();
+  // What the holder's step put over a kept field goes back.
+  for (const auto& [id, text] : keep)
+    if (window_.getText(id) != text) window_.setText(id, text);
 }
 
 void CListGrid::ClearFields() {
@@ -577,30 +593,27 @@ void CListGrid::OnButtonAddReading() {
 }
 
 void CListGrid::OnButtonOverwrite() {
+  bool written;
   if (rowShape()) {
-    if (OverwriteRecord(state_.currentRow, state_.currentColumn, 2) == 1) {
-      ClearFields();
-      if (hooks.afterRecordStored) hooks.afterRecordStored();
-    }
-    if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
-    state_.currentRow = 0;
+    written = OverwriteRecord(state_.currentRow, state_.currentColumn, 2) == 1;
   } else if (formViewRules()) {
     // 0 or 1: written (1 when the current column moved on); 9: refused.
-    if (OverwriteRecord(state_.currentRow, state_.currentColumn, 1) != 9) {
-      ClearFields();
-      if (hooks.afterRecordStored) hooks.afterRecordStored();
-    }
-    if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
-    state_.currentRow = 0;
+    written = OverwriteRecord(state_.currentRow, state_.currentColumn, 1) != 9;
   } else {
-    if (OverwriteRecord(state_.currentRow, state_.currentColumn, 1) == 1) {
-      ClearFields();
-      if (hooks.afterRecordStored) hooks.afterRecordStored();
-    }
-    if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
-    state_.currentRow = 0;
-    if (!formViewColumns() || profile_.overwriteLeavesNoColumn) state_.currentColumn = 0;
+    written = OverwriteRecord(state_.currentRow, state_.currentColumn, 1) == 1;
   }
+  if (written) {
+    ClearFields();
+    if (hooks.afterRecordStored) hooks.afterRecordStored();
+  } else if (StoredRecordShown(*this)) {
+    // Refused (a key no record has, say): no record is current, and what
+    // the fields hold is an entry of their own, which add adds.
+    state_.shownRecord = 0;
+  }
+  if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
+  state_.currentRow = 0;
+  if (!rowShape() && !formViewRules() && (!formViewColumns() || profile_.overwriteLeavesNoColumn))
+    state_.currentColumn = 0;
   if (profile_.addButton > 0) window_.enable(profile_.addButton, true);
   if (int id = firstFieldId()) window_.setFocus(id);
 }
@@ -935,74 +948,89 @@ bool CListGrid::showRecordOfStagedKey() {
   for (int r = 1, n = LastUsedRecord(); r <= n && !found; ++r)
     if (r != typedRecord_ && r != was && IsRecordUsed(r) && keyNamesRecord(r)) found = r;
   if (!found) return false;
-  // Over a shown record, a field a person typed that the record does not
-  // hold (no sync took it) stays as typed; the key stays as typed; every
-  // other field shows the named record.
-  std::vector<int> typedUnheld;
-  const std::vector<int> typed = typedFieldIds();
-  if (!fresh)
-    for (int id : typed) {
-      const int f = fieldOfControl(id);
-      if (f > 0 && !recordHoldsStaged(was, f)) typedUnheld.push_back(id);
-    }
-  auto keepsOwn = [&](int f, int id) {
-    // Fresh fields keep their texts, but for a choice the grid kept over
-    // the last clear that nobody typed since: that shows the record's.
-    if (fresh)
-      return !window_.getText(id).empty() &&
-             (!contains(profile_.keepOnClear, id) || std::find(typed.begin(), typed.end(), id) != typed.end());
-    const bool key = f == profile_.keyField ||
-                     (profile_.keyKind == KeyKind::IntegerPair && f == profile_.keyField2);
-    return key || std::find(typedUnheld.begin(), typedUnheld.end(), id) != typedUnheld.end();
-  };
+  // What the entry holds stays (typedTextsKept); everything else shows the
+  // named record as a click on it shows it, its packed and hidden values
+  // included.
+  const KeptTexts kept = typedTextsKept(fresh ? 0 : was);
   // The record the typing started goes back to what it was: the entry is
   // the fields', and the record it names is shown with it.
   if (started) dropTypedRecord();
   plat::Control& l = list();
   if (profile_.addButton > 0) window_.enable(profile_.addButton, false);
+  const TypedFields noted = shownFields_;
   if (rowShape()) {
     state_.currentRow = found;
     if (state_.currentColumn < 1) state_.currentColumn = 1;  // none was current
-    l.selectRow(found - 1, true);
     scrollRowIntoView(found - 1);
+    copyRecordToFields(found, 0, kept);
   } else {
     state_.currentColumn = found;
     if (state_.currentRow < 1) state_.currentRow = 1;  // none was current
     EnsureColumnVisible(found);
+    // As a click: the fields emptied, the column's record shown.
+    clearFieldsKeeping(kept);
+    copyRecordToFields(0, found, kept);
+    if (hooks.afterClick) hooks.afterClick();
   }
-  // What was typed stays in its field; the empty ones show the record.
-  std::vector<std::pair<int, std::string>> kept;
-  std::vector<int> shownIds;
-  bool exponentShown = false;
-  for (int f = 1; f <= profile_.fields; ++f) {
-    const int id = profile_.column(f).controlId;
-    if (id <= 0) continue;
-    if (keepsOwn(f, id)) {
-      kept.emplace_back(id, window_.getText(id));
-      continue;
-    }
-    const std::string text = shownText(found, f);
-    window_.setText(id, text);
-    state_.staged[f] = text;
-    shownIds.push_back(id);
-    exponentShown = exponentShown || f == profile_.exponentField;
+  // What the fields show of the named record is no typing; over no record
+  // the typed texts still count as typed.
+  shownFields_ = noted;
+  if (!fresh) {
+    std::vector<int> shownIds;
+    for (int id : entryFieldIds())
+      if (std::find_if(kept.begin(), kept.end(), [id](const auto& k) { return k.first == id; }) == kept.end())
+        shownIds.push_back(id);
+    NoteFieldsShown(shownIds);
   }
-  if (exponentShown) splitExponentField(found, profile_.exponentField);
-  state_.shownRecord = found;
-  typedRecord_ = 0;
-  if (hooks.afterCopy) {
-    if (rowShape())
-      hooks.afterCopy(found, 0);
-    else
-      hooks.afterCopy(0, found);
-    for (const auto& [id, text] : kept)
-      if (window_.getText(id) != text) window_.setText(id, text);
-  }
-  // Over a shown record the fields now show the named one: what they show
-  // of it is no typing.
-  if (!fresh) NoteFieldsShown(shownIds);
   changedControl(l);  // the selection or the column highlight moves
   return true;
+}
+
+CListGrid::KeptTexts CListGrid::typedTextsKept(int was) {
+  // The staged record is the fields' (the caller took them).
+  const std::vector<int> typed = typedFieldIds();
+  // The record field of an entry field (the power of ten goes with its
+  // flow), 0 for a field of no record field.
+  auto fieldOf = [this](int id) {
+    return profile_.exponentField > 0 && id == profile_.exponentComboId ? profile_.exponentField : fieldOfControl(id);
+  };
+  auto unheld = [&](int f) { return !IsKeyField(profile_, f) && !recordHoldsStaged(was, f); };
+  bool wasHoldsAll = true;
+  for (int f = 1; was >= 1 && f <= profile_.fields && wasHoldsAll; ++f)
+    if (profile_.column(f).controlId > 0 && unheld(f)) wasHoldsAll = false;
+  KeptTexts kept;
+  for (int id : entryFieldIds()) {
+    std::string text = window_.getText(id);
+    const int f = fieldOf(id);
+    const bool isTyped = contains(typed, id);
+    bool keep;
+    if (was < 1)  // an entry: what it holds, but what the program put there itself unless typed over
+      keep = !text.empty() && (isTyped || (f > 0 && !programFilled(f, id, text)));
+    else
+      keep = f > 0 ? IsKeyField(profile_, f) || (isTyped && unheld(f)) : isTyped && !wasHoldsAll;
+    if (keep) kept.emplace_back(id, std::move(text));
+  }
+  // The power of ten shown goes with the flow shown.
+  if (profile_.exponentField > 0) {
+    auto at = [&kept](int id) {
+      return std::find_if(kept.begin(), kept.end(), [id](const auto& k) { return k.first == id; });
+    };
+    const bool flowKept = at(profile_.column(profile_.exponentField).controlId) != kept.end();
+    const auto combo = at(profile_.exponentComboId);
+    if (!flowKept && combo != kept.end()) kept.erase(combo);
+  }
+  return kept;
+}
+
+bool CListGrid::programFilled(int field, int controlId, const std::string& text) const {
+  return !IsEntry(field, text) || contains(profile_.usedRecordKey.ignoredFields, field) ||
+         contains(profile_.keepOnClear, controlId);
+}
+
+void CListGrid::clearFieldsKeeping(const KeptTexts& kept) {
+  ClearFields();
+  for (const auto& [id, text] : kept)
+    if (window_.getText(id) != text) window_.setText(id, text);
 }
 
 void CListGrid::columnDelete() {

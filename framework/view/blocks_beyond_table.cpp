@@ -5,7 +5,7 @@
 
 #include "framework/app/run_state.h"
 #include "framework/datasheet/sheet_file_lines.h"
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_lines.h"
 #include "framework/grid/list_grid.h"
 
 namespace vemtra {

@@ -75,7 +75,8 @@ full_graphs() {
   graph 1 1 "地下水位の経時変化曲線" 0 GR0101.TIF
   graph 1 2 "地下水位 &lt;冬&gt;" 1 GR0102.JPG
 }
-# full_sheet WATER: WATER is the water level of the reading of 2017/05/01 9:30.
+# full_sheet WATER [MORE]: WATER is the water level of the reading of 2017/05/01 9:30;
+# MORE writes readings written after 2017/05/02 8:00.
 full_sheet() {
   header 12.50 0.50 "T.P.+12.00" 8.00 11.00 50 "触針式水位計 &lt;A&amp;B&gt;" "礫まじり砂" "ベントナイト"
   reading "1950/01/15" "12:00" "-2.00" "10.50" "昭和"
@@ -83,6 +84,7 @@ full_sheet() {
   reading "2017/05/01" "9:30" "$1" "9.30" "晴れ ①"
   reading "2017-05-01" "23:59" "-3.25" "9.25" ""
   reading "2017.05.02" "8:00" "+1.25" "13.75" "ｶﾅ &amp; 記号"
+  ${2:-true}
   reading "2040/12/31" "24:00" "1-2" "" "未来"
   full_graphs
   closing "観測 ｺﾒﾝﾄ &lt;全項目&gt; &amp; 日本語"
@@ -93,6 +95,9 @@ base fixtures/full/d
 full_graphs | put expected/full_graphs.tmp
 # The reading of 2017/05/01 9:30 overwritten below the reading without a date-time.
 full_sheet "-3.30" | put expected/key_after_undated.tmp
+# A reading of 2017/05/02 10:00 added from the reading of 8:00 shown.
+at_ten() { reading "2017.05.02" "10:00" "+1.25" "13.75" "ｶﾅ &amp; 記号"; }
+full_sheet "-3.20" at_ten | put expected/new_key_after_refusal.tmp
 
 # ---- a first start --------------------------------------------------------------------
 site fixtures/new/d

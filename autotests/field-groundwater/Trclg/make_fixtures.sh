@@ -101,6 +101,14 @@ site fixtures/new/d
   trailer ""
 } | put expected/new.tmp
 
+# The first record typed and added once, the preset elapsed times with it.
+{
+  conditions 0 "${E14[@]}"
+  record 0 1 5.0 "" "" 1:20.1: 2:: 3:: 4:: 5:: 6:: 7:: 10:: 15:: 20:: 25:: 30:: 60::
+  echo "</温度測定>"
+  trailer ""
+} | put expected/first_add.tmp
+
 # ---- a temperature sheet, records in number order ---------------------------------------
 {
   temperature_conditions
@@ -176,6 +184,15 @@ site fixtures/twice/d
   trailer "電気抵抗"
 } | put fixtures/res/d/$W/Trclg.tmp
 site fixtures/res/d
+# Record 5 typed on the reopened sheet and added once.
+{
+  conditions 1 30.0 2.50 2.60 27.5 10.0 29.0 50 1.96 12.5 3.0 200 曇り 9.00 12.00
+  record 1 1 10.0 25.0 5.0 5:6.0:1.0 10:8.0:3.0
+  record 1 2 12.0 24.0 5.5
+  record 1 5 30.0 "" "" 5:: 10:: 15:: 30:: 60:: 90:: 120:: 150:: 180::
+  echo "</電気抵抗測定>"
+  trailer "電気抵抗"
+} | put expected/res_first_add.tmp
 
 # ---- a reading more than a record's columns: 14 temperature, 10 resistivity ---------------
 T14=(1:38.0:90 2:35.5:80 3:33.0:70 4:32.0:66 5:31.0:62 6:30.0:58 7:29.0:54 10:28.0:50 15:27.0:46 20:26.0:42

@@ -72,6 +72,9 @@ base fixtures/full/d
 full_sheet | put "fixtures/full/d/$W/Swsnd.tmp"
 full_sheet | put expected/full.tmp
 graphs | put expected/full_graph.tmp
+# the full sheet and a depth typed over row 2 that its overwrite refused, added
+{ full_sheet | sed '/^<グラフ /,$d'; block 500 12 3.33 258.0 48 "砂音(ガリガリ)"; graphs; trailer "晴れ &amp; 無風"; } \
+  | put expected/new_key_after_refusal.tmp
 
 # nodepth: the second block has an empty depth and is dropped on reading (told)
 base fixtures/nodepth/d

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_mend.h"
 #include "platform/text/cp932.h"
 #include "support/small_sheet.h"
 

@@ -11,7 +11,7 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/scratch_section.h"
 #include "framework/datasheet/sheet_file_lines.h"
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_mend.h"
 #include "framework/folders/folders.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"

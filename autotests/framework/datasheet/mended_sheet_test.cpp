@@ -10,7 +10,7 @@
 
 #include "framework/app/run_state.h"
 #include "framework/datasheet/sheet_file_lines.h"
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_mend.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "platform/text/cp932.h"
 #include "support/small_sheet.h"

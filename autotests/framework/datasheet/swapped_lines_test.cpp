@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "framework/datasheet/sheet_layout.h"
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_mend.h"
 #include "platform/text/cp932.h"
 #include "support/small_sheet.h"
 

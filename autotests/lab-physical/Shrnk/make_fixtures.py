@@ -66,6 +66,9 @@ put(work("noclose", ED) + "/Shrnk.tmp",
 put(work("settings", ED) + "/Vav.ndx", ["Shrnk,1,0,1,0,$kept", "_"])
 blocked(ED, "Shrnk")
 put("expected/full.tmp", FULL)
+# Measurement 1 shown, its number typed as 77: the overwrite refused, then added.
+put("expected/new_key_after_refusal.tmp",
+    sheet([M1, M2, M3, ["77"] + M1[1:]], ("31.2", "18.6", "1.78"), "収縮 <皿> & 110℃"))
 put("expected/gap.tmp", sheet([M1, M3], ("31.2", "18.6", "1.78"), "収縮 <皿> & 110℃"))
 put("expected/nine.tmp", sheet([full_measurement(k, "3%d" % k) for k in range(1, 10)]))
 put("expected/typed.tmp", sheet([["1", "S-1", "", "", "", "", "", "", "", "", "", "", "", "", "", "30"],

@@ -8,12 +8,14 @@
 #include "framework/folders/folders.h"
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/grid/computed_text.h"
+#include "framework/grid/grid_key_rules.h"
 #include "framework/readings/record_order.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
 #include "framework/view/list_fill.h"
 #include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
 #include "programs/field-groundwater/Gwlvl/gwlvl_rules.h"
 #include "programs/field-groundwater/Gwlvl/gwlvl_tables.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr int kWaterColumn = 2;  // the water level's list column (0-based)
 constexpr size_t kLoadedSummaryBytes = 6;
+constexpr size_t kDateLength = 10;  // yyyy/mm/dd
 
 }  // namespace
 
@@ -76,10 +79,9 @@ void CGwlvlView::CreateForm() {
   // The grid takes the rows the window has room for.
   layout_parts::GrowListToHeight(form, MeasurementGrid().listId, layout_parts::FormClientHeight(rect.height()), MeasurementGrid().records);
   createControls(form);
-  item(kDate).limitText = 10;  // yyyy/mm/dd
   bind(kMinus, plat::Notify::Click, [this] { minusFlag_ = IsButtonChecked(*this, kMinus); });
   bind(kAutoCalc, plat::Notify::Click, [this] { OnClickedAutoCalc(); });
-  bind(kDate, plat::Notify::KillFocus, [this] { grid_.OnKillFocusField(kDate); });
+  bind(kDate, plat::Notify::KillFocus, [this] { OnKillFocusDate(); });
   bind(kTime, plat::Notify::KillFocus, [this] { OnKillFocusTime(); });
   bind(kWater, plat::Notify::KillFocus, [this] { OnKillFocusWaterLevel(); });
   bind(kLevel, plat::Notify::KillFocus, [this] { grid_.OnKillFocusField(kLevel); });
@@ -155,13 +157,14 @@ int CGwlvlView::ValidateMeasurementFields(int count, int report) {
     if (!staged[k].empty()) any = true;
   const std::string& date = staged[1];
   const std::string& time = staged[2];
+  // Add (1) and overwrite (2) alike tell why they refuse.
   if (!any || !StartsLikeNumber(date) || !StartsLikeNumber(time)) {
-    if (report == 1) plat::messageBox(903);
+    if (report >= 1) plat::messageBox(903);
     return 0;
   }
   const int leading = TextToInt(date);
   if (leading < 0 || leading > 3000 || !groundwater::IsValidDateText(date)) {
-    if (report == 1) plat::messageBox(4010, kDateLabel);
+    if (report >= 1) plat::messageBox(4010, kDateLabel);
     return 0;
   }
   return 1;
@@ -193,8 +196,19 @@ void CGwlvlView::OnClickedAutoCalc() {
   setText(kRuleLabel, autoFlag_ == 1 ? kRuleLabelText : "");
 }
 
+// The date takes ten characters (yyyy/mm/dd), blanks around it not
+// counted: they are no part of the reading's key.
+void CGwlvlView::OnKillFocusDate() {
+  const std::string typed = getText(kDate);
+  const std::string date = plat::cp932Prefix(KeyText(typed), kDateLength);
+  if (date != typed) setTextSilently(kDate, date);
+  grid_.OnKillFocusField(kDate);
+}
+
 void CGwlvlView::OnKillFocusTime() {
-  const std::string time = ReplaceAll(getText(kTime), ".", ":");
+  // The time is a part of the reading's key: compared and stored without
+  // blanks around it.
+  const std::string time = KeyText(ReplaceAll(getText(kTime), ".", ":"));
   setTextSilently(kTime, time);
   groundwater::GetTimeFieldValue(time, 2, 1);
   grid_.OnKillFocusField(kTime);

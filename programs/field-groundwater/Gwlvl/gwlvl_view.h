@@ -27,6 +27,7 @@ public:
   int ValidateMeasurementFields(int count, int report);
   void ClearMeasurementFields(bool keepDate);
   void OnClickedAutoCalc();
+  void OnKillFocusDate();
   void OnKillFocusTime();
   void OnKillFocusWaterLevel();
   void OnButtonGraphInfo();

@@ -176,6 +176,11 @@ GridProfile CTracerRecordDlg::gridProfile() const {
     g.columns.push_back({t == spec_.readings ? 2 : 1, kElapsedIds[t - 1], spec_.readingWidth, heading});
   }
   g.columns.push_back({0, 0, spec_.unitWidth, " "});  // the unit texts
+  // A record is named by its number (in the first row of its block); the
+  // record operations on blocks are the dialog's own.
+  g.keyKind = KeyKind::Real;
+  g.keyField = 1;
+  g.keyLabel = "測定記録番号";
   g.dblClickNeedsEditKind = true;
   g.addButton = kAdd;
   g.overwriteButton = kOverwrite;
@@ -363,7 +368,20 @@ int CTracerRecordDlg::ValidateBlock(int warn) {
   return 1;
 }
 
+void CTracerRecordDlg::TakeBackTypedBlock() {
+  if (typedBlock_ != 0 && typedBlock_ == shownBlock_) {
+    size_t i = 0;
+    for (int r = typedBlock_; r < typedBlock_ + kBlockRows; ++r)
+      for (int c = 0; c <= spec_.dataColumns() && i < typedBlockWas_.size(); ++c)
+        grid_->SetCellText(r - 1, c, typedBlockWas_[i++]);
+    grid_->RefreshUsedCount();
+    shownBlock_ = 0;
+  }
+  typedBlock_ = 0;
+}
+
 int CTracerRecordDlg::AddBlock(int warn) {
+  TakeBackTypedBlock();
   StageBlock();
   if (!ValidateBlock(warn)) return 0;
   const int n = grid_->GetLastUsedRow();
@@ -471,13 +489,7 @@ bool CTracerRecordDlg::ShowBlockOfStagedKey() {
     if (fresh) return isTyped && !getText(id).empty();
     return f == 1 || (isTyped && getText(id) != wasFields[static_cast<size_t>(f - 1)]);
   };
-  if (started) {  // the block the typing started is empty again
-    size_t i = 0;
-    for (int r = typedBlock_; r < typedBlock_ + kBlockRows; ++r)
-      for (int c = 0; c <= spec_.dataColumns() && i < typedBlockWas_.size(); ++c)
-        grid_->SetCellText(r - 1, c, typedBlockWas_[i++]);
-  }
-  typedBlock_ = 0;
+  TakeBackTypedBlock();  // the block the typing started is empty again
   const std::vector<std::string> record = BlockAt(found);
   std::vector<int> shownIds;
   for (int f = 1; f <= spec_.fields(); ++f) {

@@ -114,6 +114,9 @@ private:
   std::vector<std::string> BlockAt(int start) const;  // the cells of a block, field 1 first
   void WriteBlock(int start, const std::vector<std::string>& fields);
   bool BlockHasData(int start) const;
+  // The block the typing started, while the fields show it, back to its
+  // cells before (empty): the add makes the entry's record once.
+  void TakeBackTypedBlock();
   void ReadSection(GridRecords& rows);
 
   TracerDialogSpec spec_;

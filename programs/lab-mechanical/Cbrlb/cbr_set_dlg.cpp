@@ -69,11 +69,10 @@ CCbrSetDlg::CCbrSetDlg() : plat::Dialog(kResourceId) {
   gridProfile_ = gridProfile();
   grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
   GridHooks& h = grid_->hooks;
-  // The swelling table travels packed in its grid column.
+  // The swelling table travels packed in its grid column; its hidden field
+  // holds what the specimen shown holds, and a typed entry none of its own.
   h.afterGetFieldTexts = [this] {
-    const std::string packed = SwellingTable().Pack(*this, CommaPacking::Joined);
-    grid_->state().staged[kSwellingField] = packed;
-    setTextSilently(kSwellingText, packed);
+    grid_->state().staged[kSwellingField] = SwellingTable().Pack(*this, CommaPacking::Joined);
   };
   h.afterCopy = [this](int, int) { SwellingTable().Unpack(*this, getText(kSwellingText)); };
   h.validate = [this](int, int report) {

@@ -1,20 +1,12 @@
-#include "framework/datasheet/sheet_structure.h"
+#include "framework/datasheet/sheet_closing_mend.h"
 
-#include <algorithm>
-#include <deque>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 
-#include "framework/datasheet/sheet_block_mend.h"
-#include "framework/datasheet/sheet_edge_mend.h"
 #include "framework/datasheet/sheet_layout.h"
-#include "framework/datasheet/sheet_line_mend.h"
-#include "framework/datasheet/sheet_opening_mend.h"
-#include "framework/datasheet/sheet_record_mend.h"
-#include "framework/datasheet/sheet_swap_mend.h"
 #include "framework/datasheet/template_table.h"
-#include "framework/text/text_helpers.h"
-#include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra {
@@ -249,78 +241,34 @@ private:
   std::vector<Block> open_;  // innermost last
 };
 
-// The sheet with its blocks whole.
-SheetStructure ReadSheetBlocks(std::string_view bytes, const std::function<const SheetLayout*()>& layout);
-
 }  // namespace
 
-LineTag LineTagOf(std::string_view line) {
-  const std::string_view text = WithoutLineEnd(line);
-  const std::string_view name = TextBetween(text, "<", ">");
-  const std::string_view element = name.substr(0, name.find(' '));
-  if (element.empty() || element.front() == '?' || element.front() == '!') return {};
-  if (element.front() == '/') return {LineTag::Kind::Closing, element.substr(1)};
-  if (name.back() == '/') return {LineTag::Kind::Empty, element.substr(0, element.find('/'))};
-  if (text.find("</") != std::string_view::npos) return {LineTag::Kind::Value, element};
-  return {LineTag::Kind::Opening, element};
-}
-
-SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<const SheetLayout*()>& layout) {
-  SheetStructure sheet = ReadSheetBlocks(bytes, layout);
-  if (const SheetLayout* laid = layout ? layout() : nullptr) {
-    MendLinesAtBlockEdges(sheet, *laid);
-    MendRecordLines(sheet, laid->Places());
-    MendDoubledRunItems(sheet, laid->Places());
-  }
-  return sheet;
-}
-
-namespace {
-
-SheetStructure ReadSheetBlocks(std::string_view bytes, const std::function<const SheetLayout*()>& layout) {
-  SheetStructure sheet;
-  // The lines as views of the bytes; a line with another line end than
-  // CR LF is written anew with it.
-  std::vector<std::string_view> lines = plat::splitLines(bytes, 0);
-  for (std::string_view& line : lines) {
-    if (line.ends_with(kLineEnd) || !(line.ends_with('\n') || line.ends_with('\r'))) continue;
-    line.remove_suffix(1);
-    line = AddedLine(sheet, std::string(line) + std::string(kLineEnd));
-  }
-  lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(sheet_lines::FirstLineIndex(lines)));
-  sheet_lines::MendCutLines(sheet, lines);
-  // A first pass finds the damage and whether a block is to be closed or an
-  // opening line left out; only then does a second learn which blocks lost
-  // their closing line and what the whole blocks hold (learning in the
-  // first pass would double the time a whole sheet takes), and a third
-  // close those blocks where the whole blocks show they end.
+BlockNesting LookAtBlocks(SheetStructure& sheet, const std::vector<std::string_view>& lines) {
+  // Only whether there is something to mend: learning what the whole
+  // blocks hold here would double the time a whole sheet takes.
   Mender first(sheet, lines, nullptr);
   for (size_t i = 0; i < lines.size(); ++i) first.Line(lines[i], i);
   first.End();
-  // Two neighbouring lines swapped that broke the nesting go back in place.
-  const SheetLayout* known = first.learnt().mends && layout ? layout() : nullptr;
-  if (!first.learnt().mends || (known && sheet_lines::SwapBackBlockLines(lines, *known))) {
-    sheet.lines = std::move(lines);
-    return sheet;
-  }
-  // A block that lost its opening line gets it back where the layout
-  // shows the block's lines start.
-  if (known && !first.learnt().strays.empty()) sheet_lines::MendLostOpenings(sheet, lines, *known, first.learnt().strays);
-  if (known && !first.learnt().cut.empty()) sheet_lines::MendLostOpeningsOfCutSheet(sheet, lines, *known);
+  return {first.learnt().mends, std::move(first.learnt().strays), !first.learnt().cut.empty()};
+}
+
+void CloseBlocks(SheetStructure& sheet, std::vector<std::string_view>& lines, const SheetLayout* layout) {
+  // A pass learns which blocks lost their closing line and what the whole
+  // blocks hold, and one more closes those blocks where the whole blocks
+  // and the layout show they end.
   SheetStructure learnt;
   Mender learner(learnt, lines, nullptr, true);
   for (size_t i = 0; i < lines.size(); ++i) learner.Line(lines[i], i);
   learner.End();
+  // (It gives its lines into `sheet.lines`.)
+  sheet.lines.clear();
   sheet.lines.reserve(lines.size() + learner.learnt().unclosed.size());
-  learner.learnt().layout = known;
+  learner.learnt().layout = layout;
   Mender second(sheet, lines, &learner.learnt());
   for (size_t i = 0; i < lines.size(); ++i) second.Line(lines[i], i);
   second.End();
-  return sheet;
+  lines = std::move(sheet.lines);
+  sheet.lines.clear();
 }
-
-}  // namespace
-
-std::optional<SheetDamage> SheetStructureDamage(std::string_view bytes) { return ReadSheetStructure(bytes).damage; }
 
 }  // namespace vemtra

@@ -1,0 +1,87 @@
+#include "framework/datasheet/sheet_lines.h"
+
+#include "framework/text/text_helpers.h"
+#include "platform/files/file_io.h"
+#include "platform/text/cp932.h"
+
+namespace vemtra {
+
+LineTag LineTagOf(std::string_view line) {
+  const std::string_view text = sheet_lines::WithoutLineEnd(line);
+  const std::string_view name = TextBetween(text, "<", ">");
+  const std::string_view element = name.substr(0, name.find(' '));
+  if (element.empty() || element.front() == '?' || element.front() == '!') return {};
+  if (element.front() == '/') return {LineTag::Kind::Closing, element.substr(1)};
+  if (name.back() == '/') return {LineTag::Kind::Empty, element.substr(0, element.find('/'))};
+  if (text.find("</") != std::string_view::npos) return {LineTag::Kind::Value, element};
+  return {LineTag::Kind::Opening, element};
+}
+
+}  // namespace vemtra
+
+namespace vemtra::sheet_lines {
+
+std::string_view WithoutLineEnd(std::string_view line) {
+  if (line.ends_with(kLineEnd)) line.remove_suffix(kLineEnd.size());
+  return line;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool Blank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+const std::string& HeadElement() {
+  static const std::string head = plat::encodeCp932("試験情報");
+  return head;
+}
+
+const std::string& RootElementEnd() {
+  static const std::string root = plat::encodeCp932("データシート情報");
+  return root;
+}
+
+std::string_view AddedLine(SheetStructure& sheet, std::string line) {
+  sheet.added.push_back(std::move(line));
+  return sheet.added.back();
+}
+
+namespace {
+
+// A line the launcher writes in front of a fragment: the XML declaration,
+// or the root's opening tag ("<...データシート情報>").
+bool LauncherLine(std::string_view text) {
+  static const std::string root = plat::encodeCp932("データシート情報>");
+  text = Trimmed(text);
+  if (text.starts_with("<?")) return true;
+  return text.starts_with('<') && !text.starts_with("</") && text.ends_with(root) &&
+         text.find('<', 1) == std::string_view::npos;
+}
+
+}  // namespace
+
+size_t FirstLineIndex(const std::vector<std::string_view>& lines) {
+  static const std::string first = plat::encodeCp932("<試験情報>");
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (Trimmed(WithoutLineEnd(lines[i])) == first) return i;
+  // Without it, the sheet begins after the launcher's lines.
+  size_t i = 0;
+  while (i < lines.size() && (Blank(WithoutLineEnd(lines[i])) || LauncherLine(WithoutLineEnd(lines[i])))) ++i;
+  return i == lines.size() ? 0 : i;
+}
+
+std::vector<std::string_view> SplitSheetLines(SheetStructure& sheet, std::string_view bytes) {
+  std::vector<std::string_view> lines = plat::splitLines(bytes, 0);
+  for (std::string_view& line : lines) {
+    if (line.ends_with(kLineEnd) || !(line.ends_with('\n') || line.ends_with('\r'))) continue;
+    line.remove_suffix(1);
+    line = AddedLine(sheet, std::string(line) + std::string(kLineEnd));
+  }
+  lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(FirstLineIndex(lines)));
+  return lines;
+}
+
+}  // namespace vemtra::sheet_lines

@@ -1,0 +1,80 @@
+#pragma once
+// The lines of a data sheet as the mend of a damaged sheet (sheet_mend.h)
+// and its passes take them: what a line's first tag makes of it, the
+// sheet's lines with the damage found in them, and the helpers every pass
+// reads lines with. Nothing here mends.
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/datasheet/sheet_recognition.h"
+
+namespace vemtra {
+
+struct SheetStructure {
+  // The first damage; nothing for a sheet as the writer writes it, for an
+  // empty file, and for a sheet whose lines end in LF or CR alone.
+  std::optional<SheetDamage> damage;
+  // The sheet's lines from "<試験情報>" on (every line where it has none),
+  // mended, in code page 932, each ending in CR LF: views of the bytes read,
+  // or of the lines the mend added.
+  std::vector<std::string_view> lines;
+  std::deque<std::string> added;
+};
+
+// What a sheet line's first tag makes of it: the element a block's opening
+// line opens ("<供試体>", "<グラフ DTD_version=...>"), the one a closing line
+// closes, the one a value line ("<h>1</h>") or an empty element ("<h/>")
+// holds; none for a line without a tag, the declaration or a comment. The
+// element is a view of the line (code page 932 or UTF-8 alike: trail bytes
+// are never "<", ">" or "/").
+struct LineTag {
+  enum class Kind { None, Opening, Closing, Value, Empty };
+  Kind kind = Kind::None;
+  std::string_view element;
+};
+LineTag LineTagOf(std::string_view line);
+
+}  // namespace vemtra
+
+namespace vemtra::sheet_lines {
+
+// The line end every line the readers take has.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+std::string_view WithoutLineEnd(std::string_view line);
+// Without its leading and trailing blanks and tabs.
+std::string_view Trimmed(std::string_view text);
+// Whether it holds nothing but blanks and tabs.
+bool Blank(std::string_view text);
+
+// The head block's element ("試験情報") and the end of the root's
+// ("...データシート情報"), in code page 932.
+const std::string& HeadElement();
+const std::string& RootElementEnd();
+
+// A line the mend writes, held beside the sheet's bytes.
+std::string_view AddedLine(SheetStructure& sheet, std::string line);
+
+// The index of the sheet's first line "<試験情報>"; where it has none, of
+// the first line after the launcher's (the XML declaration and the root's
+// opening tag), and 0 when nothing follows them.
+size_t FirstLineIndex(const std::vector<std::string_view>& lines);
+
+// A sheet's bytes (code page 932, as the file holds them) as lines from its
+// first line on (FirstLineIndex): views of the bytes, which must outlive
+// them; a line with another line end than CR LF is written anew with it,
+// held in `sheet`.
+std::vector<std::string_view> SplitSheetLines(SheetStructure& sheet, std::string_view bytes);
+
+// A closing line of a block not open (by its index in the lines), and the
+// opening line of the block open around it (the closing line's own index
+// where none is).
+struct StrayClosing {
+  size_t at;
+  size_t outerAt;
+};
+
+}  // namespace vemtra::sheet_lines

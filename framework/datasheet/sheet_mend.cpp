@@ -1,0 +1,48 @@
+#include "framework/datasheet/sheet_mend.h"
+
+#include <vector>
+
+#include "framework/datasheet/sheet_block_mend.h"
+#include "framework/datasheet/sheet_closing_mend.h"
+#include "framework/datasheet/sheet_edge_mend.h"
+#include "framework/datasheet/sheet_layout.h"
+#include "framework/datasheet/sheet_line_mend.h"
+#include "framework/datasheet/sheet_opening_mend.h"
+#include "framework/datasheet/sheet_record_mend.h"
+#include "framework/datasheet/sheet_swap_mend.h"
+
+namespace vemtra {
+
+SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<const SheetLayout*()>& layout) {
+  SheetStructure sheet;
+  // The lines from "<試験情報>" on, each ending in CR LF.
+  std::vector<std::string_view> lines = sheet_lines::SplitSheetLines(sheet, bytes);
+  const SheetLayout* laid = layout ? layout() : nullptr;
+  // A line cut, glued to the next one, or text of no element is mended.
+  sheet_lines::MendCutLines(sheet, lines);
+  // The first look at the blocks: whether they nest.
+  const BlockNesting nesting = LookAtBlocks(sheet, lines);
+  // Where they do not: two neighbouring lines swapped over a block's edge go back;
+  const bool swapped = nesting.mends && laid && sheet_lines::SwapBackBlockLines(lines, *laid);
+  if (nesting.mends && !swapped) {
+    // else a block that lost its opening line gets it back,
+    if (laid) sheet_lines::MendLostOpenings(sheet, lines, *laid, nesting.strays);
+    // also in a sheet cut short;
+    if (laid && nesting.cut) sheet_lines::MendLostOpeningsOfCutSheet(sheet, lines, *laid);
+    // a block that lost its closing line is closed, a stray closing line left out.
+    CloseBlocks(sheet, lines, laid);
+  }
+  sheet.lines = std::move(lines);
+  if (!laid) return sheet;
+  // With the blocks whole, a value line swapped over a block's edge goes back;
+  MendLinesAtBlockEdges(sheet, *laid);
+  // a record's line doubled is left out, its lines swapped go back;
+  MendRecordLines(sheet, laid->Places());
+  // an item of a run written twice is left out.
+  MendDoubledRunItems(sheet, laid->Places());
+  return sheet;
+}
+
+std::optional<SheetDamage> SheetStructureDamage(std::string_view bytes) { return ReadSheetStructure(bytes).damage; }
+
+}  // namespace vemtra

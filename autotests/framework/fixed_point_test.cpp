@@ -9,9 +9,11 @@
 //    OKed unchanged asks nothing, nor does the form's Cancel, and OK
 //    writes the sheet byte for byte (and so with the dialogs of a dialog
 //    OKed unchanged and that dialog cancelled);
-//  - a dialog of the form OKed with one value changed (a blank-free "9"
-//    typed at the end of a field of a record it shows) that OK then writes
-//    makes the form's Cancel ask first.
+//  - a dialog OKed with one value changed (a "9" typed at the end of a
+//    field of a record it shows; on a new sheet, an entry of "9"s added)
+//    that OK then writes makes the Cancel of the window that opened it ask
+//    first: the form's for a dialog of the form, the dialog's for a dialog
+//    of a dialog; so on the sheet written and on a new sheet.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,20 +31,37 @@ bool Typable(const plat::Control& c) {
   return IsField(c) && (c.kind == plat::ControlKind::Edit || c.comboStyle != plat::ComboStyle::DropDownList);
 }
 
+// Types a text into a field as a person does; the field left after.
+void TypeInto(plat::Window& dlg, int id, const std::string& text) {
+  if (dlg.ended()) return;
+  dlg.setFocus(id);
+  if (dlg.focusId() == id) dlg.typeText(id, text);
+}
+
 // One change in a dialog: its first record shown (where it has a grid),
 // then "9" typed at the end of its last field that holds a text (or into
-// its first field when none does), and the field left.
+// its first field when none does); with no record to show, "9" typed into
+// every empty field and the entry added (its "追加").
 void ChangeOneValue(ProgramRun& run, plat::Window& dlg) {
   const auto cells = run.UsedCells(dlg);
-  if (!cells.empty()) run.ClickCell(dlg, cells.front().first, cells.front().second.first, cells.front().second.second);
   const std::vector<int> fields = IdsOf(dlg, Typable);
+  if (cells.empty()) {
+    const int add = ButtonCaptioned(dlg, {"追加"});
+    for (int id : fields)
+      if (add > 0 && dlg.find(id)->text.empty()) TypeInto(dlg, id, "9");
+    if (add > 0 && !dlg.ended()) {
+      run.Click(dlg, add);
+      return;
+    }
+  } else {
+    run.ClickCell(dlg, cells.front().first, cells.front().second.first, cells.front().second.second);
+  }
   int target = 0;
   for (int id : fields)
     if (!dlg.find(id)->text.empty()) target = id;
   if (target == 0 && !fields.empty()) target = fields.front();
-  if (target == 0 || dlg.ended()) return;
-  dlg.setFocus(target);
-  if (dlg.focusId() == target) dlg.typeText(target, dlg.find(target)->text + "9");
+  if (target == 0) return;
+  TypeInto(dlg, target, dlg.find(target)->text + "9");
   if (!dlg.ended()) dlg.setFocus(0);
 }
 
@@ -130,35 +149,70 @@ TEST_P(FixedPoint, ASheetWrittenIsWrittenAgainAsItWasRead) {
     EXPECT_TRUE(again == first) << firstDifference(first, again, "first OK", "dialogs OKed unchanged");
   }
 
-  // Each dialog of the form OKed with one value changed.
+  // Each dialog of the form, and each dialog such a dialog opens, OKed
+  // with one value changed, on the sheet written and on a new sheet: where
+  // OK then writes the change, the Cancel of the window that opened the
+  // dialog asked first (answered No, which keeps everything, before that
+  // window's OK).
+  std::string fresh;
+  {
+    const std::string none;
+    ProgramRun run(*module, *info, walk.fixture, &none);
+    ASSERT_TRUE(run.Start());
+    plat::Window& form = *run.app().view();
+    run.Click(form, ButtonCaptioned(form, {"OK"}));
+    fresh = run.Sheet();
+  }
   const auto openers = walk.dialogs.openers.find(101);
   if (openers == walk.dialogs.openers.end()) return;
-  for (int button : openers->second) {
-    SCOPED_TRACE("button " + std::to_string(button));
-    ProgramRun run(*module, *info, walk.fixture, &first);
-    ASSERT_TRUE(run.Start());
-    int depth = 0;
-    run.backend().setPump([&](const std::function<bool()>& done) {
-      plat::Window& dlg = *run.backend().top();
-      if (++depth == 1) {
-        ChangeOneValue(run, dlg);
-        if (!done()) dlg.pressButton(plat::IDOK);
+  for (const std::string* sheet : {&first, &fresh}) {
+    SCOPED_TRACE(sheet == &first ? "on the sheet written" : "on a new sheet");
+    const std::string start = sheet == &first ? first : std::string();
+    for (int button : openers->second) {
+      size_t innerButtons = 0;
+      for (int inner = -1; inner < static_cast<int>(innerButtons); ++inner) {
+        SCOPED_TRACE("button " + std::to_string(button) +
+                     (inner < 0 ? "" : ", its button " + std::to_string(inner + 1)));
+        ProgramRun run(*module, *info, walk.fixture, &start);
+        ASSERT_TRUE(run.Start());
+        int depth = 0;
+        bool asked = false;
+        // Whether a Cancel asks (its question answered No).
+        const auto cancelAsks = [&run](const std::function<void()>& cancel) {
+          const size_t before = run.backend().messages.size();
+          cancel();
+          return run.backend().messages.size() > before;
+        };
+        run.backend().setPump([&](const std::function<bool()>& done) {
+          plat::Window& dlg = *run.backend().top();
+          const auto at = walk.dialogs.openers.find(dlg.resourceId());
+          const size_t buttons = at == walk.dialogs.openers.end() ? 0 : at->second.size();
+          ++depth;
+          if (depth == 1 && inner < 0) innerButtons = buttons;
+          if (depth == 1 && inner >= 0) {
+            if (static_cast<size_t>(inner) < buttons) {
+              run.Click(dlg, at->second[static_cast<size_t>(inner)]);
+              if (!done()) asked = cancelAsks([&dlg] { dlg.notify(plat::IDCANCEL, plat::Notify::Click); });
+            }
+          } else if (depth == (inner < 0 ? 1 : 2)) {
+            ChangeOneValue(run, dlg);
+          }
+          if (depth <= 2 && !done()) dlg.pressButton(plat::IDOK);
+          if (!done()) dlg.notify(plat::IDCANCEL, plat::Notify::Click);
+          --depth;
+        });
+        CDataSheetView& form = *run.app().view();
+        run.Click(form, button);
+        if (!run.app().running()) continue;
+        if (inner < 0) asked = cancelAsks([&form] { form.QueryCancel(); });
+        run.Click(form, ButtonCaptioned(form, {"OK"}));
+        if (run.app().running()) continue;  // OK stopped at a question about the change
+        const std::string written = run.Sheet();
+        if (written != *sheet) {
+          EXPECT_TRUE(asked) << "a change OK writes, and Cancel asked nothing: "
+                             << firstDifference(*sheet, written, "unchanged", "changed");
+        }
       }
-      if (!done()) dlg.notify(plat::IDCANCEL, plat::Notify::Click);
-      --depth;
-    });
-    CDataSheetView& form = *run.app().view();
-    run.Click(form, button);
-    if (!run.app().running()) continue;
-    const size_t before = run.backend().messages.size();
-    form.QueryCancel();
-    const bool asked = run.backend().messages.size() > before;
-    run.Click(form, ButtonCaptioned(form, {"OK"}));
-    if (run.app().running()) continue;  // OK stopped at a question about the change
-    const std::string written = run.Sheet();
-    if (written != first) {
-      EXPECT_TRUE(asked) << "a change OK writes, and Cancel asked nothing: "
-                         << firstDifference(first, written, "unchanged", "changed");
     }
   }
 }

@@ -110,11 +110,10 @@ ProgramRun::ProgramRun(const ProgramModule& module, const ProgramInfo& info, con
     : module_(module), info_(info) {
   plat::Backend::setCurrent(&backend_);
   const std::string sheetPath = fs::relative(fixture.sheet, fixture.sheet.parent_path().parent_path()).generic_string();
+  // An empty sheet given: a new sheet, none in the work folder.
   for (const auto& [path, bytes] : fixture.files)
-    drives_.writeBytes('C', BaseFolder() + path, sheet && path == sheetPath ? *sheet : bytes);
-  if (sheet && std::none_of(fixture.files.begin(), fixture.files.end(),
-                            [&sheetPath](const auto& f) { return f.first == sheetPath; }))
-    drives_.writeBytes('C', WorkFolder() + info_.id + ".tmp", *sheet);
+    if (!(sheet && sheet->empty() && path == sheetPath))
+      drives_.writeBytes('C', BaseFolder() + path, sheet && path == sheetPath ? *sheet : bytes);
 }
 
 ProgramRun::~ProgramRun() {

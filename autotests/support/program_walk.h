@@ -57,7 +57,8 @@ std::string Messages(const EscapeBackend& b, size_t from);
 bool TellsRowsLost(const std::string& text);
 
 // One run of a program on a fixture, on a fresh drive map; `sheet`, when
-// given, stands in the work folder in place of the fixture's sheet.
+// given, stands in the work folder in place of the fixture's sheet (an
+// empty one: no sheet there, a new sheet).
 class ProgramRun {
 public:
   ProgramRun(const vemtra::ProgramModule& module, const vemtra::ProgramInfo& info, const Fixture& fixture,

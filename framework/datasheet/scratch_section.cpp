@@ -74,9 +74,9 @@ bool ScratchSection::FileRewritten() {
   // A section an older writer left with blanks at the end of its values
   // reads back without them: the dialog OKed on it as it read it only
   // looked, and the section stays as it was found.
-  if (now && beforeDialog_ && *now != *beforeDialog_ && *now == SectionAsReadBack(*beforeDialog_)) {
-    if (plat::writeFileBytesAtomic(Path(), *beforeDialog_, plat::Durability::Transient)) return false;
-  }
+  if (now && beforeDialog_ && *now == SectionAsReadBack(*beforeDialog_) &&
+      plat::writeFileBytesAtomic(Path(), *beforeDialog_, plat::Durability::Transient))
+    return false;
   Clear();
   return true;
 }

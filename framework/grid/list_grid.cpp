@@ -640,9 +640,9 @@ int CListGrid::LastUsedRecord() const { return rowShape() ? GetLastUsedRow() : G
 
 bool CListGrid::CancelNeedsQuestion() const { return state_.changed == 1 && LastUsedRecord() >= 1; }
 
-bool CListGrid::OnCancel() {
+bool CListGrid::OnCancel(bool holderChanged) {
   TakeEditedCell();
-  if (!CancelConfirmed(CancelNeedsQuestion() || FieldsTyped())) return false;
+  if (!CancelConfirmed(holderChanged || CancelNeedsQuestion() || FieldsTyped())) return false;
   state_.changed = 0;
   return true;
 }

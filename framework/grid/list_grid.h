@@ -351,9 +351,11 @@ public:
   // record must hold its key (CheckUsedRecordKeys).
   bool OnOK();
   // true: close with Cancel (after question 130 where due; a cell being
-  // edited is taken first). Due: CancelNeedsQuestion, or a field a person
-  // typed (FieldsTyped). No keeps the flags.
-  bool OnCancel();
+  // edited is taken first). Due: CancelNeedsQuestion, a field a person
+  // typed (FieldsTyped), or a change of the holder's own that is no
+  // record's (`holderChanged`: a list a dialog handed back, kept beside
+  // the grid). No keeps the flags.
+  bool OnCancel(bool holderChanged = false);
   void UpdateZoneForOk();
   bool EditingHoldsOk();
   bool CancelNeedsQuestion() const;

@@ -325,7 +325,7 @@ void CPassingFractionDlg::onOK() {
 }
 
 void CPassingFractionDlg::onCancel() {
-  if (grid_->OnCancel()) endDialog(plat::IDCANCEL);
+  if (grid_->OnCancel(rowsChanged_)) endDialog(plat::IDCANCEL);
 }
 
 bool CPassingFractionDlg::preTranslateKey(const plat::KeyEvent& key) { return grid_->PreTranslateKey(key); }
@@ -446,7 +446,7 @@ void CPassingFractionDlg::OnButtonDataInput() {
   dlg.m_nAutoCopy = IsButtonChecked(*this, kAutoCopy);
   dlg.m_strSampleNo = getText(kSampleNo);
   if (dlg.doModal() != plat::IDOK) return;
-  if (TakeDialogText(*this, kRowsText, dlg.m_strRows)) grid_->state().changed = 1;
+  if (TakeDialogText(*this, kRowsText, dlg.m_strRows)) rowsChanged_ = true;
 }
 
 }  // namespace vemtra

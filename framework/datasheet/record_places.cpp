@@ -52,6 +52,11 @@ std::vector<std::string> OneOrder(const std::set<Sequence>& sequences, const std
 
 }  // namespace
 
+bool BlockPlaces::HoldsARun() const {
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const auto& line) { return line.second.values > 1 || line.second.blocks > 1; });
+}
+
 RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines) {
   std::map<std::string, std::set<Sequence>, std::less<>> sequences;
   std::vector<std::pair<std::string, Sequence>> open;

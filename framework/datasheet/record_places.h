@@ -33,6 +33,8 @@ struct BlockPlaces {
     const auto at = lines.find(element);
     return at == lines.end() ? nullptr : &at->second;
   }
+  // Whether it holds a run: more than one line or block of an element.
+  bool HoldsARun() const;
 };
 
 class RecordPlaces {

@@ -45,7 +45,7 @@ private:
   // The items of block `element` (none: the sheet) from `at` on, with the
   // places the layout gives them; gives the index of its closing line.
   size_t Block(std::string_view element, const BlockPlaces* places, size_t at) {
-    if (places && !HasRun(*places)) places = nullptr;  // nothing to match
+    if (places && !places->HoldsARun()) places = nullptr;  // nothing to match
     std::vector<Item> items;
     size_t i = at;
     while (i < lines_.size()) {
@@ -53,7 +53,7 @@ private:
       if (tag.kind == LineTag::Kind::Closing && !element.empty() && tag.element == element) break;
       Item item{tag.element, tag.kind == LineTag::Kind::Opening, i};
       if (item.block) {
-        const bool asItStands = TextBetween(lines_[i], "<", ">").find(' ') != std::string_view::npos;
+        const bool asItStands = sheet_lines::CarriesAttributes(lines_[i]);
         i = Block(tag.element, asItStands ? nullptr : places_.Of(tag.element), i + 1);
         if (i < lines_.size()) ++i;
         if (asItStands) continue;
@@ -87,11 +87,6 @@ private:
       --over->second;
       found_ = true;
     }
-  }
-
-  static bool HasRun(const BlockPlaces& places) {
-    return std::any_of(places.lines.begin(), places.lines.end(),
-                       [](const auto& line) { return line.second.values > 1 || line.second.blocks > 1; });
   }
 
   static int RoomOf(const BlockPlaces& places, const Item& item) {

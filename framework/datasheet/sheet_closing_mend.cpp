@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/datasheet/sheet_layout.h"
+#include "framework/datasheet/sheet_whole_check.h"
 #include "framework/datasheet/template_table.h"
 #include "platform/text/cp932.h"
 
@@ -74,6 +75,7 @@ public:
   void Line(std::string_view line, size_t index) {
     if (WithoutLineEnd(line).size() + kLineEnd.size() > kMaxSheetLineBytes) Note(SheetDamage::LongLine);
     const LineTag tag = LineTagOf(line);
+    if (check_) check_->Line(line, tag);
     if (tag.kind == LineTag::Kind::None) return Emit(line);
     if (tag.kind == LineTag::Kind::Closing) return Closing(line, tag.element, index);
     if (tag.element == CommentElement()) EndUnclosedBlocks(tag.element);
@@ -94,6 +96,7 @@ public:
   }
 
   BlockKnowledge& learnt() { return learnt_; }
+  void Check(WholeSheetCheck* check) { check_ = check; }
 
 private:
   struct Block {
@@ -237,19 +240,24 @@ private:
   const std::vector<std::string_view>& lines_;
   const BlockKnowledge* known_;
   bool learns_;
+  WholeSheetCheck* check_ = nullptr;  // the first look's, where the layout is known
   BlockKnowledge learnt_;
   std::vector<Block> open_;  // innermost last
 };
 
 }  // namespace
 
-BlockNesting LookAtBlocks(SheetStructure& sheet, const std::vector<std::string_view>& lines) {
+BlockNesting LookAtBlocks(SheetStructure& sheet, const std::vector<std::string_view>& lines,
+                          const RecordPlaces* places) {
   // Only whether there is something to mend: learning what the whole
   // blocks hold here would double the time a whole sheet takes.
   Mender first(sheet, lines, nullptr);
+  std::optional<WholeSheetCheck> check;
+  if (places) first.Check(&check.emplace(*places));
   for (size_t i = 0; i < lines.size(); ++i) first.Line(lines[i], i);
   first.End();
-  return {first.learnt().mends, std::move(first.learnt().strays), !first.learnt().cut.empty()};
+  return {first.learnt().mends, std::move(first.learnt().strays), !first.learnt().cut.empty(),
+          !first.learnt().mends && check && check->Whole()};
 }
 
 void CloseBlocks(SheetStructure& sheet, std::vector<std::string_view>& lines, const SheetLayout* layout) {

@@ -34,6 +34,7 @@
 
 namespace vemtra {
 
+class RecordPlaces;
 class SheetLayout;
 
 // What the first look at a sheet's blocks found.
@@ -43,11 +44,17 @@ struct BlockNesting {
   // block open around each.
   std::vector<sheet_lines::StrayClosing> strays;
   bool cut = false;  // a block is still open where the sheet ends
+  // The blocks nest and every line stands where the layout has it
+  // (sheet_whole_check.h): no pass is to mend the lines. False where no
+  // layout was given.
+  bool whole = false;
 };
 
 // Whether `lines` (from "<試験情報>" on, each ending in CR LF) nest; the
-// damage noted in `sheet`.
-BlockNesting LookAtBlocks(SheetStructure& sheet, const std::vector<std::string_view>& lines);
+// damage noted in `sheet`. With the layout's `places` (null: none), also
+// whether the sheet is whole, in the same walk.
+BlockNesting LookAtBlocks(SheetStructure& sheet, const std::vector<std::string_view>& lines,
+                          const RecordPlaces* places = nullptr);
 
 // `lines` with every block whole, where the first look found something to
 // mend; the lines added held in `sheet`, the damage noted. `layout` (null:

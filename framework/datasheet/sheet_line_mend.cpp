@@ -40,6 +40,20 @@ bool HasValueLines(const std::vector<std::string_view>& lines, std::string_view 
   return false;
 }
 
+// Whether `text` is a value line as the writer writes it, "<h>2.0</h>":
+// the name holds no "/", blank or "<", the value no "<". (What Next() finds
+// whole in fewer steps, for the lines of a large sheet.)
+bool WrittenValueLine(std::string_view text) {
+  const size_t nameEnd = text.find('>');
+  if (!text.starts_with('<') || nameEnd == std::string_view::npos || nameEnd < 2) return false;
+  const std::string_view name = text.substr(1, nameEnd - 1);
+  if (name.front() == '?' || name.front() == '!') return false;
+  for (const char c : name)
+    if (c == '/' || c == ' ' || c == '<') return false;
+  const size_t valueEnd = text.size() >= name.size() + 3 ? text.size() - name.size() - 3 : 0;
+  return valueEnd > nameEnd && EndsWithClosingTag(text, name) && text.find('<', nameEnd) == valueEnd;
+}
+
 std::string ValueLine(std::string_view element, std::string_view value) {
   std::string line;
   line.reserve(2 * element.size() + value.size() + 5);
@@ -109,6 +123,8 @@ private:
       at = std::string_view::npos;
     }
     if (at == std::string_view::npos) return Keep(line, text, last);
+    // Most lines are value lines as the writer writes them: whole.
+    if (WrittenValueLine(text.substr(at))) return Keep(line, text, last);
     Piece piece = Next(text, at, last);
     at = text.find_first_not_of(" \t", piece.end);
     if (piece.whole && at == std::string_view::npos) return Keep(line, text, last);

@@ -7,13 +7,22 @@
 namespace vemtra {
 
 LineTag LineTagOf(std::string_view line) {
+  // The name between the first "<" and the ">" after it, without trailing
+  // blanks (looked for here, not with TextBetween: every pass takes the tag
+  // of every line).
   const std::string_view text = sheet_lines::WithoutLineEnd(line);
-  const std::string_view name = TextBetween(text, "<", ">");
+  const size_t open = text.find('<');
+  if (open == std::string_view::npos) return {};
+  const size_t close = text.find('>', open + 1);
+  if (close == std::string_view::npos) return {};
+  std::string_view name = text.substr(open + 1, close - open - 1);
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r' || name.back() == '\n'))
+    name.remove_suffix(1);
   const std::string_view element = name.substr(0, name.find(' '));
   if (element.empty() || element.front() == '?' || element.front() == '!') return {};
   if (element.front() == '/') return {LineTag::Kind::Closing, element.substr(1)};
   if (name.back() == '/') return {LineTag::Kind::Empty, element.substr(0, element.find('/'))};
-  if (text.find("</") != std::string_view::npos) return {LineTag::Kind::Value, element};
+  if (text.find("</", open + 1) != std::string_view::npos) return {LineTag::Kind::Value, element};
   return {LineTag::Kind::Opening, element};
 }
 
@@ -21,18 +30,9 @@ LineTag LineTagOf(std::string_view line) {
 
 namespace vemtra::sheet_lines {
 
-std::string_view WithoutLineEnd(std::string_view line) {
-  if (line.ends_with(kLineEnd)) line.remove_suffix(kLineEnd.size());
-  return line;
+bool CarriesAttributes(std::string_view line) {
+  return TextBetween(line, "<", ">").find(' ') != std::string_view::npos;
 }
-
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool Blank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
 const std::string& HeadElement() {
   static const std::string head = plat::encodeCp932("試験情報");

@@ -44,16 +44,28 @@ namespace vemtra::sheet_lines {
 // The line end every line the readers take has.
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-std::string_view WithoutLineEnd(std::string_view line);
+// (These three are inline: every pass calls them on every line.)
+inline std::string_view WithoutLineEnd(std::string_view line) {
+  if (line.ends_with(kLineEnd)) line.remove_suffix(kLineEnd.size());
+  return line;
+}
 // Without its leading and trailing blanks and tabs.
-std::string_view Trimmed(std::string_view text);
+inline std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
 // Whether it holds nothing but blanks and tabs.
-bool Blank(std::string_view text);
+inline bool Blank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
 // The head block's element ("試験情報") and the end of the root's
 // ("...データシート情報"), in code page 932.
 const std::string& HeadElement();
 const std::string& RootElementEnd();
+
+// Whether a block's opening line carries attributes ("<グラフ
+// DTD_version=...>"): such a block is kept as it stands, no run counting it.
+bool CarriesAttributes(std::string_view line);
 
 // A line the mend writes, held beside the sheet's bytes.
 std::string_view AddedLine(SheetStructure& sheet, std::string line);

@@ -20,8 +20,8 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
   const SheetLayout* laid = layout ? layout() : nullptr;
   // A line cut, glued to the next one, or text of no element is mended.
   sheet_lines::MendCutLines(sheet, lines);
-  // The first look at the blocks: whether they nest.
-  const BlockNesting nesting = LookAtBlocks(sheet, lines);
+  // The first look at the blocks: whether they nest, and whether the sheet is whole.
+  const BlockNesting nesting = LookAtBlocks(sheet, lines, laid ? &laid->Places() : nullptr);
   // Where they do not: two neighbouring lines swapped over a block's edge go back;
   const bool swapped = nesting.mends && laid && sheet_lines::SwapBackBlockLines(lines, *laid);
   if (nesting.mends && !swapped) {
@@ -33,7 +33,9 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
     CloseBlocks(sheet, lines, laid);
   }
   sheet.lines = std::move(lines);
-  if (!laid) return sheet;
+  // A whole sheet is done: no pass below would mend it. (A pass added
+  // below has the check tell what it mends: sheet_whole_check.h.)
+  if (!laid || nesting.whole) return sheet;
   // With the blocks whole, a value line swapped over a block's edge goes back;
   MendLinesAtBlockEdges(sheet, *laid);
   // a record's line doubled is left out, its lines swapped go back;

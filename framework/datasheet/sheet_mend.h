@@ -20,7 +20,9 @@
 // dialog shows is what OK writes back, whole. The passes, in the order
 // ReadSheetStructure runs them, each saying in its header what it mends:
 // - the lines that are not whole lines of the sheet (sheet_line_mend.h);
-// - the first look at the blocks (sheet_closing_mend.h); where they do not
+// - the first look at the blocks (sheet_closing_mend.h), which also tells
+//   a whole sheet, every line where the layout has it, which the passes
+//   below would not mend (sheet_whole_check.h); where the blocks do not
 //   nest:
 //   - two neighbouring lines swapped, one of them a block's opening or
 //     closing line (sheet_swap_mend.h); where that is no swap,
@@ -28,10 +30,11 @@
 //   - a block that lost its closing line, a closing line of no open block,
 //     an opening line twice in a row (sheet_closing_mend.h);
 // - then, with the blocks whole, where the program declares its layout
-//   (sheet_layout.h): a value line swapped over a block's edge
-//   (sheet_edge_mend.h), a record's lines doubled or swapped
-//   (sheet_record_mend.h), an item of a run written twice
-//   (sheet_block_mend.h).
+//   (sheet_layout.h) and the sheet is not whole: a value line swapped over
+//   a block's edge (sheet_edge_mend.h), a record's lines doubled or
+//   swapped (sheet_record_mend.h), an item of a run written twice
+//   (sheet_block_mend.h). A pass added there has the check tell what it
+//   mends, so that a sheet it would mend is never taken as whole.
 #include <functional>
 #include <optional>
 #include <string_view>

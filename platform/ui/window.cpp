@@ -215,6 +215,17 @@ void Window::bind(int id, Notify n, std::function<void()> h) {
 void Window::bindCommand(int command, std::function<void()> h) { commands_[command] = std::move(h); }
 
 bool Window::notify(int id, Notify n, const NotifyInfo& info) {
+  if (notifyListeners_.empty()) return runHandler(id, n, info);
+  const auto listeners = notifyListeners_;  // a listener may remove itself
+  for (const auto& [token, l] : listeners)
+    if (l.before) l.before(id, n);
+  const bool handled = runHandler(id, n, info);
+  for (const auto& [token, l] : listeners)
+    if (l.after && notifyListeners_.count(token)) l.after(id, n);
+  return handled;
+}
+
+bool Window::runHandler(int id, Notify n, const NotifyInfo& info) {
   auto it = handlers_.find({id, n});
   if (it != handlers_.end()) {
     Handler h = it->second;  // the handler may rebind itself
@@ -229,6 +240,14 @@ bool Window::notify(int id, Notify n, const NotifyInfo& info) {
   }
   return false;
 }
+
+int Window::addNotifyListener(NotifyListener listener) {
+  const int token = nextNotifyToken_++;
+  notifyListeners_[token] = std::move(listener);
+  return token;
+}
+
+void Window::removeNotifyListener(int token) { notifyListeners_.erase(token); }
 
 bool Window::command(int command) {
   auto it = commands_.find(command);

@@ -47,10 +47,10 @@ expect $CNSCR_SHEET cnscr_glued.tmp sed 's|^<背圧>200</背圧>\r$|<背圧></�
 # ---- Cnscr: the sheet ends at "</試験情報>": its comment and the root's closing
 # line cut away; and without only the root's closing line ----------------------
 damage $CNSCR head_only/d Brenhol/Vemtra2017/A2017 Cnscr.tmp
-refilter awk '{ print } /^<\/試験情報>\r$/ { exit }'
+refilter awk 'cut { next } { print } /^<\/試験情報>\r$/ { cut = 1 }'
 expect $CNSCR_SHEET cnscr_head_only.tmp sed 's|^<コメント>.*</コメント>\r$|<コメント></コメント>\r|'
 damage $CNSCR no_root_end/d Brenhol/Vemtra2017/A2017 Cnscr.tmp
-refilter awk '/^<\/土の定ひずみ速度載荷による圧密試験データシート情報>/ { exit } { print }'
+refilter awk 'cut { next } /^<\/土の定ひずみ速度載荷による圧密試験データシート情報>/ { cut = 1; next } { print }'
 
 # ---- Cmpct: "<ma>53.00</ma>" lost its "ma>" and its line end: "</<mb>48.20</mb>" --
 damage $CMPCT closing_tag_cut/d Brenhol/Vemtra2017/A2017 Cmpct.tmp
@@ -62,7 +62,7 @@ expect $CMPCT_SHEET cmpct_value_glued.tmp sed 's|^<ma>53.00</ma>\r$|<ma></ma>\r|
 
 # ---- Cmpct: cut inside its first graph entry, in the graph's title ---------------
 damage $CMPCT graph_cut/d Brenhol/Vemtra2017/A2017 Cmpct.tmp
-refilter awk '/^<グラフタイトル>/ { printf "<グラフタイトル>乾燥"; exit } { print }'
+refilter awk 'cut { next } /^<グラフタイトル>/ { printf "<グラフタイトル>乾燥"; cut = 1; next } { print }'
 expect $CMPCT_SHEET cmpct_graph_cut.tmp awk '
   !cut && /^<グラフタイトル>/ { print "<グラフタイトル></グラフタイトル>\r"; print "</グラフ基本情報>\r"; print "</グラフ>\r";
                         print "</試験結果>\r"; print "</試験情報>\r"; print "<コメント></コメント>\r"; cut = 1 }

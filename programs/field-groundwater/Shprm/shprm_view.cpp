@@ -41,8 +41,31 @@ std::string LineValue(const std::string& line) {
 
 }  // namespace
 
-CShprmView::CShprmView()
-    : graphs_(kGraphScratchFile), lengthInputs_({kUpperDepth, kLowerDepth}), ratioInputs_({kStartDifference}) {}
+CShprmView::CShprmView() : graphs_(kGraphScratchFile) { DeclareComputedValues(); }
+
+// L = upper - lower depth ("%.2f"; GL.m, so GL-5.0 to GL-6.0 gives 1.00),
+// empty when either is no number. The readings in the records text: s
+// follows ho, and in kind 1 the ratio follows Sp and the kind chosen.
+void CShprmView::DeclareComputedValues() {
+  using computed::Control;
+  computed_.Declare(
+      ComputedValue::OfField(kLength, {Control(kUpperDepth), Control(kLowerDepth)}, [](const ComputedRecord& r) {
+        const std::string upper = r.Text(kUpperDepth), lower = r.Text(kLowerDepth);
+        if (!StartsLikeNumber(upper) || !StartsLikeNumber(lower)) return std::string();
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f", std::atof(upper.c_str()) - std::atof(lower.c_str()));
+        return std::string(text);
+      }));
+  computed_.Declare(ComputedValue::OfField(kRecords, {Control(kEquilibriumLevel)}, [this](const ComputedRecord& r) {
+    return ReadingsFollowingHo(r.Text(kRecords), r.Text(kEquilibriumLevel), r.Text(kStartDifference),
+                               NormalKind(m_nTestKind));
+  }));
+  computed_.Declare(ComputedValue::OfField(
+      kRecords, {Control(kStartDifference), Control(kRadioLinear), Control(kRadioCurve), Control(kRadioSteady)},
+      [this](const ComputedRecord& r) {
+        return ReadingsFollowingSp(r.Text(kRecords), r.Text(kStartDifference), NormalKind(m_nTestKind));
+      }));
+}
 
 int CShprmView::OkButtonId() const { return kOk; }
 int CShprmView::CancelButtonId() const { return kCancel; }
@@ -54,7 +77,6 @@ void CShprmView::CreateForm() {
   bind(kRadioLinear, Notify::Click, [this] { OnRadioKind(0); });
   bind(kRadioCurve, Notify::Click, [this] { OnRadioKind(1); });
   bind(kRadioSteady, Notify::Click, [this] { OnRadioKind(2); });
-  bind(kLowerDepth, Notify::KillFocus, [this] { OnKillFocusLowerDepth(); });
   bind(kTestMethod, Notify::KillFocus, [this] { OnKillFocusTestMethod(); });
   BindCodeNumberCombo(*this, kLevelTiming);
   bind(kRecordButton, Notify::Click, [this] { OnButtonTestRecord(); });
@@ -87,20 +109,6 @@ void CShprmView::OnRadioKind(int kind) {
   ShowKind(false);
 }
 
-// L is worked out anew only after a person changed a depth: a focus pass
-// leaves the L of the sheet.
-void CShprmView::OnKillFocusLowerDepth() {
-  if (lengthInputs_.Recompute(*this) == ComputedCause::Looking) return;
-  const std::string upper = getText(kUpperDepth), lower = getText(kLowerDepth);
-  if (StartsLikeNumber(upper) && StartsLikeNumber(lower)) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", std::atof(upper.c_str()) - std::atof(lower.c_str()));
-    setText(kLength, text);
-  } else {
-    setText(kLength, "");
-  }
-}
-
 void CShprmView::OnKillFocusTestMethod() {
   const int code = KeepComboCodeNumber(*this, kTestMethod);
   // Kind 0 with method 2 (投入) chooses s = |ho - h|; the test record is
@@ -117,11 +125,7 @@ void CShprmView::OnButtonTestRecord() {
   dlg.m_strEquilibriumLevel = getText(kEquilibriumLevel);
   dlg.m_strStartDifference = getText(kStartDifference);
   dlg.m_nDifferenceRule = getCheck(kAbsoluteRule) == 1 ? 1 : 0;
-  dlg.WorkOutEveryRatio(ratioInputs_.Cause(*this) == ComputedCause::PersonChanged ||
-                        NormalKind(m_nTestKind) != readingsKind_);
   if (dlg.doModal() != plat::IDOK) return;
-  ratioInputs_.Followed(*this);
-  readingsKind_ = NormalKind(m_nTestKind);
   if (TakeDialogText(*this, kRecords, dlg.m_strRecords)) m_bChanged = 1;
 }
 
@@ -251,9 +255,6 @@ void CShprmView::OnLoadDataSheet() {
   setCheck(kAbsoluteRule, 0);
   resetContent(kWeather);
   FillComboLists(*this, WordLists());
-  lengthInputs_.Followed(*this);
-  ratioInputs_.Followed(*this);
-  readingsKind_ = NormalKind(m_nTestKind);
 }
 
 // ---- OK: the writer -------------------------------------------------------------------

@@ -68,8 +68,7 @@ const GridProfile& MeasurementGrid() {
     p.deleteButton = kDelete;
     p.firstField = kDepth;
     p.defaultTextFields = {kLoadColumn, kDepthColumn};
-    // The depth's own handler works out L and Nsw before the row is updated.
-    p.syncFields = {kLoad, kHalfTurns, kNsw, kRemark};
+    p.syncFields = {kLoad, kHalfTurns, kDepth, kNsw, kRemark};
     p.addToggleField = kDepth;
     // The reader drops a block whose depth is not a number.
     p.usedRecordKey = {{kDepthColumn}, true, {}, 906};

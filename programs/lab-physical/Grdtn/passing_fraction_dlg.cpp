@@ -124,6 +124,13 @@ CPassingFractionDlg::CPassingFractionDlg(std::string sectionPath)
     setText(kElapsed, text);
     if (StartTimeUsable()) ComputeClockTime();
   };
+  // A reading's clock time follows its elapsed time: the start time is the
+  // section's, for what is entered (a new one rewrites no reading).
+  computed_.Declare(ComputedValue::OfRecords(*grid_, 1, {computed::Field(2)}, [this](const ComputedRecord& r) {
+                      return vemtra::ComputeClockTime(getText(kStartTime), r.Field(2)).time;
+                    }).While([this] {
+                        return IsButtonChecked(*this, kAutoCalc) == 1;
+                      }).KeepsWhenEmpty());
   using plat::Notify;
   bind(kAdd, Notify::Click, [this] { OnButtonAdd(); });
   bind(kDataInput, Notify::Click, [this] { OnButtonDataInput(); });
@@ -269,6 +276,7 @@ bool CPassingFractionDlg::onInitDialog() {
   ApplyAutoCalc();
   FillComboLists(*this, comboLists());
   grid_->FinishStartUp();
+  computed_.Start();
   return true;
 }
 

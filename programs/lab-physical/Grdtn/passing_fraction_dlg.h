@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/datasheet/template_table.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "platform/ui/window.h"
 
@@ -104,6 +105,9 @@ private:
   bool rowsChanged_ = false;  // the rows dialog handed back other rows
   int lastAutoCopy_ = 0;  // the check state of 1062 at the last add
   bool elapsedHasFocus_ = false;
+  // The clock time of every reading follows its elapsed time (with
+  // automatic calculation, from the start time shown).
+  ComputedValues computed_{*this};
 };
 
 }  // namespace vemtra

@@ -1,0 +1,168 @@
+// The check that tells a whole sheet (every line where the program's layout
+// has it), on which the mend runs none of the passes that take the lines by
+// the layout: it finds the sheet every program writes on its fullest
+// fixture whole, and no sheet whole that those passes would mend.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/datasheet/sheet_block_mend.h"
+#include "framework/datasheet/sheet_closing_mend.h"
+#include "framework/datasheet/sheet_edge_mend.h"
+#include "framework/datasheet/sheet_layout.h"
+#include "framework/datasheet/sheet_mend.h"
+#include "framework/datasheet/sheet_record_mend.h"
+#include "framework/datasheet/sheet_whole_check.h"
+#include "platform/text/cp932.h"
+#include "support/sheet_walk.h"
+
+using namespace vemtra;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Code page 932 lines, each ending in CR LF, and views of them.
+struct SheetLines {
+  explicit SheetLines(const Lines& utf8) {
+    for (const std::string& l : utf8) bytes.push_back(plat::encodeCp932(l + "\r\n"));
+    views.assign(bytes.begin(), bytes.end());
+  }
+  std::vector<std::string> bytes;
+  std::vector<std::string_view> views;
+};
+
+// Whether the passes that take the lines by the layout (those the mend
+// runs only where the sheet is not whole) mend `lines`.
+bool PassesMend(const std::vector<std::string_view>& lines, const SheetLayout& layout) {
+  SheetStructure sheet;
+  sheet.lines = lines;
+  MendLinesAtBlockEdges(sheet, layout);
+  MendRecordLines(sheet, layout.Places());
+  MendDoubledRunItems(sheet, layout.Places());
+  return sheet.damage.has_value() || sheet.lines != lines;
+}
+
+// Whether the first look at the blocks, which the mend runs, finds the
+// lines whole.
+bool LookFindsWhole(const std::vector<std::string_view>& lines, const SheetLayout& layout) {
+  SheetStructure sheet;
+  return LookAtBlocks(sheet, lines, &layout.Places()).whole;
+}
+
+TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
+  // A record s holds k, v, a run of two stages t and one of two diameters
+  // d; the head holds h and a run of two graph entries, which are kept as
+  // they stand.
+  const SheetLayout layout(LayoutLines({
+      {"<試験情報>", "<h>%s</h>", "<s>", "<k>%s</k>", "<v>%s</v>", "<t>", "<u>%s</u>", "</t>", "<t>", "<u>%s</u>",
+       "</t>", "<d>%s</d>", "<d>%s</d>", "</s>"},
+      {"<グラフ DTD_version=\"04\">", "<n>%s</n>", "</グラフ>", "<グラフ DTD_version=\"04\">", "<n>%s</n>", "</グラフ>",
+       "</試験情報>", "<コメント>%s</コメント>", "</試験データシート情報>"},
+  }));
+  const auto sheet = [](const Lines& records, int graphs = 1) {
+    Lines l = {"<試験情報>", "<h>上</h>"};
+    l.insert(l.end(), records.begin(), records.end());
+    for (int g = 0; g < graphs; ++g) l.insert(l.end(), {"<グラフ DTD_version=\"04\">", "<n>1</n>", "</グラフ>"});
+    l.insert(l.end(), {"</試験情報>", "<コメント>c</コメント>", "</試験データシート情報>"});
+    return l;
+  };
+  const Lines a = {"<s>", "<k>A</k>", "<v>1</v>", "<t>",      "<u>1</u>", "</t>",
+                   "<t>", "<u>2</u>", "</t>",     "<d>5</d>", "<d>6</d>", "</s>"};
+  const auto with = [&a](const Lines& record) {
+    Lines l = a;
+    l.insert(l.end(), record.begin(), record.end());
+    return l;
+  };
+  struct Case {
+    const char* name;
+    Lines sheet;
+    bool whole;
+    bool mended;  // by the passes
+  } cases[] = {
+      {"records as the writer writes them", sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "</s>"})), true, false},
+      {"a record lacking a line", sheet(with({"<s>", "<v>2</v>", "</s>"})), true, false},
+      {"a run not full", sheet(with({"<s>", "<k>B</k>", "<t>", "<u>1</u>", "</t>", "<d>5</d>", "</s>"})), true, false},
+      {"graph entries alike beyond their run", sheet(a, 3), true, false},
+      {"a block the layout does not know", sheet(with({"<x>", "<k>B</k>", "<k>B</k>", "</x>"})), true, false},
+      // A line the layout has nowhere: not whole, though no pass moves it.
+      {"a line the layout does not know", sheet(with({"<s>", "<k>B</k>", "<x>1</x>", "<v>2</v>", "</s>"})), false,
+       false},
+      {"a line no block beside it holds", sheet(with({"<x>1</x>", "<s>", "<k>B</k>", "</s>"})), false, false},
+      {"a value line twice", sheet(with({"<s>", "<k>B</k>", "<k>B</k>", "<v>2</v>", "</s>"})), false, true},
+      {"a value line twice, another value", sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "<v>3</v>", "</s>"})), false,
+       true},
+      {"two value lines swapped", sheet(with({"<s>", "<v>2</v>", "<k>B</k>", "</s>"})), false, true},
+      {"a value line over a record's edge", sheet(with({"<s>", "<k>B</k>", "</s>", "<v>2</v>"})), false, true},
+      {"a value line over the next record's edge", sheet(with({"<v>2</v>", "<s>", "<k>B</k>", "</s>"})), false, true},
+      {"a head line in a record", sheet(with({"<s>", "<h>上</h>", "<k>B</k>", "</s>"})), false, true},
+      {"a stage beyond its run",
+       sheet(with({"<s>", "<t>", "<u>1</u>", "</t>", "<t>", "<u>1</u>", "</t>", "<t>", "<u>2</u>", "</t>", "</s>"})),
+       false, true},
+      {"a diameter beyond its run", sheet(with({"<s>", "<d>5</d>", "<d>5</d>", "<d>6</d>", "</s>"})), false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SheetLines lines(c.sheet);
+    EXPECT_EQ(SheetIsWhole(lines.views, layout.Places()), c.whole);
+    EXPECT_EQ(LookFindsWhole(lines.views, layout), c.whole);
+    EXPECT_EQ(PassesMend(lines.views, layout), c.mended);
+  }
+}
+
+// The lines of `lines` with line `i` written twice, lines `i` and `i + 1`
+// swapped, or the block that line `i` opens written twice.
+std::vector<std::string_view> Doubled(std::vector<std::string_view> lines, size_t i) {
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), lines[i]);
+  return lines;
+}
+std::vector<std::string_view> Swapped(std::vector<std::string_view> lines, size_t i) {
+  std::swap(lines[i], lines[i + 1]);
+  return lines;
+}
+std::vector<std::string_view> BlockTwice(std::vector<std::string_view> lines, size_t i) {
+  const LineTag tag = LineTagOf(lines[i]);
+  size_t end = i + 1;
+  for (int depth = 1; end < lines.size() && depth > 0; ++end) {
+    const LineTag inner = LineTagOf(lines[end]);
+    if (inner.element != tag.element) continue;
+    depth += inner.kind == LineTag::Kind::Opening ? 1 : inner.kind == LineTag::Kind::Closing ? -1 : 0;
+  }
+  const std::vector<std::string_view> item(lines.begin() + static_cast<std::ptrdiff_t>(i),
+                                           lines.begin() + static_cast<std::ptrdiff_t>(end));
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(end), item.begin(), item.end());
+  return lines;
+}
+
+TEST(SheetWholeCheck, EveryProgramsFullestSheetIsWholeAndEachLineOutOfPlaceIsNot) {
+  int mended = 0;
+  for (const testing_support::WholeFixture& f : testing_support::largestWholeFixtures()) {
+    SCOPED_TRACE(f.info.id);
+    const SheetLayout* layout = SheetLayoutOf(f.info.id);
+    if (!layout) continue;
+    // As OK writes it (a fixture may hold a line the layout has nowhere,
+    // which the program takes quietly).
+    const SheetStructure read = ReadSheetStructure(f.whole.sheet, [layout] { return layout; });
+    ASSERT_FALSE(read.damage);
+    EXPECT_TRUE(LookFindsWhole(read.lines, *layout));
+    std::vector<size_t> at;
+    for (size_t i = 0; i + 1 < read.lines.size(); ++i) at.push_back(i);
+    for (const size_t i : testing_support::sampleOf(at, 80)) {
+      std::vector<std::vector<std::string_view>> variants = {Doubled(read.lines, i), Swapped(read.lines, i)};
+      if (LineTagOf(read.lines[i]).kind == LineTag::Kind::Opening) variants.push_back(BlockTwice(read.lines, i));
+      for (const auto& variant : variants) {
+        const bool mends = PassesMend(variant, *layout);
+        mended += mends;
+        if (mends) {
+          EXPECT_FALSE(SheetIsWhole(variant, layout->Places()))
+              << "at line " << i << ": " << plat::decodeCp932(read.lines[i]);
+        }
+      }
+    }
+  }
+  EXPECT_GT(mended, 0);
+}
+
+}  // namespace

@@ -53,7 +53,9 @@ public:
   // The scratch file's dialog was OKed. True when it left the file with
   // other bytes than the section held when StoreAgain last ran: what is
   // held here is out of date, and the sheet changed. False when the OK
-  // wrote the section as it was (only looked at): nothing changed.
+  // wrote the section as it was (only looked at): nothing changed; also
+  // when it wrote the section as it reads back, where an older writer
+  // left blanks at the end of values, which then stay as they were.
   [[nodiscard]] bool FileRewritten();
 
   // Whether the section is held here because the file could not be written.

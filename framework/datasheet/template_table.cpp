@@ -67,7 +67,7 @@ std::string DataSheetTemplateTable::ElementName(std::string_view line) { return 
 std::string DataSheetTemplateTable::Fill(std::string_view templ, std::string_view value) {
   std::string line(templ);
   const size_t at = line.find("%s");
-  if (at != std::string::npos) line.replace(at, 2, EscapeXmlValue(value));
+  if (at != std::string::npos) line.replace(at, 2, SheetValueText(value));
   return line;
 }
 

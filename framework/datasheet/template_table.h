@@ -61,7 +61,8 @@ public:
 
   // The element name of a template (the text between "<" and ">").
   static std::string ElementName(std::string_view line);
-  // The template filled with a value (escaped) in place of "%s".
+  // The template filled with a value in place of "%s", as the writer
+  // writes it (SheetValueText).
   static std::string Fill(std::string_view templ, std::string_view value);
 
 private:

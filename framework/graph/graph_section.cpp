@@ -139,7 +139,7 @@ std::string FormatGraphSection(const std::vector<GraphEntry>& sorted, const Grap
       if (k == 0) {
         text += templ;
       } else {
-        std::string value = EscapeXmlValue(entry.field(k));
+        std::string value = SheetValueText(entry.field(k));
         if (k == kTitleField && format.escapeApostropheInTitle) value = ReplaceAll(value, "'", "&apos;");
         std::string line = templ;
         line.replace(line.find("%s"), 2, value);

@@ -478,6 +478,27 @@ bool CListGrid::CurrentRowHolds(const std::string& text) const {
   return row >= 1 && row <= GetLastUsedRow() && IsRecordUsed(row) && ItemData(row - 1) == text;
 }
 
+CListGrid::DialogText CListGrid::TakeDialogText(int id, const std::string& text, const std::function<void()>& leave) {
+  if (!::vemtra::TakeDialogText(window_, id, text)) return DialogText::Unchanged;
+  state_.changed = 1;
+  if (leave)
+    leave();
+  else
+    OnKillFocusField(id);
+  if (text.empty()) return DialogText::Taken;
+  // Taken where the record shown holds the text.
+  const int record = rowShape() ? state_.currentRow : state_.currentColumn;
+  const int field = fieldOfControl(id);
+  bool held = false;
+  if (field > 0 && record >= 1 && record <= LastUsedRecord() && IsRecordUsed(record)) {
+    std::vector<std::string> kept = state_.staged;
+    GetFieldTexts();
+    held = recordHoldsStaged(record, field);
+    state_.staged = std::move(kept);
+  }
+  return held ? DialogText::Taken : DialogText::Pending;
+}
+
 void CListGrid::SetItemData(int row, const std::string& text) {
   if (row < 0) return;
   if (row >= static_cast<int>(itemData_.size())) {
@@ -643,9 +664,9 @@ int CListGrid::LastUsedRecord() const { return rowShape() ? GetLastUsedRow() : G
 
 bool CListGrid::CancelNeedsQuestion() const { return state_.changed == 1 && LastUsedRecord() >= 1; }
 
-bool CListGrid::OnCancel() {
+bool CListGrid::OnCancel(bool holderChanged) {
   TakeEditedCell();
-  if (!CancelConfirmed(CancelNeedsQuestion() || FieldsTyped())) return false;
+  if (!CancelConfirmed(holderChanged || CancelNeedsQuestion() || FieldsTyped())) return false;
   state_.changed = 0;
   return true;
 }

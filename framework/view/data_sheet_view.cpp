@@ -115,6 +115,7 @@ void CDataSheetView::OnInitialUpdate() {
   // is read here, once).
   ForgetDataSheet();
   BeginSheetRecognition();
+  for (const NewSheetText& t : NewSheetTexts()) setText(t.field, t.text);
   OnLoadDataSheet();
   EndGatheringWriteFailures();
   ReportUnreadableSheet();

@@ -374,3 +374,7 @@ cp -r fixtures/full0 fixtures/cut
   trailer "記号"
 } | put fixtures/awkward/d/$W/Shprm.tmp
 site fixtures/awkward/d
+
+# ---- the full sheet with its sketch names cleared by the person (a new sheet's default) ----
+site fixtures/nosketch/d
+derive fixtures/full1/d/$W/Shprm.tmp fixtures/nosketch/d/$W/Shprm.tmp 's|\(スケッチ>\)[^<]*<|\1<|'

@@ -251,8 +251,7 @@ void CGwlvlView::OnButtonGraphInfo() {
   profile.overwriteId = 1065;
   profile.deleteId = 1068;
   profile.summaryId = 1002;
-  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
-    grid_.state().changed = 1;
+  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles())) m_bChanged = 1;
 }
 
 // ---- OK: the writer ------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/typed_fields.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
 #include "programs/field-groundwater/Shprm/shprm_export.h"
@@ -87,8 +88,9 @@ void CShprmView::CreateForm() {
 void CShprmView::ShowKind(bool startUp) {
   const TestKind& k = KindOf(m_nTestKind);
   setText(kSketchCode, k.sketchCode);
-  // A sketch name read from the sheet stays; a new sheet takes the kind's.
-  if (!startUp || getText(kSketchName).empty()) setText(kSketchName, k.sketchName);
+  // A sketch name read from the sheet stays, an empty one too; a new sheet
+  // (or one without the name) takes the kind's.
+  if (!startUp || !sketchRead_) setText(kSketchName, k.sketchName);
   for (int kind = 0; kind < 3; ++kind) setCheck(KindOf(kind).radio, kind == NormalKind(m_nTestKind) ? 1 : 0);
   // The methods of the kind; the text typed stays.
   const std::string method = getText(kTestMethod);
@@ -124,9 +126,7 @@ void CShprmView::OnButtonTestRecord() {
   dlg.m_strStartDifference = getText(kStartDifference);
   dlg.m_nDifferenceRule = getCheck(kAbsoluteRule) == 1 ? 1 : 0;
   if (dlg.doModal() != plat::IDOK) return;
-  if (dlg.m_strRecords == getText(kRecords)) return;  // OKed as they were: nothing changed
-  setText(kRecords, dlg.m_strRecords);
-  m_bChanged = 1;
+  if (TakeDialogText(*this, kRecords, dlg.m_strRecords)) m_bChanged = 1;
 }
 
 void CShprmView::OnButtonGraphInfo() {
@@ -167,7 +167,11 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
   int formState[3], readingState[3];
   for (int kind = 0; kind < 3; ++kind) {
     const TestKind& k = KindOf(kind);
-    formState[kind] = reader.AddState(k.formFields, ControlSink(*this, k.formFields));
+    formState[kind] = reader.AddState(k.formFields, [this, &k, sink = ControlSink(*this, k.formFields)](
+                                                        int field, const std::string& value, bool append) {
+      if (k.formFields.controlOfField(field) == kSketchName) sketchRead_ = true;
+      sink(field, value, append);
+    });
     readingState[kind] = reader.AddState(k.readingFields, [&](int field, const std::string& value, bool) {
       readingLines = true;
       const ReadingValue v = k.readingOf(field);
@@ -240,6 +244,7 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
 
 void CShprmView::OnLoadDataSheet() {
   m_nTestKind = 0;
+  sketchRead_ = false;
   importedMethod_.clear();
   graphs_.Clear();
   if (const auto lines = ReadSheetLines(CurrentRun().g_strDataSheetPath); lines && !lines->empty()) {

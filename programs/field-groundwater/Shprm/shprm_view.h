@@ -50,6 +50,7 @@ private:
   // L of the depths; the readings' s of ho, their ratios of Sp and the kind.
   ComputedValues computed_{*this};
   std::string importedMethod_;
+  bool sketchRead_ = false;  // the sheet gave the kind's sketch name
 };
 
 }  // namespace vemtra

@@ -244,8 +244,6 @@ void CMonitoringView::OnLoadDataSheet() {
   // Every reading of the sheet, then empty rows up to the grid's rows.
   grid_.StartUp(records);
   TellBlocksBeyondTables({spec_.header, spec_.row, spec_.trailer});
-  for (const auto& [id, name] : spec_.defaultSketches)
-    if (getText(id).empty()) setText(id, name);
   for (int combo : spec_.soilCombos) FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, combo);
   for (const HistoryCombo& h : spec_.histories) LoadComboHistory(*this, CurrentRun().g_strWorkFolder + h.fileName, h.comboId);
 }
@@ -280,8 +278,7 @@ void CMonitoringView::OnButtonGraphInfo() {
   profile.addId = 1064;
   profile.overwriteId = 1065;
   profile.deleteId = 1068;
-  if (RunGraphInfoDialog(*this, graphs_, kMonitoringGraphSummary, profile, *spec_.graphTitles))
-    grid_.state().changed = 1;
+  if (RunGraphInfoDialog(*this, graphs_, kMonitoringGraphSummary, profile, *spec_.graphTitles)) m_bChanged = 1;
 }
 
 // ---- OK: the writer ------------------------------------------------------------------

@@ -40,6 +40,11 @@ void CSamplingRecordView::OnFieldKillFocus(int controlId) {
 
 // ---- start-up ---------------------------------------------------------------------
 
+std::vector<NewSheetText> CSamplingRecordView::NewSheetTexts() const {
+  if (sampling_.sketchPreset.empty() || sampling_.sketch.sketch <= 0) return {};
+  return {{sampling_.sketch.sketch, sampling_.sketchPreset}};
+}
+
 void CSamplingRecordView::OnLoadDataSheet() {
   const DataSheetTemplateTable& table = *spec().table;
   bool readBreak = false;
@@ -64,8 +69,6 @@ void CSamplingRecordView::OnLoadDataSheet() {
   // The check box says whether the line breaks of the text read are kept.
   if (sampling_.lineBreakCheckBox > 0) SetButtonCheck(*this, readBreak ? 1 : 0, sampling_.lineBreakCheckBox);
   FillLists();
-  if (!sampling_.sketchWhenEmpty.empty() && sampling_.sketch.sketch > 0 && getText(sampling_.sketch.sketch).empty())
-    setText(sampling_.sketch.sketch, sampling_.sketchWhenEmpty);
 }
 
 void CSamplingRecordView::FillLists() {

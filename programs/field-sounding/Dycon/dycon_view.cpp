@@ -117,7 +117,7 @@ void CDyconView::OnButtonGraphOne() {
   const GraphOneDlgProfile profile = sounding::GraphOneProfile(programInfo().graphDialog, programInfo().id);
   if (RunGraphOneDialog(profile, GraphTitles(), graph_)) {
     setText(kGraphSummary, GraphEntryCommaText(graph_));
-    grid_.state().changed = 1;
+    m_bChanged = 1;
   }
 }
 

@@ -171,8 +171,7 @@ void CSwsndView::OnButtonGraphInfo() {
   profile.tifId = 1000;
   profile.jpgId = 1001;
   profile.summaryId = 1007;
-  if (RunGraphInfoDialog(*this, graphs_[0], kGraphSummary, profile, GraphTitles()))
-    grid_.state().changed = 1;
+  if (RunGraphInfoDialog(*this, graphs_[0], kGraphSummary, profile, GraphTitles())) m_bChanged = 1;
 }
 
 // ---- start-up ---------------------------------------------------------------------------

@@ -245,7 +245,7 @@ void CConeView::OnButtonGraphOne() {
   const GraphOneDlgProfile profile = sounding::GraphOneProfile(programInfo().graphDialog, programInfo().id);
   if (RunGraphOneDialog(profile, program_.graphTitles, graph_)) {
     setText(kGraphSummary, GraphEntryCommaText(graph_));
-    grid_.state().changed = 1;
+    m_bChanged = 1;
   }
 }
 

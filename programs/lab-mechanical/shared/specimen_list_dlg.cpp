@@ -626,9 +626,10 @@ void CSpecimenListDlg::OnButtonPart(size_t part) {
   const int id = PartControl(part);
   std::string text = getText(id);
   if (!EditPart(part, text)) return;
-  setText(id, text);
-  pending_[part] = true;
-  OnKillFocusField(id);
+  // Readings handed back unchanged were only looked at; new ones go into
+  // the specimen shown, else they wait for 追加 or 上書き.
+  const CListGrid::DialogText taken = grid_->TakeDialogText(id, text, [this, id] { OnKillFocusField(id); });
+  if (taken != CListGrid::DialogText::Unchanged) pending_[part] = taken == CListGrid::DialogText::Pending;
 }
 
 }  // namespace vemtra

@@ -102,6 +102,7 @@ private:
   std::string path_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
+  bool rowsChanged_ = false;  // the rows dialog handed back other rows
   int lastAutoCopy_ = 0;  // the check state of 1062 at the last add
   bool elapsedHasFocus_ = false;
   // The clock time of every reading follows its elapsed time (with

@@ -60,6 +60,7 @@ bool BlockPlaces::HoldsARun() const {
 RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines) {
   std::map<std::string, std::set<Sequence>, std::less<>> sequences;
   std::vector<std::pair<std::string, Sequence>> open;
+  Sequence top;  // the lines outside every block: the head block, the comment
   const auto close = [&] {
     sequences[open.back().first].insert(std::move(open.back().second));
     open.pop_back();
@@ -75,10 +76,12 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines) {
       continue;
     }
     const bool opening = tag.kind == LineTag::Kind::Opening;
-    if (!open.empty()) open.back().second.push_back({std::string(tag.element), !opening});
+    known_.emplace(tag.element);
+    (open.empty() ? top : open.back().second).push_back({std::string(tag.element), !opening});
     if (opening) open.emplace_back(std::string(tag.element), Sequence());
   }
   while (!open.empty()) close();
+  if (std::any_of(top.begin(), top.end(), [](const Entry& e) { return e.value; })) sequences[""].insert(top);
 
   for (const auto& [block, kinds] : sequences) {
     BlockPlaces& places = blocks_[block];

@@ -13,6 +13,7 @@
 // place of its own either.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,15 +45,23 @@ public:
   explicit RecordPlaces(const std::vector<std::string>& encodedLines);
 
   // The places of block `element`; null for a block the layout does not know.
+  // The lines outside every block (the head block, the comment) are the
+  // places of "", where the layout lays out a value line there.
   const BlockPlaces* Of(std::string_view element) const {
     const auto at = blocks_.find(element);
     return at == blocks_.end() ? nullptr : &at->second;
   }
   // Whether a block holds a run: more than one line or block of an element.
   bool HasRuns() const { return runs_; }
+  // `element` is one the readers take too, though no block's places hold it
+  // (an older form of a section): a line of it is no misspelt tag.
+  void KnowAlso(std::string_view element) { known_.emplace(element); }
+  // Whether any block holds `element`, or it is a block (or KnowAlso).
+  bool Knows(std::string_view element) const { return known_.contains(element); }
 
 private:
   std::map<std::string, BlockPlaces, std::less<>> blocks_;
+  std::set<std::string, std::less<>> known_;
   bool runs_ = false;
 };
 

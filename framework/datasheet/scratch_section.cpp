@@ -309,8 +309,13 @@ bool SectionFiles::SplitSheet(const std::string& windowsPath, const std::functio
   BeginSplit();
   const auto lines = ReadSheetLines(windowsPath);
   if (!lines) return false;
+  // A sheet in UTF-8 is one the start-up tells it cannot read, and that OK
+  // replaces: no section takes its lines (the program's readers recognise
+  // none of them either), so that no byte of it goes into a section file,
+  // nor back into the sheet, which is code page 932 throughout.
+  const bool unread = SheetFileInUtf8(windowsPath);
   for (const std::string& line : *lines)
-    if (!FeedLine(line) && other) other(line);
+    if ((unread || !FeedLine(line)) && other) other(line);
   EndSplit();
   return true;
 }

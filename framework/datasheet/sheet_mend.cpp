@@ -7,6 +7,7 @@
 #include "framework/datasheet/sheet_edge_mend.h"
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_line_mend.h"
+#include "framework/datasheet/sheet_misspelt_opening_mend.h"
 #include "framework/datasheet/sheet_opening_mend.h"
 #include "framework/datasheet/sheet_record_mend.h"
 #include "framework/datasheet/sheet_swap_mend.h"
@@ -18,14 +19,17 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
   // The lines from "<試験情報>" on, each ending in CR LF.
   std::vector<std::string_view> lines = sheet_lines::SplitSheetLines(sheet, bytes);
   const SheetLayout* laid = layout ? layout() : nullptr;
-  // A line cut, glued to the next one, or text of no element is mended.
-  sheet_lines::MendCutLines(sheet, lines);
+  // A line cut, glued to the next one, broken by a typed line break, or
+  // text of no element is mended.
+  sheet_lines::MendCutLines(sheet, lines, [laid] { return laid; });
   // The first look at the blocks: whether they nest, and whether the sheet is whole.
-  const BlockNesting nesting = LookAtBlocks(sheet, lines, laid ? &laid->Places() : nullptr);
+  BlockNesting nesting = LookAtBlocks(sheet, lines, laid ? &laid->Places() : nullptr);
   // Where they do not: two neighbouring lines swapped over a block's edge go back;
   const bool swapped = nesting.mends && laid && sheet_lines::SwapBackBlockLines(lines, *laid);
   if (nesting.mends && !swapped) {
-    // else a block that lost its opening line gets it back,
+    // else a block whose opening line is misspelt gets its own back,
+    if (laid) sheet_lines::MendMisspeltOpenings(sheet, lines, *laid, nesting.strays);
+    // a block that lost its opening line gets it back,
     if (laid) sheet_lines::MendLostOpenings(sheet, lines, *laid, nesting.strays);
     // also in a sheet cut short;
     if (laid && nesting.cut) sheet_lines::MendLostOpeningsOfCutSheet(sheet, lines, *laid);
@@ -38,7 +42,8 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
   if (!laid || nesting.whole) return sheet;
   // With the blocks whole, a value line swapped over a block's edge goes back;
   MendLinesAtBlockEdges(sheet, *laid);
-  // a record's line doubled is left out, its lines swapped go back;
+  // a record's line doubled is left out, its lines swapped go back, a line
+  // of an element the layout knows nowhere takes its place or is left out;
   MendRecordLines(sheet, laid->Places());
   // an item of a run written twice is left out.
   MendDoubledRunItems(sheet, laid->Places());

@@ -19,20 +19,25 @@
 // takes the mended lines (sheet_file_lines.h), so that what a form or a
 // dialog shows is what OK writes back, whole. The passes, in the order
 // ReadSheetStructure runs them, each saying in its header what it mends:
-// - the lines that are not whole lines of the sheet (sheet_line_mend.h);
+// - the lines that are not whole lines of the sheet (sheet_line_mend.h):
+//   a value line broken by a line break typed into it (sheet_value_join.h),
+//   one whose two tags disagree (sheet_misspelt_value_tags.h);
 // - the first look at the blocks (sheet_closing_mend.h), which also tells
 //   a whole sheet, every line where the layout has it, which the passes
 //   below would not mend (sheet_whole_check.h); where the blocks do not
 //   nest:
 //   - two neighbouring lines swapped, one of them a block's opening or
 //     closing line (sheet_swap_mend.h); where that is no swap,
+//   - a block whose opening line is misspelt
+//     (sheet_misspelt_opening_mend.h),
 //   - a block that lost its opening line (sheet_opening_mend.h), and
 //   - a block that lost its closing line, a closing line of no open block,
 //     an opening line twice in a row (sheet_closing_mend.h);
 // - then, with the blocks whole, where the program declares its layout
 //   (sheet_layout.h) and the sheet is not whole: a value line swapped over
 //   a block's edge (sheet_edge_mend.h), a record's lines doubled or
-//   swapped (sheet_record_mend.h), an item of a run written twice
+//   swapped, or of an element the layout knows nowhere
+//   (sheet_record_mend.h), an item of a run written twice
 //   (sheet_block_mend.h). A pass added there has the check tell what it
 //   mends, so that a sheet it would mend is never taken as whole.
 #include <functional>

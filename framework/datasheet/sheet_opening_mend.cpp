@@ -27,9 +27,8 @@ std::optional<size_t> OpeningOf(const std::vector<std::string_view>& lines, std:
   return std::nullopt;
 }
 
-// The index of the first line of block `element`, whose closing line is at
-// `closing` and which block `outer` (its opening line at `outerAt`) holds:
-// `closing` where no line above it is the block's.
+}  // namespace
+
 size_t FirstLineOfBlock(const std::vector<std::string_view>& lines, const SheetLayout& layout,
                         const std::set<size_t>& strays, std::string_view element, std::string_view outer,
                         size_t outerAt, size_t closing) {
@@ -63,8 +62,6 @@ size_t FirstLineOfBlock(const std::vector<std::string_view>& lines, const SheetL
   }
   return first;
 }
-
-}  // namespace
 
 bool MendLostOpenings(SheetStructure& sheet, std::vector<std::string_view>& lines, const SheetLayout& layout,
                       const std::vector<StrayClosing>& strays) {

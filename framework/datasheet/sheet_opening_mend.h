@@ -12,6 +12,7 @@
 // line of its block above it closed a block that held nothing: its opening
 // line goes right before it, and the block comes back empty, as the writer
 // wrote it.
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,14 @@ class SheetLayout;
 }  // namespace vemtra
 
 namespace vemtra::sheet_lines {
+
+// The index of the first line of block `element`, whose closing line is at
+// `closing` and which block `outer` (its opening line at `outerAt`) holds:
+// `closing` where no line above it is the block's (`strays`: the closing
+// lines of blocks that lost their opening line, which end the search).
+size_t FirstLineOfBlock(const std::vector<std::string_view>& lines, const SheetLayout& layout,
+                        const std::set<size_t>& strays, std::string_view element, std::string_view outer,
+                        size_t outerAt, size_t closing);
 
 // `lines` (from "<試験情報>" on, each ending in CR LF) with the opening
 // lines of the `strays`' blocks put back, held in `sheet`; whether one was.

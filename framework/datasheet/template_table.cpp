@@ -104,6 +104,14 @@ std::vector<SheetLine> GraphEntryLines(std::string_view dtdVersion) {
           Close("グラフ")};
 }
 
+const std::vector<GraphFlatElement>& GraphFlatEntryElements() {
+  static const std::vector<GraphFlatElement> elements = {
+      {"グラフ番号", 1}, {"繰り返し番号", 2}, {"繰返し番号", 2},   {"グラフタイトル", 3},
+      {"向き", 4},       {"グラフの向き", 4}, {"図ファイル名", 5}, {"イメージファイル名", 5},
+  };
+  return elements;
+}
+
 size_t ExcessLineBytes(const DataSheetTemplateTable& table, int index, std::string_view value) {
   const size_t bytes = plat::cp932Length(DataSheetTemplateTable::Fill(table.templateAt(index), value)) + 2;
   return bytes > kMaxSheetLineBytes ? bytes - kMaxSheetLineBytes : 0;

@@ -87,10 +87,11 @@ TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
       {"a run not full", sheet(with({"<s>", "<k>B</k>", "<t>", "<u>1</u>", "</t>", "<d>5</d>", "</s>"})), true, false},
       {"graph entries alike beyond their run", sheet(a, 3), true, false},
       {"a block the layout does not know", sheet(with({"<x>", "<k>B</k>", "<k>B</k>", "</x>"})), true, false},
-      // A line the layout has nowhere: not whole, though no pass moves it.
+      // A line the layout has nowhere (a tag misspelt): not whole; it takes
+      // the place of the one line its block lacks there, else is left out.
       {"a line the layout does not know", sheet(with({"<s>", "<k>B</k>", "<x>1</x>", "<v>2</v>", "</s>"})), false,
-       false},
-      {"a line no block beside it holds", sheet(with({"<x>1</x>", "<s>", "<k>B</k>", "</s>"})), false, false},
+       true},
+      {"a line no block beside it holds", sheet(with({"<x>1</x>", "<s>", "<k>B</k>", "</s>"})), false, true},
       {"a value line twice", sheet(with({"<s>", "<k>B</k>", "<k>B</k>", "<v>2</v>", "</s>"})), false, true},
       {"a value line twice, another value", sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "<v>3</v>", "</s>"})), false,
        true},

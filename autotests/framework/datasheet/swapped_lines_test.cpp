@@ -3,8 +3,8 @@
 // layout places it in: out of the block it was pushed into, at its start
 // or its end, or into the block beside it, also between two records of
 // one name (into the one that lacks it); a line of an element no block
-// there holds stays. Two block lines that no longer nest go back in place,
-// with no record added. Told once.
+// there holds, but one inside the record, stays. Two block lines that no
+// longer nest go back in place, with no record added. Told once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,19 +22,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A head value d, records r (a, a block t, v).
-const SheetLayout& Layout() {
-  static const SheetLayout layout(LayoutLines({{"<試験情報>", "<d>%s</d>", "<r>", "<a>%s</a>", "<t>", "<u>%s</u>",
-                                                "<w>%s</w>", "</t>", "<v>%s</v>", "</r>", "</試験情報>",
-                                                "<コメント>%s</コメント>", "</試験データシート情報>"}}));
-  return layout;
-}
-
-const Lines kTwo = {"<試験情報>", "<d>H</d>", "<r>",        "<a>1</a>",   "<t>",  "<u>a</u>", "<w>b</w>",
-                    "</t>",       "<v>x</v>", "</r>",       "<r>",        "<a>2</a>", "<t>", "<u>c</u>",
-                    "<w>d</w>",   "</t>",     "<v>y</v>",   "</r>",       "</試験情報>", "<コメント>c</コメント>",
-                    "</試験データシート情報>"};
-
+using testing_support::RecordSheetLayout;
+const Lines& kTwo = testing_support::kRecordSheet;
 
 TEST(SheetEdgeMend, AValueLineSwappedWithABlocksEdgeGoesBack) {
   const struct {
@@ -55,7 +44,7 @@ TEST(SheetEdgeMend, AValueLineSwappedWithABlocksEdgeGoesBack) {
     Lines lines = kTwo;
     std::swap(lines[c.line], lines[c.line + 1]);
     const std::string bytes = testing_support::SheetBytes(lines);
-    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &RecordSheetLayout(); });
     EXPECT_EQ(testing_support::SheetLinesOf(sheet), kTwo);
     EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
   }
@@ -63,10 +52,9 @@ TEST(SheetEdgeMend, AValueLineSwappedWithABlocksEdgeGoesBack) {
 
 TEST(SheetEdgeMend, ALineNoBlockBesideItHoldsStaysQuiet) {
   Lines lines = kTwo;
-  lines.insert(lines.begin() + 5, "<z>1</z>");  // an element the layout does not know
   lines.insert(lines.begin() + 2, "<u>e</u>");  // held only by a block inside the record
   const std::string bytes = testing_support::SheetBytes(lines);
-  const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+  const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &RecordSheetLayout(); });
   EXPECT_EQ(testing_support::SheetLinesOf(sheet), lines);
   EXPECT_FALSE(sheet.damage);
 }
@@ -88,7 +76,7 @@ TEST(SheetSwapMend, TwoBlockLinesSwappedGoBackInPlace) {
     Lines lines = c.whole;
     for (size_t line : c.lines) std::swap(lines[line], lines[line + 1]);
     const std::string bytes = testing_support::SheetBytes(lines);
-    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &RecordSheetLayout(); });
     EXPECT_EQ(testing_support::SheetLinesOf(sheet), c.whole);
     EXPECT_EQ(sheet.damage, SheetDamage::BlockReopened);
   }

@@ -5,6 +5,7 @@
 #include "framework/datasheet/template_table.h"
 #include "framework/datasheet/xml_text.h"
 #include "framework/graph/graph_section.h"
+#include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/window.h"
@@ -40,6 +41,39 @@ TEST(XmlValue, DecodesEntitiesAndReferencesAndLeavesOtherTextAlone) {
       {"&amp", "&amp"},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeXmlValue(c.in), c.out) << c.in;
+}
+
+// A value is written as the reader gives it back: the blanks and tabs at
+// its end, which the reader drops, are not written, so that writing what
+// was read gives the line again; leading and inner blanks, and line breaks
+// at the end, stay.
+TEST(XmlValue, AValueIsWrittenAsTheReaderGivesItBack) {
+  struct Case {
+    const char* typed;
+    const char* written;
+  } cases[] = {
+      {"メモ ", "<v>メモ</v>"},
+      {"C-12 \t ", "<v>C-12</v>"},
+      {"  2", "<v>  2</v>"},
+      {" a  b ", "<v> a  b</v>"},
+      {"表土 \r\n", "<v>表土 &#13;&#10;</v>"},
+      {"   ", "<v></v>"},
+      {"x\t", "<v>x</v>"},
+      {"　", "<v>　</v>"},  // an ideographic blank is a character
+  };
+  for (const auto& c : cases) {
+    const std::string line = DataSheetTemplateTable::Fill("<v>%s</v>", c.typed);
+    EXPECT_EQ(line, c.written) << c.typed;
+    const std::string read = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+    EXPECT_EQ(DataSheetTemplateTable::Fill("<v>%s</v>", read), line) << c.typed;
+    EXPECT_EQ(LineAsReadBack(line), line) << c.typed;
+  }
+  // A line an older program wrote with blanks at the value's end, as the
+  // reader takes it; other lines stay as they are.
+  EXPECT_EQ(LineAsReadBack("<年月日>2026-12-01 </年月日>\r\n"), "<年月日>2026-12-01</年月日>\r\n");
+  EXPECT_EQ(LineAsReadBack("<a> \t</a>"), "<a></a>");
+  EXPECT_EQ(LineAsReadBack("<グラフ DTD_version=\"04\">\r\n"), "<グラフ DTD_version=\"04\">\r\n");
+  EXPECT_EQ(LineAsReadBack("<a/> "), "<a/> ");
 }
 
 TEST(TemplateTable, NumbersValueTemplatesInOrder) {

@@ -128,6 +128,26 @@ TEST_F(UnreadableSheet, EveryProgramSaysSoOnceAndKeepsTheFile) {
   EXPECT_EQ(tried, static_cast<int>(testing_support::programFolderIds().size()));
 }
 
+// OK on a sheet told as one in UTF-8 writes code page 932 throughout: no
+// reader, of the form or of a dialog's section, takes a line of it as it
+// stands.
+TEST_F(UnreadableSheet, OkOnASheetInUtf8WritesCodePage932Throughout) {
+  int tried = 0;
+  for (const ProgramInfo& info : allPrograms()) {
+    const ProgramModule* module = findModule(info.id);
+    const std::string fixture = FixtureSheet(info.id);
+    if (!module || fixture.empty()) continue;
+    SCOPED_TRACE(info.id);
+    const Start s = Run(*module, info, plat::decodeCp932(fixture), true);
+    EXPECT_EQ(s.unreadable.size(), 1u);
+    if (s.running) continue;  // OK refused what the form shows
+    EXPECT_EQ(plat::decodeCp932ForDisplay(s.sheetAfter).find("\uFFFD"), std::string::npos)
+        << "bytes that are not code page 932 written";
+    ++tried;
+  }
+  EXPECT_GT(tried, 50);
+}
+
 // A sheet that is there but that the user may not read: the user's own
 // with mode 0200, or another user's with mode 0600 in a work folder they
 // share. It is told as every unreadable sheet is, and closing leaves it.

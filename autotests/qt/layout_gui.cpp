@@ -10,7 +10,9 @@
 // for every row its grid shows; a dialog opens over its owner, centred on it,
 // on the screen; no picture frame stands empty; the tab order of blocks side by
 // side runs down each block; the tour meets every dialog of the program table;
-// and the numbers of the program's fixture sheets fit their fields.
+// and the numbers of the program's fixture sheets fit their fields. With a
+// fixture sheet loaded and values typed, every value can be read where it
+// stands: a combo's items, a field's value, a grid's headings and cells.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -25,12 +27,13 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTimer>
@@ -578,22 +581,24 @@ std::vector<std::string> fixtureSheets(const std::string& id) {
   return sheets;
 }
 
+// The room a line edit gives its text: inside its frame and its own margin
+// of 2 on each side.
+int lineTextRoom(QLineEdit* e) {
+  return e->width() - (e->hasFrame() ? 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0) - 4;
+}
+
 // Numbers wider than the field that shows them (a person would see only
 // their first digits). Free texts (a comment, a summary of readings) may run
-// on. Cmpct's field of the mould-and-sample mass stands under its grid
-// column, whose width (44) the column table gives: a mass of six characters
-// ("6012.5") is one digit wider.
+// on.
 std::vector<std::string> valueFaults(const std::string& name, vemtra::QtProgram& program) {
   static const QRegularExpression number("^[-+]?[0-9]*\\.?[0-9]+$");
-  const std::set<std::pair<std::string, int>> columnWide = {{"Cmpct", 1017}};
   std::vector<std::string> faults;
   vemtra::CDataSheetView& view = *program.app().view();
   for (const auto& c : view.controls()) {
     auto* e = qobject_cast<QLineEdit*>(program.backend().controlWidget(view, c->id));
     if (c->kind != plat::ControlKind::Edit || c->id <= 0 || !e || e->isHidden()) continue;
-    if (!number.match(e->text()).hasMatch() || columnWide.count({program.app().info().id, c->id})) continue;
-    // The frame and the edit's own margin of 2 on each side.
-    const int room = e->width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) - 4;
+    if (!number.match(e->text()).hasMatch()) continue;
+    const int room = lineTextRoom(e);
     const int need = e->fontMetrics().horizontalAdvance(e->text());
     if (need > room)
       faults.push_back(name + ": " + std::to_string(c->id) + " \"" + e->text().toStdString() + "\" (" +
@@ -648,6 +653,232 @@ TEST(LayoutGui, TheNumbersOfTheFixtureSheetsFitTheirFields) {
   std::string all;
   for (const auto& f : faults) all += "\n  " + f;
   EXPECT_TRUE(faults.empty()) << faults.size() << " value(s) wider than their field:" << all;
+}
+
+// A text that is a value: a number, a date, a time, a number with its unit
+// ("25 mm", "50 N·m"): no line break, no comma, at most one blank, and
+// short. (Free texts, a comment or a summary of readings, may run on.)
+bool isValueText(const QString& text) {
+  static const QRegularExpression value("^[-+]?[0-9][^,\\s]*( [^,\\s]+)?$");
+  return text.size() <= 16 && value.match(text).hasMatch();
+}
+
+// The room a combo gives the text of its edit part.
+int comboTextRoom(QComboBox* combo) {
+  QStyleOptionComboBox opt;
+  opt.initFrom(combo);
+  opt.editable = combo->isEditable();
+  opt.rect = combo->rect();
+  return combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width() - 4;
+}
+
+// Values that cannot be read where they stand: a combo's item (a coded
+// combo's code, all that it keeps) or text wider than its edit part, a
+// value wider than its field, a grid's heading or cell wider than its
+// column (but a cell's summary of readings, "1,0.01,...", which the
+// record's dialog shows whole).
+std::vector<std::string> valueFitFaults(const QString& window, QWidget* canvas, const std::set<QWidget*>& codeCombos) {
+  std::vector<std::string> faults;
+  auto fault = [&](const QString& what) { faults.push_back((window + ": " + what).toStdString()); };
+  const std::vector<QWidget*> controls = controlsOf(canvas);
+  for (QWidget* w : controls) {
+    const QFontMetrics fm(w->font());
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      const int room = comboTextRoom(combo);
+      QStringList texts;
+      for (int i = 0; i < combo->count(); ++i)
+        texts << (codeCombos.count(w) ? combo->itemText(i).section(' ', 0, 0) : combo->itemText(i));
+      if (combo->isEditable()) texts << combo->currentText();
+      for (const QString& t : texts)
+        if (textWidth(fm, t) > room)
+          fault(QString("\"%1\" (%2 px) in a combo with room for %3 px: %4")
+                    .arg(t)
+                    .arg(textWidth(fm, t))
+                    .arg(room)
+                    .arg(describe(w)));
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      if (isValueText(e->text()) && textWidth(fm, e->text()) > lineTextRoom(e))
+        fault(QString("\"%1\" (%2 px) in a field with room for %3 px: %4")
+                  .arg(e->text())
+                  .arg(textWidth(fm, e->text()))
+                  .arg(lineTextRoom(e))
+                  .arg(describe(w)));
+    } else if (auto* t = qobject_cast<QTableView*>(w); t && t->model()) {
+      const int headerMargin = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t);
+      const int cellMargin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+      const QFontMetrics hfm(t->horizontalHeader()->font());
+      for (int c = 0; c < t->model()->columnCount(); ++c) {
+        if (t->isColumnHidden(c) || t->columnWidth(c) < 12) continue;  // (a column kept narrow on purpose)
+        QStringList texts;
+        if (t->horizontalHeader()->isVisible()) texts << t->model()->headerData(c, Qt::Horizontal).toString();
+        for (int r = 0; r < t->model()->rowCount(); ++r) texts << t->model()->index(r, c).data().toString();
+        // The widest text cut, once a column.
+        int widest = t->columnWidth(c);
+        QString cut;
+        for (int k = 0; k < texts.size(); ++k) {
+          const bool heading = k == 0 && t->horizontalHeader()->isVisible();
+          const QString& text = texts[k];
+          const int need = textWidth(heading ? hfm : fm, text) + (heading ? headerMargin : cellMargin);
+          if (!text.contains(',') && need > widest) widest = need, cut = (heading ? "heading \"" : "\"") + text + "\"";
+        }
+        if (!cut.isEmpty())
+          fault(QString("%1 cut (column %2 is %3 wide, needs %4) in the list at %5")
+                    .arg(cut)
+                    .arg(c + 1)
+                    .arg(t->columnWidth(c))
+                    .arg(widest)
+                    .arg(describe(t->geometry())));
+      }
+    }
+  }
+  return faults;
+}
+
+// The combos of a window that keep only their items' codes.
+std::set<QWidget*> codeCombosOf(vemtra::QtProgram& program, const plat::Window& window) {
+  std::set<QWidget*> combos;
+  for (const auto& c : window.controls())
+    if (c->holdsCode) combos.insert(program.backend().controlWidget(window, c->id));
+  return combos;
+}
+
+// The widest texts a window's fields and grid columns name (a value with
+// its unit, a date), each wider than what shows it.
+std::vector<std::string> widestTextFaults(const QString& name, vemtra::QtProgram& program, const plat::Window& window) {
+  std::vector<std::string> faults;
+  auto fault = [&](const QString& what) { faults.push_back((name + ": " + what).toStdString()); };
+  for (const auto& c : window.controls()) {
+    QWidget* w = program.backend().controlWidget(window, c->id);
+    if (!w || c->id <= 0) continue;
+    const QFontMetrics fm(w->font());
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && !c->widestText.empty()) {
+      const QString text = QString::fromStdString(c->widestText);
+      if (textWidth(fm, text) > lineTextRoom(e))
+        fault(QString("%1 is made for \"%2\" and has room for %3 px").arg(c->id).arg(text).arg(lineTextRoom(e)));
+    } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && !c->widestText.empty()) {
+      const QString text = QString::fromStdString(c->widestText);
+      if (textWidth(fm, text) > comboTextRoom(combo))
+        fault(QString("%1 is made for \"%2\" and has room for %3 px").arg(c->id).arg(text).arg(comboTextRoom(combo)));
+    } else if (auto* t = qobject_cast<QTableView*>(w)) {
+      const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+      for (size_t k = 0; k < c->columns.size(); ++k) {
+        std::vector<std::string> texts = {c->columns[k].widestText};
+        for (int id : c->columns[k].sources)
+          if (const plat::Control* field = window.find(id)) texts.push_back(field->widestText);
+        for (const std::string& text : texts)
+          if (!text.empty() &&
+              textWidth(fm, QString::fromStdString(text)) + margin > t->columnWidth(static_cast<int>(k)))
+            fault(QString("column %1 of %2 is made for \"%3\" and is %4 wide")
+                      .arg(k + 1)
+                      .arg(c->id)
+                      .arg(QString::fromStdString(text))
+                      .arg(t->columnWidth(static_cast<int>(k))));
+      }
+    }
+  }
+  return faults;
+}
+
+// The first record of each grid of a window shown in its entry fields, as
+// a click on it shows it.
+void showFirstRecords(vemtra::QtProgram& program, plat::Window& window) {
+  for (const auto& c : window.controls()) {
+    if (c->kind != plat::ControlKind::ListView || !c->visible || c->rowCount() == 0) continue;
+    const int list = c->id;
+    program.backend().dispatch([&window, list] {
+      window.find(list)->selectRow(0);
+      plat::NotifyInfo at{0, 0, 0, {}};
+      window.notify(list, plat::Notify::ItemChanged, at);
+      window.notify(list, plat::Notify::Click, at);
+    });
+  }
+  QApplication::processEvents();
+}
+
+// Values a person puts in a field, or in a cell of a grid's first row
+// (column >= 0), as the programs' own examples and limits allow, that no
+// fixture sheet holds: a word of the geology, a capacity with its unit, an
+// elapsed time of years in seconds, a reading of three decimals. (`window`:
+// the dialog's resource, 0 for the form.)
+struct TypedValue {
+  const char* program;
+  int window;
+  int control;
+  int column;
+  const char* text;
+};
+const TypedValue kTypedValues[] = {
+    {"Rkprm", 0, 1077, -1, "花崗岩 & 片麻岩"}, {"Cydef", 132, 1008, -1, "50 N・m"}, {"Pzmtr", 0, 1087, 2, "7390000.5"},
+    {"Trxun", 0, 1087, 1, "10.052"},           {"Ucmpr", 0, 1087, 1, "10.052"},
+};
+
+void typeValues(vemtra::QtProgram& program, plat::Window& window, const std::string& id, int resource) {
+  for (const TypedValue& v : kTypedValues) {
+    if (v.program != id || v.window != resource || !window.find(v.control)) continue;
+    program.backend().dispatch([&window, v] {
+      plat::Control& c = *window.find(v.control);
+      if (v.column < 0) {
+        window.setTextSilently(v.control, v.text);
+      } else {
+        c.setCell(0, v.column, v.text);
+        window.backend().controlChanged(window, c);
+      }
+    });
+  }
+  QApplication::processEvents();
+}
+
+// Every form and dialog a program's tour meets, with the program's fullest
+// fixture sheet loaded, the demo's word lists and the values above typed:
+// each value can be read where it stands: a combo's items and text, a
+// field's value, a grid's headings and cells, and the widest text a field
+// or column is made for.
+TEST(LayoutGui, EveryValueOfTheFixtureSheetsCanBeReadWhereItStands) {
+  std::vector<std::string> ids = vemtra::registeredPrograms();
+  if (ids.empty()) GTEST_SKIP() << "no program is built";
+  QTimer answering;
+  QObject::connect(&answering, &QTimer::timeout, [] { vemtra::answerMessageBox(); });
+  answering.start(10);
+  std::vector<std::string> faults;
+  auto note = [&faults](const std::vector<std::string>& more) {
+    for (const auto& f : more)
+      if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);
+  };
+  for (const std::string& id : ids) {
+    testing_support::TempDrives drives;
+    layOutDemo(drives);
+    const std::vector<std::string> sheets = fixtureSheets(id);
+    if (!sheets.empty()) {
+      const std::string edition = std::to_string(vemtra::findProgram(id)->edition);
+      std::ifstream in(sheets.front(), std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      drives.writeBytes('D', "Brenhol/Vemtra" + edition + "/A" + edition + "/" + id + ".tmp", bytes.str());
+    }
+    vemtra::QtProgram program(*vemtra::findModule(id), plat::Point{1024, 768});
+    auto lookAtDialog = [&](plat::Dialog& dlg, QDialog& widget) {
+      showFirstRecords(program, dlg);
+      typeValues(program, dlg, id, dlg.resourceId());
+      auto* area = widget.findChild<QScrollArea*>();
+      if (area && area->widget())
+        note(valueFitFaults(QString::fromStdString(id) + " dialog " + QString::number(dlg.resourceId()), area->widget(),
+                            codeCombosOf(program, dlg)));
+      note(widestTextFaults(QString::fromStdString(id) + " dialog " + QString::number(dlg.resourceId()), program, dlg));
+    };
+    auto lookAtForm = [&] {
+      showFirstRecords(program, *program.app().view());
+      typeValues(program, *program.app().view(), id, 0);
+      auto* area = program.frame().findChild<QScrollArea*>();
+      if (area && area->widget())
+        note(valueFitFaults(QString::fromStdString(id) + " form", area->widget(),
+                            codeCombosOf(program, *program.app().view())));
+      note(widestTextFaults(QString::fromStdString(id) + " form", program, *program.app().view()));
+    };
+    ASSERT_TRUE(vemtra::tourProgram(program, lookAtDialog, lookAtForm)) << id;
+  }
+  std::string all;
+  for (const auto& f : faults) all += "\n  " + f;
+  EXPECT_TRUE(faults.empty()) << faults.size() << " value(s) cut where they stand:" << all;
 }
 
 }  // namespace

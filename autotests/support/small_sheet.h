@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_lines.h"
 #include "platform/text/cp932.h"
 
@@ -28,6 +29,36 @@ inline const std::vector<std::string> kSmallSheet = {"<試験情報>",
                                                      "</試験情報>",
                                                      "<コメント>c</コメント>",
                                                      "</試験データシート情報>"};
+
+// A sheet of records r (a value a, a block t of values u and w, a value v)
+// after a head value d, and its layout.
+inline const std::vector<std::string> kRecordSheet = {"<試験情報>",
+                                                      "<d>H</d>",
+                                                      "<r>",
+                                                      "<a>1</a>",
+                                                      "<t>",
+                                                      "<u>a</u>",
+                                                      "<w>b</w>",
+                                                      "</t>",
+                                                      "<v>x</v>",
+                                                      "</r>",
+                                                      "<r>",
+                                                      "<a>2</a>",
+                                                      "<t>",
+                                                      "<u>c</u>",
+                                                      "<w>d</w>",
+                                                      "</t>",
+                                                      "<v>y</v>",
+                                                      "</r>",
+                                                      "</試験情報>",
+                                                      "<コメント>c</コメント>",
+                                                      "</試験データシート情報>"};
+inline const vemtra::SheetLayout& RecordSheetLayout() {
+  static const vemtra::SheetLayout layout(vemtra::LayoutLines(
+      {{"<試験情報>", "<d>%s</d>", "<r>", "<a>%s</a>", "<t>", "<u>%s</u>", "<w>%s</w>", "</t>", "<v>%s</v>", "</r>",
+        "</試験情報>", "<コメント>%s</コメント>", "</試験データシート情報>"}}));
+  return layout;
+}
 
 // The lines' bytes in code page 932, each ended by `end`, the last `cut`
 // bytes left off.

@@ -65,6 +65,7 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const s
   // from its tables) stands in it in the sheet.
   std::string head;
   Sequence headLines;
+  Sequence top;  // the lines outside every block: the head block, the comment
   const auto close = [&] {
     if (open.size() == 1 && open.back().first == head)
       headLines.insert(headLines.end(), open.back().second.begin(), open.back().second.end());
@@ -83,14 +84,19 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const s
       continue;
     }
     const bool opening = tag.kind == LineTag::Kind::Opening;
-    if (!open.empty()) open.back().second.push_back({std::string(tag.element), !opening});
-    else if (opening && !head.empty() && tag.element != head)
+    known_.emplace(tag.element);
+    if (!open.empty())
+      open.back().second.push_back({std::string(tag.element), !opening});
+    else if (!opening || head.empty())
+      top.push_back({std::string(tag.element), !opening});
+    else if (tag.element != head)
       headLines.push_back({std::string(tag.element), false});
     if (opening && open.empty() && head.empty()) head = tag.element;
     if (opening) open.emplace_back(std::string(tag.element), Sequence());
   }
   while (!open.empty()) close();
   if (!head.empty()) sequences[head].insert(std::move(headLines));
+  if (std::any_of(top.begin(), top.end(), [](const Entry& e) { return e.value; })) sequences[""].insert(top);
 
   for (const auto& [block, kinds] : sequences) {
     BlockPlaces& places = blocks_[block];
@@ -100,7 +106,6 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const s
       std::set<std::string> seen;
       for (size_t i = 0; i < s.size(); ++i) {
         const Entry& e = s[i];
-        known_.insert(e.element);
         LinePlace& place = places.lines[e.element];
         int& most = e.value ? place.values : place.blocks;
         most = std::max(most, ++counts[e]);

@@ -12,6 +12,11 @@
 // element a block holds apart from itself ("<a>", "<b>", "<a>") has no
 // place of its own either.
 //
+// A block laid out after the head block (a section the program writes
+// apart from its tables) is the head block's, as the sheet holds it; the
+// lines outside every block (the head block, the comment) are the places
+// of "".
+//
 // A record the layout lays out once is a block the writer writes once, or
 // once for each record a person adds, where the program objects to a
 // record like the one before it (asks about its key, or refuses it).
@@ -62,12 +67,18 @@ public:
   // The layout's lines, in code page 932, and its repeated records.
   explicit RecordPlaces(const std::vector<std::string>& encodedLines, const std::vector<RepeatedRecord>& repeated = {});
 
-  // The places of block `element`; null for a block the layout does not know.
+  // The places of block `element`; null for a block the layout does not
+  // know. Those of "" where the layout lays out a value line outside every
+  // block.
   const BlockPlaces* Of(std::string_view element) const {
     const auto at = blocks_.find(element);
     return at == blocks_.end() ? nullptr : &at->second;
   }
-  // Whether a block holds `element` at all (a value line or a block).
+  // `element` is one the readers take too, though no block's places hold it
+  // (an older form of a section): a line of it is no misspelt tag.
+  void KnowAlso(std::string_view element) { known_.emplace(element); }
+  // Whether any block holds `element` (a value line or a block), or it is
+  // a block (or KnowAlso).
   bool Knows(std::string_view element) const { return known_.contains(element); }
 
 private:

@@ -16,6 +16,23 @@
 
 namespace vemtra {
 
+namespace {
+
+// A section's bytes as the reader takes their values, line by line.
+std::string SectionAsReadBack(std::string_view bytes) {
+  std::string out;
+  size_t from = 0;
+  while (from < bytes.size()) {
+    size_t end = bytes.find('\n', from);
+    end = end == std::string_view::npos ? bytes.size() : end + 1;
+    out += LineAsReadBack(bytes.substr(from, end - from));
+    from = end;
+  }
+  return out;
+}
+
+}  // namespace
+
 ScratchSection::ScratchSection(std::string fileName) : fileName_(std::move(fileName)) {}
 
 std::string ScratchSection::Path() const { return CurrentRun().g_strWorkFolder + fileName_; }
@@ -52,7 +69,14 @@ bool ScratchSection::StoreHeld() {
 }
 
 bool ScratchSection::FileRewritten() {
-  if (plat::readFileBytes(Path()) == beforeDialog_) return false;
+  const std::optional<std::string> now = plat::readFileBytes(Path());
+  if (now == beforeDialog_) return false;
+  // A section an older writer left with blanks at the end of its values
+  // reads back without them: the dialog OKed on it as it read it only
+  // looked, and the section stays as it was found.
+  if (now && beforeDialog_ && *now == SectionAsReadBack(*beforeDialog_) &&
+      plat::writeFileBytesAtomic(Path(), *beforeDialog_, plat::Durability::Transient))
+    return false;
   Clear();
   return true;
 }
@@ -285,8 +309,13 @@ bool SectionFiles::SplitSheet(const std::string& windowsPath, const std::functio
   BeginSplit();
   const auto lines = ReadSheetLines(windowsPath);
   if (!lines) return false;
+  // A sheet in UTF-8 is one the start-up tells it cannot read, and that OK
+  // replaces: no section takes its lines (the program's readers recognise
+  // none of them either), so that no byte of it goes into a section file,
+  // nor back into the sheet, which is code page 932 throughout.
+  const bool unread = SheetFileInUtf8(windowsPath);
   for (const std::string& line : *lines)
-    if (!FeedLine(line) && other) other(line);
+    if ((unread || !FeedLine(line)) && other) other(line);
   EndSplit();
   return true;
 }

@@ -53,7 +53,9 @@ public:
   // The scratch file's dialog was OKed. True when it left the file with
   // other bytes than the section held when StoreAgain last ran: what is
   // held here is out of date, and the sheet changed. False when the OK
-  // wrote the section as it was (only looked at): nothing changed.
+  // wrote the section as it was (only looked at): nothing changed; also
+  // when it wrote the section as it reads back, where an older writer
+  // left blanks at the end of values, which then stay as they were.
   [[nodiscard]] bool FileRewritten();
 
   // Whether the section is held here because the file could not be written.
@@ -209,7 +211,9 @@ public:
   void EndSplit();
   // BeginSplit, every line of the sheet (sheet_file_lines.h) through FeedLine,
   // the lines outside the sections to `other`, EndSplit. False when the
-  // sheet does not open (nothing is stored then).
+  // sheet does not open (nothing is stored then). A sheet in UTF-8 (told as
+  // one that cannot be read) gives no section a line: every line goes to
+  // `other`.
   bool SplitSheet(const std::string& windowsPath, const std::function<void(const std::string& line)>& other = {});
   // The same with the lines outside the sections read by `reader`, which
   // then meets the sheet's end (ElementNameReader::EndOfSheet).

@@ -93,6 +93,12 @@ SheetFileLines ReadSheetLines(const std::string& windowsPath) {
   return lines;
 }
 
+bool SheetFileInUtf8(const std::string& windowsPath) {
+  const std::optional<std::string> bytes =
+      IsDataSheet(windowsPath) ? DataSheet().bytes : plat::readFileBytes(windowsPath);
+  return bytes && SheetInUtf8(*bytes);
+}
+
 const std::optional<std::string>& DataSheetBytes() { return DataSheet().bytes; }
 
 std::optional<SheetDamage> DataSheetDamage() { return DataSheet().structure.damage; }

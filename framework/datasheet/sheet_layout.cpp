@@ -28,6 +28,7 @@ SheetLayout::SheetLayout(const std::vector<std::string>& lines, const std::vecto
     const bool apart = open.empty() && tag.kind == LineTag::Kind::Opening && !head.empty() && element != head;
     const std::string* holder = !open.empty() ? &open.back() : apart ? &head : nullptr;
     if (holder && holds_[*holder].insert(element).second) order_[*holder].push_back(element);
+    if (tag.kind == LineTag::Kind::Value || tag.kind == LineTag::Kind::Empty) values_.insert(element);
     if (tag.kind == LineTag::Kind::Opening && open.empty() && head.empty()) head = element;
     if (tag.kind == LineTag::Kind::Opening) {
       open.push_back(element);
@@ -38,6 +39,10 @@ SheetLayout::SheetLayout(const std::vector<std::string>& lines, const std::vecto
   std::vector<RepeatedRecord> encodedRepeated;
   for (const RepeatedRecord& r : repeated) encodedRepeated.push_back({plat::encodeCp932(r.element), r.room});
   places_ = RecordPlaces(encodedLines, encodedRepeated);
+  // A graph section may hold its entries flat (graph_section.h).
+  static const std::string graph = plat::encodeCp932("グラフ");
+  if (HoldingsOf(graph))
+    for (const GraphFlatElement& flat : GraphFlatEntryElements()) places_.KnowAlso(plat::encodeCp932(flat.name));
 }
 
 namespace {

@@ -55,6 +55,8 @@ public:
   // its line end ("<グラフ DTD_version="04">"; code page 932); empty for a
   // block the layout does not know.
   std::string_view OpeningLineOf(std::string_view element) const;
+  // Whether a block holds `element` as a value line ("<mb>%s</mb>", "<w/>").
+  bool HoldsValuesOf(std::string_view element) const { return values_.contains(element); }
   // Where each block holds the lines of its own level (record_places.h).
   const RecordPlaces& Places() const { return places_; }
 
@@ -62,6 +64,7 @@ private:
   std::map<std::string, std::set<std::string, std::less<>>, std::less<>> holds_;
   std::map<std::string, std::vector<std::string>, std::less<>> order_;
   std::map<std::string, std::string, std::less<>> openings_;
+  std::set<std::string, std::less<>> values_;
   RecordPlaces places_;
 };
 

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
+#include "framework/datasheet/sheet_misspelt_value_tags.h"
+#include "framework/datasheet/sheet_value_join.h"
+#include "framework/text/text_helpers.h"
 #include "platform/text/cp932.h"
 
 namespace vemtra::sheet_lines {
 
 namespace {
-
-// Whether `text` ends with the closing tag of `element` ("</element>").
-bool EndsWithClosingTag(std::string_view text, std::string_view element) {
-  return text.size() >= element.size() + 3 && text.ends_with('>') &&
-         text.substr(text.size() - element.size() - 1, element.size()) == element &&
-         text.substr(text.size() - element.size() - 3, 2) == "</";
-}
 
 // Whether `text`, a value and the closing tag of `element` after it, holds
 // the beginning of another line of the sheet before that tag: a closing
@@ -24,18 +20,6 @@ bool HoldsALine(std::string_view text, std::string_view element) {
   for (size_t at = value.find('<'); at != std::string_view::npos; at = value.find('<', at + 1)) {
     const std::string_view tag = value.substr(at + 1);
     if (tag.starts_with('/') || (tag.starts_with(element) && tag.substr(element.size()).starts_with('>'))) return true;
-  }
-  return false;
-}
-
-// Whether an element of the sheet holds a value on its line somewhere
-// ("<h>1</h>").
-bool HasValueLines(const std::vector<std::string_view>& lines, std::string_view element) {
-  for (const std::string_view line : lines) {
-    const std::string_view text = Trimmed(WithoutLineEnd(line));
-    if (text.size() > element.size() + 2 && text.starts_with('<') && text.substr(1).starts_with(element) &&
-        text[element.size() + 1] == '>' && EndsWithClosingTag(text.substr(element.size() + 2), element))
-      return true;
   }
   return false;
 }
@@ -64,10 +48,12 @@ std::string ValueLine(std::string_view element, std::string_view value) {
 // The lines as the readers take them where a line is not a whole line of
 // the sheet. A whole line is a value line ("<h>2.0</h>", "<h/>"), a block's
 // opening line ("<s>", "<グラフ DTD_version=...>"), a closing line
-// ("</s>"), the declaration, or a line of a value that runs over several
-// lines ("<c>first", lines without a tag, "last</c>"); blanks around it are
-// no damage. Any other line was cut, or lost its line end (the next line
-// then goes on on it), or is text of no element. It is damage, and:
+// ("</s>") or the declaration; blanks around it are no damage. Any other
+// line was cut, or lost its line end (the next line then goes on on it), or
+// was broken by a line break typed into its value, or is text of no
+// element. It is damage, and:
+// - a value line broken over several lines ("<c>first", lines without a
+//   tag, "last</c>") is joined back (sheet_value_join.h);
 // - a value line keeps its value where its own closing tag had begun
 //   ("<h>2.0<", "<h>2.0</", "<h>2.0</h": a value holds no "<"), else it
 //   is written empty ("<h>200", "<h>2</s>", "<h>2<v>3</v>": the value may
@@ -77,14 +63,15 @@ std::string ValueLine(std::string_view element, std::string_view value) {
 // - a tag cut (a closing line without its ">"), text without a tag, and
 //   text before a tag are left out.
 // The sheet's last line (no line end: the file ends there) is read the
-// same way; a last line "<h>" is a value line where h holds values on
-// their lines elsewhere, else a block's opening line. A file that is no
+// same way; a last line "<h>" is a value line where h holds values
+// (HoldsValues), else a block's opening line. A file that is no
 // sheet (an instrument's export file: its first line is no tag) keeps its
 // lines without a tag but its last. Code page 932 trail bytes are never
 // "<", ">" or "/", so the tags are found in the bytes.
 class LineMend {
 public:
-  LineMend(SheetStructure& out, std::vector<std::string_view>& lines) : out_(out), lines_(lines) {}
+  LineMend(SheetStructure& out, std::vector<std::string_view>& lines, const std::function<const SheetLayout*()>& layout)
+      : out_(out), lines_(lines), layout_(layout) {}
 
   void Mend() {
     const auto first =
@@ -117,11 +104,11 @@ private:
     const bool last = !line.ends_with(kLineEnd);
     std::string_view text = WithoutLineEnd(line);
     if (last) text = text.substr(0, text.find_last_not_of(" \t") + 1);
-    size_t at = text.find_first_not_of(" \t");
-    if (severalLines_ > 0) {  // a line of a value of several lines
-      --severalLines_;
-      at = std::string_view::npos;
+    if (joined_ > 0) {  // a line of a broken value line, joined to the one before
+      --joined_;
+      return;
     }
+    size_t at = text.find_first_not_of(" \t");
     if (at == std::string_view::npos) return Keep(line, text, last);
     // Most lines are value lines as the writer writes them: whole.
     if (WrittenValueLine(text.substr(at))) return Keep(line, text, last);
@@ -176,7 +163,12 @@ private:
     const size_t valueAt = at + name.size() + 2;
     const std::string_view after = text.substr(valueAt);
     if (Blank(after)) {
-      if (last && HasValueLines(lines_, name)) return {at, text.size(), false, ValueLine(name, "")};
+      if (last && HoldsValues(lines_, name, layout_)) return {at, text.size(), false, ValueLine(name, "")};
+      // Text up to its closing tag on the lines after it: a value broken
+      // right after its opening tag, where the element holds values.
+      if (auto joined = last ? std::nullopt : BrokenValueLine(lines_, line_, at, name);
+          joined && !Blank(TextBetween(joined->text, ">", "<")) && HoldsValues(lines_, name, layout_))
+        return Joined(at, text, std::move(*joined));
       return {at, text.size(), true, {}};
     }
     // Its own closing tag ends it: whole, unless a tag of a line stands
@@ -185,7 +177,8 @@ private:
       return {at, text.size(), true, {}};
     const size_t valueEnd = text.find('<', valueAt);
     if (valueEnd == std::string_view::npos) {
-      if (!last && SeveralLines(name)) return {at, text.size(), true, {}};
+      if (auto joined = last ? std::nullopt : BrokenValueLine(lines_, line_, at, name))
+        return Joined(at, text, std::move(*joined));
       return {at, text.size(), false, ValueLine(name, "")};
     }
     // How much of its own closing tag ("</name>") stands from the value's
@@ -201,25 +194,34 @@ private:
     const std::string_view next = tagFrom.substr(had);
     if (had == tagLength || Blank(next) || next.starts_with('<'))
       return {at, valueEnd + 1 + had, false, ValueLine(name, text.substr(valueAt, valueEnd - valueAt))};
+    // The closing tag of another element ends it: a tag misspelt, where the
+    // layout tells which of the two it is (sheet_misspelt_value_tags.h).
+    if (const auto element = ElementOfMisspeltTag(text.substr(valueEnd), name))
+      return {at, text.size(), false, ValueLine(*element, text.substr(valueAt, valueEnd - valueAt))};
     // A line glued on right after the tag: a block's opening line, unless
     // the element holds values on their lines elsewhere.
-    if (valueEnd == valueAt && !HasValueLines(lines_, name)) return {at, valueAt, true, {}};
+    if (valueEnd == valueAt && !HoldsValues(lines_, name, layout_)) return {at, valueAt, true, {}};
     return {at, valueEnd, false, ValueLine(name, "")};
   }
 
-  // Whether the value the line `line_` begins ("<c>first") runs over
-  // several lines: lines without a tag up to one its closing tag ends
-  // ("last</c>"); those lines are then taken as they stand.
-  bool SeveralLines(std::string_view name) {
-    for (size_t j = line_ + 1; j < lines_.size(); ++j) {
-      const std::string_view text = Trimmed(WithoutLineEnd(lines_[j]));
-      const size_t tag = text.find('<');
-      if (tag == std::string_view::npos) continue;
-      if (tag + name.size() + 3 != text.size() || !EndsWithClosingTag(text, name)) return false;
-      severalLines_ = j - line_;
-      return true;
-    }
-    return false;
+  // The element of a value line of element `name` that `rest` ends, the
+  // closing tag of another element ("</mX>"), where the layout tells it.
+  std::optional<std::string_view> ElementOfMisspeltTag(std::string_view rest, std::string_view name) const {
+    rest = Trimmed(rest);
+    const std::string_view other = rest.size() > 3 ? rest.substr(2, rest.size() - 3) : std::string_view();
+    // (The closing root tag is the next line, glued on.)
+    if (!rest.starts_with("</") || !rest.ends_with('>') || other.empty() ||
+        other.find_first_of("<>/ ") != std::string_view::npos || other.ends_with(RootElementEnd()))
+      return std::nullopt;
+    const SheetLayout* layout = layout_ ? layout_() : nullptr;
+    return layout ? ElementOfTwoTags(*layout, name, other) : std::nullopt;
+  }
+
+  // The value line that line `line_` begins at `at`, joined with the lines
+  // after it that it was broken into; those lines are passed over.
+  Piece Joined(size_t at, std::string_view text, JoinedValue joined) {
+    joined_ = joined.linesAfter;
+    return {at, text.size(), false, std::move(joined.text)};
   }
 
   // Every sheet ends with the comment and the root's closing line after
@@ -236,12 +238,16 @@ private:
   std::vector<std::string_view>& lines_;
   std::vector<std::string_view>* mended_ = nullptr;
   size_t line_ = 0;
-  size_t severalLines_ = 0;  // the lines after line_ its value runs over
+  const std::function<const SheetLayout*()>& layout_;
+  size_t joined_ = 0;  // the lines after line_ joined to it
   bool sheet_ = false;
 };
 
 }  // namespace
 
-void MendCutLines(SheetStructure& sheet, std::vector<std::string_view>& lines) { LineMend(sheet, lines).Mend(); }
+void MendCutLines(SheetStructure& sheet, std::vector<std::string_view>& lines,
+                  const std::function<const SheetLayout*()>& layout) {
+  LineMend(sheet, lines, layout).Mend();
+}
 
 }  // namespace vemtra::sheet_lines

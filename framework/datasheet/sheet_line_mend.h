@@ -6,21 +6,31 @@
 // had begun ("<h>2.0</h" gives "<h>2.0</h>"), else gets none ("<h>200.0"
 // and "<h>2</s>" give "<h></h>"), on a line of its own; the line glued on
 // after it is taken as a line ("<h>41<v>3</v>" gives "<h></h>" and
-// "<v>3</v>"); a value of several lines is left as it is; a line cut
-// inside a tag, and text of no element, are left out; a last line "<h>" is
-// a value line where h holds values elsewhere. A sheet whose last line is
-// "</試験情報>" was cut after its head: every sheet ends with the comment
-// and the closing root tag after it.
+// "<v>3</v>"); a value line broken over several lines by a line break
+// typed into it is joined back (sheet_value_join.h); a value line whose two
+// tags disagree is the line of the element the layout knows
+// (sheet_misspelt_value_tags.h); a line cut inside a tag, and text of no
+// element, are left out; a last line "<h>" is a value line where h holds
+// values. A sheet whose last line is "</試験情報>" was cut after its head:
+// every sheet ends with the comment and the closing root tag after it.
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "framework/datasheet/sheet_lines.h"
 
+namespace vemtra {
+class SheetLayout;
+}
+
 namespace vemtra::sheet_lines {
 
 // `lines` as the readers take them where a line is not a whole line, the
 // damage noted in `sheet`; a sheet that ends at "</試験情報>" is noted as
-// cut (sheet_line_mend.cpp says what the readers take).
-void MendCutLines(SheetStructure& sheet, std::vector<std::string_view>& lines);
+// cut (sheet_line_mend.cpp says what the readers take). `layout` gives the
+// layout of the sheet the program writes, asked for only where a line is
+// not whole (none: the sheet alone shows which elements hold values).
+void MendCutLines(SheetStructure& sheet, std::vector<std::string_view>& lines,
+                  const std::function<const SheetLayout*()>& layout = {});
 
 }  // namespace vemtra::sheet_lines

@@ -44,7 +44,7 @@ namespace vemtra::sheet_lines {
 // The line end every line the readers take has.
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// (These three are inline: every pass calls them on every line.)
+// (These are inline: every pass calls them on every line.)
 inline std::string_view WithoutLineEnd(std::string_view line) {
   if (line.ends_with(kLineEnd)) line.remove_suffix(kLineEnd.size());
   return line;
@@ -57,6 +57,12 @@ inline std::string_view Trimmed(std::string_view text) {
 }
 // Whether it holds nothing but blanks and tabs.
 inline bool Blank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+// Whether `text` ends with the closing tag of `element` ("</element>").
+inline bool EndsWithClosingTag(std::string_view text, std::string_view element) {
+  return text.size() >= element.size() + 3 && text.ends_with('>') &&
+         text.substr(text.size() - element.size() - 1, element.size()) == element &&
+         text.substr(text.size() - element.size() - 3, 2) == "</";
+}
 
 // The head block's element ("試験情報") and the end of the root's
 // ("...データシート情報"), in code page 932.

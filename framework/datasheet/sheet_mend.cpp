@@ -8,6 +8,7 @@
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_line_mend.h"
 #include "framework/datasheet/sheet_lost_block_mend.h"
+#include "framework/datasheet/sheet_misspelt_opening_mend.h"
 #include "framework/datasheet/sheet_opening_mend.h"
 #include "framework/datasheet/sheet_record_mend.h"
 #include "framework/datasheet/sheet_start_mend.h"
@@ -22,14 +23,17 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
   const SheetLayout* laid = layout ? layout() : nullptr;
   // From "<試験情報>" on: the launcher's lines in front, and strays where it was lost, passed over.
   sheet_lines::StartAtFirstLine(sheet, lines, laid);
-  // A line cut, glued to the next one, or text of no element is mended.
-  sheet_lines::MendCutLines(sheet, lines);
+  // A line cut, glued to the next one, broken by a typed line break, or
+  // text of no element is mended.
+  sheet_lines::MendCutLines(sheet, lines, [laid] { return laid; });
   // The first look at the blocks: whether they nest, and whether the sheet is whole.
-  const BlockNesting nesting = LookAtBlocks(sheet, lines, laid ? &laid->Places() : nullptr);
+  BlockNesting nesting = LookAtBlocks(sheet, lines, laid ? &laid->Places() : nullptr);
   // Where they do not: two neighbouring lines swapped over a block's edge go back;
   const bool swapped = nesting.mends && laid && sheet_lines::SwapBackBlockLines(lines, *laid);
   if (nesting.mends && !swapped) {
-    // else a block that lost its opening line gets it back,
+    // else a block whose opening line is misspelt gets its own back,
+    if (laid) sheet_lines::MendMisspeltOpenings(sheet, lines, *laid, nesting.strays);
+    // a block that lost its opening line gets it back,
     if (laid) sheet_lines::MendLostOpenings(sheet, lines, *laid, nesting.strays);
     // also in a sheet cut short;
     if (laid && nesting.cut) sheet_lines::MendLostOpeningsOfCutSheet(sheet, lines, *laid);
@@ -48,7 +52,8 @@ void MendByTheLayout(SheetStructure& sheet, const SheetLayout& layout) {
   // With the blocks whole, a block that lost both its block lines gets them back;
   // where a line stood bare, a value line swapped over a block's edge goes back;
   if (MendLostBlockLines(sheet, layout)) MendLinesAtBlockEdges(sheet, layout);
-  // a record's line doubled is left out, its lines swapped go back;
+  // a record's line doubled is left out, its lines swapped go back, a line
+  // of an element the layout knows nowhere takes its place or is left out;
   MendRecordLines(sheet, layout.Places());
   // a record, or an item of a run beyond its places, written twice is left out.
   MendItemsWrittenTwice(sheet, layout.Places());

@@ -1,46 +1,56 @@
 #pragma once
 // A data sheet as the readers take it: its lines from "<試験情報>" on, and
 // where the sheet was damaged after it was written, mended, the damage
-// noted. Damage is what the writer never writes: a line cut, or glued to
-// the next one, or text of no element; a sheet cut short (the file ends
-// inside a block, or inside its last line); a closing line lost (a block
-// opened again, or closed around an unclosed one); an opening line lost;
-// two lines swapped; a record's line doubled or out of its place; a
-// record, or an item of a run, written twice. A line longer than the
-// reader's line is damage too, and stays whole: the writer refuses it at OK.
+// noted. Damage is what the writer never writes: a line cut, glued to the
+// next one, or broken in two by a line break typed into its value; a tag
+// misspelt; text of no element; a sheet cut short (the file ends inside a
+// block, or inside its last line); a closing line lost (a block opened
+// again, or closed around an unclosed one); an opening line lost, or both
+// a block's lines; two lines swapped; two records run together; a
+// record's line doubled or out of its place; a record, or an item of a
+// run, written twice. A line longer than the reader's line is damage too,
+// and stays whole: the writer refuses it at OK.
 //
 // The lines before the sheet's first line "<試験情報>" are the launcher's
 // (the XML declaration and the root's opening tag, where it completed the
-// fragment): no reader takes them, and they are no damage. Where that line
-// was lost, the launcher's lines are passed over all the same, so that the
-// readers take the sheet as they take one without them.
+// fragment): no reader takes them, and they are no damage.
 //
 // The start-up notes the damage (sheet_recognition.h), and every reader
 // takes the mended lines (sheet_file_lines.h), so that what a form or a
-// dialog shows is what OK writes back, whole. The passes, in the order
-// ReadSheetStructure runs them, each saying in its header what it mends:
-// - the start of the sheet: the lines in front of its first line, strays
-//   where that line was lost, a root's opening tag lost (sheet_start_mend.h);
-// - the lines that are not whole lines of the sheet (sheet_line_mend.h);
-// - the first look at the blocks (sheet_closing_mend.h), which also tells
-//   a whole sheet, every line where the layout has it, which the passes
-//   below would not mend (sheet_whole_check.h); where the blocks do not
-//   nest:
-//   - two neighbouring lines swapped, one of them a block's opening or
-//     closing line (sheet_swap_mend.h); where that is no swap,
-//   - a block that lost its opening line (sheet_opening_mend.h), and
-//   - a block that lost its closing line, a closing line of no open block,
-//     an opening line twice in a row (sheet_closing_mend.h);
-// - then, with the blocks whole, where the program declares its layout
-//   (sheet_layout.h) and the sheet is damaged or not whole: a block that
-//   lost both its opening and its closing line, two records run together
-//   (sheet_lost_block_mend.h), and where a line stood bare in a block that
-//   does not hold it, a value line swapped over a block's edge
-//   (sheet_edge_mend.h); a record's lines doubled or swapped
-//   (sheet_record_mend.h), a record, or an item of a run beyond its
-//   places, written twice (sheet_block_mend.h). A pass added there has the
-//   check tell what it mends, so that a sheet it would mend is never taken
-//   as whole.
+// dialog shows is what OK writes back, whole. ReadSheetStructure runs the
+// passes, each in a file of its own that says what it mends, in this
+// order:
+// 1. the start of the sheet: the lines in front of its first line passed
+//    over, also strays where that line was lost; a root's opening tag lost
+//    (sheet_start_mend.h);
+// 2. the lines that are not whole lines of the sheet (sheet_line_mend.h):
+//    a value line broken by a line break typed into it is joined back
+//    (sheet_value_join.h), one whose two tags disagree is read as the line
+//    of the element the layout knows (sheet_misspelt_value_tags.h);
+// 3. the first look at the blocks (sheet_closing_mend.h): whether they
+//    nest, and in the same walk whether the sheet is whole, every line
+//    where the program's layout (sheet_layout.h) has it
+//    (sheet_whole_check.h);
+// 4. where the blocks do not nest: two neighbouring lines swapped, one of
+//    them a block's opening or closing line (sheet_swap_mend.h); where
+//    that is no swap, a block whose opening line is misspelt
+//    (sheet_misspelt_opening_mend.h), a block that lost its opening line
+//    (sheet_opening_mend.h), and a block that lost its closing line, a
+//    closing line of no open block, an opening line twice in a row
+//    (sheet_closing_mend.h);
+// 5. then, with the blocks whole, where the program declares its layout
+//    and the sheet is damaged or not whole (MendByTheLayout): a block that
+//    lost both its opening and its closing line, two records run together
+//    (sheet_lost_block_mend.h); where a line stood bare in a block that
+//    does not hold it, a value line swapped over a block's edge
+//    (sheet_edge_mend.h); a record's lines doubled or swapped, and a value
+//    line of an element the layout knows nowhere (a tag misspelt) put in
+//    the place of the one missing there (sheet_record_mend.h); a record,
+//    or an item of a run beyond its places, written twice
+//    (sheet_block_mend.h).
+// A whole sheet that no pass before 5 found damaged goes through none of
+// 5: a pass added there has the check tell what it mends, so that a sheet
+// it would mend is never taken as whole.
 #include <functional>
 #include <optional>
 #include <string_view>

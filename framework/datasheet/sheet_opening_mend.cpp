@@ -27,18 +27,11 @@ std::optional<size_t> OpeningOf(const std::vector<std::string_view>& lines, std:
   return std::nullopt;
 }
 
-// Opening lines to put back: before which line, of which element.
-using Openings = std::vector<std::pair<size_t, std::string_view>>;
+}  // namespace
 
-// The index of the first line of block `element`, whose closing line is at
-// `closing` and which block `outer` (its opening line at `outerAt`) holds:
-// `closing` where no line above it is the block's. Where a stray closing
-// line above it closes a block that the block holds, that block lost its
-// opening line too: its lines are the block's, and its opening line goes
-// into `inner` (where given), its closing line into `taken`.
 size_t FirstLineOfBlock(const std::vector<std::string_view>& lines, const SheetLayout& layout,
                         const std::set<size_t>& strays, std::string_view element, std::string_view outer,
-                        size_t outerAt, size_t closing, Openings* inner = nullptr, std::set<size_t>* taken = nullptr) {
+                        size_t outerAt, size_t closing, Openings* inner, std::set<size_t>* taken) {
   size_t first = closing;
   std::optional<size_t> nextPlace;  // the place of the line after it in the block's layout
   bool nextIsValue = false;
@@ -80,8 +73,6 @@ size_t FirstLineOfBlock(const std::vector<std::string_view>& lines, const SheetL
   return first;
 }
 
-// The opening lines of the blocks open before line `at`, outermost first,
-// as the lines above it open and close them.
 std::vector<size_t> OpenBefore(const std::vector<std::string_view>& lines, size_t at) {
   std::vector<size_t> open;
   for (size_t i = 0; i < at; ++i) {
@@ -96,6 +87,8 @@ std::vector<size_t> OpenBefore(const std::vector<std::string_view>& lines, size_
   }
   return open;
 }
+
+namespace {
 
 // The opening line of the block around the stray closing line that the
 // layout shows holding its block: the innermost open, or one further out,

@@ -18,7 +18,9 @@
 // lines right above the closing line are the innermost block's own, the
 // closing line stands for that block's, misnamed, and is no lost opening).
 // A block inside it that lost its opening line too comes back with it.
+#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/datasheet/sheet_lines.h"
@@ -28,6 +30,25 @@ class SheetLayout;
 }  // namespace vemtra
 
 namespace vemtra::sheet_lines {
+
+// Opening lines to put back: before which line, of which element.
+using Openings = std::vector<std::pair<size_t, std::string_view>>;
+
+// The index of the first line of block `element`, whose closing line is at
+// `closing` and which block `outer` (its opening line at `outerAt`) holds:
+// `closing` where no line above it is the block's. `strays`: the closing
+// lines of blocks that lost their opening line. One above it ends the
+// search, unless `inner` is given and the block holds the stray's block:
+// that block lost its opening line too, its lines are the block's, its
+// opening line goes into `inner` and its closing line into `taken`.
+size_t FirstLineOfBlock(const std::vector<std::string_view>& lines, const SheetLayout& layout,
+                        const std::set<size_t>& strays, std::string_view element, std::string_view outer,
+                        size_t outerAt, size_t closing, Openings* inner = nullptr, std::set<size_t>* taken = nullptr);
+
+// The opening lines of the blocks open before line `at`, outermost first,
+// as the lines above it open and close them (a closing line ends the
+// innermost open block of its name, and the blocks inside it).
+std::vector<size_t> OpenBefore(const std::vector<std::string_view>& lines, size_t at);
 
 // `lines` (from "<試験情報>" on, each ending in CR LF) with the opening
 // lines of the `strays`' blocks put back, held in `sheet`; whether one was.

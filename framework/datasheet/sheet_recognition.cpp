@@ -18,8 +18,10 @@ int RecognisedSheetLines() { return g_recognised; }
 
 bool SheetUnreadable(std::string_view bytes) {
   if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) return false;
-  return g_recognised == 0 || plat::isUtf8Text(bytes);
+  return g_recognised == 0 || SheetInUtf8(bytes);
 }
+
+bool SheetInUtf8(std::string_view bytes) { return plat::isUtf8Text(bytes); }
 
 void NoteSheetDamage(SheetDamage) { g_damaged = true; }
 bool SheetDamaged() { return g_damaged; }

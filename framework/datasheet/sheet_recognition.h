@@ -27,6 +27,8 @@ int RecognisedSheetLines();
 // its lines or it is text in UTF-8 (never a sheet in code page 932, whose
 // element names are Japanese).
 bool SheetUnreadable(std::string_view bytes);
+// Whether a sheet's bytes are text in UTF-8, beyond ASCII.
+bool SheetInUtf8(std::string_view bytes);
 
 // What keeps a sheet from being read whole, though much of it was: the file
 // ends inside a block, a block opens again before it was closed, the

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/datasheet/record_places.h"
+#include "framework/datasheet/sheet_lines.h"
+#include "framework/datasheet/sheet_misspelt_value_tags.h"
 
 namespace vemtra {
 
@@ -35,6 +37,7 @@ struct Item {
   size_t from = 0, to = 0;
   Lines mended = {};  // a block's lines, mended; empty: lines [from, to) as they are
   bool beyond = false;  // left out
+  bool unknown = false;  // a value line of an element the block does not hold
 };
 
 // A block's items as the layout takes them: a value line of an element the
@@ -44,11 +47,19 @@ struct Item {
 // beyond the room of the reader's table, which tells it.)
 class BlockItems {
 public:
-  explicit BlockItems(const BlockPlaces* places) : places_(places) {}
+  // `unknownOnly`: of the lines its layout does not hold, only those of an
+  // element it does not know (the lines outside every block, where the
+  // readers take a comment's repeated lines).
+  BlockItems(const RecordPlaces& layout, const BlockPlaces* places, bool unknownOnly)
+      : layout_(layout), places_(places), unknownOnly_(unknownOnly) {}
 
   void Add(Item item, std::string_view element) {
     item.laid = places_ ? places_->Of(element) : nullptr;
-    if (item.laid) {
+    // An element the layout knows nowhere: a tag misspelt
+    // (sheet_misspelt_value_tags.h).
+    item.unknown = places_ && !item.laid && item.value && !element.empty() && !layout_.Knows(element);
+    unknown_ = unknown_ || item.unknown;
+    if (item.laid && !unknownOnly_) {
       if (item.value && item.laid->values == 1 && counts_.Add(item.laid) > 1) {
         item.beyond = true;
       } else if (item.value && item.laid->place != LinePlace::kAnywhere) {
@@ -61,35 +72,39 @@ public:
     items_.push_back(std::move(item));
   }
 
-  bool damaged() const { return damaged_ || outOfOrder_; }
+  bool damaged() const { return damaged_ || outOfOrder_ || unknown_; }
   bool outOfOrder() const { return outOfOrder_; }
+  bool unknown() const { return unknown_; }
   std::vector<Item>& items() { return items_; }
 
 private:
+  const RecordPlaces& layout_;
   const BlockPlaces* places_;
+  bool unknownOnly_;
   Counts counts_;
   std::vector<Item> items_;
   int last_ = -1;
   bool outOfOrder_ = false;
   bool damaged_ = false;
+  bool unknown_ = false;
 };
 
 // The sheet's blocks, each read as its items: where a line is out of
 // place, and the lines mended.
 class Walk {
 public:
-  Walk(const Lines& lines, const RecordPlaces& places) : lines_(lines), places_(places) {}
+  Walk(SheetStructure& sheet, const RecordPlaces& places) : sheet_(sheet), lines_(sheet.lines), places_(places) {}
 
   // Whether a line is out of place.
   bool FindsDamage() {
-    Block({}, nullptr, 0, nullptr);
+    Block({}, places_.Of({}), 0, nullptr);
     return damaged_;
   }
   // The lines with every item out of place mended.
   Lines Mended() {
     Lines out;
     out.reserve(lines_.size());
-    Block({}, nullptr, 0, &out);
+    Block({}, places_.Of({}), 0, &out);
     return out;
   }
 
@@ -98,7 +113,7 @@ private:
   // to `out`, mended where `out` is given. Gives the index of its closing
   // line.
   size_t Block(std::string_view element, const BlockPlaces* places, size_t at, Lines* out) {
-    BlockItems own(places);
+    BlockItems own(places_, places, element.empty());
     size_t i = at;
     while (i < lines_.size()) {
       const LineTag tag = LineTagOf(lines_[i]);
@@ -121,6 +136,7 @@ private:
     damaged_ = damaged_ || own.damaged();
     if (!out) return i;
     std::vector<Item>& items = own.items();
+    if (own.unknown()) PlaceUnknownLines(*places, items);
     // The value lines that have a place, in its order, in the places they
     // take; every other line stays where it is.
     if (own.outOfOrder()) {
@@ -145,6 +161,35 @@ private:
     return i;
   }
 
+  // Each value line of an element the block does not hold takes the place
+  // of the element the layout shows missing there, else is left out; so is
+  // every such line of a block that holds no line the layout knows (a
+  // sheet in another code page).
+  void PlaceUnknownLines(const BlockPlaces& places, std::vector<Item>& items) {
+    const bool known = std::any_of(items.begin(), items.end(), [](const Item& item) { return item.laid; });
+    std::vector<const LinePlace*> laid;  // of the value lines, in order
+    std::vector<Item*> values;
+    for (Item& item : items)
+      if (item.value && !item.beyond) {
+        laid.push_back(item.laid);
+        values.push_back(&item);
+      }
+    for (size_t k = 0; k < values.size(); ++k) {
+      Item& item = *values[k];
+      if (!item.unknown) continue;
+      const std::optional<std::string_view> element =
+          known ? ElementInPlace(places, laid, k) : std::optional<std::string_view>();
+      if (!element) {
+        item.beyond = true;
+        continue;
+      }
+      item.laid = laid[k] = places.Of(*element);
+      item.place = item.laid->place;
+      item.mended = {sheet_lines::AddedLine(sheet_, RenamedValueLine(lines_[item.from], *element))};
+    }
+  }
+
+  SheetStructure& sheet_;
   const Lines& lines_;
   const RecordPlaces& places_;
   bool damaged_ = false;
@@ -153,7 +198,7 @@ private:
 }  // namespace
 
 void MendRecordLines(SheetStructure& sheet, const RecordPlaces& places) {
-  Walk walk(sheet.lines, places);
+  Walk walk(sheet, places);
   if (!walk.FindsDamage()) return;
   if (!sheet.damage) sheet.damage = SheetDamage::LineOutOfPlace;
   sheet.lines = walk.Mended();

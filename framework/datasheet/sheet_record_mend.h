@@ -12,9 +12,12 @@
 //   is left out: the first one stands, as a person reading the sheet top
 //   down takes it;
 // - value lines out of the layout's order (two lines swapped) are put back
-//   in their places, so that both values stay in their own fields.
-// Every other line (of an element the layout does not know, a renamed one;
-// a block) stays where it is and is no damage; a whole record missing is no
+//   in their places, so that both values stay in their own fields;
+// - a value line of an element the layout knows nowhere (a tag misspelt)
+//   takes the place of the element the layout shows missing there, else is
+//   left out (sheet_misspelt_value_tags.h); so also outside every block.
+// Every other line (of an element the layout holds in another block; a
+// block) stays where it is and is no damage; a whole record missing is no
 // damage; a line or block beyond a run the layout holds several of (a
 // specimen's measured diameters, a record's stages) stays, for the reader
 // to tell as beyond its table's room.

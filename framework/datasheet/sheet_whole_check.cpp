@@ -25,7 +25,9 @@ bool WholeSheetCheck::Value(std::string_view element, size_t index) {
   Block& block = open_.back();
   if (!block.places) return true;
   const LinePlace* place = PlaceOf(block, element);
-  if (!place) return HeldFlat(element, index);  // a line its block does not hold
+  // A line its block does not hold; of an element the layout knows nowhere,
+  // a tag misspelt.
+  if (!place) return places_.Knows(element) && HeldFlat(element, index);
   if (place->place != LinePlace::kAnywhere) {
     // Before a line it follows, or (its place the last one taken) twice.
     if (place->place < block.last || (place->place == block.last && place->values == 1)) return false;

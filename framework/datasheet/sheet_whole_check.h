@@ -3,10 +3,12 @@
 // (record_places.h) has it, so that the passes of the mend that take the
 // lines by the layout (sheet_mend.h) would find nothing to mend, and are
 // not run. A sheet is not whole where, in a block the layout knows (and
-// outside every block, where the layout places lines there):
+// outside every block, where the layout places value lines there: the
+// comment):
 // - a value line stands whose element the block does not hold (swapped
-//   over a block's edge, sheet_edge_mend.h, or of no block at all; in a
-//   graph entry, whose lines its reader takes also held flat, only beside a
+//   over a block's edge, sheet_edge_mend.h; of an element the layout knows
+//   nowhere, a tag misspelt, sheet_record_mend.h; in a graph entry, whose
+//   lines its reader takes also held flat, a known element only beside a
 //   block that holds it, or in a block around that does), or a
 //   block opens that it does not hold but another block does (the block
 //   between them lost its opening and closing lines,

@@ -37,7 +37,7 @@ void DataSheetWriter::AddTemplates(const DataSheetTemplateTable& table, int from
       }
     } else {
       bytes_ += templ.substr(0, at);
-      if (values) plat::appendCp932(bytes_, EscapeXmlValue(values(k)));
+      if (values) plat::appendCp932(bytes_, SheetValueText(values(k)));
       bytes_ += templ.substr(at + 2);
     }
     const size_t lineBytes = bytes_.size() - start + 2;

@@ -67,7 +67,7 @@ std::string DataSheetTemplateTable::ElementName(std::string_view line) { return 
 std::string DataSheetTemplateTable::Fill(std::string_view templ, std::string_view value) {
   std::string line(templ);
   const size_t at = line.find("%s");
-  if (at != std::string::npos) line.replace(at, 2, EscapeXmlValue(value));
+  if (at != std::string::npos) line.replace(at, 2, SheetValueText(value));
   return line;
 }
 
@@ -102,6 +102,14 @@ std::vector<SheetLine> GraphEntryLines(std::string_view dtdVersion) {
           Close("グラフ基本情報"),
           Field("イメージファイル名", 0),
           Close("グラフ")};
+}
+
+const std::vector<GraphFlatElement>& GraphFlatEntryElements() {
+  static const std::vector<GraphFlatElement> elements = {
+      {"グラフ番号", 1}, {"繰り返し番号", 2}, {"繰返し番号", 2},   {"グラフタイトル", 3},
+      {"向き", 4},       {"グラフの向き", 4}, {"図ファイル名", 5}, {"イメージファイル名", 5},
+  };
+  return elements;
 }
 
 size_t ExcessLineBytes(const DataSheetTemplateTable& table, int index, std::string_view value) {

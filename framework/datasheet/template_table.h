@@ -61,7 +61,8 @@ public:
 
   // The element name of a template (the text between "<" and ">").
   static std::string ElementName(std::string_view line);
-  // The template filled with a value (escaped) in place of "%s".
+  // The template filled with a value in place of "%s", as the writer
+  // writes it (SheetValueText).
   static std::string Fill(std::string_view templ, std::string_view value);
 
 private:
@@ -90,6 +91,14 @@ std::vector<SheetLine> SheetLines(std::initializer_list<std::vector<SheetLine>> 
 // orientation), the image file name and "</グラフ>"; its fields have no
 // control.
 std::vector<SheetLine> GraphEntryLines(std::string_view dtdVersion = "04");
+// The elements of a graph entry held flat in "<グラフ ...>", without
+// "<グラフ基本情報>" (as sheets of other tools hold it; the graph number
+// begins an entry), and the field of the entry each gives (1 to 5).
+struct GraphFlatElement {
+  std::string_view name;
+  int field;
+};
+const std::vector<GraphFlatElement>& GraphFlatEntryElements();
 
 // Searches templates from..to (inclusive) for a sheet line's element: only
 // value templates; the first whose name equals `name` (the line's element

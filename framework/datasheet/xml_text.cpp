@@ -81,6 +81,30 @@ std::string EscapeXmlValue(std::string_view text) {
   return out;
 }
 
+namespace {
+
+bool droppedAtEnd(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::string SheetValueText(std::string_view text) {
+  std::string out = EscapeXmlValue(text);
+  while (!out.empty() && droppedAtEnd(out.back())) out.pop_back();
+  return out;
+}
+
+std::string LineAsReadBack(std::string_view line) {
+  const size_t gt = line.find('>');
+  if (gt == std::string_view::npos) return std::string(line);
+  const size_t lt = line.find('<', gt + 1);
+  if (lt == std::string_view::npos) return std::string(line);
+  size_t end = lt;
+  while (end > gt + 1 && droppedAtEnd(line[end - 1])) --end;
+  std::string out(line.substr(0, end));
+  out.append(line.substr(lt));
+  return out;
+}
+
 std::string DecodeXmlValue(std::string_view text) {
   std::string out;
   for (size_t i = 0;;) {

@@ -113,11 +113,17 @@ void OnKillFocusCodeCharCombo(plat::Window& window, int comboId) {
 }
 
 void BindCodeNumberCombo(plat::Window& window, int comboId) {
+  MarkCodeCombo(window, comboId);
   window.bind(comboId, plat::Notify::KillFocus, [&window, comboId] { KeepComboCodeNumber(window, comboId); });
 }
 
 void BindCodeCharCombo(plat::Window& window, int comboId) {
+  MarkCodeCombo(window, comboId);
   window.bind(comboId, plat::Notify::KillFocus, [&window, comboId] { OnKillFocusCodeCharCombo(window, comboId); });
+}
+
+void MarkCodeCombo(plat::Window& window, int comboId) {
+  if (plat::Control* combo = window.find(comboId)) combo->holdsCode = true;
 }
 
 void FillComboLists(plat::Window& window, const ComboLists& lists) {

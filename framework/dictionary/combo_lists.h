@@ -50,9 +50,14 @@ void OnKillFocusCodeCharCombo(plat::Window& window, int comboId);
 void SetCodedListText(plat::Window& window, int comboId, const std::string& code);
 
 // Bind the two rules above to the combo's focus loss (OnKillFocusCodeNumberCombo
-// and OnKillFocusCodeCharCombo of a message map).
+// and OnKillFocusCodeCharCombo of a message map); the combo holds a code
+// (MarkCodeCombo).
 void BindCodeNumberCombo(plat::Window& window, int comboId);
 void BindCodeCharCombo(plat::Window& window, int comboId);
+// The combo keeps only its items' codes: it is as wide as its longest code
+// (plat::Control::holdsCode), its open list as its longest item. Where a
+// program keeps the code itself, it marks the combo so.
+void MarkCodeCombo(plat::Window& window, int comboId);
 
 // A combo box and its history file in the work folder ("\DicDbshrS.txt").
 struct HistoryCombo {

@@ -25,14 +25,7 @@ constexpr int kTitleField = 3;
 // The field of an element of a flat entry (0: none). Its first element,
 // the graph number, starts the entry.
 int FlatEntryField(const std::string& name) {
-  static const std::pair<const char*, int> kNames[] = {
-      {"グラフ番号", 1},
-      {"繰り返し番号", 2}, {"繰返し番号", 2},
-      {"グラフタイトル", 3},
-      {"向き", 4},         {"グラフの向き", 4},
-      {"図ファイル名", 5}, {"イメージファイル名", 5},
-  };
-  for (const auto& [element, field] : kNames)
+  for (const auto& [element, field] : GraphFlatEntryElements())
     if (name == element) return field;
   return 0;
 }
@@ -146,7 +139,7 @@ std::string FormatGraphSection(const std::vector<GraphEntry>& sorted, const Grap
       if (k == 0) {
         text += templ;
       } else {
-        std::string value = EscapeXmlValue(entry.field(k));
+        std::string value = SheetValueText(entry.field(k));
         if (k == kTitleField && format.escapeApostropheInTitle) value = ReplaceAll(value, "'", "&apos;");
         std::string line = templ;
         line.replace(line.find("%s"), 2, value);

@@ -36,6 +36,8 @@ void ProposeText(plat::Window& window, int controlId, const std::string& text) {
   window.setText(controlId, text);
 }
 
+void FillText(plat::Window& window, int controlId, const std::string& text) { ProposeText(window, controlId, text); }
+
 bool TakeComputedText(std::string& held, const std::string& computed, ComputedCause cause) {
   if (computed.empty() && cause == ComputedCause::Looking) return false;
   held = computed;

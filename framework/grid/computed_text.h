@@ -54,6 +54,11 @@ private:
 // nothing for it).
 void ProposeText(plat::Window& window, int controlId, const std::string& text);
 
+// A text a person's button puts into a field (a "←" copy of a value worked
+// out beside it): what is worked out from the field follows it as it
+// follows typing (computed_values.h); it is not typing either.
+void FillText(plat::Window& window, int controlId, const std::string& text);
+
 // `held` takes `computed`, unless it is empty and the cause is looking;
 // true when it did. Without a cause: looking, the rule too of a program
 // that keeps the value whenever it cannot be worked out.

@@ -31,6 +31,10 @@ struct GridColumnDef {
   int width = 60;
   // Column heading (row-records) or row label (column-records).
   std::string header;
+  // The widest value the field holds (a date, a value with its unit), for
+  // its column and its entry field alike; empty: the entry field's, else a
+  // number as wide as the column was laid out for (plat::FitWidths).
+  std::string widest{};
 };
 
 // Column-records in a form view: the static text on the form that names an

@@ -87,10 +87,14 @@ CListGrid::CListGrid(plat::Window& holder, const GridProfile& profile) : window_
                                                 OnMouseMove(p);
                                               },
                                               [this](plat::Point) { OnLButtonDown(); }});
+  // The window widened what it shows after the start-up took the list's
+  // place: the grid takes it again.
+  layoutToken_ = window_.addLayoutListener([this] { TakeListPlace(); });
 }
 
 CListGrid::~CListGrid() {
   window_.removePointerListener(pointerToken_);
+  window_.removeLayoutListener(layoutToken_);
   auto& grids = LiveGrids();
   grids.erase(std::remove(grids.begin(), grids.end(), this), grids.end());
 }
@@ -176,14 +180,28 @@ void CListGrid::CreateGrid() {
   itemData_.clear();
   if (rowShape()) {
     int index = 0;
-    for (const auto& c : profile_.columns)
-      if (c.controlId > 0 || profile_.unboundColumns) InsertColumn(index++, c.width, c.header);
+    for (const auto& c : profile_.columns) {
+      if (c.controlId <= 0 && !profile_.unboundColumns) continue;
+      InsertColumn(index, c.width, c.header);
+      // The column shows the values of its entry field.
+      plat::ListColumn& column = l.columns[static_cast<size_t>(index++)];
+      column.widestText = c.widest;
+      if (c.controlId <= 0) continue;
+      column.sources = {c.controlId};
+      if (plat::Control* field = window_.find(c.controlId); field && field->widestText.empty())
+        field->widestText = c.widest;
+    }
   } else {
     // The column being worked on is coloured as the grid says.
     l.columnColour = [this](int column) { return OnCustomDrawGrid(column); };
+    // Each record's column shows the values of every entry field.
+    std::vector<int> fields;
+    for (const auto& c : profile_.columns)
+      if (c.controlId > 0) fields.push_back(c.controlId);
     for (int k = 0; k < profile_.records; ++k) {
       std::string heading = k < static_cast<int>(profile_.recordHeadings.size()) ? profile_.recordHeadings[k] : "";
       InsertColumn(k, profile_.recordWidth, heading);
+      l.columns[static_cast<size_t>(k)].sources = fields;
     }
     if (plat::Control* labels = labelList()) {
       labels->gridLines = true;
@@ -293,10 +311,7 @@ void CListGrid::FinishStartUp() {
   }
   loading_ = false;
 
-  state_.listRect = l.rect;
-  state_.listWidth = l.rect.width();
-  if (const plat::Control* frame = window_.find(profile_.frameId)) state_.frameRect = frame->rect;
-  if (const plat::Control* ed = editor()) state_.editorRect = ed->rect;
+  TakeListPlace();
   state_.rowHeight = l.geometry.rowHeight;
   state_.rememberedTop = l.geometry.topIndex;
   state_.mouseZone = zone::Initial;
@@ -379,6 +394,15 @@ int CListGrid::SetCellWithExponent(int row, int column, const std::string& text)
 
 std::string CListGrid::CellText(int row, int column) const { return list().cell(row, column); }
 
+void CListGrid::TakeListPlace() {
+  const plat::Control* l = window_.find(profile_.listId);
+  if (!l) return;
+  state_.listRect = l->rect;
+  state_.listWidth = l->rect.width();
+  if (const plat::Control* frame = window_.find(profile_.frameId)) state_.frameRect = frame->rect;
+  if (const plat::Control* ed = editor()) state_.editorRect = ed->rect;
+}
+
 int CListGrid::InsertColumn(int index, int width, const std::string& header) {
   plat::Control& l = list();
   index = std::clamp(index, 0, l.columnCount());
@@ -452,6 +476,27 @@ std::string CListGrid::ItemData(int row) const {
 bool CListGrid::CurrentRowHolds(const std::string& text) const {
   const int row = state_.currentRow;
   return row >= 1 && row <= GetLastUsedRow() && IsRecordUsed(row) && ItemData(row - 1) == text;
+}
+
+CListGrid::DialogText CListGrid::TakeDialogText(int id, const std::string& text, const std::function<void()>& leave) {
+  if (!::vemtra::TakeDialogText(window_, id, text)) return DialogText::Unchanged;
+  state_.changed = 1;
+  if (leave)
+    leave();
+  else
+    OnKillFocusField(id);
+  if (text.empty()) return DialogText::Taken;
+  // Taken where the record shown holds the text.
+  const int record = rowShape() ? state_.currentRow : state_.currentColumn;
+  const int field = fieldOfControl(id);
+  bool held = false;
+  if (field > 0 && record >= 1 && record <= LastUsedRecord() && IsRecordUsed(record)) {
+    std::vector<std::string> kept = state_.staged;
+    GetFieldTexts();
+    held = recordHoldsStaged(record, field);
+    state_.staged = std::move(kept);
+  }
+  return held ? DialogText::Taken : DialogText::Pending;
 }
 
 void CListGrid::SetItemData(int row, const std::string& text) {
@@ -619,9 +664,9 @@ int CListGrid::LastUsedRecord() const { return rowShape() ? GetLastUsedRow() : G
 
 bool CListGrid::CancelNeedsQuestion() const { return state_.changed == 1 && LastUsedRecord() >= 1; }
 
-bool CListGrid::OnCancel() {
+bool CListGrid::OnCancel(bool holderChanged) {
   TakeEditedCell();
-  if (!CancelConfirmed(CancelNeedsQuestion() || FieldsTyped())) return false;
+  if (!CancelConfirmed(holderChanged || CancelNeedsQuestion() || FieldsTyped())) return false;
   state_.changed = 0;
   return true;
 }

@@ -230,6 +230,17 @@ public:
   // (readings a dialog handed back that the shown record holds already).
   bool CurrentRowHolds(const std::string& text) const;
 
+  // What a dialog's OK handed back for entry field `id` (the readings of
+  // the record shown, say), the one rule of every program's dialogs:
+  // the text the field shows already changes nothing (the dialog was only
+  // looked at: ::vemtra::TakeDialogText); else the field takes it, the
+  // grid counts the change, and the record shown takes it as the field's
+  // leave gives it (`leave`; the grid's field leave when none is given).
+  // Pending: no used record holds the text then, and it is not empty (an
+  // entry neither added nor overwritten: OK and a click ask 132 about it).
+  enum class DialogText { Unchanged, Taken, Pending };
+  DialogText TakeDialogText(int id, const std::string& text, const std::function<void()>& leave = {});
+
   // ---- records by number (1-based record and field) -----------------------
   std::string Field(int record, int field) const;
   int SetField(int record, int field, const std::string& text);  // through the cell setter
@@ -340,9 +351,11 @@ public:
   // record must hold its key (CheckUsedRecordKeys).
   bool OnOK();
   // true: close with Cancel (after question 130 where due; a cell being
-  // edited is taken first). Due: CancelNeedsQuestion, or a field a person
-  // typed (FieldsTyped). No keeps the flags.
-  bool OnCancel();
+  // edited is taken first). Due: CancelNeedsQuestion, a field a person
+  // typed (FieldsTyped), or a change of the holder's own that is no
+  // record's (`holderChanged`: a list a dialog handed back, kept beside
+  // the grid). No keeps the flags.
+  bool OnCancel(bool holderChanged = false);
   void UpdateZoneForOk();
   bool EditingHoldsOk();
   bool CancelNeedsQuestion() const;
@@ -423,6 +436,8 @@ public:
   void RefreshUsedCount();
 
 private:
+  // The rectangles of the list, its frame and its editor, as they stand.
+  void TakeListPlace();
   int EditCellByKey(int row, int column, bool narrowSelectsRow);
   // Row-records: the cell (1-based) opens in the editor: its column is
   // editable and the cell holds a value of the sheet (hooks.cellHasPlace).
@@ -550,6 +565,7 @@ private:
   std::vector<int> listColumns_;  // ListColumnOf each field, worked out once
   GridState state_;
   int pointerToken_ = 0;  // the holder's pointer events reach the grid
+  int layoutToken_ = 0;   // the holder's controls moved
   std::vector<std::string> itemData_;
   bool loading_ = false;
   int refusedInserts_ = 0;

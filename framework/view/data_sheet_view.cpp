@@ -12,6 +12,7 @@
 #include "framework/datasheet/sheet_recognition.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "framework/help/help_dlg.h"
 #include "framework/keys/enter_key.h"
@@ -69,6 +70,8 @@ OkForm CDataSheetView::GetOkForm() const { return DefaultOkForm(programInfo().id
 // ---- start-up -----------------------------------------------------------------
 
 void CDataSheetView::OnInitialUpdate() {
+  // What the start-up shows is looking: nothing is worked out until it ends.
+  if (ComputedValues* computed = ComputedValues::Of(*this)) computed->Stop();
   if (createdControls_.empty())
     for (const auto& c : controls()) createdControls_.push_back(*c);
   BindFrameworkHandlers();
@@ -112,6 +115,7 @@ void CDataSheetView::OnInitialUpdate() {
   // is read here, once).
   ForgetDataSheet();
   BeginSheetRecognition();
+  for (const NewSheetText& t : NewSheetTexts()) setText(t.field, t.text);
   OnLoadDataSheet();
   EndGatheringWriteFailures();
   ReportUnreadableSheet();
@@ -119,6 +123,10 @@ void CDataSheetView::OnInitialUpdate() {
   // the sheet's lines take no memory while the program runs.
   ForgetDataSheet();
   NoteStartUpFields();
+  // The values the program works out follow a person's changes from now on.
+  if (ComputedValues* computed = ComputedValues::Of(*this)) computed->Start();
+  // 10. What the form holds stands: each control as wide as it needs.
+  backend().fitWidths(*this);
 }
 
 void CDataSheetView::StartAgain() {

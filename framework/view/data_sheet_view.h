@@ -11,7 +11,7 @@
 //   3 folders (SetUpPaths)               7 template maps     [BuildTemplateMaps]
 //   4 paths of the work files; the       8 site file into 1089, 1090, 1091
 //     work folder held                   9 data sheet, grids, combos
-//   5 stale scratch files deleted,                           [OnLoadDataSheet]
+//   5 stale scratch files deleted,         [NewSheetTexts, OnLoadDataSheet]
 //     run marker written
 // A work folder another program holds, or one that cannot be locked
 // (work_folder_lock.h): after step 4 a message, and the program closes
@@ -49,6 +49,13 @@ extern const std::string g_strLineEnd;  // "\r\n"
 
 // The scratch files a program uses (empty for most).
 const std::vector<ScratchFile>& ScratchFilesOf(std::string_view programId);
+
+// A text a new sheet shows in a field (a default sketch name, a standard
+// sieve opening).
+struct NewSheetText {
+  int field = 0;
+  std::string text;
+};
 
 // The form a program's OK takes: its own, or the one its shape suggests.
 OkForm DefaultOkForm(std::string_view programId, bool hasGrid);
@@ -111,6 +118,11 @@ protected:
   virtual void OnInitGrid() {}
   virtual void OnSettingsLoaded() {}
   virtual void BuildTemplateMaps() {}
+  // The texts a new sheet shows: they go into their fields before the
+  // sheet is read (step 9), so that what a sheet holds stands, an empty
+  // value too (a default the person cleared), and a new sheet, or one
+  // without the element, shows them.
+  virtual std::vector<NewSheetText> NewSheetTexts() const { return {}; }
   virtual void OnLoadDataSheet() {}
 
   // ---- OK, Cancel ----------------------------------------------------------

@@ -43,7 +43,12 @@ std::string MeanOfNumberTexts(const plat::Window& window, const std::vector<int>
 }
 
 CTableFormView::CTableFormView(TableFormSpec spec) : spec_(std::move(spec)) {
-  for (const MeanRule& m : spec_.means) means_.emplace_back(m.inputs, m.output);
+  for (const MeanRule& m : spec_.means) {
+    ComputedValue mean = MeanOfFields(m.inputs, m.output);
+    if (const int gate = m.gateCheckBox; gate > 0)
+      mean.While([this, gate] { return IsButtonChecked(*this, gate) != 0; });
+    computed_.Declare(std::move(mean));
+  }
 }
 
 plat::Layout BuildTableForm(const TableFormLayout& form) {
@@ -261,10 +266,6 @@ void CTableFormView::OnEditKillFocus(int controlId) {
   if (!CheckEntryLength(controlId, !toButton)) {
     if (!toButton) setFocus(controlId);
     return;
-  }
-  for (size_t k = 0; k < means_.size(); ++k) {
-    const int gate = spec_.means[k].gateCheckBox;
-    if (means_[k].HasInput(controlId) && (gate <= 0 || IsButtonChecked(*this, gate))) means_[k].Follow(*this);
   }
   OnFieldKillFocus(controlId);
 }

@@ -12,7 +12,8 @@
 //                                      //  settings text as "%d" (0: none)
 //
 // and derives its view (class CXxxxView : public CTableFormView) only for
-// what the data cannot say: OnFieldKillFocus for its own calculations,
+// what the data cannot say: OnFieldKillFocus for its own kill-focus work,
+// computed() for the values it works out (the means are declared there),
 // OmitTemplate for templates its writer leaves out, OnSheetLoaded for what
 // follows the reload. The base binds the kill-focus of every field control
 // and of every mean input: a program puts its own kill-focus work into
@@ -28,7 +29,8 @@
 //             (or the graph dialog's OK) Cancel asks first
 //   a trailer table and a graph entry, where the spec names them (below)
 //   leaving a field: a value too long for its line of the sheet is refused
-//             (message, the focus stays); then the means it is an input of.
+//             (message, the focus stays); the means it is an input of
+//             follow once it is left (computed_values.h).
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,8 +46,8 @@
 namespace vemtra {
 
 // The mean of the inputs that start like a number (StartsLikeNumber),
-// formatted "%g" into the output: it follows the inputs (FollowedMean), run
-// when one of them loses the focus after a person changed one.
+// formatted "%g" into the output: it follows the inputs (MeanOfFields),
+// worked out once a person changed one of them and left it.
 struct MeanRule {
   std::vector<int> inputs;
   int output = 0;
@@ -137,6 +139,8 @@ public:
   const TableFormSpec& spec() const { return spec_; }
   int flag() const { return flag_; }
   const GraphEntry& graph() const { return graph_; }
+  // The values worked out on the form (the means of the TableFormSpec first).
+  ComputedValues& computed() { return computed_; }
 
   // The graph button: the single-graph dialog on the view's entry.
   void OnButtonGraphInfo();
@@ -168,7 +172,7 @@ private:
   int graphFieldOf(int trailerField) const;
 
   TableFormSpec spec_;
-  std::vector<FollowedMean> means_;  // one for each of spec_.means
+  ComputedValues computed_{*this};  // spec_.means
   int flag_ = 0;
   GraphEntry graph_;
 };

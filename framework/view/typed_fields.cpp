@@ -66,6 +66,12 @@ std::vector<int> TypedFields::TypedIds(const plat::Window& window, const std::ve
   return out;
 }
 
+bool TakeDialogText(plat::Window& window, int id, const std::string& text) {
+  if (window.getText(id) == text) return false;
+  window.setText(id, text);
+  return true;
+}
+
 bool CancelConfirmed(bool workWouldBeLost) {
   return !workWouldBeLost || plat::messageBox(130, {}, plat::MsgButtons::YesNoEscapeNo) == plat::IDYES;
 }

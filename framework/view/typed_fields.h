@@ -43,6 +43,12 @@ private:
   std::vector<Field> fields_;
 };
 
+// What a dialog's OK handed back for a field of the window that opened it
+// (a readings text, a list): the text the field shows already is no change,
+// the dialog was only looked at, and gives false; else the field takes it
+// and true tells the caller to count the change.
+bool TakeDialogText(plat::Window& window, int id, const std::string& text);
+
 // A dialog's Cancel (its button, Esc, its close box): with work that would
 // be lost, question 130 (Yes/No, Esc and the close box answer No). True when
 // the dialog may close.

@@ -19,6 +19,8 @@
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_projection.h"
 #include "platform/qt/qt_widgets.h"
+#include "platform/qt/qt_width_measure.h"
+#include "platform/ui/fit_widths.h"
 #include "platform/ui/window.h"
 
 #if __has_include("platform/desktop/open_document.h")
@@ -148,6 +150,16 @@ void QtBackend::layoutCanvas(WindowView& wv) {
     if (screen.x > 0 && screen.y > 0) want = want.boundedTo(QSize(screen.x, screen.y) * 95 / 100);
     if (!wv.dialog->isVisible()) wv.dialog->resize(want);
   }
+}
+
+void QtBackend::fitWidths(Window& window) {
+  // The room: a dialog's, the screen's share it may take (layoutCanvas); a
+  // form's, its frame's client area, inside its borders. Either less the
+  // canvas's margin.
+  constexpr int kFrameBorders = 24, kCanvasMargin = 8;
+  const int room = window.isDialog() ? screenSize().x * 95 / 100 : window.rect.width() - kFrameBorders;
+  if (!FitWidths(window, QtWidthMeasure(window), room - kCanvasMargin)) return;
+  if (WindowView* wv = viewOf(window)) layoutCanvas(*wv);
 }
 
 void QtBackend::syncCaption(WindowView& wv) {

@@ -50,6 +50,9 @@ public:
                  int number) override;
   bool openDocument(const std::string& hostPath) override;
   void controlChanged(Window& window, Control& control) override;
+  // Widens the window's controls to what they hold, in the window's font
+  // (platform/ui/fit_widths.h), and sizes the window to them.
+  void fitWidths(Window& window) override;
   void windowOpened(Window& window) override;
   void windowClosed(Window& window) override;
   void setCursorPos(Point p) override;

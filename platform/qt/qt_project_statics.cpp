@@ -8,10 +8,6 @@
 
 namespace plat {
 
-namespace {
-
-// A static shows "&&" as "&" and takes a single "&" as the mark of a
-// mnemonic, which a label without a partner control does not underline.
 std::string withoutMnemonics(const std::string& s) {
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
@@ -26,8 +22,6 @@ std::string withoutMnemonics(const std::string& s) {
   }
   return out;
 }
-
-}  // namespace
 
 void createStatic(ControlView& cv, QWidget* canvas) {
   switch (cv.control->kind) {

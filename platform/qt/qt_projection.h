@@ -39,6 +39,10 @@ inline QRect toQRect(const Rect& r) {
   return QRect(r.left, r.top, std::max(0, r.width()), std::max(0, r.height()));
 }
 
+// A static shows "&&" as "&" and takes a single "&" as the mark of a
+// mnemonic, which a label without a partner control does not underline.
+std::string withoutMnemonics(const std::string& s);
+
 // A drop-down combo box shows its edit part; its rectangle's height holds
 // the dropped list too.
 inline int closedComboHeight(const Control& c) { return c.rect.height() > 30 ? 22 : c.rect.height(); }

@@ -33,6 +33,11 @@ public:
   virtual bool openDocument(const std::string& hostPath) = 0;
   // A control's state changed in the model (the Qt backend repaints it).
   virtual void controlChanged(Window& window, Control& control) {}
+  // The window's contents stand (a dialog's start-up, the form's): the
+  // controls that cannot show what they hold in the font they are shown in
+  // are widened (platform/ui/fit_widths.h). The headless backend shows no
+  // font: its windows keep the sizes of their layouts.
+  virtual void fitWidths(Window& window) {}
   // A window was created / is going away.
   virtual void windowOpened(Window& window) { stack_.push_back(&window); }
   virtual void windowClosed(Window& window);

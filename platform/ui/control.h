@@ -40,6 +40,13 @@ struct Rect {
 struct ListColumn {
   std::string heading;
   int width = 60;
+  // The widest text a cell of the column is made to show (a date, a value
+  // with its unit); empty: a number as wide as the column was laid out for
+  // (platform/ui/fit_widths.h).
+  std::string widestText{};
+  // The fields whose values its cells show (a grid's entry fields): their
+  // widest texts and a combo's items are the column's too.
+  std::vector<int> sources{};
 };
 
 // The thickness of a list's scroll bars, as the window system draws them.
@@ -75,6 +82,14 @@ public:
   bool group = false;        // first radio button of a group
   bool centered = false;     // static: its text centred in its rectangle
   int limitText = 0;         // 0: no limit (code page 932 bytes)
+  // edit, combo box: the widest text it is made to show (a date, a value
+  // with its unit); empty: an edit's, a number as wide as it was laid out
+  // for (platform/ui/fit_widths.h).
+  std::string widestText;
+  // combo box: what it holds is the code its items begin with (the text
+  // before the first blank: "1" of "1  排水"), all that leaving it keeps;
+  // its open list shows the items whole.
+  bool holdsCode = false;
   // How often a person changed this control's text or choice (typing, a
   // combo item chosen: Window::typeText, Window::chooseItem); what the
   // program sets itself never counts.

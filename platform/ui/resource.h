@@ -32,6 +32,7 @@ struct ControlSpec {
   std::string text;      // caption or initial text
   int x = 0, y = 0, w = 0, h = 0;  // pixels in the window's client area
   unsigned flags = 0;
+  std::string widest{};  // an edit's or combo's widest text (Control::widestText)
 };
 
 using Layout = std::vector<ControlSpec>;

@@ -22,6 +22,7 @@ void Window::createControls(const Layout& layout) {
   for (const auto& spec : layout) {
     Control& c = addControl(spec.kind, spec.id);
     c.text = spec.text;
+    c.widestText = spec.widest;
     c.rect = {spec.x, spec.y, spec.x + spec.w, spec.y + spec.h};
     c.readOnly = spec.flags & style::ReadOnly;
     c.multiline = spec.flags & style::Multiline;
@@ -215,6 +216,17 @@ void Window::bind(int id, Notify n, std::function<void()> h) {
 void Window::bindCommand(int command, std::function<void()> h) { commands_[command] = std::move(h); }
 
 bool Window::notify(int id, Notify n, const NotifyInfo& info) {
+  if (notifyListeners_.empty()) return runHandler(id, n, info);
+  const auto listeners = notifyListeners_;  // a listener may remove itself
+  for (const auto& [token, l] : listeners)
+    if (l.before) l.before(id, n);
+  const bool handled = runHandler(id, n, info);
+  for (const auto& [token, l] : listeners)
+    if (l.after && notifyListeners_.count(token)) l.after(id, n);
+  return handled;
+}
+
+bool Window::runHandler(int id, Notify n, const NotifyInfo& info) {
   auto it = handlers_.find({id, n});
   if (it != handlers_.end()) {
     Handler h = it->second;  // the handler may rebind itself
@@ -229,6 +241,14 @@ bool Window::notify(int id, Notify n, const NotifyInfo& info) {
   }
   return false;
 }
+
+int Window::addNotifyListener(NotifyListener listener) {
+  const int token = nextNotifyToken_++;
+  notifyListeners_[token] = std::move(listener);
+  return token;
+}
+
+void Window::removeNotifyListener(int token) { notifyListeners_.erase(token); }
 
 bool Window::command(int command) {
   auto it = commands_.find(command);
@@ -392,6 +412,20 @@ void Window::pressKey(const KeyEvent& keyIn) {
   defaultKey(key);
 }
 
+int Window::addLayoutListener(std::function<void()> moved) {
+  int token = nextLayoutToken_++;
+  layoutListeners_[token] = std::move(moved);
+  return token;
+}
+
+void Window::removeLayoutListener(int token) { layoutListeners_.erase(token); }
+
+void Window::layoutChanged() {
+  auto listeners = layoutListeners_;
+  for (auto& [token, moved] : listeners)
+    if (moved) moved();
+}
+
 int Window::addPointerListener(PointerListener listener) {
   int token = nextPointerToken_++;
   pointerListeners_[token] = std::move(listener);
@@ -427,6 +461,7 @@ int Dialog::doModal() {
   create();
   backend().windowOpened(*this);
   bool setFocusItself = !onInitDialog();
+  if (!ended_) backend().fitWidths(*this);
   if (!setFocusItself && !ended_ && focusId() == 0) setFocus(nextTabStop(0));
   if (!ended_) backend().runModal(*this);
   backend().windowClosed(*this);

@@ -103,7 +103,18 @@ public:
   void bind(int id, Notify n, std::function<void()> h);
   void bindCommand(int command, std::function<void()> h);
   // Runs the handler bound to (id, n); returns false when none is bound.
+  // The notify listeners hear it around the handler.
   bool notify(int id, Notify n, const NotifyInfo& info = {});
+  // A part of the program that follows the window's controls whatever
+  // changes them (framework/grid/computed_values.h) hears every
+  // notification: `before` ahead of its handler, `after` once the handler
+  // returned (also where none is bound).
+  struct NotifyListener {
+    std::function<void(int id, Notify n)> before;
+    std::function<void(int id, Notify n)> after;
+  };
+  int addNotifyListener(NotifyListener listener);  // returns a token
+  void removeNotifyListener(int token);
   bool command(int command);
 
   // ---- focus and keys -----------------------------------------------------
@@ -157,6 +168,15 @@ public:
   void onPointerMove(Point client);
   void onBackgroundClick(Point client);
 
+  // ---- the layout ------------------------------------------------------------
+  // Once the window's contents stand (a dialog's start-up, the form's), the
+  // backend widens what cannot show what it holds (Backend::fitWidths);
+  // those who keep a control's rectangle (a list grid) hear that the
+  // controls moved.
+  int addLayoutListener(std::function<void()> moved);  // returns a token
+  void removeLayoutListener(int token);
+  void layoutChanged();
+
   // The font of the window's controls, as its resource names it.
   std::string fontName = "ＭＳ Ｐゴシック";
   int fontPoints = 9;
@@ -179,12 +199,18 @@ protected:
   int result_ = 0;
 
 private:
+  bool runHandler(int id, Notify n, const NotifyInfo& info);
+
   int resourceId_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::pair<int, Notify>, Handler> handlers_;
   std::map<int, std::function<void()>> commands_;
   std::map<int, PointerListener> pointerListeners_;
+  std::map<int, NotifyListener> notifyListeners_;
+  int nextNotifyToken_ = 1;
   int nextPointerToken_ = 1;
+  std::map<int, std::function<void()>> layoutListeners_;
+  int nextLayoutToken_ = 1;
   int focus_ = 0;
   int focusMoves_ = 0;
 };

@@ -148,3 +148,8 @@ base fixtures/new/d
 } | put fixtures/over25/d/$W/Lgtst.tmp
 site fixtures/over25/d
 base fixtures/over25/d
+
+# ---- the full sheet with its sketch names cleared by the person (a new sheet's default) ----
+site fixtures/nosketch/d
+base fixtures/nosketch/d
+derive fixtures/full/d/$W/Lgtst.tmp fixtures/nosketch/d/$W/Lgtst.tmp 's|\(スケッチ>\)[^<]*<|\1<|'

@@ -166,3 +166,8 @@ put_raw "fixtures/new/d/$W/Vav.ndx" 'Gwlvl,1,1,0,0,$1,0,\r\nLgtst,2,1,0,0,$9,9,9
   echo "曇り"
   echo "[END]"
 } | put expected/typed_dic.txt
+
+# ---- the full sheet with its sketch names cleared by the person (a new sheet's default) ----
+site fixtures/nosketch/d
+base fixtures/nosketch/d
+derive fixtures/full/d/$W/Rkprm.tmp fixtures/nosketch/d/$W/Rkprm.tmp 's|\(スケッチ>\)[^<]*<|\1<|'

@@ -214,6 +214,14 @@ site fixtures/rule/d
   trailer ""
 } | put fixtures/ratio/d/$W/Shprm.tmp
 site fixtures/ratio/d
+# ho -1.050 and Sp 0.4 typed, the depths typed and the upper one
+# corrected: L and the reading follow them (computed_follow.scn)
+{
+  conditions 1 "" -4.0 -6.0 2.00 "" -1.050 0.4 "" "" "" "" "" "" "" SH02.TIF
+  record 1 0 -0.650 0.400 1.000
+  results 1 "" "" "" "" ""
+  trailer ""
+} | put expected/computed_follow.tmp
 # kind 1, Sp 1.2: s 0.623 and its ratio 0.520, both of the unrounded s
 # 0.6234 (h -0.3766), as the dialog stored them
 {
@@ -223,11 +231,11 @@ site fixtures/ratio/d
   trailer ""
 } | put fixtures/ratio_stored/d/$W/Shprm.tmp
 site fixtures/ratio_stored/d
-# ho 0 and Sp 0.01 typed, a reading at 30 s typed: the ratio of the
-# unrounded s
+# ho 0 and Sp 0.01 typed (the stored reading follows them), a reading at
+# 30 s typed: the ratio of the unrounded s
 {
   conditions 1 "" "" "" "" "" 0 0.01 "" "" "" "" "" "" "" SH02.TIF
-  record 1 0 -0.650 0.350 35.000
+  record 1 0 -0.650 0.650 65.000
   record 1 30 -0.0456 0.046 4.560
   results 1 "" "" "" "" ""
   trailer ""
@@ -366,3 +374,7 @@ cp -r fixtures/full0 fixtures/cut
   trailer "記号"
 } | put fixtures/awkward/d/$W/Shprm.tmp
 site fixtures/awkward/d
+
+# ---- the full sheet with its sketch names cleared by the person (a new sheet's default) ----
+site fixtures/nosketch/d
+derive fixtures/full1/d/$W/Shprm.tmp fixtures/nosketch/d/$W/Shprm.tmp 's|\(スケッチ>\)[^<]*<|\1<|'

@@ -124,14 +124,8 @@ for i in $(seq 1 300); do
   if [ $((i % 50)) -eq 0 ]; then echo ""; else echo "色$i"; fi
 done | put fixtures/new/d/$B/Mst/C0.mst
 
-# ---- a sheet whose sketch name is empty --------------------------------------------------------------
-{
-  echo "<試験情報>"
-  echo "<試料状態スケッチ></試料状態スケッチ>"
-  echo "</試験情報>"
-  echo "<コメント></コメント>"
-  echo "</環境化学分析のためのサンプリングの記録_表層土データシート情報>"
-} | put fixtures/nosketch/d/$W/Smpss.tmp
+# ---- the full sheet whose sketch name the person cleared -------------------------------------------------
+full_sheet 新たに作成 | sed 's|<試料状態スケッチ>SJ05.TIF<|<試料状態スケッチ><|' | put fixtures/nosketch/d/$W/Smpss.tmp
 site fixtures/nosketch/d
 base fixtures/nosketch/d
 

@@ -167,3 +167,8 @@ soil fixtures/overflow/d
   echo '</測定結果>'
   trailer ""
 } | put fixtures/overflow/d/$W/Stplt.tmp
+
+# ---- the full sheet with its sketch names cleared by the person (a new sheet's default) ----
+site fixtures/nosketch/d
+soil fixtures/nosketch/d
+derive fixtures/full/d/$W/Stplt.tmp fixtures/nosketch/d/$W/Stplt.tmp 's|\(スケッチ>\)[^<]*<|\1<|'

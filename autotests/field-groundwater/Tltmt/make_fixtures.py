@@ -87,6 +87,9 @@ early = sheet(NO_COMMENT, FULL_GRAPH)
 early.insert(len(render(BODY, FULL)), "<コメント>前の行</コメント>")
 put(work("early", ED) + "/Tltmt.tmp", early)
 put(work("long", ED) + "/Tltmt.tmp", sheet(FULL, LONG_GRAPH))
+# The three sketch names cleared by the person (a new sheet's defaults).
+put(work("nosketch", ED) + "/VeskSiti.tmp", SITE)
+put(work("nosketch", ED) + "/Tltmt.tmp", sheet({**FULL, 1009: "", 1010: "", 1011: ""}, FULL_GRAPH))
 put(work("blocked", ED) + "/Tltmt.tmp/README", ["A folder in place of the sheet."])
 
 put("expected/full_history.txt", [FULL[1078]] + HISTORY)

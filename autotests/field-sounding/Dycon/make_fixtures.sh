@@ -120,9 +120,24 @@ base fixtures/over101/d
 
 # looked: penetrations stored in another form than the working-out writes
 # them ("45.0" for 45); OK keeps them, as they equal the lengths
-base fixtures/looked/d
-{ header 1.50 2.00 晴れ
+looked_sheet() {
+  header 1.50 2.00 晴れ
   block 3 0 0.0 "" 表土
   block 5 45 45.0 11 ""
   block 6 100 55.0 11 ""
-  trailer 1 1 深度-Ndグラフ 0 GR0101.TIF ""; } | put "fixtures/looked/d/$W/Dycon.tmp"
+  trailer 1 1 深度-Ndグラフ 0 GR0101.TIF ""
+}
+base fixtures/looked/d
+looked_sheet | put "fixtures/looked/d/$W/Dycon.tmp"
+# looked_auto: the same with both calculations remembered on
+base fixtures/looked_auto/d
+looked_sheet | put "fixtures/looked_auto/d/$W/Dycon.tmp"
+put_raw "fixtures/looked_auto/d/$W/Vav.ndx" "Dycon,1,1,0,0,\$1,1,0\r\n_\r\n"
+
+# neighbour_length: the full sheet with both calculations on and the second
+# set's length made 40 in its cell
+{ header 1.50 2.00 晴れ
+  block 3 0 0 "" 表土
+  block 5 40 40 13 ""
+  block 6 100 60 10 "礫 &amp; 砂"
+  trailer 1 1 深度-Ndグラフ 0 GR0101.TIF "comment"; } | put expected/neighbour_length.tmp

@@ -134,3 +134,11 @@ base fixtures/looked/d
   block 0.40 2 20 29.5 3.0 ""
   block 1.00 5 8 12 1.2 ""
   trailer 1 1 コーン貫入抵抗の深さ分布図 0 GR0101.TIF ""; } | put "fixtures/looked/d/$W/Mccpt.tmp"
+
+# k_follows: the full sheet with K made 3 while 自動計算 is on: every row's
+# Qrd follows it
+{ header 1 20 3 2.3 0.85 10 1 3.20 晴
+  block 0.20 1 12 36 1.8 砂混り
+  block 0.40 2 20 60 3.0 "a&amp;b"
+  block 1.00 5 8 24 1.2 ""
+  trailer 1 1 コーン貫入抵抗の深さ分布図 0 GR0101.TIF "現場 &lt;北&gt;"; } | put expected/k_follows.tmp

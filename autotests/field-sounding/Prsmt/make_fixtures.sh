@@ -219,16 +219,22 @@ drive fixtures/pr/d
 
 # ---- expected sheets ---------------------------------------------------------
 
+# header_of DEVICE DIAMETER LEVEL SOIL OTHER GUARD: the test information as
+# typed or imported.
+header_of() {
+  echo "<試験情報>"
+  echo "<測定器名>$1</測定器名>"
+  echo "<試験孔径>$2</試験孔径>"
+  echo "<孔内水位>$3</孔内水位>"
+  echo "<地盤名>$4</地盤名>"
+  echo "<その他>$5</その他>"
+  echo "<ガードセル初期圧>$6</ガードセル初期圧>"
+}
+
 # Typed: the device 2 in volumes, Pm 300, 100, 200 written in order, two
 # 100s in grid order (Pc 1 before Pc 2).
 {
-  echo "<試験情報>"
-  echo "<測定器名>2</測定器名>"
-  echo "<試験孔径></試験孔径>"
-  echo "<孔内水位></孔内水位>"
-  echo "<地盤名></地盤名>"
-  echo "<その他></その他>"
-  echo "<ガードセル初期圧></ガードセル初期圧>"
+  header_of 2 "" "" "" "" ""
   stage 100 1 "" Vm 1 "" "" "" "" "" "" "" "" "" ""
   stage 100 2 "" Vm 2 "" "" "" "" "" "" "" "" "" ""
   stage 200 "" "" Vm 3 "" "" "" "" "" "" "" "" "" ""
@@ -239,13 +245,7 @@ drive fixtures/pr/d
 # A stage of Pm 50 with a 0-s reading keeps its five readings; Pm 0 with a
 # 0-s reading gives one reading of seconds 0.
 {
-  echo "<試験情報>"
-  echo "<測定器名></測定器名>"
-  echo "<試験孔径></試験孔径>"
-  echo "<孔内水位></孔内水位>"
-  echo "<地盤名></地盤名>"
-  echo "<その他></その他>"
-  echo "<ガードセル初期圧></ガードセル初期圧>"
+  header_of "" "" "" "" "" ""
   zero_stage Hm 9.5 "" ""
   stage 50 "" "" Hm 10.5 "" "" "" "" "" "" "" "" "" ""
   trailer "" ""
@@ -253,13 +253,7 @@ drive fixtures/pr/d
 
 # An empty grid.
 {
-  echo "<試験情報>"
-  echo "<測定器名></測定器名>"
-  echo "<試験孔径></試験孔径>"
-  echo "<孔内水位></孔内水位>"
-  echo "<地盤名></地盤名>"
-  echo "<その他></その他>"
-  echo "<ガードセル初期圧></ガードセル初期圧>"
+  header_of "" "" "" "" "" ""
   echo "<測定>"
   echo "</測定>"
   trailer "" ""
@@ -267,25 +261,13 @@ drive fixtures/pr/d
 
 # The two export formats as the form writes them.
 {
-  echo "<試験情報>"
-  echo "<測定器名>11</測定器名>"
-  echo "<試験孔径></試験孔径>"
-  echo "<孔内水位>-2.50</孔内水位>"
-  echo "<地盤名>砂礫</地盤名>"
-  echo "<その他>初期スタンドパイプ水位 1.20</その他>"
-  echo "<ガードセル初期圧></ガードセル初期圧>"
+  header_of 11 "" -2.50 砂礫 "初期スタンドパイプ水位 1.20" ""
   stage 0 0 0 Hm 10.1 10.2 10.3 10.4 "" "" 0.1 "" 5 33.0 ""
   stage 100 20 80 Hm 11.1 11.3 11.6 11.8 "" "" 0.5 "" 6 33.4 ""
   trailer "" ""
 } | put expected/export_ll.tmp
 {
-  echo "<試験情報>"
-  echo "<測定器名>2</測定器名>"
-  echo "<試験孔径></試験孔径>"
-  echo "<孔内水位>-3.25</孔内水位>"
-  echo "<地盤名>粘土</地盤名>"
-  echo "<その他></その他>"
-  echo "<ガードセル初期圧>15</ガードセル初期圧>"
+  header_of 2 "" -3.25 粘土 "" 15
   stage 50 10 40 Vm 101 102 103 104 "" 2.5 "" 103 "" "" ""
   trailer "" ""
 } | put expected/export_pr.tmp
@@ -311,3 +293,12 @@ drive fixtures/looked/d
   stage 200 30 170 Hm 12.0 12.5 13.1 13.6 13.9 "" 0.6 "" 2.5 33.6 ""
   trailer "" ""
 } | put fixtures/looked/d/$W/Prsmt.tmp
+
+# Typed and corrected on a new sheet: P, Pc and ΔH follow what they are
+# worked out from (computed_follow.scn).
+{
+  header_of "" "" "" "" "" ""
+  stage 260 15 245 Hm "" "" "" "" "" "" "" "" "" "" ""
+  stage 300 20 280 Hm "" 12.4 13.1 "" "" "" 0.7 "" "" "" ""
+  trailer "" ""
+} | put expected/computed_follow.tmp

@@ -62,3 +62,10 @@ base fixtures/over83/d
 { header 1 "" "" "" "" "" "" "" ""
   for i in $(seq 1 83); do block "$(printf '%d.%02d' $((i / 10)) $(( (i % 10) * 10 )))" 1 "" "" "" ""; done
   trailer "" "" "" "" "" ""; } | put "fixtures/over83/d/$W/Ptcon.tmp"
+
+# k_follows: the full sheet with K made 2 while 自動計算 is on: every row's
+# Qrd follows it
+{ header 2 5 2 1.2 0.3 6.45 1 1.50 晴
+  block 0.25 1 100 200 152 ""
+  block 0.50 1 120 240 182 粘土
+  trailer 1 1 コーン貫入抵抗の深さ分布図 0 GR0101.JPG "現場"; } | put expected/k_follows.tmp

@@ -171,11 +171,12 @@ base fixtures/looked/d
   trailer ""; } | put "fixtures/looked/d/$W/Swsnd.tmp"
 
 # stored_depth_states: the looked sheet after an add at 1.00 m and the stored
-# 0.50 and 0.75 m records overwritten with a new Na (L written as worked out)
+# 0.50 and 0.75 m records overwritten with a new Na (a stored depth typed
+# shows its record: their depths and L stay as stored)
 { header 人力 自動 晴
   block 1000 0 0.25 25 0 ストン
-  block 750 14 0.50 25.0 48.0 ""
-  block 1000 31 0.75 25.0 120 ""
+  block 750 14 0.50 25 48.0 ""
+  block 1000 31 0.75 25.00 120 ""
   block 500 10 1.00 25.0 "" ""
   trailer ""; } | put expected/stored_depth_states.tmp
 
@@ -187,3 +188,12 @@ base fixtures/looked/d
   block 750 8 1.00 25.0 32 ""
   block 750 10 1.25 25.0 40 ""
   trailer ""; } | put expected/proposed_depth.tmp
+
+# neighbour_depth: the full sheet with Nsw computed, the 0.50 m depth made
+# 0.60 m in its cell and the 0.25 m step deleted: each L follows the depth
+# above it, each Nsw its L
+{ header 人力 自動 晴
+  block 750 12 0.60 60.0 20 "砂音(ガリガリ)"
+  block 1000 30 0.75 15.0 200 "a&lt;b"
+  graphs
+  trailer "晴れ &amp; 無風"; } | put expected/neighbour_depth.tmp

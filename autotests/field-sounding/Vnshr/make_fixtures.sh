@@ -319,3 +319,14 @@ site fixtures/typed/d
   reading "" 15 "" 3.6
   echo "</測定>"
 } | put expected/load_first_m1.tmp
+
+# measurement 1 of the full sheet with 回転読み on and the first reading's
+# rotation reading edited to 2 in its cell: the others follow its offset
+{
+  echo "<測定>"
+  echo "<測定_測定の種類>1</測定_測定の種類>"
+  reading 2 0 1.5 2.25
+  reading 7 5 1.9 2.85
+  reading 12 10 2.1 3.15
+  echo "</測定>"
+} | put expected/offset_follows_m1.tmp

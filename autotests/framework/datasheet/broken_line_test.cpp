@@ -86,11 +86,17 @@ TEST(BrokenLine, IsToldAndNeverTakenAsItStands) {
       {"text before a tag", Spliced(4, 5, {"迷い<v>1</v>"}), kSheet},
       {"blanks around a line are no damage", Spliced(4, 5, {"  <v>1</v>\t"}), Spliced(4, 5, {"  <v>1</v>\t"}),
        std::nullopt},
-      // A value that runs over several lines is whole; one whose last line
-      // never comes was cut.
-      {"value of several lines", Spliced(3, 4, {"<k>A", "B", "C</k>"}), Spliced(3, 4, {"<k>A", "B", "C</k>"}),
-       std::nullopt},
+      // A line break typed into a value: no value runs over several lines,
+      // the lines are joined back; one whose last line never comes was cut.
+      {"value broken in two", Spliced(8, 9, {"<v>あ", "い</v>"}), kSheet},
+      {"value broken right after its opening tag", Spliced(3, 4, {"<k>", "A</k>"}), kSheet},
+      {"value broken right before its closing tag", Spliced(3, 4, {"<k>A", "</k>"}), kSheet},
+      {"value broken inside a character", {}, kSheet},
+      {"value broken three times", Spliced(3, 4, {"<k>A", "B", "", "C</k>"}), Spliced(3, 4, {"<k>ABC</k>"})},
       {"value of several lines never closed", Spliced(3, 4, {"<k>A", "B"}), Spliced(3, 4, {"<k></k>"})},
+      // An element no line holds a value of: "<x>" is a block's opening
+      // line, and the text after it no line of the sheet.
+      {"block's opening line before text", Spliced(3, 4, {"<x>", "A</x>"}), Spliced(3, 4, {"<x>", "</x>"})},
       // The sheet's last line: the same rules, and "<h>" of an element that
       // holds values is a value line.
       {"comment glued to the root's closing line", Spliced(14, 16, {"<コメント>c</試験データシート情報>"}),
@@ -104,7 +110,11 @@ TEST(BrokenLine, IsToldAndNeverTakenAsItStands) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string bytes = Bytes(c.damaged, c.cut);
+    std::string bytes = Bytes(c.damaged, c.cut);
+    if (c.damaged.empty()) {  // a line break between the two bytes of "あ"
+      bytes = Bytes(kSheet);
+      bytes.insert(bytes.find(plat::encodeCp932("あ")) + 1, "\r\n");
+    }
     const SheetStructure sheet = ReadSheetStructure(bytes);
     EXPECT_EQ(Mended(sheet), c.mended);
     EXPECT_EQ(sheet.damage, c.damage);

@@ -101,8 +101,8 @@ TEST(MendedSheet, ReadersTakeTheSheetWholeAndTheDamageIsTold) {
        Replaced(4, "<v></v>"), SheetDamage::CutShort},
       {"line end lost", Bytes(First(3, {"<k>A<v>1</v>"})) + Bytes(Lines(kSheet.begin() + 5, kSheet.end())),
        Replaced(3, "<k></k>"), SheetDamage::CutShort},
-      // A value of several lines is none of these.
-      {"value of two lines", Bytes(First(3, {"<k>A", "B</k>"})), First(3, {"<k>A", "B</k>", "</s>", "</試験情報>"}),
+      // A value broken over two lines is joined back.
+      {"value of two lines", Bytes(First(3, {"<k>A", "B</k>"})), First(3, {"<k>AB</k>", "</s>", "</試験情報>"}),
        SheetDamage::CutShort},
       // A closing tag deleted: the block is closed where the next one opens,
       // or where the block around it closes.

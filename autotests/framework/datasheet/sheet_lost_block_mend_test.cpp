@@ -4,8 +4,7 @@
 // row), a block inside a record, a block of its own kind; two records run
 // together, the lines between them garbled, are split. Told once. Lines
 // that two blocks there could hold are told and stay; a line swapped over
-// a block's edge goes back over it; a graph entry held flat and an element
-// the layout does not know stay, quiet.
+// a block's edge goes back over it; a graph entry held flat stays, quiet.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -104,7 +103,9 @@ TEST(SheetLostBlockMend, TwoRecordsRunTogetherAreSplitWhereTheSecondBegins) {
 // In a sheet no earlier pass found damaged, records are not split: a
 // record whose blocks come again in their order (blocks the layout lays
 // out once, which the writer repeats) stays as it is, also where a line
-// the layout does not know has the pass look at the sheet.
+// the layout does not know has the pass look at the sheet (a tag
+// misspelt, which the record mend then reads as the head's line it lacks,
+// and tells).
 TEST(SheetLostBlockMend, ARecordWhoseBlocksComeAgainStaysInASheetNotDamaged) {
   static const SheetLayout layout(
       LayoutLines({{"<試験情報>", "<d>%s</d>", "<y>", "<b>", "<o>%s</o>", "</b>", "<c>", "<o>%s</o>", "</c>", "</y>",
@@ -116,8 +117,9 @@ TEST(SheetLostBlockMend, ARecordWhoseBlocksComeAgainStaysInASheetNotDamaged) {
   lines.insert(lines.end(), {"</試験情報>", "<コメント>c</コメント>", "</試験データシート情報>"});
   const std::string bytes = testing_support::SheetBytes(lines);
   const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &layout; });
+  lines[1] = "<d>1</d>";
   EXPECT_EQ(testing_support::SheetLinesOf(sheet), lines);
-  EXPECT_FALSE(sheet.damage);
+  EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
 }
 
 TEST(SheetLostBlockMend, ALineTwoBlocksCouldHoldIsToldAndStays) {
@@ -146,9 +148,8 @@ TEST(SheetLostBlockMend, ALineSwappedOverAnEdgeGoesBackOverIt) {
   }
 }
 
-TEST(SheetLostBlockMend, AGraphEntryHeldFlatAndAnUnknownElementStayQuiet) {
-  Lines lines = Without(kWhole, {39, 41});  // the entry's n in the graph section itself
-  lines.insert(lines.begin() + 2, "<zz>1</zz>");
+TEST(SheetLostBlockMend, AGraphEntryHeldFlatStaysQuiet) {
+  const Lines lines = Without(kWhole, {39, 41});  // the entry's n in the graph section itself
   const SheetStructure sheet = Read(lines);
   EXPECT_EQ(testing_support::SheetLinesOf(sheet), lines);
   EXPECT_FALSE(sheet.damage);

@@ -57,11 +57,14 @@ TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
       {"<グラフ DTD_version=\"04\">", "<n>%s</n>", "</グラフ>", "<グラフ DTD_version=\"04\">", "<n>%s</n>", "</グラフ>",
        "</試験情報>", "<コメント>%s</コメント>", "</試験データシート情報>"},
   }));
-  const auto sheet = [](const Lines& records, int graphs = 1) {
+  // (`tail`: the lines outside every block after the head block.)
+  const auto sheet = [](const Lines& records, int graphs = 1, const Lines& tail = {"<コメント>c</コメント>"}) {
     Lines l = {"<試験情報>", "<h>上</h>"};
     l.insert(l.end(), records.begin(), records.end());
     for (int g = 0; g < graphs; ++g) l.insert(l.end(), {"<グラフ DTD_version=\"04\">", "<n>1</n>", "</グラフ>"});
-    l.insert(l.end(), {"</試験情報>", "<コメント>c</コメント>", "</試験データシート情報>"});
+    l.push_back("</試験情報>");
+    l.insert(l.end(), tail.begin(), tail.end());
+    l.push_back("</試験データシート情報>");
     return l;
   };
   const Lines a = {"<s>", "<k>A</k>", "<v>1</v>", "<t>",      "<u>1</u>", "</t>",
@@ -87,12 +90,18 @@ TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
        false},
       {"a block the layout does not know", sheet(with({"<x>", "<k>B</k>", "<k>B</k>", "</x>"})), true, false},
       // A graph entry's lines held flat, which its reader takes so.
-      {"a graph entry held flat", sheet(with({"<グラフ DTD_version=\"04\">", "<k>B</k>", "<x>1</x>", "</グラフ>"})),
-       true, false},
-      // A line the layout has nowhere: not whole, though no pass moves it.
+      {"a graph entry held flat",
+       sheet(with({"<グラフ DTD_version=\"04\">", "<k>B</k>", "<グラフ番号>1</グラフ番号>", "</グラフ>"})), true, false},
+      // A line the layout has nowhere (a tag misspelt): not whole; it takes
+      // the place of the one line its block lacks there, else is left out.
+      {"a line the layout does not know in a graph entry",
+       sheet(with({"<グラフ DTD_version=\"04\">", "<k>B</k>", "<x>1</x>", "</グラフ>"})), false, true},
       {"a line the layout does not know", sheet(with({"<s>", "<k>B</k>", "<x>1</x>", "<v>2</v>", "</s>"})), false,
-       false},
-      {"a line no block beside it holds", sheet(with({"<x>1</x>", "<s>", "<k>B</k>", "</s>"})), false, false},
+       true},
+      {"a line no block beside it holds", sheet(with({"<x>1</x>", "<s>", "<k>B</k>", "</s>"})), false, true},
+      {"the comment's tag misspelt", sheet(a, 1, {"<コメX>c</コメX>"}), false, true},
+      {"a line outside every block the layout does not know", sheet(a, 1, {"<コメント>c</コメント>", "<x>1</x>"}),
+       false, true},
       {"a value line twice", sheet(with({"<s>", "<k>B</k>", "<k>B</k>", "<v>2</v>", "</s>"})), false, true},
       {"a value line twice, another value", sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "<v>3</v>", "</s>"})), false,
        true},

@@ -3,8 +3,9 @@
 // layout places it in: out of the block it was pushed into, at its start
 // or its end, or into the block beside it, also between two records of
 // one name (into the one that lacks it); a line of an element no block
-// there holds stays, told where the layout holds it elsewhere. Two block lines that no longer nest go back in place,
-// with no record added. Told once.
+// there holds, but one inside a record, stays, and is told. Two block
+// lines that no longer nest go back in place, with no record added. Told
+// once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,19 +23,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A head value d, records r (a, a block t, v).
-const SheetLayout& Layout() {
-  static const SheetLayout layout(LayoutLines({{"<試験情報>", "<d>%s</d>", "<r>", "<a>%s</a>", "<t>", "<u>%s</u>",
-                                                "<w>%s</w>", "</t>", "<v>%s</v>", "</r>", "</試験情報>",
-                                                "<コメント>%s</コメント>", "</試験データシート情報>"}}));
-  return layout;
-}
-
-const Lines kTwo = {"<試験情報>", "<d>H</d>", "<r>",        "<a>1</a>",   "<t>",  "<u>a</u>", "<w>b</w>",
-                    "</t>",       "<v>x</v>", "</r>",       "<r>",        "<a>2</a>", "<t>", "<u>c</u>",
-                    "<w>d</w>",   "</t>",     "<v>y</v>",   "</r>",       "</試験情報>", "<コメント>c</コメント>",
-                    "</試験データシート情報>"};
-
+using testing_support::RecordSheetLayout;
+const Lines& kTwo = testing_support::kRecordSheet;
 
 TEST(SheetEdgeMend, AValueLineSwappedWithABlocksEdgeGoesBack) {
   const struct {
@@ -55,7 +45,7 @@ TEST(SheetEdgeMend, AValueLineSwappedWithABlocksEdgeGoesBack) {
     Lines lines = kTwo;
     std::swap(lines[c.line], lines[c.line + 1]);
     const std::string bytes = testing_support::SheetBytes(lines);
-    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &RecordSheetLayout(); });
     EXPECT_EQ(testing_support::SheetLinesOf(sheet), kTwo);
     EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
   }
@@ -63,16 +53,11 @@ TEST(SheetEdgeMend, AValueLineSwappedWithABlocksEdgeGoesBack) {
 
 TEST(SheetEdgeMend, ALineNoBlockBesideItHoldsStays) {
   Lines lines = kTwo;
-  lines.insert(lines.begin() + 5, "<z>1</z>");  // an element the layout does not know
-  const std::string unknown = testing_support::SheetBytes(lines);
-  const SheetStructure quiet = ReadSheetStructure(unknown, [] { return &Layout(); });
-  EXPECT_EQ(testing_support::SheetLinesOf(quiet), lines);
-  EXPECT_FALSE(quiet.damage);
   // Held only by a block inside the record: its reader passes it over, and
   // it is told.
   lines.insert(lines.begin() + 2, "<u>e</u>");
   const std::string bytes = testing_support::SheetBytes(lines);
-  const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+  const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &RecordSheetLayout(); });
   EXPECT_EQ(testing_support::SheetLinesOf(sheet), lines);
   EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
 }
@@ -94,7 +79,7 @@ TEST(SheetSwapMend, TwoBlockLinesSwappedGoBackInPlace) {
     Lines lines = c.whole;
     for (size_t line : c.lines) std::swap(lines[line], lines[line + 1]);
     const std::string bytes = testing_support::SheetBytes(lines);
-    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &RecordSheetLayout(); });
     EXPECT_EQ(testing_support::SheetLinesOf(sheet), c.whole);
     EXPECT_EQ(sheet.damage, SheetDamage::BlockReopened);
   }

@@ -1,6 +1,8 @@
 // The grid model: start-up, cell primitives, records by number, overflow at
 // load, OK and Cancel of a grid dialog.
 #include "grid_holder.h"
+#include "platform/ui/fit_widths.h"
+#include "support/fixed_width_measure.h"
 
 namespace grid_test {
 namespace {
@@ -51,6 +53,26 @@ TEST_F(GridModel, StartUpBuildsTheFixedGridAndPointsAtTheFirstFreeRow) {
     EXPECT_EQ(s.listRect, h.list().rect);
   }
   EXPECT_TRUE(backend.messages.empty());
+}
+
+// A column shows its entry field's values and holds the widest value its
+// field declares; the field takes it. When the window widens its controls
+// after the start-up, the grid takes the list's and frame's new places (a
+// click beside the list is told from one on it by them).
+TEST_F(GridModel, ColumnsHoldTheirFieldsValuesAndTheGridFollowsAWidenedList) {
+  GridProfile p = specimens();
+  p.columns[0].widest = "2024-03-01";
+  GridHolder h(p, {.listWidth = 270, .visibleRows = 5});
+  h.open({{"1", "a", "b", "c"}});
+  EXPECT_EQ(h.list().columns[0].widestText, "2024-03-01");
+  EXPECT_EQ(h.list().columns[1].sources, std::vector<int>{1001});
+  EXPECT_EQ(h.item(1000).widestText, "2024-03-01");
+  ASSERT_TRUE(plat::FitWidths(h, testing_support::FixedWidthMeasure()));
+  EXPECT_EQ(h.list().columns[0].width, 76);
+  EXPECT_GT(h.list().rect.width(), 270);
+  EXPECT_EQ(h.grid.state().listRect, h.list().rect);
+  EXPECT_EQ(h.grid.state().listWidth, h.list().rect.width());
+  EXPECT_EQ(h.grid.state().frameRect, h.item(kFrame).rect);
 }
 
 TEST_F(GridModel, AFieldWithoutControlGetsNoColumnAndIsNeverTouched) {

@@ -467,6 +467,10 @@ mkdir -p fixtures/written/d/$W
 cp expected/typed.tmp fixtures/written/d/$W/Cbrlb.tmp
 site fixtures/written/d
 
+# ---- the full sheet as an earlier version wrote it: each swelling date followed by a blank ---
+derive fixtures/full/d/$W/Cbrlb.tmp fixtures/blank_dates/d/$W/Cbrlb.tmp 's|<年月日>\(2024-03-0[12]\)<|<年月日>\1 <|'
+site fixtures/blank_dates/d
+
 # ---- the full sheet damaged: specimen 1 without "</供試体>", specimen 2's swelling readings ----
 # ---- without "</吸水膨張試験>", specimen 4's last swelling and penetration rows without ----------
 # ---- their closing lines, set 3's "<CBR試験>" written twice -----------------------------------

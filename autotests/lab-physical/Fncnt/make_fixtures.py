@@ -44,8 +44,9 @@ FULL = {
     1029: "49.8", 1030: "9.5mm", 1031: "0.0",
     1095: "シルト混じり細砂。洗い後炉乾燥 110℃ & 24h <再試験>",
 }
-# A sheet whose first container number is empty: the empty first sieve gets
-# the standard opening, the second keeps its own.
+# A sheet whose first container number and first sieve are empty: both
+# stay empty (the standard openings are a new sheet's), the second sieve
+# keeps its own.
 NOFIRST = {1003: "52.31", 1023: "0.106", 1029: "49.8"}
 
 reset()
@@ -55,6 +56,5 @@ put(work("full", ED) + "/Fncnt.tmp", sheet(FULL))
 put(work("nofirst", ED) + "/Fncnt.tmp", sheet(NOFIRST))
 blocked(ED, "Fncnt")
 put("expected/empty.tmp", sheet({1018: "0.425", 1023: "0.075"}))
-put("expected/nofirst.tmp", sheet({**NOFIRST, 1018: "0.425"}))
 # The first w typed as 30.0: the mean follows it.
 put("expected/mean_follows.tmp", sheet({**FULL, 1006: "30.0", 1012: "29.7"}))

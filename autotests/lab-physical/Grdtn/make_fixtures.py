@@ -291,3 +291,8 @@ SIEVE_AWKWARD = sieve_section(
      ["0.075", "\"q\"6", "$1", "1$,", "\"", ",", "19.2", "80.8", "67.1"]])
 put(work("awkward", ED) + "/VeskSiti.tmp", SITE)
 put(work("awkward", ED) + "/Grdtn.tmp", SIEVE_AWKWARD + ["</試験情報>"] + trailer(COMMENT))
+
+# The full section with the second reading's elapsed time edited in its
+# cell from 5 to 15: its clock time follows (elapsed_cell.scn).
+put("expected/elapsed_cell_A0002.tmp", [line.replace("<測定時間>10:05<", "<測定時間>10:15<").replace(
+    "<経過時間>5<", "<経過時間>15<") for line in PASSING])

@@ -55,3 +55,8 @@ assert FOUR[33] == "</サンプル>" and FOUR[45] == "<平均値Li>11.0833</平�
 put(work("four", ED) + "/VeskSiti.tmp", SITE)
 put(work("four", ED) + "/Igols.tmp", FOUR)
 put("expected/empty.tmp", sheet({}))
+
+# Li copied by the "←" buttons, the second corrected and copied again: the
+# mean follows each copy (copies_follow.scn).
+put("expected/copies_follow.tmp", sheet({1003: "50", 1008: "30", 1009: "48", 1010: "10", 1012: "50", 1017: "30",
+                                         1018: "47.2", 1019: "14", 1029: "12"}))

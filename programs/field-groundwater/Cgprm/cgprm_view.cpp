@@ -74,7 +74,7 @@ void CCgprmView::OnButtonGraphOne() {
   if (RunGraphOneDialog(groundwater::GroundwaterGraphOneProfile(programInfo().id, programInfo().graphDialog),
                         GraphTitles(), graph_)) {
     setText(kGraphSummary, GraphEntryCommaText(graph_));
-    grid_.state().changed = 1;
+    m_bChanged = 1;
   }
 }
 

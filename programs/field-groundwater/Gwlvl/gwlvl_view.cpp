@@ -35,11 +35,19 @@ constexpr size_t kDateLength = 10;  // yyyy/mm/dd
 }  // namespace
 
 CGwlvlView::CGwlvlView()
-    : grid_(*this, MeasurementGrid()),
-      levelInputs_({kWater, kRiser, kGround}),
-      cellTyped_({grid_.profile().editorId}),
-      graphs_(kGraphScratchFile) {
+    : grid_(*this, MeasurementGrid()), levelInputs_({kWater, kRiser, kGround}), graphs_(kGraphScratchFile) {
   SetFormGrid(&grid_);
+  // With automatic calculation, the groundwater level of a reading's water
+  // level, the riser and the ground elevation, in the entry and in every
+  // reading (a new riser or ground is for what is entered: the writer
+  // works every reading's level out again); one that cannot be worked out
+  // stays.
+  computed_.Declare(
+      ComputedValue::OfRecords(
+          grid_, 4, {computed::Field(3), computed::Setting(kRiser), computed::Setting(kGround)},
+          [](const ComputedRecord& r) { return ComputeGroundwaterLevel(r.Text(kRiser), r.Text(kGround), r.Field(3)); })
+          .While([this] { return IsButtonChecked(*this, kAutoCalc) == 1; })
+          .KeepsWhenEmpty());
   grid_.hooks.setCellText = [this](int row, int column, const std::string& text) {
     return SetMeasurementCell(row, column, text);
   };
@@ -63,11 +71,8 @@ CGwlvlView::CGwlvlView()
   grid_.hooks.afterCopy = [this](int row, int column) {
     minusFlag_ = IsButtonChecked(*this, kMinus);
     autoFlag_ = IsButtonChecked(*this, kAutoCalc);
-    // A row shown only looks: it keeps its stored level. A water level
-    // typed in its cell moves it.
+    // A row shown only looks: no message about the level's inputs is due.
     levelInputs_.Followed(*this);
-    const bool typed = cellTyped_.Recompute(*this) == ComputedCause::PersonChanged;
-    if (column == 3 && typed && autoFlag_ == 1) RecomputeShownLevel(row);
   };
 }
 
@@ -181,12 +186,6 @@ bool CGwlvlView::RowIsCurrent() const {
   return s.currentRow >= 1 && s.currentRow <= kRows && s.currentColumn >= 1 && s.currentColumn <= kColumns;
 }
 
-// With automatic calculation on: the groundwater level of the shown water
-// level goes into its field and into the row.
-void CGwlvlView::RecomputeShownLevel(int row) {
-  PutComputedField(grid_, row, 4, ComputeGroundwaterLevel(getText(kRiser), getText(kGround), getText(kWater)));
-}
-
 // ---- the entry fields --------------------------------------------------------------
 
 void CGwlvlView::OnClickedAutoCalc() {
@@ -220,18 +219,16 @@ void CGwlvlView::OnKillFocusWaterLevel() {
     water = PrefixMinusSign(water);
     setTextSilently(kWater, water);
   }
-  // The level follows a water level, a riser or a ground a person changed;
-  // a focus pass through a shown reading keeps the reading's own.
+  // A water level, a riser or a ground a person changed: the level cannot
+  // be worked out without the riser and the ground (the level follows them,
+  // computed_). A focus pass through a shown reading says nothing.
   if (autoFlag_ == 1 && levelInputs_.Recompute(*this) == ComputedCause::PersonChanged) {
-    const std::string ground = getText(kGround), riser = getText(kRiser);
-    if (!StartsLikeNumber(ground)) {
+    if (!StartsLikeNumber(getText(kGround))) {
       plat::messageBox(4015, "地盤高");
       setFocus(kGround);
-    } else if (!StartsLikeNumber(riser)) {
+    } else if (!StartsLikeNumber(getText(kRiser))) {
       plat::messageBox(4015, "立上がり");
       setFocus(kRiser);
-    } else if (const std::string level = ComputeGroundwaterLevel(riser, ground, water); !level.empty()) {
-      setText(kLevel, level);
     }
   }
   if (RowIsCurrent()) grid_.UpdateSelectedFromFields();
@@ -254,8 +251,7 @@ void CGwlvlView::OnButtonGraphInfo() {
   profile.overwriteId = 1065;
   profile.deleteId = 1068;
   profile.summaryId = 1002;
-  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
-    grid_.state().changed = 1;
+  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles())) m_bChanged = 1;
 }
 
 // ---- OK: the writer ------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "framework/datasheet/scratch_section.h"
 #include "framework/grid/computed_text.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -44,12 +45,12 @@ protected:
 
 private:
   bool RowIsCurrent() const;
-  void RecomputeShownLevel(int row);
 
   CListGrid grid_;
-  // The level follows a person's change of the water level, the riser or
-  // the ground; the cell editor typed into is a person's change of its cell.
-  ComputedInputs levelInputs_, cellTyped_;
+  ComputedValues computed_{*this};  // the groundwater level
+  // The level's inputs a person changed: leaving the water level tells
+  // what the level lacks.
+  ComputedInputs levelInputs_;
   ScratchSection graphs_;  // the graph section between start-up and OK
   int minusFlag_ = 0;
   int autoFlag_ = 0;

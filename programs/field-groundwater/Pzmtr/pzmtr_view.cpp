@@ -92,12 +92,13 @@ void CPzmtrView::BuildTemplateMaps() {
   TrailerTable().BuildIndexMap();
 }
 
+std::vector<NewSheetText> CPzmtrView::NewSheetTexts() const { return {{kSketch, kSketchPreset}}; }
+
 // States as Gwlvl's: "試験情報" the header, "測定" a reading (its "/測定"
 // puts it into the next row), the line of the graph element the graph entry
 // (its five values, and the summary), "/試験情報" the trailer, where comment
 // lines are joined.
 void CPzmtrView::OnLoadDataSheet() {
-  setText(kSketch, kSketchPreset);
   groundwater::RecordSheetFormat format;
   format.header = &HeaderTable();
   format.record = &MeasurementTable();
@@ -230,7 +231,7 @@ void CPzmtrView::ApplyColumnRules(int row, int column) {
 void CPzmtrView::OnButtonGraphOne() {
   if (RunGraphOneDialog(groundwater::GroundwaterGraphOneProfile(programInfo().id), GraphTitles(), graph_)) {
     setText(kGraphSummary, GraphEntryCommaText(graph_));
-    grid_.state().changed = 1;
+    m_bChanged = 1;
   }
 }
 

@@ -39,6 +39,7 @@ protected:
   int CancelButtonId() const override;
   void OnSettingsLoaded() override;
   void BuildTemplateMaps() override;
+  std::vector<NewSheetText> NewSheetTexts() const override;
   void OnLoadDataSheet() override;
   bool WriteDataSheet() override;
   bool SaveProgramLists() override;

@@ -129,8 +129,11 @@ const ComboLists& WordLists() {
 plat::Layout Form() {
   groundwater::RecordFormSpec s;
   s.width = 890;
+  // The geology of the section: rock names, two of them at times.
+  FieldGroup section = TestSectionGroup(1077);
+  section.fields.back().widest = "花崗岩 & 片麻岩";
   s.headerRows = {{
-      TestSectionGroup(1077),
+      section,
       FieldGroup{"試験条件", 66, 80,
                  {{"測定方法", 1041, ControlKind::Combo},
                   WithUnit("水圧計深さ", 1001, "m"),

@@ -13,6 +13,7 @@
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/typed_fields.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
 #include "programs/field-groundwater/Shprm/shprm_export.h"
@@ -40,8 +41,31 @@ std::string LineValue(const std::string& line) {
 
 }  // namespace
 
-CShprmView::CShprmView()
-    : graphs_(kGraphScratchFile), lengthInputs_({kUpperDepth, kLowerDepth}), ratioInputs_({kStartDifference}) {}
+CShprmView::CShprmView() : graphs_(kGraphScratchFile) { DeclareComputedValues(); }
+
+// L = upper - lower depth ("%.2f"; GL.m, so GL-5.0 to GL-6.0 gives 1.00),
+// empty when either is no number. The readings in the records text: s
+// follows ho, and in kind 1 the ratio follows Sp and the kind chosen.
+void CShprmView::DeclareComputedValues() {
+  using computed::Control;
+  computed_.Declare(
+      ComputedValue::OfField(kLength, {Control(kUpperDepth), Control(kLowerDepth)}, [](const ComputedRecord& r) {
+        const std::string upper = r.Text(kUpperDepth), lower = r.Text(kLowerDepth);
+        if (!StartsLikeNumber(upper) || !StartsLikeNumber(lower)) return std::string();
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f", std::atof(upper.c_str()) - std::atof(lower.c_str()));
+        return std::string(text);
+      }));
+  computed_.Declare(ComputedValue::OfField(kRecords, {Control(kEquilibriumLevel)}, [this](const ComputedRecord& r) {
+    return ReadingsFollowingHo(r.Text(kRecords), r.Text(kEquilibriumLevel), r.Text(kStartDifference),
+                               NormalKind(m_nTestKind));
+  }));
+  computed_.Declare(ComputedValue::OfField(
+      kRecords, {Control(kStartDifference), Control(kRadioLinear), Control(kRadioCurve), Control(kRadioSteady)},
+      [this](const ComputedRecord& r) {
+        return ReadingsFollowingSp(r.Text(kRecords), r.Text(kStartDifference), NormalKind(m_nTestKind));
+      }));
+}
 
 int CShprmView::OkButtonId() const { return kOk; }
 int CShprmView::CancelButtonId() const { return kCancel; }
@@ -53,7 +77,6 @@ void CShprmView::CreateForm() {
   bind(kRadioLinear, Notify::Click, [this] { OnRadioKind(0); });
   bind(kRadioCurve, Notify::Click, [this] { OnRadioKind(1); });
   bind(kRadioSteady, Notify::Click, [this] { OnRadioKind(2); });
-  bind(kLowerDepth, Notify::KillFocus, [this] { OnKillFocusLowerDepth(); });
   bind(kTestMethod, Notify::KillFocus, [this] { OnKillFocusTestMethod(); });
   BindCodeNumberCombo(*this, kLevelTiming);
   bind(kRecordButton, Notify::Click, [this] { OnButtonTestRecord(); });
@@ -65,8 +88,9 @@ void CShprmView::CreateForm() {
 void CShprmView::ShowKind(bool startUp) {
   const TestKind& k = KindOf(m_nTestKind);
   setText(kSketchCode, k.sketchCode);
-  // A sketch name read from the sheet stays; a new sheet takes the kind's.
-  if (!startUp || getText(kSketchName).empty()) setText(kSketchName, k.sketchName);
+  // A sketch name read from the sheet stays, an empty one too; a new sheet
+  // (or one without the name) takes the kind's.
+  if (!startUp || !sketchRead_) setText(kSketchName, k.sketchName);
   for (int kind = 0; kind < 3; ++kind) setCheck(KindOf(kind).radio, kind == NormalKind(m_nTestKind) ? 1 : 0);
   // The methods of the kind; the text typed stays.
   const std::string method = getText(kTestMethod);
@@ -85,20 +109,6 @@ void CShprmView::OnRadioKind(int kind) {
   ShowKind(false);
 }
 
-// L is worked out anew only after a person changed a depth: a focus pass
-// leaves the L of the sheet.
-void CShprmView::OnKillFocusLowerDepth() {
-  if (lengthInputs_.Recompute(*this) == ComputedCause::Looking) return;
-  const std::string upper = getText(kUpperDepth), lower = getText(kLowerDepth);
-  if (StartsLikeNumber(upper) && StartsLikeNumber(lower)) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", std::atof(upper.c_str()) - std::atof(lower.c_str()));
-    setText(kLength, text);
-  } else {
-    setText(kLength, "");
-  }
-}
-
 void CShprmView::OnKillFocusTestMethod() {
   const int code = KeepComboCodeNumber(*this, kTestMethod);
   // Kind 0 with method 2 (投入) chooses s = |ho - h|; the test record is
@@ -115,14 +125,8 @@ void CShprmView::OnButtonTestRecord() {
   dlg.m_strEquilibriumLevel = getText(kEquilibriumLevel);
   dlg.m_strStartDifference = getText(kStartDifference);
   dlg.m_nDifferenceRule = getCheck(kAbsoluteRule) == 1 ? 1 : 0;
-  dlg.WorkOutEveryRatio(ratioInputs_.Cause(*this) == ComputedCause::PersonChanged ||
-                        NormalKind(m_nTestKind) != readingsKind_);
   if (dlg.doModal() != plat::IDOK) return;
-  ratioInputs_.Followed(*this);
-  readingsKind_ = NormalKind(m_nTestKind);
-  if (dlg.m_strRecords == getText(kRecords)) return;  // OKed as they were: nothing changed
-  setText(kRecords, dlg.m_strRecords);
-  m_bChanged = 1;
+  if (TakeDialogText(*this, kRecords, dlg.m_strRecords)) m_bChanged = 1;
 }
 
 void CShprmView::OnButtonGraphInfo() {
@@ -163,7 +167,11 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
   int formState[3], readingState[3];
   for (int kind = 0; kind < 3; ++kind) {
     const TestKind& k = KindOf(kind);
-    formState[kind] = reader.AddState(k.formFields, ControlSink(*this, k.formFields));
+    formState[kind] = reader.AddState(k.formFields, [this, &k, sink = ControlSink(*this, k.formFields)](
+                                                        int field, const std::string& value, bool append) {
+      if (k.formFields.controlOfField(field) == kSketchName) sketchRead_ = true;
+      sink(field, value, append);
+    });
     readingState[kind] = reader.AddState(k.readingFields, [&](int field, const std::string& value, bool) {
       readingLines = true;
       const ReadingValue v = k.readingOf(field);
@@ -236,6 +244,7 @@ void CShprmView::ReadSheet(const std::vector<std::string>& lines) {
 
 void CShprmView::OnLoadDataSheet() {
   m_nTestKind = 0;
+  sketchRead_ = false;
   importedMethod_.clear();
   graphs_.Clear();
   if (const auto lines = ReadSheetLines(CurrentRun().g_strDataSheetPath); lines && !lines->empty()) {
@@ -246,9 +255,6 @@ void CShprmView::OnLoadDataSheet() {
   setCheck(kAbsoluteRule, 0);
   resetContent(kWeather);
   FillComboLists(*this, WordLists());
-  lengthInputs_.Followed(*this);
-  ratioInputs_.Followed(*this);
-  readingsKind_ = NormalKind(m_nTestKind);
 }
 
 // ---- OK: the writer -------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/datasheet/scratch_section.h"
-#include "framework/grid/computed_text.h"
+#include "framework/grid/computed_values.h"
 #include "framework/view/data_sheet_view.h"
 
 namespace vemtra {
@@ -24,7 +24,6 @@ public:
   // code and name, its methods and the fields it enables; the kind already
   // chosen changes nothing.
   void OnRadioKind(int kind);
-  void OnKillFocusLowerDepth();
   void OnKillFocusTestMethod();
   void OnButtonTestRecord();
   void OnButtonGraphInfo();
@@ -45,14 +44,13 @@ private:
   // the sketch name unless one is typed already (startUp) or always.
   void ShowKind(bool startUp);
 
+  void DeclareComputedValues();
+
   ScratchSection graphs_;  // the graph section between start-up and OK
-  // L follows a person's change of the depths; the readings' ratios follow
-  // a person's change of Sp or of the kind (since the sheet was read or the
-  // test record last gave the readings back).
-  ComputedInputs lengthInputs_;
-  ComputedInputs ratioInputs_;
-  int readingsKind_ = 0;
+  // L of the depths; the readings' s of ho, their ratios of Sp and the kind.
+  ComputedValues computed_{*this};
   std::string importedMethod_;
+  bool sketchRead_ = false;  // the sheet gave the kind's sketch name
 };
 
 }  // namespace vemtra

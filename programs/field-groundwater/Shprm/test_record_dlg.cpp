@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "framework/text/text_helpers.h"
 #include "framework/view/grid_layout.h"
@@ -34,18 +35,12 @@ ReadingsLayout CTestRecordDlg::Layout() {
   return layout;
 }
 
-CTestRecordDlg::CTestRecordDlg(int kind)
-    : plat::Dialog(kResourceId), kind_(kind == 1 || kind == 2 ? kind : 0), levelInput_({kLevel}) {
+CTestRecordDlg::CTestRecordDlg(int kind) : plat::Dialog(kResourceId), kind_(kind == 1 || kind == 2 ? kind : 0) {
   gridProfile_ = gridProfile();
   grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
   grid_->hooks.defaultCellText = [this](int row, int column) { return CalcDifferenceForCell(row, column); };
-  // A reading shown in the fields holds the s and the ratio of its level.
-  grid_->hooks.afterCopy = [this](int, int) {
-    levelInput_.Followed(*this);
-    ruleFollowed_ = m_nDifferenceRule;
-  };
+  DeclareComputedValues();
   using plat::Notify;
-  bind(kLevel, Notify::KillFocus, [this] { OnKillFocusLevel(); });
   bind(kAppendExponent, Notify::Click, [this] { OnButtonAppendExponent(); });
   bind(kRuleSigned, Notify::Click, [this] { m_nDifferenceRule = 0; });
   bind(kRuleAbsolute, Notify::Click, [this] { m_nDifferenceRule = 1; });
@@ -75,8 +70,7 @@ GridProfile CTestRecordDlg::gridProfile() const {
   g.firstField = kTime;
   g.addToggleField = kTime;
   g.alsoClear = {kDifference, kRatio, kFlow};
-  // Leaving the level works out s first, then syncs (OnKillFocusLevel).
-  g.syncFields = {kTime, kDifference, kind_ == 2 ? kFlow : kRatio};
+  g.syncFields = {kTime, kLevel, kDifference, kind_ == 2 ? kFlow : kRatio};
   g.defaultTextFields = {3, 4};
   // The opening drops a reading whose time is not a number.
   g.usedRecordKey = {{1}, true, {}, 906};
@@ -139,13 +133,11 @@ bool CTestRecordDlg::onInitDialog() {
   setTextSilently(kStartDifferenceId, m_strStartDifference);
   setTextSilently(kKind, std::to_string(kind_));
   setTextSilently(kRecordsText, m_strRecords);
-  ho_ = number(m_strEquilibriumLevel);
-  sp_ = number(m_strStartDifference);
 
   // The readings: complete groups of four (kind 0's fourth value is not
   // used); s worked out where it is missing (ho - h, as the readings were
-  // taken), the ratio from s where it is missing or Sp or the kind was
-  // changed.
+  // taken), the ratio from s where it is missing (the form keeps the others
+  // following ho, Sp and the kind).
   const std::vector<std::string> fields = SplitCommaFields(m_strRecords);
   const size_t complete = kind_ == 0 ? 3 : 4;
   GridRecords records;
@@ -157,7 +149,7 @@ bool CTestRecordDlg::onInitDialog() {
       const std::string s = Difference(r[1], false);
       if (!s.empty()) r[2] = s;
     }
-    if (kind_ == 1 && (r[3].empty() || everyRatio_)) {
+    if (kind_ == 1 && r[3].empty()) {
       const std::string ratioText = Ratio(r[2]);
       if (!ratioText.empty()) r[3] = ratioText;
     }
@@ -174,7 +166,6 @@ bool CTestRecordDlg::onInitDialog() {
   grid_->StartUp(records);
   // What is typed from now on takes s = |ho - h|, whatever the form chose.
   m_nDifferenceRule = 1;
-  ruleFollowed_ = 1;
   setCheck(kRuleSigned, 0);
   setCheck(kRuleAbsolute, 1);
   GridState& s = grid_->state();
@@ -188,13 +179,85 @@ bool CTestRecordDlg::onInitDialog() {
   } else {
     s.currentRow = 0;
   }
+  computed_.Start();
   return true;
 }
 
-std::optional<double> CTestRecordDlg::DifferenceOf(const std::string& level, bool absolute) const {
-  if (!StartsLikeNumber(level) || !StartsLikeNumber(m_strEquilibriumLevel)) return std::nullopt;
-  const double s = ho_ - number(level);
+// s of the level by the rule of the radios, and in kind 1 the ratio of s
+// before it is rounded (of the s a reading holds, where it is not its
+// level's), in the fields and in every reading.
+void CTestRecordDlg::DeclareComputedValues() {
+  using computed::Control;
+  using computed::Field;
+  computed_.Declare(ComputedValue::OfRecords(
+      *grid_, 3, {Field(2), Control(kRuleSigned), Control(kRuleAbsolute)},
+      [this](const ComputedRecord& r) { return Difference(r.Field(2), m_nDifferenceRule == 1); }));
+  if (kind_ != 1) return;
+  computed_.Declare(ComputedValue::OfRecords(
+      *grid_, 4, {Field(2), Field(3), Control(kRuleSigned), Control(kRuleAbsolute)}, [this](const ComputedRecord& r) {
+        const std::string s = r.Field(3);
+        const std::optional<double> d = DifferenceOf(r.Field(2), m_nDifferenceRule == 1);
+        return d && format3(*d) == s ? RatioOf(*d) : Ratio(s);
+      }));
+}
+
+std::optional<double> LevelDifference(const std::string& ho, const std::string& level, bool absolute) {
+  if (!StartsLikeNumber(level) || !StartsLikeNumber(ho)) return std::nullopt;
+  const double s = number(ho) - number(level);
   return absolute ? std::fabs(s) : s;
+}
+
+std::string DifferenceRatio(double difference, const std::string& sp) {
+  if (number(sp) < kMinStartDifference) return {};
+  return format3(difference / number(sp));
+}
+
+std::string DifferenceRatio(const std::string& difference, const std::string& sp) {
+  if (!StartsLikeNumber(difference)) return {};
+  return DifferenceRatio(number(difference), sp);
+}
+
+namespace {
+
+// The records text with each complete reading's s and ratio as `follow`
+// leaves them; the text itself where no value changed.
+std::string FollowedReadings(
+    const std::string& records,
+    const std::function<void(std::string& s, std::string& ratio, const std::string& h)>& follow) {
+  std::vector<std::string> fields = SplitCommaFields(records);
+  bool changed = false;
+  for (size_t at = 0; at + 4 <= fields.size(); at += 4) {
+    std::string s = fields[at + 2], ratio = fields[at + 3];
+    follow(s, ratio, fields[at + 1]);
+    changed = changed || s != fields[at + 2] || ratio != fields[at + 3];
+    fields[at + 2] = s;
+    fields[at + 3] = ratio;
+  }
+  return changed ? JoinCommaFields(fields) : records;
+}
+
+}  // namespace
+
+std::string ReadingsFollowingHo(const std::string& records, const std::string& ho, const std::string& sp, int kind) {
+  return FollowedReadings(records, [&](std::string& s, std::string& ratio, const std::string& h) {
+    const bool signedRule = StartsLikeNumber(s) && number(s) < 0;
+    const std::optional<double> d = LevelDifference(ho, h, !signedRule);
+    if (!d) return;
+    s = format3(*d);
+    if (kind != 1) return;
+    if (const std::string r = DifferenceRatio(*d, sp); !r.empty()) ratio = r;
+  });
+}
+
+std::string ReadingsFollowingSp(const std::string& records, const std::string& sp, int kind) {
+  if (kind != 1) return records;
+  return FollowedReadings(records, [&](std::string& s, std::string& ratio, const std::string&) {
+    if (const std::string r = DifferenceRatio(s, sp); !r.empty()) ratio = r;
+  });
+}
+
+std::optional<double> CTestRecordDlg::DifferenceOf(const std::string& level, bool absolute) const {
+  return LevelDifference(m_strEquilibriumLevel, level, absolute);
 }
 
 std::string CTestRecordDlg::Difference(const std::string& level, bool absolute) const {
@@ -203,27 +266,11 @@ std::string CTestRecordDlg::Difference(const std::string& level, bool absolute) 
 }
 
 std::string CTestRecordDlg::RatioOf(double difference) const {
-  if (sp_ < kMinStartDifference) return {};
-  return format3(difference / sp_);
+  return DifferenceRatio(difference, m_strStartDifference);
 }
 
 std::string CTestRecordDlg::Ratio(const std::string& difference) const {
-  if (!StartsLikeNumber(difference)) return {};
-  return RatioOf(number(difference));
-}
-
-void CTestRecordDlg::OnKillFocusLevel() {
-  // s, and the ratio of s before it is rounded, after a person changed the
-  // level or the rule (what cannot be worked out is then emptied); a focus
-  // pass leaves both as they are.
-  const bool ruleChanged = m_nDifferenceRule != ruleFollowed_;
-  ruleFollowed_ = m_nDifferenceRule;
-  if (levelInput_.Recompute(*this) == ComputedCause::PersonChanged || ruleChanged) {
-    const std::optional<double> s = DifferenceOf(getText(kLevel), m_nDifferenceRule == 1);
-    setText(kDifference, s ? format3(*s) : std::string());
-    setText(kRatio, s ? RatioOf(*s) : std::string());
-  }
-  grid_->OnKillFocusField(kLevel);
+  return DifferenceRatio(difference, m_strStartDifference);
 }
 
 void CTestRecordDlg::OnButtonAppendExponent() {

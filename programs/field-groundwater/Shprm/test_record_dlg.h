@@ -6,24 +6,38 @@
 // works out s from h and the equilibrium level ho (s = ho - h for the
 // readings handed in without one; then by the rule of the radios, which
 // always start on s = |ho - h|) and the ratio s/Sp from the starting
-// difference Sp. A reading's stored s and ratio stay until a person changes
-// what they are worked out from.
+// difference Sp (computed values: a reading's stored s and ratio stay until
+// a person changes what they are worked out from, in a field or a cell).
 //
 //   CTestRecordDlg dlg(kind);
 //   dlg.m_strRecords = ...; dlg.m_strEquilibriumLevel = ...;
 //   dlg.m_strStartDifference = ...; dlg.m_nDifferenceRule = 0 or 1;
-//   dlg.WorkOutEveryRatio(a person changed Sp or the kind);
 //   if (dlg.doModal() == plat::IDOK) { dlg.m_strRecords, sorted by time }
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "framework/grid/computed_text.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "framework/readings/readings_text.h"
 #include "platform/ui/window.h"
 
 namespace vemtra::shprm {
+
+// s of a level: ho - h, or |ho - h|; none when either text is no number.
+std::optional<double> LevelDifference(const std::string& ho, const std::string& level, bool absolute);
+// s / Sp as "%.3f"; "" when Sp is below 0.00001.
+std::string DifferenceRatio(double difference, const std::string& sp);
+// The ratio of an s text; "" when it is no number.
+std::string DifferenceRatio(const std::string& difference, const std::string& sp);
+// The records text once a person changed ho: each reading's s worked out
+// from its level by the rule its s shows (ho - h where it is negative,
+// else |ho - h|) and, in kind 1, its ratio from that s before it is
+// rounded; a reading whose level or ho is no number stays as it is.
+std::string ReadingsFollowingHo(const std::string& records, const std::string& ho, const std::string& sp, int kind);
+// The records text once a person changed Sp or the kind: in kind 1 each
+// reading's ratio from its s (one that cannot be worked out stays).
+std::string ReadingsFollowingSp(const std::string& records, const std::string& sp, int kind);
 
 class CTestRecordDlg : public plat::Dialog {
 public:
@@ -59,11 +73,6 @@ public:
   // handed.
   int m_nDifferenceRule = 0;
 
-  // A person changed Sp or the kind since the readings were last worked
-  // out: the dialog opens with each reading's ratio worked out from its s
-  // (else a stored ratio stays and only a missing one is worked out).
-  void WorkOutEveryRatio(bool every) { everyRatio_ = every; }
-
   int kind() const { return kind_; }
   int columns() const { return kind_ == 0 ? 3 : 4; }
   CListGrid& grid() { return *grid_; }
@@ -81,7 +90,6 @@ public:
   // The ratio of an s text; "" when it is not a number.
   std::string Ratio(const std::string& difference) const;
 
-  void OnKillFocusLevel();
   void OnButtonAppendExponent();
   std::string CalcDifferenceForCell(int row, int column) const;
 
@@ -98,12 +106,10 @@ private:
   int kind_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
-  // The level and the rule: s and the ratio follow a person's change of
-  // either; a focus pass leaves the values of the reading shown.
-  ComputedInputs levelInput_;
-  int ruleFollowed_ = 1;
-  bool everyRatio_ = false;
-  double ho_ = 0, sp_ = 0;
+  void DeclareComputedValues();
+
+  // s and the ratio of the entry and of every reading.
+  ComputedValues computed_{*this};
 };
 
 }  // namespace vemtra::shprm

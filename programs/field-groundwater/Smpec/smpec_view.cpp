@@ -79,9 +79,13 @@ void CSmpecView::OnButtonSection(size_t i) {
   CSamplingSectionDlg dlg(s.dialog);
   dlg.m_nRemoveLineBreaks = removeLineBreaks_;
   if (dlg.doModal() != plat::IDOK) return;
+  // The line-break box OKed with another state is a change the settings
+  // record keeps at OK, whether or not a remark it joins was written.
+  const bool boxChanged = s.dialog.remarks && dlg.m_nRemoveLineBreaks != removeLineBreaks_;
   if (s.dialog.remarks) removeLineBreaks_ = dlg.m_nRemoveLineBreaks;
   setText(s.preview, dlg.m_strPreview);
-  if (sections_[i].FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
+  // Else OKed as it was: nothing changed.
+  if (sections_[i].FileRewritten() || boxChanged) m_bChanged = 1;
 }
 
 // ---- start-up ------------------------------------------------------------------------

@@ -179,7 +179,7 @@ SamplingRecordSpec Spec() {
   s.codedCombos = {1052, 1053, 1054, 1057, 1058, 1060, 1061, 1070, 1071, 1072};  // 1055: a plain combo
   s.appendedControls = {kComment};
   s.sketch = {kSketchButton, kSerial, kSketch};
-  s.sketchWhenEmpty = "SJ01.TIF";
+  s.sketchPreset = "SJ01.TIF";
   s.soilNameCombo = 1066;
   s.colourList = kColourList;
   s.colourText = kColour;

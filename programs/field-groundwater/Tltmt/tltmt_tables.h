@@ -28,13 +28,6 @@ DataSheetTemplateTable& BodyTable();
 // entry, 6 the comment.
 DataSheetTemplateTable& GraphTable();
 
-// The sketch fields and the names they get when still empty after start-up.
-struct DefaultSketch {
-  int id;
-  const char* name;
-};
-inline constexpr DefaultSketch kDefaultSketches[] = {{1009, "SH01.TIF"}, {1010, "SH02.TIF"}, {1011, "SH03.TIF"}};
-
 // Both maker combos keep "\DicMntrsCO.txt": the one written last (1078)
 // decides what the file holds.
 const ComboLists& WordLists();

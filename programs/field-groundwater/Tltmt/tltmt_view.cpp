@@ -22,11 +22,11 @@ TableFormSpec tltmtSpec() {
 
 CTltmtView::CTltmtView() : CTableFormView(tltmtSpec()) {}
 
-void CTltmtView::OnSheetLoaded() {
-  for (const auto& sketch : tltmt::kDefaultSketches)
-    if (getText(sketch.id).empty()) setText(sketch.id, sketch.name);
-  FillComboLists(*this, tltmt::WordLists());
+std::vector<NewSheetText> CTltmtView::NewSheetTexts() const {
+  return {{1009, "SH01.TIF"}, {1010, "SH02.TIF"}, {1011, "SH03.TIF"}};
 }
+
+void CTltmtView::OnSheetLoaded() { FillComboLists(*this, tltmt::WordLists()); }
 
 bool CTltmtView::SaveProgramLists() { return SaveComboLists(*this, tltmt::WordLists()); }
 

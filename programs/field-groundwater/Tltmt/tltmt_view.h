@@ -12,6 +12,8 @@ public:
   CTltmtView();
 
 protected:
+  // The sketch fields and the names a new sheet shows there.
+  std::vector<NewSheetText> NewSheetTexts() const override;
   void OnSheetLoaded() override;
   bool SaveProgramLists() override;
 };

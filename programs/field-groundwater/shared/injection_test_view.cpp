@@ -85,15 +85,13 @@ void CInjectionTestView::OnLoadDataSheet() {
   // Every record of the sheet (more than the grid's rows as well), then
   // empty rows; the stage labels.
   grid_.StartUp(records);
-  if (getText(program_.sketch).empty()) setText(program_.sketch, program_.sketchPreset);
   for (const DictionaryCombo& c : program_.wordLists().dictionary) resetContent(c.comboId);
   FillComboLists(*this, program_.wordLists());
 }
 
 void CInjectionTestView::OnButtonGraphInfo() {
   const GraphInfoDlgProfile profile = program_.graphDialog(programInfo().id, programInfo().graphDialog);
-  if (RunGraphInfoDialog(*this, graphs_, program_.graphSummary, profile, program_.graphTitles()))
-    grid_.state().changed = 1;
+  if (RunGraphInfoDialog(*this, graphs_, program_.graphSummary, profile, program_.graphTitles())) m_bChanged = 1;
 }
 
 // The conditions, every row up to the last used one in grid order (empty

@@ -59,6 +59,7 @@ public:
   void OnButtonGraphInfo();
 
 protected:
+  std::vector<NewSheetText> NewSheetTexts() const override { return {{program_.sketch, program_.sketchPreset}}; }
   int OkButtonId() const override { return program_.ok; }
   int CancelButtonId() const override { return program_.cancel; }
   void BuildTemplateMaps() override;

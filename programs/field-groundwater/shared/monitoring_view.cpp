@@ -244,8 +244,6 @@ void CMonitoringView::OnLoadDataSheet() {
   // Every reading of the sheet, then empty rows up to the grid's rows.
   grid_.StartUp(records);
   TellBlocksBeyondTables({spec_.header, spec_.row, spec_.trailer});
-  for (const auto& [id, name] : spec_.defaultSketches)
-    if (getText(id).empty()) setText(id, name);
   for (int combo : spec_.soilCombos) FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, combo);
   for (const HistoryCombo& h : spec_.histories) LoadComboHistory(*this, CurrentRun().g_strWorkFolder + h.fileName, h.comboId);
 }
@@ -280,8 +278,7 @@ void CMonitoringView::OnButtonGraphInfo() {
   profile.addId = 1064;
   profile.overwriteId = 1065;
   profile.deleteId = 1068;
-  if (RunGraphInfoDialog(*this, graphs_, kMonitoringGraphSummary, profile, *spec_.graphTitles))
-    grid_.state().changed = 1;
+  if (RunGraphInfoDialog(*this, graphs_, kMonitoringGraphSummary, profile, *spec_.graphTitles)) m_bChanged = 1;
 }
 
 // ---- OK: the writer ------------------------------------------------------------------
@@ -328,11 +325,13 @@ bool CMonitoringView::SaveProgramLists() {
 EmbankmentHeaderGroups EmbankmentHeader(const DataSheetTemplateTable& header) {
   auto f = [&header](int id, plat::ControlKind kind = plat::ControlKind::Edit) { return TableField(header, id, kind); };
   using plat::ControlKind;
+  // (Labels as wide as the longest caption, eight characters: the
+  // specification combos are as wide as their items.)
   return {
-      {"", 118, 160, {f(1077, ControlKind::Combo), f(1041, ControlKind::Combo), f(1005)}},
-      {"", 118, 160, {f(1006), f(1042, ControlKind::Combo), f(1022, ControlKind::Combo)}},
-      {"", 118, 160, {f(1004), f(1023, ControlKind::Combo), f(1024, ControlKind::Combo)}},
-      {"試験方法スケッチ", 118, 160, {f(1009), f(1010), f(1011)}},
+      {"", 100, 160, {f(1077, ControlKind::Combo), f(1041, ControlKind::Combo), f(1005)}},
+      {"", 100, 160, {f(1006), f(1042, ControlKind::Combo), f(1022, ControlKind::Combo)}},
+      {"", 100, 160, {f(1004), f(1023, ControlKind::Combo), f(1024, ControlKind::Combo)}},
+      {"試験方法スケッチ", 100, 160, {f(1009), f(1010), f(1011)}},
   };
 }
 

@@ -40,8 +40,8 @@ struct MonitoringSpec {
   DataSheetTemplateTable* trailer = nullptr;
   const GridProfile* grid = nullptr;
   const GraphTitleTable* graphTitles = nullptr;
-  // Sketch fields that get their default name when still empty after start-up.
-  std::vector<std::pair<int, std::string>> defaultSketches;
+  // Sketch fields and the names a new sheet shows there.
+  std::vector<NewSheetText> defaultSketches;
   std::vector<int> soilCombos;  // filled from the soil-name list
   // The items the other combos of the form offer.
   std::vector<std::pair<int, std::vector<std::string>>> comboItems;
@@ -119,6 +119,7 @@ public:
   void OnButtonGraphInfo();
 
 protected:
+  std::vector<NewSheetText> NewSheetTexts() const override { return spec_.defaultSketches; }
   int OkButtonId() const override { return kMonitoringOk; }
   int CancelButtonId() const override { return kMonitoringCancel; }
   void OnSettingsLoaded() override;

@@ -32,7 +32,8 @@ int group(plat::Layout& out, const FieldGroup& g, int x, int y) {
   for (const LabelledField& f : g.fields) {
     const int fx = x + 8 + g.labelWidth;
     label(out, f.label, x + 8, fy, g.labelWidth);
-    out.push_back({f.kind, f.id, "", fx, fy, g.fieldWidth, f.kind == ControlKind::Combo ? 160 : kEditHeight, f.flags});
+    out.push_back(
+        {f.kind, f.id, "", fx, fy, g.fieldWidth, f.kind == ControlKind::Combo ? 160 : kEditHeight, f.flags, f.widest});
     if (!f.unit.empty()) label(out, f.unit, fx + g.fieldWidth + 4, fy, g.unitWidth);
     fy += kRowStep;
   }

@@ -23,6 +23,7 @@ struct LabelledField {
   plat::ControlKind kind = plat::ControlKind::Edit;
   unsigned flags = 0;
   std::string unit{};  // a unit label right of the field
+  std::string widest{};  // the widest text it holds (plat::Control::widestText)
 };
 
 // A field with its unit label: WithUnit("孔径", 1009, "mm").

@@ -26,6 +26,7 @@ void CSamplingRecordView::CreateForm() {
   CTableFormView::CreateForm();
   for (const auto& [id, items] : sampling_.comboItems)
     for (const std::string& item : items) addString(id, item);
+  for (int id : sampling_.codedCombos) MarkCodeCombo(*this, id);
   const SketchButtonIds s = sampling_.sketch;
   if (s.button > 0) bind(s.button, plat::Notify::Click, [this, s] { OnButtonSketchName(*this, s.serial, s.sketch); });
   if (sampling_.colourList > 0)
@@ -38,6 +39,11 @@ void CSamplingRecordView::OnFieldKillFocus(int controlId) {
 }
 
 // ---- start-up ---------------------------------------------------------------------
+
+std::vector<NewSheetText> CSamplingRecordView::NewSheetTexts() const {
+  if (sampling_.sketchPreset.empty() || sampling_.sketch.sketch <= 0) return {};
+  return {{sampling_.sketch.sketch, sampling_.sketchPreset}};
+}
 
 void CSamplingRecordView::OnLoadDataSheet() {
   const DataSheetTemplateTable& table = *spec().table;
@@ -63,8 +69,6 @@ void CSamplingRecordView::OnLoadDataSheet() {
   // The check box says whether the line breaks of the text read are kept.
   if (sampling_.lineBreakCheckBox > 0) SetButtonCheck(*this, readBreak ? 1 : 0, sampling_.lineBreakCheckBox);
   FillLists();
-  if (!sampling_.sketchWhenEmpty.empty() && sampling_.sketch.sketch > 0 && getText(sampling_.sketch.sketch).empty())
-    setText(sampling_.sketch.sketch, sampling_.sketchWhenEmpty);
 }
 
 void CSamplingRecordView::FillLists() {

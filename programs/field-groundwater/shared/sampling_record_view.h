@@ -43,7 +43,7 @@ struct SamplingRecordSpec {
   int multiLineText = 0;
   int lineBreakCheckBox = 0;
   SketchButtonIds sketch;
-  std::string sketchWhenEmpty;  // the sketch name after the start-up when none was read
+  std::string sketchPreset;     // the sketch name a new sheet shows
   int soilNameCombo = 0;        // from "\Mst\Zbn.mst" of the base folder
   int colourList = 0;           // from "\Mst\C0.mst"; a pick is appended to colourText
   int colourText = 0;
@@ -59,6 +59,7 @@ public:
   const SamplingRecordSpec& samplingSpec() const { return sampling_; }
 
 protected:
+  std::vector<NewSheetText> NewSheetTexts() const override;
   void OnLoadDataSheet() override;
   bool WriteDataSheet() override;
   bool SaveProgramLists() override;

@@ -67,9 +67,7 @@ const GridProfile& MeasurementGrid() {
     p.overwriteButton = kOverwrite;
     p.deleteButton = kDelete;
     p.firstField = kBlows;
-    // N, the length and the penetration have their own handler (the
-    // calculations come first).
-    p.syncFields = {kNd, kRemark};
+    p.syncFields = {kBlows, kLength, kPenetration, kNd, kRemark};
     p.addToggleField = kBlows;
     // The reader drops a block whose length is not a number.
     p.usedRecordKey = {{kLengthColumn}, true, {}, 906};

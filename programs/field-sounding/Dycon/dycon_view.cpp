@@ -12,7 +12,6 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/export/export_file.h"
 #include "framework/graph/graph_one_dlg.h"
-#include "framework/grid/computed_text.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
 #include "programs/field-sounding/Dycon/dycon_tables.h"
@@ -56,29 +55,32 @@ struct SheetPlaces {
 
 }  // namespace
 
-CDyconView::CDyconView()
-    : grid_(*this, MeasurementGrid()),
-      penetrationInputs_({kLength}),
-      ndInputs_({kBlows, kLength, kPenetration}),
-      cellTyped_({grid_.profile().editorId}) {
+CDyconView::CDyconView() : grid_(*this, MeasurementGrid()) {
   SetFormGrid(&grid_);
-  grid_.hooks.afterCopy = [this](int row, int column) {
-    // A click shows the whole row (column 0) and only looks: the row keeps
-    // its penetration and Nd. A length typed in its cell moves both, a
-    // penetration typed in its cell Nd.
-    penetrationInputs_.Followed(*this);
-    ndInputs_.Followed(*this);
-    const bool typed = cellTyped_.Recompute(*this) == ComputedCause::PersonChanged;
-    if ((column != kLengthColumn && column != kPenetrationColumn) || !typed) return;
-    if (column == kLengthColumn && on(kAutoPenetration)) {
-      PutComputedField(grid_, row, kPenetrationColumn, ComputePenetration(grid_.Field(row, kLengthColumn)),
-                       ComputedNotice::Silent);
-    }
-    if (on(kAutoNd))
-      PutComputedField(grid_, row, kNdColumn,
-                       ComputeNd(grid_.Field(row, kBlowsColumn), number(grid_.Field(row, kPenetrationColumn))),
-                       ComputedNotice::Silent);
-  };
+  // The penetration of a set from the cumulative lengths (its own less the
+  // largest smaller one above 0 of the other sets), Nd from N and the
+  // penetration, each while its box is on, in the entry and in every row.
+  // What cannot be worked out leaves the value.
+  using computed::Column;
+  using computed::Field;
+  computed_.Declare(ComputedValue::OfRecords(grid_, kPenetrationColumn, {Field(kLengthColumn), Column(kLengthColumn)},
+                                             [](const ComputedRecord& r) -> std::string {
+                                               const std::string length = r.Field(kLengthColumn);
+                                               if (!StartsLikeNumber(length)) return {};
+                                               const double l = number(length);
+                                               double p = 0;
+                                               for (double v : r.Numbers(kLengthColumn))
+                                                 if (v < l && v > 0 && v > p) p = v;
+                                               return format("%g", l - p);
+                                             })
+                        .While([this] { return on(kAutoPenetration); })
+                        .KeepsWhenEmpty());
+  computed_.Declare(
+      ComputedValue::OfRecords(
+          grid_, kNdColumn, {Field(kBlowsColumn), Field(kPenetrationColumn)},
+          [](const ComputedRecord& r) { return ComputeNd(r.Field(kBlowsColumn), number(r.Field(kPenetrationColumn))); })
+          .While([this] { return on(kAutoNd); })
+          .KeepsWhenEmpty());
 }
 
 int CDyconView::OkButtonId() const { return kOk; }
@@ -88,26 +90,12 @@ bool CDyconView::on(int checkBox) const { return IsCheckBoxOn(*this, checkBox) =
 
 void CDyconView::CreateForm() {
   createControls(FormLayout());
-  for (int id : {kBlows, kLength, kPenetration})
-    bind(id, plat::Notify::KillFocus, [this, id] { OnKillFocusEntry(id); });
   bind(kAutoNd, plat::Notify::Click, [this] { OnClickedAutoCalc(); });
   bind(kAutoPenetration, plat::Notify::Click, [this] { OnClickedAutoCalc(); });
   bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphOne(); });
 }
 
 // ---- calculations ---------------------------------------------------------------------
-
-std::string CDyconView::ComputePenetration(const std::string& length) const {
-  if (!StartsLikeNumber(length)) return {};
-  const double l = number(length);
-  double p = 0;
-  const int last = grid_.GetLastUsedRow();
-  for (int r = 1; r <= last; ++r) {
-    const double v = number(grid_.Field(r, kLengthColumn));
-    if (v < l && v > 0 && v > p) p = v;
-  }
-  return format("%g", l - p);
-}
 
 std::string CDyconView::ComputeNd(const std::string& blows, double penetration) {
   if (!(penetration > 0.0001) || !StartsLikeNumber(blows)) return {};
@@ -125,23 +113,11 @@ void CDyconView::OnClickedAutoCalc() {
   setText(kAutoCalcLabel, pen && nd ? "貫入量 Nd\n自動計算" : pen ? "貫入量自動計算" : nd ? "Nd自動計算" : "");
 }
 
-// The penetration and Nd follow the inputs a person changed; a focus pass
-// through a shown row's fields keeps the row's own.
-void CDyconView::OnKillFocusEntry(int controlId) {
-  if (controlId != kPenetration && on(kAutoPenetration) &&
-      penetrationInputs_.Recompute(*this) == ComputedCause::PersonChanged) {
-    PutComputedText(*this, kPenetration, ComputePenetration(getText(kLength)));
-  }
-  if (on(kAutoNd) && ndInputs_.Recompute(*this) == ComputedCause::PersonChanged)
-    PutComputedText(*this, kNd, ComputeNd(getText(kBlows), number(getText(kPenetration))));
-  grid_.OnKillFocusField(controlId);
-}
-
 void CDyconView::OnButtonGraphOne() {
   const GraphOneDlgProfile profile = sounding::GraphOneProfile(programInfo().graphDialog, programInfo().id);
   if (RunGraphOneDialog(profile, GraphTitles(), graph_)) {
     setText(kGraphSummary, GraphEntryCommaText(graph_));
-    grid_.state().changed = 1;
+    m_bChanged = 1;
   }
 }
 

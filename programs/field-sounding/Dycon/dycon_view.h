@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/graph/graph_section.h"
-#include "framework/grid/computed_text.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -20,15 +20,11 @@ public:
 
   void CreateForm() override;
 
-  // The penetration of a length: L - P ("%g"), P the largest length above 0
-  // and below L of the used rows; "" when the length is not a number.
-  std::string ComputePenetration(const std::string& length) const;
   // Nd: "%d" of floor(N x 100 / penetration + 0.5) when the penetration is
   // above 0.0001 and N is a number; "" otherwise.
   static std::string ComputeNd(const std::string& blows, double penetration);
 
   void OnClickedAutoCalc();
-  void OnKillFocusEntry(int controlId);
   void OnButtonGraphOne();
 
   CListGrid& grid() { return grid_; }
@@ -49,10 +45,7 @@ private:
   bool on(int checkBox) const;
 
   CListGrid grid_;
-  // The penetration follows a person's change of the length, Nd of N, the
-  // length or the penetration; the cell editor typed into is a person's
-  // change of its cell.
-  ComputedInputs penetrationInputs_, ndInputs_, cellTyped_;
+  ComputedValues computed_{*this};  // the penetration and Nd
   GraphEntry graph_;
 };
 

@@ -354,8 +354,7 @@ void CPltldView::OnButtonGraphInfo() {
   profile.resourceId = programInfo().graphDialog;
   profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
   profile.scratchFile = kGraphScratchFile;
-  if (RunGraphInfoDialog(*this, graphs_[0], kGraphSummary, profile, GraphTitles()))
-    grid_.state().changed = 1;
+  if (RunGraphInfoDialog(*this, graphs_[0], kGraphSummary, profile, GraphTitles())) m_bChanged = 1;
 }
 
 // ---- OK: the writer ------------------------------------------------------------------

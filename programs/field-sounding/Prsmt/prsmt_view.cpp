@@ -11,7 +11,6 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/export/export_file.h"
 #include "framework/folders/folders.h"
-#include "framework/grid/computed_text.h"
 #include "framework/grid/list_grid.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
@@ -41,15 +40,10 @@ int choice(int value) { return value == 1 || value == 2 ? value : 0; }
 
 }  // namespace
 
-CPrsmtView::CPrsmtView()
-    : grid_(*this, StageGrid()),
-      pInputs_({kPm, kPc}),
-      pcInputs_({kPm, kP}),
-      creepInputs_({kReading30, kReading60, kReading120}),
-      cellTyped_({grid_.profile().editorId}) {
+CPrsmtView::CPrsmtView() : grid_(*this, StageGrid()) {
   SetFormGrid(&grid_);
+  DeclareComputedValues();
   GridHooks& h = grid_.hooks;
-  h.afterCopy = [this](int row, int column) { AfterCopyRecord(row, column); };
   h.defaultCellText = [this](int row, int column) {
     // The next pressure from the two rows above, while auto-increment is on.
     if (column != kPmColumn || row < 3 || IsButtonChecked(*this, kAutoIncrement) == 0) return std::string();
@@ -162,19 +156,44 @@ void CPrsmtView::RowSync(int controlId) {
   if (!current) enable(kAdd, true);
 }
 
-void CPrsmtView::OnKillFocusPc() {
-  // P follows a Pm or Pc a person changed; a focus pass keeps the row's own.
-  if (pressureMode_ == kPFromPc && pInputs_.Recompute(*this) == ComputedCause::PersonChanged) {
-    PutComputedText(*this, kP, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc));
+// P = Pm - Pc or Pc = Pm - P, and the 60-s or 120-s reading less the 30-s
+// one in ΔV or ΔH (the reading column's), as the radios choose; a result
+// that cannot be worked out leaves the value.
+void CPrsmtView::DeclareComputedValues() {
+  using computed::Field;
+  const int r30 = kFirstReadingColumn + 1, r60 = kFirstReadingColumn + 2, r120 = kFirstReadingColumn + 3;
+  auto pressure = [](int mode) {
+    return [mode](const ComputedRecord& r) {
+      return ComputePressure(r.Field(kPmColumn), r.Field(kPcColumn), r.Field(kPColumn), mode);
+    };
+  };
+  computed_.Declare(ComputedValue::OfRecords(grid_, kPColumn, {Field(kPmColumn), Field(kPcColumn)}, pressure(kPFromPc))
+                        .While([this] { return pressureMode_ == kPFromPc; })
+                        .KeepsWhenEmpty());
+  computed_.Declare(ComputedValue::OfRecords(grid_, kPcColumn, {Field(kPmColumn), Field(kPColumn)}, pressure(kPcFromP))
+                        .While([this] { return pressureMode_ == kPcFromP; })
+                        .KeepsWhenEmpty());
+  for (const bool vm : {true, false}) {
+    for (const int mode : {kCreep60, kCreep120}) {
+      const int later = mode == kCreep60 ? r60 : r120;
+      computed_.Declare(ComputedValue::OfRecords(grid_, vm ? kDeltaVColumn : kDeltaHColumn, {Field(r30), Field(later)},
+                                                 [r30, later, mode](const ComputedRecord& r) {
+                                                   const std::string r60text = mode == kCreep60 ? r.Field(later) : "";
+                                                   const std::string r120text = mode == kCreep120 ? r.Field(later) : "";
+                                                   return ComputeCreepDifference(r.Field(r30), r60text, r120text, mode);
+                                                 })
+                            .While([this, vm, mode] { return creepMode_ == mode && readsVm_ == vm; })
+                            .KeepsWhenEmpty());
+    }
   }
+}
+
+void CPrsmtView::OnKillFocusPc() {
   RowSync(kPc);
   if (pressureMode_ == kPFromPc) setFocus(1009);
 }
 
 void CPrsmtView::OnKillFocusP() {
-  if (pressureMode_ == kPcFromP && pcInputs_.Recompute(*this) == ComputedCause::PersonChanged) {
-    PutComputedText(*this, kPc, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP));
-  }
   RowSync(kP);
   if (pressureMode_ == kPcFromP) setFocus(1009);
 }
@@ -182,31 +201,8 @@ void CPrsmtView::OnKillFocusP() {
 int CPrsmtView::CreepField() const { return readsVm_ ? kDeltaV : kDeltaH; }
 
 void CPrsmtView::OnKillFocusCreepReading(int mode) {
-  const bool chosen = creepMode_ == mode;
-  if (chosen && creepInputs_.Recompute(*this) == ComputedCause::PersonChanged) {
-    PutComputedText(*this, CreepField(),
-                    ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), mode));
-  }
   RowSync(mode == kCreep60 ? kReading60 : kReading120);
-  if (chosen) setFocus(CreepField());
-}
-
-// A row shown (a click, the arrow keys, a cell left with nothing typed) only
-// looks: it keeps its stored P, Pc and creep difference. A Pc, a P or a
-// reading typed in its cell moves them.
-void CPrsmtView::AfterCopyRecord(int row, int column) {
-  pInputs_.Followed(*this);
-  pcInputs_.Followed(*this);
-  creepInputs_.Followed(*this);
-  if (cellTyped_.Recompute(*this) != ComputedCause::PersonChanged) return;
-  if (column == kPcColumn && pressureMode_ == kPFromPc)
-    PutComputedField(grid_, row, kPColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPFromPc));
-  if (column == kPColumn && pressureMode_ == kPcFromP)
-    PutComputedField(grid_, row, kPcColumn, ComputePressure(getText(kPm), getText(kPc), getText(kP), kPcFromP));
-  const int creepColumn = readsVm_ ? kDeltaVColumn : kDeltaHColumn;
-  if ((column == 6 && creepMode_ == kCreep60) || (column == 7 && creepMode_ == kCreep120))
-    PutComputedField(grid_, row, creepColumn,
-                     ComputeCreepDifference(getText(kReading30), getText(kReading60), getText(kReading120), creepMode_));
+  if (creepMode_ == mode) setFocus(CreepField());
 }
 
 void CPrsmtView::OnButtonAdd() {

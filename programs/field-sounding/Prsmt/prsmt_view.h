@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/grid/computed_text.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -23,9 +23,6 @@ public:
   void ApplyDeviceCode(int code);
   void OnKillFocusDevice();
   void OnButtonAdd();
-  // The calculations that depend on a column, redone on a row shown in the
-  // fields (column 0: all of them).
-  void AfterCopyRecord(int row, int column);
   bool ReadsVm() const { return readsVm_; }
 
 protected:
@@ -47,16 +44,15 @@ private:
   void OnKillFocusP();
   void OnKillFocusCreepReading(int mode);
   int CreepField() const;
+  // P, Pc and the creep differences, by the calculation radios.
+  void DeclareComputedValues();
   // OK's check before the writer: every typed reading goes into the sheet.
   // Else the first row holding one the writer would leave out is named
   // (908), shown in the fields with that reading focused: false.
   bool CheckReadingsKept();
 
   CListGrid grid_;
-  // P follows a person's change of Pm or Pc, Pc of Pm or P, the creep
-  // difference of the readings; the cell editor typed into is a person's
-  // change of its cell.
-  ComputedInputs pInputs_, pcInputs_, creepInputs_, cellTyped_;
+  ComputedValues computed_{*this};
   int autoIncrement_ = 0;
   int pressureMode_ = 0;
   int creepMode_ = 0;

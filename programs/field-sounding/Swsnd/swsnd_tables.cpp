@@ -11,13 +11,15 @@ namespace {
 using sounding::MeasurementColumn;
 
 // The measurement block, grid columns 1 to 6: element, entry field, grid
-// heading and width, the entry's caption, symbol and unit.
+// heading and width, the entry's caption, symbol and unit, and the widest
+// value of a sounding (a load of 1 kN in N, a depth to 100 m, a
+// penetration of a metre in cm, its half turns).
 constexpr MeasurementColumn kMeasurementColumns[kColumns] = {
-    {"荷重", kLoad, "荷重Wsw", 64, "荷重Wsw", "", "N"},
-    {"半回転数", kHalfTurns, "半回転数", 64, "半回転数Na", "", ""},
-    {"貫入深さ", kDepth, "貫入深さD", 70, "貫入深さD", "", "m"},
-    {"貫入量", kPenetration, "貫入量L", 66, "貫入量", "L", "cm"},
-    {"貫入量1m当たりの半回転数", kNsw, "Ｎsw", 64, "Nsw", "", ""},
+    {"荷重", kLoad, "荷重Wsw", 64, "荷重Wsw", "", "N", "1000"},
+    {"半回転数", kHalfTurns, "半回転数", 64, "半回転数Na", "", "", "9999"},
+    {"貫入深さ", kDepth, "貫入深さD", 70, "貫入深さD", "", "m", "100.00"},
+    {"貫入量", kPenetration, "貫入量L", 66, "貫入量", "L", "cm", "100.0"},
+    {"貫入量1m当たりの半回転数", kNsw, "Ｎsw", 64, "Nsw", "", "", "99999"},
     {"記事", kRemark, "記事", 140, "記事", "", ""},
 };
 static_assert(kMeasurementColumns[kLoadColumn - 1].control == kLoad);
@@ -68,8 +70,7 @@ const GridProfile& MeasurementGrid() {
     p.deleteButton = kDelete;
     p.firstField = kDepth;
     p.defaultTextFields = {kLoadColumn, kDepthColumn};
-    // The depth's own handler works out L and Nsw before the row is updated.
-    p.syncFields = {kLoad, kHalfTurns, kNsw, kRemark};
+    p.syncFields = {kLoad, kHalfTurns, kDepth, kNsw, kRemark};
     p.addToggleField = kDepth;
     // The reader drops a block whose depth is not a number.
     p.usedRecordKey = {{kDepthColumn}, true, {}, 906};

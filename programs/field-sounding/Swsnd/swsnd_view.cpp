@@ -41,13 +41,21 @@ std::string format(const char* f, double v) {
 
 double number(const std::string& text) { return std::atof(text.c_str()); }
 
+// L of a depth from the nearest smaller depth above 0 of the used rows'
+// depths ("%.1f" cm); "" when the depth is not a number.
+std::string PenetrationOf(const std::string& depth, const std::vector<double>& depths) {
+  if (!StartsLikeNumber(depth)) return {};
+  const double d = number(depth);
+  double p = 0;
+  for (double v : depths)
+    if (v < d && v > 0 && v > p) p = v;
+  return FixedText((d - p) * 100, 1);
+}
+
 }  // namespace
 
 CSwsndView::CSwsndView()
     : grid_(*this, MeasurementGrid()),
-      penetrationInputs_({kDepth}),
-      nswInputs_({kDepth, kHalfTurns}),
-      cellTyped_({grid_.profile().editorId}),
       graphs_({{kGraphScratchFile, {"グラフ DTD_version", "/試験情報", true, false}, {0, 2, ""}}}) {
   SetFormGrid(&grid_);
   grid_.hooks.validate = [this](int count, int report) { return ValidateFields(count, report); };
@@ -58,22 +66,23 @@ CSwsndView::CSwsndView()
                                   kCellStepThreshold);
     return {};
   };
-  grid_.hooks.afterCopy = [this](int row, int column) {
-    // A click shows the whole row (column 0) and only looks: the row keeps
-    // its L and Nsw. A depth typed in its cell (or its proposal taken) moves
-    // them, an Na its Nsw.
-    penetrationInputs_.Followed(*this);
-    nswInputs_.Followed(*this);
-    const bool typed = cellTyped_.Recompute(*this) == ComputedCause::PersonChanged;
-    if ((column != kDepthColumn && column != kHalfTurnsColumn) || !typed) return;
-    std::string l = grid_.Field(row, kPenetrationColumn);
-    if (column == kDepthColumn) {
-      l = ComputePenetration(grid_.Field(row, kDepthColumn));
-      PutComputedField(grid_, row, kPenetrationColumn, l, ComputedNotice::Silent);
-    }
-    PutComputedField(grid_, row, kNswColumn, ComputeNsw(grid_.Field(row, kHalfTurnsColumn), l),
-                     ComputedNotice::Silent);
-  };
+  // L from the depths, in the entry and in every row (a depth changed
+  // moves the L of the row above which it now stands too); Nsw from Na and
+  // L while 1013 is on. What cannot be worked out leaves the value.
+  using computed::Column;
+  using computed::Field;
+  computed_.Declare(ComputedValue::OfRecords(grid_, kPenetrationColumn, {Field(kDepthColumn), Column(kDepthColumn)},
+                                             [](const ComputedRecord& r) {
+                                               return PenetrationOf(r.Field(kDepthColumn), r.Numbers(kDepthColumn));
+                                             })
+                        .KeepsWhenEmpty());
+  computed_.Declare(ComputedValue::OfRecords(grid_, kNswColumn, {Field(kHalfTurnsColumn), Field(kPenetrationColumn)},
+                                             [this](const ComputedRecord& r) {
+                                               return ComputeNsw(r.Field(kHalfTurnsColumn),
+                                                                 r.Field(kPenetrationColumn));
+                                             })
+                        .While([this] { return IsCheckBoxOn(*this, kAutoCalc) == 1; })
+                        .KeepsWhenEmpty());
 }
 
 int CSwsndView::OkButtonId() const { return kOk; }
@@ -88,25 +97,11 @@ void CSwsndView::CreateForm() {
                            "表土", "アスファルト", "コンクリート", "粘土", "シルト", "砂", "砂礫", "ローム", "岩盤"})
     addString(kRemark, item);
   bind(kAdd, plat::Notify::Click, [this] { OnButtonAdd(); });
-  bind(kDepth, plat::Notify::KillFocus, [this] { OnKillFocusDepth(); });
-  bind(kHalfTurns, plat::Notify::KillFocus, [this] { OnKillFocusHalfTurns(); });
   bind(kAutoCalc, plat::Notify::Click, [this] { OnClickedAutoCalc(); });
   bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphInfo(); });
 }
 
 // ---- calculations ---------------------------------------------------------------------
-
-std::string CSwsndView::ComputePenetration(const std::string& depth) const {
-  if (!StartsLikeNumber(depth)) return {};
-  const double d = number(depth);
-  double p = 0;
-  const int last = grid_.GetLastUsedRow();
-  for (int r = 1; r <= last; ++r) {
-    const double v = number(grid_.Field(r, kDepthColumn));
-    if (v < d && v > 0 && v > p) p = v;
-  }
-  return FixedText((d - p) * 100, 1);
-}
 
 std::string CSwsndView::ComputeNsw(const std::string& halfTurns, const std::string& penetration) const {
   if (IsCheckBoxOn(*this, kAutoCalc) != 1) return {};
@@ -139,32 +134,8 @@ void CSwsndView::OnClickedAutoCalc() {
   setText(kAutoCalcLabel, on ? "Nsw 自動計算" : "");
 }
 
-// L and Nsw follow a depth (typed, or proposed after an add) or an Na a
-// person changed; a focus pass through a shown row's fields keeps the
-// row's own.
-void CSwsndView::FollowDepthAndHalfTurns() {
-  std::string l = getText(kPenetration);
-  if (penetrationInputs_.Recompute(*this) == ComputedCause::PersonChanged) {
-    l = ComputePenetration(getText(kDepth));
-    PutComputedText(*this, kPenetration, l);
-  }
-  if (nswInputs_.Recompute(*this) == ComputedCause::PersonChanged)
-    PutComputedText(*this, kNsw, ComputeNsw(getText(kHalfTurns), l));
-}
-
-void CSwsndView::OnKillFocusDepth() {
-  FollowDepthAndHalfTurns();
-  grid_.OnKillFocusField(kDepth);
-}
-
-void CSwsndView::OnKillFocusHalfTurns() {
-  FollowDepthAndHalfTurns();
-  grid_.OnKillFocusField(kHalfTurns);
-}
-
 void CSwsndView::OnButtonAdd() {
   grid_.state().editing = 0;
-  FollowDepthAndHalfTurns();  // a proposed depth never left
   int added = 0;
   if (grid_.AddRecord(1) == 1) {
     added = grid_.state().currentRow;
@@ -200,8 +171,7 @@ void CSwsndView::OnButtonGraphInfo() {
   profile.tifId = 1000;
   profile.jpgId = 1001;
   profile.summaryId = 1007;
-  if (RunGraphInfoDialog(*this, graphs_[0], kGraphSummary, profile, GraphTitles()))
-    grid_.state().changed = 1;
+  if (RunGraphInfoDialog(*this, graphs_[0], kGraphSummary, profile, GraphTitles())) m_bChanged = 1;
 }
 
 // ---- start-up ---------------------------------------------------------------------------

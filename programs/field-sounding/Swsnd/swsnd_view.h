@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/datasheet/scratch_section.h"
-#include "framework/grid/computed_text.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -19,16 +19,11 @@ public:
 
   void CreateForm() override;
 
-  // L of a depth from the nearest smaller depth above 0 of the used rows
-  // ("%.1f" cm); "" when the depth is not a number.
-  std::string ComputePenetration(const std::string& depth) const;
   // Nsw of Na and L ("%.0f") while 1013 is on; "" otherwise.
   std::string ComputeNsw(const std::string& halfTurns, const std::string& penetration) const;
 
   void OnButtonAdd();
   void OnClickedAutoCalc();
-  void OnKillFocusDepth();
-  void OnKillFocusHalfTurns();
   void OnButtonGraphInfo();
 
   CListGrid& grid() { return grid_; }
@@ -45,14 +40,11 @@ protected:
 
 private:
   int ValidateFields(int count, int report);
-  void FollowDepthAndHalfTurns();
   bool ImportExportFile(const std::vector<std::string>& lines, GridRecords& records);
   void ReadSheet(const std::vector<std::string>& lines, GridRecords& records);
 
   CListGrid grid_;
-  // L follows a person's change of the depth, Nsw of the depth or Na; the
-  // cell editor typed into is a person's change of its cell.
-  ComputedInputs penetrationInputs_, nswInputs_, cellTyped_;
+  ComputedValues computed_{*this};  // L and Nsw
   SectionFiles graphs_;  // the graph section between start-up and OK
 };
 

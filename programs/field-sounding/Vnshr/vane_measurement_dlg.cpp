@@ -6,8 +6,9 @@
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_places.h"
 #include "framework/dictionary/combo_lists.h"
-#include "framework/readings/record_order.h"
 #include "framework/folders/folders.h"
+#include "framework/grid/computed_text.h"
+#include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/number_text.h"
 #include "platform/files/file_io.h"
@@ -57,19 +58,15 @@ CVaneMeasurementDlg::CVaneMeasurementDlg() : plat::Dialog(kResourceId) {
   gridProfile_ = gridProfile();
   grid_ = std::make_unique<CListGrid>(*this, gridProfile_);
   GridHooks& h = grid_->hooks;
-  h.afterGetFieldTexts = [this] {
-    rotationAtStaging_ = checked(*this, kRotationReadingBox);
-    // A field sync (a focus pass included) keeps a shown row's reading;
-    // an angle a person changed moves it.
-    if (!rotationAtStaging_ || readingInputs_.Cause(*this) != ComputedCause::PersonChanged) return;
-    auto& staged = grid_->state().staged;
-    const std::string reading = ReadingFromAngle(staged[2]);
-    if (reading.empty()) return;
-    staged[1] = reading;
-    setText(kRotationReading, reading);
-    readingWorkedOut_ = true;
-  };
-  h.afterCopy = [this](int row, int column) { ShowRowInFields(row, column); };
+  // With 回転読み on, the rotation reading of an angle from the first
+  // reading's offset, in the entry and in every reading but the first.
+  computed_.Declare(ComputedValue::OfRecords(*grid_, 1, {computed::Field(2), computed::Column(1), computed::Column(2)},
+                                             [](const ComputedRecord& r) -> std::string {
+                                               if (r.record() == 1 || r.LastRecord() < 1) return {};
+                                               return ReadingOfAngle(r.Cell(1, 1), r.Cell(1, 2), r.Field(2));
+                                             })
+                        .While([this] { return checked(*this, kRotationReadingBox) != 0; })
+                        .KeepsWhenEmpty());
   h.defaultCellText = [this](int row, int column) { return GetNextAngleText(row, column); };
   using plat::Notify;
   bind(kAdd, Notify::Click, [this] { OnButtonAdd(); });
@@ -194,15 +191,20 @@ bool CVaneMeasurementDlg::onInitDialog() {
   setCheck(kAngleIncrementBox, m_nAngleIncrement ? 1 : 0);
   setCheck(kRotationReadingBox, m_nRotationReading ? 1 : 0);
   if (grid_->state().currentRow >= 1) setFocus(grid_->profile().listId);
+  computed_.Start();
   return true;
 }
 
 // ---- calculations -----------------------------------------------------------------------
 
+std::string ReadingOfAngle(const std::string& firstReading, const std::string& firstAngle, const std::string& angle) {
+  if (angle.empty() || !StartsLikeNumber(angle)) return {};
+  return formatG(TextToReal(firstReading) - TextToReal(firstAngle) + TextToReal(angle));
+}
+
 std::string CVaneMeasurementDlg::ReadingFromAngle(const std::string& angle) const {
-  if (grid_->GetLastUsedRow() < 1 || angle.empty()) return {};
-  if (!StartsLikeNumber(angle)) return {};
-  return formatG(TextToReal(grid_->Field(1, 1)) - TextToReal(grid_->Field(1, 2)) + TextToReal(angle));
+  if (grid_->GetLastUsedRow() < 1) return {};
+  return ReadingOfAngle(grid_->Field(1, 1), grid_->Field(1, 2), angle);
 }
 
 std::string CVaneMeasurementDlg::GetNextAngleText(int row, int column) const {
@@ -210,22 +212,6 @@ std::string CVaneMeasurementDlg::GetNextAngleText(int row, int column) const {
   const std::string above = grid_->Field(row - 1, 2);
   if (!StartsLikeNumber(above)) return {};
   return formatG(TextToReal(above) + 1);
-}
-
-// A row shown (a click, a cell left with nothing typed) only looks: it keeps
-// its stored reading. An angle typed in its cell moves it.
-void CVaneMeasurementDlg::ShowRowInFields(int row, int column) {
-  readingInputs_.Followed(*this);
-  const bool typed = cellTyped_.Recompute(*this) == ComputedCause::PersonChanged;
-  if (!checked(*this, kRotationReadingBox) || !typed || column != 2) return;
-  const std::string reading = ReadingFromAngle(grid_->Field(row, 2));
-  if (reading.empty()) return;
-  setText(kRotationReading, reading);
-  grid_->state().staged[1] = reading;
-  // A row that takes a new reading is a change Cancel asks about.
-  if (grid_->Field(row, 1) == reading) return;
-  grid_->SetField(row, 1, reading);
-  grid_->state().changed = 1;
 }
 
 // ---- buttons and fields -------------------------------------------------------------------
@@ -250,27 +236,11 @@ void CVaneMeasurementDlg::OnButtonOverwrite() {
 
 void CVaneMeasurementDlg::OnKillFocusAngle() {
   // A stored angle names its reading: that reading is shown, as a click
-  // shows it, and no rotation reading is worked out of the typed angle.
-  readingWorkedOut_ = false;
-  if (grid_->ShowRecordOfTypedKey()) {
-    // The reading staging worked out of the typed angle is no entry: the
-    // shown reading keeps its own.
-    const int row = grid_->state().currentRow;
-    if (readingWorkedOut_ && row >= 1) {
-      setText(kRotationReading, grid_->Field(row, 1));
-      grid_->state().staged[1] = grid_->Field(row, 1);
-    }
-    return;
-  }
+  // shows it, with the rotation reading it holds.
+  if (grid_->ShowRecordOfTypedKey()) return;
   const GridState& s = grid_->state();
-  if (s.currentRow >= 1 && s.currentRow <= kRows && s.currentColumn >= 1 && s.currentColumn <= 4) {
+  if (s.currentRow >= 1 && s.currentRow <= kRows && s.currentColumn >= 1 && s.currentColumn <= 4)
     grid_->UpdateSelectedFromFields();
-    return;
-  }
-  if (!checked(*this, kRotationReadingBox)) return;
-  grid_->state().staged[2] = getText(kAngle);
-  const std::string reading = ReadingFromAngle(getText(kAngle));
-  if (!reading.empty()) setText(kRotationReading, reading);
 }
 
 void CVaneMeasurementDlg::OnKillFocusMeasureType() {

@@ -15,11 +15,16 @@
 #include <vector>
 
 #include "framework/datasheet/template_table.h"
-#include "framework/grid/computed_text.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
+
+// The rotation reading of an angle: the first reading's reading less its
+// angle, plus the angle ("%g"); empty for an empty angle or one that does
+// not start like a number.
+std::string ReadingOfAngle(const std::string& firstReading, const std::string& firstAngle, const std::string& angle);
 
 class CVaneMeasurementDlg : public plat::Dialog {
 public:
@@ -84,16 +89,12 @@ protected:
 private:
   GridProfile gridProfile() const;
   void ReadSection(std::vector<std::vector<std::string>>& rows, std::string& type) const;
-  void ShowRowInFields(int row, int column);
 
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
-  // The rotation reading follows a person's change of the angle; the cell
-  // editor typed into is a person's change of its cell.
-  ComputedInputs readingInputs_{{kAngle}}, cellTyped_{{1180}};
-  bool rotationAtStaging_ = false;
-  // The last staging worked the rotation reading out of the typed angle.
-  bool readingWorkedOut_ = false;
+  bool rotationAtStaging_ = false;  // 回転読み at the last overwrite
+  // The rotation readings of the entry and of every reading but the first.
+  ComputedValues computed_{*this};
 };
 
 }  // namespace vemtra

@@ -51,8 +51,7 @@ GridProfile coneGrid(const ConeProgram& program) {
   p.deleteButton = kDelete;
   p.firstField = kDepth;
   p.defaultTextFields = {1};
-  // The reading's own handler computes Qrd before the row is updated.
-  p.syncFields = {kDepth, kRods, kQrd, kQc, kRemark};
+  p.syncFields = {kDepth, kRods, kReading, kQrd, kQc, kRemark};
   p.addToggleField = kDepth;
   return p;
 }
@@ -102,32 +101,18 @@ CConeView::CConeView(const ConeProgram& program)
       header_(makeHeaderTable(program)),
       measurement_(makeMeasurementTable(program)),
       trailer_(makeTrailerTable(program)),
-      grid_(*this, profile_),
-      qrdInputs_({kFactorK, kReading, kQrd}),
-      cellTyped_({profile_.editorId}) {
+      grid_(*this, profile_) {
   SetFormGrid(&grid_);
   grid_.hooks.defaultCellText = [this](int row, int column) -> std::string {
     if (column != 1 || !IsCheckBoxOn(*this, kAutoStep) || row < 3) return {};
     return ExtrapolateNextValue(grid_.Field(row - 2, 1), grid_.Field(row - 1, 1), kNextDepthThreshold);
   };
-  // Qrd is worked out again only after a person changed K or D (or typed
-  // over the computed Qrd): a shown row, a focus pass and a cell left as
-  // it was keep the Qrd it holds.
-  grid_.hooks.afterGetFieldTexts = [this] {
-    if (!autoCalc() || qrdInputs_.Recompute(*this) != ComputedCause::PersonChanged) return;
-    std::string& qrd = grid_.state().staged[4];
-    qrd = ComputeQrd(getText(kFactorK), grid_.state().staged[3]);
-    setTextSilently(kQrd, qrd);
-  };
-  grid_.hooks.afterCopy = [this](int row, int column) {
-    // A click shows the whole row (column 0) and only looks; D typed in
-    // its cell is a person's change.
-    qrdInputs_.Followed(*this);
-    const bool typed = cellTyped_.Recompute(*this) == ComputedCause::PersonChanged;
-    if (column != 3 || !typed || !autoCalc()) return;
-    PutComputedField(grid_, row, 4, ComputeQrd(getText(kFactorK), grid_.Field(row, 3)), ComputedCause::PersonChanged,
-                     ComputedNotice::Silent);
-  };
+  // Qrd = K x D while 自動計算 is on, in the entry and in every row: after
+  // a change of K, of a row's D, or of a Qrd typed over it.
+  computed_.Declare(
+      ComputedValue::OfRecords(grid_, 4, {computed::Field(3), computed::Field(4), computed::Control(kFactorK)},
+                               [](const ComputedRecord& r) { return ComputeQrd(r.Text(kFactorK), r.Field(3)); })
+          .While([this] { return autoCalc(); }));
 }
 
 bool CConeView::autoCalc() const { return IsCheckBoxOn(*this, kAutoCalc) == 1; }
@@ -137,7 +122,6 @@ void CConeView::CreateForm() {
   for (const std::string& item : program_.machineItems) addString(kMachine, item);
   BindCodeNumberCombo(*this, kMachine);
   bind(kAdd, plat::Notify::Click, [this] { OnButtonAdd(); });
-  bind(kReading, plat::Notify::KillFocus, [this] { OnKillFocusReading(); });
   bind(kGraphButton, plat::Notify::Click, [this] { OnButtonGraphOne(); });
   if (program_.autoCalcDisablesQrd) bind(kAutoCalc, plat::Notify::Click, [this] { OnClickedAutoCalc(); });
 }
@@ -240,12 +224,6 @@ void CConeView::OnLoadDataSheet() {
 
 void CConeView::OnClickedAutoCalc() { enable(kQrd, !autoCalc()); }
 
-void CConeView::OnKillFocusReading() {
-  if (autoCalc() && qrdInputs_.Recompute(*this) == ComputedCause::PersonChanged)
-    PutComputedText(*this, kQrd, ComputeQrd(getText(kFactorK), getText(kReading)), ComputedCause::PersonChanged);
-  grid_.OnKillFocusField(kReading);
-}
-
 void CConeView::OnButtonAdd() {
   grid_.state().editing = 0;
   bool stepUp = false;
@@ -267,7 +245,7 @@ void CConeView::OnButtonGraphOne() {
   const GraphOneDlgProfile profile = sounding::GraphOneProfile(programInfo().graphDialog, programInfo().id);
   if (RunGraphOneDialog(profile, program_.graphTitles, graph_)) {
     setText(kGraphSummary, GraphEntryCommaText(graph_));
-    grid_.state().changed = 1;
+    m_bChanged = 1;
   }
 }
 

@@ -11,7 +11,7 @@
 
 #include "framework/datasheet/template_table.h"
 #include "framework/graph/graph_section.h"
-#include "framework/grid/computed_text.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 #include "framework/view/form_builder.h"
@@ -77,7 +77,6 @@ public:
 
   void OnButtonAdd();
   void OnClickedAutoCalc();
-  void OnKillFocusReading();
   void OnButtonGraphOne();
 
   CListGrid& grid() { return grid_; }
@@ -103,11 +102,7 @@ private:
   GridProfile profile_;
   DataSheetTemplateTable header_, measurement_, trailer_;
   CListGrid grid_;
-  // K, D and Qrd: Qrd is worked out again after a person changed K or D,
-  // or typed over it while it is computed; looking keeps the Qrd shown.
-  ComputedInputs qrdInputs_;
-  // The cell editor: an edit of D that was typed is a person's change.
-  ComputedInputs cellTyped_;
+  ComputedValues computed_{*this};  // Qrd
   GraphEntry graph_;
 };
 

@@ -21,7 +21,8 @@ std::vector<SheetLine> MeasurementBlockLines(std::span<const MeasurementColumn> 
 std::vector<GridColumnDef> MeasurementGridColumns(std::span<const MeasurementColumn> columns) {
   std::vector<GridColumnDef> defs;
   for (size_t c = 0; c < columns.size(); ++c)
-    defs.push_back({c + 1 == columns.size() ? 2 : 1, columns[c].control, columns[c].width, columns[c].heading});
+    defs.push_back(
+        {c + 1 == columns.size() ? 2 : 1, columns[c].control, columns[c].width, columns[c].heading, columns[c].widest});
   return defs;
 }
 

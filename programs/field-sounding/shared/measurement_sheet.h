@@ -28,6 +28,9 @@ struct MeasurementColumn {
   const char* caption;
   const char* symbol;
   const char* unit;
+  // The widest value the column holds (its field's limits), so that the
+  // column is as wide as that and no wider.
+  const char* widest = "";
 };
 
 // "<測定>", a value line per column (its heading as the line's caption) and

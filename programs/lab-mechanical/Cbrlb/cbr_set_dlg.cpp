@@ -351,12 +351,12 @@ void CCbrSetDlg::OnButtonPenetration() {
   dlg.m_strReadings = getText(kPenetrationText);
   if (dlg.doModal() != plat::IDOK) return;
   if (dlg.m_strReadings == getText(kPenetrationText)) return;  // OKed as they were: nothing changed
-  grid_->state().changed = 1;
   setText(kPenetrationText, dlg.m_strReadings);
   // Entries that hold nothing (no reading, the steps alone) are no
-  // specimen: no row takes them and nothing is pending.
+  // specimen: no row takes them, nothing changed and nothing is pending.
   grid_->GetFieldTexts();
   if (StagedEmpty()) return;
+  grid_->state().changed = 1;
   m_nEntriesChanged = 1;
   UpdateIfCurrent();
 }
@@ -395,7 +395,8 @@ int GetTimeFieldValue(const std::string& text, int part) {
   return minute <= 60 ? minute : bad();
 }
 
-// Rows 2 to 9 get the date and time of row 1 plus their soaking hours, as
+// Rows 2 to 9 get the date ("yyyy-mm-dd", nothing after it: a sheet gives
+// no blank back) and time of row 1 plus their soaking hours, as
 // calendar arithmetic (no time zone, no daylight saving).
 void CCbrSetDlg::OnButtonComputeSwellingTimes() {
   const EditMatrix& t = SwellingTable();
@@ -436,7 +437,7 @@ void CCbrSetDlg::OnButtonComputeSwellingTimes() {
     if (hours.empty()) continue;
     const CivilDateTime at = SecondsToCivil(base + static_cast<long long>(TextToInt(hours)) * 3600);
     char dateText[32], timeText[32];
-    std::snprintf(dateText, sizeof dateText, "%04d-%02d-%02d ", at.year, at.month, at.day);
+    std::snprintf(dateText, sizeof dateText, "%04d-%02d-%02d", at.year, at.month, at.day);
     std::snprintf(timeText, sizeof timeText, "%d:%02d", at.hour, at.minute);
     setText(t.id(r, 2), dateText);
     setText(t.id(r, 3), timeText);

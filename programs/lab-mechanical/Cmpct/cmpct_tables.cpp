@@ -102,8 +102,9 @@ const GridProfile& MeasurementGrid() {
     p.fields = kColumns;
     // The reader adds a row per measurement block, however many there are.
     p.keepExtraRecords = true;
+    // (The mould with its sample weighs some kilograms: "6012.5" g.)
     p.columns = {
-        {1, 1016, 36, "No"},     {1, 1017, 44, "m2"}, {1, 1018, 40, "ρt"}, {1, 1019, 40, "ｗ"},
+        {1, 1016, 36, "No"},     {1, 1017, 44, "m2", "0000.0"}, {1, 1018, 40, "ρt"}, {1, 1019, 40, "ｗ"},
         {1, 1020, 40, "ρd"},    {1, 1021, 50, "容器No"}, {1, 1022, 40, "ma"}, {1, 1023, 40, "mb"},
         {1, 1024, 40, "mc"},     {1, 1025, 40, "ｗ"}, {1, 1026, 50, "容器No"}, {1, 1027, 40, "ma"},
         {1, 1028, 40, "mb"},     {1, 1029, 40, "mc"}, {2, 1030, 40, "ｗ"},

@@ -205,8 +205,7 @@ void CCmpctView::OnButtonGraphInfo() {
   profile.resourceId = programInfo().graphDialog;
   profile.caption = GraphInfoDlgProfile::CaptionOf(programInfo().id);
   profile.scratchFile = kGraphScratchFile;
-  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles()))
-    grid_.state().changed = 1;
+  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, profile, GraphTitles())) m_bChanged = 1;
 }
 
 // ---- OK: the writer ------------------------------------------------------------------

@@ -111,19 +111,17 @@ void CCnsilView::OnButtonData() {
   dlg.m_bAutoCopy = m_bAutoCopy;
   dlg.m_bAutoCalc = m_bAutoCalc;
   if (dlg.doModal() != plat::IDOK) return;
-  setText(kReadings, dlg.m_strReadings);
   m_bAutoCopy = dlg.m_bAutoCopy;
   m_bAutoCalc = dlg.m_bAutoCalc;
   UpdateSettingsText();
   if (!SaveSettings(CurrentRun().g_strSettingsPath, SettingsKey())) ReportFileNotWritten(CurrentRun().g_strSettingsPath);
-  // A selected stage takes its new readings at once; without one they wait
-  // for a stage number.
-  grid_.OnKillFocusField(kReadings);
-  NoteReadingsPending();
+  // Readings handed back unchanged were only looked at; a selected stage
+  // takes new ones at once, without one they wait for a stage number.
+  if (grid_.TakeDialogText(kReadings, dlg.m_strReadings) != CListGrid::DialogText::Unchanged) NoteReadingsPending();
 }
 
 void CCnsilView::OnButtonGraphInfo() {
-  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, GraphProfile(), GraphTitles())) grid_.state().changed = 1;
+  if (RunGraphInfoDialog(*this, graphs_, kGraphSummary, GraphProfile(), GraphTitles())) m_bChanged = 1;
 }
 
 // ---- OK --------------------------------------------------------------------------------

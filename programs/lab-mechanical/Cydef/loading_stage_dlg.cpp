@@ -258,11 +258,9 @@ void CLoadingStageDlg::OnButtonCycles() {
   dlg.m_strCycleText = getText(kCycleText);
   dlg.m_bAutoIncrement = std::atoi(getText(kCycleAutoState).c_str());
   if (dlg.doModal() != plat::IDOK) return;
-  setText(kCycleText, dlg.m_strCycleText);
-  grid_.OnKillFocusField(kCycleText);
-  refreshCycleSummary();
   setTextSilently(kCycleAutoState, std::to_string(dlg.m_bAutoIncrement));
-  grid_.state().changed = 1;
+  // Cycles handed back unchanged were only looked at.
+  if (grid_.TakeDialogText(kCycleText, dlg.m_strCycleText) != CListGrid::DialogText::Unchanged) refreshCycleSummary();
 }
 
 }  // namespace vemtra

@@ -15,13 +15,18 @@ struct Column {
   int control;
   int width;
   int kind;
+  const char* widest = "";
 };
 
-// Columns 1 to 65: heading, entry control, width, edit kind.
+// An instrument's capacity: a value with its unit.
+constexpr const char* kCapacity = "100 N・m";
+
+// Columns 1 to 65: heading, entry control, width, edit kind (and the widest
+// value).
 const Column kColumns[] = {
     {"No", 1000, 34, 1},        {"σac", 1001, 34, 1},      {"σrc", 1002, 34, 1},     {"Ub", 1003, 34, 1},
-    {"σ'ac", 1004, 34, 1},      {"σ'rc", 1005, 34, 1},     {"K", 1006, 34, 1},       {"荷重計", 1007, 34, 1},
-    {"トルク計", 1008, 34, 1},  {"位置軸変位", 1009, 44, 1}, {"種類", 1067, 44, 0},    {"数", 1010, 34, 1},
+    {"σ'ac", 1004, 34, 1},      {"σ'rc", 1005, 34, 1},     {"K", 1006, 34, 1},       {"荷重計", 1007, 34, 1, kCapacity},
+    {"トルク計", 1008, 34, 1, kCapacity}, {"位置軸変位", 1009, 44, 1}, {"種類", 1067, 44, 0},    {"数", 1010, 34, 1},
     {"位置", 1011, 44, 1},      {"種類", 1079, 44, 0},     {"数", 1013, 34, 1},      {"位置回転角", 1014, 44, 1},
     {"種類", 1080, 44, 0},      {"数", 1017, 34, 1},       {"位置", 1018, 44, 1},    {"種類", 1081, 44, 0},
     {"数", 1020, 34, 1},        {"リブ", 1021, 34, 1},     {"高さ", 1022, 34, 1},    {"厚さ", 1023, 34, 1},
@@ -144,7 +149,7 @@ SpecimenListProfile makeProfile() {
   p.keyLabel = "供試体No";
   for (int k = 1; k <= kColumnCount; ++k) {
     const Column& col = kColumns[k - 1];
-    p.columns.push_back({col.kind, col.control, col.width, col.heading});
+    p.columns.push_back({col.kind, col.control, col.width, col.heading, col.widest});
   }
   p.groups = groups();
   p.templates = specimenTemplates();

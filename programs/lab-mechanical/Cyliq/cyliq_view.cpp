@@ -6,6 +6,7 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/typed_fields.h"
 #include "programs/lab-mechanical/Cyliq/cyliq_tables.h"
 #include "programs/lab-mechanical/Cyliq/waveform_dlg.h"
 #include "programs/lab-mechanical/shared/specimen_order.h"
@@ -183,9 +184,7 @@ void CCyliqView::OnButtonWaveform() {
   cyliq::CWaveformDlg dlg;
   dlg.m_strText = getText(kWaveformText);
   if (dlg.doModal() != plat::IDOK) return;
-  // The records handed back unchanged were only looked at.
-  if (dlg.m_strText == getText(kWaveformText)) return;
-  setText(kWaveformText, dlg.m_strText);
+  if (!TakeDialogText(*this, kWaveformText, dlg.m_strText)) return;
   m_bChanged = 1;
   if (CellCurrent()) grid_.UpdateSelectedFromFields();
 }

@@ -321,15 +321,14 @@ plat::Layout LbprmForm() {
 
 class CLbprmView : public CDataSheetView {
 public:
-  CLbprmView() { SetFormGrid(&grid_); }
-
-  void CreateForm() override {
-    createControls(LbprmForm());
+  CLbprmView() {
+    SetFormGrid(&grid_);
     // The mean of the three water contents that start like a number, "%g",
-    // follows them when one is left.
-    for (FollowedMean* mean : {&meanBefore_, &meanAfter_})
-      for (int id : mean->inputs()) bind(id, plat::Notify::KillFocus, [this, mean] { mean->Follow(*this); });
+    // before and after the test.
+    for (const auto& w : {kBefore, kAfter}) computed_.Declare(MeanOfFields({w.w[0], w.w[1], w.w[2]}, w.mean));
   }
+
+  void CreateForm() override { createControls(LbprmForm()); }
 
 protected:
   int OkButtonId() const override { return 1062; }
@@ -384,8 +383,7 @@ protected:
 
 private:
   CListGrid grid_{*this, GridTable()};
-  FollowedMean meanBefore_{{kBefore.w[0], kBefore.w[1], kBefore.w[2]}, kBefore.mean};
-  FollowedMean meanAfter_{{kAfter.w[0], kAfter.w[1], kAfter.w[2]}, kAfter.mean};
+  ComputedValues computed_{*this};
 };
 
 }  // namespace

@@ -14,9 +14,14 @@ struct Column {
   const char* heading;
   int control;
   int width;
+  const char* widest = "";
 };
 
-// Columns 1 to 85: heading, entry control, width.
+// An instrument's capacity, a value with its unit; its calibration factor.
+constexpr const char* kCapacity = "50 cm3";
+constexpr const char* kFactor = "0.0000";
+
+// Columns 1 to 85: heading, entry control, width (and the widest value).
 const Column kColumns[] = {
     {"供試体No", 1002, 52}, {"圧力室No", 1003, 42}, {"速度", 1005, 38},   {"σc", 1006, 38},    {"Ub", 1007, 38},
     {"σc'", 1010, 38},      {"排水方法", 1094, 46}, {"D1", 1012, 38},     {"D2", 1013, 38},    {"D3", 1014, 38},
@@ -31,9 +36,10 @@ const Column kColumns[] = {
     {"tc", 1050, 38},       {"ΔVc", 1051, 38},      {"ΔHc", 1052, 38},    {"Vc", 1053, 38},    {"Hc", 1054, 38},
     {"ms", 1055, 38},       {"ρdc", 1056, 38},      {"ec", 1057, 38},     {"Ac", 1058, 38},    {"Δσ", 1059, 38},
     {"Δｕ", 1060, 38},      {"t", 1061, 38},        {"B値", 1069, 38},    {"No", 1070, 38},    {"m1", 1071, 38},
-    {"m", 1072, 38},        {"ms", 1073, 38},       {"圧密過程", 1074, 58}, {"軸圧縮過程", 1075, 58}, {"C1", 1062, 38},
-    {"C2", 1076, 38},       {"C3", 1077, 38},       {"C4", 1079, 38},     {"K1", 1080, 38},    {"K2", 1081, 38},
-    {"K3", 1082, 38},       {"K4", 1083, 38},       {"σa-σr", 1084, 44},  {"εaf", 1085, 38},   {"uf", 1086, 38},
+    {"m", 1072, 38},        {"ms", 1073, 38},       {"圧密過程", 1074, 58}, {"軸圧縮過程", 1075, 58},
+    {"C1", 1062, 38, kCapacity}, {"C2", 1076, 38, kCapacity}, {"C3", 1077, 38, kCapacity}, {"C4", 1079, 38, kCapacity},
+    {"K1", 1080, 38, kFactor},   {"K2", 1081, 38, kFactor},   {"K3", 1082, 38, kFactor},   {"K4", 1083, 38, kFactor},
+    {"σa-σr", 1084, 44},    {"εaf", 1085, 38},      {"uf", 1086, 38},
     {"σaf'", 1088, 38},     {"σrf'", 1089, 38},     {"εaf", 1090, 38},    {"ef", 1091, 38},    {"スケッチ", 1092, 54},
 };
 constexpr int kColumnCount = static_cast<int>(sizeof kColumns / sizeof kColumns[0]);
@@ -136,7 +142,7 @@ SpecimenListProfile makeProfile() {
   for (int k = 1; k <= kColumnCount; ++k) {
     const Column& col = kColumns[k - 1];
     const int kind = k == 7 || k == 68 || k == 69 ? 0 : k == kColumnCount ? 2 : 1;
-    p.columns.push_back({kind, col.control, col.width, col.heading});
+    p.columns.push_back({kind, col.control, col.width, col.heading, col.widest});
   }
   p.groups = groups();
   p.templates = specimenTemplates();

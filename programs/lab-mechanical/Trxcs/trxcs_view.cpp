@@ -15,6 +15,7 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/readings/readings_text.h"
 #include "framework/text/text_helpers.h"
+#include "framework/view/typed_fields.h"
 #include "programs/lab-mechanical/Trxcs/grading_class_dlg.h"
 #include "programs/lab-mechanical/shared/specimen_order.h"
 #include "programs/lab-mechanical/shared/specimen_prep_view.h"
@@ -254,8 +255,7 @@ public:
     CGradingClassDlg dlg;
     dlg.m_strList = getText(kGradingList);
     if (dlg.doModal() != plat::IDOK) return;
-    setText(kGradingList, dlg.m_strList);
-    m_bChanged = 1;
+    if (TakeDialogText(*this, kGradingList, dlg.m_strList)) m_bChanged = 1;
   }
 
 protected:

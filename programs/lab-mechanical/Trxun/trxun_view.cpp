@@ -280,16 +280,15 @@ bool CTrxunView::WriteDataSheet() { return WriteSheet(BuildSheet(*this, grid_, g
 bool CTrxunView::EntryPending() {
   const GridProfile& p = grid_.profile();
   const int row = grid_.state().currentRow;
-  const bool current = row >= 1 && row <= p.records;
+  // The row shown holds the entry as the grid compares it: its key without
+  // the blanks typed around it (" 2 " shows specimen 2).
+  if (row >= 1 && row <= p.records) {
+    grid_.GetFieldTexts();
+    return grid_.StagedDiffersFromRow(row);
+  }
   for (int k = 1; k <= p.fields; ++k) {
     const int id = p.column(k).controlId;
-    if (id <= 0) continue;
-    const std::string text = getText(id);
-    if (current) {
-      if (text != grid_.Field(row, k)) return true;
-    } else if (!text.empty() && id != kVolumeMethod && id != kFilter) {
-      return true;
-    }
+    if (id > 0 && id != kVolumeMethod && id != kFilter && !getText(id).empty()) return true;
   }
   return false;
 }
@@ -329,10 +328,7 @@ void CTrxunView::OnButtonStages() {
   CConsolidationStageDlg dlg;
   dlg.m_strSpecimenNo = getText(kSpecimenNo);
   dlg.m_strStageText = getText(kStageText);
-  if (dlg.doModal() == plat::IDOK) {
-    setText(kStageText, dlg.m_strStageText);
-    grid_.OnKillFocusField(kStageText);
-  }
+  if (dlg.doModal() == plat::IDOK) grid_.TakeDialogText(kStageText, dlg.m_strStageText);
 }
 
 }  // namespace vemtra

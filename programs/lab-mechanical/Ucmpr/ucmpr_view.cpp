@@ -114,20 +114,16 @@ void CUcmprView::OnButtonAxialData() {
   dlg.m_strSpecimenNo = getText(kSpecimenNo);
   dlg.m_strReadings = getText(kReadings);
   if (dlg.doModal() != plat::IDOK) return;
-  // The shown specimen's readings handed back unchanged were only looked
-  // at: nothing changed and nothing is pending.
-  if (RowAndColumnCurrent() && dlg.m_strReadings == getText(kReadings) && grid_.CurrentRowHolds(dlg.m_strReadings))
-    return;
-  grid_.state().changed = 1;
-  m_nPendingEntry = 1;
-  setText(kReadings, dlg.m_strReadings);
-  grid_.OnKillFocusField(kReadings);
+  // Readings handed back unchanged were only looked at; new ones go into
+  // the specimen shown, else they wait for 追加 or 上書き.
+  const CListGrid::DialogText taken = grid_.TakeDialogText(kReadings, dlg.m_strReadings);
+  if (taken != CListGrid::DialogText::Unchanged) m_nPendingEntry = taken == CListGrid::DialogText::Pending ? 1 : 0;
 }
 
 void CUcmprView::OnButtonGraph() {
   if (!RunGraphOneDialog(GraphDialogProfile(), GraphTitles(), graph_)) return;
   ShowGraphSummary();
-  grid_.state().changed = 1;
+  m_bChanged = 1;
 }
 
 }  // namespace vemtra

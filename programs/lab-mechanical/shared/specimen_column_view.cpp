@@ -62,7 +62,7 @@ void CSpecimenColumnView::OnKillFocusSpecimenNo() {
 
 void CSpecimenColumnView::OnButtonGraphInfo() {
   if (RunGraphInfoDialog(*this, graphs(), spec_.graphSummary, spec_.graphProfile(), spec_.graphTitles()))
-    grid_.state().changed = 1;
+    m_bChanged = 1;
 }
 
 }  // namespace vemtra

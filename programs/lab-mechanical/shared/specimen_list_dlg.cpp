@@ -263,6 +263,7 @@ void CSpecimenListDlg::create() {
 bool CSpecimenListDlg::onInitDialog() {
   for (const auto& [id, items] : profile_.comboItems)
     for (const std::string& item : items) addString(id, item);
+  for (int id : profile_.codeCombos) MarkCodeCombo(*this, id);
   pending_.assign(pending_.size(), false);
   grid_->CreateGrid();
   ReadSpecimenSection();
@@ -625,9 +626,10 @@ void CSpecimenListDlg::OnButtonPart(size_t part) {
   const int id = PartControl(part);
   std::string text = getText(id);
   if (!EditPart(part, text)) return;
-  setText(id, text);
-  pending_[part] = true;
-  OnKillFocusField(id);
+  // Readings handed back unchanged were only looked at; new ones go into
+  // the specimen shown, else they wait for 追加 or 上書き.
+  const CListGrid::DialogText taken = grid_->TakeDialogText(id, text, [this, id] { OnKillFocusField(id); });
+  if (taken != CListGrid::DialogText::Unchanged) pending_[part] = taken == CListGrid::DialogText::Pending;
 }
 
 }  // namespace vemtra

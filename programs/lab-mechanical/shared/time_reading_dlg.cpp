@@ -67,12 +67,14 @@ CTimeReadingDlg::CTimeReadingDlg(TimeReadingDlgProfile profile)
   grid_->hooks.defaultCellText = [this](int row, int column) { return PrepareNextReading(row, column); };
   // These dialogs refuse a comma, double quote or "$" at entry.
   GuardReadingEntries(*grid_, [this] { return loading_; });
-  grid_->hooks.afterCopy = [this](int row, int column) {
-    // Only the commit of an in-place edit shows a record with a field given:
-    // a new elapsed time brings its clock time along.
-    if (column != elapsedField_ || row < 1 || !autoCalc()) return;
-    if (ComputeClockTime(false) == kClockTimeComputed) grid_->SetField(row, clockField_, getText(profile_.clockId));
-  };
+  // A reading's clock time follows its elapsed time: the start time is the
+  // stage's, for what is entered (a new one rewrites no reading).
+  computed_.Declare(
+      ComputedValue::OfRecords(*grid_, clockField_, {computed::Field(elapsedField_)}, [this](const ComputedRecord& r) {
+        return vemtra::ComputeClockTime(getText(kStartTime), r.Field(elapsedField_)).time;
+      }).While([this] {
+          return autoCalc();
+        }).KeepsWhenEmpty());
   bindFieldHandlers();
 }
 
@@ -254,6 +256,7 @@ bool CTimeReadingDlg::onInitDialog() {
     const int n = static_cast<int>(profile_.keyChoices.size());
     applySortKey(m_nSortKey >= 0 && m_nSortKey < n ? m_nSortKey : 0);
   }
+  computed_.Start();
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "framework/readings/readings_text.h"
 #include "framework/times/standard_times.h"
@@ -203,6 +204,9 @@ private:
   // for the field that had it (a handler that moves the focus on must not
   // make the field it leaves behind report as if the user had left it).
   int focusOwner_ = 0;
+  // The clock time of every reading follows its elapsed time (with
+  // automatic calculation, from the start time shown).
+  ComputedValues computed_{*this};
 };
 
 }  // namespace vemtra

@@ -18,12 +18,8 @@ TableFormSpec fncntSpec() {
 
 CFncntView::CFncntView() : CTableFormView(fncntSpec()) {}
 
-void CFncntView::OnSheetLoaded() {
-  // A sheet without the first container number counts as new: the empty
-  // sieve fields get the standard openings.
-  if (!getText(fncnt::kFirstContainerNo).empty()) return;
-  if (getText(fncnt::kSieve1).empty()) setText(fncnt::kSieve1, fncnt::kSieve1Opening);
-  if (getText(fncnt::kSieve2).empty()) setText(fncnt::kSieve2, fncnt::kSieve2Opening);
+std::vector<NewSheetText> CFncntView::NewSheetTexts() const {
+  return {{fncnt::kSieve1, fncnt::kSieve1Opening}, {fncnt::kSieve2, fncnt::kSieve2Opening}};
 }
 
 }  // namespace vemtra

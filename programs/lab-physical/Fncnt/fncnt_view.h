@@ -1,6 +1,7 @@
 #pragma once
 // CFncntView: the form view of Fncnt, a table-driven form program that
-// proposes the two standard sieve openings on a new sheet.
+// proposes the two standard sieve openings on a new sheet (a sheet's own
+// sieves stand, empty ones too).
 #include "framework/view/table_form_view.h"
 
 namespace vemtra {
@@ -10,7 +11,7 @@ public:
   CFncntView();
 
 protected:
-  void OnSheetLoaded() override;
+  std::vector<NewSheetText> NewSheetTexts() const override;
 };
 
 }  // namespace vemtra

@@ -10,6 +10,7 @@
 #include "framework/times/clock_time.h"
 #include "framework/times/standard_times.h"
 #include "framework/view/grid_layout.h"
+#include "framework/view/typed_fields.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-physical/Grdtn/section_parts.h"
 #include "programs/lab-physical/Grdtn/sieve_rows_dlg.h"
@@ -123,6 +124,13 @@ CPassingFractionDlg::CPassingFractionDlg(std::string sectionPath)
     setText(kElapsed, text);
     if (StartTimeUsable()) ComputeClockTime();
   };
+  // A reading's clock time follows its elapsed time: the start time is the
+  // section's, for what is entered (a new one rewrites no reading).
+  computed_.Declare(ComputedValue::OfRecords(*grid_, 1, {computed::Field(2)}, [this](const ComputedRecord& r) {
+                      return vemtra::ComputeClockTime(getText(kStartTime), r.Field(2)).time;
+                    }).While([this] {
+                        return IsButtonChecked(*this, kAutoCalc) == 1;
+                      }).KeepsWhenEmpty());
   using plat::Notify;
   bind(kAdd, Notify::Click, [this] { OnButtonAdd(); });
   bind(kDataInput, Notify::Click, [this] { OnButtonDataInput(); });
@@ -268,6 +276,7 @@ bool CPassingFractionDlg::onInitDialog() {
   ApplyAutoCalc();
   FillComboLists(*this, comboLists());
   grid_->FinishStartUp();
+  computed_.Start();
   return true;
 }
 
@@ -324,7 +333,7 @@ void CPassingFractionDlg::onOK() {
 }
 
 void CPassingFractionDlg::onCancel() {
-  if (grid_->OnCancel()) endDialog(plat::IDCANCEL);
+  if (grid_->OnCancel(rowsChanged_)) endDialog(plat::IDCANCEL);
 }
 
 bool CPassingFractionDlg::preTranslateKey(const plat::KeyEvent& key) { return grid_->PreTranslateKey(key); }
@@ -445,9 +454,7 @@ void CPassingFractionDlg::OnButtonDataInput() {
   dlg.m_nAutoCopy = IsButtonChecked(*this, kAutoCopy);
   dlg.m_strSampleNo = getText(kSampleNo);
   if (dlg.doModal() != plat::IDOK) return;
-  if (dlg.m_strRows == getText(kRowsText)) return;  // OKed as they were: nothing changed
-  setText(kRowsText, dlg.m_strRows);
-  grid_->state().changed = 1;
+  if (TakeDialogText(*this, kRowsText, dlg.m_strRows)) rowsChanged_ = true;
 }
 
 }  // namespace vemtra

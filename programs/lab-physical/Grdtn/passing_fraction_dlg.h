@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/datasheet/template_table.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "platform/ui/window.h"
 
@@ -101,8 +102,12 @@ private:
   std::string path_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
+  bool rowsChanged_ = false;  // the rows dialog handed back other rows
   int lastAutoCopy_ = 0;  // the check state of 1062 at the last add
   bool elapsedHasFocus_ = false;
+  // The clock time of every reading follows its elapsed time (with
+  // automatic calculation, from the start time shown).
+  ComputedValues computed_{*this};
 };
 
 }  // namespace vemtra

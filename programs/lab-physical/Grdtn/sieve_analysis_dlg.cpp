@@ -6,6 +6,7 @@
 #include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/grid_layout.h"
+#include "framework/view/typed_fields.h"
 #include "platform/ui/messages.h"
 #include "programs/lab-physical/Grdtn/section_parts.h"
 #include "programs/lab-physical/Grdtn/sieve_rows_dlg.h"
@@ -271,7 +272,7 @@ void CSieveAnalysisDlg::onOK() {
 }
 
 void CSieveAnalysisDlg::onCancel() {
-  if (grid_->OnCancel()) endDialog(plat::IDCANCEL);
+  if (grid_->OnCancel(rowsChanged_)) endDialog(plat::IDCANCEL);
 }
 
 bool CSieveAnalysisDlg::preTranslateKey(const plat::KeyEvent& key) { return grid_->PreTranslateKey(key); }
@@ -310,9 +311,7 @@ void CSieveAnalysisDlg::OnButtonDataInput() {
   dlg.m_nAutoCopy = IsButtonChecked(*this, kAutoCopy);
   dlg.m_strSampleNo = getText(kSampleNo);
   if (dlg.doModal() != plat::IDOK) return;
-  if (dlg.m_strRows == getText(kRowsText)) return;  // OKed as they were: nothing changed
-  setText(kRowsText, dlg.m_strRows);
-  grid_->state().changed = 1;
+  if (TakeDialogText(*this, kRowsText, dlg.m_strRows)) rowsChanged_ = true;
 }
 
 }  // namespace vemtra

@@ -68,6 +68,7 @@ private:
   std::string path_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
+  bool rowsChanged_ = false;  // the rows dialog handed back other rows
   int lastAutoCopy_ = 0;  // the check state of 1062 at the last add
 };
 

@@ -1,5 +1,7 @@
 #include "programs/lab-physical/Igols/igols_view.h"
 
+#include "framework/grid/computed_text.h"
+
 #include "programs/lab-physical/Igols/igols_tables.h"
 
 namespace vemtra {
@@ -23,9 +25,11 @@ void CIgolsView::CreateForm() {
   CTableFormView::CreateForm();
   bind(igols::kComputeLi, plat::Notify::Click, [this] { OnButtonComputeLi(); });
   bind(igols::kComputeMean, plat::Notify::Click, [this] { OnButtonComputeMean(); });
+  // The copies are a person's: what follows the Li follows them.
   for (const auto& s : igols::kSamples)
-    bind(s.copyLi, plat::Notify::Click, [this, s] { setText(s.li, getText(s.computedLi)); });
-  bind(igols::kCopyMean, plat::Notify::Click, [this] { setText(igols::kMeanLi, getText(igols::kComputedMean)); });
+    bind(s.copyLi, plat::Notify::Click, [this, s] { FillText(*this, s.li, getText(s.computedLi)); });
+  bind(igols::kCopyMean, plat::Notify::Click,
+       [this] { FillText(*this, igols::kMeanLi, getText(igols::kComputedMean)); });
 }
 
 void CIgolsView::OnButtonComputeLi() {

@@ -34,6 +34,7 @@ void CPhelcView::CreateForm() {
     for (int j = 0; j < phelc::kSolutionCount; ++j)
       if (j != i) addString(combo, phelc::kSolutionItems[j]);
     addString(combo, "");
+    MarkCodeCombo(*this, combo);
   }
 }
 

@@ -154,10 +154,7 @@ void CSpecimenDlg::OnButtonMeasurements() {
   dlg.m_strSpecimenNo = getText(kSpecimenNo);
   dlg.m_strMeasurements = getText(kMeasurementList);
   if (dlg.doModal() != plat::IDOK) return;
-  if (dlg.m_strMeasurements == getText(kMeasurementList)) return;  // OKed as they were: nothing changed
-  setText(kMeasurementList, dlg.m_strMeasurements);
-  grid_.state().changed = 1;
-  grid_.OnKillFocusField(kMeasurementList);
+  grid_.TakeDialogText(kMeasurementList, dlg.m_strMeasurements);
 }
 
 }  // namespace vemtra::wrtnt

@@ -1,0 +1,67 @@
+#!/bin/bash
+# Writes the fixture drives and expected sheets of the line-damage
+# scenarios: programs' full fixture drives with their sheet damaged as a
+# hand edit damages single lines (a line break typed into a value, a tag
+# misspelt), or saved in UTF-8; and the sheets OK writes on a sheet in
+# UTF-8 (those of an empty form).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+rm -rf fixtures expected
+mkdir -p fixtures expected
+
+# damage SOURCE-DRIVE FIXTURE WORK-FOLDER SHEET: a copy of the drive; then
+# `refilter` rewrites its sheet.
+damage() {
+  mkdir -p "fixtures/$2"
+  cp -r "$1/." "fixtures/$2/"
+  sheet="fixtures/$2/$3/$4"
+}
+# refilter COMMAND...: the sheet through a filter of UTF-8 lines (CR LF kept),
+# code page 932 in and out.
+refilter() {
+  iconv -f CP932 -t UTF-8 "$sheet" | "$@" | iconv -f UTF-8 -t CP932 > "$sheet.new"
+  mv "$sheet.new" "$sheet"
+}
+# expect NAME LINE...: the expected sheet NAME, the lines in code page 932.
+expect() {
+  local name="$1"
+  shift
+  printf '%s\r\n' "$@" | iconv -f UTF-8 -t CP932 > "expected/$name"
+}
+
+WTCNT=../../lab-physical/Wtcnt/fixtures/full/c
+DBSHR=../../lab-mechanical/Dbshr/fixtures/full/c
+TPSND=../../field-sounding/Tpsnd/fixtures/full/c
+WTRRP=../../field-sounding/Wtrrp/fixtures/full/c
+GRDTN=../../lab-physical/Grdtn/fixtures/full/c
+SNDRP=../../field-sounding/Sndrp/fixtures/full/c
+
+# ---- A line break typed into a value: Wtcnt's "<mb>75.10</mb>" after "75" and
+# its comment after its first character; Dbshr's second specimen's dry mass,
+# in the specimen section ------------------------------------------------------
+damage $WTCNT wtcnt_broken/c Brenhol/Vemtra2017/A2017 Wtcnt.tmp
+refilter awk '/^<mb>75.10<\/mb>\r$/ { print "<mb>75\r"; print ".10</mb>\r"; next }
+  /^<コメント>自/ { rest = $0; sub(/^<コメント>自/, "", rest); print "<コメント>自\r"; print rest; next } { print }'
+damage $DBSHR dbshr_broken/c Brenhol/Vemtra2026/A2026 Dbshr.tmp
+refilter awk '/^<炉乾燥供試体質量>60.5<\/炉乾燥供試体質量>\r$/ && ++n == 2 { print "<炉乾燥供試体質量>60\r"; print ".5</炉乾燥供試体質量>\r"; next }
+  { print }'
+
+# ---- A tag misspelt: Wtcnt's "<mb>" in both tags; the opening line of Tpsnd's
+# and Wtrrp's second measurement, and of Dbshr's fourth water content ----------
+damage $WTCNT wtcnt_misspelt/c Brenhol/Vemtra2017/A2017 Wtcnt.tmp
+refilter sed 's|^<mb>75.10</mb>\r$|<mX>75.10</mX>\r|'
+damage $TPSND tpsnd_misspelt/c Brenhol/Vemtra2026/A2026 Tpsnd.tmp
+refilter awk '/^<測定>\r$/ && ++n == 2 { print "<測X>\r"; next } { print }'
+damage $WTRRP wtrrp_misspelt/c Brenhol/Vemtra2026/A2026 Wtrrp.tmp
+refilter awk '/^<測定>\r$/ && ++n == 2 { print "<測X>\r"; next } { print }'
+damage $DBSHR dbshr_misspelt/c Brenhol/Vemtra2026/A2026 Dbshr.tmp
+refilter awk '/^<削りくずによる含水比>\r$/ && ++n == 4 { print "<削りくずによる含水X>\r"; next } { print }'
+
+# ---- Saved in UTF-8: Grdtn's and Sndrp's full sheets --------------------------
+damage $GRDTN grdtn_utf8/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
+iconv -f CP932 -t UTF-8 "$sheet" > "$sheet.new" && mv "$sheet.new" "$sheet"
+damage $SNDRP sndrp_utf8/c Brenhol/Vemtra2017/A2017 Sndrp.tmp
+iconv -f CP932 -t UTF-8 "$sheet" > "$sheet.new" && mv "$sheet.new" "$sheet"
+expect grdtn_empty.tmp '<試験情報>' '</試験情報>' '<コメント></コメント>' '</土の粒度試験データシート情報>'
+expect sndrp_empty.tmp '<試験情報>' '</試験情報>' '<コメント></コメント>' '</砂置換法による土の密度試験データシート情報>'

@@ -1,0 +1,62 @@
+#pragma once
+// Controls as wide as what they hold. A window's layout gives its controls
+// the sizes they were drawn for; shown in a font of other metrics, a control
+// may be too narrow for what it holds. FitWidths widens each control to
+// what it holds, measured in the font that shows it:
+//   - a label, button, check box, radio button or frame: its caption;
+//   - an edit: its widest text (Control::widestText), else a number of as
+//     many characters as its laid-out width held (LaidOutNumber);
+//   - a drop-down combo: its longest item (a coded combo's, the longest
+//     code: Control::holdsCode) and its widest text, at most twice its
+//     laid-out width (its open list shows every item whole);
+//   - a list's column: its heading and its widest cell text (the same rule
+//     as an edit's; a label list's own labels), and the list so that its
+//     columns keep fitting where they fitted.
+// What stands right of a widened control moves right as far as it must,
+// keeping the layout's order and arrangement: a control right of another on
+// its row keeps its distance (its empty room beyond 4 pixels is taken
+// first); a frame or list grows round what it holds and moves it with it;
+// controls stacked on one left edge (a caption over its field, the fields
+// of a column) stay on it, and fields of one width stacked so keep one
+// width; the entry fields under a list's columns stay under them. Nothing
+// shrinks, and the window grows with its controls.
+#include <string>
+
+namespace plat {
+
+class Window;
+class Control;
+
+// How wide texts are shown by the backend that shows a window.
+class WidthMeasure {
+public:
+  virtual ~WidthMeasure() = default;
+  // The width `control` needs to show `text` whole: its frame, margins and
+  // (a combo) its button included; 0 where the control wraps its text onto
+  // more lines.
+  virtual int controlWidth(const Window& window, const Control& control, const std::string& text) const = 0;
+  // The width a column of `list` needs to show a cell's text whole, and to
+  // show its heading whole.
+  virtual int cellWidth(const Window& window, const Control& list, const std::string& text) const = 0;
+  virtual int headingWidth(const Window& window, const Control& list, const std::string& text) const = 0;
+};
+
+// The widest value of a field or column laid out `width` pixels wide whose
+// layout names none: a number of as many characters as that width held in
+// the layout's measure (6 pixels a character, after 6 pixels of frame and
+// margins), at most ten ("000000." for 48 pixels); empty for none.
+std::string LaidOutNumber(int width);
+
+// Widens the window's controls and its lists' columns to what they hold
+// and moves what stands right of them (above); tells the backend of each
+// control it changed, then the window's layout listeners. Returns whether
+// anything changed.
+//
+// `maxRight` (0: none) is the room the window has: where the controls
+// would end beyond it (and beyond where they ended as laid out), the
+// numbers of the fields that name no widest text get the largest share of
+// their room that keeps them within it; what the controls show for certain
+// (captions, items, named widest texts) they get whole.
+bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight = 0);
+
+}  // namespace plat

@@ -1,0 +1,95 @@
+#pragma once
+// Inside FitWidths (fit_widths.h): the controls of a window placed at the
+// widths they need. How each control holds its place is taken from the
+// layout once: after its neighbours on its row, in its frame, on the left
+// edge it shares with controls stacked on it, under a list's column; then
+// placing them at given widths moves each one as far right as it must
+// stand, and no further.
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace plat {
+
+class Window;
+
+// What a control or a list's column needs: `must`, for what it shows for
+// certain (a caption, a combo's items, the widest text its layout names);
+// `number`, for the number its laid-out width held, which it is given as
+// far as the window has room.
+struct WidthNeed {
+  int must = 0;
+  int number = 0;
+};
+
+// Columns narrower than this are hidden ones: left as they are.
+constexpr int kNarrowColumn = 12;
+
+// Where the controls stand and how wide they and the columns are.
+struct WidthPlacement {
+  std::vector<int> x, w;
+  std::vector<std::vector<int>> columns;
+  int right = 0;  // the right edge of them all
+  bool settled = false;
+};
+
+class WidthLayout {
+public:
+  // The window's controls (in its order) with what each needs, and what
+  // each column of its lists needs.
+  WidthLayout(Window& window, const std::vector<WidthNeed>& needs, std::vector<std::vector<WidthNeed>> columnNeeds);
+  // The controls placed with the share t[i] of each one's number's room
+  // (a list's columns: the list's share).
+  WidthPlacement place(const std::vector<double>& t) const;
+  // The placement onto the controls and columns; tells the backend of each
+  // control changed, then the window's layout listeners. Whether any was.
+  bool apply(const WidthPlacement& p);
+  int laidOutRight() const;
+  size_t size() const { return items_.size(); }
+  // The controls whose widths or places decide where those of `ends` stand:
+  // `ends` and all that push them, on their rows, in their frames, on their
+  // left edges and in their widths.
+  std::vector<char> pushing(const std::vector<char>& ends) const;
+
+private:
+  struct Item {
+    Control* control;
+    Rect r;  // as laid out, on its row
+    WidthNeed need;
+  };
+  // x[b] >= x[a] + w[a] + gap
+  struct Precedence {
+    size_t a, b;
+    int gap;
+  };
+  // x[child] >= x[frame] + left; w[frame] >= x[child] + w[child] + right - x[frame]
+  struct Containment {
+    size_t frame, child;
+    int left, right;
+  };
+  // x[b] == x[a] + d
+  struct Tie {
+    size_t a, b;
+    int d;
+  };
+  // x[field] == x[list] + (the left of its column) + d; the field as wide as
+  // the column and `more`
+  struct ColumnTie {
+    size_t list, column, field;
+    int d, more;
+  };
+
+  Window& window_;
+  std::vector<Item> items_;
+  std::vector<std::vector<WidthNeed>> columnNeeds_;
+  std::vector<char> listScrolls_;  // (a list that scrolled sideways as laid out)
+  std::vector<ColumnTie> columnTies_;
+  std::vector<Tie> ties_;
+  std::vector<size_t> widthGroup_;
+  std::vector<Containment> containments_;
+  std::vector<Precedence> precedences_;
+  std::vector<std::vector<size_t>> pushedBy_;  // (whose width or place moves i)
+  std::vector<char> stretches_;
+};
+
+}  // namespace plat

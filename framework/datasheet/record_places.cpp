@@ -85,12 +85,14 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const s
     }
     const bool opening = tag.kind == LineTag::Kind::Opening;
     known_.emplace(tag.element);
+    const bool afterHead = open.empty() && opening && !head.empty() && tag.element != head;
+    if (!open.empty() || afterHead) held_.emplace(tag.element);
     if (!open.empty())
       open.back().second.push_back({std::string(tag.element), !opening});
+    else if (afterHead)
+      headLines.push_back({std::string(tag.element), false});
     else if (!opening || head.empty())
       top.push_back({std::string(tag.element), !opening});
-    else if (tag.element != head)
-      headLines.push_back({std::string(tag.element), false});
     if (opening && open.empty() && head.empty()) head = tag.element;
     if (opening) open.emplace_back(std::string(tag.element), Sequence());
   }

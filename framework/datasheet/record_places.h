@@ -80,10 +80,13 @@ public:
   // Whether any block holds `element` (a value line or a block), or it is
   // a block (or KnowAlso).
   bool Knows(std::string_view element) const { return known_.contains(element); }
+  // Whether a block holds `element`, not only the lines outside every block
+  // (the comment).
+  bool HeldInABlock(std::string_view element) const { return held_.contains(element); }
 
 private:
   std::map<std::string, BlockPlaces, std::less<>> blocks_;
-  std::set<std::string, std::less<>> known_;
+  std::set<std::string, std::less<>> known_, held_;
 };
 
 }  // namespace vemtra

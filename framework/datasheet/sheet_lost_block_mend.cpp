@@ -184,9 +184,9 @@ private:
   size_t MendFrom(const Holdings& holds, const std::vector<Item>& items, size_t from) {
     const auto bare = [&](size_t k) { return k < items.size() && !holds.contains(items[k].element); };
     if (!items[from].block && !bare(from + 1) && SwappedOverAnEdge(items, from)) return from + 1;
-    // (An element no block holds is unknown: the readers pass it over, and
-    // it is no damage.)
-    told_ = told_ || layout_.Places().Knows(items[from].element);
+    // (An element no block holds, as the comment, a block's reader passes
+    // over: it is no damage.)
+    told_ = told_ || layout_.Places().HeldInABlock(items[from].element);
     // Of two blocks that would hold as many, one that the block around
     // lacks, else the one beside the items.
     const auto lacked = [&](std::string_view block) {

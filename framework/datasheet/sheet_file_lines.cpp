@@ -1,7 +1,10 @@
 #include "framework/datasheet/sheet_file_lines.h"
 
+#include <algorithm>
+
 #include "framework/app/run_state.h"
 #include "framework/datasheet/sheet_layout.h"
+#include "framework/datasheet/sheet_lines.h"
 #include "framework/datasheet/sheet_mend.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
@@ -102,6 +105,13 @@ bool SheetFileInUtf8(const std::string& windowsPath) {
 const std::optional<std::string>& DataSheetBytes() { return DataSheet().bytes; }
 
 std::optional<SheetDamage> DataSheetDamage() { return DataSheet().structure.damage; }
+
+bool DataSheetIsNew() {
+  const std::vector<std::string_view>& lines = DataSheet().structure.lines;
+  return std::all_of(lines.begin(), lines.end(), [](std::string_view line) {
+    return LineTagOf(line).kind == LineTag::Kind::None || sheet_lines::LauncherLine(sheet_lines::WithoutLineEnd(line));
+  });
+}
 
 void ForgetDataSheet() { CurrentRun().dataSheetRead.reset(); }
 

@@ -45,6 +45,10 @@ bool SheetFileInUtf8(const std::string& windowsPath);
 // (nullopt when it does not open) and its damage.
 const std::optional<std::string>& DataSheetBytes();
 std::optional<SheetDamage> DataSheetDamage();
+// Whether the run's data sheet is a new one: none there yet, or one that
+// holds no line of a sheet (nothing but blanks and the launcher's lines).
+// A sheet that lacks a line lost it, and is no new sheet.
+bool DataSheetIsNew();
 // What was read of the data sheet is forgotten: the next reader reads the
 // file again. `windowsPath` other than the data sheet's forgets nothing.
 void ForgetDataSheet();

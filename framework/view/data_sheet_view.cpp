@@ -115,7 +115,8 @@ void CDataSheetView::OnInitialUpdate() {
   // is read here, once).
   ForgetDataSheet();
   BeginSheetRecognition();
-  for (const NewSheetText& t : NewSheetTexts()) setText(t.field, t.text);
+  if (DataSheetIsNew())
+    for (const NewSheetText& t : NewSheetTexts()) setText(t.field, t.text);
   OnLoadDataSheet();
   EndGatheringWriteFailures();
   ReportUnreadableSheet();

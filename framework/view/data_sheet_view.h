@@ -118,10 +118,10 @@ protected:
   virtual void OnInitGrid() {}
   virtual void OnSettingsLoaded() {}
   virtual void BuildTemplateMaps() {}
-  // The texts a new sheet shows: they go into their fields before the
-  // sheet is read (step 9), so that what a sheet holds stands, an empty
-  // value too (a default the person cleared), and a new sheet, or one
-  // without the element, shows them.
+  // The texts a new sheet shows (DataSheetIsNew: none there, or one that
+  // holds no line of a sheet): they go into their fields before the sheet
+  // is read (step 9). What a sheet holds stands, an empty value too (a
+  // default the person cleared), and a value line the sheet lost is empty.
   virtual std::vector<NewSheetText> NewSheetTexts() const { return {}; }
   virtual void OnLoadDataSheet() {}
 

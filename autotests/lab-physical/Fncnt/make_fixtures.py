@@ -48,13 +48,18 @@ FULL = {
 # stay empty (the standard openings are a new sheet's), the second sieve
 # keeps its own.
 NOFIRST = {1003: "52.31", 1023: "0.106", 1029: "49.8"}
+# The full sheet without the first sieve's line (line 28, a hand edit): the
+# sieve stays empty in its own record, no opening proposed.
+NOSIEVE = damaged(sheet(FULL), left_out=(28,))
 
 reset()
-for f in ("full", "new", "nofirst"):
+for f in ("full", "new", "nofirst", "nosieve"):
     put(work(f, ED) + "/VeskSiti.tmp", SITE)
 put(work("full", ED) + "/Fncnt.tmp", sheet(FULL))
 put(work("nofirst", ED) + "/Fncnt.tmp", sheet(NOFIRST))
+put(work("nosieve", ED) + "/Fncnt.tmp", NOSIEVE)
 blocked(ED, "Fncnt")
 put("expected/empty.tmp", sheet({1018: "0.425", 1023: "0.075"}))
+put("expected/sieve_lost.tmp", sheet({**FULL, 1018: ""}))
 # The first w typed as 30.0: the mean follows it.
 put("expected/mean_follows.tmp", sheet({**FULL, 1006: "30.0", 1012: "29.7"}))

@@ -12,11 +12,6 @@ namespace vemtra::sheet_lines {
 
 namespace {
 
-// Whether the layout knows `element` at all, as a block or as a value.
-bool Known(const SheetLayout& layout, std::string_view element) {
-  return layout.HoldingsOf(element) || layout.HoldsValuesOf(element);
-}
-
 // Opening line `line` with its element named `element`, its attributes and
 // the blanks before it kept.
 std::string_view Renamed(SheetStructure& sheet, std::string_view line, std::string_view misspelt,
@@ -31,7 +26,7 @@ std::string_view Renamed(SheetStructure& sheet, std::string_view line, std::stri
 bool MendFirstLine(SheetStructure& sheet, std::vector<std::string_view>& lines, const SheetLayout& layout) {
   if (lines.empty() || !layout.HoldingsOf(HeadElement())) return false;
   const LineTag first = LineTagOf(lines.front());
-  if (first.kind != LineTag::Kind::Opening || Known(layout, first.element)) return false;
+  if (first.kind != LineTag::Kind::Opening || layout.Places().Knows(first.element)) return false;
   const bool closed = std::any_of(lines.begin() + 1, lines.end(), [](std::string_view line) {
     const LineTag tag = LineTagOf(line);
     return tag.kind == LineTag::Kind::Closing && tag.element == HeadElement();
@@ -52,7 +47,7 @@ bool MendMisspeltOpenings(SheetStructure& sheet, std::vector<std::string_view>& 
     if (stray.outerAt >= stray.at) return false;
     const LineTag opening = LineTagOf(lines[stray.outerAt]);
     const std::string_view element = LineTagOf(lines[stray.at]).element;
-    if (opening.kind != LineTag::Kind::Opening || Known(layout, opening.element) ||
+    if (opening.kind != LineTag::Kind::Opening || layout.Places().Knows(opening.element) ||
         layout.OpeningLineOf(element).empty())
       return false;
     // The block around it holds a block of the closing line's name, and

@@ -8,19 +8,10 @@
 
 namespace vemtra {
 
-namespace {
-
-// Whether the layout knows `element` at all, as a value or as a block.
-bool Known(const SheetLayout& layout, std::string_view element) {
-  return layout.HoldsValuesOf(element) || layout.HoldingsOf(element);
-}
-
-}  // namespace
-
 std::optional<std::string_view> ElementOfTwoTags(const SheetLayout& layout, std::string_view opening,
                                                  std::string_view closing) {
-  if (layout.HoldsValuesOf(opening) && !Known(layout, closing)) return opening;
-  if (layout.HoldsValuesOf(closing) && !Known(layout, opening)) return closing;
+  if (layout.HoldsValuesOf(opening) && !layout.Places().Knows(closing)) return opening;
+  if (layout.HoldsValuesOf(closing) && !layout.Places().Knows(opening)) return closing;
   return std::nullopt;
 }
 

@@ -3,8 +3,8 @@
 // sheet the program writes (sheet_layout.h, record_places.h):
 // - its two tags name two elements ("<mX>75.10</mb>", "<mb>75.10</mX>"):
 //   where the layout knows one of them as a value and the other not at
-//   all, it is a value line of the one it knows, its value whole (the line
-//   mend asks: sheet_line_mend.h);
+//   all (RecordPlaces::Knows), it is a value line of the one it knows, its
+//   value whole (the line mend asks: sheet_line_mend.h);
 // - both tags misspelt ("<mX>75.10</mX>"), an element its block does not
 //   hold: where exactly one element of the block stands missing at its
 //   place (between the lines before and after it, fewer of it than the

@@ -1,5 +1,7 @@
 #include "framework/datasheet/sheet_lines.h"
 
+#include <algorithm>
+
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
@@ -60,6 +62,18 @@ const std::string& RootElementEnd() {
 std::string_view AddedLine(SheetStructure& sheet, std::string line) {
   sheet.added.push_back(std::move(line));
   return sheet.added.back();
+}
+
+std::vector<std::string_view> WithLinesAdded(const std::vector<std::string_view>& lines, LinesToAdd added) {
+  std::stable_sort(added.begin(), added.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string_view> with;
+  with.reserve(lines.size() + added.size());
+  size_t next = 0;
+  for (size_t i = 0; i <= lines.size(); ++i) {
+    for (; next < added.size() && added[next].first == i; ++next) with.push_back(added[next].second);
+    if (i < lines.size()) with.push_back(lines[i]);
+  }
+  return with;
 }
 
 bool LauncherLine(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/datasheet/sheet_recognition.h"
@@ -80,6 +81,12 @@ bool LinesHoldValue(const std::vector<std::string_view>& lines, size_t from, siz
 
 // A line the mend writes, held beside the sheet's bytes.
 std::string_view AddedLine(SheetStructure& sheet, std::string line);
+
+// Lines to add: before the line of which index, the line (an AddedLine).
+using LinesToAdd = std::vector<std::pair<size_t, std::string_view>>;
+// `lines` with `added` put in, those before one line in the order given
+// (an index of lines.size(): after the last line).
+std::vector<std::string_view> WithLinesAdded(const std::vector<std::string_view>& lines, LinesToAdd added);
 
 // Whether a line is one the launcher writes in front of a fragment: the
 // XML declaration, or the root's opening tag ("<...データシート情報>").

@@ -44,16 +44,7 @@ public:
   void Mend() {
     Block(0, nullptr, {});
     if (told_ && !sheet_.damage) sheet_.damage = SheetDamage::LineOutOfPlace;
-    if (added_.empty()) return;
-    std::stable_sort(added_.begin(), added_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    Lines mended;
-    mended.reserve(sheet_.lines.size() + added_.size());
-    size_t next = 0;
-    for (size_t i = 0; i <= sheet_.lines.size(); ++i) {
-      for (; next < added_.size() && added_[next].first == i; ++next) mended.push_back(added_[next].second);
-      if (i < sheet_.lines.size()) mended.push_back(sheet_.lines[i]);
-    }
-    sheet_.lines = std::move(mended);
+    if (!added_.empty()) sheet_.lines = sheet_lines::WithLinesAdded(sheet_.lines, std::move(added_));
   }
 
 private:
@@ -224,7 +215,7 @@ private:
 
   SheetStructure& sheet_;
   const SheetLayout& layout_;
-  std::vector<std::pair<size_t, std::string_view>> added_;  // a line to add, before the line of that index
+  sheet_lines::LinesToAdd added_;
   const bool damaged_;  // an earlier pass found damage: records run together are looked for
   bool told_ = false;
 };

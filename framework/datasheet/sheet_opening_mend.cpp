@@ -27,6 +27,18 @@ std::optional<size_t> OpeningOf(const std::vector<std::string_view>& lines, std:
   return std::nullopt;
 }
 
+// `lines` with the opening lines of `openings` put back, held in `sheet`;
+// whether there was one.
+bool PutBack(SheetStructure& sheet, std::vector<std::string_view>& lines, const SheetLayout& layout,
+             const Openings& openings) {
+  if (openings.empty()) return false;
+  LinesToAdd added;
+  for (const auto& [at, element] : openings)
+    added.emplace_back(at, AddedLine(sheet, std::string(layout.OpeningLineOf(element)) + std::string(kLineEnd)));
+  lines = WithLinesAdded(lines, std::move(added));
+  return true;
+}
+
 }  // namespace
 
 size_t FirstLineOfBlock(const std::vector<std::string_view>& lines, const SheetLayout& layout,
@@ -133,20 +145,7 @@ bool MendLostOpenings(SheetStructure& sheet, std::vector<std::string_view>& line
                           element);
     openings.insert(openings.end(), inner.begin(), inner.end());
   }
-  if (openings.empty()) return false;
-  std::stable_sort(openings.begin(), openings.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<std::string_view> mended;
-  mended.reserve(lines.size() + openings.size());
-  size_t next = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    for (; next < openings.size() && openings[next].first == i; ++next)
-      mended.push_back(
-          AddedLine(sheet, std::string(layout.OpeningLineOf(openings[next].second)) + std::string(kLineEnd)));
-    mended.push_back(lines[i]);
-  }
-  lines = std::move(mended);
-  return true;
+  return PutBack(sheet, lines, layout, openings);
 }
 
 namespace {
@@ -175,7 +174,7 @@ bool MendLostOpeningsOfCutSheet(SheetStructure& sheet, std::vector<std::string_v
     size_t at;  // its opening line; one before the line its put-back opening line goes before
   };
   std::vector<Open> open;  // innermost last
-  std::vector<std::pair<size_t, std::string_view>> openings;  // where, the element
+  Openings openings;
   const std::set<size_t> none;
   for (size_t i = 0; i < lines.size(); ++i) {
     const LineTag tag = LineTagOf(lines[i]);
@@ -199,18 +198,7 @@ bool MendLostOpeningsOfCutSheet(SheetStructure& sheet, std::vector<std::string_v
     }
     if (tag.kind == LineTag::Kind::Opening) open.push_back({tag.element, i});
   }
-  if (openings.empty()) return false;
-  std::vector<std::string_view> mended;
-  mended.reserve(lines.size() + openings.size());
-  size_t next = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (next < openings.size() && openings[next].first == i)
-      mended.push_back(
-          AddedLine(sheet, std::string(layout.OpeningLineOf(openings[next++].second)) + std::string(kLineEnd)));
-    mended.push_back(lines[i]);
-  }
-  lines = std::move(mended);
-  return true;
+  return PutBack(sheet, lines, layout, openings);
 }
 
 }  // namespace vemtra::sheet_lines

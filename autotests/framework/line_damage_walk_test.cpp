@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -69,12 +68,8 @@ std::vector<ValueLine> ValueLines(const std::vector<std::string>& lines) {
 // One line of each element (every line where the walk takes all), at most
 // `count` spread over the sheet.
 std::vector<ValueLine> SomeValueLines(const std::vector<ValueLine>& all, size_t count) {
-  if (testing_support::walkAll()) return all;
-  std::vector<ValueLine> kinds;
-  std::set<std::string> seen;
-  for (const ValueLine& v : all)
-    if (seen.insert(v.element).second) kinds.push_back(v);
-  return testing_support::sampleOf(kinds, count);
+  const auto element = [](const ValueLine& v) { return v.element; };
+  return testing_support::sampleOf(testing_support::sampleOfEachKind(all, element, testing_support::firstOne), count);
 }
 
 // The bytes of a value where a line break is typed: its start, its end,
@@ -154,10 +149,11 @@ std::vector<Variant> MisspeltTags(const WholeFixture& f) {
   // Blocks: each kind's first (every block where the walk takes all), its
   // opening line and its closing line; the head block's, and the closing
   // root tag.
-  std::vector<testing_support::SheetBlock> blocks;
-  std::set<std::pair<std::string, std::string>> seen;
+  std::vector<testing_support::SheetBlock> closed;
   for (const testing_support::SheetBlock& b : testing_support::blocksOf(lines))
-    if (b.close && (testing_support::walkAll() || seen.insert({b.outer, b.element}).second)) blocks.push_back(b);
+    if (b.close) closed.push_back(b);
+  const std::vector<testing_support::SheetBlock> blocks =
+      testing_support::sampleOfEachKind(closed, testing_support::kindOf, testing_support::firstOne);
   std::vector<testing_support::SheetBlock> some = testing_support::sampleOf(blocks, kBlocksAProgram + 1);
   if (!testing_support::walkAll() && !blocks.empty() && some.front().open != blocks.front().open)
     some.insert(some.begin(), blocks.front());

@@ -132,6 +132,7 @@ std::string kindOf(const SheetBlock& block) { return block.outer + "/" + block.e
 
 std::set<size_t> firstMiddleAndLast(size_t count) { return {0, count / 2, count - 1}; }
 std::set<size_t> middleOne(size_t count) { return {count / 2}; }
+std::set<size_t> firstOne(size_t) { return {0}; }
 
 std::vector<fs::path> fixtureSheetsLargestFirst(const std::string& id, bool atStart) {
   const std::string marker = plat::encodeCp932(atStart ? "<試験情報>\r\n" : "<試験情報>");

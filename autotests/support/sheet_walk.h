@@ -40,9 +40,10 @@ std::vector<T> sampleOf(const std::vector<T>& all, size_t count) {
 }
 
 // Which of the `count` items of one kind a walk takes: the first, a
-// middle and the last; or the middle one.
+// middle and the last; the middle one; or the first.
 std::set<size_t> firstMiddleAndLast(size_t count);
 std::set<size_t> middleOne(size_t count);
+std::set<size_t> firstOne(size_t count);
 
 // Of `all`, grouped by `kindOf` (a string for each), those whose indexes
 // among their kind's `picks` gives, kinds in the order they first come;

@@ -134,14 +134,24 @@ TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
 }
 
 // The lines of `lines` with line `i` written twice, lines `i` and `i + 1`
-// swapped, the block that line `i` opens written twice, or that block
-// without its opening and closing lines.
+// swapped, value line `i` with its element misspelt in both its tags, the
+// block that line `i` opens written twice, or that block without its
+// opening and closing lines.
 std::vector<std::string_view> Doubled(std::vector<std::string_view> lines, size_t i) {
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), lines[i]);
   return lines;
 }
 std::vector<std::string_view> Swapped(std::vector<std::string_view> lines, size_t i) {
   std::swap(lines[i], lines[i + 1]);
+  return lines;
+}
+// (`held` keeps the misspelt line.)
+std::vector<std::string_view> Misspelt(std::vector<std::string_view> lines, size_t i, std::string& held) {
+  const size_t name = LineTagOf(lines[i]).element.size();
+  held = std::string(lines[i]);
+  held.insert(held.rfind("</") + 2 + name, "X");
+  held.insert(held.find('<') + 1 + name, "X");
+  lines[i] = held;
   return lines;
 }
 // The index after the closing line of the block that line `i` opens.
@@ -174,8 +184,7 @@ TEST(SheetWholeCheck, EveryProgramsFullestSheetIsWholeAndEachLineOutOfPlaceIsNot
     SCOPED_TRACE(f.info.id);
     const SheetLayout* layout = SheetLayoutOf(f.info.id);
     if (!layout) continue;
-    // As OK writes it (a fixture may hold a line the layout has nowhere,
-    // which the program takes quietly).
+    // As OK writes it.
     const SheetStructure read = ReadSheetStructure(f.whole.sheet, [layout] { return layout; });
     ASSERT_FALSE(read.damage);
     EXPECT_TRUE(LookFindsWhole(read.lines, *layout));
@@ -183,6 +192,8 @@ TEST(SheetWholeCheck, EveryProgramsFullestSheetIsWholeAndEachLineOutOfPlaceIsNot
     for (size_t i = 0; i + 1 < read.lines.size(); ++i) at.push_back(i);
     for (const size_t i : testing_support::sampleOf(at, 80)) {
       std::vector<std::vector<std::string_view>> variants = {Doubled(read.lines, i), Swapped(read.lines, i)};
+      std::string misspelt;
+      if (LineTagOf(read.lines[i]).kind == LineTag::Kind::Value) variants.push_back(Misspelt(read.lines, i, misspelt));
       if (LineTagOf(read.lines[i]).kind == LineTag::Kind::Opening && i > 0) {
         variants.push_back(BlockTwice(read.lines, i));
         variants.push_back(BlockLinesLost(read.lines, i));

@@ -21,14 +21,17 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
   // The lines, each ending in CR LF.
   std::vector<std::string_view> lines = sheet_lines::SplitSheetLines(sheet, bytes);
   const SheetLayout* laid = layout ? layout() : nullptr;
-  // From "<試験情報>" on: the launcher's lines in front, and strays where it was lost, passed over.
+  // 1. From "<試験情報>" on: the launcher's lines in front, and strays
+  // where it was lost, passed over.
   sheet_lines::StartAtFirstLine(sheet, lines, laid);
-  // A line cut, glued to the next one, broken by a typed line break, or
-  // text of no element is mended.
+  // 2. A line cut, glued to the next one, broken by a typed line break, of
+  // two tags that disagree, or text of no element is mended.
   sheet_lines::MendCutLines(sheet, lines, [laid] { return laid; });
-  // The first look at the blocks: whether they nest, and whether the sheet is whole.
+  // 3. The first look at the blocks: whether they nest, and whether the
+  // sheet is whole.
   BlockNesting nesting = LookAtBlocks(sheet, lines, laid ? &laid->Places() : nullptr);
-  // Where they do not: two neighbouring lines swapped over a block's edge go back;
+  // 4. Where they do not: two neighbouring lines swapped over a block's
+  // edge go back;
   const bool swapped = nesting.mends && laid && sheet_lines::SwapBackBlockLines(lines, *laid);
   if (nesting.mends && !swapped) {
     // else a block whose opening line is misspelt gets its own back,
@@ -41,9 +44,9 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
     CloseBlocks(sheet, lines, laid);
   }
   sheet.lines = std::move(lines);
-  // A whole sheet, where no earlier pass found damage, is done: no pass
-  // below would mend it. (A pass added below has the check tell what it
-  // mends: sheet_whole_check.h.)
+  // 5. A whole sheet, where no earlier pass found damage, is done: no pass
+  // of the layout would mend it. (A pass added there has the check tell
+  // what it mends: sheet_whole_check.h.)
   if (laid && (!nesting.whole || sheet.damage)) MendByTheLayout(sheet, *laid);
   return sheet;
 }

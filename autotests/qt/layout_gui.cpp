@@ -607,6 +607,31 @@ std::vector<std::string> valueFaults(const std::string& name, vemtra::QtProgram&
   return faults;
 }
 
+// The fixture sheet `sheet` as program `id`'s sheet on the demo drive.
+void putSheet(testing_support::TempDrives& drives, const std::string& id, const std::string& sheet) {
+  const std::string edition = std::to_string(vemtra::findProgram(id)->edition);
+  std::ifstream in(sheet, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  drives.writeBytes('D', "Brenhol/Vemtra" + edition + "/A" + edition + "/" + id + ".tmp", bytes.str());
+}
+
+// The first record of each grid of a window shown in its entry fields, as
+// a click on it shows it.
+void showFirstRecords(vemtra::QtProgram& program, plat::Window& window) {
+  for (const auto& c : window.controls()) {
+    if (c->kind != plat::ControlKind::ListView || !c->visible || c->rowCount() == 0) continue;
+    const int list = c->id;
+    program.backend().dispatch([&window, list] {
+      window.find(list)->selectRow(0);
+      plat::NotifyInfo at{0, 0, 0, {}};
+      window.notify(list, plat::Notify::ItemChanged, at);
+      window.notify(list, plat::Notify::Click, at);
+    });
+  }
+  QApplication::processEvents();
+}
+
 TEST(LayoutGui, TheNumbersOfTheFixtureSheetsFitTheirFields) {
   std::vector<std::string> ids = vemtra::registeredPrograms();
   if (ids.empty()) GTEST_SKIP() << "no program is built";
@@ -623,29 +648,13 @@ TEST(LayoutGui, TheNumbersOfTheFixtureSheetsFitTheirFields) {
     for (const std::string& sheet : fixtureSheets(id)) {
       testing_support::TempDrives drives;
       layOutDemo(drives);
-      const std::string edition = std::to_string(vemtra::findProgram(id)->edition);
-      std::ifstream in(sheet, std::ios::binary);
-      std::ostringstream bytes;
-      bytes << in.rdbuf();
-      drives.writeBytes('D', "Brenhol/Vemtra" + edition + "/A" + edition + "/" + id + ".tmp", bytes.str());
+      putSheet(drives, id, sheet);
       answered = 0;
       vemtra::QtProgram program(*vemtra::findModule(id), plat::Point{1024, 768});
       ASSERT_TRUE(program.start()) << id;
       QApplication::processEvents();
       if (answered > 0) continue;
-      vemtra::CDataSheetView& view = *program.app().view();
-      // A grid's first record goes into its entry fields, as a click on it does.
-      for (const auto& c : view.controls()) {
-        if (c->kind != plat::ControlKind::ListView || !c->visible || c->rowCount() == 0) continue;
-        const int list = c->id;
-        program.backend().dispatch([&view, list] {
-          view.find(list)->selectRow(0);
-          plat::NotifyInfo at{0, 0, 0, {}};
-          view.notify(list, plat::Notify::ItemChanged, at);
-          view.notify(list, plat::Notify::Click, at);
-        });
-      }
-      QApplication::processEvents();
+      showFirstRecords(program, *program.app().view());
       for (const auto& f : valueFaults(id, program))
         if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);
     }
@@ -779,22 +788,6 @@ std::vector<std::string> widestTextFaults(const QString& name, vemtra::QtProgram
   return faults;
 }
 
-// The first record of each grid of a window shown in its entry fields, as
-// a click on it shows it.
-void showFirstRecords(vemtra::QtProgram& program, plat::Window& window) {
-  for (const auto& c : window.controls()) {
-    if (c->kind != plat::ControlKind::ListView || !c->visible || c->rowCount() == 0) continue;
-    const int list = c->id;
-    program.backend().dispatch([&window, list] {
-      window.find(list)->selectRow(0);
-      plat::NotifyInfo at{0, 0, 0, {}};
-      window.notify(list, plat::Notify::ItemChanged, at);
-      window.notify(list, plat::Notify::Click, at);
-    });
-  }
-  QApplication::processEvents();
-}
-
 // Values a person puts in a field, or in a cell of a grid's first row
 // (column >= 0), as the programs' own examples and limits allow, that no
 // fixture sheet holds: a word of the geology, a capacity with its unit, an
@@ -848,13 +841,7 @@ TEST(LayoutGui, EveryValueOfTheFixtureSheetsCanBeReadWhereItStands) {
     testing_support::TempDrives drives;
     layOutDemo(drives);
     const std::vector<std::string> sheets = fixtureSheets(id);
-    if (!sheets.empty()) {
-      const std::string edition = std::to_string(vemtra::findProgram(id)->edition);
-      std::ifstream in(sheets.front(), std::ios::binary);
-      std::ostringstream bytes;
-      bytes << in.rdbuf();
-      drives.writeBytes('D', "Brenhol/Vemtra" + edition + "/A" + edition + "/" + id + ".tmp", bytes.str());
-    }
+    if (!sheets.empty()) putSheet(drives, id, sheets.front());
     vemtra::QtProgram program(*vemtra::findModule(id), plat::Point{1024, 768});
     auto lookAtDialog = [&](plat::Dialog& dlg, QDialog& widget) {
       showFirstRecords(program, dlg);

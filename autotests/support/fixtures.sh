@@ -62,3 +62,19 @@ derive() {
   mkdir -p "$(dirname "$2")"
   iconv -f CP932 -t UTF-8 "$1" | sed "$3" | iconv -f UTF-8 -t CP932 > "$2"
 }
+
+# damage SOURCE-DRIVE FIXTURE WORK-FOLDER SHEET: fixtures/FIXTURE, a copy of
+# the drive SOURCE-DRIVE, whose sheet WORK-FOLDER/SHEET (`$sheet`) the
+# `refilter` calls after it then damage.
+damage() {
+  mkdir -p "fixtures/$2"
+  cp -r "$1/." "fixtures/$2/"
+  sheet="fixtures/$2/$3/$4"
+}
+
+# refilter COMMAND...: `$sheet` through a filter of UTF-8 lines (CR LF
+# kept), code page 932 in and out.
+refilter() {
+  iconv -f CP932 -t UTF-8 "$sheet" | "$@" | iconv -f UTF-8 -t CP932 > "$sheet.new"
+  mv "$sheet.new" "$sheet"
+}

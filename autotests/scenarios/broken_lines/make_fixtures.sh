@@ -6,23 +6,11 @@
 # writes on them, made from the full sheets by the same kind of filter.
 set -euo pipefail
 cd "$(dirname "$0")"
+. ../../support/fixtures.sh
 
 rm -rf fixtures expected
 mkdir -p fixtures expected
 
-# damage SOURCE-DRIVE FIXTURE WORK-FOLDER SHEET: a copy of the drive; then
-# `refilter` rewrites its sheet.
-damage() {
-  mkdir -p "fixtures/$2"
-  cp -r "$1/." "fixtures/$2/"
-  sheet="fixtures/$2/$3/$4"
-}
-# refilter COMMAND...: the sheet through a filter of UTF-8 lines (CR LF kept),
-# code page 932 in and out.
-refilter() {
-  iconv -f CP932 -t UTF-8 "$sheet" | "$@" | iconv -f UTF-8 -t CP932 > "$sheet.new"
-  mv "$sheet.new" "$sheet"
-}
 # expect SOURCE-SHEET NAME COMMAND...: the expected sheet NAME, the source
 # sheet through a filter as above.
 expect() {

@@ -4,6 +4,7 @@
 # damaged after they were written.
 set -euo pipefail
 cd "$(dirname "$0")"
+. ../../support/fixtures.sh
 
 W=Brenhol/Vemtra2017/A2017
 rm -rf fixtures
@@ -11,19 +12,8 @@ mkdir -p fixtures/utf8/d/$W
 iconv -f CP932 -t UTF-8 ../../lab-physical/Wsolc/fixtures/full/d/$W/Wsolc.tmp > fixtures/utf8/d/$W/Wsolc.tmp
 
 # ---- sheets damaged after they were written ------------------------------------------
-# Each is a copy of a program's full fixture drive with its sheet damaged:
-# damage SOURCE-DRIVE FIXTURE WORK-FOLDER SHEET, then the sheet is rewritten
-# by a filter (code page 932 in and out).
-damage() {
-  mkdir -p "fixtures/$2"
-  cp -r "$1/." "fixtures/$2/"
-  sheet="fixtures/$2/$3/$4"
-}
-# UTF-8 lines in, the filter, code page 932 out.
-refilter() {
-  iconv -f CP932 -t UTF-8 "$sheet" | "$@" | iconv -f UTF-8 -t CP932 > "$sheet.new"
-  mv "$sheet.new" "$sheet"
-}
+# Each is a copy of a program's full fixture drive with its sheet damaged
+# (`damage`, then `refilter`).
 
 # Crctr, cut short inside its second measurement, inside a value's line.
 damage ../../field-sounding/Crctr/fixtures/full/d cut/d Brenhol/Vemtra2026/A2026 Crctr.tmp

@@ -98,9 +98,7 @@ std::vector<std::string> frameCaptions(const plat::Window& window) {
 TEST(CaptionsGui, FramesBearOnlyTheHeadingsOfTheirProgram) {
   std::vector<std::string> ids = vemtra::registeredPrograms();
   if (ids.empty()) GTEST_SKIP() << "no program is built";
-  QTimer answering;
-  QObject::connect(&answering, &QTimer::timeout, [] { vemtra::answerMessageBox(); });
-  answering.start(10);
+  gui_test::EveryBoxAnswered answering;
   std::vector<std::string> faults;
   for (const std::string& id : ids) {
     testing_support::TempDrives drives;
@@ -127,9 +125,7 @@ TEST(CaptionsGui, FramesBearOnlyTheHeadingsOfTheirProgram) {
 // and mean water content beside the fields they are copied into.
 TEST(CaptionsGui, WtdenEntriesStandInTheFramesOfTheirGroups) {
   if (!vemtra::findModule("Wtden")) GTEST_SKIP() << "Wtden is not built";
-  QTimer answering;
-  QObject::connect(&answering, &QTimer::timeout, [] { vemtra::answerMessageBox(); });
-  answering.start(10);
+  gui_test::EveryBoxAnswered answering;
   testing_support::TempDrives drives;
   vemtra::QtProgram program(*vemtra::findModule("Wtden"), plat::Point{1024, 768});
   ASSERT_TRUE(program.start());

@@ -17,6 +17,7 @@
 
 #include "platform/qt/qt_backend.h"
 #include "platform/ui/window.h"
+#include "tools/screenshots/dialog_tour.h"
 
 namespace gui_test {
 
@@ -106,6 +107,19 @@ private:
   bool escapeFirst_;
   bool triedEscape_ = false;
   QMessageBox* last_ = nullptr;
+};
+
+// Every message box shown while it lives is answered as the screenshot
+// tour answers it (a walk over many windows that only looks at them).
+class EveryBoxAnswered {
+public:
+  EveryBoxAnswered() {
+    QObject::connect(&timer_, &QTimer::timeout, [] { vemtra::answerMessageBox(); });
+    timer_.start(10);
+  }
+
+private:
+  QTimer timer_;
 };
 
 // Runs `f` once the event loop (a modal dialog's) is running.

@@ -529,9 +529,7 @@ TEST(LayoutGui, EveryFormAndDialogShowsItsTextsWholeAndNothingOverlaps) {
   std::vector<std::string> ids = vemtra::registeredPrograms();
   if (ids.empty()) GTEST_SKIP() << "no program is built";
   // Message boxes a button raises (a missing entry, say) are answered.
-  QTimer answering;
-  QObject::connect(&answering, &QTimer::timeout, [] { vemtra::answerMessageBox(); });
-  answering.start(10);
+  gui_test::EveryBoxAnswered answering;
   std::vector<std::string> faults;
   for (const std::string& id : ids) {
     testing_support::TempDrives drives;
@@ -829,9 +827,7 @@ void typeValues(vemtra::QtProgram& program, plat::Window& window, const std::str
 TEST(LayoutGui, EveryValueOfTheFixtureSheetsCanBeReadWhereItStands) {
   std::vector<std::string> ids = vemtra::registeredPrograms();
   if (ids.empty()) GTEST_SKIP() << "no program is built";
-  QTimer answering;
-  QObject::connect(&answering, &QTimer::timeout, [] { vemtra::answerMessageBox(); });
-  answering.start(10);
+  gui_test::EveryBoxAnswered answering;
   std::vector<std::string> faults;
   auto note = [&faults](const std::vector<std::string>& more) {
     for (const auto& f : more)

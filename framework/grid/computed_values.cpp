@@ -226,16 +226,19 @@ ComputedValues::Snapshot ComputedValues::snapshotOf(const CListGrid& grid) const
     if (v.grid == &grid)
       for (const ComputedInput& in : v.inputs)
         if (in.kind == ComputedInput::Kind::Control) addOnce(s.controls, in.id);
-  const int records = grid.RecordCount(), fields = grid.profile().fields;
-  s.cells.resize(static_cast<size_t>(records));
-  s.used.resize(static_cast<size_t>(records));
-  for (int r = 1; r <= records; ++r) {
-    s.used[static_cast<size_t>(r - 1)] = grid.IsRecordUsed(r);
-    auto& cells = s.cells[static_cast<size_t>(r - 1)];
-    for (int f = 1; f <= fields; ++f) cells.push_back(grid.Field(r, f));
-  }
+  // Records after the last used one are worked out from nothing and match
+  // nothing: they are left out.
+  CListGrid::RecordsInUse records = grid.RecordsToLastUsed();
+  s.cells = std::move(records.fields);
+  s.used = std::move(records.used);
   for (int id : s.controls) s.texts.push_back(window_.getText(id));
   return s;
+}
+
+bool ComputedValues::unchangedSince(const Snapshot& seen, const CListGrid& grid) const {
+  for (size_t k = 0; k < seen.controls.size(); ++k)
+    if (window_.getText(seen.controls[k]) != seen.texts[k]) return false;
+  return grid.RecordsAre(seen.cells);
 }
 
 namespace {
@@ -298,8 +301,8 @@ void ComputedValues::followRecords() {
 // working-out that changed around it.
 void ComputedValues::followRecords(RecordsSeen& records) {
   CListGrid& grid = *records.grid;
+  if (unchangedSince(records.seen, grid)) return;
   Snapshot now = snapshotOf(grid);
-  if (now == records.seen) return;
   const Snapshot was = std::move(records.seen);
   std::vector<int> targets;
   for (const ComputedValue& v : values_)

@@ -149,11 +149,10 @@ public:
 private:
   // A grid's records and the controls its values read, as last seen.
   struct Snapshot {
-    std::vector<std::vector<std::string>> cells;  // [record - 1][field - 1]
+    std::vector<std::vector<std::string>> cells;  // [record - 1][field - 1], to the last used
     std::vector<bool> used;                       // [record - 1]
     std::vector<int> controls;
     std::vector<std::string> texts;  // [k]: the text of controls[k]
-    bool operator==(const Snapshot& o) const = default;
   };
   struct RecordsSeen {
     CListGrid* grid = nullptr;
@@ -170,6 +169,9 @@ private:
   void followRecords();
   void followRecords(RecordsSeen& records);
   Snapshot snapshotOf(const CListGrid& grid) const;
+  // Whether the grid's records and the controls its values read are as
+  // `seen` holds them (what follows every notification: no copy).
+  bool unchangedSince(const Snapshot& seen, const CListGrid& grid) const;
   // Each value of a field whose inputs a person changed. A grid's entry
   // fields that show another record now (a click, a key typed that names
   // a stored record, a clear) are looking: their values follow them as

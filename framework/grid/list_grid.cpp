@@ -610,6 +610,48 @@ bool CListGrid::IsRecordUsed(int record) const {
   return record >= 1 && record <= RecordCount() && recordUsed(list(), fieldCells(), record);
 }
 
+CListGrid::RecordsInUse CListGrid::RecordsToLastUsed() const {
+  const plat::Control& l = list();
+  const std::vector<int> cells = fieldCells();
+  const int last = lastUsedRecord(l, cells);
+  RecordsInUse records;
+  records.fields.resize(static_cast<size_t>(last));
+  records.used.resize(static_cast<size_t>(last));
+  for (int r = 1; r <= last; ++r) {
+    std::vector<std::string>& fields = records.fields[static_cast<size_t>(r - 1)];
+    fields.reserve(static_cast<size_t>(profile_.fields));
+    bool used = false;
+    for (int f = 1; f <= profile_.fields; ++f) {
+      const std::string& text = fieldText(l, cells, r, f);
+      used = used || IsEntry(f, text);
+      fields.push_back(text);
+    }
+    records.used[static_cast<size_t>(r - 1)] = used;
+  }
+  return records;
+}
+
+bool CListGrid::RecordsAre(const GridRecords& fields) const {
+  const plat::Control& l = list();
+  const std::vector<int> cells = fieldCells();
+  const int last = lastUsedRecord(l, cells);
+  if (last != static_cast<int>(fields.size())) return false;
+  for (int r = 1; r <= last; ++r) {
+    const std::vector<std::string>& seen = fields[static_cast<size_t>(r - 1)];
+    if (static_cast<int>(seen.size()) != profile_.fields) return false;
+    for (int f = 1; f <= profile_.fields; ++f)
+      if (fieldText(l, cells, r, f) != seen[static_cast<size_t>(f - 1)]) return false;
+  }
+  return true;
+}
+
+int CListGrid::lastUsedRecord(const plat::Control& l, const std::vector<int>& cells) const {
+  // A row-record beyond the list's rows holds nothing.
+  int last = rowShape() ? std::min(RecordCount(), l.rowCount()) : RecordCount();
+  while (last >= 1 && !recordUsed(l, cells, last)) --last;
+  return last;
+}
+
 int CListGrid::UsedRecordCount() const {
   const plat::Control& l = list();
   const std::vector<int> cells = fieldCells();

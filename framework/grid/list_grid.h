@@ -250,6 +250,16 @@ public:
   GridRecords UsedRows() const;
   bool IsRecordUsed(int record) const;
   int UsedRecordCount() const;
+  // Records 1 to the last used one (IsRecordUsed), each as its fields
+  // (field 1 first), and whether each is used: read in one pass.
+  struct RecordsInUse {
+    GridRecords fields;
+    std::vector<bool> used;
+  };
+  RecordsInUse RecordsToLastUsed() const;
+  // Whether records 1 to the last used one are `fields` (as
+  // RecordsToLastUsed gave them), read without a copy.
+  bool RecordsAre(const GridRecords& fields) const;
   int ListColumnOf(int field) const;  // row-records: list column of a field, -1 none
   // The records Field and SetField reach: `records`, and with
   // keepExtraRecords every row of the list beyond them.
@@ -453,6 +463,7 @@ private:
   std::vector<int> fieldCells() const;
   const std::string& fieldText(const plat::Control& l, const std::vector<int>& cells, int record, int field) const;
   bool recordUsed(const plat::Control& l, const std::vector<int>& cells, int record) const;
+  int lastUsedRecord(const plat::Control& l, const std::vector<int>& cells) const;
   // The profile names texts or fields that make no record by themselves.
   bool holdsProgramTexts() const { return !profile_.programTexts.empty() || !profile_.derivedFields.empty(); }
   int firstFieldId() const;

@@ -231,6 +231,8 @@ ComputedValues::Snapshot ComputedValues::snapshotOf(const CListGrid& grid) const
   CListGrid::RecordsInUse records = grid.RecordsToLastUsed();
   s.cells = std::move(records.fields);
   s.used = std::move(records.used);
+  s.list = &grid.list();
+  s.cellChanges = s.list->cellChanges;
   for (int id : s.controls) s.texts.push_back(window_.getText(id));
   return s;
 }
@@ -238,7 +240,8 @@ ComputedValues::Snapshot ComputedValues::snapshotOf(const CListGrid& grid) const
 bool ComputedValues::unchangedSince(const Snapshot& seen, const CListGrid& grid) const {
   for (size_t k = 0; k < seen.controls.size(); ++k)
     if (window_.getText(seen.controls[k]) != seen.texts[k]) return false;
-  return grid.RecordsAre(seen.cells);
+  const plat::Control& list = grid.list();
+  return (&list == seen.list && list.cellChanges == seen.cellChanges) || grid.RecordsAre(seen.cells);
 }
 
 namespace {
@@ -301,7 +304,11 @@ void ComputedValues::followRecords() {
 // working-out that changed around it.
 void ComputedValues::followRecords(RecordsSeen& records) {
   CListGrid& grid = *records.grid;
-  if (unchangedSince(records.seen, grid)) return;
+  if (unchangedSince(records.seen, grid)) {
+    records.seen.list = &grid.list();
+    records.seen.cellChanges = records.seen.list->cellChanges;
+    return;
+  }
   Snapshot now = snapshotOf(grid);
   const Snapshot was = std::move(records.seen);
   std::vector<int> targets;

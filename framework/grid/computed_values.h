@@ -153,6 +153,8 @@ private:
     std::vector<bool> used;                       // [record - 1]
     std::vector<int> controls;
     std::vector<std::string> texts;  // [k]: the text of controls[k]
+    const plat::Control* list = nullptr;  // the grid's list, and its cellChanges then
+    unsigned cellChanges = 0;
   };
   struct RecordsSeen {
     CListGrid* grid = nullptr;

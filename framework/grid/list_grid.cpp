@@ -409,6 +409,7 @@ int CListGrid::InsertColumn(int index, int width, const std::string& header) {
   l.columns.insert(l.columns.begin() + index, plat::ListColumn{header, width});
   for (auto& r : l.rows)
     if (static_cast<int>(r.size()) >= index) r.insert(r.begin() + index, std::string());
+  ++l.cellChanges;
   changedControl(l);
   return 1;
 }

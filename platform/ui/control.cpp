@@ -15,24 +15,28 @@ void Control::setCell(int row, int col, const std::string& value) {
   auto& r = rows[row];
   if (col >= static_cast<int>(r.size())) r.resize(col + 1);
   r[col] = value;
+  ++cellChanges;
 }
 
 void Control::insertRow(int row) {
   row = std::clamp(row, 0, rowCount());
   rows.insert(rows.begin() + row, std::vector<std::string>(columns.size()));
   selected.insert(selected.begin() + row, false);
+  ++cellChanges;
 }
 
 void Control::deleteRow(int row) {
   if (row < 0 || row >= rowCount()) return;
   rows.erase(rows.begin() + row);
   selected.erase(selected.begin() + row);
+  ++cellChanges;
   if (focusedRow >= rowCount()) focusedRow = rowCount() - 1;
 }
 
 void Control::deleteAllRows() {
   rows.clear();
   selected.clear();
+  ++cellChanges;
   focusedRow = -1;
   geometry.topIndex = 0;
 }

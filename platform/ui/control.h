@@ -117,7 +117,12 @@ public:
 
   // report list
   std::vector<ListColumn> columns;
-  std::vector<std::vector<std::string>> rows;  // rows x columns
+  // rows x columns: set through setCell, insertRow, deleteRow and
+  // deleteAllRows, which count `cellChanges`.
+  std::vector<std::vector<std::string>> rows;
+  // How often its cells were set or its rows inserted or deleted: what
+  // follows the cells looks at them again only when this moved.
+  unsigned cellChanges = 0;
   std::vector<bool> selected;                  // one per row
   int focusedRow = -1;
   bool gridLines = false;

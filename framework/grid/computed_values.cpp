@@ -220,28 +220,41 @@ std::string ComputedValues::WorkedOut(size_t k, int record) const {
 
 // ---- values of records -----------------------------------------------------------------
 
-ComputedValues::Snapshot ComputedValues::snapshotOf(const CListGrid& grid) const {
+ComputedValues::Snapshot ComputedValues::snapshotOf(CListGrid& grid) const {
   Snapshot s;
   for (const ComputedValue& v : values_)
     if (v.grid == &grid)
       for (const ComputedInput& in : v.inputs)
         if (in.kind == ComputedInput::Kind::Control) addOnce(s.controls, in.id);
+  for (int id : s.controls) s.texts.push_back(window_.getText(id));
+  plat::Control& list = grid.list();
+  s.list = &list;
+  s.cellChanges = list.cellChanges;
+  list.keepCellsAtNextChange();
+  return s;
+}
+
+void ComputedValues::takeCells(Snapshot& seen, const CListGrid& grid) const {
+  if (seen.cellsTaken) return;
+  seen.cellsTaken = true;
   // Records after the last used one are worked out from nothing and match
   // nothing: they are left out.
-  CListGrid::RecordsInUse records = grid.RecordsToLastUsed();
-  s.cells = std::move(records.fields);
-  s.used = std::move(records.used);
-  s.list = &grid.list();
-  s.cellChanges = s.list->cellChanges;
-  for (int id : s.controls) s.texts.push_back(window_.getText(id));
-  return s;
+  const plat::Control& list = grid.list();
+  CListGrid::RecordsInUse records;
+  if (&list == seen.list && list.cellChanges == seen.cellChanges)
+    records = grid.RecordsToLastUsed();
+  else if (&list == seen.list && list.cellsBeforeChange)
+    records = grid.RecordsToLastUsed(*list.cellsBeforeChange);
+  seen.cells = std::move(records.fields);
+  seen.used = std::move(records.used);
 }
 
 bool ComputedValues::unchangedSince(const Snapshot& seen, const CListGrid& grid) const {
   for (size_t k = 0; k < seen.controls.size(); ++k)
     if (window_.getText(seen.controls[k]) != seen.texts[k]) return false;
   const plat::Control& list = grid.list();
-  return (&list == seen.list && list.cellChanges == seen.cellChanges) || grid.RecordsAre(seen.cells);
+  return (&list == seen.list && list.cellChanges == seen.cellChanges) ||
+         (seen.cellsTaken && grid.RecordsAre(seen.cells));
 }
 
 namespace {
@@ -309,8 +322,10 @@ void ComputedValues::followRecords(RecordsSeen& records) {
     records.seen.cellChanges = records.seen.list->cellChanges;
     return;
   }
-  Snapshot now = snapshotOf(grid);
+  takeCells(records.seen, grid);
   const Snapshot was = std::move(records.seen);
+  Snapshot now = snapshotOf(grid);
+  takeCells(now, grid);
   std::vector<int> targets;
   for (const ComputedValue& v : values_)
     if (v.grid == &grid) addOnce(targets, v.field);

@@ -155,6 +155,9 @@ private:
     std::vector<std::string> texts;  // [k]: the text of controls[k]
     const plat::Control* list = nullptr;  // the grid's list, and its cellChanges then
     unsigned cellChanges = 0;
+    // false: `cells` and `used` are not copied yet: they are the list's
+    // cells while cellChanges holds, else its cellsBeforeChange.
+    bool cellsTaken = false;
   };
   struct RecordsSeen {
     CListGrid* grid = nullptr;
@@ -170,7 +173,9 @@ private:
   // Each value of records that follows what changed since last seen.
   void followRecords();
   void followRecords(RecordsSeen& records);
-  Snapshot snapshotOf(const CListGrid& grid) const;
+  // The grid as it is now, its records copied only when they change.
+  Snapshot snapshotOf(CListGrid& grid) const;
+  void takeCells(Snapshot& seen, const CListGrid& grid) const;
   // Whether the grid's records and the controls its values read are as
   // `seen` holds them (what follows every notification: no copy).
   bool unchangedSince(const Snapshot& seen, const CListGrid& grid) const;

@@ -16,16 +16,16 @@ namespace {
 
 // A list cell's text where it stands ("" beyond the list), for the loops
 // over every cell.
-const std::string& cellAt(const plat::Control& l, int row, int column) {
+const std::string& cellAt(const plat::CellRows& rows, int row, int column) {
   static const std::string none;
-  if (row < 0 || row >= l.rowCount() || column < 0) return none;
-  const auto& cells = l.rows[static_cast<size_t>(row)];
+  if (row < 0 || row >= static_cast<int>(rows.size()) || column < 0) return none;
+  const auto& cells = rows[static_cast<size_t>(row)];
   return column < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column)] : none;
 }
 
 bool rowUsed(const plat::Control& l, int row) {
   for (int c = 0; c < l.columnCount(); ++c)
-    if (!cellAt(l, row, c).empty()) return true;
+    if (!cellAt(l.rows, row, c).empty()) return true;
   return false;
 }
 
@@ -407,9 +407,9 @@ int CListGrid::InsertColumn(int index, int width, const std::string& header) {
   plat::Control& l = list();
   index = std::clamp(index, 0, l.columnCount());
   l.columns.insert(l.columns.begin() + index, plat::ListColumn{header, width});
+  l.cellsChanging();
   for (auto& r : l.rows)
     if (static_cast<int>(r.size()) >= index) r.insert(r.begin() + index, std::string());
-  ++l.cellChanges;
   changedControl(l);
   return 1;
 }
@@ -421,7 +421,7 @@ int CListGrid::GetLastUsedRow() const {
   if (holdsProgramTexts()) {
     const std::vector<int> cells = fieldCells();
     for (int r = l.rowCount(); r >= 1; --r)
-      if (recordUsed(l, cells, r)) return r;
+      if (recordUsed(l.rows, cells, r)) return r;
     return 0;
   }
   for (int r = l.rowCount(); r >= 1; --r)
@@ -434,12 +434,12 @@ int CListGrid::GetLastUsedColumn() const {
   if (holdsProgramTexts()) {
     const std::vector<int> cells = fieldCells();
     for (int k = std::min(profile_.records, l.columnCount()); k >= 1; --k)
-      if (recordUsed(l, cells, k)) return k;
+      if (recordUsed(l.rows, cells, k)) return k;
     return 0;
   }
   for (int k = std::min(profile_.records, l.columnCount()); k >= 1; --k)
     for (int f = 1; f <= profile_.fields; ++f)
-      if (!cellAt(l, f - 1, k - 1).empty()) return k;
+      if (!cellAt(l.rows, f - 1, k - 1).empty()) return k;
   return 0;
 }
 
@@ -534,12 +534,12 @@ std::vector<int> CListGrid::fieldCells() const {
   return cells;
 }
 
-const std::string& CListGrid::fieldText(const plat::Control& l, const std::vector<int>& cells, int record,
+const std::string& CListGrid::fieldText(const plat::CellRows& rows, const std::vector<int>& cells, int record,
                                         int field) const {
   static const std::string none;
   if (record < 1 || field < 1 || field > profile_.fields) return none;
   const int at = cells[static_cast<size_t>(field)];
-  return rowShape() ? cellAt(l, record - 1, at) : cellAt(l, at, record - 1);
+  return rowShape() ? cellAt(rows, record - 1, at) : cellAt(rows, at, record - 1);
 }
 
 std::string CListGrid::Field(int record, int field) const {
@@ -585,7 +585,7 @@ std::vector<std::string> CListGrid::Record(int record) const {
   if (record < 1 || record > RecordCount()) return r;
   const plat::Control& l = list();
   const std::vector<int> cells = fieldCells();
-  for (int f = 1; f <= profile_.fields; ++f) r[f] = fieldText(l, cells, record, f);
+  for (int f = 1; f <= profile_.fields; ++f) r[f] = fieldText(l.rows, cells, record, f);
   return r;
 }
 
@@ -596,25 +596,26 @@ GridRecords CListGrid::UsedRows() const {
   for (int r = 1, last = GetLastUsedRow(), count = RecordCount(); r <= last; ++r) {
     std::vector<std::string>& record = rows.emplace_back(static_cast<size_t>(profile_.fields));
     for (int f = 1; f <= profile_.fields && r <= count; ++f)
-      record[static_cast<size_t>(f - 1)] = fieldText(l, cells, r, f);
+      record[static_cast<size_t>(f - 1)] = fieldText(l.rows, cells, r, f);
   }
   return rows;
 }
 
-bool CListGrid::recordUsed(const plat::Control& l, const std::vector<int>& cells, int record) const {
+bool CListGrid::recordUsed(const plat::CellRows& rows, const std::vector<int>& cells, int record) const {
   for (int f = 1; f <= profile_.fields; ++f)
-    if (IsEntry(f, fieldText(l, cells, record, f))) return true;
+    if (IsEntry(f, fieldText(rows, cells, record, f))) return true;
   return false;
 }
 
 bool CListGrid::IsRecordUsed(int record) const {
-  return record >= 1 && record <= RecordCount() && recordUsed(list(), fieldCells(), record);
+  return record >= 1 && record <= RecordCount() && recordUsed(list().rows, fieldCells(), record);
 }
 
-CListGrid::RecordsInUse CListGrid::RecordsToLastUsed() const {
-  const plat::Control& l = list();
+CListGrid::RecordsInUse CListGrid::RecordsToLastUsed() const { return RecordsToLastUsed(list().rows); }
+
+CListGrid::RecordsInUse CListGrid::RecordsToLastUsed(const plat::CellRows& rows) const {
   const std::vector<int> cells = fieldCells();
-  const int last = lastUsedRecord(l, cells);
+  const int last = lastUsedRecord(rows, cells);
   RecordsInUse records;
   records.fields.resize(static_cast<size_t>(last));
   records.used.resize(static_cast<size_t>(last));
@@ -623,7 +624,7 @@ CListGrid::RecordsInUse CListGrid::RecordsToLastUsed() const {
     fields.reserve(static_cast<size_t>(profile_.fields));
     bool used = false;
     for (int f = 1; f <= profile_.fields; ++f) {
-      const std::string& text = fieldText(l, cells, r, f);
+      const std::string& text = fieldText(rows, cells, r, f);
       used = used || IsEntry(f, text);
       fields.push_back(text);
     }
@@ -635,21 +636,22 @@ CListGrid::RecordsInUse CListGrid::RecordsToLastUsed() const {
 bool CListGrid::RecordsAre(const GridRecords& fields) const {
   const plat::Control& l = list();
   const std::vector<int> cells = fieldCells();
-  const int last = lastUsedRecord(l, cells);
+  const int last = lastUsedRecord(l.rows, cells);
   if (last != static_cast<int>(fields.size())) return false;
   for (int r = 1; r <= last; ++r) {
     const std::vector<std::string>& seen = fields[static_cast<size_t>(r - 1)];
     if (static_cast<int>(seen.size()) != profile_.fields) return false;
     for (int f = 1; f <= profile_.fields; ++f)
-      if (fieldText(l, cells, r, f) != seen[static_cast<size_t>(f - 1)]) return false;
+      if (fieldText(l.rows, cells, r, f) != seen[static_cast<size_t>(f - 1)]) return false;
   }
   return true;
 }
 
-int CListGrid::lastUsedRecord(const plat::Control& l, const std::vector<int>& cells) const {
+int CListGrid::lastUsedRecord(const plat::CellRows& rows, const std::vector<int>& cells) const {
   // A row-record beyond the list's rows holds nothing.
-  int last = rowShape() ? std::min(RecordCount(), l.rowCount()) : RecordCount();
-  while (last >= 1 && !recordUsed(l, cells, last)) --last;
+  const int held = static_cast<int>(rows.size());
+  int last = !rowShape() ? profile_.records : profile_.keepExtraRecords ? held : std::min(profile_.records, held);
+  while (last >= 1 && !recordUsed(rows, cells, last)) --last;
   return last;
 }
 
@@ -658,7 +660,7 @@ int CListGrid::UsedRecordCount() const {
   const std::vector<int> cells = fieldCells();
   int n = 0;
   for (int r = 1, count = RecordCount(); r <= count; ++r)
-    if (recordUsed(l, cells, r)) n++;
+    if (recordUsed(l.rows, cells, r)) n++;
   return n;
 }
 

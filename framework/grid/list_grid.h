@@ -257,6 +257,8 @@ public:
     std::vector<bool> used;
   };
   RecordsInUse RecordsToLastUsed() const;
+  // The same of the list's cells as `rows` held them (cellsBeforeChange).
+  RecordsInUse RecordsToLastUsed(const plat::CellRows& rows) const;
   // Whether records 1 to the last used one are `fields` (as
   // RecordsToLastUsed gave them), read without a copy.
   bool RecordsAre(const GridRecords& fields) const;
@@ -461,9 +463,9 @@ private:
   // -1 where it has none; and through it a field's text as the list holds
   // it, for the loops over every record (the list found once, no copies).
   std::vector<int> fieldCells() const;
-  const std::string& fieldText(const plat::Control& l, const std::vector<int>& cells, int record, int field) const;
-  bool recordUsed(const plat::Control& l, const std::vector<int>& cells, int record) const;
-  int lastUsedRecord(const plat::Control& l, const std::vector<int>& cells) const;
+  const std::string& fieldText(const plat::CellRows& rows, const std::vector<int>& cells, int record, int field) const;
+  bool recordUsed(const plat::CellRows& rows, const std::vector<int>& cells, int record) const;
+  int lastUsedRecord(const plat::CellRows& rows, const std::vector<int>& cells) const;
   // The profile names texts or fields that make no record by themselves.
   bool holdsProgramTexts() const { return !profile_.programTexts.empty() || !profile_.derivedFields.empty(); }
   int firstFieldId() const;

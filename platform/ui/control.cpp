@@ -10,33 +10,41 @@ std::string Control::cell(int row, int col) const {
   return col < static_cast<int>(r.size()) ? r[col] : std::string();
 }
 
+void Control::cellsChanging() {
+  if (keepCells_) {
+    cellsBeforeChange = std::make_shared<const CellRows>(rows);
+    keepCells_ = false;
+  }
+  ++cellChanges;
+}
+
 void Control::setCell(int row, int col, const std::string& value) {
   if (row < 0 || row >= rowCount() || col < 0) return;
   auto& r = rows[row];
+  cellsChanging();
   if (col >= static_cast<int>(r.size())) r.resize(col + 1);
   r[col] = value;
-  ++cellChanges;
 }
 
 void Control::insertRow(int row) {
   row = std::clamp(row, 0, rowCount());
+  cellsChanging();
   rows.insert(rows.begin() + row, std::vector<std::string>(columns.size()));
   selected.insert(selected.begin() + row, false);
-  ++cellChanges;
 }
 
 void Control::deleteRow(int row) {
   if (row < 0 || row >= rowCount()) return;
+  cellsChanging();
   rows.erase(rows.begin() + row);
   selected.erase(selected.begin() + row);
-  ++cellChanges;
   if (focusedRow >= rowCount()) focusedRow = rowCount() - 1;
 }
 
 void Control::deleteAllRows() {
+  cellsChanging();
   rows.clear();
   selected.clear();
-  ++cellChanges;
   focusedRow = -1;
   geometry.topIndex = 0;
 }

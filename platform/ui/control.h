@@ -3,6 +3,7 @@
 // This is the model both backends share: the headless one drives it directly,
 // the Qt one projects it onto widgets and feeds user input back into it.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ struct ListGeometry {
   int scrollX = 0;
 };
 
+// A report list's cells: rows x columns.
+using CellRows = std::vector<std::vector<std::string>>;
+
 class Control {
 public:
   Control(ControlKind k, int id) : kind(k), id(id) {}
@@ -118,11 +122,22 @@ public:
   // report list
   std::vector<ListColumn> columns;
   // rows x columns: set through setCell, insertRow, deleteRow and
-  // deleteAllRows, which count `cellChanges`.
-  std::vector<std::vector<std::string>> rows;
+  // deleteAllRows (or after cellsChanging), which count `cellChanges`.
+  CellRows rows;
   // How often its cells were set or its rows inserted or deleted: what
   // follows the cells looks at them again only when this moved.
   unsigned cellChanges = 0;
+  // The cells as they stood when keepCellsAtNextChange was last called,
+  // kept by the first change after it; null while none came. What follows
+  // the cells copies them only when they change.
+  std::shared_ptr<const CellRows> cellsBeforeChange;
+  void keepCellsAtNextChange() {
+    keepCells_ = true;
+    cellsBeforeChange.reset();
+  }
+  // Before the cells change: counts the change, and keeps them as they
+  // stand where asked.
+  void cellsChanging();
   std::vector<bool> selected;                  // one per row
   int focusedRow = -1;
   bool gridLines = false;
@@ -159,6 +174,9 @@ public:
   void hitTest(Point p, int& row, int& col) const;
   void ensureVisible(int row);
   void scrollBy(int dx, int dyPixels);     // vertical pixels move whole rows
+
+private:
+  bool keepCells_ = false;
 };
 
 }  // namespace plat

@@ -326,7 +326,7 @@ EmbankmentHeaderGroups EmbankmentHeader(const DataSheetTemplateTable& header) {
   auto f = [&header](int id, plat::ControlKind kind = plat::ControlKind::Edit) { return TableField(header, id, kind); };
   using plat::ControlKind;
   // (Labels as wide as the longest caption, eight characters: the
-  // specification combos are as wide as their items.)
+  // combos of the piles' kinds (仕様) are as wide as their items.)
   return {
       {"", 100, 160, {f(1077, ControlKind::Combo), f(1041, ControlKind::Combo), f(1005)}},
       {"", 100, 160, {f(1006), f(1042, ControlKind::Combo), f(1022, ControlKind::Combo)}},

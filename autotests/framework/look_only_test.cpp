@@ -29,6 +29,18 @@ namespace {
 
 class LookOnly : public testing::TestWithParam<std::string> {};
 
+// The sheet a plain start and OK write, and what the OK told.
+void PlainOk(const WalkFixture& walk, std::string& plain, std::string& plainTold) {
+  ProgramRun run(*walk.module, *walk.info, walk.fixture);
+  ASSERT_TRUE(run.Start());
+  const size_t before = run.backend().messages.size();
+  plat::Window& form = *run.app().view();
+  run.Click(form, ButtonCaptioned(form, {"OK"}));
+  ASSERT_FALSE(run.app().running()) << "a plain OK did not close the program";
+  plain = run.Sheet();
+  plainTold = Messages(run.backend(), before);
+}
+
 TEST_P(LookOnly, CancelAsksNothingAndOkWritesThePlainSheet) {
   const WalkFixture walk = QuietFixture(GetParam());
   ASSERT_TRUE(walk.module && walk.info) << GetParam() << " is not registered";
@@ -40,16 +52,7 @@ TEST_P(LookOnly, CancelAsksNothingAndOkWritesThePlainSheet) {
   SCOPED_TRACE(fixture->sheet.string());
 
   std::string plain, plainTold;
-  {
-    ProgramRun run(*module, *info, *fixture);
-    ASSERT_TRUE(run.Start());
-    const size_t before = run.backend().messages.size();
-    plat::Window& form = *run.app().view();
-    run.Click(form, ButtonCaptioned(form, {"OK"}));
-    ASSERT_FALSE(run.app().running()) << "a plain OK did not close the program";
-    plain = run.Sheet();
-    plainTold = Messages(run.backend(), before);
-  }
+  ASSERT_NO_FATAL_FAILURE(PlainOk(walk, plain, plainTold));
 
   for (const DialogEnd end : {DialogEnd::Cancel, DialogEnd::Ok, DialogEnd::InnerOk}) {
     SCOPED_TRACE(end == DialogEnd::Ok        ? "each dialog OKed"
@@ -84,6 +87,43 @@ TEST_P(LookOnly, CancelAsksNothingAndOkWritesThePlainSheet) {
       EXPECT_FALSE(run.app().running()) << "OK did not close the program";
       const std::string written = run.Sheet();
       EXPECT_TRUE(written == plain) << firstDifference(plain, written, "plain OK", "after looking");
+    }
+  }
+}
+
+// A stored key typed (with blanks around it) into each keyed grid as its
+// window opens shows its record, and is looking too: each dialog's Cancel,
+// then the form's, asks nothing. With each dialog OKed instead, the form's
+// Cancel asks nothing after any of them, and its OK writes the plain sheet.
+TEST_P(LookOnly, AStoredKeyTypedIsLookingToo) {
+  const WalkFixture walk = QuietFixture(GetParam());
+  ASSERT_TRUE(walk.module && walk.info) << GetParam() << " is not registered";
+  ASSERT_FALSE(walk.fixture.sheet.empty()) << "no fixture sheet " << GetParam() << ".tmp";
+  SCOPED_TRACE(walk.fixture.sheet.string());
+  std::string plain, plainTold;
+  ASSERT_NO_FATAL_FAILURE(PlainOk(walk, plain, plainTold));
+  for (const DialogEnd end : {DialogEnd::Cancel, DialogEnd::Ok}) {
+    SCOPED_TRACE(end == DialogEnd::Ok ? "each dialog OKed" : "each dialog cancelled");
+    ProgramRun run(*walk.module, *walk.info, walk.fixture);
+    ASSERT_TRUE(run.Start());
+    const std::string started = run.Sheet();
+    std::vector<std::string> told;
+    run.WalkDialogs(
+        walk.dialogs, told, end, [&run](plat::Window& w) { run.TypeStoredKeys(w); }, true,
+        [&walk](int button) { return OkMakesAChange(walk.info->id, button); });
+    for (const std::string& t : told) ADD_FAILURE() << t;
+    ASSERT_TRUE(run.app().running()) << "looking closed the program";
+    const size_t before = run.backend().messages.size();
+    plat::Window& form = *run.app().view();
+    if (end == DialogEnd::Cancel) {
+      run.Click(form, ButtonCaptioned(form, {"ｷｬﾝｾﾙ", "キャンセル"}));
+      EXPECT_EQ(run.backend().messages.size(), before) << "Cancel asked:" << Messages(run.backend(), before);
+      EXPECT_TRUE(run.Sheet() == started) << "Cancel left another sheet";
+    } else {
+      run.Click(form, ButtonCaptioned(form, {"OK"}));
+      EXPECT_EQ(Messages(run.backend(), before), plainTold) << "OK said other things than a plain OK";
+      EXPECT_FALSE(run.app().running()) << "OK did not close the program";
+      EXPECT_TRUE(run.Sheet() == plain) << firstDifference(plain, run.Sheet(), "plain OK", "keys typed");
     }
   }
 }

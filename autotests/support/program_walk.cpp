@@ -4,6 +4,7 @@
 #include <set>
 
 #include "framework/app/run_state.h"
+#include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 #include "platform/files/drive_map.h"
 #include "platform/text/cp932.h"
@@ -161,6 +162,38 @@ std::vector<std::pair<int, std::pair<int, int>>> ProgramRun::UsedCells(const pla
     for (const auto& cell : cells) out.emplace_back(id, cell);
   }
   return out;
+}
+
+void ProgramRun::TypeStoredKeys(plat::Window& w) {
+  for (CListGrid* g : CListGrid::GridsOf(w)) {
+    const GridProfile& p = g->profile();
+    // Records of one key (the steps of one pressure) are the grid's own: a
+    // key typed there starts a new entry.
+    if (p.keyKind == KeyKind::None || p.keyKind == KeyKind::Computed || p.duplicateKeyNotice > 0) continue;
+    std::vector<int> fields = {p.keyField};
+    if (p.keyKind == KeyKind::IntegerPair) fields.insert(fields.begin(), p.keyField2);
+    const plat::Control* list = w.find(p.listId);
+    if (!list || !shownToPerson(*list)) continue;
+    bool typable = true;
+    for (int f : fields)
+      if (const plat::Control* c = w.find(p.column(f).controlId); !c || !TakesTyping(*c)) typable = false;
+    if (!typable) continue;
+    // The last stored record with its whole key: a person looks it up.
+    int record = 0;
+    for (int r = std::min(g->LastUsedRecord(), p.records); r >= 1 && !record; --r)
+      if (g->IsRecordUsed(r) &&
+          std::all_of(fields.begin(), fields.end(), [&](int f) { return !g->Field(r, f).empty(); }))
+        record = r;
+    if (!record) continue;
+    for (int f : fields) {
+      const int id = p.column(f).controlId;
+      w.setFocus(id);
+      if (w.ended()) return;
+      w.typeText(id, " " + g->Field(record, f) + " ");
+    }
+    w.setFocus(0);
+    if (w.ended()) return;
+  }
 }
 
 void ProgramRun::Look(plat::Window& w) {

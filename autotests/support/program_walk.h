@@ -79,6 +79,9 @@ public:
   // The first text of each used row of each grid, then of each used column
   // (0-based row, column), by grid.
   std::vector<std::pair<int, std::pair<int, int>>> UsedCells(const plat::Window& w) const;
+  // The key of a stored record typed into each keyed grid's key fields,
+  // with blanks around it, and left: the record is shown, as a click shows it.
+  void TypeStoredKeys(plat::Window& w);
   // Each used record of each grid clicked (a row, and a column of a column
   // grid), the focus passed through the fields after each; the radio
   // buttons already chosen clicked again.

@@ -972,16 +972,20 @@ bool CListGrid::showRecordOfStagedKey() {
     copyRecordToFields(0, found, kept);
     if (hooks.afterClick) hooks.afterClick();
   }
-  // What the fields show of the named record is no typing; over no record
-  // the typed texts still count as typed.
+  // What the fields show of the named record is no typing, nor is its key
+  // typed as the record holds it (blanks around it aside); the other texts
+  // typed and kept still count as typed ("3.0" over a stored "3" among them,
+  // as an overwrite would store it).
   shownFields_ = noted;
-  if (!fresh) {
-    std::vector<int> shownIds;
-    for (int id : entryFieldIds())
-      if (std::find_if(kept.begin(), kept.end(), [id](const auto& k) { return k.first == id; }) == kept.end())
-        shownIds.push_back(id);
-    NoteFieldsShown(shownIds);
+  std::vector<int> shownIds;
+  for (int id : entryFieldIds()) {
+    const int f = fieldOfControl(id);
+    const bool heldKey =
+        f > 0 && IsKeyField(profile_, f) && KeyText(window_.getText(id)) == shownText(found, f);
+    if (heldKey || std::find_if(kept.begin(), kept.end(), [id](const auto& k) { return k.first == id; }) == kept.end())
+      shownIds.push_back(id);
   }
+  NoteFieldsShown(shownIds);
   changedControl(l);  // the selection or the column highlight moves
   return true;
 }

@@ -8,6 +8,7 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/folders/folders.h"
+#include "framework/grid/grid_key_rules.h"
 #include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/grid_layout.h"
@@ -493,9 +494,14 @@ bool CTracerRecordDlg::ShowBlockOfStagedKey() {
   const std::vector<std::string> record = BlockAt(found);
   std::vector<int> shownIds;
   for (int f = 1; f <= spec_.fields(); ++f) {
-    if (keepsOwn(f)) continue;
-    setTextSilently(ControlOfField(f), record[static_cast<size_t>(f - 1)]);
-    shownIds.push_back(ControlOfField(f));
+    const int id = ControlOfField(f);
+    if (keepsOwn(f)) {
+      // The number as the record holds it (blanks around it aside) names it.
+      if (f == 1 && KeyText(getText(id)) == record[0]) shownIds.push_back(id);
+      continue;
+    }
+    setTextSilently(id, record[static_cast<size_t>(f - 1)]);
+    shownIds.push_back(id);
   }
   StageBlock();
   shownBlock_ = found;
@@ -508,11 +514,10 @@ bool CTracerRecordDlg::ShowBlockOfStagedKey() {
   l.selectRow(found - 1, true);
   l.ensureVisible(std::min(found + kBlockRows - 2, l.rowCount() - 1));
   backend().controlChanged(*this, l);
-  // Over a shown record, what the fields show of the named one is no typing.
-  if (!fresh) {
-    shownFields_.NoteAgain(*this, shownIds);
-    grid_->NoteFieldsShown(shownIds);
-  }
+  // What the fields show of the named record is no typing; the other texts
+  // kept still count as typed.
+  shownFields_.NoteAgain(*this, shownIds);
+  grid_->NoteFieldsShown(shownIds);
   return true;
 }
 

@@ -49,6 +49,22 @@ private:
 // and true tells the caller to count the change.
 bool TakeDialogText(plat::Window& window, int id, const std::string& text);
 
+// A text a dialog was given to unpack (its readings, its rows) and the text
+// it packs from what it showed at its start: at OK, a text packed the same
+// goes back as it was given, so that a dialog only looked at hands back no
+// change (a text of empty readings that the grid shows as none, say).
+class GivenText {
+public:
+  void Note(std::string given, std::string packedAtStart) {
+    given_ = std::move(given);
+    packedAtStart_ = std::move(packedAtStart);
+  }
+  std::string HandBack(std::string packed) const { return packed == packedAtStart_ ? given_ : packed; }
+
+private:
+  std::string given_, packedAtStart_;
+};
+
 // A dialog's Cancel (its button, Esc, its close box): with work that would
 // be lost, question 130 (Yes/No, Esc and the close box answer No). True when
 // the dialog may close.

@@ -60,10 +60,21 @@ TEST_F(TimeReadingDlgTest, LoadsCompleteReadingsAndStartTimeAndStoresThemSorted)
     EXPECT_EQ(dlg.getText(CTimeReadingDlg::kStage), "3");
     EXPECT_EQ(dlg.getText(CTimeReadingDlg::kDate), "2024-01-02");
     EXPECT_EQ(dlg.grid().state().currentRow, 3);
+    dlg.grid().SetField(2, 4, "0.8");
     dlg.notify(plat::IDOK, plat::Notify::Click);
   });
   ASSERT_TRUE(text);
-  EXPECT_EQ(*text, "d,0:10,30,1.0,d,0:20,40,0.9,");
+  EXPECT_EQ(*text, "d,0:10,30,1.0,d,0:20,40,0.8,");
+}
+
+// Readings only looked at go back as they came, whatever the dialog would
+// make of them: empty ones, ones out of order, a trailing incomplete one.
+TEST_F(TimeReadingDlgTest, OkWithNothingChangedHandsBackTheReadingsAsGiven) {
+  for (const std::string given : {",,,,", "d,0:20,40,0.9,d,0:10,30,1.0,", "d,0:10,30,1.0,x,y,"}) {
+    auto text = run(given, [](CTimeReadingDlg& dlg) { dlg.notify(plat::IDOK, plat::Notify::Click); });
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, given);
+  }
 }
 
 TEST_F(TimeReadingDlgTest, AReadingWithoutElapsedTimeIsKeptAndBlankRowsAreLeftOut) {

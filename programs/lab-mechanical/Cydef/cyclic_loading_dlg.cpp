@@ -116,17 +116,22 @@ bool CCyclicLoadingDlg::onInitDialog() {
   const std::vector<Reading> cycles = LoadReadings(m_strCycleText, Layout()).readings;
   grid_.StartUp(GridRecords(cycles.begin(), cycles.end()));
   setCheck(kAutoIncrement, m_bAutoIncrement ? 1 : 0);
+  given_.Note(m_strCycleText, CyclesText());
   return true;
 }
 
-void CCyclicLoadingDlg::PackCycles() {
+std::string CCyclicLoadingDlg::CyclesText() const {
   std::vector<Reading> rows;
   for (int r = 1; r <= grid_.GetLastUsedRow(); ++r) {
     Reading row;
     for (int k = 1; k <= kFields; ++k) row.push_back(grid_.Field(r, k));
     rows.push_back(std::move(row));
   }
-  setTextSilently(kCycleText, PackCycleText(rows));
+  return PackCycleText(rows);
+}
+
+void CCyclicLoadingDlg::PackCycles() {
+  setTextSilently(kCycleText, given_.HandBack(CyclesText()));
   m_strCycleText = getText(kCycleText);
 }
 

@@ -7,6 +7,7 @@
 
 #include "framework/grid/list_grid.h"
 #include "framework/readings/readings_text.h"
+#include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -47,9 +48,12 @@ protected:
 private:
   void OnButtonAdd();
   std::string proposedCycleNo(int row, int column) const;
+  // The grid's cycles as a cycle text.
+  std::string CyclesText() const;
 
   bool added_ = false;
   CListGrid grid_;
+  GivenText given_;  // the cycles as given, handed back unchanged
 };
 
 }  // namespace vemtra

@@ -128,6 +128,7 @@ bool CAxialCompressionDlg::onInitDialog() {
   enable(kReading, false);
   if (!loaded.readings.empty() && StartsLikeNumber(loaded.readings.front()[0]))
     setTextSilently(kDate, loaded.readings.front()[0]);
+  given_.Note(m_strReadings, StoreReadings(grid_->UsedRows(), Layout()));
   return true;
 }
 
@@ -150,7 +151,7 @@ void CAxialCompressionDlg::OnKillFocusField(int id) {
 
 void CAxialCompressionDlg::CollectReadings() {
   const std::vector<Reading> rows = grid_->UsedRows();
-  m_strReadings = StoreReadings(rows, Layout());
+  m_strReadings = given_.HandBack(StoreReadings(rows, Layout()));
   setTextSilently(kReadingsText, m_strReadings);
 }
 

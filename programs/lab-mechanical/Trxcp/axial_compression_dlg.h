@@ -8,6 +8,7 @@
 
 #include "framework/grid/list_grid.h"
 #include "framework/readings/readings_text.h"
+#include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -55,6 +56,7 @@ private:
   std::string captionPrefix_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
+  GivenText given_;  // the readings as given, handed back unchanged
 };
 
 }  // namespace vemtra

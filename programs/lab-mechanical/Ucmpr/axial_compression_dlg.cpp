@@ -125,6 +125,7 @@ bool CAxialCompressionDlg::onInitDialog() {
   setTextSilently(kSpecimenNo, m_strSpecimenNo);
   setTextSilently(kReadingsText, m_strReadings);
   for (const std::string& t : PresetTexts()) addString(kPresetList, t);
+  given_.Note(m_strReadings, PackedReadings());
   return true;
 }
 
@@ -144,15 +145,19 @@ void CAxialCompressionDlg::OnKillFocusField(int id) {
   grid_->OnKillFocusField(id);
 }
 
-void CAxialCompressionDlg::onOK() {
-  if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
+std::string CAxialCompressionDlg::PackedReadings() const {
   std::vector<Reading> rows;
   const int n = grid_->GetLastUsedRow();
   for (int r = 1; r <= n; ++r) {
     std::vector<std::string> record = grid_->Record(r);
     rows.emplace_back(record.begin() + 1, record.end());
   }
-  m_strReadings = StoreReadings(rows, Layout());
+  return StoreReadings(rows, Layout());
+}
+
+void CAxialCompressionDlg::onOK() {
+  if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
+  m_strReadings = given_.HandBack(PackedReadings());
   setTextSilently(kReadingsText, m_strReadings);
   grid_->state().changed = 0;
   endDialog(plat::IDOK);

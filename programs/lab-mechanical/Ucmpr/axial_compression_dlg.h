@@ -10,6 +10,7 @@
 
 #include "framework/grid/list_grid.h"
 #include "framework/readings/readings_text.h"
+#include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
 namespace vemtra::ucmpr {
@@ -48,9 +49,12 @@ protected:
 
 private:
   void OnKillFocusField(int id);
+  // The grid's steps as a readings text.
+  std::string PackedReadings() const;
 
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
+  GivenText given_;  // the steps as given, handed back unchanged
 };
 
 }  // namespace vemtra::ucmpr

@@ -257,13 +257,17 @@ bool CTimeReadingDlg::onInitDialog() {
     applySortKey(m_nSortKey >= 0 && m_nSortKey < n ? m_nSortKey : 0);
   }
   computed_.Start();
+  given_.Note(m_strReadings, PackedReadings());
   return true;
+}
+
+std::string CTimeReadingDlg::PackedReadings() const {
+  return StoreReadings(grid_->UsedRows(), TimeReadingsLayout(profile_, m_nSortKey));
 }
 
 void CTimeReadingDlg::onOK() {
   if (!grid_->OnOK()) return;  // a cell was being edited: only the editing ends
-  const std::vector<Reading> rows = grid_->UsedRows();
-  m_strReadings = StoreReadings(rows, TimeReadingsLayout(profile_, m_nSortKey));
+  m_strReadings = given_.HandBack(PackedReadings());
   setTextSilently(kReadingsText, m_strReadings);
   if (dateField_ > 0) m_strDate = getText(profile_.dateId);
   m_bAutoCopy = IsButtonChecked(*this, profile_.autoCopyId);

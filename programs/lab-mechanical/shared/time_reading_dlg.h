@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "framework/grid/computed_values.h"
+#include "framework/view/typed_fields.h"
 #include "framework/grid/list_grid.h"
 #include "framework/readings/readings_text.h"
 #include "framework/times/standard_times.h"
@@ -173,6 +174,8 @@ protected:
 private:
   GridProfile gridProfile() const;
   void bindFieldHandlers();
+  // The grid's readings as a readings text, in the order chosen.
+  std::string PackedReadings() const;
   void OnKillFocusDate();
   void OnSetFocusElapsed();
   void OnKillFocusElapsed();
@@ -207,6 +210,7 @@ private:
   // The clock time of every reading follows its elapsed time (with
   // automatic calculation, from the start time shown).
   ComputedValues computed_{*this};
+  GivenText given_;  // the readings as given, handed back unchanged
 };
 
 }  // namespace vemtra

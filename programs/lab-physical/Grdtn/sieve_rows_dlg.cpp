@@ -155,12 +155,13 @@ bool CSieveRowsDlg::onInitDialog() {
   loading_ = false;
   FillSieveList(*this, kSieveList, kSieves);
   grid_->FinishStartUp();
+  given_.Note(m_strRows, StoreReadings(grid_->UsedRows(), SieveRowsLayout()));
   return true;
 }
 
 void CSieveRowsDlg::CollectRowsSortedDesc() {
   const std::vector<Reading> rows = grid_->UsedRows();
-  m_strRows = StoreReadings(rows, SieveRowsLayout());
+  m_strRows = given_.HandBack(StoreReadings(rows, SieveRowsLayout()));
   setTextSilently(kRowsText, m_strRows);
 }
 

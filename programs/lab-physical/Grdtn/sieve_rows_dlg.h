@@ -16,6 +16,7 @@
 
 #include "framework/grid/list_grid.h"
 #include "framework/readings/readings_text.h"
+#include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -90,6 +91,7 @@ private:
   SieveRowsDlgProfile profile_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
+  GivenText given_;  // the rows as given, handed back unchanged
   bool loading_ = false;
   int lastAutoCopy_ = 0;  // the check state of 1062 at the last add
 };

@@ -348,9 +348,16 @@ void CCbrSetDlg::UpdateIfCurrent() {
 
 void CCbrSetDlg::OnButtonPenetration() {
   CPenetrationDlg dlg;
-  dlg.m_strReadings = getText(kPenetrationText);
+  const std::string given = getText(kPenetrationText);
+  dlg.m_strReadings = given;
   if (dlg.doModal() != plat::IDOK) return;
-  if (dlg.m_strReadings == getText(kPenetrationText)) return;  // OKed as they were: nothing changed
+  if (dlg.m_strReadings == given) return;  // OKed as they were: nothing changed
+  // Only looked at, the readings of a stored specimen shown as stored stay
+  // as they are (empty, say): the steps the table shows are a new entry's.
+  const GridState& s = grid_->state();
+  if (dlg.m_bLookedOnly && !grid_->FieldsTyped() && s.currentRow >= 1 && s.currentRow == s.shownRecord &&
+      grid_->IsRecordUsed(s.currentRow) && grid_->Field(s.currentRow, kPenetrationField) == given)
+    return;
   setText(kPenetrationText, dlg.m_strReadings);
   // Entries that hold nothing (no reading, the steps alone) are no
   // specimen: no row takes them, nothing changed and nothing is pending.

@@ -101,11 +101,15 @@ bool CPenetrationDlg::onInitDialog() {
   if (const int rows = static_cast<int>(ReadingGroups(m_strReadings, kPenetrationColumns).size()); rows > t.rows())
     ReportRecordsNotShown(rows, t.rows());
   NoteFieldsFilled();
+  // (A text of more rows than the table's is cut by OK, as told.)
+  if (ReadingGroups(m_strReadings, kPenetrationColumns).size() <= static_cast<size_t>(t.rows()))
+    packedAtStart_ = t.Pack(*this, CommaPacking::EachFollowed);
   return true;
 }
 
 void CPenetrationDlg::onOK() {
   m_strReadings = Table().Pack(*this, CommaPacking::EachFollowed);
+  m_bLookedOnly = !packedAtStart_.empty() && m_strReadings == packedAtStart_;
   endDialog(plat::IDOK);
 }
 

@@ -53,6 +53,9 @@ public:
   // In: the specimen's readings text; out (after OK): the table's 72 values,
   // each followed by ",".
   std::string m_strReadings;
+  // Out (after OK): the table was OKed as it opened (nothing typed, no
+  // button changed it).
+  bool m_bLookedOnly = false;
 
   void OnButtonCopyReadings();
   void OnButtonComputeMeans();
@@ -62,6 +65,9 @@ protected:
   bool onInitDialog() override;
   void onOK() override;
   bool preTranslateKey(const plat::KeyEvent& key) override;
+
+private:
+  std::string packedAtStart_;
 };
 
 }  // namespace vemtra

@@ -75,6 +75,10 @@ struct LoadedReadings {
 // A readings text into the rows of a dialog's grid: complete groups only (a
 // trailing incomplete group is not a reading), the load conversions done.
 LoadedReadings LoadReadings(std::string_view text, const ReadingsLayout& layout);
+// Every reading of the text loaded, with a row of a grid of `rows` each.
+inline bool AllShown(const LoadedReadings& loaded, int rows) {
+  return loaded.notLoaded == 0 && loaded.readings.size() <= static_cast<size_t>(rows);
+}
 
 // The rows of a grid in the order they are stored: blank rows (every field
 // empty) left out, then by key in the layout's direction; equal keys keep

@@ -52,16 +52,20 @@ bool TakeDialogText(plat::Window& window, int id, const std::string& text);
 // A text a dialog was given to unpack (its readings, its rows) and the text
 // it packs from what it showed at its start: at OK, a text packed the same
 // goes back as it was given, so that a dialog only looked at hands back no
-// change (a text of empty readings that the grid shows as none, say).
+// change (a text of empty readings that the grid shows as none, say). Not
+// where the dialog could not show all the text holds (`shownWhole` false):
+// its OK keeps what it shows, as it told.
 class GivenText {
 public:
-  void Note(std::string given, std::string packedAtStart) {
+  void Note(std::string given, std::string packedAtStart, bool shownWhole) {
+    noted_ = shownWhole;
     given_ = std::move(given);
     packedAtStart_ = std::move(packedAtStart);
   }
-  std::string HandBack(std::string packed) const { return packed == packedAtStart_ ? given_ : packed; }
+  std::string HandBack(std::string packed) const { return noted_ && packed == packedAtStart_ ? given_ : packed; }
 
 private:
+  bool noted_ = false;
   std::string given_, packedAtStart_;
 };
 

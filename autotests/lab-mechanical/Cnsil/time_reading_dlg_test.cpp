@@ -75,6 +75,18 @@ TEST_F(TimeReadingDlgTest, OkWithNothingChangedHandsBackTheReadingsAsGiven) {
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, given);
   }
+  // More readings than rows: told when the dialog opens, and its OK keeps
+  // the ones it shows, as it told.
+  std::string many;
+  for (int k = 1; k <= 60; ++k) many += "d,0:10," + std::to_string(k) + ",1.0,";
+  int rows = 0;
+  auto text = run(many, [&rows](CTimeReadingDlg& dlg) {
+    rows = dlg.grid().profile().records;
+    dlg.notify(plat::IDOK, plat::Notify::Click);
+  });
+  ASSERT_TRUE(text);
+  ASSERT_LT(rows, 60);
+  EXPECT_EQ(*text, many.substr(0, many.find("d,0:10," + std::to_string(rows + 1) + ",")));
 }
 
 TEST_F(TimeReadingDlgTest, AReadingWithoutElapsedTimeIsKeptAndBlankRowsAreLeftOut) {

@@ -113,10 +113,10 @@ bool CCyclicLoadingDlg::onInitDialog() {
   setText(kStageNo, m_strStageNo);
   setTextSilently(kCycleText, m_strCycleText);
   // More cycles than rows are reported by the grid's load.
-  const std::vector<Reading> cycles = LoadReadings(m_strCycleText, Layout()).readings;
-  grid_.StartUp(GridRecords(cycles.begin(), cycles.end()));
+  const LoadedReadings loaded = LoadReadings(m_strCycleText, Layout());
+  grid_.StartUp(GridRecords(loaded.readings.begin(), loaded.readings.end()));
   setCheck(kAutoIncrement, m_bAutoIncrement ? 1 : 0);
-  given_.Note(m_strCycleText, CyclesText());
+  given_.Note(m_strCycleText, CyclesText(), AllShown(loaded, grid_.profile().records));
   return true;
 }
 

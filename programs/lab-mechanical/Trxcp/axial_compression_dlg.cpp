@@ -128,7 +128,7 @@ bool CAxialCompressionDlg::onInitDialog() {
   enable(kReading, false);
   if (!loaded.readings.empty() && StartsLikeNumber(loaded.readings.front()[0]))
     setTextSilently(kDate, loaded.readings.front()[0]);
-  given_.Note(m_strReadings, StoreReadings(grid_->UsedRows(), Layout()));
+  given_.Note(m_strReadings, StoreReadings(grid_->UsedRows(), Layout()), AllShown(loaded, grid_->profile().records));
   return true;
 }
 

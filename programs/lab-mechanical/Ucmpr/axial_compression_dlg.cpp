@@ -125,7 +125,7 @@ bool CAxialCompressionDlg::onInitDialog() {
   setTextSilently(kSpecimenNo, m_strSpecimenNo);
   setTextSilently(kReadingsText, m_strReadings);
   for (const std::string& t : PresetTexts()) addString(kPresetList, t);
-  given_.Note(m_strReadings, PackedReadings());
+  given_.Note(m_strReadings, PackedReadings(), AllShown(loaded, grid_->profile().records));
   return true;
 }
 

@@ -257,7 +257,7 @@ bool CTimeReadingDlg::onInitDialog() {
     applySortKey(m_nSortKey >= 0 && m_nSortKey < n ? m_nSortKey : 0);
   }
   computed_.Start();
-  given_.Note(m_strReadings, PackedReadings());
+  given_.Note(m_strReadings, PackedReadings(), AllShown(loaded, grid_->profile().records));
   return true;
 }
 

@@ -155,7 +155,7 @@ bool CSieveRowsDlg::onInitDialog() {
   loading_ = false;
   FillSieveList(*this, kSieveList, kSieves);
   grid_->FinishStartUp();
-  given_.Note(m_strRows, StoreReadings(grid_->UsedRows(), SieveRowsLayout()));
+  given_.Note(m_strRows, StoreReadings(grid_->UsedRows(), SieveRowsLayout()), AllShown(loaded, grid_->profile().records));
   return true;
 }
 

@@ -70,7 +70,7 @@ void LoadComboHistory(plat::Window& window, const std::string& path, int comboId
 }
 
 bool SaveComboHistory(const plat::Window& window, const std::string& path, int comboId) {
-  const std::string word = WordOnOneLine(window.getText(comboId));
+  const std::string word = TypedWord(window.getText(comboId));
   if (word.empty()) return true;
   std::string text = word + "\r\n";
   if (const plat::Control* c = window.find(comboId)) {

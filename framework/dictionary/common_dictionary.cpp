@@ -100,7 +100,7 @@ bool SaveCommonDictionary(const plat::Window& window, const std::string& path,
   for (const DictionaryCombo& p : pairs) {
     Pair pair{p.section, {}, {}};
     if (p.comboId >= 1) {
-      pair.word = WordOnOneLine(window.getText(p.comboId));
+      pair.word = TypedWord(window.getText(p.comboId));
       if (const plat::Control* c = window.find(p.comboId))
         for (const std::string& item : c->items) pair.items.push_back(WordOnOneLine(item));
     }

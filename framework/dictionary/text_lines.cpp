@@ -38,6 +38,12 @@ std::string WordOnOneLine(std::string word) {
   return word;
 }
 
+std::string TypedWord(std::string word) {
+  word = WordOnOneLine(std::move(word));
+  while (!word.empty() && (word.back() == ' ' || word.back() == '\t')) word.pop_back();
+  return word;
+}
+
 std::vector<std::string> SplitLineIntoPieces(const std::string& utf8, size_t maxBytes) {
   std::vector<std::string> pieces;
   std::string_view rest(utf8);

@@ -27,6 +27,10 @@ void ReportFileNotRead(const std::string& windowsPath);
 // A word as a word list's line holds it: without the line breaks (CR, LF)
 // that a text taken from a file may carry, which would make it two lines.
 std::string WordOnOneLine(std::string word);
+// A word a person typed into a combo as the list keeps it: on one line, and
+// without the blanks and tabs at its end, which the sheet does not keep
+// either (so that "A-b " is the word "A-b", not a second one).
+std::string TypedWord(std::string word);
 
 // The pieces of a line as a reader with a buffer of maxBytes code page 932
 // bytes returns them, never splitting a character. An empty line gives one

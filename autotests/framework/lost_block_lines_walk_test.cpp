@@ -1,13 +1,13 @@
 // Every program, on its largest whole fixture sheet, with a block's lines
-// lost: its opening and its closing line deleted together, or one of them
-// overwritten by NULs (a disk or a copy that garbled the line), or its
-// closing line and the next record's opening line under NULs. The
-// start-up tells the damage once, and OK writes what it writes on the sheet
-// before the damage, byte for byte: the block's lines back in place, no
-// value lost and none moved into another record. (Written so, the sheet
-// reopens quietly and saves again as the same bytes.) Of each kind of
-// block (its element in the block around it) the middle one; every block
-// with VEMTRA_WALK_ALL=1.
+// lost (a graph entry's block too): its opening and its closing line
+// deleted together, or one of them overwritten by NULs (a disk or a copy
+// that garbled the line), or its closing line and the next record's
+// opening line under NULs. The start-up tells the damage once, and OK
+// writes what it writes on the sheet before the damage, byte for byte: the
+// block's lines back in place, no value lost and none moved into another
+// record. (Written so, the sheet reopens quietly and saves again as the
+// same bytes.) Of each kind of block (its element in the block around it)
+// the middle one; every block with VEMTRA_WALK_ALL=1.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,25 +41,10 @@ std::string WithNuls(const std::string& line) { return std::string(line.size() -
 
 struct Variant {
   std::string what, bytes;
-  // A graph entry's values without their own block: an entry the graph's
-  // reader takes as it stands (held flat), no damage; no value lost, the
-  // section written as it stands or whole.
-  bool flat = false;
 };
-
-// Whether block `b` stands in a block whose opening line carries attributes
-// (a graph).
-bool InAGraph(const std::vector<std::string>& lines, const std::vector<SheetBlock>& blocks, const SheetBlock& b) {
-  for (const SheetBlock& outer : blocks)
-    if (outer.open < b.open && outer.close > b.close && outer.element == b.outer &&
-        lines[outer.open].find(' ') != std::string::npos)
-      return true;
-  return false;
-}
 
 std::vector<Variant> VariantsOf(const WholeFixture& f) {
   const std::vector<std::string> lines = linesOf(f.bytes);
-  const std::vector<SheetBlock> blocks = testing_support::blocksOf(lines);
   std::vector<Variant> variants;
   for (const SheetBlock& b : BlocksToDamage(lines)) {
     const std::string where =
@@ -69,8 +54,7 @@ std::vector<Variant> VariantsOf(const WholeFixture& f) {
     if (b.close > b.open + 1) {
       changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(b.close));
       changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(b.open));
-      variants.push_back(
-          {where + " without its block lines", testing_support::joinedLines(changed), InAGraph(lines, blocks, b)});
+      variants.push_back({where + " without its block lines", testing_support::joinedLines(changed)});
     }
     for (const size_t at : {b.open, b.close}) {
       changed = lines;
@@ -100,21 +84,9 @@ TEST(LostBlockLinesWalk, TheBlockComesBackWithItsOwnValues) {
       const std::string subject = std::string(f.info.id) + ", " + v.what;
       const SheetRun ok = testing_support::startOnSheetAndOk(*f.module, f.info, f.folder, v.bytes, "/dev/shm");
       EXPECT_TRUE(ok.closed) << subject;
-      if (!v.flat) {
-        EXPECT_EQ(ok.damageTold, 1) << subject;
-        EXPECT_TRUE(ok.sheet == f.whole.sheet)
-            << subject << ": " << firstDifference(f.whole.sheet, ok.sheet, "OK before the damage", "OK after it");
-        continue;
-      }
-      // A graph entry held flat: its values kept, written flat or in their
-      // block; the sheet reopens quietly and saves again as the same bytes.
-      EXPECT_TRUE(ok.texts.empty()) << subject;
-      EXPECT_EQ(testing_support::valueLinesOf(ok.sheet), testing_support::valueLinesOf(f.whole.sheet)) << subject;
-      if (ok.sheet == f.whole.sheet) continue;
-      const SheetRun again = testing_support::startOnSheetAndOk(*f.module, f.info, f.folder, ok.sheet, "/dev/shm");
-      EXPECT_TRUE(again.texts.empty()) << subject << ": told when it is opened again";
-      EXPECT_TRUE(again.sheet == ok.sheet)
-          << subject << ": saved again, " << firstDifference(ok.sheet, again.sheet, "first", "second");
+      EXPECT_EQ(ok.damageTold, 1) << subject;
+      EXPECT_TRUE(ok.sheet == f.whole.sheet)
+          << subject << ": " << firstDifference(f.whole.sheet, ok.sheet, "OK before the damage", "OK after it");
     }
   }
   EXPECT_EQ(fixtures.size(), testing_support::programFolderIds().size());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/datasheet/record_places.h"
+#include "framework/datasheet/sheet_flat_graph_entry.h"
 #include "framework/datasheet/sheet_layout.h"
 
 namespace vemtra {
@@ -18,13 +19,13 @@ namespace {
 using Lines = std::vector<std::string_view>;
 using Holdings = std::set<std::string, std::less<>>;
 
-// What the layout shows a block holding, where the block's bare lines are
-// to be put back in blocks: null for a block the layout does not know, and
-// for a section kept as it stands (a graph, whose opening line carries
-// attributes: the graph's reader takes an entry's values also without
-// their own block).
-const Holdings* HoldingsToMend(const SheetLayout& layout, std::string_view openingLine, std::string_view element) {
-  if (sheet_lines::CarriesAttributes(openingLine)) return nullptr;
+// What the layout shows the block opened at line `at` holding, where the
+// block's bare lines are to be put back in blocks: null for a block the
+// layout does not know, and for a graph entry that holds its values flat,
+// which its reader takes as it stands (sheet_flat_graph_entry.h).
+const Holdings* HoldingsToMend(const SheetLayout& layout, const std::vector<std::string_view>& lines, size_t at,
+                               std::string_view element) {
+  if (GraphEntryHeldFlat(lines, at, layout.Places())) return nullptr;
   return layout.HoldingsOf(element);
 }
 
@@ -59,7 +60,7 @@ private:
       const LineTag tag = LineTagOf(lines[i]);
       if (tag.kind == LineTag::Kind::Closing && tag.element == element && !element.empty()) break;
       if (tag.kind == LineTag::Kind::Opening) {
-        const size_t close = Block(i + 1, HoldingsToMend(layout_, lines[i], tag.element), tag.element);
+        const size_t close = Block(i + 1, HoldingsToMend(layout_, lines, i, tag.element), tag.element);
         items.push_back({i, std::min(close, lines.size() - 1), tag.element, true});
         i = close + 1;
         continue;

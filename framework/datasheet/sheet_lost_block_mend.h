@@ -12,6 +12,9 @@
 // beside a block that holds it and lacks it was swapped over that block's
 // edge: it is left to sheet_edge_mend.h. Bare lines that fit no block, or
 // more than one, are damage all the same: told, and left where they are.
+// In a graph entry, bare values are its block's that lost its lines, as
+// anywhere, unless the entry holds its values flat, which its reader takes
+// as they stand (sheet_flat_graph_entry.h): those stay, quiet.
 //
 // Lost between two records of a group (garbled, in a sheet whose damage an
 // earlier pass noted), the closing line of the first and the opening line

@@ -40,14 +40,15 @@
 //    (sheet_closing_mend.h);
 // 5. then, with the blocks whole, where the program declares its layout
 //    and the sheet is damaged or not whole (MendByTheLayout): a block that
-//    lost both its opening and its closing line, two records run together
-//    (sheet_lost_block_mend.h); where a line stood bare in a block that
-//    does not hold it, a value line swapped over a block's edge
-//    (sheet_edge_mend.h); a record's lines doubled or swapped, and a value
-//    line of an element the layout knows nowhere (a tag misspelt) put in
-//    the place of the one missing there (sheet_record_mend.h); a record,
-//    or an item of a run beyond its places, written twice
-//    (sheet_block_mend.h).
+//    lost both its opening and its closing line, a graph entry's too where
+//    the entry does not hold its values flat (sheet_flat_graph_entry.h),
+//    two records run together (sheet_lost_block_mend.h); where a line
+//    stood bare in a block that does not hold it, a value line swapped
+//    over a block's edge (sheet_edge_mend.h); a record's lines doubled or
+//    swapped, and a value line of an element the layout knows nowhere (a
+//    tag misspelt) put in the place of the one missing there
+//    (sheet_record_mend.h); a record, or an item of a run beyond its
+//    places, written twice (sheet_block_mend.h).
 // A whole sheet that no pass before 5 found damaged goes through none of
 // 5: a pass added there has the check tell what it mends, so that a sheet
 // it would mend is never taken as whole.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/datasheet/sheet_flat_graph_entry.h"
+
 namespace vemtra {
 
 WholeSheetCheck::WholeSheetCheck(const RecordPlaces& places, const std::vector<std::string_view>& lines)
@@ -76,9 +78,15 @@ bool WholeSheetCheck::Closing(std::string_view element, size_t index) {
          !sheet_lines::LinesHoldValue(lines_, block.from, index + 1);
 }
 
-bool WholeSheetCheck::HeldFlat(std::string_view element, size_t index) const {
+bool WholeSheetCheck::HeldFlat(std::string_view element, size_t index) {
   const size_t from = open_.back().from;
   if (from == kNone || !sheet_lines::CarriesAttributes(lines_[from])) return false;
+  // Not in an entry whose bare values are its block's, which lost its lines.
+  if (flatEntry_ != from) {
+    flatEntry_ = from;
+    flat_ = GraphEntryHeldFlat(lines_, from, places_);
+  }
+  if (!flat_) return false;
   const auto holds = [&](std::string_view block) {
     const BlockPlaces* places = places_.Of(block);
     return places && places->Of(element);

@@ -9,7 +9,9 @@
 //   over a block's edge, sheet_edge_mend.h; of an element the layout knows
 //   nowhere, a tag misspelt, sheet_record_mend.h; in a graph entry, whose
 //   lines its reader takes also held flat, a known element only beside a
-//   block that holds it, or in a block around that does), or a
+//   block that holds it, or in a block around that does, or where the
+//   entry's bare values are those of its own block, which lost its lines,
+//   sheet_flat_graph_entry.h and sheet_lost_block_mend.h), or a
 //   block opens that it does not hold but another block does (the block
 //   between them lost its opening and closing lines,
 //   sheet_lost_block_mend.h);
@@ -87,8 +89,8 @@ private:
   // (a graph entry, whose opening line carries attributes and whose reader
   // takes its lines also held flat, without their own block), where
   // neither the block around the entry nor a block beside the line holds
-  // it.
-  bool HeldFlat(std::string_view element, size_t index) const;
+  // it, and the entry holds its values flat (sheet_flat_graph_entry.h).
+  bool HeldFlat(std::string_view element, size_t index);
   bool Opening(std::string_view element, size_t index);
   bool Closing(std::string_view element, size_t index);
   const LinePlace* PlaceOf(Block& block, std::string_view element);
@@ -100,6 +102,10 @@ private:
   std::vector<Block> open_;  // innermost last; first the lines outside every block
   std::vector<Count> counts_;
   std::vector<Seen> seen_;
+  // The graph entry HeldFlat looked at last (its opening line), and whether
+  // it holds its values flat.
+  size_t flatEntry_ = kNone;
+  bool flat_ = false;
 };
 
 // Whether `lines` (from "<試験情報>" on) hold every line where `places`

@@ -4,7 +4,8 @@
 // row), a block inside a record, a block of its own kind; two records run
 // together, the lines between them garbled, are split. Told once. Lines
 // that two blocks there could hold are told and stay; a line swapped over
-// a block's edge goes back over it; a graph entry held flat stays, quiet.
+// a block's edge goes back over it; a graph entry's block gets its lines
+// back, and a graph entry held flat (as its reader takes it) stays, quiet.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -69,6 +70,7 @@ TEST(SheetLostBlockMend, TheBlockLinesArePutBackAroundTheBlocksLines) {
       {"a block's inside a record", {12, 15}},
       {"a block's whose value another block holds too", {30, 32}},
       {"a block's of two values", {26, 29}},
+      {"a graph entry's block", {39, 41}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,11 +150,26 @@ TEST(SheetLostBlockMend, ALineSwappedOverAnEdgeGoesBackOverIt) {
   }
 }
 
+// Entries held flat: values under names no block holds, or several
+// entries' values one after another in one graph element.
 TEST(SheetLostBlockMend, AGraphEntryHeldFlatStaysQuiet) {
-  const Lines lines = Without(kWhole, {39, 41});  // the entry's n in the graph section itself
-  const SheetStructure sheet = Read(lines);
-  EXPECT_EQ(testing_support::SheetLinesOf(sheet), lines);
-  EXPECT_FALSE(sheet.damage);
+  const struct {
+    const char* name;
+    Lines values;  // the graph element's, in place of its entry
+  } cases[] = {
+      {"under the flat names",
+       {"<グラフ番号>1</グラフ番号>", "<向き>0</向き>", "<図ファイル名>GR0101.TIF</図ファイル名>"}},
+      {"the block's value with a flat name", {"<n>1</n>", "<向き>0</向き>"}},
+      {"two entries' values", {"<n>1</n>", "<n>2</n>"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines lines = Without(kWhole, {39, 40, 41});
+    lines.insert(lines.begin() + 39, c.values.begin(), c.values.end());
+    const SheetStructure sheet = Read(lines);
+    EXPECT_EQ(testing_support::SheetLinesOf(sheet), lines);
+    EXPECT_FALSE(sheet.damage);
+  }
 }
 
 }  // namespace

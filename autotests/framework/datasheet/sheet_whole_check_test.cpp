@@ -133,6 +133,37 @@ TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
   }
 }
 
+// A graph entry whose values stand bare lost its block's lines, unless it
+// holds them flat, as the graph's reader takes them: under names no block
+// holds, or several entries' values in one graph element.
+TEST(SheetWholeCheck, AGraphEntryWithoutItsBlockLinesIsNotWholeUnlessHeldFlat) {
+  const SheetLayout layout(
+      LayoutLines({{"<試験情報>", "<h>%s</h>", "<グラフ DTD_version=\"04\">", "<e>", "<n>%s</n>", "<o>%s</o>", "</e>",
+                    "<f>%s</f>", "</グラフ>", "</試験情報>", "<コメント>%s</コメント>", "</試験データシート情報>"}}));
+  const auto sheet = [](const Lines& entry) {
+    Lines l = {"<試験情報>", "<h>上</h>", "<グラフ DTD_version=\"04\">"};
+    l.insert(l.end(), entry.begin(), entry.end());
+    l.insert(l.end(), {"</グラフ>", "</試験情報>", "<コメント>c</コメント>", "</試験データシート情報>"});
+    return l;
+  };
+  const struct {
+    const char* name;
+    Lines entry;
+    bool whole;
+  } cases[] = {
+      {"as the writer writes it", {"<e>", "<n>1</n>", "<o>0</o>", "</e>", "<f>G</f>"}, true},
+      {"its block's lines lost", {"<n>1</n>", "<o>0</o>", "<f>G</f>"}, false},
+      {"held flat, under names no block holds", {"<グラフ番号>1</グラフ番号>", "<向き>0</向き>"}, true},
+      {"two entries held flat", {"<n>1</n>", "<o>0</o>", "<n>2</n>", "<o>1</o>"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SheetLines lines(sheet(c.entry));
+    EXPECT_EQ(SheetIsWhole(lines.views, layout.Places()), c.whole);
+    EXPECT_EQ(PassesMend(lines.views, layout), !c.whole);
+  }
+}
+
 // The lines of `lines` with line `i` written twice, lines `i` and `i + 1`
 // swapped, value line `i` with its element misspelt in both its tags, the
 // block that line `i` opens written twice, or that block without its

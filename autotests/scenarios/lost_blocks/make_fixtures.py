@@ -42,6 +42,12 @@ damage("cydef", "lab-mechanical/Cydef/fixtures/full/c", LAB17 + "Cydef.tmp", del
 damage("trxcp", "lab-mechanical/Trxcp/fixtures/full/c", LAB17 + "Trxcp.tmp", deleted=(22, 59))
 damage("lbprm", "lab-mechanical/Lbprm/fixtures/full/c", LAB17 + "Lbprm.tmp", deleted=(114, 132))
 
+# A graph entry without its "<グラフ基本情報>" and "</グラフ基本情報>" lines
+# (the D drive; the C drive is the program's own "loc").
+damage("cmpct_graph", "lab-mechanical/Cmpct/fixtures/full/d", LAB17 + "Cmpct.tmp", deleted=(135, 140))
+damage("swsnd_graph", "field-sounding/Swsnd/fixtures/full/d", LAB17 + "Swsnd.tmp", deleted=(30, 35))
+damage("cnscr_graph", "lab-mechanical/Cnscr/fixtures/full/d", LAB17 + "Cnscr.tmp", deleted=(37, 42))
+
 # NULs over three block lines in a row.
 damage("smpec_closings", "field-groundwater/Smpec/fixtures/full/d", LAB17 + "Smpec.tmp", nuls=(36, 37, 38))
 damage("smpec_openings", "field-groundwater/Smpec/fixtures/full/d", LAB17 + "Smpec.tmp", nuls=(37, 38, 39))

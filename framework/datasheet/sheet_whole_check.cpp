@@ -27,7 +27,11 @@ bool WholeSheetCheck::Value(std::string_view element, size_t index) {
   const LinePlace* place = PlaceOf(block, element);
   // A line its block does not hold; of an element the layout knows nowhere,
   // a tag misspelt.
-  if (!place) return places_.Knows(element) && HeldFlat(element, index);
+  if (!place) {
+    block.flat = places_.Knows(element) && HeldFlat(element, index);
+    return block.flat;
+  }
+  if (!place->whenEmpty.empty()) ++block.always;
   if (place->place != LinePlace::kAnywhere) {
     // Before a line it follows, or (its place the last one taken) twice.
     if (place->place < block.last || (place->place == block.last && place->values == 1)) return false;
@@ -57,7 +61,8 @@ bool WholeSheetCheck::Opening(std::string_view element, size_t index) {
     seen_.push_back({element, places, places && places->HoldsARun(), {}});
   }
   const Seen& kind = seen_[seen];
-  open_.push_back({element, kind.places, seen, kind.run, -1, 0, counts_.size(), index, twin, {}, kNone, kNone});
+  open_.push_back(
+      {element, kind.places, seen, kind.run, -1, 0, counts_.size(), index, twin, {}, kNone, kNone, 0, false});
   return true;
 }
 
@@ -69,6 +74,9 @@ bool WholeSheetCheck::Closing(std::string_view element, size_t index) {
   open_.back().lastElement = block.element;
   open_.back().lastFrom = block.from;
   open_.back().lastTo = index + 1;
+  // A record without a line the writer always writes (one without any of
+  // them is a record the writer writes empty).
+  if (block.places && !block.flat && block.always > 0 && block.always < block.places->always) return false;
   // A block held once that repeats the one right before it, holding a value.
   if (block.twin == kNone || index + 1 - block.from != block.from - block.twin) return true;
   const auto at = [this](size_t i) { return lines_.begin() + static_cast<std::ptrdiff_t>(i); };

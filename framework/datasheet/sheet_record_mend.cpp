@@ -33,6 +33,7 @@ private:
 struct Item {
   const LinePlace* laid = nullptr;  // null: the layout does not know it
   bool value = false;
+  bool block = false;                // a block inside it
   int place = LinePlace::kAnywhere;  // a value line's place; kAnywhere: it stays where it is
   size_t from = 0, to = 0;
   Lines mended = {};  // a block's lines, mended; empty: lines [from, to) as they are
@@ -90,19 +91,20 @@ private:
 };
 
 // The one line the writer always writes in a record (LinePlace::whenEmpty)
-// that the record's items lack, where they lack that one only, hold
-// another, and every value line among them is one the record holds; else
+// that the record's items lack, where they lack that one only, are not
+// none, and every value line among them is one the record holds; else
 // null.
 const LinePlace* MissingLine(const BlockPlaces* places, const std::vector<Item>& items) {
   if (!places || places->always == 0) return nullptr;
   int held = 0;
+  bool holds = false;  // (a record that holds no line at all the writer writes so)
   for (const Item& item : items) {
+    holds = holds || item.block || (item.value && !item.beyond);
     if (item.beyond || !item.value) continue;
     if (!item.laid) return nullptr;
     held += !item.laid->whenEmpty.empty();
   }
-  // (A record that holds none of them the writer writes empty.)
-  if (held == 0 || held != places->always - 1) return nullptr;
+  if (!holds || held != places->always - 1) return nullptr;
   for (const auto& entry : places->lines) {
     const LinePlace& place = entry.second;
     if (!place.whenEmpty.empty() &&
@@ -146,7 +148,9 @@ private:
     while (i < lines_.size()) {
       const LineTag tag = LineTagOf(lines_[i]);
       if (tag.kind == LineTag::Kind::Closing && !element.empty() && tag.element == element) break;
-      Item item{.value = tag.kind == LineTag::Kind::Value || tag.kind == LineTag::Kind::Empty, .from = i};
+      Item item{.value = tag.kind == LineTag::Kind::Value || tag.kind == LineTag::Kind::Empty,
+                .block = tag.kind == LineTag::Kind::Opening,
+                .from = i};
       if (tag.kind == LineTag::Kind::Opening) {
         if (out) item.mended.push_back(lines_[i]);
         i = Block(tag.element, places_.Of(tag.element), i + 1, out ? &item.mended : nullptr);

@@ -75,6 +75,7 @@ private:
     std::string_view lastElement;
     size_t lastFrom, lastTo;
     int always;  // its lines of those the writer always writes (LinePlace::whenEmpty)
+    bool holds;  // it holds a line (not written empty)
     bool flat;   // it holds a graph entry's lines flat
   };
   // How many value lines (or blocks) of an element a block holds so far.

@@ -82,10 +82,12 @@ TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
   } cases[] = {
       {"records as the writer writes them", sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "</s>"})), true, false},
       // A record lacking one line the writer always writes: it is written
-      // back empty in its place; one holding none of them stays as it is.
+      // back empty in its place; lacking more, it stays as it is, and a
+      // record holding no line at all is one the writer writes so.
       {"a record lacking a line", sheet(with({"<s>", "<v>2</v>", "</s>"})), false, true},
       {"a record lacking its last line", sheet(with({"<s>", "<k>B</k>", "<d>5</d>", "</s>"})), false, true},
-      {"a record holding none of its lines but a run", sheet(with({"<s>", "<d>5</d>", "</s>"})), true, false},
+      {"a record lacking two lines", sheet(with({"<s>", "<d>5</d>", "</s>"})), false, false},
+      {"a record holding no line", sheet(with({"<s>", "</s>"})), true, false},
       {"a run not full", sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "<t>", "<u>1</u>", "</t>", "<d>5</d>", "</s>"})),
        true, false},
       {"graph entries alike within their run", sheet(a, 2), true, false},

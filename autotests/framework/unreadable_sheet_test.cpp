@@ -208,6 +208,13 @@ TEST_F(UnreadableSheet, ASheetTheUserMayNotReadIsToldAndKept) {
   EXPECT_EQ(tried, static_cast<int>(testing_support::programFolderIds().size()));
 }
 
+// Fixtures damaged on purpose where only the program's reader sees it: a
+// record that lacks the line of its key. (One that lacks the line of one of
+// its values gets it back empty, untold.)
+bool ReaderDamagedFixture(const fs::path& path) {
+  return path.generic_string().find("/Trxcs/fixtures/number_lost/") != std::string::npos;
+}
+
 TEST_F(UnreadableSheet, EveryFixtureSheetIsToldInUtf8AndNeverInCodePage932) {
   // Wtden, Wtcnt and Lbprm name some elements in ASCII ("ma", "t1"), the
   // same in UTF-8, and their readers take them: a UTF-8 copy of their sheet
@@ -225,9 +232,10 @@ TEST_F(UnreadableSheet, EveryFixtureSheetIsToldInUtf8AndNeverInCodePage932) {
       EXPECT_EQ(Run(*module, info, plat::decodeCp932(cp932)).unreadable.size(), 1u) << "UTF-8";
       // Whatever its line ends, a sheet is told as damaged (once) only
       // where a fixture damages it on purpose (cut short, a closing tag
-      // deleted, a record's value line doubled).
+      // deleted, a record's value line doubled, its key line deleted).
       const SheetLayout* layout = SheetLayoutOf(info.id);
-      const size_t damaged = ReadSheetStructure(cp932, [layout] { return layout; }).damage ? 1 : 0;
+      const size_t damaged =
+          ReadSheetStructure(cp932, [layout] { return layout; }).damage || ReaderDamagedFixture(path) ? 1 : 0;
       const bool crLf = cp932.find("\r\n") != std::string::npos;  // (not a fixture of CR line ends)
       for (const auto& [sheet, name] : {std::pair{cp932, "code page 932"}, {lfOnly, "LF only"}, {crOnly, "CR only"}}) {
         if (!crLf && sheet != cp932) continue;

@@ -209,13 +209,10 @@ TEST_F(UnreadableSheet, ASheetTheUserMayNotReadIsToldAndKept) {
 }
 
 // Fixtures damaged on purpose where only the program's reader sees it: a
-// record that lacks the line of one of its values, or of its key.
+// record that lacks the line of its key. (One that lacks the line of one of
+// its values gets it back empty, untold.)
 bool ReaderDamagedFixture(const fs::path& path) {
-  static const char* const kFolders[] = {"/Cbrfd/fixtures/no_read1/", "/Cbrfd/fixtures/no_read2/",
-                                         "/Trxcs/fixtures/number_lost/"};
-  const std::string p = path.generic_string();
-  return std::any_of(std::begin(kFolders), std::end(kFolders),
-                     [&p](const char* folder) { return p.find(folder) != std::string::npos; });
+  return path.generic_string().find("/Trxcs/fixtures/number_lost/") != std::string::npos;
 }
 
 TEST_F(UnreadableSheet, EveryFixtureSheetIsToldInUtf8AndNeverInCodePage932) {
@@ -235,7 +232,7 @@ TEST_F(UnreadableSheet, EveryFixtureSheetIsToldInUtf8AndNeverInCodePage932) {
       EXPECT_EQ(Run(*module, info, plat::decodeCp932(cp932)).unreadable.size(), 1u) << "UTF-8";
       // Whatever its line ends, a sheet is told as damaged (once) only
       // where a fixture damages it on purpose (cut short, a closing tag
-      // deleted, a record's value line deleted or doubled).
+      // deleted, a record's value line doubled, its key line deleted).
       const SheetLayout* layout = SheetLayoutOf(info.id);
       const size_t damaged =
           ReadSheetStructure(cp932, [layout] { return layout; }).damage || ReaderDamagedFixture(path) ? 1 : 0;

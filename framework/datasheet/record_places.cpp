@@ -57,7 +57,8 @@ bool BlockPlaces::HoldsARun() const {
                      [](const auto& line) { return line.second.values > 1 || line.second.blocks > 1; });
 }
 
-RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const std::vector<RepeatedRecord>& repeated) {
+RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const std::vector<RepeatedRecord>& repeated,
+                           const std::vector<OptionalLine>& optional) {
   std::map<std::string, std::set<Sequence>, std::less<>> sequences;
   std::vector<std::pair<std::string, Sequence>> open;
   // The head block (the first the lines open) goes on after its closing
@@ -66,6 +67,9 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const s
   std::string head;
   Sequence headLines;
   Sequence top;  // the lines outside every block: the head block, the comment
+  // By block and element: a value line as the writer writes it empty (its
+  // template without "%s"), "" where it has no "%s" or two templates.
+  std::map<std::pair<std::string, std::string>, std::string> empty;
   const auto close = [&] {
     if (open.size() == 1 && open.back().first == head)
       headLines.insert(headLines.end(), open.back().second.begin(), open.back().second.end());
@@ -87,6 +91,14 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const s
     known_.emplace(tag.element);
     const bool afterHead = open.empty() && opening && !head.empty() && tag.element != head;
     if (!open.empty() || afterHead) held_.emplace(tag.element);
+    if (!open.empty() && tag.kind == LineTag::Kind::Value) {
+      std::string written(line);
+      const size_t value = written.find("%s");
+      if (value != std::string::npos) written.erase(value, 2);
+      written += "\r\n";
+      const auto [at, first] = empty.try_emplace({open.back().first, std::string(tag.element)}, written);
+      if (value == std::string::npos || (!first && at->second != written)) at->second.clear();
+    }
     if (!open.empty())
       open.back().second.push_back({std::string(tag.element), !opening});
     else if (afterHead)
@@ -116,6 +128,22 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const s
     }
     const std::vector<std::string> order = OneOrder(kinds, apart);
     for (size_t i = 0; i < order.size(); ++i) places.lines[order[i]].place = static_cast<int>(i);
+    // In a record, the value lines in every form of it, once, in a place.
+    if (block != head && !block.empty())
+      for (auto& [element, place] : places.lines) {
+        const auto line = empty.find({block, element});
+        const bool everyForm = std::all_of(kinds.begin(), kinds.end(), [&element](const Sequence& s) {
+          return std::find(s.begin(), s.end(), Entry{element, true}) != s.end();
+        });
+        const bool declared = std::any_of(optional.begin(), optional.end(), [&](const OptionalLine& o) {
+          return o.block == block && o.element == element;
+        });
+        if (line == empty.end() || line->second.empty() || !everyForm || declared || place.values != 1 ||
+            place.blocks != 0 || place.place == LinePlace::kAnywhere)
+          continue;
+        place.whenEmpty = line->second;
+        ++places.always;
+      }
     // Repeated records are a run of their room.
     for (const RepeatedRecord& r : repeated)
       if (const auto at = places.lines.find(r.element); at != places.lines.end() && at->second.blocks > 0)

@@ -23,6 +23,15 @@
 // Records a program adds without such an objection (no key, or a key that
 // may repeat) are declared with the room the program has for them
 // (RepeatedRecord): they are a run of so many places.
+//
+// A value line that a record (a block inside the head block) holds once,
+// in a place of its own, in every form the layout lays the record out in,
+// is one the writer always writes: a record without it lost it, and it is
+// written back empty in its place (sheet_record_mend.h). A line some form
+// of the record lacks (a method's own line), held more than once, or with
+// no place is written only sometimes, or has no one place; so is a line
+// the program declares optional (OptionalLine): one its writer leaves out
+// at times, or whose reader puts a record lacking it in its place itself.
 #include <functional>
 #include <limits>
 #include <map>
@@ -39,6 +48,9 @@ struct LinePlace {
   int place = kAnywhere;  // among the block's lines; kAnywhere: none
   int values = 0;         // value lines of it one block holds at most
   int blocks = 0;         // blocks of it one block holds at most (kNoLimit: any number)
+  // A line the writer always writes in the block: the line as it writes it
+  // empty ("<ma></ma>" and its line end, code page 932); else empty.
+  std::string whenEmpty;
 };
 
 // Records of `element` (code page 932) that a program adds without
@@ -50,6 +62,11 @@ struct RepeatedRecord {
   int room = 0;
 };
 
+// A value line of `element` that a record `block` may lack (code page 932).
+struct OptionalLine {
+  std::string block, element;
+};
+
 struct BlockPlaces {
   // By element (code page 932): value lines, and the blocks it holds.
   std::map<std::string, LinePlace, std::less<>> lines;
@@ -59,13 +76,17 @@ struct BlockPlaces {
   }
   // Whether it holds a run: more than one line or block of an element.
   bool HoldsARun() const;
+  // How many of its lines the writer always writes (LinePlace::whenEmpty).
+  int always = 0;
 };
 
 class RecordPlaces {
 public:
   RecordPlaces() = default;
-  // The layout's lines, in code page 932, and its repeated records.
-  explicit RecordPlaces(const std::vector<std::string>& encodedLines, const std::vector<RepeatedRecord>& repeated = {});
+  // The layout's lines, in code page 932, its repeated records and its
+  // optional lines.
+  explicit RecordPlaces(const std::vector<std::string>& encodedLines, const std::vector<RepeatedRecord>& repeated = {},
+                        const std::vector<OptionalLine>& optional = {});
 
   // The places of block `element`; null for a block the layout does not
   // know. Those of "" where the layout lays out a value line outside every

@@ -9,7 +9,8 @@
 
 namespace vemtra {
 
-SheetLayout::SheetLayout(const std::vector<std::string>& lines, const std::vector<RepeatedRecord>& repeated) {
+SheetLayout::SheetLayout(const std::vector<std::string>& lines, const std::vector<RepeatedRecord>& repeated,
+                         const std::vector<OptionalLine>& optional) {
   std::vector<std::string> open, encodedLines;
   std::string head;  // the block the first lines open
   for (const std::string& line : lines) {
@@ -38,7 +39,10 @@ SheetLayout::SheetLayout(const std::vector<std::string>& lines, const std::vecto
   }
   std::vector<RepeatedRecord> encodedRepeated;
   for (const RepeatedRecord& r : repeated) encodedRepeated.push_back({plat::encodeCp932(r.element), r.room});
-  places_ = RecordPlaces(encodedLines, encodedRepeated);
+  std::vector<OptionalLine> encodedOptional;
+  for (const OptionalLine& o : optional)
+    encodedOptional.push_back({plat::encodeCp932(o.block), plat::encodeCp932(o.element)});
+  places_ = RecordPlaces(encodedLines, encodedRepeated, encodedOptional);
   // A graph section may hold its entries flat (graph_section.h).
   static const std::string graph = plat::encodeCp932("グラフ");
   if (HoldingsOf(graph))
@@ -50,6 +54,7 @@ namespace {
 struct Declared {
   SheetLayoutLines lines = nullptr;
   std::vector<RepeatedRecord> repeated;
+  std::vector<OptionalLine> optional;
   std::unique_ptr<SheetLayout> layout;
 };
 
@@ -66,10 +71,15 @@ void RegisterRepeatedRecords(const std::string& id, std::vector<RepeatedRecord> 
   Layouts()[id].repeated = std::move(repeated);
 }
 
+void RegisterOptionalLines(const std::string& id, std::vector<OptionalLine> optional) {
+  Layouts()[id].optional = std::move(optional);
+}
+
 const SheetLayout* SheetLayoutOf(const std::string& id) {
   const auto at = Layouts().find(id);
   if (at == Layouts().end() || !at->second.lines) return nullptr;
-  if (!at->second.layout) at->second.layout = std::make_unique<SheetLayout>(at->second.lines(), at->second.repeated);
+  if (!at->second.layout)
+    at->second.layout = std::make_unique<SheetLayout>(at->second.lines(), at->second.repeated, at->second.optional);
   return at->second.layout.get();
 }
 

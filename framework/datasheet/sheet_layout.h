@@ -10,6 +10,10 @@
 // before it are declared beside it, with the room it has for them
 // (RepeatedRecord, record_places.h; the elements in UTF-8 here):
 //   VEMTRA_REGISTER_REPEATED_RECORDS(Extns, {{"測定", 0}});
+// Value lines a record may lack (OptionalLine, record_places.h: written only
+// at times, or put in place by the reader) are declared by block and
+// element, so that the mend does not write them back empty:
+//   VEMTRA_REGISTER_OPTIONAL_LINES(Cbrlb, {{"平均値", "乾燥密度"}});
 // The mend of a damaged sheet (sheet_mend.h) ends a block whose closing
 // line is missing before the first line its layout does not hold, puts
 // a block's lost opening line back where the block's lines start
@@ -39,7 +43,8 @@ public:
   // record of each repeated group; a closing line of a block not open is
   // passed over. `repeated`: the records it adds without objecting to one
   // like the record before it (elements in UTF-8).
-  explicit SheetLayout(const std::vector<std::string>& lines, const std::vector<RepeatedRecord>& repeated = {});
+  explicit SheetLayout(const std::vector<std::string>& lines, const std::vector<RepeatedRecord>& repeated = {},
+                       const std::vector<OptionalLine>& optional = {});
 
   // The elements block `element` holds at its own level (code page 932,
   // both); null for a block the layout does not know.
@@ -72,13 +77,17 @@ private:
 // of a program, built once when first asked for (null: none declared).
 using SheetLayoutLines = std::vector<std::string> (*)();
 void RegisterSheetLayout(const std::string& id, SheetLayoutLines lines);
-// The program's repeated records (elements in UTF-8).
+// The program's repeated records, and its optional lines (elements in UTF-8).
 void RegisterRepeatedRecords(const std::string& id, std::vector<RepeatedRecord> repeated);
+void RegisterOptionalLines(const std::string& id, std::vector<OptionalLine> optional);
 const SheetLayout* SheetLayoutOf(const std::string& id);
 struct SheetLayoutRegistrar {
   SheetLayoutRegistrar(const std::string& id, SheetLayoutLines lines) { RegisterSheetLayout(id, lines); }
   SheetLayoutRegistrar(const std::string& id, std::vector<RepeatedRecord> repeated) {
     RegisterRepeatedRecords(id, std::move(repeated));
+  }
+  SheetLayoutRegistrar(const std::string& id, std::vector<OptionalLine> optional) {
+    RegisterOptionalLines(id, std::move(optional));
   }
 };
 
@@ -108,3 +117,5 @@ std::vector<std::string> InPlaceOf(std::vector<std::string> outer, std::string_v
   static ::vemtra::SheetLayoutRegistrar vemtra_layout_##ID(#ID, (LINES))
 #define VEMTRA_REGISTER_REPEATED_RECORDS(ID, ...) \
   static ::vemtra::SheetLayoutRegistrar vemtra_repeated_##ID(#ID, std::vector<::vemtra::RepeatedRecord> __VA_ARGS__)
+#define VEMTRA_REGISTER_OPTIONAL_LINES(ID, ...) \
+  static ::vemtra::SheetLayoutRegistrar vemtra_optional_##ID(#ID, std::vector<::vemtra::OptionalLine> __VA_ARGS__)

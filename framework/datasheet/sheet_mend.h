@@ -45,10 +45,11 @@
 //    two records run together (sheet_lost_block_mend.h); where a line
 //    stood bare in a block that does not hold it, a value line swapped
 //    over a block's edge (sheet_edge_mend.h); a record's lines doubled or
-//    swapped, and a value line of an element the layout knows nowhere (a
-//    tag misspelt) put in the place of the one missing there
-//    (sheet_record_mend.h); a record, or an item of a run beyond its
-//    places, written twice (sheet_block_mend.h).
+//    swapped, a value line of an element the layout knows nowhere (a tag
+//    misspelt) put in the place of the one missing there, and a record's
+//    one value line lost written back empty, untold (sheet_record_mend.h);
+//    a record, or an item of a run beyond its places, written twice
+//    (sheet_block_mend.h).
 // A whole sheet that no pass before 5 found damaged goes through none of
 // 5: a pass added there has the check tell what it mends, so that a sheet
 // it would mend is never taken as whole.

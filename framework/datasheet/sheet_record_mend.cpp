@@ -33,6 +33,7 @@ private:
 struct Item {
   const LinePlace* laid = nullptr;  // null: the layout does not know it
   bool value = false;
+  bool block = false;                // a block inside it
   int place = LinePlace::kAnywhere;  // a value line's place; kAnywhere: it stays where it is
   size_t from = 0, to = 0;
   Lines mended = {};  // a block's lines, mended; empty: lines [from, to) as they are
@@ -89,18 +90,47 @@ private:
   bool unknown_ = false;
 };
 
+// The one line the writer always writes in a record (LinePlace::whenEmpty)
+// that the record's items lack, where they lack that one only, are not
+// none, and every value line among them is one the record holds; else
+// null.
+const LinePlace* MissingLine(const BlockPlaces* places, const std::vector<Item>& items) {
+  if (!places || places->always == 0) return nullptr;
+  int held = 0;
+  bool holds = false;  // (a record that holds no line at all the writer writes so)
+  for (const Item& item : items) {
+    holds = holds || item.block || (item.value && !item.beyond);
+    if (item.beyond || !item.value) continue;
+    if (!item.laid) return nullptr;
+    held += !item.laid->whenEmpty.empty();
+  }
+  if (!holds || held != places->always - 1) return nullptr;
+  for (const auto& entry : places->lines) {
+    const LinePlace& place = entry.second;
+    if (!place.whenEmpty.empty() &&
+        std::none_of(items.begin(), items.end(), [&](const Item& item) { return item.laid == &place && !item.beyond; }))
+      return &place;
+  }
+  return nullptr;
+}
+
 // The sheet's blocks, each read as its items: where a line is out of
 // place, and the lines mended.
 class Walk {
 public:
   Walk(SheetStructure& sheet, const RecordPlaces& places) : sheet_(sheet), lines_(sheet.lines), places_(places) {}
 
-  // Whether a line is out of place.
-  bool FindsDamage() {
+  // Whether a line is out of place (damaged), or a record lacks one line
+  // the writer always writes (missing).
+  struct Found {
+    bool damaged = false, missing = false;
+  };
+  Found Find() {
     Block({}, places_.Of({}), 0, nullptr);
-    return damaged_;
+    return {damaged_, missing_};
   }
-  // The lines with every item out of place mended.
+  // The lines with every item out of place mended, and a record's one
+  // line lost written back empty.
   Lines Mended() {
     Lines out;
     out.reserve(lines_.size());
@@ -118,7 +148,9 @@ private:
     while (i < lines_.size()) {
       const LineTag tag = LineTagOf(lines_[i]);
       if (tag.kind == LineTag::Kind::Closing && !element.empty() && tag.element == element) break;
-      Item item{.value = tag.kind == LineTag::Kind::Value || tag.kind == LineTag::Kind::Empty, .from = i};
+      Item item{.value = tag.kind == LineTag::Kind::Value || tag.kind == LineTag::Kind::Empty,
+                .block = tag.kind == LineTag::Kind::Opening,
+                .from = i};
       if (tag.kind == LineTag::Kind::Opening) {
         if (out) item.mended.push_back(lines_[i]);
         i = Block(tag.element, places_.Of(tag.element), i + 1, out ? &item.mended : nullptr);
@@ -134,8 +166,11 @@ private:
       own.Add(std::move(item), named ? tag.element : std::string_view());
     }
     damaged_ = damaged_ || own.damaged();
-    if (!out) return i;
     std::vector<Item>& items = own.items();
+    if (!out) {
+      missing_ = missing_ || MissingLine(places, items);
+      return i;
+    }
     if (own.unknown()) PlaceUnknownLines(*places, items);
     // The value lines that have a place, in its order, in the places they
     // take; every other line stays where it is.
@@ -150,6 +185,7 @@ private:
       std::stable_sort(placed.begin(), placed.end(), [](const Item& a, const Item& b) { return a.place < b.place; });
       for (size_t k = 0; k < slots.size(); ++k) items[slots[k]] = std::move(placed[k]);
     }
+    if (const LinePlace* missing = MissingLine(places, items)) PutBackEmpty(*missing, items);
     for (const Item& item : items) {
       if (item.beyond) continue;  // left out
       if (!item.mended.empty())
@@ -189,18 +225,37 @@ private:
     }
   }
 
+  // The line `missing` as the writer writes it empty, in its place: before
+  // the first item whose place follows it, else after the last that has a
+  // place.
+  void PutBackEmpty(const LinePlace& missing, std::vector<Item>& items) {
+    const auto placed = [](const Item& item) {
+      return !item.beyond && item.laid && item.laid->place != LinePlace::kAnywhere;
+    };
+    auto at = std::find_if(items.begin(), items.end(),
+                           [&](const Item& item) { return placed(item) && item.laid->place > missing.place; });
+    if (at == items.end()) at = std::find_if(items.rbegin(), items.rend(), placed).base();
+    items.insert(at, Item{.laid = &missing,
+                          .value = true,
+                          .place = missing.place,
+                          .mended = {sheet_lines::AddedLine(sheet_, missing.whenEmpty)}});
+  }
+
   SheetStructure& sheet_;
   const Lines& lines_;
   const RecordPlaces& places_;
   bool damaged_ = false;
+  bool missing_ = false;
 };
 
 }  // namespace
 
 void MendRecordLines(SheetStructure& sheet, const RecordPlaces& places) {
   Walk walk(sheet, places);
-  if (!walk.FindsDamage()) return;
-  if (!sheet.damage) sheet.damage = SheetDamage::LineOutOfPlace;
+  const Walk::Found found = walk.Find();
+  if (!found.damaged && !found.missing) return;
+  // (A line lost is written back empty without a word.)
+  if (found.damaged && !sheet.damage) sheet.damage = SheetDamage::LineOutOfPlace;
   sheet.lines = walk.Mended();
 }
 

@@ -16,6 +16,11 @@
 // - a value line of an element the layout knows nowhere (a tag misspelt)
 //   takes the place of the element the layout shows missing there, else is
 //   left out (sheet_misspelt_value_tags.h); so also outside every block.
+// A record (a block inside the head block) that lacks one line of those
+// the writer always writes there (record_places.h), and holds no value line
+// of another block, gets it back empty in its place, as the writer writes
+// an empty value: the value is lost in its own record only, and nothing is
+// told. (More lines lost than one stay as they are.)
 // Every other line (of an element the layout holds in another block; a
 // block) stays where it is and is no damage; a whole record missing is no
 // damage; a line or block beyond a run the layout holds several of (a

@@ -25,11 +25,16 @@ void WholeSheetCheck::Line(size_t index, const LineTag& tag) {
 
 bool WholeSheetCheck::Value(std::string_view element, size_t index) {
   Block& block = open_.back();
+  block.holds = true;
   if (!block.places) return true;
   const LinePlace* place = PlaceOf(block, element);
   // A line its block does not hold; of an element the layout knows nowhere,
   // a tag misspelt.
-  if (!place) return places_.Knows(element) && HeldFlat(element, index);
+  if (!place) {
+    block.flat = places_.Knows(element) && HeldFlat(element, index);
+    return block.flat;
+  }
+  if (!place->whenEmpty.empty()) ++block.always;
   if (place->place != LinePlace::kAnywhere) {
     // Before a line it follows, or (its place the last one taken) twice.
     if (place->place < block.last || (place->place == block.last && place->values == 1)) return false;
@@ -43,6 +48,7 @@ bool WholeSheetCheck::Value(std::string_view element, size_t index) {
 
 bool WholeSheetCheck::Opening(std::string_view element, size_t index) {
   size_t twin = kNone;
+  if (!open_.empty()) open_.back().holds = true;
   if (!open_.empty() && open_.back().places) {
     Block& around = open_.back();
     const LinePlace* place = around.places->Of(element);
@@ -59,7 +65,8 @@ bool WholeSheetCheck::Opening(std::string_view element, size_t index) {
     seen_.push_back({element, places, places && places->HoldsARun(), {}});
   }
   const Seen& kind = seen_[seen];
-  open_.push_back({element, kind.places, seen, kind.run, -1, 0, counts_.size(), index, twin, {}, kNone, kNone});
+  open_.push_back(
+      {element, kind.places, seen, kind.run, -1, 0, counts_.size(), index, twin, {}, kNone, kNone, 0, false, false});
   return true;
 }
 
@@ -71,6 +78,9 @@ bool WholeSheetCheck::Closing(std::string_view element, size_t index) {
   open_.back().lastElement = block.element;
   open_.back().lastFrom = block.from;
   open_.back().lastTo = index + 1;
+  // A record without a line the writer always writes (one that holds no
+  // line at all the writer writes so).
+  if (block.places && block.holds && !block.flat && block.always < block.places->always) return false;
   // A block held once that repeats the one right before it, holding a value.
   if (block.twin == kNone || index + 1 - block.from != block.from - block.twin) return true;
   const auto at = [this](size_t i) { return lines_.begin() + static_cast<std::ptrdiff_t>(i); };

@@ -16,7 +16,8 @@
 //   between them lost its opening and closing lines,
 //   sheet_lost_block_mend.h);
 // - a value line repeats an element the block holds once, or comes before
-//   one whose place it follows (sheet_record_mend.h);
+//   one whose place it follows, or a record closes without a line the
+//   writer always writes there (sheet_record_mend.h);
 // - a run holds more items (value lines, or blocks) than its places, or a
 //   block it holds once repeats the block right before it line for line,
 //   holding a value (written twice, sheet_block_mend.h).
@@ -75,6 +76,9 @@ private:
     // The last block of its own level that closed: its lines [lastFrom, lastTo).
     std::string_view lastElement;
     size_t lastFrom, lastTo;
+    int always;  // its lines of those the writer always writes (LinePlace::whenEmpty)
+    bool holds;  // it holds a line (not written empty)
+    bool flat;   // it holds a graph entry's lines flat
   };
   // How many value lines (or blocks) of an element a block holds so far.
   struct Count {

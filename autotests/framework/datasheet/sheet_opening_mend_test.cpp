@@ -81,14 +81,15 @@ TEST(SheetOpeningMend, ABlockThatHeldNothingComesBackEmpty) {
 
 // A sheet cut short inside a record that lost its opening line: the
 // record's lines stand where the layout places none of them but in a
-// record, which is opened before them and closed at the end.
+// record, which is opened before them and closed at the end (the one line
+// it then lacks written empty).
 TEST(SheetOpeningMend, ARecordCutShortGetsItsOpeningLineBack) {
   Lines lines(kTwo.begin(), kTwo.begin() + 13);  // up to "<u>b</u>"
   lines.erase(lines.begin() + 9);
   const std::string bytes = testing_support::SheetBytes(lines);
   const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
   Lines mended(kTwo.begin(), kTwo.begin() + 13);
-  mended.insert(mended.end(), {"</t>", "</r>", "</試験情報>"});
+  mended.insert(mended.end(), {"</t>", "<v></v>", "</r>", "</試験情報>"});
   EXPECT_EQ(testing_support::SheetLinesOf(sheet), mended);
   EXPECT_EQ(sheet.damage, SheetDamage::CutShort);
 }

@@ -81,17 +81,25 @@ TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
     bool mended;  // by the passes
   } cases[] = {
       {"records as the writer writes them", sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "</s>"})), true, false},
-      {"a record lacking a line", sheet(with({"<s>", "<v>2</v>", "</s>"})), true, false},
-      {"a run not full", sheet(with({"<s>", "<k>B</k>", "<t>", "<u>1</u>", "</t>", "<d>5</d>", "</s>"})), true, false},
+      // A record lacking one line the writer always writes: it is written
+      // back empty in its place; lacking more, it stays as it is, and a
+      // record holding no line at all is one the writer writes so.
+      {"a record lacking a line", sheet(with({"<s>", "<v>2</v>", "</s>"})), false, true},
+      {"a record lacking its last line", sheet(with({"<s>", "<k>B</k>", "<d>5</d>", "</s>"})), false, true},
+      {"a record lacking two lines", sheet(with({"<s>", "<d>5</d>", "</s>"})), false, false},
+      {"a record holding no line", sheet(with({"<s>", "</s>"})), true, false},
+      {"a run not full", sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "<t>", "<u>1</u>", "</t>", "<d>5</d>", "</s>"})),
+       true, false},
       {"graph entries alike within their run", sheet(a, 2), true, false},
-      {"records alike, holding no value", sheet(with({"<s>", "<k></k>", "</s>", "<s>", "<k></k>", "</s>"})), true,
-       false},
-      {"a record and one alike further on", sheet(with({"<s>", "<k>B</k>", "</s>", "<s>", "<k>A</k>", "</s>"})), true,
-       false},
+      {"records alike, holding no value",
+       sheet(with({"<s>", "<k></k>", "<v/>", "</s>", "<s>", "<k></k>", "<v/>", "</s>"})), true, false},
+      {"a record and one alike further on",
+       sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "</s>", "<s>", "<k>A</k>", "<v>1</v>", "</s>"})), true, false},
       {"a block the layout does not know", sheet(with({"<x>", "<k>B</k>", "<k>B</k>", "</x>"})), true, false},
       // A graph entry's lines held flat, which its reader takes so.
       {"a graph entry held flat",
-       sheet(with({"<グラフ DTD_version=\"04\">", "<k>B</k>", "<グラフ番号>1</グラフ番号>", "</グラフ>"})), true, false},
+       sheet(with({"<グラフ DTD_version=\"04\">", "<k>B</k>", "<グラフ番号>1</グラフ番号>", "</グラフ>"})), true,
+       false},
       // A line the layout has nowhere (a tag misspelt): not whole; it takes
       // the place of the one line its block lacks there, else is left out.
       {"a line the layout does not know in a graph entry",
@@ -116,8 +124,8 @@ TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
       {"graph entries alike beyond their run", sheet(a, 3), false, true},
       // A record (held once) that repeats the one before it, holding a value.
       {"a record written twice", sheet(with(a)), false, true},
-      {"the head's record written twice", sheet(with({"<s>", "<k>B</k>", "</s>", "<s>", "<k>B</k>", "</s>"})), false,
-       true},
+      {"the head's record written twice",
+       sheet(with({"<s>", "<k>B</k>", "<v>2</v>", "</s>", "<s>", "<k>B</k>", "<v>2</v>", "</s>"})), false, true},
       // A block its block does not hold, where another block does: the
       // block between them lost its opening and closing lines.
       {"a record's lines bare, its stage in the head", sheet(with({"<k>B</k>", "<v>2</v>", "<t>", "<u>1</u>", "</t>"})),

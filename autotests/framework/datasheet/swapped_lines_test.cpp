@@ -65,14 +65,17 @@ TEST(SheetEdgeMend, ALineNoBlockBesideItHoldsStays) {
 TEST(SheetSwapMend, TwoBlockLinesSwappedGoBackInPlace) {
   Lines withoutV = kTwo;
   withoutV.erase(withoutV.begin() + 16);  // the second record ends with its block t
+  Lines emptyV = kTwo;
+  emptyV[16] = "<v></v>";  // (the one line it lacks, written back empty)
   const struct {
     const char* name;
     Lines whole;
     std::vector<size_t> lines;  // each swapped with the line after it
+    Lines read;
   } cases[] = {
-      {"two records' closing and opening lines", kTwo, {9}},
-      {"a block's closing line and its record's", withoutV, {15}},
-      {"both in one sheet", withoutV, {9, 15}},
+      {"two records' closing and opening lines", kTwo, {9}, kTwo},
+      {"a block's closing line and its record's", withoutV, {15}, emptyV},
+      {"both in one sheet", withoutV, {9, 15}, emptyV},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,7 +83,7 @@ TEST(SheetSwapMend, TwoBlockLinesSwappedGoBackInPlace) {
     for (size_t line : c.lines) std::swap(lines[line], lines[line + 1]);
     const std::string bytes = testing_support::SheetBytes(lines);
     const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &RecordSheetLayout(); });
-    EXPECT_EQ(testing_support::SheetLinesOf(sheet), c.whole);
+    EXPECT_EQ(testing_support::SheetLinesOf(sheet), c.read);
     EXPECT_EQ(sheet.damage, SheetDamage::BlockReopened);
   }
 }

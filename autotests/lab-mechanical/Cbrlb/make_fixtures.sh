@@ -522,13 +522,14 @@ head -c $(($(head -n 151 fixtures/full/d/$W/Cbrlb.tmp | wc -c) + 5)) fixtures/fu
 rm -f /tmp/cbrlb_cutpen_tail.txt
 
 # ---- the full sheet cut inside the first "<CBR試験>" (lines 41 to 941 lost) ------------------
-# OK writes it back with the two blocks closed where the modified CBR lines begin.
+# OK writes it back with the two blocks closed where the modified CBR lines begin,
+# the one line the load cell lacks then written empty.
 mkdir -p fixtures/cut/d/$W
 cp fixtures/full/d/$W/VeskSiti.tmp fixtures/cut/d/$W/
 damaged fixtures/full/d/$W/Cbrlb.tmp "$(seq -s ' ' 41 941)" "" > fixtures/cut/d/$W/Cbrlb.tmp
 {
   head -n 40 fixtures/cut/d/$W/Cbrlb.tmp
-  printf '%s\r\n' "</荷重計>" "</CBR試験>" | iconv -f UTF-8 -t CP932
+  printf '%s\r\n' "<荷重計容量></荷重計容量>" "</荷重計>" "</CBR試験>" | iconv -f UTF-8 -t CP932
   tail -n +41 fixtures/cut/d/$W/Cbrlb.tmp
 } > expected/cut_after_ok.tmp
 

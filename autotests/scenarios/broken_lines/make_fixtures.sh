@@ -52,7 +52,8 @@ expect $CMPCT_SHEET cmpct_value_glued.tmp sed 's|^<ma>53.00</ma>\r$|<ma></ma>\r|
 damage $CMPCT graph_cut/d Brenhol/Vemtra2017/A2017 Cmpct.tmp
 refilter awk 'cut { next } /^<グラフタイトル>/ { printf "<グラフタイトル>乾燥"; cut = 1; next } { print }'
 expect $CMPCT_SHEET cmpct_graph_cut.tmp awk '
-  !cut && /^<グラフタイトル>/ { print "<グラフタイトル></グラフタイトル>\r"; print "</グラフ基本情報>\r"; print "</グラフ>\r";
+  !cut && /^<グラフタイトル>/ { print "<グラフタイトル></グラフタイトル>\r"; print "<グラフの向き></グラフの向き>\r";
+                        print "</グラフ基本情報>\r"; print "<イメージファイル名></イメージファイル名>\r"; print "</グラフ>\r";
                         print "</試験結果>\r"; print "</試験情報>\r"; print "<コメント></コメント>\r"; cut = 1 }
   !cut { print }
   cut && /^<\/突固めによる土の締固め試験データシート情報>/ { print }'

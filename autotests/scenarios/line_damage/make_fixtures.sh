@@ -24,6 +24,19 @@ TPSND=../../field-sounding/Tpsnd/fixtures/full/c
 WTRRP=../../field-sounding/Wtrrp/fixtures/full/c
 GRDTN=../../lab-physical/Grdtn/fixtures/full/c
 SNDRP=../../field-sounding/Sndrp/fixtures/full/c
+SMPEC=../../field-groundwater/Smpec/fixtures/full/d
+CBRLB=../../lab-mechanical/Cbrlb/fixtures/full/d
+TRCLG=../../field-groundwater/Trclg/fixtures/res/d
+GWLVL=../../field-groundwater/Gwlvl/fixtures/full/d
+
+# lose LINE: `$sheet` without its line LINE (numbered from 1), and
+# expected/NAME (the fixture's name) the sheet as it was, that line's value
+# written empty.
+lose() {
+  iconv -f CP932 -t UTF-8 "$sheet" | awk -v n="$1" 'NR == n { sub(/>[^<]*</, "><") } { print }' |
+    iconv -f UTF-8 -t CP932 > "expected/$fixture.tmp"
+  refilter awk -v n="$1" 'NR != n'
+}
 
 # ---- A line break typed into a value: Wtcnt's "<mb>75.10</mb>" after "75" and
 # its comment after its first character; Dbshr's second specimen's dry mass,
@@ -53,3 +66,15 @@ damage $SNDRP sndrp_utf8/c Brenhol/Vemtra2017/A2017 Sndrp.tmp
 iconv -f CP932 -t UTF-8 "$sheet" > "$sheet.new" && mv "$sheet.new" "$sheet"
 expect grdtn_empty.tmp '<試験情報>' '</試験情報>' '<コメント></コメント>' '</土の粒度試験データシート情報>'
 expect sndrp_empty.tmp '<試験情報>' '</試験情報>' '<コメント></コメント>' '</砂置換法による土の密度試験データシート情報>'
+
+# ---- A value line deleted by hand from a record: Dbshr's "<ma>" of its first
+# water content, Smpec's soil name of its second soil layer, Cbrlb's second
+# reading of a penetration step, Tpsnd's hole number (the first line of its
+# first measurement), Trclg's elapsed time (the first line of a reading), and
+# Gwlvl's graph number of its second graph ----------------------------------
+fixture=dbshr_lost; damage $DBSHR $fixture/c Brenhol/Vemtra2026/A2026 Dbshr.tmp; lose 43
+fixture=smpec_lost; damage $SMPEC $fixture/d Brenhol/Vemtra2017/A2017 Smpec.tmp; lose 45
+fixture=cbrlb_lost; damage $CBRLB $fixture/d Brenhol/Vemtra2017/A2017 Cbrlb.tmp; lose 158
+fixture=tpsnd_lost; damage $TPSND $fixture/c Brenhol/Vemtra2026/A2026 Tpsnd.tmp; lose 34
+fixture=trclg_lost; damage $TRCLG $fixture/d Brenhol/Vemtra2026/A2026 Trclg.tmp; lose 27
+fixture=gwlvl_lost; damage $GWLVL $fixture/d Brenhol/Vemtra2017/A2017 Gwlvl.tmp; lose 68

@@ -21,3 +21,7 @@ VEMTRA_REGISTER_PROGRAM(Prsmt, kProgramFacts, vemtra::prsmt::Strings(),
 VEMTRA_REGISTER_SHEET_LAYOUT(Prsmt, [] {
   return vemtra::LayoutLines({&vemtra::prsmt::SheetTable()});
 });
+
+// A reading without its seconds is put where the writer writes it by the
+// reader: the seconds are the writer's own.
+VEMTRA_REGISTER_OPTIONAL_LINES(Prsmt, {{"スタンドパイプ読み", "秒"}});

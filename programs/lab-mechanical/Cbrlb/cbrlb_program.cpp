@@ -25,3 +25,6 @@ VEMTRA_REGISTER_SHEET_LAYOUT(Cbrlb, [] {
   return vemtra::LayoutLines({SheetTable().templates(), SetSectionTable().templates(),
                               vemtra::TemplatesOf(vemtra::GraphEntryLines())});
 });
+
+// The averages' dry density is read, not written again.
+VEMTRA_REGISTER_OPTIONAL_LINES(Cbrlb, {{"平均値", "乾燥密度"}});

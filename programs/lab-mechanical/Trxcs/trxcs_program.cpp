@@ -16,3 +16,7 @@ VEMTRA_REGISTER_PROGRAM(Trxcs, kProgramFacts, vemtra::trxcs::Strings(), [] { ret
 
 // The sheet the program writes, one record of each group.
 VEMTRA_REGISTER_SHEET_LAYOUT(Trxcs, [] { return vemtra::LayoutLines({&vemtra::trxcs::SheetTemplates()}); });
+
+// A specimen's number keys its sections: its reader tells a specimen
+// without one, which it cannot keep.
+VEMTRA_REGISTER_OPTIONAL_LINES(Trxcs, {{"供試体", "供試体No"}});

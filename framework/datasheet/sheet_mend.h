@@ -7,8 +7,8 @@
 // block, or inside its last line); a closing line lost (a block opened
 // again, or closed around an unclosed one); an opening line lost, or both
 // a block's lines; two lines swapped; two records run together; a
-// record's line doubled or out of its place; a record, or an item of a
-// run, written twice. A line longer than the reader's line is damage too,
+// record's line doubled or out of its place; a record, an item of a run,
+// or the sheet's body written twice. A line longer than the reader's line is damage too,
 // and stays whole: the writer refuses it at OK.
 //
 // The lines before the sheet's first line "<試験情報>" are the launcher's
@@ -39,7 +39,9 @@
 //    closing line of no open block, an opening line twice in a row
 //    (sheet_closing_mend.h);
 // 5. then, with the blocks whole, where the program declares its layout
-//    and the sheet is damaged or not whole (MendByTheLayout): a block that
+//    and the sheet is damaged or not whole (MendByTheLayout): the sheet's
+//    body (its head block) pasted again after itself (sheet_body_mend.h);
+//    a block that
 //    lost both its opening and its closing line, two records run together
 //    (sheet_lost_block_mend.h); where a line stood bare in a block that
 //    does not hold it, a value line swapped over a block's edge

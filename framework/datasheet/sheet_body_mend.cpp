@@ -1,0 +1,65 @@
+#include "framework/datasheet/sheet_body_mend.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vemtra {
+
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+bool IsHeadLine(std::string_view line, LineTag::Kind kind) {
+  const LineTag tag = LineTagOf(line);
+  return tag.kind == kind && tag.element == sheet_lines::HeadElement();
+}
+
+// The index of the closing line of the block that opens on line `from`
+// (blocks whole); lines.size() where none closes it.
+size_t ClosingOf(const Lines& lines, size_t from) {
+  size_t depth = 0;
+  for (size_t i = from; i < lines.size(); ++i) {
+    const LineTag tag = LineTagOf(lines[i]);
+    if (tag.kind == LineTag::Kind::Opening) ++depth;
+    if (tag.kind == LineTag::Kind::Closing && depth > 0 && --depth == 0) return i;
+  }
+  return lines.size();
+}
+
+}  // namespace
+
+void MendBodyWrittenTwice(SheetStructure& sheet) {
+  Lines& lines = sheet.lines;
+  const auto first = std::find_if(lines.begin(), lines.end(),
+                                  [](std::string_view line) { return IsHeadLine(line, LineTag::Kind::Opening); });
+  if (first == lines.end()) return;
+  // The block before the next one: lines [from, to], to its closing line.
+  size_t from = static_cast<size_t>(first - lines.begin());
+  size_t to = ClosingOf(lines, from);
+  std::vector<bool> kept;
+  bool found = false;
+  while (to + 1 < lines.size() && IsHeadLine(lines[to + 1], LineTag::Kind::Opening)) {
+    const size_t next = to + 1;
+    const size_t end = ClosingOf(lines, next);
+    if (end == lines.size()) break;
+    found = true;
+    const auto at = [&lines](size_t i) { return lines.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (end - next == to - from && std::equal(at(from), at(to + 1), at(next))) {
+      if (kept.empty()) kept.assign(lines.size(), true);
+      std::fill(kept.begin() + static_cast<std::ptrdiff_t>(next), kept.begin() + static_cast<std::ptrdiff_t>(end + 1),
+                false);
+    }
+    from = next;
+    to = end;
+  }
+  if (!found) return;
+  if (!sheet.damage) sheet.damage = SheetDamage::LineOutOfPlace;
+  if (kept.empty()) return;
+  Lines out;
+  out.reserve(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (kept[i]) out.push_back(lines[i]);
+  lines = std::move(out);
+}
+
+}  // namespace vemtra

@@ -26,6 +26,15 @@ size_t ClosingOf(const Lines& lines, size_t from) {
   return lines.size();
 }
 
+// Whether lines [from, to) hold each of lines [copy, end) in their order:
+// a copy that holds nothing the block before it does not (cut short, or a
+// line of it lost).
+bool HoldsInOrder(const Lines& lines, size_t from, size_t to, size_t copy, size_t end) {
+  for (size_t i = from; i < to && copy < end; ++i)
+    if (lines[i] == lines[copy]) ++copy;
+  return copy == end;
+}
+
 }  // namespace
 
 void MendBodyWrittenTwice(SheetStructure& sheet) {
@@ -33,24 +42,26 @@ void MendBodyWrittenTwice(SheetStructure& sheet) {
   const auto first = std::find_if(lines.begin(), lines.end(),
                                   [](std::string_view line) { return IsHeadLine(line, LineTag::Kind::Opening); });
   if (first == lines.end()) return;
-  // The block before the next one: lines [from, to], to its closing line.
+  // The head block kept last: lines [from, to], to its closing line; the
+  // closing line of the last one met.
   size_t from = static_cast<size_t>(first - lines.begin());
   size_t to = ClosingOf(lines, from);
+  size_t last = to;
   std::vector<bool> kept;
   bool found = false;
-  while (to + 1 < lines.size() && IsHeadLine(lines[to + 1], LineTag::Kind::Opening)) {
-    const size_t next = to + 1;
-    const size_t end = ClosingOf(lines, next);
-    if (end == lines.size()) break;
+  while (last + 1 < lines.size() && IsHeadLine(lines[last + 1], LineTag::Kind::Opening)) {
+    const size_t next = last + 1;
+    last = ClosingOf(lines, next);
+    if (last == lines.size()) break;
     found = true;
-    const auto at = [&lines](size_t i) { return lines.begin() + static_cast<std::ptrdiff_t>(i); };
-    if (end - next == to - from && std::equal(at(from), at(to + 1), at(next))) {
+    if (HoldsInOrder(lines, from, to + 1, next, last + 1)) {
       if (kept.empty()) kept.assign(lines.size(), true);
-      std::fill(kept.begin() + static_cast<std::ptrdiff_t>(next), kept.begin() + static_cast<std::ptrdiff_t>(end + 1),
+      std::fill(kept.begin() + static_cast<std::ptrdiff_t>(next), kept.begin() + static_cast<std::ptrdiff_t>(last + 1),
                 false);
+    } else {
+      from = next;
+      to = last;
     }
-    from = next;
-    to = end;
   }
   if (!found) return;
   if (!sheet.damage) sheet.damage = SheetDamage::LineOutOfPlace;

@@ -1,6 +1,7 @@
 // The sheet's body (the head block) pasted again right after itself: a copy
-// that repeats the one before it line for line is left out, one that
-// differs stays as it is; either is damage. With the comment outside the
+// that holds nothing the one before it does not (line for line, or a line
+// lost) is left out, one that holds another line stays as it is; either is
+// damage. With the comment outside the
 // head block or without one.
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@ const SheetLayout& LayoutWithoutComment() {
 
 const Lines kBody = {"<試験情報>", "<h>1</h>", "<s>", "<k>A</k>", "</s>", "</試験情報>"};
 const Lines kOther = {"<試験情報>", "<h>1</h>", "<s>", "<k>B</k>", "</s>", "</試験情報>"};
+// A copy that holds nothing the body does not: a line lost.
+const Lines kLineLost = {"<試験情報>", "<s>", "<k>A</k>", "</s>", "</試験情報>"};
 
 Lines Sheet(const std::vector<Lines>& bodies, bool comment = true) {
   Lines lines;
@@ -54,6 +57,8 @@ TEST(SheetBodyMend, ABodyThatRepeatsTheOneBeforeIsLeftOutAndOneThatDiffersStays)
       {"the body three times", Sheet({kBody, kBody, kBody}), Sheet({kBody}), true},
       {"a copy that differs", Sheet({kBody, kOther}), std::nullopt, true},
       {"a twin, then a copy that differs", Sheet({kBody, kBody, kOther}), Sheet({kBody, kOther}), true},
+      {"a copy that lost a line", Sheet({kBody, kLineLost}), Sheet({kBody}), true},
+      {"a copy that lost a line, then the body", Sheet({kBody, kLineLost, kBody}), Sheet({kBody}), true},
       {"the body twice, no comment", Sheet({kBody, kBody}, false), Sheet({kBody}, false), true, false},
       {"a copy that differs, no comment", Sheet({kBody, kOther}, false), std::nullopt, true, false},
   };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/datasheet/sheet_block_mend.h"
+#include "framework/datasheet/sheet_body_mend.h"
 #include "framework/datasheet/sheet_closing_mend.h"
 #include "framework/datasheet/sheet_edge_mend.h"
 #include "framework/datasheet/sheet_layout.h"
@@ -52,7 +53,10 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
 }
 
 void MendByTheLayout(SheetStructure& sheet, const SheetLayout& layout) {
-  // With the blocks whole, a block that lost both its block lines gets them back;
+  // The sheet's body pasted again after itself is left out, or joined to it
+  // where it differs: one head block;
+  MendBodyWrittenTwice(sheet);
+  // with the blocks whole, a block that lost both its block lines gets them back;
   // where a line stood bare, a value line swapped over a block's edge goes back;
   if (MendLostBlockLines(sheet, layout)) MendLinesAtBlockEdges(sheet, layout);
   // a record's line doubled is left out, its lines swapped go back, a line

@@ -7,8 +7,8 @@
 // block, or inside its last line); a closing line lost (a block opened
 // again, or closed around an unclosed one); an opening line lost, or both
 // a block's lines; two lines swapped; two records run together; a
-// record's line doubled or out of its place; a record, or an item of a
-// run, written twice. A line longer than the reader's line is damage too,
+// record's line doubled or out of its place; a record, an item of a run,
+// or the sheet's body written twice. A line longer than the reader's line is damage too,
 // and stays whole: the writer refuses it at OK.
 //
 // The lines before the sheet's first line "<試験情報>" are the launcher's
@@ -39,16 +39,18 @@
 //    closing line of no open block, an opening line twice in a row
 //    (sheet_closing_mend.h);
 // 5. then, with the blocks whole, where the program declares its layout
-//    and the sheet is damaged or not whole (MendByTheLayout): a block that
-//    lost both its opening and its closing line, a graph entry's too where
-//    the entry does not hold its values flat (sheet_flat_graph_entry.h),
-//    two records run together (sheet_lost_block_mend.h); where a line
-//    stood bare in a block that does not hold it, a value line swapped
-//    over a block's edge (sheet_edge_mend.h); a record's lines doubled or
-//    swapped, a value line of an element the layout knows nowhere (a tag
-//    misspelt) put in the place of the one missing there, and a record's
-//    one value line lost written back empty, untold (sheet_record_mend.h);
-//    a record, or an item of a run beyond its places, written twice
+//    and the sheet is damaged or not whole (MendByTheLayout): the sheet's
+//    body (its head block) pasted again after itself (sheet_body_mend.h);
+//    a block that lost both its opening and its closing line, a graph
+//    entry's too where the entry does not hold its values flat
+//    (sheet_flat_graph_entry.h), two records run together
+//    (sheet_lost_block_mend.h); where a line stood bare in a block that
+//    does not hold it, a value line swapped over a block's edge
+//    (sheet_edge_mend.h); a record's lines doubled or swapped, a value line
+//    of an element the layout knows nowhere (a tag misspelt) put in the
+//    place of the one missing there, and a record's one value line lost
+//    written back empty, untold (sheet_record_mend.h); a record, or an
+//    item of a run beyond its places, written twice
 //    (sheet_block_mend.h).
 // A whole sheet that no pass before 5 found damaged goes through none of
 // 5: a pass added there has the check tell what it mends, so that a sheet

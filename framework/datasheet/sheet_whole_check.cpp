@@ -47,6 +47,9 @@ bool WholeSheetCheck::Value(std::string_view element, size_t index) {
 }
 
 bool WholeSheetCheck::Opening(std::string_view element, size_t index) {
+  // The head block opening again outside every block (the body written
+  // twice, sheet_body_mend.h).
+  if (open_.size() == 1 && open_.back().lastElement == element && element == sheet_lines::HeadElement()) return false;
   size_t twin = kNone;
   if (!open_.empty()) open_.back().holds = true;
   if (!open_.empty() && open_.back().places) {

@@ -20,7 +20,9 @@
 //   writer always writes there (sheet_record_mend.h);
 // - a run holds more items (value lines, or blocks) than its places, or a
 //   block it holds once repeats the block right before it line for line,
-//   holding a value (written twice, sheet_block_mend.h).
+//   holding a value (written twice, sheet_block_mend.h);
+// - the head block opens again outside every block (the sheet's body
+//   written twice, sheet_body_mend.h).
 // Lines of a block the layout does not know are no matter, nor is a block
 // of a name the layout has nowhere. A closing line ends the innermost block
 // where it closes it, and is passed over elsewhere, as those passes take

@@ -1,22 +1,18 @@
 // Every program, on its fullest whole fixture sheet, with the sheet's body
 // (the head block "<試験情報>" ... "</試験情報>") pasted again right after
-// itself, as a careless copy of a sheet pastes it. A copy that repeats the
-// body line for line is told once (4049) and left out: OK writes what it
-// writes on the sheet before the damage, byte for byte, the written sheet
-// reopens quietly and saves as the same bytes; so is a copy that lost a
-// value line, which holds nothing the body does not. A copy with a value
-// changed is no twin: its lines stay for the readers, and it is told once
-// too; what OK writes holds one head block, every block closed where it
-// opened.
+// itself, as a careless copy of a sheet pastes it: a copy that repeats the
+// body line for line, one that lost a value line, and one with a value
+// changed. The copy is told once (4049) and left out: OK writes what it
+// writes on the sheet before the damage, byte for byte (one head block,
+// balanced), and the written sheet reopens quietly and saves as the same
+// bytes.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "framework/datasheet/sheet_lines.h"
-#include "platform/text/cp932.h"
 #include "support/sheet_walk.h"
 #include "support/test_support.h"
 
@@ -70,29 +66,6 @@ void LastValueChanged(std::vector<std::string>& copy) {
   line.replace(open, close - open, line.substr(open, close - open) == "0" ? "1" : "0");
 }
 
-// What keeps a written sheet from being balanced (empty: nothing): a
-// closing line of another block than the innermost open one, a block left
-// open, or more than one head block.
-std::string Unbalanced(const std::string& bytes) {
-  const std::vector<std::string> lines = linesOf(bytes);
-  std::vector<std::string_view> open;
-  int heads = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const LineTag tag = LineTagOf(lines[i]);
-    if (tag.kind == LineTag::Kind::Opening) {
-      if (open.empty() && tag.element == sheet_lines::HeadElement() && ++heads > 1)
-        return "a second head block at line " + std::to_string(i + 1);
-      open.push_back(tag.element);
-    } else if (tag.kind == LineTag::Kind::Closing && !open.empty()) {
-      if (open.back() != tag.element)
-        return "line " + std::to_string(i + 1) + " closes " + plat::decodeCp932(tag.element) + " inside " +
-               plat::decodeCp932(open.back());
-      open.pop_back();
-    }
-  }
-  return open.empty() ? std::string() : plat::decodeCp932(open.back()) + " left open";
-}
-
 TEST(BodyTwiceWalk, ABodyPastedAfterItselfIsToldOnceAndLeftOut) {
   const std::vector<WholeFixture> fixtures = testing_support::fullestWholeFixtures("/dev/shm");
   ASSERT_EQ(fixtures.size(), testing_support::programFolderIds().size());
@@ -100,7 +73,8 @@ TEST(BodyTwiceWalk, ABodyPastedAfterItselfIsToldOnceAndLeftOut) {
     const char* name;
     std::function<void(std::vector<std::string>&)> change;
   } copies[] = {{"its body pasted twice", {}},
-                {"its body pasted twice, the copy's last value line lost", LastValueLost}};
+                {"its body pasted twice, the copy's last value line lost", LastValueLost},
+                {"its body pasted twice, the copy's last value changed", LastValueChanged}};
   for (const WholeFixture& f : fixtures) {
     const std::vector<std::string> lines = linesOf(f.bytes);
     const SheetBlock head = HeadBlock(lines);
@@ -122,24 +96,5 @@ TEST(BodyTwiceWalk, ABodyPastedAfterItselfIsToldOnceAndLeftOut) {
   }
 }
 
-// Programs whose section files keep the part of each head block, so that a
-// copy that differs is written with block lines of both (told at start).
-const std::set<std::string> kSectionsOfBothBodies = {"Sndrp", "Trclg"};
-
-TEST(BodyTwiceWalk, ACopyThatDiffersIsToldAndTheSheetWrittenIsBalanced) {
-  const std::vector<WholeFixture> fixtures = testing_support::fullestWholeFixtures("/dev/shm");
-  for (const WholeFixture& f : fixtures) {
-    const std::vector<std::string> lines = linesOf(f.bytes);
-    const SheetBlock head = HeadBlock(lines);
-    ASSERT_TRUE(head.close) << f.info.id;
-    const std::string subject = std::string(f.info.id) + ", its body pasted twice, the copy's last value changed";
-    const std::string bytes = testing_support::joinedLines(BodyPasted(lines, head, LastValueChanged));
-    const SheetRun ok = testing_support::startOnSheetAndOk(*f.module, f.info, f.folder, bytes, "/dev/shm");
-    EXPECT_EQ(ok.damageTold, 1) << subject;
-    if (!ok.closed) continue;  // refused: the file stays as it was
-    if (kSectionsOfBothBodies.contains(f.info.id)) continue;
-    EXPECT_EQ(Unbalanced(ok.sheet), "") << subject;
-  }
-}
 
 }  // namespace

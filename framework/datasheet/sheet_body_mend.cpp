@@ -26,15 +26,6 @@ size_t ClosingOf(const Lines& lines, size_t from) {
   return lines.size();
 }
 
-// Whether lines [from, to) hold each of lines [copy, end) in their order:
-// a copy that holds nothing the block before it does not (cut short, or a
-// line of it lost).
-bool HoldsInOrder(const Lines& lines, size_t from, size_t to, size_t copy, size_t end) {
-  for (size_t i = from; i < to && copy < end; ++i)
-    if (lines[i] == lines[copy]) ++copy;
-  return copy == end;
-}
-
 }  // namespace
 
 void MendBodyWrittenTwice(SheetStructure& sheet) {
@@ -42,30 +33,23 @@ void MendBodyWrittenTwice(SheetStructure& sheet) {
   const auto first = std::find_if(lines.begin(), lines.end(),
                                   [](std::string_view line) { return IsHeadLine(line, LineTag::Kind::Opening); });
   if (first == lines.end()) return;
-  // The head block kept last: lines [from, to], to its closing line; the
-  // closing line of the last one met.
-  size_t from = static_cast<size_t>(first - lines.begin());
-  size_t to = ClosingOf(lines, from);
-  size_t last = to;
+  // After the first head block (the lines after it are the sheet's own,
+  // outside every block), each copy, also one after the comment.
   std::vector<bool> kept;
-  bool found = false;
-  while (last + 1 < lines.size() && IsHeadLine(lines[last + 1], LineTag::Kind::Opening)) {
-    const size_t next = last + 1;
-    last = ClosingOf(lines, next);
-    if (last == lines.size()) break;
-    found = true;
-    if (HoldsInOrder(lines, from, to + 1, next, last + 1)) {
-      if (kept.empty()) kept.assign(lines.size(), true);
-      std::fill(kept.begin() + static_cast<std::ptrdiff_t>(next), kept.begin() + static_cast<std::ptrdiff_t>(last + 1),
-                false);
-    } else {
-      from = next;
-      to = last;
+  for (size_t i = ClosingOf(lines, static_cast<size_t>(first - lines.begin())) + 1; i < lines.size();) {
+    if (!IsHeadLine(lines[i], LineTag::Kind::Opening)) {
+      ++i;
+      continue;
     }
+    const size_t close = ClosingOf(lines, i);
+    if (close == lines.size()) break;  // a copy cut short: the closing mend's
+    if (kept.empty()) kept.assign(lines.size(), true);
+    std::fill(kept.begin() + static_cast<std::ptrdiff_t>(i), kept.begin() + static_cast<std::ptrdiff_t>(close + 1),
+              false);
+    i = close + 1;
   }
-  if (!found) return;
-  if (!sheet.damage) sheet.damage = SheetDamage::LineOutOfPlace;
   if (kept.empty()) return;
+  if (!sheet.damage) sheet.damage = SheetDamage::LineOutOfPlace;
   Lines out;
   out.reserve(lines.size());
   for (size_t i = 0; i < lines.size(); ++i)

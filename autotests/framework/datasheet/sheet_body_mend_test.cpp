@@ -1,8 +1,7 @@
-// The sheet's body (the head block) pasted again right after itself: a copy
-// that holds nothing the one before it does not (line for line, or a line
-// lost) is left out, one that holds another line stays as it is; either is
-// damage. With the comment outside the
-// head block or without one.
+// The sheet's body (the head block) pasted again right after itself: each
+// copy is left out, line for line the same, with a line lost, or holding
+// another line, and is damage. With the comment outside the head block or
+// without one.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -44,7 +43,7 @@ Lines Sheet(const std::vector<Lines>& bodies, bool comment = true) {
   return lines;
 }
 
-TEST(SheetBodyMend, ABodyThatRepeatsTheOneBeforeIsLeftOutAndOneThatDiffersStays) {
+TEST(SheetBodyMend, EveryCopyOfTheBodyIsLeftOut) {
   struct Case {
     const char* name;
     Lines sheet;
@@ -55,12 +54,16 @@ TEST(SheetBodyMend, ABodyThatRepeatsTheOneBeforeIsLeftOutAndOneThatDiffersStays)
       {"one body", Sheet({kBody}), std::nullopt, false},
       {"the body twice", Sheet({kBody, kBody}), Sheet({kBody}), true},
       {"the body three times", Sheet({kBody, kBody, kBody}), Sheet({kBody}), true},
-      {"a copy that differs", Sheet({kBody, kOther}), std::nullopt, true},
-      {"a twin, then a copy that differs", Sheet({kBody, kBody, kOther}), Sheet({kBody, kOther}), true},
+      {"a copy that differs", Sheet({kBody, kOther}), Sheet({kBody}), true},
+      {"a twin, then a copy that differs", Sheet({kBody, kBody, kOther}), Sheet({kBody}), true},
       {"a copy that lost a line", Sheet({kBody, kLineLost}), Sheet({kBody}), true},
       {"a copy that lost a line, then the body", Sheet({kBody, kLineLost, kBody}), Sheet({kBody}), true},
       {"the body twice, no comment", Sheet({kBody, kBody}, false), Sheet({kBody}, false), true, false},
-      {"a copy that differs, no comment", Sheet({kBody, kOther}, false), std::nullopt, true, false},
+      {"a copy that differs, no comment", Sheet({kBody, kOther}, false), Sheet({kBody}, false), true, false},
+      {"a copy after the comment",
+       {kBody[0], kBody[1], kBody[2], kBody[3], kBody[4], kBody[5], "<コメント>c</コメント>", kOther[0], kOther[1],
+        kOther[2], kOther[3], kOther[4], kOther[5], "</試験データシート情報>"},
+       Sheet({kBody}), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -53,8 +53,8 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
 }
 
 void MendByTheLayout(SheetStructure& sheet, const SheetLayout& layout) {
-  // The sheet's body pasted again after itself is left out, or joined to it
-  // where it differs: one head block;
+  // Each copy of the sheet's body pasted again after it is left out: one
+  // head block;
   MendBodyWrittenTwice(sheet);
   // with the blocks whole, a block that lost both its block lines gets them back;
   // where a line stood bare, a value line swapped over a block's edge goes back;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/text/text_helpers.h"
 #include "platform/text/cp932.h"
 #include "platform/text/utf8.h"
 
@@ -81,15 +82,9 @@ std::string EscapeXmlValue(std::string_view text) {
   return out;
 }
 
-namespace {
-
-bool droppedAtEnd(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
-
 std::string SheetValueText(std::string_view text) {
   std::string out = EscapeXmlValue(text);
-  while (!out.empty() && droppedAtEnd(out.back())) out.pop_back();
+  out.resize(WithoutTrailingBlanks(out).size());
   return out;
 }
 
@@ -98,8 +93,7 @@ std::string LineAsReadBack(std::string_view line) {
   if (gt == std::string_view::npos) return std::string(line);
   const size_t lt = line.find('<', gt + 1);
   if (lt == std::string_view::npos) return std::string(line);
-  size_t end = lt;
-  while (end > gt + 1 && droppedAtEnd(line[end - 1])) --end;
+  const size_t end = gt + 1 + WithoutTrailingBlanks(line.substr(gt + 1, lt - gt - 1)).size();
   std::string out(line.substr(0, end));
   out.append(line.substr(lt));
   return out;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/app/framework_strings.h"
+#include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/messages.h"
@@ -39,9 +40,7 @@ std::string WordOnOneLine(std::string word) {
 }
 
 std::string TypedWord(std::string word) {
-  word = WordOnOneLine(std::move(word));
-  while (!word.empty() && (word.back() == ' ' || word.back() == '\t')) word.pop_back();
-  return word;
+  return std::string(WithoutTrailingBlanks(WordOnOneLine(std::move(word))));
 }
 
 std::vector<std::string> SplitLineIntoPieces(const std::string& utf8, size_t maxBytes) {

@@ -66,6 +66,11 @@ bool StartsLikeNumber(std::string_view text) {
 
 bool IsBlankText(std::string_view text) { return leadingSpaceBytes(text) == text.size(); }
 
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
 std::string FixedText(double value, int decimals) {
   // Room for the 309 digits of the largest double, its sign and point and
   // the decimals asked for.

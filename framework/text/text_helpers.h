@@ -32,6 +32,10 @@ bool StartsLikeNumber(std::string_view text);
 // Whether the text is empty or white space only.
 bool IsBlankText(std::string_view text);
 
+// The text without the blanks and tabs at its end, which the reader of a
+// sheet's value drops (GetTextBetween): a value as it reads back.
+std::string_view WithoutTrailingBlanks(std::string_view text);
+
 // Rough pixel width of a text in the form's proportional font.
 int FormTextWidth(const std::string& s);
 

@@ -62,7 +62,9 @@ public:
     given_ = std::move(given);
     packedAtStart_ = std::move(packedAtStart);
   }
-  std::string HandBack(std::string packed) const { return noted_ && packed == packedAtStart_ ? given_ : packed; }
+  // Whether `packed` is what the dialog packed at its start, all shown.
+  bool Unchanged(const std::string& packed) const { return noted_ && packed == packedAtStart_; }
+  std::string HandBack(std::string packed) const { return Unchanged(packed) ? given_ : packed; }
 
 private:
   bool noted_ = false;

@@ -98,18 +98,16 @@ bool CPenetrationDlg::onInitDialog() {
   // The stored 読み1 is not shown: the column always shows the steps.
   t.UnpackRows(*this, m_strReadings, 2);
   // Rows beyond the table's twelve: OK writes the twelve.
-  if (const int rows = static_cast<int>(ReadingGroups(m_strReadings, kPenetrationColumns).size()); rows > t.rows())
-    ReportRecordsNotShown(rows, t.rows());
+  const int rows = static_cast<int>(ReadingGroups(m_strReadings, kPenetrationColumns).size());
+  if (rows > t.rows()) ReportRecordsNotShown(rows, t.rows());
   NoteFieldsFilled();
-  // (A text of more rows than the table's is cut by OK, as told.)
-  if (ReadingGroups(m_strReadings, kPenetrationColumns).size() <= static_cast<size_t>(t.rows()))
-    packedAtStart_ = t.Pack(*this, CommaPacking::EachFollowed);
+  given_.Note(m_strReadings, t.Pack(*this, CommaPacking::EachFollowed), rows <= t.rows());
   return true;
 }
 
 void CPenetrationDlg::onOK() {
   m_strReadings = Table().Pack(*this, CommaPacking::EachFollowed);
-  m_bLookedOnly = !packedAtStart_.empty() && m_strReadings == packedAtStart_;
+  m_bLookedOnly = given_.Unchanged(m_strReadings);
   endDialog(plat::IDOK);
 }
 

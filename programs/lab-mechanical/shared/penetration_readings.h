@@ -67,7 +67,7 @@ protected:
   bool preTranslateKey(const plat::KeyEvent& key) override;
 
 private:
-  std::string packedAtStart_;
+  GivenText given_;  // what the table showed at its start
 };
 
 }  // namespace vemtra

@@ -25,6 +25,7 @@
 #include "framework/text/text_helpers.h"
 #include "framework/view/data_sheet_view.h"
 #include "support/person_hand.h"
+#include "support/program_walk.h"
 #include "support/sheet_walk.h"
 
 using namespace vemtra;
@@ -38,9 +39,7 @@ using testing_support::shownToPerson;
 
 bool Typable(const plat::Window& w, int id) {
   const plat::Control* c = w.find(id);
-  return c && shownToPerson(*c) &&
-         ((c->kind == plat::ControlKind::Edit && !c->readOnly) ||
-          (c->kind == plat::ControlKind::Combo && c->comboStyle != plat::ComboStyle::DropDownList));
+  return c && testing_support::TakesTyping(*c);
 }
 
 // Another text for an input: a number one more, else a number.

@@ -26,11 +26,6 @@ using namespace testing_support;
 
 namespace {
 
-// A field that takes typing, shown.
-bool Typable(const plat::Control& c) {
-  return IsField(c) && (c.kind == plat::ControlKind::Edit || c.comboStyle != plat::ComboStyle::DropDownList);
-}
-
 // Types a text into a field as a person does; the field left after.
 void TypeInto(plat::Window& dlg, int id, const std::string& text) {
   if (dlg.ended()) return;
@@ -44,7 +39,7 @@ void TypeInto(plat::Window& dlg, int id, const std::string& text) {
 // every empty field and the entry added (its "追加").
 void ChangeOneValue(ProgramRun& run, plat::Window& dlg) {
   const auto cells = run.UsedCells(dlg);
-  const std::vector<int> fields = IdsOf(dlg, Typable);
+  const std::vector<int> fields = IdsOf(dlg, TakesTyping);
   if (cells.empty()) {
     const int add = ButtonCaptioned(dlg, {"追加"});
     for (int id : fields)
@@ -67,7 +62,7 @@ void ChangeOneValue(ProgramRun& run, plat::Window& dlg) {
 
 // Every field of the form that holds a text emptied, no record shown.
 void ClearFields(plat::Window& form) {
-  for (int id : IdsOf(form, Typable)) {
+  for (int id : IdsOf(form, TakesTyping)) {
     if (form.ended() || form.find(id)->text.empty()) continue;
     form.setFocus(id);
     if (form.focusId() == id) form.typeText(id, "");

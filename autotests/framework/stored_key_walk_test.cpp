@@ -32,6 +32,7 @@
 #include "framework/text/text_helpers.h"
 #include "support/sheet_walk.h"
 #include "support/person_hand.h"
+#include "support/program_walk.h"
 #include "support/test_support.h"
 #include "tools/screenshots/tour_buttons.h"
 
@@ -40,44 +41,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::ButtonCaptioned;
 using testing_support::EscapeBackend;
+using testing_support::KeyControls;
+using testing_support::KeyFields;
 using testing_support::readHostFile;
-
-
 using testing_support::shownToPerson;
-
-bool Typable(const plat::Control* c) {
-  return c && shownToPerson(*c) &&
-         ((c->kind == plat::ControlKind::Edit && !c->readOnly) ||
-          (c->kind == plat::ControlKind::Combo && c->comboStyle != plat::ComboStyle::DropDownList));
-}
-
-int ButtonCaptioned(const plat::Window& w, const char* caption) {
-  for (const auto& c : w.controls())
-    if (c->kind == plat::ControlKind::Button && c->text == caption) return c->id;
-  return 0;
-}
-
-// The fields (1-based) of a grid's key a person types, in the order typed:
-// both numbers of a pair, each part of a key worked out from several.
-std::vector<int> KeyFields(const GridProfile& p) {
-  switch (p.keyKind) {
-    case KeyKind::None: return {};
-    case KeyKind::Computed: return p.keyParts;  // none: no key field of its own
-    case KeyKind::IntegerPair: return {p.keyField2, p.keyField};
-    default: return {p.keyField};
-  }
-}
-
-// The key fields of a grid a person types a key into (none: not walked).
-std::vector<int> KeyControls(const CListGrid& g) {
-  const GridProfile& p = g.profile();
-  std::vector<int> ids;
-  for (int f : KeyFields(p)) ids.push_back(p.column(f).controlId);
-  for (int id : ids)
-    if (!Typable(g.holder().find(id))) return {};
-  return ids;
-}
+using testing_support::TakesTyping;
 
 // Records of one key are the grid's own (the rising and falling steps of
 // one pressure): there a key typed with no record current is a new entry's,
@@ -273,7 +243,7 @@ public:
     if (const auto at = openers.find(form.resourceId()); at != openers.end())
       for (int id : at->second)
         if (app_->running()) Click(form, id);
-    if (app_->running()) Click(form, ButtonCaptioned(form, "OK"));
+    if (app_->running()) Click(form, ButtonCaptioned(form, {"OK"}));
   }
 
   // The buttons of the form and of each dialog that open a dialog.
@@ -563,7 +533,7 @@ public:
         if (std::find(keys.begin(), keys.end(), id) == keys.end()) order.push_back(id);
       for (int id : order) {
         const std::string text = at->second.at(id);
-        if (!Typable(w.find(id)) || text.empty()) continue;
+        if (const plat::Control* c = w.find(id); !c || !TakesTyping(*c) || text.empty()) continue;
         const bool key = std::find(keys.begin(), keys.end(), id) != keys.end();
         w.setFocus(id);
         w.typeText(id, key && padded ? " " + text + " " : text);

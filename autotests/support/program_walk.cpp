@@ -34,12 +34,6 @@ size_t Fullness(const std::string& bytes) {
   return names.size();
 }
 
-// A field that takes typing: an edit that is not read-only, a combo that
-// is not a drop-down list.
-bool TakesTyping(const plat::Control& c) {
-  return IsField(c) && (c.kind == plat::ControlKind::Edit || c.comboStyle != plat::ComboStyle::DropDownList);
-}
-
 }  // namespace
 
 std::vector<Fixture> FixtureSheets(const std::string& id) {
@@ -74,6 +68,28 @@ std::vector<Fixture> FixtureSheets(const std::string& id) {
 bool IsField(const plat::Control& c) {
   return c.id > 0 && shownToPerson(c) &&
          ((c.kind == plat::ControlKind::Edit && !c.readOnly) || c.kind == plat::ControlKind::Combo);
+}
+
+bool TakesTyping(const plat::Control& c) {
+  return IsField(c) && (c.kind == plat::ControlKind::Edit || c.comboStyle != plat::ComboStyle::DropDownList);
+}
+
+std::vector<int> KeyFields(const GridProfile& p) {
+  switch (p.keyKind) {
+    case KeyKind::None: return {};
+    case KeyKind::Computed: return p.keyParts;  // none: no key field of its own
+    case KeyKind::IntegerPair: return {p.keyField2, p.keyField};
+    default: return {p.keyField};
+  }
+}
+
+std::vector<int> KeyControls(const CListGrid& g) {
+  const GridProfile& p = g.profile();
+  std::vector<int> ids;
+  for (int f : KeyFields(p)) ids.push_back(p.column(f).controlId);
+  for (int id : ids)
+    if (const plat::Control* c = g.holder().find(id); !c || !TakesTyping(*c)) return {};
+  return ids;
 }
 
 bool IsGrid(const plat::Control& c) {
@@ -169,15 +185,10 @@ void ProgramRun::TypeStoredKeys(plat::Window& w) {
     const GridProfile& p = g->profile();
     // Records of one key (the steps of one pressure) are the grid's own: a
     // key typed there starts a new entry.
-    if (p.keyKind == KeyKind::None || p.keyKind == KeyKind::Computed || p.duplicateKeyNotice > 0) continue;
-    std::vector<int> fields = {p.keyField};
-    if (p.keyKind == KeyKind::IntegerPair) fields.insert(fields.begin(), p.keyField2);
+    if (p.keyKind == KeyKind::Computed || p.duplicateKeyNotice > 0) continue;
+    const std::vector<int> fields = KeyFields(p);
     const plat::Control* list = w.find(p.listId);
-    if (!list || !shownToPerson(*list)) continue;
-    bool typable = true;
-    for (int f : fields)
-      if (const plat::Control* c = w.find(p.column(f).controlId); !c || !TakesTyping(*c)) typable = false;
-    if (!typable) continue;
+    if (!list || !shownToPerson(*list) || KeyControls(*g).empty()) continue;
     // The last stored record with its whole key: a person looks it up.
     int record = 0;
     for (int r = std::min(g->LastUsedRecord(), p.records); r >= 1 && !record; --r)

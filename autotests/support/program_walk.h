@@ -15,6 +15,7 @@
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
+#include "framework/grid/list_grid.h"
 #include "support/person_hand.h"
 #include "support/test_support.h"
 
@@ -33,6 +34,15 @@ std::vector<Fixture> FixtureSheets(const std::string& id);
 
 // A field a person types into or chooses from.
 bool IsField(const plat::Control& c);
+// A field that takes typing: an edit that is not read-only, a combo that
+// is not a drop-down list.
+bool TakesTyping(const plat::Control& c);
+// The fields (1-based) of a grid's key a person types, in the order typed:
+// both numbers of a pair, each part of a key worked out from several.
+std::vector<int> KeyFields(const vemtra::GridProfile& p);
+// The controls of a grid's key fields, where each takes typing (none: the
+// key is not typed).
+std::vector<int> KeyControls(const vemtra::CListGrid& g);
 // A grid's list (not the label list beside a column grid, nor a plain list).
 bool IsGrid(const plat::Control& c);
 std::vector<int> IdsOf(const plat::Window& w, const std::function<bool(const plat::Control&)>& which);

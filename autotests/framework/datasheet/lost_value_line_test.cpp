@@ -11,7 +11,6 @@
 
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_mend.h"
-#include "platform/text/cp932.h"
 #include "support/small_sheet.h"
 
 using namespace vemtra;
@@ -34,9 +33,7 @@ Lines Read(const Lines& lines, const SheetLayout& layout, std::optional<SheetDam
   const std::string bytes = SheetBytes(lines);
   const SheetStructure sheet = ReadSheetStructure(bytes, [&layout] { return &layout; });
   damage = sheet.damage;
-  Lines read;
-  for (const std::string_view line : sheet.lines) read.push_back(plat::decodeCp932(line.substr(0, line.size() - 2)));
-  return read;
+  return testing_support::SheetLinesOf(sheet);
 }
 
 TEST(LostValueLine, IsWrittenBackEmptyInItsPlace) {

@@ -110,6 +110,11 @@ ComputedValue& ComputedValue::KeepsWhenEmpty() {
   return *this;
 }
 
+ComputedValue& ComputedValue::Preview() {
+  preview = true;
+  return *this;
+}
+
 // ---- the registry ----------------------------------------------------------------
 
 ComputedValues::ComputedValues(plat::Window& window) : window_(window) {
@@ -176,6 +181,8 @@ void ComputedValues::Start() {
   checks_.clear();
   noteChecks(false);
   started_ = true;
+  // The previews show what the start-up shows.
+  Settle();
 }
 
 void ComputedValues::Settle() {
@@ -403,6 +410,10 @@ void ComputedValues::followFields() {
       const ComputedValue& v = values_[k];
       const int target = targetControl(v);
       if (target <= 0 || !window_.has(target)) continue;
+      if (v.preview) {
+        any = showPreview(v, target) || any;
+        continue;
+      }
       const std::vector<int> ids = fieldInputs(v);
       bool changed = false, stillTyped = false;
       for (int id : ids) {
@@ -423,6 +434,16 @@ void ComputedValues::followFields() {
     }
     if (!any) break;
   }
+}
+
+bool ComputedValues::showPreview(const ComputedValue& v, int target) {
+  if (v.when && !v.when()) return false;
+  const LiveSource live(window_, v.grid);
+  const std::string result = v.workOut(ComputedRecord(live, v.grid ? 0 : -1));
+  if (window_.getText(target) == result) return false;
+  window_.setText(target, result);
+  extraChanges_[target]++;
+  return true;
 }
 
 }  // namespace vemtra

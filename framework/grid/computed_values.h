@@ -26,6 +26,12 @@
 //   whose inputs and working-out stayed keeps its value, stored or typed:
 //   looking (the start-up, a click, a dialog OKed unchanged) rewrites
 //   nothing.
+// - A preview (Preview: a value shown in a read-only field beside its
+//   inputs for a person's "←" button to copy, FillText) holds nothing of
+//   the sheet: it shows the working-out of its inputs as they stand,
+//   whatever changed them (typing, a record shown, a clear, the start-up),
+//   an empty one too, so that a copy made at any moment is the value the
+//   inputs give then (a button's click sees every value worked out).
 //
 //   ComputedValues computed_{*this};  // a member of the view or dialog
 //   // in the constructor, once the grid exists:
@@ -110,11 +116,14 @@ struct ComputedValue {
   // none: always. A record's change made meanwhile is not worked out later.
   std::function<bool()> when;
   ComputedEmpty empty = ComputedEmpty::Replaces;
+  // A preview of a field (see above): worked out whatever changed its inputs.
+  bool preview = false;
 
   static ComputedValue OfField(int control, std::vector<ComputedInput> inputs, WorkOut workOut);
   static ComputedValue OfRecords(CListGrid& grid, int field, std::vector<ComputedInput> inputs, WorkOut workOut);
   ComputedValue& While(std::function<bool()> on);
   ComputedValue& KeepsWhenEmpty();
+  ComputedValue& Preview();
 };
 
 class ComputedValues {
@@ -182,8 +191,10 @@ private:
   // Each value of a field whose inputs a person changed. A grid's entry
   // fields that show another record now (a click, a key typed that names
   // a stored record, a clear) are looking: their values follow them as
-  // shown.
+  // shown. Each preview shows the working-out of its inputs as they stand.
   void followFields();
+  // A preview's working-out into its field; true when its text changed.
+  bool showPreview(const ComputedValue& v, int target);
   // The control ids a value of a field follows (none for a value of
   // records without an entry field).
   std::vector<int> fieldInputs(const ComputedValue& v) const;

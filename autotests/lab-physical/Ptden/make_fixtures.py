@@ -70,3 +70,6 @@ put("expected/typed.tmp", sheet([["P-1", "", "", "", "", "162.5", "", "0.9982", 
                                  ["P-2", "", "", "", "", "", "", "", "", "", "", "", "", "2.66813"]], "2.665", "typed"))
 # ρs typed for sample 1 and kept there by Yes when another sample was clicked.
 put("expected/click_kept.tmp", sheet([S1[:13] + ["2.700"], S2, S3], "2.657", "豊浦砂 <標準砂> & 蒸留水"))
+# "←" copies the ρs the entries give when clicked: ma corrected to 151.
+put("expected/copy_follows_masses.tmp",
+    sheet([["P-1", "", "", "", "", "180", "", "0.997", "151", "", "", "", "50", "2.37381"]]))

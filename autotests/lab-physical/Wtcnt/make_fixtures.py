@@ -55,6 +55,11 @@ put("expected/three.tmp", sheet([S1, S2, S3], "27.9", "four"))
 put("expected/typed.tmp", sheet([["A-1", "50", "45", "20", "20"], ["A-2", "", "", "", "30.5"]], "25.25", "typed"))
 # The computed w of "←" kept in the sample it was copied for.
 put("expected/computed_w_kept.tmp", sheet([["W-1", "50.12", "45.33", "20.05", "18.9478"]]))
+# "←" copies the w the masses give when clicked: mc corrected to 25.
+put("expected/copy_follows_masses.tmp", sheet([["001", "50", "45", "25", "25"]]))
+# The second stored sample's w worked out from its masses by "←".
+put("expected/copy_follows_click.tmp",
+    sheet([S1, S2[:4] + ["27.9284"], S3], "27.9", "自然含水比 <炉乾燥> & 110℃"))
 # A value typed before the key of sample A-3, overwritten into it.
 put("expected/typed_before_key.tmp",
     sheet([["A-3", "85.40"] + S1[2:], S2, S3], "27.9", "自然含水比 <炉乾燥> & 110℃"))

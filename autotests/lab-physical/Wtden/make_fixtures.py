@@ -92,3 +92,7 @@ put("expected/blocks.tmp", sheet([
 ], ("",) * 6, ""))
 # Typed with the paraffin method, only its volume V given.
 put("expected/paraffin_only.tmp", sheet([specimen(["1", "250.1"] + [""] * 17 + ["150.2"], "paraffin")]))
+# "←" copies what the inputs give when clicked: V of 平均H corrected to 20,
+# the mean of the two water contents.
+put("expected/copy_follows_inputs.tmp", sheet([specimen(
+    ["S-1", "", "", "", "", "", "", "", "5", "", "", "20", "392.699"] + [""] * 11 + ["20"] + [""] * 4 + ["22", "21"])]))

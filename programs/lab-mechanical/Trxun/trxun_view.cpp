@@ -251,7 +251,6 @@ void CTrxunView::BindHandlers() {
   bind(kCancel, Notify::Click, [this] { OnButtonCancel(); });
   // In place of the shared view's.
   bind(kSpecimenNo, Notify::KillFocus, [this] { OnLeaveSpecimenNo(); });
-  bind(kSketchProposal, Notify::SetFocus, [this] { OnEnterSketchProposal(); });
   bind(kSketchDown, Notify::Click, [this] { OnButtonSketchDown(); });
   bind(kStageButton, Notify::Click, [this] { OnButtonStages(); });
   BindCodeCharCombo(*this, kDrainage);
@@ -295,14 +294,9 @@ bool CTrxunView::EntryPending() {
 
 // ---- own handlers ---------------------------------------------------------------------
 
-void CTrxunView::ProposeSketchName() {
-  setText(kSketchProposal, SketchFileName(getText(kSpecimenNo)));
-}
-
 void CTrxunView::OnLeaveSpecimenNo() {
   const std::string specimenNo = getText(kSpecimenNo);
   if (!IsBlankText(specimenNo) && !StartsLikeNumber(specimenNo)) plat::messageBox(4011);
-  ProposeSketchName();
   // A stored specimen number shows its specimen, with or without a row
   // current (the add button goes off).
   if (grid_.ShowRecordOfTypedKey()) return;
@@ -312,10 +306,6 @@ void CTrxunView::OnLeaveSpecimenNo() {
   const bool current = row >= 1 && row <= kSpecimenRows;
   enable(kAdd, !current);
   if (current) grid_.UpdateSelectedFromFields();
-}
-
-void CTrxunView::OnEnterSketchProposal() {
-  if (StartsLikeNumber(getText(kSpecimenNo))) ProposeSketchName();
 }
 
 void CTrxunView::OnButtonSketchDown() {

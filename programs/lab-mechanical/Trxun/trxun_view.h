@@ -17,7 +17,6 @@ public:
 
   // Own handlers.
   void OnLeaveSpecimenNo();
-  void OnEnterSketchProposal();
   void OnButtonSketchDown();
   void OnButtonStages();
 
@@ -35,7 +34,6 @@ protected:
 
 private:
   void BindHandlers();
-  void ProposeSketchName();
 };
 
 }  // namespace vemtra

@@ -29,7 +29,11 @@ std::string sketchNameOf(const std::string& specimenNo) {
 
 CUcmprView::CUcmprView() : grid_(*this, SpecimenGridProfile()) {
   SetFormGrid(&grid_);
-  grid_.hooks.afterCopy = [this](int, int) { setText(kSketchProposal, ""); };
+  // The sketch name proposed follows the specimen number shown.
+  computed_.Declare(
+      ComputedValue::OfField(kSketchProposal, {computed::Control(kSpecimenNo)}, [](const ComputedRecord& r) {
+        return sketchNameOf(r.Text(kSpecimenNo));
+      }).Preview());
   grid_.hooks.afterRecordStored = [this] { m_nPendingEntry = 0; };
   // A click on the grid asks first about readings neither added nor
   // overwritten; No lets the click show its row, and they are dropped.
@@ -45,7 +49,6 @@ void CUcmprView::CreateForm() {
   bind(kGraphButton, Notify::Click, [this] { OnButtonGraph(); });
   bind(kSketchDown, Notify::Click, [this] { OnButtonCopySketchName(); });
   bind(kSpecimenNo, Notify::KillFocus, [this] { OnKillFocusSpecimenNo(); });
-  bind(kSketchProposal, Notify::SetFocus, [this] { OnSetFocusSketchName(); });
 }
 
 int CUcmprView::OkButtonId() const { return kOk; }
@@ -93,7 +96,6 @@ void CUcmprView::OnKillFocusSpecimenNo() {
   // current (the add button goes off).
   if (grid_.ShowRecordOfTypedKey()) return;
   const std::string no = getText(kSpecimenNo);
-  setText(kSketchProposal, sketchNameOf(no));
   if (!no.empty() && !IsSketchNumber(no)) plat::messageBox(4011);
   // With a row and a column current the add button is disabled and the row
   // takes the fields; else the add button is enabled.
@@ -101,8 +103,6 @@ void CUcmprView::OnKillFocusSpecimenNo() {
   enable(kAdd, !current);
   if (current) grid_.UpdateSelectedFromFields();
 }
-
-void CUcmprView::OnSetFocusSketchName() { setText(kSketchProposal, sketchNameOf(getText(kSpecimenNo))); }
 
 void CUcmprView::OnButtonCopySketchName() {
   setText(kSketch, getText(kSketchProposal));

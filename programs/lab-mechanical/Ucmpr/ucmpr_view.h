@@ -4,6 +4,7 @@
 // text of its compression steps (the row's item data, edited in the
 // axial-compression dialog), one graph entry and a comment.
 #include "framework/graph/graph_section.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -22,7 +23,6 @@ public:
   void OnButtonGraph();
   void OnButtonCopySketchName();
   void OnKillFocusSpecimenNo();
-  void OnSetFocusSketchName();
 
 protected:
   int OkButtonId() const override;
@@ -38,6 +38,7 @@ private:
 
   CListGrid grid_;
   GraphEntry graph_;
+  ComputedValues computed_{*this};  // the sketch name proposed
 };
 
 }  // namespace vemtra

@@ -27,6 +27,11 @@ std::vector<SectionFileSpec> graphSection(const SpecimenColumnSpec& spec) {
 CSpecimenColumnView::CSpecimenColumnView(const SpecimenColumnSpec& spec)
     : spec_(spec), grid_(*this, spec.grid()), sections_(graphSection(spec)) {
   SetFormGrid(&grid_);
+  if (spec.sketchProposal > 0)
+    computed_.Declare(
+        ComputedValue::OfField(spec.sketchProposal, {computed::Control(spec.specimenNo)},
+                               [no = spec.specimenNo](const ComputedRecord& r) { return SketchFileName(r.Text(no)); })
+            .Preview());
 }
 
 void CSpecimenColumnView::CreateForm() {
@@ -34,7 +39,6 @@ void CSpecimenColumnView::CreateForm() {
   for (const auto& [id, items] : spec_.comboItems)
     for (const std::string& item : items) addString(id, item);
   using plat::Notify;
-  bind(spec_.sketchProposal, Notify::SetFocus, [this] { OnSetFocusSketchProposal(); });
   bind(spec_.specimenNo, Notify::KillFocus, [this] { OnKillFocusSpecimenNo(); });
   bind(spec_.graphButton, Notify::Click, [this] { OnButtonGraphInfo(); });
 }
@@ -51,12 +55,8 @@ void CSpecimenColumnView::FinishLoad(const GridRecords& specimens) {
 
 bool CSpecimenColumnView::SaveProgramLists() { return SaveComboLists(*this, spec_.comboLists); }
 
-void CSpecimenColumnView::OnSetFocusSketchProposal() {
-  setText(spec_.sketchProposal, SketchFileName(getText(spec_.specimenNo)));
-}
-
 void CSpecimenColumnView::OnKillFocusSpecimenNo() {
-  setText(spec_.sketchProposal, ProposeSketchFileName(getText(spec_.specimenNo)));
+  ProposeSketchFileName(getText(spec_.specimenNo));  // the name itself is the preview's
   grid_.OnKillFocusField(spec_.specimenNo);
 }
 

@@ -15,6 +15,7 @@
 #include "framework/dictionary/combo_lists.h"
 #include "framework/graph/graph_info_dlg.h"
 #include "framework/graph/graph_section.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 
@@ -27,7 +28,8 @@ struct SpecimenColumnSpec {
   std::vector<std::pair<int, std::vector<std::string>>> comboItems;
   ComboLists comboLists;
   int okId = 0, cancelId = 0;
-  // The specimen number and the sketch name proposed from it ("%02d.TIF").
+  // The specimen number and the sketch name proposed from it ("%02d.TIF"),
+  // a preview that follows the number shown (computed_values.h).
   int specimenNo = 0, sketchProposal = 0;
   int graphButton = 0, graphSummary = 0;
   // The graph summary takes empty values too (a blank each).
@@ -43,9 +45,8 @@ public:
   void CreateForm() override;
   CListGrid& grid() { return grid_; }
 
-  void OnSetFocusSketchProposal();
-  // The proposed name of the specimen number (4011 for one that does not
-  // start like a number), then what leaving an entry does in the grid.
+  // A specimen number that gives no sketch name is told (4011), then what
+  // leaving an entry does in the grid.
   void OnKillFocusSpecimenNo();
   void OnButtonGraphInfo();
 
@@ -68,6 +69,7 @@ protected:
   const SpecimenColumnSpec& spec_;
   CListGrid grid_;
   SectionFiles sections_;
+  ComputedValues computed_{*this};  // the sketch name proposed
 };
 
 }  // namespace vemtra

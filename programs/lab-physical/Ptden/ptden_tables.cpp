@@ -61,9 +61,8 @@ const DataSheetTemplateTable& SheetTable() {
 
 // ρs = ms ρw(T) / (ma + ms - mb), "%g"; empty when an input is not a
 // number or the denominator vanishes.
-std::string ComputeParticleDensity(const plat::Window& view) {
-  const std::string rhoW = view.getText(kRhoWT), ms = view.getText(kMs), ma = view.getText(kMa),
-                    mb = view.getText(kMb);
+std::string ComputeParticleDensity(const ComputedRecord& entries) {
+  const std::string rhoW = entries.Text(kRhoWT), ms = entries.Text(kMs), ma = entries.Text(kMa), mb = entries.Text(kMb);
   for (const std::string* t : {&rhoW, &ms, &ma, &mb})
     if (!StartsLikeNumber(*t)) return {};
   const double den = std::atof(ma.c_str()) + std::atof(ms.c_str()) - std::atof(mb.c_str());
@@ -89,9 +88,8 @@ const SampleColumnSpec& Spec() {
     s.computedId = kComputed;
     s.computedLabel = "ρs";
     s.copyTarget = kRhoS;
+    s.computeInputs = {kRhoWT, kMs, kMa, kMb};
     s.compute = ComputeParticleDensity;
-    s.computeOnFocus = {kRhoS, kComputed};
-    s.computeAfterLeaving = kMs;
     s.meanLabel = "ρsの平均値";
     s.meanButtonText = "← 計算";
     return s;

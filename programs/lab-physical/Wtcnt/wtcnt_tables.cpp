@@ -49,8 +49,8 @@ const DataSheetTemplateTable& SheetTable() {
 
 // w = (ma - mb) 100 / (mb - mc), "%g"; empty when an input is not a number
 // or mb equals mc.
-std::string ComputeWaterContent(const plat::Window& view) {
-  const std::string ma = view.getText(kMa), mb = view.getText(kMb), mc = view.getText(kMc);
+std::string ComputeWaterContent(const ComputedRecord& entries) {
+  const std::string ma = entries.Text(kMa), mb = entries.Text(kMb), mc = entries.Text(kMc);
   for (const std::string* t : {&ma, &mb, &mc})
     if (!StartsLikeNumber(*t)) return {};
   const double den = std::atof(mb.c_str()) - std::atof(mc.c_str());
@@ -76,8 +76,8 @@ const SampleColumnSpec& Spec() {
     s.computedId = kComputed;
     s.computedLabel = "ｗ";
     s.copyTarget = kW;
+    s.computeInputs = {kMa, kMb, kMc};
     s.compute = ComputeWaterContent;
-    s.computeOnFocus = {kW, kComputed};
     s.meanLabel = "ｗの平均値";
     s.meanButtonText = "計算";
     return s;

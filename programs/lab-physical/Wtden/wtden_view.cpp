@@ -16,13 +16,16 @@
 #include "framework/app/framework_strings.h"
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/grid/computed_text.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "framework/settings/settings_store.h"
 #include "framework/text/text_helpers.h"
-#include "framework/view/blocks_beyond_table.h"
-#include "framework/view/grid_layout.h"
 #include "framework/times/number_text.h"
+#include "framework/view/blocks_beyond_table.h"
 #include "framework/view/data_sheet_view.h"
+#include "framework/view/followed_mean.h"
+#include "framework/view/grid_layout.h"
 #include "programs/lab-physical/shared/sheet_lines.h"
 
 namespace vemtra::wtden {
@@ -308,6 +311,15 @@ bool UsesParaffin(const std::function<std::string(int controlId)>& textOf) {
   return !holdsAny(kCaliperBlock) && holdsAny(kParaffinBlock);
 }
 
+// V = H π D² / 4 ("%g") when 平均D and 平均H are numbers; else empty.
+std::string CaliperVolume(const std::string& d, const std::string& h) {
+  if (!StartsLikeNumber(d) || !StartsLikeNumber(h)) return {};
+  const double dv = std::atof(d.c_str());
+  char out[64];
+  std::snprintf(out, sizeof out, "%g", std::atof(h.c_str()) * 3.14159 * dv * dv * 0.25);
+  return out;
+}
+
 class CWtdenView : public CDataSheetView {
 public:
   CWtdenView() {
@@ -316,16 +328,20 @@ public:
     grid_.hooks.afterClick = [this] {
       if (grid_.state().currentRow >= 1) SetVolumeMethod(UsesParaffin([this](int id) { return getText(id); }) ? 1 : 0);
     };
+    // The caliper volume and the mean water content the entries give,
+    // beside the entries "←" copies them into.
+    computed_.Declare(
+        ComputedValue::OfField(
+            kComputedVolume, {computed::Control(kMeanDiameter), computed::Control(kMeanHeight)},
+            [](const ComputedRecord& r) { return CaliperVolume(r.Text(kMeanDiameter), r.Text(kMeanHeight)); })
+            .Preview());
+    computed_.Declare(MeanOfFields({kW1, kW2}, kComputedMeanW).Preview());
   }
 
   void CreateForm() override {
     createControls(WtdenForm());
     bind(kCaliperRadio, plat::Notify::Click, [this] { OnCaliperMethod(); });
     bind(kParaffinRadio, plat::Notify::Click, [this] { OnParaffinMethod(); });
-    for (int id : {kCaliperVolume, kComputedVolume})
-      bind(id, plat::Notify::SetFocus, [this] { ComputeCaliperVolume(); });
-    for (int id : {kMeanW, kComputedMeanW})
-      bind(id, plat::Notify::SetFocus, [this] { ComputeMeanWaterContent(); });
     bind(kCopyVolume, plat::Notify::Click, [this] { OnButtonCopy(kComputedVolume, kCaliperVolume); });
     bind(kCopyMeanW, plat::Notify::Click, [this] { OnButtonCopy(kComputedMeanW, kMeanW); });
     bind(kMeansButton, plat::Notify::Click, [this] { OnButtonMeans(); });
@@ -344,26 +360,12 @@ public:
   void OnCaliperMethod() { EnableMethod(0); }
   void OnParaffinMethod() { EnableMethod(1); }
 
-  // V = H π D² / 4 ("%g") when 平均D and 平均H are numbers.
-  void ComputeCaliperVolume() {
-    setText(kComputedVolume, "");
-    const std::string d = getText(kMeanDiameter), h = getText(kMeanHeight);
-    if (!StartsLikeNumber(d) || !StartsLikeNumber(h)) return;
-    const double dv = std::atof(d.c_str());
-    char out[64];
-    std::snprintf(out, sizeof out, "%g", std::atof(h.c_str()) * 3.14159 * dv * dv * 0.25);
-    setText(kComputedVolume, out);
-  }
-
-  // "←": the computed value into its entry, whereupon the specimen shown
-  // takes the entries, as on leaving the field.
+  // "←": the value the entries give into its entry, whereupon the specimen
+  // shown takes the entries, as on leaving the field.
   void OnButtonCopy(int computed, int target) {
-    setText(target, getText(computed));
+    FillText(*this, target, getText(computed));
     grid_.OnKillFocusField(target);
   }
-
-  // The mean of the two water contents that are numbers.
-  void ComputeMeanWaterContent() { setText(kComputedMeanW, MeanOfNumbers({getText(kW1), getText(kW2)})); }
 
   // "平均値計算": the five items from the mean water content on, over the
   // ten columns.
@@ -441,6 +443,7 @@ private:
   }
 
   CListGrid grid_{*this, GridTable()};
+  ComputedValues computed_{*this};  // the two values "←" copies
   int volumeMethod_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
+#include "framework/grid/computed_text.h"
 #include "framework/text/text_helpers.h"
 #include "framework/view/grid_layout.h"
 
@@ -117,29 +118,19 @@ plat::Layout BuildSampleColumnForm(const SampleColumnSpec& spec) {
 
 CSampleColumnView::CSampleColumnView(const SampleColumnSpec& spec) : spec_(spec), grid_(*this, spec.grid) {
   SetFormGrid(&grid_);
+  std::vector<ComputedInput> inputs;
+  for (int id : spec.computeInputs) inputs.push_back(computed::Control(id));
+  computed_.Declare(ComputedValue::OfField(spec.computedId, std::move(inputs), spec.compute).Preview());
 }
 
 void CSampleColumnView::CreateForm() {
   createControls(BuildSampleColumnForm(spec_));
-  for (int id : spec_.computeOnFocus) bind(id, plat::Notify::SetFocus, [this] { Compute(); });
-  if (const int id = spec_.computeAfterLeaving) {
-    // The grid takes the entries first (its own handler is replaced here).
-    bind(id, plat::Notify::KillFocus, [this, id] {
-      grid_.OnKillFocusField(id);
-      Compute();
-    });
-  }
   bind(spec_.copyButton, plat::Notify::Click, [this] { OnButtonCopy(); });
   bind(spec_.meanButton, plat::Notify::Click, [this] { OnButtonMean(); });
 }
 
-void CSampleColumnView::Compute() {
-  setText(spec_.computedId, "");
-  if (spec_.compute) setText(spec_.computedId, spec_.compute(*this));
-}
-
 void CSampleColumnView::OnButtonCopy() {
-  setText(spec_.copyTarget, getText(spec_.computedId));
+  FillText(*this, spec_.copyTarget, getText(spec_.computedId));
   grid_.OnKillFocusField(spec_.copyTarget);
 }
 

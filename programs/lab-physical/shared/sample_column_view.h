@@ -1,17 +1,17 @@
 #pragma once
 // CSampleColumnView: the form view of the twin programs whose samples are
 // the columns of a column-entry grid (Ptden, Wtcnt): one column per sample,
-// one row per item, an entry edit per item beside the grid. The selected
-// sample's value is computed into a read-only field, "←" copies it into the
-// sample's last item, and the mean of that item over the samples goes into
-// the result field. The sheet holds one "<サンプル>" block per grid column,
-// then the mean and the comment. Each program gives its tables as a
-// SampleColumnSpec, its items as the item lines of that block.
-#include <functional>
+// one row per item, an entry edit per item beside the grid. The value the
+// entries give is shown in a read-only field (a preview that follows them,
+// computed_values.h), "←" copies it into the sample's last item, and the
+// mean of that item over the samples goes into the result field. The sheet holds one "<サンプル>" block per grid
+// column, then the mean and the comment. Each program gives its tables as a SampleColumnSpec, its items as the item
+// lines of that block.
 #include <string>
 #include <vector>
 
 #include "framework/datasheet/template_table.h"
+#include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
 #include "framework/view/data_sheet_view.h"
 #include "programs/lab-physical/shared/sheet_lines.h"
@@ -24,19 +24,17 @@ struct SampleColumnSpec {
   GridProfile grid;
   // The whole sheet; its "<サンプル>" block is one sample.
   const DataSheetTemplateTable* table = nullptr;
-  // The computed value of the selected sample (read-only), its label, and
-  // the "←" button that copies it into copyTarget, whereupon the selected
-  // sample's cells take the entries, as on leaving a field.
+  // The value the entries give (read-only), its label, and the "←" button
+  // that copies it into copyTarget, whereupon the selected sample's cells
+  // take the entries, as on leaving a field.
   int computedId = 0;
   std::string computedLabel;
   int copyButton = 1027;
   int copyTarget = 0;
-  // The computation: the value's text, empty when an input is not a number.
-  std::function<std::string(const plat::Window&)> compute;
-  // Entering these fields computes; leaving computeAfterLeaving (after the
-  // grid took the entries) computes too (0: none).
-  std::vector<int> computeOnFocus;
-  int computeAfterLeaving = 0;
+  // The computation from the entries `computeInputs` (their texts, r.Text):
+  // the value's text, empty when an input is not a number.
+  std::vector<int> computeInputs;
+  WorkOut compute;
   // The mean over the samples' last item, and its button.
   int meanId = 1093;
   std::string meanLabel;
@@ -63,9 +61,7 @@ public:
 
   void CreateForm() override;
 
-  // The selected sample's value into the computed field (emptied first).
-  void Compute();
-  // "←": the computed value into the sample's entry.
+  // "←": the value the entries give into the sample's entry.
   void OnButtonCopy();
   // The mean of the last item over the samples that hold a number.
   void OnButtonMean();
@@ -81,6 +77,7 @@ protected:
 private:
   const SampleColumnSpec& spec_;
   CListGrid grid_;
+  ComputedValues computed_{*this};  // the preview of spec_.computedId
 };
 
 }  // namespace vemtra

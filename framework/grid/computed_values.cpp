@@ -193,6 +193,14 @@ void ComputedValues::Settle() {
   busy_ = false;
 }
 
+bool ComputedValues::InputChanged(int controlId) const {
+  if (!started_) return false;
+  const int now = changes(controlId);
+  for (const std::map<int, int>& followed : followed_)
+    if (const auto it = followed.find(controlId); it != followed.end() && it->second != now) return true;
+  return false;
+}
+
 void ComputedValues::before(plat::Notify n) {
   // A button's work (an add, OK writing the sheet) sees every value worked out.
   if (depth_++ == 0 && n == plat::Notify::Click) Settle();

@@ -148,6 +148,13 @@ public:
   // What a person's changes left to work out, worked out now.
   void Settle();
 
+  // Whether a person changed `controlId`, an input of a value of a field,
+  // since that value last followed it: its working-out is still to come.
+  // A focus pass, a record shown or the start-up changes nothing, so a
+  // handler that works out (or reports) more than the declared value does
+  // asks this first.
+  bool InputChanged(int controlId) const;
+
   // Value k worked out now for record `record` (0: the entry fields; -1:
   // a value of the form), as it would be written.
   std::string WorkedOut(size_t k, int record) const;

@@ -152,6 +152,11 @@ full_sheet "$S1_READINGS" | put fixtures/full/d/$W/Cnsil.tmp
 GRAPH_ONLY="$GRAPH"
 printf '%s\n' "$GRAPH_ONLY" | put expected/graph.tmp
 
+# ---- the full sheet with stage 1's 15-minute reading taken a minute late --------------
+# (looking_keeps_clock.scn): its clock time is no working-out of the start.
+base fixtures/late/d
+full_sheet "${S1_READINGS/9:45|15/9:46|15}" | put fixtures/late/d/$W/Cnsil.tmp
+
 # ---- stage 1's last "</圧密量測定>" replaced by the "</載荷>" around it ----------------
 # (lost_close.scn): OK writes the full sheet.
 base fixtures/lost/d

@@ -137,6 +137,13 @@ put("expected/full_A0001.tmp", SIEVE)
 put("expected/full_A0002.tmp", PASSING)
 put("expected/full_A0003.tmp", CURVE)
 
+# The full sheet with the reading at 5 minutes taken at 10:07, two minutes
+# late: its clock time is no working-out of the start 10.00.
+put(work("late", ED) + "/VeskSiti.tmp", SITE)
+put(BASE % "late" + "/CommonDic.txt", DICTIONARY)
+put(work("late", ED) + "/Grdtn.tmp",
+    SIEVE + [l.replace("10:05", "10:07") for l in PASSING] + CURVE + trailer(COMMENT))
+
 # A sheet cut inside the grading-curve section, its "</試験情報>" lost: the
 # lines up to the opening of the second curve block, then the comment and
 # the root's closing tag; OK writes it back with its blocks closed.

@@ -413,17 +413,16 @@ void CTimeReadingDlg::OnKillFocusDate() {
   grid_->OnKillFocusField(profile_.dateId);
 }
 
-void CTimeReadingDlg::OnSetFocusElapsed() {
-  focusOwner_ = profile_.elapsedId;
-  // The clock time follows the elapsed time shown.
-  if (autoCalc()) ComputeClockTime(false);
-}
+void CTimeReadingDlg::OnSetFocusElapsed() { focusOwner_ = profile_.elapsedId; }
 
 void CTimeReadingDlg::OnKillFocusElapsed() {
   if (focusOwner_ != profile_.elapsedId) return;
   focusOwner_ = 0;
   if (!CheckTypedValue(profile_.elapsedId)) return;
-  if (autoCalc() && ComputeClockTime(true) != kClockTimeComputed) setFocus(kStartTime);
+  // An elapsed time a person changed gives its clock time, or tells why it
+  // cannot; one only passed through (a reading looked at) keeps its own.
+  if (autoCalc() && computed_.InputChanged(profile_.elapsedId) && ComputeClockTime(true) != kClockTimeComputed)
+    setFocus(kStartTime);
   // The selected row takes the fields; the add button is off while a row is current.
   grid_->OnKillFocusField(profile_.elapsedId);
 }

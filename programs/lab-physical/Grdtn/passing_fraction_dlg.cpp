@@ -5,6 +5,7 @@
 
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/dictionary/combo_lists.h"
+#include "framework/grid/computed_text.h"
 #include "framework/readings/record_order.h"
 #include "framework/text/text_helpers.h"
 #include "framework/times/clock_time.h"
@@ -119,11 +120,6 @@ CPassingFractionDlg::CPassingFractionDlg(std::string sectionPath)
   GridHooks& h = grid_->hooks;
   h.defaultCellText = [this](int row, int field) { return GetDefaultCellText(row, field); };
   h.validate = [this](int count, int report) { return ValidatePositiveKey(*grid_, count, report); };
-  h.editStarted = [this](int, int field, const std::string& text) {
-    if (field != 2 || IsButtonChecked(*this, kAutoCalc) != 1) return;
-    setText(kElapsed, text);
-    if (StartTimeUsable()) ComputeClockTime();
-  };
   // A reading's clock time follows its elapsed time: the start time is the
   // section's, for what is entered (a new one rewrites no reading).
   computed_.Declare(ComputedValue::OfRecords(*grid_, 1, {computed::Field(2)}, [this](const ComputedRecord& r) {
@@ -378,10 +374,7 @@ void CPassingFractionDlg::OnClickedAutoCalc() { ApplyAutoCalc(); }
 
 // ---- entry ---------------------------------------------------------------------------
 
-void CPassingFractionDlg::OnSetFocusElapsed() {
-  elapsedHasFocus_ = true;
-  if (IsButtonChecked(*this, kAutoCalc) == 1 && StartTimeUsable()) ComputeClockTime();
-}
+void CPassingFractionDlg::OnSetFocusElapsed() { elapsedHasFocus_ = true; }
 
 void CPassingFractionDlg::OnKillFocusElapsed() {
   // Only a field the user leaves: a message box shown meanwhile takes the
@@ -392,7 +385,9 @@ void CPassingFractionDlg::OnKillFocusElapsed() {
 }
 
 void CPassingFractionDlg::ElapsedLeft() {
-  if (IsButtonChecked(*this, kAutoCalc) == 1) ComputeOrReport();
+  // An elapsed time a person changed (typed, or picked from the list) gives
+  // its clock time; one only passed through keeps the reading's own.
+  if (IsButtonChecked(*this, kAutoCalc) == 1 && computed_.InputChanged(kElapsed)) ComputeOrReport();
   grid_->OnKillFocusField(kElapsed);  // the selected row takes the fields; add is off while one is
 }
 
@@ -400,7 +395,7 @@ void CPassingFractionDlg::OnSelChangeTimeList() {
   const int sel = getCurSel(kTimeList);
   const plat::Control* list = find(kTimeList);
   if (!list || sel < 0 || sel >= static_cast<int>(list->items.size())) return;
-  setText(kElapsed, StandardTimeMinutes(list->items[sel]));
+  ProposeText(*this, kElapsed, StandardTimeMinutes(list->items[sel]));
   ElapsedLeft();
   setFocus(kReading);
 }

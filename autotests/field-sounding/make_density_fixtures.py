@@ -134,7 +134,6 @@ short = block(WTRRP_HOLE, ["1", "0.1"])
 short[20] = "<土質材料_含水比_ma/>"
 drive("Wtrrp", "gap", 2026, wtrrp_sheet(W_GENERAL, [], W_AVERAGES, "")[:9] + short + block(WTRRP_HOLE, []) +
       block(WTRRP_HOLE, ["3"]) + wtrrp_sheet(W_GENERAL, [], W_AVERAGES, "")[9:])
-expected("Wtrrp", "gap_after_ok.tmp", wtrrp_sheet(W_GENERAL, [["1", "0.1"], [], ["3"]], W_AVERAGES, ""))
 # One hole without its "</測定>": no other hole shows where it ends, the
 # program's layout does; the plain OK and the dialog's unchanged OK write
 # the sheet as it was before the loss.
@@ -260,7 +259,6 @@ S_JAR7 = [list(r) for r in S_JAR]
 S_JAR7[1][0] = "7"
 drive("Sndrp", "seven", 2017, sndrp_calibration(S_JAR7, S_SAND, S_FUNNEL, ["1602.4", "1.43", "1499.8"]) + S_MEAS +
       sndrp_closing(""))
-expected("Sndrp", "seven_after_ok.tmp", S_CAL + S_MEAS + sndrp_closing(""))
 # Stray lines after each section's end: they belong to no section.
 drive("Sndrp", "strays", 2017, S_CAL + [el("余分", "x")] + S_MEAS + [el("余分", "y")] + sndrp_closing("c"))
 expected("Sndrp", "strays_after_ok.tmp", S_CAL + S_MEAS + sndrp_closing("c"))

@@ -10,7 +10,9 @@
 // ended by OK and that dialog by Cancel: a dialog OKed with nothing typed
 // asks nothing and changes nothing either, so the Cancel of the window
 // that opened it asks nothing, the form's Cancel leaves the sheet as it
-// was, and its OK writes the plain sheet.
+// was, and its OK writes the plain sheet. On a new sheet, which lacks
+// every section a dialog edits, a dialog OKed with nothing typed adds
+// nothing either.
 //
 // Which buttons open a dialog is found first, in a run of its own, the way
 // the screenshot tour finds them (every push button pressed), so that the
@@ -125,6 +127,48 @@ TEST_P(LookOnly, AStoredKeyTypedIsLookingToo) {
       EXPECT_FALSE(run.app().running()) << "OK did not close the program";
       EXPECT_TRUE(run.Sheet() == plain) << firstDifference(plain, run.Sheet(), "plain OK", "keys typed");
     }
+  }
+}
+
+// A new sheet lacks every section a dialog edits: each dialog the form
+// reaches (its own dialogs too) opened and OKed with nothing typed asks
+// and tells nothing, the form's Cancel after it asks nothing, and the
+// form's OK writes the sheet a plain OK on a new sheet writes: a section
+// OKed unchanged is not added, not even as its empty lines.
+TEST_P(LookOnly, ADialogOkedUnchangedOnANewSheetAddsNothing) {
+  const WalkFixture walk = QuietFixture(GetParam());
+  ASSERT_TRUE(walk.module && walk.info) << GetParam() << " is not registered";
+  const std::string none;
+  std::string plain, plainTold;
+  bool plainClosed = false;  // a new sheet OK refuses (a field it requires) stays open
+  {
+    ProgramRun run(*walk.module, *walk.info, walk.fixture, &none);
+    ASSERT_TRUE(run.Start());
+    const size_t before = run.backend().messages.size();
+    plat::Window& form = *run.app().view();
+    run.Click(form, ButtonCaptioned(form, {"OK"}));
+    plainClosed = !run.app().running();
+    plain = run.Sheet();
+    plainTold = Messages(run.backend(), before);
+  }
+  for (const DialogEnd end : {DialogEnd::Ok, DialogEnd::InnerOk}) {
+    SCOPED_TRACE(end == DialogEnd::Ok ? "each dialog OKed" : "each dialog of a dialog OKed, the form's cancelled");
+    ProgramRun run(*walk.module, *walk.info, walk.fixture, &none);
+    ASSERT_TRUE(run.Start());
+    std::vector<std::string> told;
+    run.WalkDialogs(walk.dialogs, told, end, {}, false);
+    for (const std::string& t : told) ADD_FAILURE() << t;
+    ASSERT_TRUE(run.app().running());
+    CDataSheetView& form = *run.app().view();
+    size_t before = run.backend().messages.size();
+    form.QueryCancel();
+    EXPECT_EQ(Messages(run.backend(), before), "") << "Cancel asked after every dialog OKed unchanged";
+    before = run.backend().messages.size();
+    run.Click(form, ButtonCaptioned(form, {"OK"}));
+    EXPECT_EQ(Messages(run.backend(), before), plainTold) << "OK said other things than a plain OK";
+    EXPECT_EQ(!run.app().running(), plainClosed) << "OK did other than a plain OK";
+    const std::string written = run.Sheet();
+    EXPECT_TRUE(written == plain) << firstDifference(plain, written, "plain OK", "dialogs OKed unchanged");
   }
 }
 

@@ -348,15 +348,12 @@ void ProgramRun::LookEverywhere(const DialogMap& map, std::vector<std::string>& 
 
 // ---- the fixture of a walk ------------------------------------------------------------------
 
-// Trxcs's 粒度階 dialog makes its six classes; in the CBR dialogs of Cbrlb
-// and Cbrfd a click on a specimen works out the CBR values the fixture
-// sheet lacks, which OK takes (opened and OKed without a click, they change
-// nothing: dialog_ok_unchanged.scn); Wtrrp's measurement dialog writes the
-// empty elements its fixture sheet holds as "<x/>" in full.
+// In the CBR dialogs of Cbrlb and Cbrfd a click on a specimen works out
+// the CBR values the fixture sheet lacks, which OK takes (opened and OKed
+// without a click, they change nothing: dialog_ok_unchanged.scn).
 bool OkMakesAChange(const std::string& programId, int button) {
-  static const std::set<std::pair<std::string, int>> buttons = {{"Trxcs", 1067}, {"Cbrlb", 1031}, {"Cbrlb", 1032},
-                                                                {"Cbrlb", 1097}, {"Cbrfd", 1031}, {"Cbrfd", 1032},
-                                                                {"Wtrrp", 1033}};
+  static const std::set<std::pair<std::string, int>> buttons = {
+      {"Cbrlb", 1031}, {"Cbrlb", 1032}, {"Cbrlb", 1097}, {"Cbrfd", 1031}, {"Cbrfd", 1032}};
   return buttons.count({programId, button}) != 0;
 }
 

@@ -123,8 +123,6 @@ TYPED_HEADER=(2026-06-02 "" 1 "" "" "" "" "" "" "" "" "" "" "" 冷蔵庫 "" "" �
 {
   header "${TYPED_HEADER[@]}"
   echo "<試料採取記録>"; soil 0.5 粘土; soil 2.0 砂; soil 10 礫; soil 20000 ""
-  wall "" "" ""
-  position "" ""
   remark 1.00 2.00 '一行目\n二行目'; echo "</試料採取記録>"
   trailer "手入力"
 } | put expected/typed.tmp

@@ -160,7 +160,7 @@ put_raw "fixtures/temp/d/$W/Vav.ndx" 'Trclg,1,0,0,0,$1,2,3\r\n'
 site fixtures/order/d
 {
   conditions 0 "${E14[@]}"
-  record 0 1 10.0 15.2 40.1 1:38.0:90
+  record 0 1 10.0 15.2 40.1 1:38.0:91
   record 0 2 12.0 15.1 39.8
   record 0 3 14.0 15.0 39.0
   echo "</温度測定>"

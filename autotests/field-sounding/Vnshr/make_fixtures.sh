@@ -174,13 +174,6 @@ site fixtures/loadonly/d
   reading 0 10 "" ""
   echo "</測定>"
 } | put expected/order_m1.tmp
-# no reading
-{
-  echo "<測定>"
-  echo "<測定_測定の種類></測定_測定の種類>"
-  reading "" "" "" ""
-  echo "</測定>"
-} | put expected/empty_m2.tmp
 # the dialog's summary example
 {
   echo "<測定>"

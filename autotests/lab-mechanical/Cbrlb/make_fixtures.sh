@@ -190,8 +190,9 @@ set3() { set_head 92 3 A2 2.1 50; specimen 4; set_tail - 8.4 7.4 8.4; }
 } | put fixtures/full/d/$W/Cbrlb.tmp
 site fixtures/full/d
 set1 | put expected/full_set1.tmp
-# Set 2 written again by its dialog: the dry density of the averages is dropped.
-{ set_head 55 3 A1 2.1 50; specimen 3; set_tail - 8.3 7.3 8.3; } | put expected/full_set2_rewritten.tmp
+# Set 2 as its dialog found it, its averages' dry density included: an
+# unchanged OK leaves it so.
+set2 | put expected/full_set2.tmp
 
 # ---- coded combos holding words: whole texts, a code with one blank, an item -------------------
 {
@@ -490,30 +491,16 @@ site fixtures/lost/d
 one_set | grep -v '^</貫入試験>$' | put fixtures/lost/d/$W/Cbrlb.tmp
 
 # ---- the full sheet cut inside specimen 1's penetration readings (cut_penetration.scn) --------
-# The set dialog's unchanged OK keeps the readings read and writes the cut
-# reading's template whole, the values the cut lost empty.
+# The set dialog keeps the readings read, and its unchanged OK changes
+# nothing: the form's OK writes what a plain OK writes, the cut reading
+# closed with the specimen and its set.
 mkdir -p fixtures/cutpen/d/$W
 cp fixtures/full/d/$W/VeskSiti.tmp fixtures/cutpen/d/$W/
 head -c $(($(head -n 151 fixtures/full/d/$W/Cbrlb.tmp | wc -c) + 5)) fixtures/full/d/$W/Cbrlb.tmp \
   > fixtures/cutpen/d/$W/Cbrlb.tmp
 {
-  empty_elements 貫入試験_荷重計の読み 貫入試験_荷重強さ 貫入試験_荷重
   echo "</貫入試験>"
-  echo "<貫入試験後の含水比>"
-  for g in 1 2; do
-    echo "<貫入試験後の_含水比>"
-    empty_elements 貫入試験後_容器No 貫入試験後_ma 貫入試験後_mb 貫入試験後_mc 貫入試験後_w
-    echo "</貫入試験後の_含水比>"
-  done
-  empty_elements 貫入試験後_平均含水比
-  echo "</貫入試験後の含水比>"
-  echo "<CBR>"
-  empty_elements 貫入量2.5mmにおけるCBR 貫入量5.0mmにおけるCBR CBR_CBR
-  echo "</CBR>"
   echo "</供試体>"
-  echo "<平均値>"
-  empty_elements 貫入量2.5mmCBR平均値 貫入量5.0mmCBR平均値 平均CBR
-  echo "</平均値>"
   echo "</CBR試験>"
   modified "" "" "" ""
   form_tail ""

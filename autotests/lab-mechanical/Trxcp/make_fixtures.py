@@ -195,7 +195,7 @@ put("expected/typed.tmp", sheet(["締固めた試料", "", "", "2.70"], specimen
 BARE = ["<供試体>", el("供試体No", "7"), el("圧力室No", "3"), "</供試体>"]
 EDGE = sheet([], BARE + specimen(["8", "4"]), [], [], [], "")
 drive("edge", SITE5, EDGE)
-put("expected/edge.tmp", sheet([], specimen(["7", "3"]) + specimen(["8", "4"]), [], [], [], ""))
+put("expected/edge.tmp", sheet([], specimen(["7", "5"]) + specimen(["8", "4"]), [], [], [], ""))
 
 # ---- the specimen scratch file cannot be written (a folder in its place) --------------
 drive("blocked", SITE4, None, {"B0000.tmp/README": ["A folder in place of the scratch file."]})

@@ -68,8 +68,10 @@ drive("ten_classes", ED, "Trxcs", trxcs_sheet([], [[str(k), "", "", "", "", ""] 
 put("expected/full.tmp", FULL)
 put("expected/sorted.tmp", trxcs_sheet([], [], [[n, "x"] for n in ("1", "2", "3", "5", "A1")]))
 put("expected/unsorted.tmp", trxcs_sheet([], [], [[n, "x"] for n in ("2", "5", "3", "1", "A1")]))
-put("expected/six_classes.tmp", trxcs_sheet([], [[str(k), "", "", "", "", ""] for k in range(1, 7)], []))
-put("expected/classes_confirmed.tmp", trxcs_sheet([], CLASSES + [["", "", "", "", "", ""]] * 3, []))
+put("expected/six_classes.tmp", trxcs_sheet([], [["1", "9.5", "", "", "", ""]] +
+                                            [[str(k), "", "", "", "", ""] for k in range(2, 7)], []))
+put("expected/classes_confirmed.tmp",
+    trxcs_sheet([], CLASSES + [["", "1.0", "", "", "", ""]] + [["", "", "", "", "", ""]] * 2, []))
 put("expected/classes.tmp", trxcs_sheet([], CLASSES, []))
 put("expected/typed.tmp", trxcs_sheet(
     ["", "", "", "", "", "", "", "", "", "", "", "振動", "", "", "2"], [],

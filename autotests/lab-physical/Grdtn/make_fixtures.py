@@ -186,10 +186,9 @@ put(work("curve15", ED) + "/Grdtn.tmp", curve_section(MORE, [], EMPTY_INFO, EMPT
 
 # What OK writes for a first start.
 put("expected/new.tmp", ["<試験情報>", "</試験情報>", "<コメント></コメント>", "</土の粒度試験データシート情報>"])
-# A new curve section saved at once: the proposed sizes, empty values.
-NEW_CURVE = curve_section([[s, ""] for s in SIZES], [], EMPTY_INFO, EMPTY_GRAPH)
-put("expected/new_curve_A0003.tmp", NEW_CURVE)
-put("expected/new_curve.tmp", ["<試験情報>"] + NEW_CURVE + trailer("<コメント>新規</コメント>"))
+# A new curve section OKed as it opened (the proposed sizes, nothing
+# typed) adds nothing: the sheet is a first start's with its comment.
+put("expected/new_curve.tmp", ["<試験情報>", "</試験情報>", "<コメント>新規</コメント>", "</土の粒度試験データシート情報>"])
 # Two rows typed, the graph entry picked from the title list.
 TYPED_CURVE = curve_section([["75", "100"], ["53", "98.5"]] + [[s, ""] for s in SIZES[2:]], [["0.005", "12"]],
                             EMPTY_INFO[:19] + ["ピロりん酸ナトリウム", "飽和溶液", "20ml", ""], ["1", "1", "粒径加積曲線", "0", "GR0101.TIF"])

@@ -203,9 +203,8 @@ drive("older", sheet((), [], OLDER))
 put("expected/older_B0002.tmp", OLDER)
 put("expected/typed_B0002.tmp", centrifuge_specimen("1", ["", ""], [], ["D7", "98.7"]))
 
-# The graph entry typed in dialog 131, and an empty one.
+# The graph entry typed in dialog 131.
 put("expected/graph_B0000.tmp", graph("1", "2", "", "", "GR0102.TIF"))
-put("expected/graph_empty_B0000.tmp", graph("", "", "", "", ""))
 
 # The automatic-increment flag kept in the settings record.
 drive("settings", None, {"Vav.ndx": ["Wrtnt,1,1,0,0,$1,0,0", "_"]})

@@ -291,6 +291,8 @@ bool CTracerRecordDlg::onInitDialog() {
   } else {
     s.currentRow = 0;
   }
+  std::string summary, notice;
+  shown_.Note(SectionWriter(Blocks(), summary, notice), CurrentRun().g_strWorkFolder + spec_.scratchFile);
   return true;
 }
 
@@ -525,26 +527,40 @@ bool CTracerRecordDlg::ShowBlockOfStagedKey() {
 
 bool CTracerRecordDlg::WriteRecordSection() {
   const int n = grid_->GetLastUsedRow();
-  std::vector<int> starts;
-  std::vector<Reading> blocks;
   for (int start = 1; start <= n; start += kBlockRows) {
-    if (!BlockHasData(start)) continue;  // units only: nothing to keep
-    if (!StartsLikeNumber(grid_->Field(start, 1))) {
-      // A record without a number would be lost: say so and keep it.
-      plat::messageBox(903);
-      grid_->state().currentRow = start;
-      CopyBlockToFields(start);
-      return false;
-    }
-    starts.push_back(start);
-    blocks.push_back(BlockAt(start));
+    // Units only: nothing to keep.
+    if (!BlockHasData(start) || StartsLikeNumber(grid_->Field(start, 1))) continue;
+    // A record without a number would be lost: say so and keep it.
+    plat::messageBox(903);
+    grid_->state().currentRow = start;
+    CopyBlockToFields(start);
+    return false;
   }
+  std::string summary, notice;
+  if (!shown_.Write(SectionWriter(Blocks(), summary, notice), CurrentRun().g_strWorkFolder + spec_.scratchFile))
+    return false;
+  if (!notice.empty()) plat::messageBoxText(notice);
+  m_strSummary = summary;
+  setTextSilently(kSummary, summary);
+  return true;
+}
+
+std::vector<Reading> CTracerRecordDlg::Blocks() const {
+  std::vector<Reading> blocks;
+  for (int start = 1, n = grid_->GetLastUsedRow(); start <= n; start += kBlockRows)
+    if (BlockHasData(start)) blocks.push_back(BlockAt(start));
+  return blocks;
+}
+
+DataSheetWriter CTracerRecordDlg::SectionWriter(const std::vector<Reading>& blocks, std::string& summary,
+                                                std::string& notice) const {
   RecordOrder order;
   order.blank = BlankRecords::Keyed;
   const std::vector<size_t> sorted = OrderRecordIndices(blocks, order);
 
   DataSheetWriter writer;
-  std::string summary, notice = "同じ番号のデータがあります\r\n";
+  summary.clear();
+  notice = "同じ番号のデータがあります\r\n";
   int values = 0, repeats = 0;
   std::vector<bool> written(blocks.size(), false);
   for (size_t i : sorted) {
@@ -568,11 +584,8 @@ bool CTracerRecordDlg::WriteRecordSection() {
       }
   }
   writer.AddLine(CloseTag(spec_.prefix));
-  if (!WriteSectionFile(writer, CurrentRun().g_strWorkFolder + spec_.scratchFile)) return false;
-  if (repeats >= 1) plat::messageBoxText(notice);
-  m_strSummary = summary;
-  setTextSilently(kSummary, summary);
-  return true;
+  if (repeats == 0) notice.clear();
+  return writer;
 }
 
 void CTracerRecordDlg::onOK() {

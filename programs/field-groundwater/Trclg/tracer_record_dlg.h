@@ -16,6 +16,8 @@
 
 #include "framework/datasheet/template_table.h"
 #include "framework/grid/list_grid.h"
+#include "framework/readings/record_order.h"
+#include "framework/view/shown_section.h"
 #include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
@@ -97,8 +99,10 @@ public:
   // Whether the cell (1-based row and column) holds a value of the sheet:
   // a reading row's number, depth and first values hold none.
   static bool CellHasPlace(int row, int column);
-  // Writes the scratch file and the summary; false (told, nothing written)
-  // when a record's number is not a number or the file cannot be written.
+  // Writes the scratch file (not when it holds what the dialog showed at
+  // its start: the file stays as it was found) and the summary; false
+  // (told, nothing written) when a record's number is not a number or the
+  // file cannot be written.
   bool WriteRecordSection();
 
 protected:
@@ -118,6 +122,11 @@ private:
   // cells before (empty): the add makes the entry's record once.
   void TakeBackTypedBlock();
   void ReadSection(GridRecords& rows);
+  // The records of the blocks that hold data, field 1 first.
+  std::vector<Reading> Blocks() const;
+  // The section of those records as OK writes it, its summary, and the
+  // notice of numbers met twice (empty: none).
+  DataSheetWriter SectionWriter(const std::vector<Reading>& blocks, std::string& summary, std::string& notice) const;
 
   TracerDialogSpec spec_;
   DataSheetTemplateTable table_;
@@ -133,6 +142,7 @@ private:
   std::vector<std::string> typedBlockWas_;
   // The fields as they were last shown or emptied: what was typed since.
   TypedFields shownFields_;
+  ShownSection shown_;
 };
 
 }  // namespace vemtra::trclg

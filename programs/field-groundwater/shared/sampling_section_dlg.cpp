@@ -181,13 +181,14 @@ bool CSamplingSectionDlg::onInitDialog() {
     for (const auto& row : rows)
       if (!row.empty()) remarksRead_.insert(row.back());
   }
+  std::string preview;
+  shown_.Note(SectionWriter(preview), CurrentRun().g_strWorkFolder + spec_.fileName);
   return true;
 }
 
 // ---- OK and Cancel ---------------------------------------------------------------------
 
-bool CSamplingSectionDlg::WriteSection() {
-  if (spec_.remarks) m_nRemoveLineBreaks = IsButtonChecked(*this, kRemoveLineBreaks);
+DataSheetWriter CSamplingSectionDlg::SectionWriter(std::string& preview) const {
   const int fields = table_.fieldCount();
   const int used = grid_->GetLastUsedRow();
   std::vector<Reading> rows;
@@ -204,7 +205,7 @@ bool CSamplingSectionDlg::WriteSection() {
   byDepth.ties = KeyTies::KeepOrder;
 
   DataSheetWriter writer;
-  std::string preview;
+  preview.clear();
   if (!spec_.firstLine.empty()) writer.AddLine(spec_.firstLine);
   if (rows.empty()) {
     writer.AddTable(table_, [](int) { return std::string(); });
@@ -221,7 +222,13 @@ bool CSamplingSectionDlg::WriteSection() {
     }
   }
   if (!spec_.lastLine.empty()) writer.AddLine(spec_.lastLine);
-  if (!WriteSectionFile(writer, CurrentRun().g_strWorkFolder + spec_.fileName)) return false;
+  return writer;
+}
+
+bool CSamplingSectionDlg::WriteSection() {
+  if (spec_.remarks) m_nRemoveLineBreaks = IsButtonChecked(*this, kRemoveLineBreaks);
+  std::string preview;
+  if (!shown_.Write(SectionWriter(preview), CurrentRun().g_strWorkFolder + spec_.fileName)) return false;
   setText(kPreview, preview);
   return true;
 }

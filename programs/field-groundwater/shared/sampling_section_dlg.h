@@ -22,6 +22,7 @@
 
 #include "framework/datasheet/template_table.h"
 #include "framework/grid/list_grid.h"
+#include "framework/view/shown_section.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -81,8 +82,9 @@ public:
   // The row templates: the row element around one value line per column.
   const DataSheetTemplateTable& RowTable() const { return table_; }
 
-  // Writes the scratch file and the preview (1037); false when the file
-  // could not be written (told; nothing is lost).
+  // Writes the scratch file (not when it holds what the dialog showed at
+  // its start: the file stays as it was found) and the preview (1037);
+  // false when the file could not be written (told; nothing is lost).
   bool WriteSection();
 
 protected:
@@ -95,6 +97,8 @@ protected:
 private:
   GridProfile gridProfile() const;
   GridRecords ReadSection() const;
+  // The section as OK writes it, and its preview.
+  DataSheetWriter SectionWriter(std::string& preview) const;
   // Whether the written section joins the lines of this remark (1058).
   bool JoinsRemark(const std::string& remark) const;
 
@@ -104,6 +108,7 @@ private:
   std::unique_ptr<CListGrid> grid_;
   bool boxWhenOpened_ = false;        // 1058 as the dialog opened
   std::multiset<std::string> remarksRead_;  // the remarks the file held
+  ShownSection shown_;
 };
 
 }  // namespace vemtra

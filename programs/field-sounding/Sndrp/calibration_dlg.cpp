@@ -75,23 +75,20 @@ bool CCalibrationDlg::onInitDialog() {
   for (const CalibrationGroup& g : CalibrationGroups())
     for (int c = 0; c < 5; ++c) setText(g.blocks[c][0], std::to_string(c + 1));
   NoteFieldsFilled();
+  shown_.Note(SectionWriter(), CurrentRun().g_strWorkFolder + kCalibrationFile);
   return true;
+}
+
+DataSheetWriter CCalibrationDlg::SectionWriter() const {
+  const DataSheetTemplateTable& table = CalibrationTable();
+  DataSheetWriter writer;
+  writer.AddTable(table, ControlValues(*this, table));
+  return writer;
 }
 
 bool CCalibrationDlg::WriteSection() {
   const DataSheetTemplateTable& table = CalibrationTable();
-  DataSheetWriter writer;
-  writer.AddTable(table, ControlValues(*this, table));
-  if (!writer.overlongLines().empty()) {
-    const auto& line = writer.overlongLines().front();
-    ReportOverlongValue(line.ElementName(), line.excessBytes);
-    return false;
-  }
-  const std::string path = CurrentRun().g_strWorkFolder + kCalibrationFile;
-  if (!plat::writeFileBytesAtomic(path, writer.bytes(), plat::Durability::Transient)) {
-    ReportFileNotWritten(path);
-    return false;
-  }
+  if (!shown_.Write(SectionWriter(), CurrentRun().g_strWorkFolder + kCalibrationFile)) return false;
   std::string summary;
   int taken = 0;
   for (int k = 1; k <= table.fieldCount() && taken < kSummaryValues; ++k) {

@@ -6,6 +6,8 @@
 // first four non-empty values) through the sample-number edit 1089.
 #include <string>
 
+#include "framework/datasheet/sheet_writer.h"
+#include "framework/view/shown_section.h"
 #include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
@@ -18,8 +20,9 @@ public:
   // In: the sample number; out: the summary.
   std::string m_strSummary;
 
-  // Rewrites the scratch file; false (after telling the user) when it
-  // could not be written.
+  // Rewrites the scratch file (not when it holds what the dialog showed at
+  // its start: the file stays as it was found); false (after telling the
+  // user) when it could not be written.
   bool WriteSection();
 
 protected:
@@ -27,6 +30,12 @@ protected:
   bool onInitDialog() override;
   void onOK() override;
   bool preTranslateKey(const plat::KeyEvent& key) override;
+
+private:
+  // The section as OK writes it.
+  DataSheetWriter SectionWriter() const;
+
+  ShownSection shown_;
 };
 
 }  // namespace vemtra

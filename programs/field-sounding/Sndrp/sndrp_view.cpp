@@ -71,7 +71,9 @@ void CSndrpView::OnButtonCalibration() {
   CCalibrationDlg dlg;
   dlg.m_strSummary = getText(1089);
   if (dlg.doModal() == plat::IDOK) {
-    setText(kCalibrationSummary, dlg.m_strSummary);
+    // The summary of the section the dialog left (none where it was only
+    // looked at on a sheet without it).
+    if (sections_[0].Present()) setText(kCalibrationSummary, dlg.m_strSummary);
     if (sections_[0].FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
   }
 }
@@ -81,7 +83,7 @@ void CSndrpView::OnButtonMeasurement() {
   CDensityMeasurementDlg dlg(MeasurementDialogProfile());
   dlg.m_strSummary = getText(1089);
   if (dlg.doModal() == plat::IDOK) {
-    setText(kMeasurementSummary, dlg.m_strSummary);
+    if (sections_[1].Present()) setText(kMeasurementSummary, dlg.m_strSummary);
     if (sections_[1].FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
   }
 }

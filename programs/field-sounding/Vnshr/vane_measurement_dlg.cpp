@@ -192,6 +192,8 @@ bool CVaneMeasurementDlg::onInitDialog() {
   setCheck(kRotationReadingBox, m_nRotationReading ? 1 : 0);
   if (grid_->state().currentRow >= 1) setFocus(grid_->profile().listId);
   computed_.Start();
+  std::string summary;
+  shown_.Note(SectionWriter(summary), CurrentRun().g_strWorkFolder + ScratchFileName(m_nMeasurementNo));
   return true;
 }
 
@@ -256,9 +258,8 @@ void CVaneMeasurementDlg::OnKillFocusMeasureType() {
 
 // ---- OK and Cancel --------------------------------------------------------------------------
 
-bool CVaneMeasurementDlg::WriteMeasurementSection() {
-  std::string summary;
-  KeepComboCodeNumber(*this, kMeasureType);
+DataSheetWriter CVaneMeasurementDlg::SectionWriter(std::string& summary) const {
+  summary.clear();
   const std::string type = getText(kMeasureType);
   const int n = grid_->GetLastUsedRow();
   const DataSheetTemplateTable& t = SectionTable();
@@ -293,12 +294,18 @@ bool CVaneMeasurementDlg::WriteMeasurementSection() {
   }
   const int sectionLast = TemplateIndex(t, CloseTag("測定"));
   writer.AddTemplates(t, sectionLast, sectionLast, [](int) { return std::string(); });
+  return writer;
+}
+
+bool CVaneMeasurementDlg::WriteMeasurementSection() {
+  KeepComboCodeNumber(*this, kMeasureType);
+  std::string summary;
   const std::string path = CurrentRun().g_strWorkFolder + ScratchFileName(m_nMeasurementNo);
-  if (ScratchFileName(m_nMeasurementNo).empty() ||
-      !plat::writeFileBytesAtomic(path, writer.bytes(), plat::Durability::Transient)) {
+  if (ScratchFileName(m_nMeasurementNo).empty()) {
     ReportFileNotWritten(path);
     return false;
   }
+  if (!shown_.Write(SectionWriter(summary), path)) return false;
   setText(kSummary, summary);
   m_strSummary = summary;
   return true;

@@ -17,6 +17,7 @@
 #include "framework/datasheet/template_table.h"
 #include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
+#include "framework/view/shown_section.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -70,8 +71,10 @@ public:
   // "回転角+1増分" on.
   std::string GetNextAngleText(int row, int column) const;
 
-  // Writes the scratch file (readings sorted by angle) and the summary;
-  // false when the file could not be written (reported; nothing is lost).
+  // Writes the scratch file (readings sorted by angle; not when it holds
+  // what the dialog showed at its start: the file stays as it was found)
+  // and the summary; false when the file could not be written (reported;
+  // nothing is lost).
   bool WriteMeasurementSection();
 
   void OnButtonAdd();
@@ -89,10 +92,13 @@ protected:
 private:
   GridProfile gridProfile() const;
   void ReadSection(std::vector<std::vector<std::string>>& rows, std::string& type) const;
+  // The section as OK writes it, and its summary.
+  DataSheetWriter SectionWriter(std::string& summary) const;
 
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
   bool rotationAtStaging_ = false;  // 回転読み at the last overwrite
+  ShownSection shown_;
   // The rotation readings of the entry and of every reading but the first.
   ComputedValues computed_{*this};
 };

@@ -78,7 +78,9 @@ void CDensityFormView::OnButtonMeasurementData() {
   holes_[0].StoreAgain();
   CDensityMeasurementDlg dlg(*spec_.dialog);
   if (dlg.doModal() == plat::IDOK) {
-    setText(spec_.summaryId, dlg.m_strSummary);
+    // The summary of the section the dialog left (none where it was only
+    // looked at on a sheet without it).
+    if (holes_[0].Present()) setText(spec_.summaryId, dlg.m_strSummary);
     if (holes_[0].FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
   }
 }

@@ -233,6 +233,8 @@ bool CDensityMeasurementDlg::onInitDialog() {
   // item in the list.
   if (profile_.soilCombo > 0) FillSoilNameCombo(*this, CurrentRun().g_strSoilMasterPath, profile_.soilCombo);
   ReadSection();
+  std::string summary;
+  shown_.Note(SectionWriter(summary), SectionPath());
   return true;
 }
 
@@ -316,10 +318,12 @@ void CDensityMeasurementDlg::OnKillFocusField(int controlId) {
 
 // ---- OK and Cancel -----------------------------------------------------------------
 
-bool CDensityMeasurementDlg::WriteSection() {
+std::string CDensityMeasurementDlg::SectionPath() const { return CurrentRun().g_strWorkFolder + profile_.scratchFile; }
+
+DataSheetWriter CDensityMeasurementDlg::SectionWriter(std::string& summary) const {
   const DensityDialogProfile& d = profile_;
   DataSheetWriter writer;
-  std::string summary;
+  summary.clear();
   int taken = 0;
   if (d.generalTable) {
     writer.AddTable(*d.generalTable, ControlValues(*this, *d.generalTable));
@@ -345,18 +349,13 @@ bool CDensityMeasurementDlg::WriteSection() {
     }
   }
   if (d.averageTable) writer.AddTable(*d.averageTable, ControlValues(*this, *d.averageTable));
+  return writer;
+}
 
-  if (!writer.overlongLines().empty()) {
-    const auto& line = writer.overlongLines().front();
-    ReportOverlongValue(line.ElementName(), line.excessBytes);
-    return false;
-  }
-  const std::string path = CurrentRun().g_strWorkFolder + d.scratchFile;
-  if (!plat::writeFileBytesAtomic(path, writer.bytes(), plat::Durability::Transient)) {
-    ReportFileNotWritten(path);
-    return false;
-  }
-  setTextSilently(d.summaryCarrier, summary);
+bool CDensityMeasurementDlg::WriteSection() {
+  std::string summary;
+  if (!shown_.Write(SectionWriter(summary), SectionPath())) return false;
+  setTextSilently(profile_.summaryCarrier, summary);
   return true;
 }
 

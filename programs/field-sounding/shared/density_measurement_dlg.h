@@ -16,6 +16,7 @@
 
 #include "framework/datasheet/template_table.h"
 #include "framework/grid/list_grid.h"
+#include "framework/view/shown_section.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/window.h"
 
@@ -123,8 +124,10 @@ public:
   // number outside -999..9999 is only noticed (4012).
   int ValidateHoleRecord(int count, int report);
   void OnKillFocusField(int controlId);
-  // Rewrites the scratch file and puts the summary into the carrier; false
-  // (after telling the user) when the file could not be written.
+  // Rewrites the scratch file (not when it holds what the dialog showed at
+  // its start: the file stays as it was found) and puts the summary into
+  // the carrier; false (after telling the user) when the file could not
+  // be written.
   bool WriteSection();
 
   // The grid profile of a dialog profile.
@@ -141,10 +144,14 @@ private:
   void ReadSection();
   void setSoilName(const std::string& name);
   void scrollGridBy(int rows);
+  std::string SectionPath() const;
+  // The section as OK writes it, and its summary.
+  DataSheetWriter SectionWriter(std::string& summary) const;
 
   const DensityDialogProfile& profile_;
   GridProfile gridProfile_;
   CListGrid grid_;
+  ShownSection shown_;
 };
 
 // The messages of the dialog's record editing (4002, 4018, 1013, 1014, 1015).

@@ -128,6 +128,7 @@ bool CMeasurementDlg::onInitDialog() {
   ReadSection(path_);
   setTextSilently(kPointNoBox, std::to_string(m_nPointNo));
   NoteFieldsFilled();
+  shown_.Note(SectionWriter(), path_);
   return true;
 }
 
@@ -157,7 +158,7 @@ std::string CMeasurementDlg::BuildSummary() const {
   return summary;
 }
 
-void CMeasurementDlg::onOK() {
+DataSheetWriter CMeasurementDlg::SectionWriter() const {
   const DataSheetTemplateTable& t = SectionTable();
   const EditMatrix& table = Table();
   const FieldValues controls = ControlValues(*this, t);
@@ -169,16 +170,24 @@ void CMeasurementDlg::onOK() {
   }
   DataSheetWriter writer;
   AddCbrPointSection(writer, point);
-  if (!writer.overlongLines().empty()) {
-    const auto& line = writer.overlongLines().front();
-    ReportOverlongValue(line.ElementName(), line.excessBytes);
-    return;
-  }
-  // A point file that cannot be written is told; the dialog stays open with
-  // every value, so nothing is lost.
-  if (!plat::writeFileBytesAtomic(path_, writer.bytes(), plat::Durability::Transient)) {
-    plat::messageBox(4005);
-    return;
+  return writer;
+}
+
+void CMeasurementDlg::onOK() {
+  const DataSheetWriter writer = SectionWriter();
+  // The point as the dialog showed it leaves its file as it was found.
+  if (!shown_.Unchanged(writer, path_)) {
+    if (!writer.overlongLines().empty()) {
+      const auto& line = writer.overlongLines().front();
+      ReportOverlongValue(line.ElementName(), line.excessBytes);
+      return;
+    }
+    // A point file that cannot be written is told; the dialog stays open
+    // with every value, so nothing is lost.
+    if (!plat::writeFileBytesAtomic(path_, writer.bytes(), plat::Durability::Transient)) {
+      plat::messageBox(4005);
+      return;
+    }
   }
   const std::string summary = BuildSummary();
   setTextSilently(kSummary, summary);

@@ -10,7 +10,9 @@
 //   if (dlg.doModal() == plat::IDOK) use dlg.m_strSummary;
 #include <string>
 
+#include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_table.h"
+#include "framework/view/shown_section.h"
 #include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 #include "programs/lab-mechanical/shared/edit_matrix.h"
@@ -57,7 +59,10 @@ protected:
 
 private:
   void ReadSection(const std::string& path);
+  // The point as OK writes it.
+  DataSheetWriter SectionWriter() const;
   std::string path_;
+  ShownSection shown_;
 };
 
 }  // namespace vemtra

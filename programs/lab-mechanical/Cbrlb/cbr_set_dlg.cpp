@@ -289,6 +289,7 @@ bool CCbrSetDlg::onInitDialog() {
         std::max(mostSwellingRows, static_cast<int>(ReadingGroups(specimen[kSwellingColumn], kSwellingValues).size()));
   if (mostSwellingRows > kSwellingRows) ReportRecordsNotShown(mostSwellingRows, kSwellingRows);
   setTextSilently(kSetNoBox, std::to_string(m_nSetNo));
+  shown_.Note(SectionWriter(ShownSet()), path_);
   return true;
 }
 
@@ -454,20 +455,29 @@ void CCbrSetDlg::OnButtonComputeSwellingTimes() {
 
 // ---- OK and Cancel -------------------------------------------------------------------------------
 
-bool CCbrSetDlg::WriteSetSection() {
-  std::vector<std::string> header, averages{getText(kDryDensity)};
-  for (int id : kHeaderIds) header.push_back(getText(id));
-  for (int id : kAverageIds) averages.push_back(getText(id));
-  std::vector<std::vector<std::string>> specimens;
+SetSection CCbrSetDlg::ShownSet() const {
+  SetSection set;
+  set.averages.push_back(getText(kDryDensity));
+  for (int id : kHeaderIds) set.header.push_back(getText(id));
+  for (int id : kAverageIds) set.averages.push_back(getText(id));
   for (int r = 1; r <= grid_->RecordCount(); ++r) {
     std::vector<std::string> row = grid_->Record(r);
     row.erase(row.begin());  // slot 0
-    specimens.push_back(std::move(row));
+    set.specimens.push_back(std::move(row));
   }
+  return set;
+}
+
+DataSheetWriter CCbrSetDlg::SectionWriter(const SetSection& set) {
   DataSheetWriter writer;
-  AddSetSection(writer, header, specimens, averages);
-  if (!WriteSectionFile(writer, path_)) return false;
-  m_strSummary = SetSummary(header, specimens, averages);
+  AddSetSection(writer, set.header, set.specimens, set.averages);
+  return writer;
+}
+
+bool CCbrSetDlg::WriteSetSection() {
+  const SetSection set = ShownSet();
+  if (!shown_.Write(SectionWriter(set), path_)) return false;
+  m_strSummary = SetSummary(set.header, set.specimens, set.averages);
   setTextSilently(kSummary, m_strSummary);
   return true;
 }

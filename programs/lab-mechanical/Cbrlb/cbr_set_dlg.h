@@ -14,7 +14,9 @@
 #include <string>
 
 #include "framework/grid/list_grid.h"
+#include "framework/view/shown_section.h"
 #include "platform/ui/window.h"
+#include "programs/lab-mechanical/Cbrlb/cbr_set_section.h"
 #include "programs/lab-mechanical/shared/edit_matrix.h"
 
 namespace vemtra {
@@ -55,8 +57,9 @@ public:
   // "\A0001.tmp" to "\A0003.tmp" (set 1 for any other number).
   static std::string ScratchFileName(int setNo);
 
-  // Writes the scratch file and the summary; false when it could not be
-  // written (reported; the dialog keeps every value).
+  // Writes the scratch file (not when it is the set shown at the start:
+  // the file stays as the dialog found it) and the summary; false when it
+  // could not be written (reported; the dialog keeps every value).
   bool WriteSetSection();
 
   void OnButtonPenetration();
@@ -78,10 +81,14 @@ private:
   bool StagedEmpty() const;
   void UpdateSelectedRow();
   void UpdateIfCurrent();
+  // The set as the dialog shows it, and as OK writes it.
+  cbrlb::SetSection ShownSet() const;
+  static DataSheetWriter SectionWriter(const cbrlb::SetSection& set);
 
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
   std::string path_;
+  ShownSection shown_;
 };
 
 // Part of an "hh:mm" text: 1 the hour (0 to 24), 2 the minutes (up to 60);

@@ -66,8 +66,10 @@ bool CGradingClassDlg::onInitDialog() {
   if (!anyNumber) NumberClasses();
   // Classes beyond the sixth have no column here: the OK of this dialog
   // would drop them.
-  if (const int classes = GradingClassCount(m_strList); classes > kClasses) ReportRecordsNotShown(classes, kClasses);
+  const int classes = GradingClassCount(m_strList);
+  if (classes > kClasses) ReportRecordsNotShown(classes, kClasses);
   NoteFieldsFilled();
+  given_.Note(m_strList, PackedList(), classes <= kClasses);
   return true;
 }
 
@@ -75,11 +77,17 @@ void CGradingClassDlg::NumberClasses() {
   for (int c = 0; c < kClasses; ++c) setText(kEdits[c][0], std::to_string(c + 1));
 }
 
-void CGradingClassDlg::onOK() {
+std::string CGradingClassDlg::PackedList() const {
   std::vector<std::string> values;
   for (const auto& cls : kEdits)
     for (int id : cls) values.push_back(getText(id));
-  const std::string list = JoinCommaFields(values);
+  return JoinCommaFields(values);
+}
+
+void CGradingClassDlg::onOK() {
+  // The classes as the dialog showed them (numbered where none were) go
+  // back as they came.
+  const std::string list = given_.HandBack(PackedList());
   setText(kListId, list);
   m_strList = list;
   endDialog(plat::IDOK);

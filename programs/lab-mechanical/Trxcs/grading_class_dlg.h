@@ -18,7 +18,8 @@ class CGradingClassDlg : public CTypedFieldsDialog {
 public:
   CGradingClassDlg() : CTypedFieldsDialog(132) {}
 
-  // In and out: the grading list.
+  // In and out: the grading list (handed back as it came when the dialog
+  // was only looked at).
   std::string m_strList;
 
 protected:
@@ -29,6 +30,10 @@ protected:
 
 private:
   void NumberClasses();
+  // The classes as one list, as the fields show them.
+  std::string PackedList() const;
+
+  GivenText given_;
 };
 
 }  // namespace vemtra

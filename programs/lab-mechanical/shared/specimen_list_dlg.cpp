@@ -273,6 +273,8 @@ bool CSpecimenListDlg::onInitDialog() {
   setTextSilently(profile_.sampleNoId, m_strSampleNo);
   for (size_t i = 0; i < profile_.hiddenEdits.size() && i < m_remembered.size(); ++i)
     setTextSilently(profile_.hiddenEdits[i], m_remembered[i]);
+  std::string summary;
+  shown_.Note(SectionWriter(summary), ScratchPath());
   return true;
 }
 
@@ -500,9 +502,9 @@ void CSpecimenListDlg::WriteReading(DataSheetWriter& w, size_t part, const Readi
 
 // ---- OK, Cancel ---------------------------------------------------------------------
 
-bool CSpecimenListDlg::WriteSpecimenSection() {
+DataSheetWriter CSpecimenListDlg::SectionWriter(std::string& summary) const {
   DataSheetWriter w;
-  std::string summary;
+  summary.clear();
   const int last = grid_->GetLastUsedRow();
   const size_t maxBytes = static_cast<size_t>(std::max(0, profile_.summaryMaxBytes));
   std::vector<int> rows;
@@ -546,7 +548,12 @@ bool CSpecimenListDlg::WriteSpecimenSection() {
       i = sp.closeTemplate;
     }
   }
-  if (!WriteSectionFile(w, ScratchPath())) return false;
+  return w;
+}
+
+bool CSpecimenListDlg::WriteSpecimenSection() {
+  std::string summary;
+  if (!shown_.Write(SectionWriter(summary), ScratchPath())) return false;
   setText(SummaryId(), summary);
   // The dictionary's failure is reported; the section stands.
   if (!profile_.dictionary.empty()) SaveComboLists(*this, ComboLists{0, profile_.dictionary, {}});

@@ -26,6 +26,7 @@
 #include "framework/dictionary/common_dictionary.h"
 #include "framework/grid/list_grid.h"
 #include "framework/readings/record_order.h"
+#include "framework/view/shown_section.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -156,8 +157,12 @@ public:
   // ---- the section file -----------------------------------------------------
   // Reads the scratch file into the grid (a missing file: an empty grid).
   void ReadSpecimenSection();
-  // Writes the used rows to the scratch file; false (reported, nothing
-  // changed) when it could not be written. The summary goes into 1093.
+  // The used rows as the scratch file takes them, and their summary.
+  DataSheetWriter SectionWriter(std::string& summary) const;
+  // Writes the used rows to the scratch file (not when they are the rows
+  // shown at the start: the file stays as the dialog found it); false
+  // (reported, nothing changed) when it could not be written. The summary
+  // goes into 1093.
   bool WriteSpecimenSection();
 
   // ---- handlers ---------------------------------------------------------------
@@ -197,6 +202,7 @@ private:
 
   SpecimenListProfile profile_;
   std::string captionPrefix_;
+  ShownSection shown_;
   DataSheetTemplateTable table_;
   std::vector<int> columnOfField_;     // table field -> grid column (0 none)
   std::vector<int> readingFieldOf_;    // table field -> reading field (0 none)

@@ -194,8 +194,11 @@ bool CGradingCurveDlg::onInitDialog() {
   FillComboLists(*this, {0, {{kAgentCombo, "分散剤"}}, {}});
   for (int id : kChangeMarkers) openedTexts_[id] = getText(id);
   NoteFieldsFilled();
+  if (!hasSieveRows)
+    for (int r = 0; r < kSieveRows; ++r) setTextSilently(kSieveRowIds[r][0], kProposedSieveSizes[r]);
+  std::string summary;
+  shown_.Note(SectionWriter(summary), path_);
   if (hasSieveRows) return true;
-  for (int r = 0; r < kSieveRows; ++r) setTextSilently(kSieveRowIds[r][0], kProposedSieveSizes[r]);
   setFocus(kSieveRowIds[0][1]);
   return false;
 }
@@ -271,9 +274,9 @@ void CGradingCurveDlg::OnButtonGraphInfo() {
 
 void CGradingCurveDlg::OnButtonMl() { setText(kAmountEdit, getText(kAmountEdit) + "ml"); }
 
-void CGradingCurveDlg::onOK() {
+DataSheetWriter CGradingCurveDlg::SectionWriter(std::string& summary) const {
   const DataSheetTemplateTable& table = CurveTable();
-  std::string summary;
+  summary.clear();
   int values = 0;
   auto collect = [&](const std::string& value) {
     if (value.empty() || values >= 4) return;
@@ -306,8 +309,13 @@ void CGradingCurveDlg::onOK() {
     collect(value);
     return value;
   });
+  return writer;
+}
+
+void CGradingCurveDlg::onOK() {
+  std::string summary;
   // A section that cannot be written is reported; the dialog stays open.
-  if (!WriteSectionFile(writer, path_)) return;
+  if (!shown_.Write(SectionWriter(summary), path_)) return;
   if (!SaveComboLists(*this, {0, {{kAgentCombo, "分散剤"}}, {}})) return;
   m_strSampleNo = summary;
   endDialog(plat::IDOK);

@@ -11,6 +11,7 @@
 
 #include "framework/datasheet/template_table.h"
 #include "framework/graph/graph_section.h"
+#include "framework/view/shown_section.h"
 #include "framework/view/typed_fields.h"
 #include "platform/ui/window.h"
 
@@ -68,8 +69,11 @@ private:
   // Loads the section; false when no sieve row was read.
   bool LoadSection();
   void ShowGraph();
+  // The section as OK writes it, and its summary.
+  DataSheetWriter SectionWriter(std::string& summary) const;
 
   std::string path_;
+  ShownSection shown_;
   // The texts of the edits whose leaving marks a change, as the dialog
   // opened.
   std::map<int, std::string> openedTexts_;

@@ -82,7 +82,9 @@ void CGrdtnView::OnButtonSieve() {
   if (dlg.doModal() != plat::IDOK) return;
   g_nAutoCopy = dlg.m_nAutoCopy;
   SaveCheckStates();
-  setText(kSieveSummary, dlg.m_strSampleNo);
+  // The dialog's summary of its section; none where it was only looked at
+  // on a sheet without it.
+  if (section.Present()) setText(kSieveSummary, dlg.m_strSampleNo);
   if (section.FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
 }
 
@@ -97,7 +99,9 @@ void CGrdtnView::OnButtonPassing() {
   g_nAutoCopy = dlg.m_nAutoCopy;
   g_nAutoCalc = dlg.m_nAutoCalc;
   SaveCheckStates();
-  setText(kPassingSummary, dlg.m_strSampleNo);
+  // The dialog's summary of its section; none where it was only looked at
+  // on a sheet without it.
+  if (section.Present()) setText(kPassingSummary, dlg.m_strSampleNo);
   if (section.FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
 }
 
@@ -109,7 +113,9 @@ void CGrdtnView::OnButtonCurve() {
   CGradingCurveDlg dlg(section.Path(), programInfo());
   dlg.m_strSampleNo = getText(1089);
   if (dlg.doModal() != plat::IDOK) return;
-  setText(kCurveSummary, dlg.m_strSampleNo);
+  // The dialog's summary of its section; none where it was only looked at
+  // on a sheet without it.
+  if (section.Present()) setText(kCurveSummary, dlg.m_strSampleNo);
   if (section.FileRewritten()) m_bChanged = 1;  // else OKed as it was: nothing changed
 }
 

@@ -273,6 +273,8 @@ bool CPassingFractionDlg::onInitDialog() {
   FillComboLists(*this, comboLists());
   grid_->FinishStartUp();
   computed_.Start();
+  std::string summary;
+  shown_.Note(SectionWriter(summary), path_);
   return true;
 }
 
@@ -290,11 +292,11 @@ int CPassingFractionDlg::LoadSection() {
   return static_cast<int>(records.size());
 }
 
-bool CPassingFractionDlg::WriteSection() {
+DataSheetWriter CPassingFractionDlg::SectionWriter(std::string& summary) const {
   const DataSheetTemplateTable& table = PassingFractionTable();
   const GridSectionShape& shape = Shape();
   DataSheetWriter writer;
-  const std::string summary = AddHeadWithSummary(writer, *this, table, shape.rowFirstTemplate - 1);
+  summary = AddHeadWithSummary(writer, *this, table, shape.rowFirstTemplate - 1);
   // The readings by elapsed time, in a copy: the grid stays whole when the
   // file cannot be written. A reading with a clock time but no elapsed time
   // counts as 0; a row without either, but with other values, follows the
@@ -313,8 +315,13 @@ bool CPassingFractionDlg::WriteSection() {
     });
   AddSieveRowBlocks(writer, table, shape.groupFirstTemplate, shape.groupLastTemplate, getText(kRowsText));
   writer.AddTemplates(table, table.lastIndex(), table.lastIndex(), {});
+  return writer;
+}
+
+bool CPassingFractionDlg::WriteSection() {
+  std::string summary;
   // A section that cannot be written is reported; the dialog stays open.
-  if (!WriteSectionFile(writer, path_)) return false;
+  if (!shown_.Write(SectionWriter(summary), path_)) return false;
   m_strSampleNo = summary;
   return SaveComboLists(*this, comboLists());
 }

@@ -14,6 +14,7 @@
 #include "framework/datasheet/template_table.h"
 #include "framework/grid/computed_values.h"
 #include "framework/grid/list_grid.h"
+#include "framework/view/shown_section.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -85,8 +86,10 @@ private:
   GridProfile gridProfile() const;
   // Loads the section; the readings read.
   int LoadSection();
-  // Writes the section and the dictionary; false (reported) when one of
-  // them could not be written.
+  // The section as OK writes it, and its summary.
+  DataSheetWriter SectionWriter(std::string& summary) const;
+  // Writes the section (not when it is the one shown at the start) and the
+  // dictionary; false (reported) when one of them could not be written.
   bool WriteSection();
   // Whether the start time can give clock times (a start that is not a
   // number can: it becomes "0.00").
@@ -100,6 +103,7 @@ private:
   std::string NextStandardTime(const std::string& elapsed);
 
   std::string path_;
+  ShownSection shown_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
   bool rowsChanged_ = false;  // the rows dialog handed back other rows

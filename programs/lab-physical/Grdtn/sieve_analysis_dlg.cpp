@@ -223,6 +223,8 @@ bool CSieveAnalysisDlg::onInitDialog() {
   if (rows == 0) setCheck(kAutoCopy, 1);
   lastAutoCopy_ = IsButtonChecked(*this, kAutoCopy);
   grid_->FinishStartUp();
+  std::string summary;
+  shown_.Note(SectionWriter(summary), path_);
   return true;
 }
 
@@ -234,11 +236,11 @@ int CSieveAnalysisDlg::LoadSection() {
   return static_cast<int>(section.rows.size());
 }
 
-bool CSieveAnalysisDlg::WriteSection() {
+DataSheetWriter CSieveAnalysisDlg::SectionWriter(std::string& summary) const {
   const DataSheetTemplateTable& table = SieveAnalysisTable();
   const GridSectionShape& shape = Shape();
   DataSheetWriter writer;
-  const std::string summary = AddHeadWithSummary(writer, *this, table, shape.rowFirstTemplate - 1);
+  summary = AddHeadWithSummary(writer, *this, table, shape.rowFirstTemplate - 1);
   // The retained sieves from the largest to the smallest, in a copy: the
   // grid stays whole when the file cannot be written.
   const std::vector<Reading> rows = grid_->UsedRows();
@@ -257,8 +259,13 @@ bool CSieveAnalysisDlg::WriteSection() {
                       [&](int field) { return getText(table.controlOfField(field)); });
   AddSieveRowBlocks(writer, table, shape.groupFirstTemplate, shape.groupLastTemplate, getText(kRowsText));
   writer.AddTemplates(table, table.lastIndex(), table.lastIndex(), {});
+  return writer;
+}
+
+bool CSieveAnalysisDlg::WriteSection() {
+  std::string summary;
   // A section that cannot be written is reported; the dialog stays open.
-  if (!WriteSectionFile(writer, path_)) return false;
+  if (!shown_.Write(SectionWriter(summary), path_)) return false;
   m_strSampleNo = summary;
   return true;
 }

@@ -12,6 +12,7 @@
 
 #include "framework/datasheet/template_table.h"
 #include "framework/grid/list_grid.h"
+#include "framework/view/shown_section.h"
 #include "platform/ui/window.h"
 
 namespace vemtra {
@@ -62,10 +63,14 @@ private:
   GridProfile gridProfile() const;
   // Loads the section; the number of grid rows read.
   int LoadSection();
-  // Writes the section; false (reported) when it could not be written.
+  // The section as OK writes it, and its summary.
+  DataSheetWriter SectionWriter(std::string& summary) const;
+  // Writes the section (not when it is the one shown at the start); false
+  // (reported) when it could not be written.
   bool WriteSection();
 
   std::string path_;
+  ShownSection shown_;
   GridProfile gridProfile_;
   std::unique_ptr<CListGrid> grid_;
   bool rowsChanged_ = false;  // the rows dialog handed back other rows

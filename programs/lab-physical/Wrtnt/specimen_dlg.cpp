@@ -118,10 +118,12 @@ bool CSpecimenDlg::onInitDialog() {
   if (section.mostStages > kStagesKept) ReportRecordsNotShown(section.mostStages, kStagesKept);
   GridRecords records(section.rows.begin(), section.rows.end());
   grid_.StartUp(records);
+  std::string summary;
+  shown_.Note(SectionWriter(summary), path_);
   return true;
 }
 
-bool CSpecimenDlg::WriteSection() {
+DataSheetWriter CSpecimenDlg::SectionWriter(std::string& summary) const {
   std::vector<std::vector<std::string>> rows;
   for (int r = 1; r <= grid_.GetLastUsedRow(); ++r) {
     std::vector<std::string> row;
@@ -129,9 +131,14 @@ bool CSpecimenDlg::WriteSection() {
     rows.push_back(std::move(row));
   }
   DataSheetWriter writer;
-  const std::string summary = AddSpecimenSection(writer, rows, method_);
+  summary = AddSpecimenSection(writer, rows, method_);
+  return writer;
+}
+
+bool CSpecimenDlg::WriteSection() {
+  std::string summary;
   // A section that cannot be written is reported; the dialog stays open.
-  if (!WriteSectionFile(writer, path_)) return false;
+  if (!shown_.Write(SectionWriter(summary), path_)) return false;
   setTextSilently(kSpecimenSummary, summary);
   return true;
 }

@@ -6,7 +6,9 @@
 // serves dialogs 132 and 133; the method's tables tell them apart.
 #include <string>
 
+#include "framework/datasheet/sheet_writer.h"
 #include "framework/grid/list_grid.h"
+#include "framework/view/shown_section.h"
 #include "platform/ui/window.h"
 #include "programs/lab-physical/Wrtnt/specimen_method.h"
 
@@ -33,13 +35,17 @@ protected:
   bool preTranslateKey(const plat::KeyEvent& key) override { return grid_.PreTranslateKey(key); }
 
 private:
-  // False (reported) when the file could not be written.
+  // The section as OK writes it, and its summary.
+  DataSheetWriter SectionWriter(std::string& summary) const;
+  // Not when it is the section shown at the start (the file stays as it
+  // was found); false (reported) when the file could not be written.
   bool WriteSection();
 
   const SpecimenMethod& method_;
   std::string path_;
   int& autoIncrement_;
   CListGrid grid_;
+  ShownSection shown_;
 };
 
 }  // namespace vemtra::wrtnt

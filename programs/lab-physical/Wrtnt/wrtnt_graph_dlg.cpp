@@ -29,14 +29,17 @@ CWrtntGraphDlg::CWrtntGraphDlg(std::string scratchPath)
     : CGraphOneDlg(GraphDialogProfile(), GraphTitles()), path_(std::move(scratchPath)) {
   const std::vector<GraphEntry> entries = ReadGraphSection(path_);
   if (!entries.empty()) SetEntry(entries.front());
+  shown_.Note(FormatGraphSection({GetEntry()}), path_);
 }
 
 void CWrtntGraphDlg::onOK() {
   OnKillFocusCodeCharCombo(*this, profile().orientationId);
   DoDataExchange(true);
   const std::vector<GraphEntry> entry = {GetEntry()};
-  // A file that cannot be written is reported; the dialog stays open.
-  if (!plat::writeFileAtomic(path_, FormatGraphSection(entry), plat::Durability::Transient)) {
+  // The entry shown leaves the file as it was; a file that cannot be
+  // written is reported, and the dialog stays open.
+  const std::string section = FormatGraphSection(entry);
+  if (!shown_.Unchanged(section, path_) && !plat::writeFileAtomic(path_, section, plat::Durability::Transient)) {
     ReportFileNotWritten(path_);
     return;
   }

@@ -2,9 +2,11 @@
 // follows its inputs whichever way a person changes them, and looking keeps
 // what a sheet stores. Each program, on its fullest fixture sheet that
 // starts quietly:
-// - looking: every declared value made to disagree with its inputs, as a
-//   sheet may store it, then each used record of each grid clicked and the
-//   focus passed through its entry fields: OK writes what OK writes
+// - looking: the calculations a check box turns on turned on, every
+//   declared value made to disagree with its inputs, as a sheet may store
+//   it, then each used record of each grid clicked, the focus passed
+//   through its entry fields and the cells of its inputs that hold a text
+//   opened in place and left as they were: OK writes what OK writes
 //   straight away, byte for byte;
 // - following: the calculations a check box turns on turned on; for each
 //   value, each input of the first used record changed in its entry field
@@ -12,7 +14,11 @@
 //   the form every record depends on and each setting of the entry typed
 //   and left: the value in the entry field and in the record is its
 //   working-out from the inputs as they then stand.
-// The values of the dialogs are followed by their programs' scenarios.
+// The values of the dialogs are followed by their programs' scenarios;
+// looking in a dialog is walked here too (ComputedValuesDialogWalk): each
+// dialog the form reaches that declares values, on the fixture of the
+// look-only walk, looked at the same way before its OK, leaves the sheet
+// and the messages of a run that only OKs it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -35,6 +41,8 @@ namespace {
 using testing_support::clickAsPerson;
 using testing_support::clickCellAsPerson;
 using testing_support::dblClickCellAsPerson;
+using testing_support::firstDifference;
+using testing_support::programFolderIds;
 using testing_support::shownToPerson;
 
 bool Typable(const plat::Window& w, int id) {
@@ -69,7 +77,7 @@ void ShowRecord(plat::Backend& backend, CListGrid& g, int record) {
 }
 
 // Every value made to disagree with its inputs, as a stored sheet may hold it.
-void StoreDisagreeing(CDataSheetView& view) {
+void StoreDisagreeing(plat::Window& view) {
   ComputedValues* computed = ComputedValues::Of(view);
   if (!computed) return;
   for (const ComputedValue& v : computed->values()) {
@@ -84,21 +92,35 @@ void StoreDisagreeing(CDataSheetView& view) {
 }
 
 // A click on every used record of every grid, and a focus pass through the
-// entry fields after each.
-void LookEverywhere(CDataSheetView& view, plat::Backend& backend) {
+// entry fields after each; with `cells`, each cell of the record that an
+// input of a value of records stands in and that holds a text opened in
+// place and left as it was, too.
+void LookEverywhere(plat::Window& view, plat::Backend& backend, bool cells = false) {
+  const ComputedValues* computed = ComputedValues::Of(view);
   for (CListGrid* g : CListGrid::GridsOf(view)) {
     for (int r = 1, last = g->LastUsedRecord(); r <= last; ++r) {
+      if (view.ended()) return;
       if (!g->IsRecordUsed(r) || r > g->profile().records) continue;
       ShowRecord(backend, *g, r);
       for (const auto& c : g->profile().columns)
         if (c.controlId > 0 && Typable(view, c.controlId)) view.setFocus(c.controlId);
       view.setFocus(0);
+      if (!cells || !computed) continue;
+      for (const ComputedValue& v : computed->values())
+        for (const ComputedInput& in : v.inputs) {
+          if (v.grid != g || in.kind != ComputedInput::Kind::Field || g->Field(r, in.id).empty()) continue;
+          const auto [row, col] = CellOf(*g, r, in.id);
+          if (col < 0 || view.ended()) continue;
+          dblClickCellAsPerson(backend, view, g->profile().listId, row, col);
+          clickCellAsPerson(backend, view, g->profile().listId, row, col);  // the editing ends
+          view.setFocus(0);
+        }
     }
   }
 }
 
 // Check boxes that turn a calculation on are turned on.
-void TurnCalculationsOn(CDataSheetView& view, ComputedValues& computed) {
+void TurnCalculationsOn(plat::Window& view, ComputedValues& computed) {
   for (const auto& c : view.controls()) {
     if (c->kind != plat::ControlKind::CheckBox || !shownToPerson(*c)) continue;
     int off = 0;
@@ -224,16 +246,19 @@ TEST(ComputedValuesWalk, EveryDeclaredValueFollowsItsInputsAndLookingKeepsIt) {
     // Looking keeps values that disagree with their inputs.
     const testing_support::SheetRun stored = testing_support::startOnSheetAndOk(
         *f.module, f.info, f.folder, f.bytes, "/dev/shm", [&declared](CDataSheetApp& app, plat::HeadlessBackend&) {
-          const ComputedValues* computed = ComputedValues::Of(*app.view());
+          ComputedValues* computed = ComputedValues::Of(*app.view());
           declared = computed && !computed->values().empty();
+          if (!declared) return;
+          TurnCalculationsOn(*app.view(), *computed);
           StoreDisagreeing(*app.view());
         });
     if (!declared) continue;
     ++programs;
     const testing_support::SheetRun looked = testing_support::startOnSheetAndOk(
         *f.module, f.info, f.folder, f.bytes, "/dev/shm", [](CDataSheetApp& app, plat::HeadlessBackend& backend) {
+          TurnCalculationsOn(*app.view(), *ComputedValues::Of(*app.view()));
           StoreDisagreeing(*app.view());
-          LookEverywhere(*app.view(), backend);
+          LookEverywhere(*app.view(), backend, true);
         });
     EXPECT_TRUE(looked.closed);
     EXPECT_EQ(looked.sheet, stored.sheet) << "looking rewrote a stored value";
@@ -255,5 +280,65 @@ TEST(ComputedValuesWalk, EveryDeclaredValueFollowsItsInputsAndLookingKeepsIt) {
   }
   EXPECT_GT(programs, 0);
 }
+
+// One run of the dialog walk: every dialog the form reaches opened (the
+// form and a dialog without values first show their first used record, so
+// that the dialogs they open show that record's values), each dialog that declares
+// values with its calculations on and every value made to disagree with
+// its inputs, and with `look` then looked at everywhere; each dialog OKed,
+// then the form. What the run wrote and told; whether a dialog declares
+// values.
+struct DialogRun {
+  std::string sheet;
+  std::vector<std::string> told;
+  bool declared = false;
+};
+
+DialogRun WalkDialogValues(const testing_support::WalkFixture& walk, bool look) {
+  using testing_support::ProgramRun;
+  DialogRun out;
+  ProgramRun run(*walk.module, *walk.info, walk.fixture);
+  if (!run.Start()) return out;
+  run.WalkDialogs(
+      walk.dialogs, out.told, testing_support::DialogEnd::Ok,
+      [&](plat::Window& w) {
+        ComputedValues* computed = ComputedValues::Of(w);
+        if (&w == run.app().view() || !computed || computed->values().empty()) {
+          for (CListGrid* g : CListGrid::GridsOf(w))
+            if (const int r = FirstUsedRecord(*g); r >= 1 && r <= g->profile().records && !w.ended())
+              ShowRecord(run.backend(), *g, r);
+          return;
+        }
+        out.declared = true;
+        TurnCalculationsOn(w, *computed);
+        StoreDisagreeing(w);
+        if (look) LookEverywhere(w, run.backend(), true);
+      });
+  if (!run.app().running()) return out;
+  plat::Window& form = *run.app().view();
+  const size_t before = run.backend().messages.size();
+  run.Click(form, testing_support::ButtonCaptioned(form, {"OK"}));
+  out.told.push_back("form OK:" + testing_support::Messages(run.backend(), before));
+  out.sheet = run.Sheet();
+  return out;
+}
+
+class ComputedValuesDialogWalk : public testing::TestWithParam<std::string> {};
+
+TEST_P(ComputedValuesDialogWalk, LookingInADialogRewritesNoValue) {
+  const testing_support::WalkFixture walk = testing_support::QuietFixture(GetParam());
+  ASSERT_TRUE(walk.module && walk.info) << GetParam() << " is not registered";
+  if (walk.fixture.sheet.empty()) GTEST_SKIP() << "no fixture sheet";
+  SCOPED_TRACE(walk.fixture.sheet.string());
+  const DialogRun plain = WalkDialogValues(walk, false);
+  if (!plain.declared) return;  // no dialog of the program declares a value
+  const DialogRun looked = WalkDialogValues(walk, true);
+  EXPECT_EQ(looked.told, plain.told) << "looking told or asked";
+  EXPECT_TRUE(looked.sheet == plain.sheet)
+      << "looking rewrote a value: " << firstDifference(plain.sheet, looked.sheet, "dialogs OKed", "looked at first");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, ComputedValuesDialogWalk, testing::ValuesIn(programFolderIds()),
+                         [](const testing::TestParamInfo<std::string>& p) { return p.param; });
 
 }  // namespace

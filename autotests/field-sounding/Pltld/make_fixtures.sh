@@ -227,6 +227,18 @@ drive fixtures/gauge_beyond/d
 derive fixtures/full/d/$W/Pltld.tmp fixtures/gauge_beyond/d/$W/Pltld.tmp \
   '61s/$/\n<変位計の読み>\r\n<番号>5<\/番号>\r\n<読み値>0.14<\/読み値>\r\n<\/変位計の読み>\r/'
 
+# ---- looked_time: a reading time written with a leading zero (looking keeps it so) ------
+drive fixtures/looked_time/d
+{
+  general "${GENERAL[@]}"
+  open_cycle "第1サイクル"
+  reading 20 283 "9:30" 0 0.20 0.21 0.19 0.20 0.20 0.32
+  reading 20 283 "09:35" 60 0.35 0.36 0.34 0.35 0.35 0.47
+  close_cycle
+  results "" "" "" ""
+  closing ""
+} | put fixtures/looked_time/d/$W/Pltld.tmp
+
 # ---- looked: a reading whose third gauge has no number (looking keeps it so) ---------
 drive fixtures/looked/d
 {

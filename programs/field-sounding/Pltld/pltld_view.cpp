@@ -36,6 +36,7 @@ const ComboLists& WordLists() {
 CPltldView::CPltldView()
     : grid_(*this, ReadingGrid()),
       cellTyped_({grid_.profile().editorId}),
+      elapsedTyped_({kElapsed}),
       graphs_({{kGraphScratchFile, {"グラフ DTD_version", "/試験情報", true, false}}}) {
   SetFormGrid(&grid_);
   // The cycle's start time belongs to the entry row: a row shown sets it.
@@ -328,9 +329,16 @@ void CPltldView::OnKillFocusReadingTime() {
 }
 
 void CPltldView::OnKillFocusElapsedTime() {
+  // An elapsed time a person changed gives the reading time, or tells why
+  // it cannot; one only passed through (a reading looked at) keeps its own.
+  const bool changed = elapsedTyped_.Recompute(*this) == ComputedCause::PersonChanged;
   if (getText(kElapsed).empty()) return;
-  if (IsBadStartTime(getText(kStartTime), HourRange::Unlimited)) plat::messageBox(4009);
-  else if (m_bAutoTime) ComputeReadingTime();
+  if (changed) {
+    if (IsBadStartTime(getText(kStartTime), HourRange::Unlimited))
+      plat::messageBox(4009);
+    else if (m_bAutoTime)
+      ComputeReadingTime();
+  }
   grid_.OnKillFocusField(kElapsed);
 }
 

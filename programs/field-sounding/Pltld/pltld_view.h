@@ -58,8 +58,10 @@ private:
   bool RowIsBlank(int row) const;  // nothing but the program's own texts
 
   CListGrid grid_;
-  // The cell editor typed into is a person's change of its cell.
+  // The cell editor typed into is a person's change of its cell; the
+  // elapsed time typed, a change the reading time follows.
   ComputedInputs cellTyped_;
+  ComputedInputs elapsedTyped_;
   SectionFiles graphs_;  // the graph section between start-up and OK
   int m_bAutoTime = 0;
   int m_bSort = 0;

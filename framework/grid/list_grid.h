@@ -535,12 +535,26 @@ private:
   bool programFilled(int field, int controlId, const std::string& text) const;
   // ClearFields, the fields of `kept` then back to their texts.
   void clearFieldsKeeping(const KeptTexts& kept);
-  // Before the field sync writes into `record`: true when the record is one
-  // the typing starts (empty until now; its texts noted) or started.
+  // The record the typing started (list_grid_typed_record.cpp). Before
+  // the field sync writes into `record`: true when the record is one the
+  // typing starts (empty until now; its texts noted) or started.
   bool startTypedRecord(int record);
-  // The record the typing started, back to its texts before it.
+  // The record the typing started while it is still the entry's (0: none):
+  // the fields show it, and it holds their key or nothing beyond its key.
+  // One the entry has left (the fields hold another key) is let go here:
+  // a record of its own, no longer current or shown.
+  int typedRecordOfEntry();
+  // Field `field` tells one record from another for that rule: a key
+  // field, or in a grid without a key one of its entryKeyFields.
+  bool entryKeyField(int field) const;
+  // The staged entry holds another key than record `record` (both given),
+  // compared as the field sync compares them.
+  bool entryNamesOtherRecord(int record) const;
+  // The record the typing started, while still the entry's, back to its
+  // texts before it.
   void dropTypedRecord();
-  // Before any add: the record the typing started goes back to empty.
+  // Before any add: the record the typing started, while still the
+  // entry's, goes back to empty.
   void takeBackTypedRecord();
   // What showing record `record` puts into field `field`'s control (a
   // row's field kept in its own text comes from that text).

@@ -310,16 +310,6 @@ int CListGrid::AddRecord(int report) {
   return hooks.addRecord ? hooks.addRecord(report) : StandardAddRecord(report);
 }
 
-void CListGrid::takeBackTypedRecord() {
-  // The empty record the typing started (the field sync wrote the entry
-  // into it) goes back to empty: the add makes the entry's record once and
-  // asks nothing about a key that only the entry holds.
-  if (typedRecord_ != 0 && typedRecord_ == state_.shownRecord) {
-    dropTypedRecord();
-    state_.shownRecord = 0;
-  }
-}
-
 int CListGrid::StandardAddRecord(int report) {
   takeBackTypedRecord();
   if (!rowShape()) return columnAddRecord(report);
@@ -471,6 +461,9 @@ int CListGrid::StandardOverwriteRecord(int row, int column, int report) {
 }
 
 void CListGrid::UpdateSelectedFromFields() {
+  // A record the typing started that the entry left is no longer current:
+  // no sync writes the next entry into it.
+  typedRecordOfEntry();
   if (hooks.updateSelectedFromFields) hooks.updateSelectedFromFields();
   else StandardUpdateSelectedFromFields();
 }
@@ -902,34 +895,6 @@ bool CListGrid::keyNamesRecord(int record) const {
   return keyCellIsNumber(record) && keyMatches(record);
 }
 
-bool CListGrid::startTypedRecord(int record) {
-  if (typedRecord_ == record && state_.shownRecord == record) return true;
-  if (IsRecordUsed(record)) return false;
-  typedRecordWas_ = Record(record);
-  if (rowShape()) typedRecordDataWas_ = ItemData(record - 1);
-  return true;
-}
-
-void CListGrid::TypedRecordWritten(int record, bool typed) {
-  state_.shownRecord = record;
-  typedRecord_ = typed ? record : 0;
-}
-
-void CListGrid::dropTypedRecord() {
-  const int record = typedRecord_;
-  typedRecord_ = 0;
-  if (record < 1 || record != state_.shownRecord) return;
-  // Its cells as they were, as a move leaves them: not through the cell setter.
-  for (int f = 1; f <= profile_.fields && f < static_cast<int>(typedRecordWas_.size()); ++f) {
-    if (!rowShape())
-      SetCellText(f - 1, record - 1, typedRecordWas_[f]);
-    else if (const int col = ListColumnOf(f); col >= 0)
-      SetCellText(record - 1, col, typedRecordWas_[f]);
-  }
-  if (rowShape()) SetItemData(record - 1, typedRecordDataWas_);
-  RefreshUsedCount();
-}
-
 bool CListGrid::ShowRecordOfTypedKey() {
   GetFieldTexts();
   return showRecordOfStagedKey();
@@ -939,7 +904,7 @@ bool CListGrid::showRecordOfStagedKey() {
   // Fields that show no record, or the record they started, are an entry:
   // what was typed into them stays. Fields that show a stored record whose
   // key was changed to another stored one show that one instead.
-  const bool started = typedRecord_ != 0 && typedRecord_ == state_.shownRecord;
+  const bool started = typedRecordOfEntry() != 0;
   const bool fresh = state_.shownRecord == 0 || started;
   const int was = fresh ? 0 : state_.shownRecord;
   // The key the fields show still names their record: nothing to show.

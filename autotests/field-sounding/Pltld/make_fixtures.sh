@@ -124,6 +124,17 @@ drive fixtures/new/d
   results "" "" "" ""
   closing "手入力"
 } | put expected/typed.tmp
+
+# ---- two readings typed one after another, the second added -------------------------------
+{
+  general "" "" "" "" "" "" "" "" "" "" ""
+  open_cycle "第1サイクル"
+  reading 20 222 "10:05" "" 0.1 "" "" "" "" ""
+  reading 20 222 "10:20" "" 0.2 "" "" "" "" ""
+  close_cycle
+  results "" "" "" ""
+  closing ""
+} | put expected/readings_typed.tmp
 {
   echo "//共通辞書"
   echo "[形状]"; echo "正方形"; echo "円形"

@@ -60,8 +60,9 @@ CSpecimenListDlg::CSpecimenListDlg(SpecimenListProfile profile, std::string capt
   // Readings that reach a row are no longer pending.
   grid_->hooks.afterRecordStored = [this] { pending_.assign(pending_.size(), false); };
   // A click on the list asks first about readings pending (and typed
-  // entries); No lets it show its row, and they are dropped.
-  grid_->hooks.pendingEntryWord = [this] { return profile_.pendingWordAny; };
+  // entries); No lets it show its row, and they are dropped. The question
+  // names the readings only while some are pending.
+  grid_->hooks.pendingEntryWord = [this] { return ReadingsPending() ? profile_.pendingWordAny : std::string(); };
   grid_->hooks.holderEntryPending = [this] { return ReadingsPending(); };
   grid_->hooks.holderEntryDropped = [this] { pending_.assign(pending_.size(), false); };
   bind(profile_.deleteId, Notify::Click, [this] {

@@ -395,6 +395,11 @@ public:
   // column, is current): typed work that only add or overwrite would keep
   // (leaving a field takes a changed key into no row).
   bool ShownRecordTyped() const;
+  // A key field emptied over the stored record the fields show, nothing
+  // else typed: the empty key names no record and no record takes it, so
+  // a key typed to look a record up and cleared again is no typing (OK
+  // and Cancel ask nothing). The grid's field leave of a key field runs it.
+  void ForgetKeyCleared();
   // A field of the holder's window a person typed into: an entry field
   // (EntryTyped), or any other field since the grid's start-up
   // (FinishStartUp), wherever it stands.
@@ -602,6 +607,11 @@ private:
   int typedRecord_ = 0;
   std::vector<std::string> typedRecordWas_;
   std::string typedRecordDataWas_;
+  // The stored record whose texts the entry fields hold where a person has
+  // not typed, while they show no record: the record shown when an
+  // overwrite was refused (0: none). A stored key typed then shows its
+  // record over them as over the record shown.
+  int fieldsFrom_ = 0;
   // The last click kept the entry (KeepEntryOnClick): the double-click that
   // follows it opens no cell either.
   bool clickKeptEntry_ = false;

@@ -83,6 +83,7 @@ void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
     changedControl(l);
     state_.shownRecord = row;
     typedRecord_ = 0;
+    fieldsFrom_ = 0;
   } else {
     // Column-records: `row` is the field row, `column` the record.
     if (column < 1 || column > profile_.records) return;
@@ -94,6 +95,7 @@ void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
     if (!one) {
       state_.shownRecord = column;
       typedRecord_ = 0;
+      fieldsFrom_ = 0;
     }
   }
   if (hooks.afterCopy) hooks.afterCopy(row, column);
@@ -105,6 +107,7 @@ void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
 void CListGrid::ClearFields() {
   state_.shownRecord = 0;
   typedRecord_ = 0;
+  fieldsFrom_ = 0;
   if (hooks.clearFields) hooks.clearFields();
   else StandardClearFields();
   NoteFieldsShown();
@@ -284,6 +287,7 @@ void CListGrid::writeStagedInto(int record) {
   if (rowShape() && !profile_.itemDataParts.empty()) SetItemData(record - 1, StagedItemData());
   state_.shownRecord = record;  // the fields hold what it now holds
   typedRecord_ = 0;
+  fieldsFrom_ = 0;
   RefreshUsedCount();
 }
 
@@ -521,6 +525,7 @@ void CListGrid::OnKillFocusField(int controlId) {
     // typed with no record current is a new entry's.
     ShowRecordOfTypedKey();
   }
+  if (isKeyControl(controlId)) ForgetKeyCleared();
   if (controlId == profile_.addToggleField && profile_.addButton > 0) {
     // Add is off while a stored record is shown, on while the fields hold
     // an entry of their own.
@@ -600,7 +605,9 @@ void CListGrid::OnButtonOverwrite() {
     if (hooks.afterRecordStored) hooks.afterRecordStored();
   } else if (StoredRecordShown(*this)) {
     // Refused (a key no record has, say): no record is current, and what
-    // the fields hold is an entry of their own, which add adds.
+    // the fields hold is an entry of their own, which add adds; the texts
+    // not typed are still that record's.
+    fieldsFrom_ = state_.shownRecord;
     state_.shownRecord = 0;
   }
   if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
@@ -659,6 +666,7 @@ void CListGrid::OnButtonMovePrev() {
   if (state_.shownRecord == sel + 1) state_.shownRecord = sel;
   else if (state_.shownRecord == sel) state_.shownRecord = sel + 1;
   typedRecord_ = 0;  // the moved records are stored ones
+  fieldsFrom_ = 0;
   state_.changed = 1;
   changedControl(l);
 }
@@ -686,6 +694,7 @@ void CListGrid::OnButtonMoveNext() {
   if (state_.shownRecord == sel + 1) state_.shownRecord = sel + 2;
   else if (state_.shownRecord == sel + 2) state_.shownRecord = sel + 1;
   typedRecord_ = 0;  // the moved records are stored ones
+  fieldsFrom_ = 0;
   state_.changed = 1;
   changedControl(l);
 }
@@ -916,7 +925,10 @@ bool CListGrid::showRecordOfStagedKey() {
   // What the entry holds stays (typedTextsKept); everything else shows the
   // named record as a click on it shows it, its packed and hidden values
   // included.
-  const KeptTexts kept = typedTextsKept(fresh ? 0 : was);
+  // Fields still holding the texts of a record whose overwrite was refused
+  // keep what was typed over that record, as fields that show it do.
+  const int from = was >= 1 ? was : started ? 0 : fieldsFrom_;
+  const KeptTexts kept = typedTextsKept(from >= 1 && from <= LastUsedRecord() && IsRecordUsed(from) ? from : 0);
   // The record the typing started goes back to what it was: the entry is
   // the fields', and the record it names is shown with it.
   if (started) dropTypedRecord();
@@ -938,16 +950,15 @@ bool CListGrid::showRecordOfStagedKey() {
     if (hooks.afterClick) hooks.afterClick();
   }
   // What the fields show of the named record is no typing, nor is its key
-  // typed as the record holds it (blanks around it aside); the other texts
-  // typed and kept still count as typed ("3.0" over a stored "3" among them,
-  // as an overwrite would store it).
+  // in any spelling the key rule takes for it ("0.4" for a stored "0.40",
+  // blanks around it): looking is looking. The other texts typed and kept
+  // still count as typed.
   shownFields_ = noted;
   std::vector<int> shownIds;
   for (int id : entryFieldIds()) {
     const int f = fieldOfControl(id);
-    const bool heldKey =
-        f > 0 && IsKeyField(profile_, f) && KeyText(window_.getText(id)) == shownText(found, f);
-    if (heldKey || std::find_if(kept.begin(), kept.end(), [id](const auto& k) { return k.first == id; }) == kept.end())
+    const bool key = f > 0 && IsKeyField(profile_, f);
+    if (key || std::find_if(kept.begin(), kept.end(), [id](const auto& k) { return k.first == id; }) == kept.end())
       shownIds.push_back(id);
   }
   NoteFieldsShown(shownIds);
@@ -1050,6 +1061,7 @@ void CListGrid::columnMove(int direction) {
   EnsureColumnVisible(other);
   RefreshUsedCount();
   typedRecord_ = 0;  // the moved records are stored ones
+  fieldsFrom_ = 0;
   state_.changed = 1;
 }
 

@@ -29,6 +29,7 @@ bool CListGrid::startTypedRecord(int record) {
 void CListGrid::TypedRecordWritten(int record, bool typed) {
   state_.shownRecord = record;
   typedRecord_ = typed ? record : 0;
+  fieldsFrom_ = 0;
 }
 
 bool CListGrid::entryKeyField(int field) const {

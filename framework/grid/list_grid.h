@@ -608,9 +608,10 @@ private:
   std::vector<std::string> typedRecordWas_;
   std::string typedRecordDataWas_;
   // The stored record whose texts the entry fields hold where a person has
-  // not typed, while they show no record: the record shown when an
-  // overwrite was refused (0: none). A stored key typed then shows its
-  // record over them as over the record shown.
+  // not typed since, while they show no record: the record shown when an
+  // overwrite was refused, or the record the typing started once the entry
+  // left it (0: none). A stored key typed then shows its record over them
+  // as over the record shown.
   int fieldsFrom_ = 0;
   // The last click kept the entry (KeepEntryOnClick): the double-click that
   // follows it opens no cell either.

@@ -513,6 +513,8 @@ void CListGrid::OnKillFocusField(int controlId) {
     std::string text = window_.getText(controlId);
     if (!text.empty()) window_.setTextSilently(controlId, firstCharacter(text));
   }
+  // A record the typing started that the entry left is current no more.
+  typedRecordOfEntry();
   int rows = listRows(), cols = listColumns();
   bool current = state_.currentRow >= 1 && state_.currentRow <= rows && state_.currentColumn >= 1 &&
                  state_.currentColumn <= cols;

@@ -7,7 +7,8 @@
 // mistyped and corrected). Once the fields hold another key, it is a
 // record of its own, as if it had been added: it is never taken back, no
 // record is current, and the fields are an entry of their own, which 追加
-// appends after the used records.
+// appends after the used records (a stored key typed shows its record as
+// it does over that record shown).
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -69,9 +70,12 @@ int CListGrid::typedRecordOfEntry() {
   const bool left = entryNamesOtherRecord(record);
   state_.staged = std::move(kept);
   if (!left) return record;
-  // A record of its own now: the entry is no longer shown in it.
+  // A record of its own now, as if it had been added: the entry is no
+  // longer shown in it, and a stored key typed shows its record over the
+  // fields as over a record shown.
   typedRecord_ = 0;
   state_.shownRecord = 0;
+  fieldsFrom_ = record;
   if (rowShape() && state_.currentRow == record) {
     deselectRow(record - 1);
     state_.currentRow = 0;

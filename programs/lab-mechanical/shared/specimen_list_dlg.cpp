@@ -9,6 +9,7 @@
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
+#include "framework/grid/grid_key_rules.h"
 #include "framework/readings/readings_text.h"
 #include "framework/readings/record_order.h"
 #include "framework/text/sketch_name.h"
@@ -596,16 +597,17 @@ void CSpecimenListDlg::OnKillFocusField(int id) {
   const int row = grid_->state().currentRow;
   const bool current = row >= 1 && row <= gridProfile_.records;
   if (current) {
-    enable(profile_.addId, false);
     grid_->OnKillFocusField(id);
     ClearPendingWhenStored();
   } else if (id == profile_.specimenNoId) {
     // No row current (just after an add): a stored specimen's number shows it.
     grid_->GetFieldTexts();
     grid_->ShowRecordOfStagedKey();
-    const int now = grid_->state().currentRow;
-    enable(profile_.addId, !(now >= 1 && now <= gridProfile_.records));
   }
+  // 追加 is off while the fields show a stored specimen (a row clicked, a
+  // stored number typed), also under a new number; on while they hold an
+  // entry of their own, the one typed into the free row included.
+  if (current || id == profile_.specimenNoId) enable(profile_.addId, !StoredRecordShown(*grid_));
 }
 
 void CSpecimenListDlg::ProposeSketchName(bool report) {

@@ -337,6 +337,13 @@ public:
   // No row is current any more and the one that was is deselected (the end
   // of a holder's own add).
   void ClearCurrentRow();
+  // 追加 is off exactly while the entry fields show a stored record (a
+  // record clicked, a stored key typed; also under a new key typed over
+  // it), and on while they hold an entry of their own: also one that the
+  // typing writes into the free record it started, which no person chose.
+  // The leave of the add-toggle field runs it; so does a holder's own leave
+  // of a field that turns 追加 off while a record is current.
+  void UpdateAddButton();
 
   // The standard operations, for hooks that extend them.
   void StandardClearFields();
@@ -436,6 +443,11 @@ public:
   // shown, and the key is no entry to work on).
   bool ShowRecordOfTypedKey();
   bool StartTypedRecord(int record) { return startTypedRecord(record); }
+  // Record `record` is the one the typing started and still the entry's
+  // (its key the fields' or nothing beyond its key: a key mistyped and
+  // corrected): the field sync writes the entry into it whatever key it
+  // holds. The grid's field sync asks first whether the entry left it.
+  bool TypedRecordIsEntry(int record) const;
   void TypedRecordWritten(int record, bool typed);
   // The profile's usedRecordKey: the first record (row or column) that
   // holds text but not its key, 0 when there is none (or the check is off).

@@ -496,7 +496,9 @@ void CListGrid::StandardUpdateSelectedFromFields() {
       take = !keyCellIsNumber(row) || keyMatches(row, profile_.fieldSyncTolerance);
       break;
   }
-  if (!take) return;  // a changed key is taken over only by add or overwrite
+  // A changed key is taken over only by add or overwrite, but by the record
+  // the typing started while it is the entry's.
+  if (!take && !TypedRecordIsEntry(row)) return;
   if (!StagedDiffersFromRow(row)) return;
   // A write that leaves every cell and the row's own text as they were (a
   // cell setter that joins what the fields keep apart) changes nothing.
@@ -529,10 +531,7 @@ void CListGrid::OnKillFocusField(int controlId) {
   }
   if (isKeyControl(controlId)) ForgetKeyCleared();
   if (controlId == profile_.addToggleField && profile_.addButton > 0) {
-    // Add is off while a stored record is shown, on while the fields hold
-    // an entry of their own.
-    const bool stored = StoredRecordShown(*this);
-    if (!stored || profile_.addToggle == AddToggle::EnableAndDisable) window_.enable(profile_.addButton, !stored);
+    if (profile_.addToggle == AddToggle::EnableAndDisable || !StoredRecordShown(*this)) UpdateAddButton();
     if (profile_.addToggleToTop) {
       scrollToTop();
       AlignLabelList();
@@ -571,6 +570,10 @@ void CListGrid::OnButtonAdd() {
     state_.currentRow = 0;
   }
   if (int id = firstFieldId()) window_.setFocus(id);
+}
+
+void CListGrid::UpdateAddButton() {
+  if (profile_.addButton > 0) window_.enable(profile_.addButton, !StoredRecordShown(*this));
 }
 
 void CListGrid::ClearCurrentRow() {
@@ -872,7 +875,7 @@ void CListGrid::columnUpdateSelected() {
   // (its empty fields would empty it).
   if (state_.shownRecord != col && IsRecordUsed(col)) return;
   std::string key = Field(col, profile_.keyField);
-  if (!key.empty() && key != state_.staged[profile_.keyField]) return;
+  if (!key.empty() && key != state_.staged[profile_.keyField] && !TypedRecordIsEntry(col)) return;
   const bool typed = startTypedRecord(col);
   bool wrote = false;
   for (int f = 1; f <= profile_.fields; ++f)

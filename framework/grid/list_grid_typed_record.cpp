@@ -83,6 +83,10 @@ int CListGrid::typedRecordOfEntry() {
   return 0;
 }
 
+bool CListGrid::TypedRecordIsEntry(int record) const {
+  return record >= 1 && typedRecord_ == record && state_.shownRecord == record;
+}
+
 void CListGrid::dropTypedRecord() {
   const int record = typedRecordOfEntry();
   typedRecord_ = 0;

@@ -136,6 +136,15 @@ drive fixtures/new/d
   closing ""
 } | put expected/readings_typed.tmp
 {
+  general "" "" "" "" "" "" "" "" "" "" ""
+  open_cycle "予備載荷"
+  reading 10 141 "10:00" "" 0.00 "" "" "" "" ""
+  reading 10 141 "11:00" "" 0.12 "" "" "" "" ""
+  close_cycle
+  results "" "" "" ""
+  closing ""
+} | put expected/readings_key_first.tmp
+{
   echo "//共通辞書"
   echo "[形状]"; echo "正方形"; echo "円形"
   echo "[ジャッキの種類]"; echo "油圧ジャッキ"

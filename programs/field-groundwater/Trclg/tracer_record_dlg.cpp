@@ -473,7 +473,10 @@ void CTracerRecordDlg::UpdateBlockFromFields() {
   s.currentRow = start;
   if (!ValidateBlock(0) || grid_->GetLastUsedRow() > kRows - kBlockRows - 1) return;
   const std::string cell = grid_->Field(start, 1);
-  if (StartsLikeNumber(cell) && std::fabs(number(cell) - number(staged_[0])) >= kSyncTolerance) return;
+  // A block whose number differs is left alone, but the one the typing
+  // started while it is the entry's.
+  if (StartsLikeNumber(cell) && std::fabs(number(cell) - number(staged_[0])) >= kSyncTolerance && TypedBlockOfEntry() != start)
+    return;
   if (BlockAt(start) == staged_ && grid_->Field(start, spec_.dataColumns() + 1) == spec_.units[0]) return;
   // An empty block the typing writes into holds the typed record: it is
   // emptied again when the number typed turns out to name a stored one.

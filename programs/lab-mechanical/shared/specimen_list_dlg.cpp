@@ -9,7 +9,6 @@
 #include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
-#include "framework/grid/grid_key_rules.h"
 #include "framework/readings/readings_text.h"
 #include "framework/readings/record_order.h"
 #include "framework/text/sketch_name.h"
@@ -607,7 +606,7 @@ void CSpecimenListDlg::OnKillFocusField(int id) {
   // 追加 is off while the fields show a stored specimen (a row clicked, a
   // stored number typed), also under a new number; on while they hold an
   // entry of their own, the one typed into the free row included.
-  if (current || id == profile_.specimenNoId) enable(profile_.addId, !StoredRecordShown(*grid_));
+  if (current || id == profile_.specimenNoId) grid_->UpdateAddButton();
 }
 
 void CSpecimenListDlg::ProposeSketchName(bool report) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/grid/list_grid.h"
 #include "framework/grid/grid_key_rules.h"
+#include "framework/grid/list_grid.h"
 #include "framework/text/text_helpers.h"
 #include "platform/ui/messages.h"
 

@@ -377,7 +377,8 @@ int CTracerRecordDlg::TypedBlockOfEntry() {
   for (int f = 2; f <= spec_.fields() && !holdsMore; ++f) {
     const std::string& cell = block[static_cast<size_t>(f - 1)];
     const size_t t = static_cast<size_t>((f - 2) / 3);  // the reading of a field from 5 on
-    const bool preset = f >= 5 && (f - 2) % 3 == 0 && t >= 1 && t <= spec_.presets.size() && cell == spec_.presets[t - 1];
+    const bool preset =
+        f >= 5 && (f - 2) % 3 == 0 && t >= 1 && t <= spec_.presets.size() && cell == spec_.presets[t - 1];
     holdsMore = !cell.empty() && !preset;
   }
   if (!holdsMore) return start;
@@ -475,7 +476,8 @@ void CTracerRecordDlg::UpdateBlockFromFields() {
   const std::string cell = grid_->Field(start, 1);
   // A block whose number differs is left alone, but the one the typing
   // started while it is the entry's.
-  if (StartsLikeNumber(cell) && std::fabs(number(cell) - number(staged_[0])) >= kSyncTolerance && TypedBlockOfEntry() != start)
+  if (StartsLikeNumber(cell) && std::fabs(number(cell) - number(staged_[0])) >= kSyncTolerance &&
+      TypedBlockOfEntry() != start)
     return;
   if (BlockAt(start) == staged_ && grid_->Field(start, spec_.dataColumns() + 1) == spec_.units[0]) return;
   // An empty block the typing writes into holds the typed record: it is

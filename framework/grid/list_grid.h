@@ -402,11 +402,6 @@ public:
   // column, is current): typed work that only add or overwrite would keep
   // (leaving a field takes a changed key into no row).
   bool ShownRecordTyped() const;
-  // A key field emptied over the stored record the fields show, nothing
-  // else typed: the empty key names no record and no record takes it, so
-  // a key typed to look a record up and cleared again is no typing (OK
-  // and Cancel ask nothing). The grid's field leave of a key field runs it.
-  void ForgetKeyCleared();
   // A field of the holder's window a person typed into: an entry field
   // (EntryTyped), or any other field since the grid's start-up
   // (FinishStartUp), wherever it stands.
@@ -534,6 +529,11 @@ private:
   // one in all but the key and a typed text their record did not take.
   // False when none is named.
   bool showRecordOfStagedKey();
+  // A key field emptied over the stored record the fields show, nothing
+  // else typed: the empty key names no record and no record takes it, so
+  // a key typed to look a record up and cleared again is no typing (OK
+  // and Cancel ask nothing). The field leave of a key field runs it.
+  void forgetKeyCleared();
   // Entry fields (control id, text) that stand as they are while a record
   // is shown in the others.
   using KeptTexts = std::vector<std::pair<int, std::string>>;

@@ -529,7 +529,7 @@ void CListGrid::OnKillFocusField(int controlId) {
     // typed with no record current is a new entry's.
     ShowRecordOfTypedKey();
   }
-  if (isKeyControl(controlId)) ForgetKeyCleared();
+  if (isKeyControl(controlId)) forgetKeyCleared();
   if (controlId == profile_.addToggleField && profile_.addButton > 0) {
     if (profile_.addToggle == AddToggle::EnableAndDisable || !StoredRecordShown(*this)) UpdateAddButton();
     if (profile_.addToggleToTop) {

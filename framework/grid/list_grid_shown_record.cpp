@@ -71,7 +71,7 @@ bool CListGrid::ShownRecordTyped() const {
   return current && EntryTyped();
 }
 
-void CListGrid::ForgetKeyCleared() {
+void CListGrid::forgetKeyCleared() {
   if (!StoredRecordShown(*this)) return;
   const std::vector<int> typed = typedFieldIds();
   if (typed.empty()) return;

@@ -47,9 +47,9 @@ const Case kCases[] = {
     {"Prsmt", "", 1087, "", 1014, "9.9", "2 1", 1006, "", "100", kPlain, "1 1", 1015, "9.9"},
     // A loaded sheet leaves no specimen current: the typing is no record's.
     {"Trxcs", "", 1087, "", 1021, "7", "1 1", 1020, "", "1", kPlain, "1 2", 1022, "9.9"},
-    // A grid dialog, with its own word: a new key is taken into no row.
-    {"Dbshr", "click 1078\n", 1087, "1 1", 1002, "3", "2 1", 1002, "3", "2",
-     "圧密過程またはせん断過程データが変更されましたが、追加や上書きしますか？", "1 1", 1003, "9.9"},
+    // A grid dialog: a new key is taken into no row (the question names
+    // readings only while some are pending).
+    {"Dbshr", "click 1078\n", 1087, "1 1", 1002, "3", "2 1", 1002, "3", "2", kPlain, "1 1", 1003, "9.9"},
 };
 
 // Runs `steps` on the program with its full sheet loaded (and its dialog open).

@@ -14,6 +14,10 @@ int EscapeBackend::messageBox(const std::string& caption, const std::string& tex
     case plat::MsgButtons::YesNo:
     case plat::MsgButtons::YesNoEscapeNo: answer = plat::IDNO; break;
   }
+  if (buttons != plat::MsgButtons::OK && !answers.empty()) {
+    answer = answers.front();
+    answers.pop_front();
+  }
   messages.push_back({number, caption, text, buttons, answer, false});
   return answer;
 }

@@ -3,16 +3,21 @@
 // answered as Esc answers them, and clicks on a button or a list's cell
 // made as the scenario runner's `click` and `cell ... click` make them (the
 // focus first, the pointer on what is clicked).
+#include <deque>
+#include <string>
+
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/window.h"
 
 namespace testing_support {
 
 // Every message box is answered as Esc answers it (No, Cancel, OK) and
-// logged.
+// logged; a question takes the first answer queued, where one is (a
+// person who answers Yes).
 class EscapeBackend : public plat::HeadlessBackend {
 public:
   int messageBox(const std::string& caption, const std::string& text, plat::MsgButtons buttons, int number) override;
+  std::deque<int> answers;
 };
 
 // Whether a person can reach the control: visible and enabled.

@@ -190,6 +190,11 @@ struct GridProfile {
   // keyField alone). Typed fields name a stored record only once each of
   // them holds text, and leaving any of them shows the record they name.
   std::vector<int> keyParts;
+  // KeyKind::None: the fields whose texts tell one record from another
+  // (a reading's date, and its depth), 1-based; empty: keyField. A record
+  // the typing started is one of its own once the entry holds another text
+  // in one of them (both not empty): the next entry is not merged into it.
+  std::vector<int> entryKeyFields;
   std::vector<KeyRule> keyRules;   // checked in order after "some field is non-empty"
   int keyRangeMessage = 4012;      // 4012, or 4010 with the key label as %1
   std::string keyLabel;            // %1 of 907, 4002, 4010

@@ -324,6 +324,7 @@ void CListGrid::FinishStartUp() {
   state_.fieldsCleared = 0;
   state_.shownRecord = 0;
   typedRecord_ = 0;
+  fieldsFrom_ = 0;
   windowFields_.Note(window_, [this](int id) { return IsEntryField(id); });
   SetStageLabels();
   if (rowShape()) {
@@ -465,6 +466,7 @@ int CListGrid::DeleteSelectedRow() {
   state_.currentRow = 0;
   state_.shownRecord = 0;
   typedRecord_ = 0;
+  fieldsFrom_ = 0;
   changedControl(l);
   RefreshUsedCount();
   return 1;

@@ -337,6 +337,13 @@ public:
   // No row is current any more and the one that was is deselected (the end
   // of a holder's own add).
   void ClearCurrentRow();
+  // 追加 is off exactly while the entry fields show a stored record (a
+  // record clicked, a stored key typed; also under a new key typed over
+  // it), and on while they hold an entry of their own: also one that the
+  // typing writes into the free record it started, which no person chose.
+  // The leave of the add-toggle field runs it; so does a holder's own leave
+  // of a field that turns 追加 off while a record is current.
+  void UpdateAddButton();
 
   // The standard operations, for hooks that extend them.
   void StandardClearFields();
@@ -431,6 +438,11 @@ public:
   // shown, and the key is no entry to work on).
   bool ShowRecordOfTypedKey();
   bool StartTypedRecord(int record) { return startTypedRecord(record); }
+  // Record `record` is the one the typing started and still the entry's
+  // (its key the fields' or nothing beyond its key: a key mistyped and
+  // corrected): the field sync writes the entry into it whatever key it
+  // holds. The grid's field sync asks first whether the entry left it.
+  bool TypedRecordIsEntry(int record) const;
   void TypedRecordWritten(int record, bool typed);
   // The profile's usedRecordKey: the first record (row or column) that
   // holds text but not its key, 0 when there is none (or the check is off).
@@ -517,6 +529,11 @@ private:
   // one in all but the key and a typed text their record did not take.
   // False when none is named.
   bool showRecordOfStagedKey();
+  // A key field emptied over the stored record the fields show, nothing
+  // else typed: the empty key names no record and no record takes it, so
+  // a key typed to look a record up and cleared again is no typing (OK
+  // and Cancel ask nothing). The field leave of a key field runs it.
+  void forgetKeyCleared();
   // Entry fields (control id, text) that stand as they are while a record
   // is shown in the others.
   using KeptTexts = std::vector<std::pair<int, std::string>>;
@@ -535,12 +552,26 @@ private:
   bool programFilled(int field, int controlId, const std::string& text) const;
   // ClearFields, the fields of `kept` then back to their texts.
   void clearFieldsKeeping(const KeptTexts& kept);
-  // Before the field sync writes into `record`: true when the record is one
-  // the typing starts (empty until now; its texts noted) or started.
+  // The record the typing started (list_grid_typed_record.cpp). Before
+  // the field sync writes into `record`: true when the record is one the
+  // typing starts (empty until now; its texts noted) or started.
   bool startTypedRecord(int record);
-  // The record the typing started, back to its texts before it.
+  // The record the typing started while it is still the entry's (0: none):
+  // the fields show it, and it holds their key or nothing beyond its key.
+  // One the entry has left (the fields hold another key) is let go here:
+  // a record of its own, no longer current or shown.
+  int typedRecordOfEntry();
+  // Field `field` tells one record from another for that rule: a key
+  // field, or in a grid without a key one of its entryKeyFields.
+  bool entryKeyField(int field) const;
+  // The staged entry holds another key than record `record` (both given),
+  // compared as the field sync compares them.
+  bool entryNamesOtherRecord(int record) const;
+  // The record the typing started, while still the entry's, back to its
+  // texts before it.
   void dropTypedRecord();
-  // Before any add: the record the typing started goes back to empty.
+  // Before any add: the record the typing started, while still the
+  // entry's, goes back to empty.
   void takeBackTypedRecord();
   // What showing record `record` puts into field `field`'s control (a
   // row's field kept in its own text comes from that text).
@@ -588,6 +619,12 @@ private:
   int typedRecord_ = 0;
   std::vector<std::string> typedRecordWas_;
   std::string typedRecordDataWas_;
+  // The stored record whose texts the entry fields hold where a person has
+  // not typed since, while they show no record: the record shown when an
+  // overwrite was refused, or the record the typing started once the entry
+  // left it (0: none). A stored key typed then shows its record over them
+  // as over the record shown.
+  int fieldsFrom_ = 0;
   // The last click kept the entry (KeepEntryOnClick): the double-click that
   // follows it opens no cell either.
   bool clickKeptEntry_ = false;

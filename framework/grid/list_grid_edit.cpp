@@ -268,7 +268,7 @@ void CListGrid::OnClickGrid(const plat::NotifyInfo& info) {
     deselectRow(sel);  // the column grid never shows a row selection
   }
   CopyRecordToFields(0, state_.currentColumn);
-  if (profile_.addButton > 0) window_.enable(profile_.addButton, !StoredRecordShown(*this));
+  UpdateAddButton();
   if (hooks.afterClick) hooks.afterClick();
   changedControl(l);  // the column highlight moves
   state_.editing = 0;

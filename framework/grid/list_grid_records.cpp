@@ -83,6 +83,7 @@ void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
     changedControl(l);
     state_.shownRecord = row;
     typedRecord_ = 0;
+    fieldsFrom_ = 0;
   } else {
     // Column-records: `row` is the field row, `column` the record.
     if (column < 1 || column > profile_.records) return;
@@ -94,6 +95,7 @@ void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
     if (!one) {
       state_.shownRecord = column;
       typedRecord_ = 0;
+      fieldsFrom_ = 0;
     }
   }
   if (hooks.afterCopy) hooks.afterCopy(row, column);
@@ -105,6 +107,7 @@ void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
 void CListGrid::ClearFields() {
   state_.shownRecord = 0;
   typedRecord_ = 0;
+  fieldsFrom_ = 0;
   if (hooks.clearFields) hooks.clearFields();
   else StandardClearFields();
   NoteFieldsShown();
@@ -284,6 +287,7 @@ void CListGrid::writeStagedInto(int record) {
   if (rowShape() && !profile_.itemDataParts.empty()) SetItemData(record - 1, StagedItemData());
   state_.shownRecord = record;  // the fields hold what it now holds
   typedRecord_ = 0;
+  fieldsFrom_ = 0;
   RefreshUsedCount();
 }
 
@@ -308,16 +312,6 @@ void CListGrid::scrollRowIntoView(int row0) {
 int CListGrid::AddRecord(int report) {
   takeBackTypedRecord();
   return hooks.addRecord ? hooks.addRecord(report) : StandardAddRecord(report);
-}
-
-void CListGrid::takeBackTypedRecord() {
-  // The empty record the typing started (the field sync wrote the entry
-  // into it) goes back to empty: the add makes the entry's record once and
-  // asks nothing about a key that only the entry holds.
-  if (typedRecord_ != 0 && typedRecord_ == state_.shownRecord) {
-    dropTypedRecord();
-    state_.shownRecord = 0;
-  }
 }
 
 int CListGrid::StandardAddRecord(int report) {
@@ -471,6 +465,9 @@ int CListGrid::StandardOverwriteRecord(int row, int column, int report) {
 }
 
 void CListGrid::UpdateSelectedFromFields() {
+  // A record the typing started that the entry left is no longer current:
+  // no sync writes the next entry into it.
+  typedRecordOfEntry();
   if (hooks.updateSelectedFromFields) hooks.updateSelectedFromFields();
   else StandardUpdateSelectedFromFields();
 }
@@ -499,7 +496,9 @@ void CListGrid::StandardUpdateSelectedFromFields() {
       take = !keyCellIsNumber(row) || keyMatches(row, profile_.fieldSyncTolerance);
       break;
   }
-  if (!take) return;  // a changed key is taken over only by add or overwrite
+  // A changed key is taken over only by add or overwrite, but by the record
+  // the typing started while it is the entry's.
+  if (!take && !TypedRecordIsEntry(row)) return;
   if (!StagedDiffersFromRow(row)) return;
   // A write that leaves every cell and the row's own text as they were (a
   // cell setter that joins what the fields keep apart) changes nothing.
@@ -516,6 +515,8 @@ void CListGrid::OnKillFocusField(int controlId) {
     std::string text = window_.getText(controlId);
     if (!text.empty()) window_.setTextSilently(controlId, firstCharacter(text));
   }
+  // A record the typing started that the entry left is current no more.
+  typedRecordOfEntry();
   int rows = listRows(), cols = listColumns();
   bool current = state_.currentRow >= 1 && state_.currentRow <= rows && state_.currentColumn >= 1 &&
                  state_.currentColumn <= cols;
@@ -528,11 +529,9 @@ void CListGrid::OnKillFocusField(int controlId) {
     // typed with no record current is a new entry's.
     ShowRecordOfTypedKey();
   }
+  if (isKeyControl(controlId)) forgetKeyCleared();
   if (controlId == profile_.addToggleField && profile_.addButton > 0) {
-    // Add is off while a stored record is shown, on while the fields hold
-    // an entry of their own.
-    const bool stored = StoredRecordShown(*this);
-    if (!stored || profile_.addToggle == AddToggle::EnableAndDisable) window_.enable(profile_.addButton, !stored);
+    if (profile_.addToggle == AddToggle::EnableAndDisable || !StoredRecordShown(*this)) UpdateAddButton();
     if (profile_.addToggleToTop) {
       scrollToTop();
       AlignLabelList();
@@ -573,6 +572,10 @@ void CListGrid::OnButtonAdd() {
   if (int id = firstFieldId()) window_.setFocus(id);
 }
 
+void CListGrid::UpdateAddButton() {
+  if (profile_.addButton > 0) window_.enable(profile_.addButton, !StoredRecordShown(*this));
+}
+
 void CListGrid::ClearCurrentRow() {
   if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
   state_.currentRow = 0;
@@ -607,7 +610,9 @@ void CListGrid::OnButtonOverwrite() {
     if (hooks.afterRecordStored) hooks.afterRecordStored();
   } else if (StoredRecordShown(*this)) {
     // Refused (a key no record has, say): no record is current, and what
-    // the fields hold is an entry of their own, which add adds.
+    // the fields hold is an entry of their own, which add adds; the texts
+    // not typed are still that record's.
+    fieldsFrom_ = state_.shownRecord;
     state_.shownRecord = 0;
   }
   if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
@@ -666,6 +671,7 @@ void CListGrid::OnButtonMovePrev() {
   if (state_.shownRecord == sel + 1) state_.shownRecord = sel;
   else if (state_.shownRecord == sel) state_.shownRecord = sel + 1;
   typedRecord_ = 0;  // the moved records are stored ones
+  fieldsFrom_ = 0;
   state_.changed = 1;
   changedControl(l);
 }
@@ -693,6 +699,7 @@ void CListGrid::OnButtonMoveNext() {
   if (state_.shownRecord == sel + 1) state_.shownRecord = sel + 2;
   else if (state_.shownRecord == sel + 2) state_.shownRecord = sel + 1;
   typedRecord_ = 0;  // the moved records are stored ones
+  fieldsFrom_ = 0;
   state_.changed = 1;
   changedControl(l);
 }
@@ -868,7 +875,7 @@ void CListGrid::columnUpdateSelected() {
   // (its empty fields would empty it).
   if (state_.shownRecord != col && IsRecordUsed(col)) return;
   std::string key = Field(col, profile_.keyField);
-  if (!key.empty() && key != state_.staged[profile_.keyField]) return;
+  if (!key.empty() && key != state_.staged[profile_.keyField] && !TypedRecordIsEntry(col)) return;
   const bool typed = startTypedRecord(col);
   bool wrote = false;
   for (int f = 1; f <= profile_.fields; ++f)
@@ -902,34 +909,6 @@ bool CListGrid::keyNamesRecord(int record) const {
   return keyCellIsNumber(record) && keyMatches(record);
 }
 
-bool CListGrid::startTypedRecord(int record) {
-  if (typedRecord_ == record && state_.shownRecord == record) return true;
-  if (IsRecordUsed(record)) return false;
-  typedRecordWas_ = Record(record);
-  if (rowShape()) typedRecordDataWas_ = ItemData(record - 1);
-  return true;
-}
-
-void CListGrid::TypedRecordWritten(int record, bool typed) {
-  state_.shownRecord = record;
-  typedRecord_ = typed ? record : 0;
-}
-
-void CListGrid::dropTypedRecord() {
-  const int record = typedRecord_;
-  typedRecord_ = 0;
-  if (record < 1 || record != state_.shownRecord) return;
-  // Its cells as they were, as a move leaves them: not through the cell setter.
-  for (int f = 1; f <= profile_.fields && f < static_cast<int>(typedRecordWas_.size()); ++f) {
-    if (!rowShape())
-      SetCellText(f - 1, record - 1, typedRecordWas_[f]);
-    else if (const int col = ListColumnOf(f); col >= 0)
-      SetCellText(record - 1, col, typedRecordWas_[f]);
-  }
-  if (rowShape()) SetItemData(record - 1, typedRecordDataWas_);
-  RefreshUsedCount();
-}
-
 bool CListGrid::ShowRecordOfTypedKey() {
   GetFieldTexts();
   return showRecordOfStagedKey();
@@ -939,7 +918,7 @@ bool CListGrid::showRecordOfStagedKey() {
   // Fields that show no record, or the record they started, are an entry:
   // what was typed into them stays. Fields that show a stored record whose
   // key was changed to another stored one show that one instead.
-  const bool started = typedRecord_ != 0 && typedRecord_ == state_.shownRecord;
+  const bool started = typedRecordOfEntry() != 0;
   const bool fresh = state_.shownRecord == 0 || started;
   const int was = fresh ? 0 : state_.shownRecord;
   // The key the fields show still names their record: nothing to show.
@@ -951,7 +930,10 @@ bool CListGrid::showRecordOfStagedKey() {
   // What the entry holds stays (typedTextsKept); everything else shows the
   // named record as a click on it shows it, its packed and hidden values
   // included.
-  const KeptTexts kept = typedTextsKept(fresh ? 0 : was);
+  // Fields still holding the texts of a record whose overwrite was refused
+  // keep what was typed over that record, as fields that show it do.
+  const int from = was >= 1 ? was : started ? 0 : fieldsFrom_;
+  const KeptTexts kept = typedTextsKept(from >= 1 && from <= LastUsedRecord() && IsRecordUsed(from) ? from : 0);
   // The record the typing started goes back to what it was: the entry is
   // the fields', and the record it names is shown with it.
   if (started) dropTypedRecord();
@@ -973,16 +955,15 @@ bool CListGrid::showRecordOfStagedKey() {
     if (hooks.afterClick) hooks.afterClick();
   }
   // What the fields show of the named record is no typing, nor is its key
-  // typed as the record holds it (blanks around it aside); the other texts
-  // typed and kept still count as typed ("3.0" over a stored "3" among them,
-  // as an overwrite would store it).
+  // in any spelling the key rule takes for it ("0.4" for a stored "0.40",
+  // blanks around it): looking is looking. The other texts typed and kept
+  // still count as typed.
   shownFields_ = noted;
   std::vector<int> shownIds;
   for (int id : entryFieldIds()) {
     const int f = fieldOfControl(id);
-    const bool heldKey =
-        f > 0 && IsKeyField(profile_, f) && KeyText(window_.getText(id)) == shownText(found, f);
-    if (heldKey || std::find_if(kept.begin(), kept.end(), [id](const auto& k) { return k.first == id; }) == kept.end())
+    const bool key = f > 0 && IsKeyField(profile_, f);
+    if (key || std::find_if(kept.begin(), kept.end(), [id](const auto& k) { return k.first == id; }) == kept.end())
       shownIds.push_back(id);
   }
   NoteFieldsShown(shownIds);
@@ -1085,6 +1066,7 @@ void CListGrid::columnMove(int direction) {
   EnsureColumnVisible(other);
   RefreshUsedCount();
   typedRecord_ = 0;  // the moved records are stored ones
+  fieldsFrom_ = 0;
   state_.changed = 1;
 }
 

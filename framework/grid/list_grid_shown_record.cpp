@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/grid/grid_key_rules.h"
 #include "framework/grid/list_grid.h"
 #include "framework/text/text_helpers.h"
 #include "platform/ui/messages.h"
@@ -68,6 +69,17 @@ bool CListGrid::ShownRecordTyped() const {
   const bool current =
       s.currentRow >= 1 && s.currentRow <= listRows() && s.currentColumn >= 1 && s.currentColumn <= listColumns();
   return current && EntryTyped();
+}
+
+void CListGrid::forgetKeyCleared() {
+  if (!StoredRecordShown(*this)) return;
+  const std::vector<int> typed = typedFieldIds();
+  if (typed.empty()) return;
+  for (int id : typed) {
+    const int f = fieldOfControl(id);
+    if (f == 0 || !IsKeyField(profile_, f) || !KeyText(window_.getText(id)).empty()) return;
+  }
+  NoteFieldsShown(typed);
 }
 
 bool CListGrid::FieldsTyped() const {

@@ -161,3 +161,11 @@ overflow() {
 overflow | put fixtures/overflow/d/$W/Gwlvl.tmp
 site fixtures/overflow/d
 base fixtures/overflow/d
+
+# ---- two readings typed one after another on a new sheet, the second added -----------
+{
+  header "" "" "" "" "" "" "" "" ""
+  reading "2017/05/01" "9:00" "3.2" "" ""
+  reading "2017/05/02" "9:00" "2.8" "" ""
+  closing ""
+} | put expected/readings_typed.tmp

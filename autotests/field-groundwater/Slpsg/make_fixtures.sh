@@ -216,3 +216,12 @@ rm -rf expected/Brenhol
 site fixtures/next/d
 soil fixtures/next/d
 history fixtures/next/d "新型指示計 <2>" "旧型指示計"
+
+# two depths of one date typed one after another on the empty form.
+{
+  header "" "" "" "" "" "" SH01.TIF SH02.TIF "" ""
+  reading 2017/05/01 10 110 "" "" "" "" ""
+  reading 2017/05/01 2 102 "" "" "" "" ""
+  echo '</測定結果>'
+  trailer ""
+} | put expected/depths_typed.tmp

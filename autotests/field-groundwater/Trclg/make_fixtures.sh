@@ -109,6 +109,15 @@ site fixtures/new/d
   trailer ""
 } | put expected/first_add.tmp
 
+# Two records typed one after another, the second added.
+{
+  conditions 0 "${E14[@]}"
+  record 0 1 5.0 "" "" 1:20.1: 2:: 3:: 4:: 5:: 6:: 7:: 10:: 15:: 20:: 25:: 30:: 60::
+  record 0 2 6.0 "" "" 1:21.1: 2:: 3:: 4:: 5:: 6:: 7:: 10:: 15:: 20:: 25:: 30:: 60::
+  echo "</温度測定>"
+  trailer ""
+} | put expected/records_typed.tmp
+
 # ---- a temperature sheet, records in number order ---------------------------------------
 {
   temperature_conditions
@@ -139,12 +148,14 @@ put_raw "fixtures/temp/d/$W/Vav.ndx" 'Trclg,1,0,0,0,$1,2,3\r\n'
   temperature_end
 } | put expected/key_typed.tmp
 
-# A new number typed, its depth, then a stored number over it: the depth
-# typed goes into record 1 by "↑上書き"; record 3 deleted.
+# A new number typed, its depth, then a stored number over it: record 7
+# stays as typed; a depth typed goes into record 1 by "↑上書き"; record 3
+# deleted.
 {
   temperature_conditions
   record 0 1 20.0 15.2 40.1 1:38.0:90 2:35.5:80 3:33.0:70
   record 0 2 12.0 15.1 39.8 1:37.0:88
+  record 0 7 20.0 "" ""
   temperature_end
 } | put expected/key_typed_started.tmp
 

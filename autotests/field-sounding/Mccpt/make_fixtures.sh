@@ -72,6 +72,14 @@ full_sheet() {
 base fixtures/full/d
 full_sheet | put "fixtures/full/d/$W/Mccpt.tmp"
 full_sheet | put expected/full.tmp
+# started_row: the full sheet and 1.50 typed into the free row
+{ header 1 20 1.5 2.3 0.85 10 1 3.20 晴
+  block 0.20 1 12 18 1.8 砂混り
+  block 0.40 2 20 30 3.0 "a&amp;b"
+  block 1.00 5 8 12 1.2 ""
+  block 1.50 6 10 "" "" ""
+  trailer 1 1 コーン貫入抵抗の深さ分布図 0 GR0101.TIF "現場 &lt;北&gt;"
+} | put expected/started_row.tmp
 # key_after_add: the full sheet, 1.50 added, the reading at 0.40 corrected
 { header 1 20 1.5 2.3 0.85 10 1 3.20 晴
   block 0.20 1 12 18 1.8 砂混り

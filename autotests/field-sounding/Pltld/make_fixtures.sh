@@ -124,6 +124,26 @@ drive fixtures/new/d
   results "" "" "" ""
   closing "手入力"
 } | put expected/typed.tmp
+
+# ---- two readings typed one after another, the second added -------------------------------
+{
+  general "" "" "" "" "" "" "" "" "" "" ""
+  open_cycle "第1サイクル"
+  reading 20 222 "10:05" "" 0.1 "" "" "" "" ""
+  reading 20 222 "10:20" "" 0.2 "" "" "" "" ""
+  close_cycle
+  results "" "" "" ""
+  closing ""
+} | put expected/readings_typed.tmp
+{
+  general "" "" "" "" "" "" "" "" "" "" ""
+  open_cycle "予備載荷"
+  reading 10 141 "10:00" "" 0.00 "" "" "" "" ""
+  reading 10 141 "11:00" "" 0.12 "" "" "" "" ""
+  close_cycle
+  results "" "" "" ""
+  closing ""
+} | put expected/readings_key_first.tmp
 {
   echo "//共通辞書"
   echo "[形状]"; echo "正方形"; echo "円形"

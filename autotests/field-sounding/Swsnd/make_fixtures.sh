@@ -197,3 +197,11 @@ base fixtures/looked/d
   block 1000 30 0.75 15.0 200 "a&lt;b"
   graphs
   trailer "晴れ &amp; 無風"; } | put expected/neighbour_depth.tmp
+
+# two depths typed one after another on a new sheet, the second added
+{
+  header "" "" ""
+  block 1000 12 0.25 25.0 "" ""
+  block 1000 20 0.50 25.0 "" ""
+  trailer ""
+} | put expected/depths_typed.tmp

@@ -188,3 +188,26 @@ sed 's/6012\.5/6013.0/' fixtures/full/d/$W/Cmpct.tmp > expected/full_edited.tmp
   results "" ""
   closing ""
 } | put expected/order_written.tmp
+
+# ---- typed one after another on a new sheet: two measurements; two graphs; one graph ----
+E16=("" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "")
+{
+  head_lines "${E16[@]}"
+  measure 1 6012.5 "" "" "" "" "" "" "" "" "" "" "" "" ""
+  measure 2 6105.0 "" "" "" "" "" "" "" "" "" "" "" "" ""
+  results "" ""
+  closing ""
+} | put expected/measurements_typed.tmp
+{
+  head_lines "${E16[@]}"
+  results "" ""
+  graph 1 1 "曲線1" "" GR0101.TIF
+  graph 2 1 "曲線2" "" GR0201.TIF
+  closing ""
+} | put expected/graphs_typed.tmp
+{
+  head_lines "${E16[@]}"
+  results "" ""
+  graph 1 1 "曲線1" "" GR0101.TIF
+  closing ""
+} | put expected/graph_left.tmp

@@ -167,6 +167,10 @@ put("expected/typed_history.txt", ["空気圧"])
 # without readings (the bare pairs).
 put("expected/sorted.tmp", specimen(["A"], [], []) + specimen(["9"], [], []) + specimen(["10"], [], []))
 
+# Specimens 1, 2 and 3 typed one after another, the last two added.
+put("expected/specimens_typed.tmp", specimen(["1", "6.0"], [], []) + specimen(["2", "6.1"], [], [])
+    + specimen(["3", "6.2"], [], []))
+
 # Sixteen specimens without readings: the grid is full.
 drive("full16", header([""] * 12) + sum((specimen([str(n)], [], []) for n in range(1, 17)), [])
       + trailer([""] * 10, [], ""))

@@ -196,6 +196,8 @@ BARE = ["<供試体>", el("供試体No", "7"), el("圧力室No", "3"), "</供試
 EDGE = sheet([], BARE + specimen(["8", "4"]), [], [], [], "")
 drive("edge", SITE5, EDGE)
 put("expected/edge.tmp", sheet([], specimen(["7", "5"]) + specimen(["8", "4"]), [], [], [], ""))
+# Specimen 1 typed and left, specimen 2 typed and let go at the list's OK.
+put("expected/specimen_left.tmp", sheet([], specimen(["1", "1"]), [], [], [], ""))
 
 # ---- the specimen scratch file cannot be written (a folder in its place) --------------
 drive("blocked", SITE4, None, {"B0000.tmp/README": ["A folder in place of the scratch file."]})

@@ -64,3 +64,6 @@ put("expected/copy_follows_click.tmp",
 put("expected/typed_before_key.tmp",
     sheet([["A-3", "85.40"] + S1[2:], S2, S3], "27.9", "自然含水比 <炉乾燥> & 110℃"))
 put("expected/nolastw.tmp", sheet([S1[:4], S2, S3], "27.9", "自然含水比 <炉乾燥> & 110℃"))
+# Two samples typed one after another, the second added.
+put("expected/samples_typed.tmp",
+    sheet([["001", "50.25", "45.10", "20.05"], ["002", "60.00", "52.00", "22.00"]]))

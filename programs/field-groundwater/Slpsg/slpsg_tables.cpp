@@ -71,7 +71,11 @@ DataSheetTemplateTable& TrailerTable() {
 }
 
 const GridProfile& Grid() {
-  static const GridProfile profile = groundwater::MonitoringGridProfile(kRows, groundwater::GridColumnsOf(RowLines()));
+  static const GridProfile profile = [] {
+    GridProfile p = groundwater::MonitoringGridProfile(kRows, groundwater::GridColumnsOf(RowLines()));
+    p.entryKeyFields = {1, kDepthColumn};  // a date has a reading at each depth
+    return p;
+  }();
   return profile;
 }
 

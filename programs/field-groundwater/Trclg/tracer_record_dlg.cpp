@@ -371,8 +371,33 @@ int CTracerRecordDlg::ValidateBlock(int warn) {
   return 1;
 }
 
+int CTracerRecordDlg::TypedBlockOfEntry() {
+  const int start = typedBlock_;
+  if (start == 0 || start != shownBlock_) return 0;
+  const std::vector<std::string> block = BlockAt(start);
+  bool holdsMore = false;
+  for (int f = 2; f <= spec_.fields() && !holdsMore; ++f) {
+    const std::string& cell = block[static_cast<size_t>(f - 1)];
+    const size_t t = static_cast<size_t>((f - 2) / 3);  // the reading of a field from 5 on
+    const bool preset =
+        f >= 5 && (f - 2) % 3 == 0 && t >= 1 && t <= spec_.presets.size() && cell == spec_.presets[t - 1];
+    holdsMore = !cell.empty() && !preset;
+  }
+  if (!holdsMore) return start;
+  StageBlock();
+  const std::string& cell = block[0];
+  const bool other = StartsLikeNumber(cell) && StartsLikeNumber(staged_[0]) &&
+                     std::fabs(number(cell) - number(staged_[0])) >= kSyncTolerance;
+  if (!other) return start;
+  // A record of its own now: no longer current, and a stored number typed
+  // shows its record over the fields as over this record shown.
+  typedBlock_ = 0;
+  if (GetBlockStartRow(grid_->state().currentRow) == start) grid_->ClearCurrentRow();
+  return 0;
+}
+
 void CTracerRecordDlg::TakeBackTypedBlock() {
-  if (typedBlock_ != 0 && typedBlock_ == shownBlock_) {
+  if (TypedBlockOfEntry() != 0) {
     size_t i = 0;
     for (int r = typedBlock_; r < typedBlock_ + kBlockRows; ++r)
       for (int c = 0; c <= spec_.dataColumns() && i < typedBlockWas_.size(); ++c)
@@ -443,6 +468,7 @@ int CTracerRecordDlg::DeleteBlock() {
 
 void CTracerRecordDlg::UpdateBlockFromFields() {
   StageBlock();
+  TypedBlockOfEntry();  // a started block the entry left is no longer current
   if (ShowBlockOfStagedKey()) return;
   GridState& s = grid_->state();
   const int start = GetBlockStartRow(s.currentRow);
@@ -450,7 +476,11 @@ void CTracerRecordDlg::UpdateBlockFromFields() {
   s.currentRow = start;
   if (!ValidateBlock(0) || grid_->GetLastUsedRow() > kRows - kBlockRows - 1) return;
   const std::string cell = grid_->Field(start, 1);
-  if (StartsLikeNumber(cell) && std::fabs(number(cell) - number(staged_[0])) >= kSyncTolerance) return;
+  // A block whose number differs is left alone, but the one the typing
+  // started while it is the entry's.
+  if (StartsLikeNumber(cell) && std::fabs(number(cell) - number(staged_[0])) >= kSyncTolerance &&
+      TypedBlockOfEntry() != start)
+    return;
   if (BlockAt(start) == staged_ && grid_->Field(start, spec_.dataColumns() + 1) == spec_.units[0]) return;
   // An empty block the typing writes into holds the typed record: it is
   // emptied again when the number typed turns out to name a stored one.
@@ -469,7 +499,7 @@ void CTracerRecordDlg::UpdateBlockFromFields() {
 bool CTracerRecordDlg::ShowBlockOfStagedKey() {
   const std::string& key = staged_[0];
   if (!StartsLikeNumber(key)) return false;
-  const bool started = typedBlock_ != 0 && typedBlock_ == shownBlock_;
+  const bool started = TypedBlockOfEntry() != 0;
   const bool fresh = shownBlock_ == 0 || started;
   const int was = fresh ? 0 : shownBlock_;
   auto names = [&](int start) {

@@ -118,7 +118,13 @@ private:
   std::vector<std::string> BlockAt(int start) const;  // the cells of a block, field 1 first
   void WriteBlock(int start, const std::vector<std::string>& fields);
   bool BlockHasData(int start) const;
-  // The block the typing started, while the fields show it, back to its
+  // The block the typing started while it is still the entry's (0: none),
+  // as the grid holds a record the typing started: the fields show it, and
+  // it holds their number or nothing beyond its number and the preset
+  // times. One the entry has left (another number typed) is let go here: a
+  // record of its own, no longer current; the fields' texts are its own.
+  int TypedBlockOfEntry();
+  // The block the typing started, while still the entry's, back to its
   // cells before (empty): the add makes the entry's record once.
   void TakeBackTypedBlock();
   void ReadSection(GridRecords& rows);

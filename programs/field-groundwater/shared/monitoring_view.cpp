@@ -257,7 +257,8 @@ void CMonitoringView::UpdateRowOfSameDate() {
   if (row < 1 || row > spec_.grid->records) return;
   grid_.GetFieldTexts();
   const std::string cell = grid_.Field(row, 1);
-  if (!cell.empty() && StartsLikeNumber(cell) && cell != grid_.state().staged[1]) return;
+  if (!cell.empty() && StartsLikeNumber(cell) && cell != grid_.state().staged[1] && !grid_.TypedRecordIsEntry(row))
+    return;
   grid_.StandardUpdateSelectedFromFields();
 }
 

@@ -93,8 +93,10 @@ const GridProfile& ReadingGrid() {
     }
     p.columns.push_back({0, kCycleNumber, 28, "c"});
     // The record key (cycle number, load reading, time) is the view's: the
-    // grid's own searches stay off.
+    // grid's own searches stay off. It tells a reading typed from the one
+    // before it.
     p.keyKind = KeyKind::None;
+    p.entryKeyFields = {kCycleNumberColumn, kLoadColumn, kTimeColumn};
     p.keyLabel = kRecordKeyLabel;
     p.addButton = kAdd;
     p.overwriteButton = kOverwrite;

@@ -254,8 +254,9 @@ void CPltldView::UpdateSelectedFromFields() {
   if (row < 1) return;
   const bool keyed = isNumber(grid_.Field(row, kCycleNumberColumn)) && isNumber(grid_.Field(row, kLoadColumn)) &&
                      isNumber(grid_.Field(row, kTimeColumn));
-  // A row whose key differs is left alone.
-  if (keyed && !RowKeyEquals(row)) return;
+  // A row whose key differs is left alone (but the one the typing started,
+  // while the entry's).
+  if (keyed && !RowKeyEquals(row) && !grid_.TypedRecordIsEntry(row)) return;
   // A stored reading's gauge without a number shows one; the shown number
   // alone is no change of the reading, and a focus pass leaves it so.
   if (!RowIsBlank(row) && OnlyShownGaugeNumbersDiffer(row)) return;

@@ -321,7 +321,7 @@ void CCbrSetDlg::UpdateSelectedRow() {
   if (grid_->ShowRecordOfStagedKey()) return;
   const auto staged = grid_->state().staged;
   const std::string key = grid_->Field(row, 1);
-  if (!key.empty() && key != staged[1]) return;
+  if (!key.empty() && key != staged[1] && !grid_->TypedRecordIsEntry(row)) return;
   bool differs = false;
   for (int f = 1; f <= kSetColumns; ++f) {
     const std::string cell = grid_->Field(row, f);

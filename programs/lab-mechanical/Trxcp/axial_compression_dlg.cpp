@@ -141,12 +141,10 @@ void CAxialCompressionDlg::OnClickedRadio(bool reading) {
 }
 
 void CAxialCompressionDlg::OnKillFocusField(int id) {
-  const int row = grid_->state().currentRow;
-  const bool current = row >= 1 && row <= kRows;
-  enable(gridProfile_.addButton, !current);
   // With a row current the row takes the fields; with none, a stored εa
   // typed shows its reading all the same (and add goes off).
   grid_->OnKillFocusField(id);
+  grid_->UpdateAddButton();
 }
 
 void CAxialCompressionDlg::CollectReadings() {

@@ -241,7 +241,7 @@ void CConsolidationStageDlg::OnKillFocusStageNo() {
   const GridState& s = grid_.state();
   if (s.currentColumn >= 1 && s.currentColumn <= kStages) grid_.UpdateSelectedFromFields();
   else grid_.OnKillFocusField(kStageNoId);  // none current: a stored stage's number shows it
-  enable(grid_.profile().addButton, !(s.currentColumn >= 1 && s.currentColumn <= kStages));
+  grid_.UpdateAddButton();
   scrollGridBy(-grid_.list().geometry.topIndex);
 }
 

@@ -300,12 +300,11 @@ void CTrxunView::OnLeaveSpecimenNo() {
   // A stored specimen number shows its specimen, with or without a row
   // current (the add button goes off).
   if (grid_.ShowRecordOfTypedKey()) return;
-  // With a row selected the add button is disabled and the row takes the
-  // fields; else the add button is enabled.
+  // With a row selected the row takes the fields; 追加 is off while they
+  // show a stored specimen.
   const int row = grid_.state().currentRow;
-  const bool current = row >= 1 && row <= kSpecimenRows;
-  enable(kAdd, !current);
-  if (current) grid_.UpdateSelectedFromFields();
+  if (row >= 1 && row <= kSpecimenRows) grid_.UpdateSelectedFromFields();
+  grid_.UpdateAddButton();
 }
 
 void CTrxunView::OnButtonSketchDown() {

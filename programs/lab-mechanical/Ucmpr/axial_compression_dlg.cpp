@@ -137,12 +137,10 @@ void CAxialCompressionDlg::OnSelChangePresetList() {
 }
 
 void CAxialCompressionDlg::OnKillFocusField(int id) {
-  const int row = grid_->state().currentRow;
-  const bool current = row >= 1 && row <= kRows;
-  if (id == kDeltaH) enable(gridProfile_.addButton, !current);
   // With a row current the row takes the fields; with none, a stored ΔH
   // typed shows its reading all the same (and add goes off).
   grid_->OnKillFocusField(id);
+  if (id == kDeltaH) grid_->UpdateAddButton();
 }
 
 std::string CAxialCompressionDlg::PackedReadings() const {

@@ -97,11 +97,10 @@ void CUcmprView::OnKillFocusSpecimenNo() {
   if (grid_.ShowRecordOfTypedKey()) return;
   const std::string no = getText(kSpecimenNo);
   if (!no.empty() && !IsSketchNumber(no)) plat::messageBox(4011);
-  // With a row and a column current the add button is disabled and the row
-  // takes the fields; else the add button is enabled.
-  const bool current = RowAndColumnCurrent();
-  enable(kAdd, !current);
-  if (current) grid_.UpdateSelectedFromFields();
+  // With a row and a column current the row takes the fields; 追加 is off
+  // while they show a stored specimen.
+  if (RowAndColumnCurrent()) grid_.UpdateSelectedFromFields();
+  grid_.UpdateAddButton();
 }
 
 void CUcmprView::OnButtonCopySketchName() {

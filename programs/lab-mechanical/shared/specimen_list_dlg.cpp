@@ -60,8 +60,9 @@ CSpecimenListDlg::CSpecimenListDlg(SpecimenListProfile profile, std::string capt
   // Readings that reach a row are no longer pending.
   grid_->hooks.afterRecordStored = [this] { pending_.assign(pending_.size(), false); };
   // A click on the list asks first about readings pending (and typed
-  // entries); No lets it show its row, and they are dropped.
-  grid_->hooks.pendingEntryWord = [this] { return profile_.pendingWordAny; };
+  // entries); No lets it show its row, and they are dropped. The question
+  // names the readings only while some are pending.
+  grid_->hooks.pendingEntryWord = [this] { return ReadingsPending() ? profile_.pendingWordAny : std::string(); };
   grid_->hooks.holderEntryPending = [this] { return ReadingsPending(); };
   grid_->hooks.holderEntryDropped = [this] { pending_.assign(pending_.size(), false); };
   bind(profile_.deleteId, Notify::Click, [this] {
@@ -602,16 +603,17 @@ void CSpecimenListDlg::OnKillFocusField(int id) {
   const int row = grid_->state().currentRow;
   const bool current = row >= 1 && row <= gridProfile_.records;
   if (current) {
-    enable(profile_.addId, false);
     grid_->OnKillFocusField(id);
     ClearPendingWhenStored();
   } else if (id == profile_.specimenNoId) {
     // No row current (just after an add): a stored specimen's number shows it.
     grid_->GetFieldTexts();
     grid_->ShowRecordOfStagedKey();
-    const int now = grid_->state().currentRow;
-    enable(profile_.addId, !(now >= 1 && now <= gridProfile_.records));
   }
+  // 追加 is off while the fields show a stored specimen (a row clicked, a
+  // stored number typed), also under a new number; on while they hold an
+  // entry of their own, the one typed into the free row included.
+  if (current || id == profile_.specimenNoId) grid_->UpdateAddButton();
 }
 
 void CSpecimenListDlg::ProposeSketchName(bool report) {

@@ -6,6 +6,7 @@
 #include "framework/datasheet/sheet_body_mend.h"
 #include "framework/datasheet/sheet_closing_mend.h"
 #include "framework/datasheet/sheet_edge_mend.h"
+#include "framework/datasheet/sheet_end_mend.h"
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_line_mend.h"
 #include "framework/datasheet/sheet_lost_block_mend.h"
@@ -28,6 +29,8 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
   // 2. A line cut, glued to the next one, broken by a typed line break, of
   // two tags that disagree, or text of no element is mended.
   sheet_lines::MendCutLines(sheet, lines, [laid] { return laid; });
+  // The lines after the root's closing line that ends the sheet are left out.
+  sheet_lines::EndAtRootClosingLine(sheet, lines);
   // 3. The first look at the blocks: whether they nest, and whether the
   // sheet is whole.
   BlockNesting nesting = LookAtBlocks(sheet, lines, laid ? &laid->Places() : nullptr);

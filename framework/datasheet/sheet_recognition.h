@@ -33,14 +33,23 @@ bool SheetInUtf8(std::string_view bytes);
 // What keeps a sheet from being read whole, though much of it was: the file
 // ends inside a block, a block opens again before it was closed, the
 // sheet's first section line is missing, a line is longer than the
-// reader's line, a record lacks the line of one of its values, or a
-// record holds a line its layout does not hold there. The start-up notes
+// reader's line, a record lacks the line of one of its values, a
+// record holds a line its layout does not hold there, or lines follow the
+// root's closing line that ends the sheet. The start-up notes
 // what the sheet's structure shows
 // (sheet_mend.h); a reader notes what only it can see, where it meets
 // it (once is enough). The start-up then tells the user once that OK
 // writes only what the form shows and that Cancel leaves the file as it
 // is.
-enum class SheetDamage { CutShort, BlockReopened, FirstLineMissing, LongLine, LineMissing, LineOutOfPlace };
+enum class SheetDamage {
+  CutShort,
+  BlockReopened,
+  FirstLineMissing,
+  LongLine,
+  LineMissing,
+  LineOutOfPlace,
+  AfterTheEnd
+};
 void NoteSheetDamage(SheetDamage damage);
 // Whether anything was noted since the count began.
 bool SheetDamaged();

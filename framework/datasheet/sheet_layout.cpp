@@ -34,7 +34,8 @@ SheetLayout::SheetLayout(const std::vector<std::string>& lines, const std::vecto
     if (tag.kind == LineTag::Kind::Opening) {
       open.push_back(element);
       holds_[element];  // known, though it may hold nothing
-      openings_.try_emplace(element, encoded);
+      if (openings_.try_emplace(element, encoded).second && sheet_lines::CarriesAttributes(encoded))
+        attributed_.push_back(element);
     }
   }
   std::vector<RepeatedRecord> encodedRepeated;

@@ -20,6 +20,7 @@
 // (sheet_opening_mend.h), takes a record's lines by the places the layout
 // gives them (record_places.h), and leaves out a record written twice
 // (sheet_block_mend.h).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -60,6 +61,11 @@ public:
   // its line end ("<グラフ DTD_version="04">"; code page 932); empty for a
   // block the layout does not know.
   std::string_view OpeningLineOf(std::string_view element) const;
+  // Whether the program writes block `element`'s opening line with
+  // attributes ("<グラフ DTD_version="04">"; code page 932).
+  bool OpensWithAttributes(std::string_view element) const {
+    return std::find(attributed_.begin(), attributed_.end(), element) != attributed_.end();
+  }
   // Whether a block holds `element` as a value line ("<mb>%s</mb>", "<w/>").
   bool HoldsValuesOf(std::string_view element) const { return values_.contains(element); }
   // Where each block holds the lines of its own level (record_places.h).
@@ -69,6 +75,7 @@ private:
   std::map<std::string, std::set<std::string, std::less<>>, std::less<>> holds_;
   std::map<std::string, std::vector<std::string>, std::less<>> order_;
   std::map<std::string, std::string, std::less<>> openings_;
+  std::vector<std::string> attributed_;  // (a few blocks: a plain list)
   std::set<std::string, std::less<>> values_;
   RecordPlaces places_;
 };

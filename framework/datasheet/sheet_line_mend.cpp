@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/datasheet/sheet_misspelt_value_tags.h"
+#include "framework/datasheet/sheet_opening_attributes.h"
 #include "framework/datasheet/sheet_value_join.h"
 #include "framework/text/text_helpers.h"
 #include "platform/text/cp932.h"
@@ -93,6 +94,14 @@ private:
     std::string made;    // else this (nothing where empty)
   };
 
+  const SheetLayout* Layout() {
+    if (!layoutAsked_) {
+      layoutAsked_ = true;
+      laid_ = layout_ ? layout_() : nullptr;
+    }
+    return laid_;
+  }
+
   void Damaged() {
     if (!out_.damage) out_.damage = SheetDamage::CutShort;
   }
@@ -114,7 +123,13 @@ private:
     if (WrittenValueLine(text.substr(at))) return Keep(line, text, last);
     Piece piece = Next(text, at, last);
     at = text.find_first_not_of(" \t", piece.end);
-    if (piece.whole && at == std::string_view::npos) return Keep(line, text, last);
+    if (piece.whole && at == std::string_view::npos) {
+      // A block's opening line with other attributes than the program
+      // writes is its own line (sheet_opening_attributes.h): no damage.
+      if (const SheetLayout* laid = Layout(); laid && text[piece.start] == '<')
+        if (const auto own = OwnOpeningLine(text, *laid)) return Write(*own);
+      return Keep(line, text, last);
+    }
     Damaged();
     // Each piece with the blanks before it (the next line's indent).
     size_t from = 0;
@@ -240,6 +255,8 @@ private:
   size_t line_ = 0;
   const std::function<const SheetLayout*()>& layout_;
   size_t joined_ = 0;  // the lines after line_ joined to it
+  const SheetLayout* laid_ = nullptr;
+  bool layoutAsked_ = false;
   bool sheet_ = false;
 };
 

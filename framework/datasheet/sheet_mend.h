@@ -26,7 +26,9 @@
 // 2. the lines that are not whole lines of the sheet (sheet_line_mend.h):
 //    a value line broken by a line break typed into it is joined back
 //    (sheet_value_join.h), one whose two tags disagree is read as the line
-//    of the element the layout knows (sheet_misspelt_value_tags.h); and
+//    of the element the layout knows (sheet_misspelt_value_tags.h), a
+//    block's opening line with other attributes than the program writes
+//    is read as its own line, quietly (sheet_opening_attributes.h); and
 //    the lines after the root's closing line that ends the sheet are left
 //    out (sheet_end_mend.h);
 // 3. the first look at the blocks (sheet_closing_mend.h): whether they

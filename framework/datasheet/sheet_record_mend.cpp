@@ -114,20 +114,37 @@ const LinePlace* MissingLine(const BlockPlaces* places, const std::vector<Item>&
   return nullptr;
 }
 
+// Whether a record (holding a line) lacks one of its key lines, or a line
+// of a run the writer writes whole: it is told, for it cannot keep its
+// place, or its values their fields, without it.
+bool LacksALineToTell(const BlockPlaces* places, const std::vector<Item>& items) {
+  if (!places || (places->keys == 0 && places->runLines == 0)) return false;
+  int keys = 0, runLines = 0;
+  bool holds = false;
+  for (const Item& item : items) {
+    if (item.beyond) continue;
+    holds = holds || item.block || item.value;
+    if (!item.value || !item.laid) continue;
+    keys += item.laid->key;
+    runLines += !item.laid->wholeRun.empty();
+  }
+  return holds && (keys < places->keys || runLines < places->runLines);
+}
+
 // The sheet's blocks, each read as its items: where a line is out of
 // place, and the lines mended.
 class Walk {
 public:
   Walk(SheetStructure& sheet, const RecordPlaces& places) : sheet_(sheet), lines_(sheet.lines), places_(places) {}
 
-  // Whether a line is out of place (damaged), or a record lacks one line
-  // the writer always writes (missing).
+  // Whether a line is out of place (damaged), a record lacks one line the
+  // writer always writes (missing), or one it is told without (lacking).
   struct Found {
-    bool damaged = false, missing = false;
+    bool damaged = false, missing = false, lacking = false;
   };
   Found Find() {
     Block({}, places_.Of({}), 0, nullptr);
-    return {damaged_, missing_};
+    return {damaged_, missing_, lacking_};
   }
   // The lines with every item out of place mended, and a record's one
   // line lost written back empty.
@@ -169,6 +186,7 @@ private:
     std::vector<Item>& items = own.items();
     if (!out) {
       missing_ = missing_ || MissingLine(places, items);
+      lacking_ = lacking_ || LacksALineToTell(places, items);
       return i;
     }
     if (own.unknown()) PlaceUnknownLines(*places, items);
@@ -186,6 +204,7 @@ private:
       for (size_t k = 0; k < slots.size(); ++k) items[slots[k]] = std::move(placed[k]);
     }
     if (const LinePlace* missing = MissingLine(places, items)) PutBackEmpty(*missing, items);
+    if (places && places->runLines > 0) PutBackRunLines(*places, items);
     for (const Item& item : items) {
       if (item.beyond) continue;  // left out
       if (!item.mended.empty())
@@ -241,11 +260,36 @@ private:
                           .mended = {sheet_lines::AddedLine(sheet_, missing.whenEmpty)}});
   }
 
+  // The lines a run the writer writes whole lacks, as it writes them empty,
+  // after its last line (nothing tells which was lost: the values after it
+  // take the fields before, and the record is told); a run of which the
+  // record holds no line stays so.
+  void PutBackRunLines(const BlockPlaces& places, std::vector<Item>& items) {
+    for (const auto& entry : places.lines) {
+      const LinePlace& run = entry.second;
+      if (run.wholeRun.empty()) continue;
+      int held = 0;
+      size_t after = items.size();
+      for (size_t k = 0; k < items.size(); ++k)
+        if (items[k].laid == &run && !items[k].beyond) {
+          ++held;
+          after = k + 1;
+        }
+      if (held == 0 || held >= run.values) continue;
+      items.insert(items.begin() + static_cast<std::ptrdiff_t>(after), static_cast<size_t>(run.values - held),
+                   Item{.laid = &run,
+                        .value = true,
+                        .place = run.place,
+                        .mended = {sheet_lines::AddedLine(sheet_, run.wholeRun)}});
+    }
+  }
+
   SheetStructure& sheet_;
   const Lines& lines_;
   const RecordPlaces& places_;
   bool damaged_ = false;
   bool missing_ = false;
+  bool lacking_ = false;
 };
 
 }  // namespace
@@ -253,10 +297,11 @@ private:
 void MendRecordLines(SheetStructure& sheet, const RecordPlaces& places) {
   Walk walk(sheet, places);
   const Walk::Found found = walk.Find();
-  if (!found.damaged && !found.missing) return;
-  // (A line lost is written back empty without a word.)
+  // (A line lost is written back empty without a word, but a key line or a
+  // line of a run written whole.)
   if (found.damaged && !sheet.damage) sheet.damage = SheetDamage::LineOutOfPlace;
-  sheet.lines = walk.Mended();
+  if (found.lacking && !sheet.damage) sheet.damage = SheetDamage::LineMissing;
+  if (found.damaged || found.missing || found.lacking) sheet.lines = walk.Mended();
 }
 
 }  // namespace vemtra

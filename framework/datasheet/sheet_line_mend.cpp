@@ -1,6 +1,8 @@
 #include "framework/datasheet/sheet_line_mend.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "framework/datasheet/sheet_misspelt_value_tags.h"
 #include "framework/datasheet/sheet_opening_attributes.h"
@@ -59,6 +61,8 @@ std::string ValueLine(std::string_view element, std::string_view value) {
 //   ("<h>2.0<", "<h>2.0</", "<h>2.0</h": a value holds no "<"), else it
 //   is written empty ("<h>200", "<h>2</s>", "<h>2<v>3</v>": the value may
 //   have been cut); on a line of its own;
+// - a value line whose opening tag has blanks before its ">" ("<h >2.0</h>")
+//   keeps its value, written as the writer writes it ("<h>2.0</h>");
 // - what stands after a whole tag (of a closing line, an opening line, an
 //   empty element, a value line) is the next line, taken as a line;
 // - a tag cut (a closing line without its ">"), text without a tag, and
@@ -168,9 +172,25 @@ private:
     const size_t nextTag = text.find('<', at + 1);
     if (tagEnd == std::string_view::npos || nextTag < tagEnd) return {at, std::min(nextTag, text.size()), false, {}};
     const std::string_view name = text.substr(at + 1, tagEnd - at - 1);
+    if (const size_t blank = name.find_first_of(" \t"); blank != std::string_view::npos && !name.starts_with('/'))
+      if (auto line = ValueLineOfBlankedTag(text, tagEnd, name.substr(0, blank), name.substr(blank)))
+        return {at, text.size(), false, std::move(*line)};
     if (name.empty() || name.starts_with('/') || name.ends_with('/') || name.find(' ') != std::string_view::npos)
       return {at, tagEnd + 1, true, {}};  // a line of its tag alone
     return ElementPiece(text, at, name, last);
+  }
+
+  // A value line whose opening tag has blanks before its ">" ("<h >2.0</h>"),
+  // as the writer writes it; none where it is no such line (a block's
+  // opening line with attributes).
+  static std::optional<std::string> ValueLineOfBlankedTag(std::string_view text, size_t tagEnd,
+                                                          std::string_view element, std::string_view blanks) {
+    if (!Blank(blanks) || element.empty() || element.find('/') != std::string_view::npos) return std::nullopt;
+    std::string_view after = text.substr(tagEnd + 1);
+    after = after.substr(0, after.find_last_not_of(" \t") + 1);
+    if (!EndsWithClosingTag(after, element) || after.find('<') != after.size() - element.size() - 3)
+      return std::nullopt;
+    return ValueLine(element, after.substr(0, after.size() - element.size() - 3));
   }
 
   // The piece of `text` from `at`, where a tag opens element `name`.

@@ -90,6 +90,43 @@ private:
   bool unknown_ = false;
 };
 
+// Whether the value lines of `items` that have a place, those left out but
+// `taken` and without `left`, stand in the order of their places.
+bool InOrderWithout(const std::vector<Item>& items, const Item* left, const Item* taken) {
+  int last = -1;
+  for (const Item& item : items) {
+    if (&item == left || (item.beyond && &item != taken) || !item.value || !item.laid ||
+        item.laid->place == LinePlace::kAnywhere)
+      continue;
+    if (item.laid->place < last) return false;
+    last = item.laid->place;
+  }
+  return true;
+}
+
+// Of a line a record holds twice, the one that stands out of the record's
+// order where the other stands in it came there from elsewhere (two lines
+// swapped over the record's edge): it is left out, and the one in its
+// place stands, so that the value of another record goes into none. (Else
+// the first stands.)
+void KeepTheLineInItsPlace(std::vector<Item>& items) {
+  for (size_t k = 0; k < items.size(); ++k) {
+    Item& second = items[k];
+    if (!second.beyond || !second.value || !second.laid || second.laid->values != 1 ||
+        second.laid->place == LinePlace::kAnywhere)
+      continue;
+    const auto first = std::find_if(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(k),
+                                    [&](const Item& item) { return item.laid == second.laid && !item.beyond; });
+    if (first == items.begin() + static_cast<std::ptrdiff_t>(k) || InOrderWithout(items, &second, nullptr) ||
+        !InOrderWithout(items, &*first, &second))
+      continue;
+    first->beyond = true;
+    first->place = LinePlace::kAnywhere;
+    second.beyond = false;
+    second.place = second.laid->place;
+  }
+}
+
 // The one line the writer always writes in a record (LinePlace::whenEmpty)
 // that the record's items lack, where they lack that one only, are not
 // none, and every value line among them is one the record holds; else
@@ -184,6 +221,7 @@ private:
     }
     damaged_ = damaged_ || own.damaged();
     std::vector<Item>& items = own.items();
+    KeepTheLineInItsPlace(items);
     if (!out) {
       missing_ = missing_ || MissingLine(places, items);
       lacking_ = lacking_ || LacksALineToTell(places, items);

@@ -10,7 +10,9 @@
 // - a value line of an element of which the block already holds as many as
 //   its layout does (a line written twice, with the same value or another)
 //   is left out: the first one stands, as a person reading the sheet top
-//   down takes it;
+//   down takes it, but where it stands out of the record's order and the
+//   other in it (a line swapped in over the record's edge, whose value is
+//   another record's): then the one in its place stands;
 // - value lines out of the layout's order (two lines swapped) are put back
 //   in their places, so that both values stay in their own fields;
 // - a value line of an element the layout knows nowhere (a tag misspelt)

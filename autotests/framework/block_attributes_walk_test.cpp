@@ -51,8 +51,8 @@ TEST(BlockAttributesWalk, ABlockLineWithOtherAttributesIsItsBlocksQuietly) {
   int variants = 0;
   for (const WholeFixture& f : fixtures) {
     const std::vector<std::string> lines = linesOf(f.bytes);
-    for (const SheetBlock& b : testing_support::sampleOfEachKind(testing_support::blocksOf(lines),
-                                                                 testing_support::kindOf)) {
+    for (const SheetBlock& b :
+         testing_support::sampleOfEachKind(testing_support::blocksOf(lines), testing_support::kindOf)) {
       if (!b.close) continue;
       for (const std::string& other : OtherOpeningLines(lines[b.open])) {
         ++variants;

@@ -144,8 +144,8 @@ TEST(RecordFirstLineWalk, AValueLostIsLostInItsOwnRecordOnly) {
           (gone.size() == 1 && come.empty() && LessTheLine(damaged, damaged.substr(0, damaged.find(" |") + 2), lost));
       const bool told = !ok.texts.empty() && (ownRecordOnly || come.empty());
       EXPECT_TRUE(inPlace || told) << subject << ": " << (ok.texts.empty() ? "quiet" : "told " + ok.texts.front())
-                                   << "; records before the damage " << Listed(gone) << "; after it "
-                                   << Listed(come) << (gone.empty() && come.empty() ? " (moved)" : "");
+                                   << "; records before the damage " << Listed(gone) << "; after it " << Listed(come)
+                                   << (gone.empty() && come.empty() ? " (moved)" : "");
       const SheetRun again = testing_support::startOnSheetAndOk(*f.module, f.info, f.folder, ok.sheet, "/dev/shm");
       EXPECT_TRUE(again.texts.empty()) << subject << ": what OK wrote is told when it is opened again";
       EXPECT_TRUE(again.sheet == ok.sheet)

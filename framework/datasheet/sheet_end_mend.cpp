@@ -9,8 +9,7 @@ namespace {
 // Whether `line` is a root's closing line ("</...データシート情報>").
 bool RootClosingLine(std::string_view line) {
   const std::string_view text = Trimmed(WithoutLineEnd(line));
-  return text.starts_with("</") && text.ends_with('>') &&
-         text.substr(0, text.size() - 1).ends_with(RootElementEnd()) &&
+  return text.starts_with("</") && text.ends_with('>') && text.substr(0, text.size() - 1).ends_with(RootElementEnd()) &&
          text.find('<', 1) == std::string_view::npos;
 }
 

@@ -79,14 +79,16 @@ void RegisterOptionalLines(const std::string& id, std::vector<OptionalLine> opti
   Layouts()[id].optional = std::move(optional);
 }
 
-void RegisterRecordKeys(const std::string& id, std::vector<RecordKeyLine> keys) { Layouts()[id].keys = std::move(keys); }
+void RegisterRecordKeys(const std::string& id, std::vector<RecordKeyLine> keys) {
+  Layouts()[id].keys = std::move(keys);
+}
 
 const SheetLayout* SheetLayoutOf(const std::string& id) {
   const auto at = Layouts().find(id);
   if (at == Layouts().end() || !at->second.lines) return nullptr;
   if (!at->second.layout)
-    at->second.layout = std::make_unique<SheetLayout>(at->second.lines(), at->second.repeated, at->second.optional,
-                                                      at->second.keys);
+    at->second.layout =
+        std::make_unique<SheetLayout>(at->second.lines(), at->second.repeated, at->second.optional, at->second.keys);
   return at->second.layout.get();
 }
 

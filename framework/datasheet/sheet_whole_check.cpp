@@ -70,8 +70,15 @@ bool WholeSheetCheck::Opening(std::string_view element, size_t index) {
     seen_.push_back({element, places, places && places->HoldsARun(), {}});
   }
   const Seen& kind = seen_[seen];
-  open_.push_back(
-      {element, kind.places, seen, kind.run, -1, 0, counts_.size(), index, twin, {}, kNone, kNone, 0, 0, 0, false, false});
+  open_.push_back({.element = element,
+                   .places = kind.places,
+                   .seen = seen,
+                   .runs = kind.run,
+                   .last = -1,
+                   .next = 0,
+                   .counts = counts_.size(),
+                   .from = index,
+                   .twin = twin});
   return true;
 }
 

@@ -77,13 +77,13 @@ private:
     // of its name right before it (kNone: none).
     size_t twin;
     // The last block of its own level that closed: its lines [lastFrom, lastTo).
-    std::string_view lastElement;
-    size_t lastFrom, lastTo;
-    int always;  // its lines of those the writer always writes (LinePlace::whenEmpty)
-    int keys;    // its key lines (LinePlace::key)
-    int runLines;  // its lines of the runs the writer writes whole (LinePlace::wholeRun)
-    bool holds;  // it holds a line (not written empty)
-    bool flat;   // it holds a graph entry's lines flat
+    std::string_view lastElement = {};
+    size_t lastFrom = kNone, lastTo = kNone;
+    int always = 0;    // its lines of those the writer always writes (LinePlace::whenEmpty)
+    int keys = 0;      // its key lines (LinePlace::key)
+    int runLines = 0;  // its lines of the runs the writer writes whole (LinePlace::wholeRun)
+    bool holds = false;  // it holds a line (not written empty)
+    bool flat = false;   // it holds a graph entry's lines flat
   };
   // How many value lines (or blocks) of an element a block holds so far.
   struct Count {

@@ -62,6 +62,11 @@ TEST(AfterTheEndWalk, LinesAfterTheRootsClosingLineAreToldOnceAndLeftOut) {
   for (const WholeFixture& f : fixtures) {
     const std::vector<std::string> lines = linesOf(f.bytes);
     ASSERT_GE(lines.size(), 3u) << f.info.id;
+    // What OK is to write on the damaged sheets reopens quietly and saves as
+    // the same bytes.
+    const SheetRun reopened = testing_support::startOnSheetAndOk(*f.module, f.info, f.folder, f.whole.sheet, "/dev/shm");
+    EXPECT_TRUE(reopened.texts.empty()) << f.info.id << ": the plain OK's sheet is told when it is opened again";
+    EXPECT_TRUE(reopened.sheet == f.whole.sheet) << f.info.id << ": the plain OK's sheet saved again differs";
     for (const auto& tail : tails) {
       const std::string subject = std::string(f.info.id) + ", " + tail.name + " after the sheet";
       const std::string bytes = f.bytes + tail.tail(f.bytes, lines);

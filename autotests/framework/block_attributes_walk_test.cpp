@@ -51,6 +51,11 @@ TEST(BlockAttributesWalk, ABlockLineWithOtherAttributesIsItsBlocksQuietly) {
   int variants = 0;
   for (const WholeFixture& f : fixtures) {
     const std::vector<std::string> lines = linesOf(f.bytes);
+    // What OK is to write on the damaged sheets reopens quietly and saves as
+    // the same bytes.
+    const SheetRun reopened = testing_support::startOnSheetAndOk(*f.module, f.info, f.folder, f.whole.sheet, "/dev/shm");
+    EXPECT_TRUE(reopened.texts.empty()) << f.info.id << ": the plain OK's sheet is told when it is opened again";
+    EXPECT_TRUE(reopened.sheet == f.whole.sheet) << f.info.id << ": the plain OK's sheet saved again differs";
     for (const SheetBlock& b :
          testing_support::sampleOfEachKind(testing_support::blocksOf(lines), testing_support::kindOf)) {
       if (!b.close) continue;

@@ -17,8 +17,12 @@
 
 namespace vemtra::sheet_lines {
 
-// `lines` (from "<試験情報>" on, each a whole line ending in CR LF) without
-// those after the sheet's end; damage noted in `sheet`.
-void EndAtRootClosingLine(SheetStructure& sheet, std::vector<std::string_view>& lines);
+// Whether lines that are not blank follow line `end` of `lines` (from
+// "<試験情報>" on, each a whole line ending in CR LF): the root's closing
+// line the first look at the blocks found with no block open (LookAtBlocks,
+// sheet_closing_mend.h; SIZE_MAX: none).
+bool LinesFollowTheEnd(const std::vector<std::string_view>& lines, size_t end);
+// `lines` without those after line `end`, the damage noted in `sheet`.
+void EndAtRootClosingLine(SheetStructure& sheet, std::vector<std::string_view>& lines, size_t end);
 
 }  // namespace vemtra::sheet_lines

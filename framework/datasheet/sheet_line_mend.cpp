@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_misspelt_value_tags.h"
 #include "framework/datasheet/sheet_opening_attributes.h"
 #include "framework/datasheet/sheet_value_join.h"
@@ -96,6 +97,10 @@ private:
     size_t start = 0, end = 0;
     bool whole = false;  // as the sheet holds it: written as it stands
     std::string made;    // else this (nothing where empty)
+    // A block's opening tag alone: its element, and whether it carries
+    // attributes.
+    std::string_view opens = {};
+    bool attributed = false;
   };
 
   const SheetLayout* Layout() {
@@ -130,8 +135,9 @@ private:
     if (piece.whole && at == std::string_view::npos) {
       // A block's opening line with other attributes than the program
       // writes is its own line (sheet_opening_attributes.h): no damage.
-      if (const SheetLayout* laid = Layout(); laid && text[piece.start] == '<')
-        if (const auto own = OwnOpeningLine(text, *laid)) return Write(*own);
+      if (const SheetLayout* laid = piece.opens.empty() ? nullptr : Layout();
+          laid && (piece.attributed || laid->OpensWithAttributes(piece.opens)))
+        if (const auto own = OwnOpeningLine(text, piece.start, *laid)) return Write(*own);
       return Keep(line, text, last);
     }
     Damaged();
@@ -172,20 +178,21 @@ private:
     const size_t nextTag = text.find('<', at + 1);
     if (tagEnd == std::string_view::npos || nextTag < tagEnd) return {at, std::min(nextTag, text.size()), false, {}};
     const std::string_view name = text.substr(at + 1, tagEnd - at - 1);
-    if (const size_t blank = name.find_first_of(" \t"); blank != std::string_view::npos && !name.starts_with('/'))
-      if (auto line = ValueLineOfBlankedTag(text, tagEnd, name.substr(0, blank), name.substr(blank)))
+    if (name.empty() || name.starts_with('/') || name.ends_with('/')) return {at, tagEnd + 1, true, {}};
+    if (name.back() == ' ' || name.back() == '\t')
+      if (auto line = ValueLineOfBlankedTag(text, tagEnd, name))  // "<h >2.0</h>"
         return {at, text.size(), false, std::move(*line)};
-    if (name.empty() || name.starts_with('/') || name.ends_with('/') || name.find(' ') != std::string_view::npos)
-      return {at, tagEnd + 1, true, {}};  // a line of its tag alone
+    if (const size_t blank = name.find(' '); blank != std::string_view::npos)  // a line of its tag alone
+      return {.start = at, .end = tagEnd + 1, .whole = true, .made = {}, .opens = name.substr(0, blank), .attributed = true};
     return ElementPiece(text, at, name, last);
   }
 
   // A value line whose opening tag has blanks before its ">" ("<h >2.0</h>"),
   // as the writer writes it; none where it is no such line (a block's
   // opening line with attributes).
-  static std::optional<std::string> ValueLineOfBlankedTag(std::string_view text, size_t tagEnd,
-                                                          std::string_view element, std::string_view blanks) {
-    if (!Blank(blanks) || element.empty() || element.find('/') != std::string_view::npos) return std::nullopt;
+  static std::optional<std::string> ValueLineOfBlankedTag(std::string_view text, size_t tagEnd, std::string_view name) {
+    const std::string_view element = name.substr(0, name.find_first_of(" \t"));
+    if (!Blank(name.substr(element.size())) || element.empty()) return std::nullopt;
     std::string_view after = text.substr(tagEnd + 1);
     after = after.substr(0, after.find_last_not_of(" \t") + 1);
     if (!EndsWithClosingTag(after, element) || after.find('<') != after.size() - element.size() - 3)
@@ -204,7 +211,7 @@ private:
       if (auto joined = last ? std::nullopt : BrokenValueLine(lines_, line_, at, name);
           joined && !Blank(TextBetween(joined->text, ">", "<")) && HoldsValues(lines_, name, layout_))
         return Joined(at, text, std::move(*joined));
-      return {at, text.size(), true, {}};
+      return {.start = at, .end = text.size(), .whole = true, .made = {}, .opens = name};
     }
     // Its own closing tag ends it: whole, unless a tag of a line stands
     // within (a value written without escaping may hold a "<").

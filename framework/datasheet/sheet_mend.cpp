@@ -1,5 +1,6 @@
 #include "framework/datasheet/sheet_mend.h"
 
+#include <optional>
 #include <vector>
 
 #include "framework/datasheet/sheet_block_mend.h"
@@ -29,11 +30,19 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
   // 2. A line cut, glued to the next one, broken by a typed line break, of
   // two tags that disagree, or text of no element is mended.
   sheet_lines::MendCutLines(sheet, lines, [laid] { return laid; });
-  // The lines after the root's closing line that ends the sheet are left out.
-  sheet_lines::EndAtRootClosingLine(sheet, lines);
-  // 3. The first look at the blocks: whether they nest, and whether the
-  // sheet is whole.
-  BlockNesting nesting = LookAtBlocks(sheet, lines, laid ? &laid->Places() : nullptr);
+  // 3. The first look at the blocks: whether they nest, whether the sheet
+  // is whole, and where it ends.
+  const RecordPlaces* places = laid ? &laid->Places() : nullptr;
+  const std::optional<SheetDamage> noted = sheet.damage;
+  BlockNesting nesting = LookAtBlocks(sheet, lines, places);
+  // The lines after the root's closing line that ends the sheet are left
+  // out (what the look noted of them no longer holds), and the blocks
+  // looked at again without them.
+  if (sheet_lines::LinesFollowTheEnd(lines, nesting.end)) {
+    sheet.damage = noted;
+    sheet_lines::EndAtRootClosingLine(sheet, lines, nesting.end);
+    nesting = LookAtBlocks(sheet, lines, places);
+  }
   // 4. Where they do not: two neighbouring lines swapped over a block's
   // edge go back;
   const bool swapped = nesting.mends && laid && sheet_lines::SwapBackBlockLines(lines, *laid);

@@ -19,9 +19,10 @@ class SheetLayout;
 namespace vemtra::sheet_lines {
 
 // The opening line the program writes for `text` (a line without its line
-// end: a block's opening tag alone, blanks around it), with the blanks in
-// front of `text`; none where `text` is the program's own line, no block's
-// opening line, or of a block the layout does not know.
-std::optional<std::string> OwnOpeningLine(std::string_view text, const SheetLayout& layout);
+// end, whose first byte that is no blank is at `at`: a block's opening tag
+// alone, blanks around it), with the blanks in front of it; none where
+// `text` is the program's own line, no block's opening line, or of a block
+// the layout does not know.
+std::optional<std::string> OwnOpeningLine(std::string_view text, size_t at, const SheetLayout& layout);
 
 }  // namespace vemtra::sheet_lines

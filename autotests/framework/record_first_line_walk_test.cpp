@@ -1,14 +1,16 @@
 // Every program, on its largest and on its fullest whole fixture sheet, with
 // a record's first line deleted (the value line, holding a value, right
-// after the opening line of a block inside "<試験情報>"). The value is lost
-// in its own record only: OK writes every record as the sheet before the
-// damage held it, but the damaged one, which holds the same values less the
+// after the opening line of a block inside "<試験情報>": most records' key).
+// The value is lost in its own record only, and the record stays in its own
+// place: OK writes every record as the sheet before the damage held it, in
+// the same order, but the damaged one, which holds the same values less the
 // deleted one (written empty, or put back where the writer writes it
-// itself), wherever the writer orders it; no value moves into another
-// record. A record the program cannot keep without that line is told, at
-// the start or by OK's refusal, and no other record changes. The written
-// sheet reopens quietly and saves as the same bytes. Of each kind of record
-// its first, a middle and its last; every record with VEMTRA_WALK_ALL=1.
+// itself); no value moves into another record. A record the program cannot
+// keep in its place without that line (a key its writer orders the records
+// by) is told, at the start or by OK's refusal, and no other record
+// changes. Cancel leaves the file byte for byte; the written sheet reopens
+// quietly and saves as the same bytes. Of each kind of record its first, a
+// middle and its last; every record with VEMTRA_WALK_ALL=1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +72,31 @@ bool LessTheLine(const std::string& whole, const std::string& damaged, const std
   return at != std::string::npos && whole.substr(0, at) + whole.substr(at + lost.size()) == damaged;
 }
 
+// The records that hold a value, in their order.
+std::vector<std::string> HeldInOrder(const std::vector<std::string>& contents) {
+  std::vector<std::string> held;
+  for (const std::string& c : contents)
+    if (!c.ends_with(" |")) held.push_back(c);
+  return held;
+}
+
+// Whether `after` holds the records of `before` in their places: the same,
+// but one that is the record before less the line `lost`, or (holding
+// nothing then) is left out.
+bool InTheirPlaces(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                   const std::string& lost) {
+  size_t i = 0;
+  while (i < before.size() && i < after.size() && before[i] == after[i]) ++i;
+  if (i == before.size()) return i == after.size();
+  const auto rest = [&](size_t b, size_t a) {
+    return std::equal(before.begin() + static_cast<std::ptrdiff_t>(b), before.end(),
+                      after.begin() + static_cast<std::ptrdiff_t>(std::min(a, after.size())), after.end());
+  };
+  const std::string& damaged = before[i];
+  return (i < after.size() && LessTheLine(damaged, after[i], lost) && rest(i + 1, i + 1)) ||
+         (LessTheLine(damaged, damaged.substr(0, damaged.find(" |") + 2), lost) && rest(i + 1, i));
+}
+
 std::string Listed(const Contents& contents) {
   std::string text;
   for (const std::string& c : contents) text += "[" + plat::decodeCp932(c) + "]";
@@ -83,7 +110,8 @@ TEST(RecordFirstLineWalk, AValueLostIsLostInItsOwnRecordOnly) {
   for (const WholeFixture& f : fixtures) {
     programs.insert(f.info.id);
     const std::vector<std::string> lines = linesOf(f.bytes);
-    const Contents before = testing_support::recordContentsOf(linesOf(f.whole.sheet));
+    const std::vector<std::string> ordered = testing_support::recordContentsInOrderOf(linesOf(f.whole.sheet));
+    const Contents before(ordered.begin(), ordered.end());
     for (const SheetBlock& b : RecordsToDamage(lines)) {
       ++variants;
       std::vector<std::string> changed = lines;
@@ -92,6 +120,8 @@ TEST(RecordFirstLineWalk, AValueLostIsLostInItsOwnRecordOnly) {
       const std::string lost = " " + std::string(sheet_lines::Trimmed(sheet_lines::WithoutLineEnd(lines[b.open + 1])));
       const std::string subject =
           std::string(f.info.id) + " without line " + std::to_string(b.open + 2) + " " + plat::decodeCp932(lost);
+      const SheetRun cancelled = testing_support::startOnSheetAndCancel(*f.module, f.info, f.folder, bytes, "/dev/shm");
+      EXPECT_TRUE(cancelled.sheet == bytes) << subject << ": Cancel changed the file";
       const SheetRun ok = testing_support::startOnSheetAndOk(*f.module, f.info, f.folder, bytes, "/dev/shm");
       if (!ok.closed) {
         // OK refused what it cannot write: it says why, and writes nothing.
@@ -99,23 +129,23 @@ TEST(RecordFirstLineWalk, AValueLostIsLostInItsOwnRecordOnly) {
         EXPECT_TRUE(ok.sheet == bytes) << subject << ": OK refused, but wrote";
         continue;
       }
-      const Contents after = testing_support::recordContentsOf(linesOf(ok.sheet));
-      // (Records that hold nothing come and go with the writer's rows.)
+      const std::vector<std::string> written = testing_support::recordContentsInOrderOf(linesOf(ok.sheet));
+      // Every record in its own place, the damaged one less its line.
+      const bool inPlace = InTheirPlaces(HeldInOrder(ordered), HeldInOrder(written), lost);
+      // Told: the damaged record less its line, wherever the writer orders
+      // it, or a record the program could not keep; no record holds what
+      // another one held.
+      const Contents after(written.begin(), written.end());
       const Contents gone = Held(Without(before, after)), come = Held(Without(after, before));
-      // The damaged record less its line (or, holding nothing then, left
-      // out as the writer leaves out an empty last record); nothing else
-      // changed.
       const std::string damaged = gone.size() == 1 ? *gone.begin() : std::string();
       const bool ownRecordOnly =
           (gone.empty() && come.empty()) ||
           (gone.size() == 1 && come.size() == 1 && LessTheLine(damaged, *come.begin(), lost)) ||
           (gone.size() == 1 && come.empty() && LessTheLine(damaged, damaged.substr(0, damaged.find(" |") + 2), lost));
-      // A record the program could not keep, told: no record holds what
-      // another one held.
-      const bool told = !ok.texts.empty() && come.empty();
-      EXPECT_TRUE(ownRecordOnly || told) << subject << ": " << (ok.texts.empty() ? "quiet" : "told " + ok.texts.front())
-                                         << "; records before the damage " << Listed(gone) << "; after it "
-                                         << Listed(come);
+      const bool told = !ok.texts.empty() && (ownRecordOnly || come.empty());
+      EXPECT_TRUE(inPlace || told) << subject << ": " << (ok.texts.empty() ? "quiet" : "told " + ok.texts.front())
+                                   << "; records before the damage " << Listed(gone) << "; after it " << Listed(come)
+                                   << (gone.empty() && come.empty() ? " (moved)" : "");
       const SheetRun again = testing_support::startOnSheetAndOk(*f.module, f.info, f.folder, ok.sheet, "/dev/shm");
       EXPECT_TRUE(again.texts.empty()) << subject << ": what OK wrote is told when it is opened again";
       EXPECT_TRUE(again.sheet == ok.sheet)

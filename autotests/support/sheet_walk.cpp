@@ -219,10 +219,15 @@ std::set<std::string> valueLinesOf(const std::string& bytes) {
 }
 
 std::multiset<std::string> recordContentsOf(const std::vector<std::string>& lines) {
+  const std::vector<std::string> contents = recordContentsInOrderOf(lines);
+  return {contents.begin(), contents.end()};
+}
+
+std::vector<std::string> recordContentsInOrderOf(const std::vector<std::string>& lines) {
   struct Open {
     std::string element, path, held;
   };
-  std::multiset<std::string> contents;
+  std::vector<std::string> contents;
   std::vector<Open> open;
   bool started = false;
   for (const std::string& line : lines) {
@@ -233,14 +238,14 @@ std::multiset<std::string> recordContentsOf(const std::vector<std::string>& line
       const std::string element(tag.element);
       open.push_back({element, open.empty() ? element : open.back().path + "/" + element, ""});
     } else if (tag.kind == vemtra::LineTag::Kind::Closing && !open.empty() && open.back().element == tag.element) {
-      contents.insert(open.back().path + " |" + open.back().held);
+      contents.push_back(open.back().path + " |" + open.back().held);
       open.pop_back();
     } else if (tag.kind == vemtra::LineTag::Kind::Value && !open.empty() &&
                !vemtra::TextBetween(line, ">", "<").empty()) {
       open.back().held += " " + std::string(vemtra::sheet_lines::Trimmed(vemtra::sheet_lines::WithoutLineEnd(line)));
     }
   }
-  for (const Open& o : open) contents.insert(o.path + " |" + o.held);
+  for (const Open& o : open) contents.push_back(o.path + " |" + o.held);
   return contents;
 }
 

@@ -149,5 +149,7 @@ std::set<std::string> valueLinesOf(const std::string& bytes);
 // lines of its own level that hold a value, in their order (code page 932,
 // without line ends): one entry a block, whatever the order of the blocks.
 std::multiset<std::string> recordContentsOf(const std::vector<std::string>& lines);
+// The same, in the order the blocks end (a block's inner blocks before it).
+std::vector<std::string> recordContentsInOrderOf(const std::vector<std::string>& lines);
 
 }  // namespace testing_support

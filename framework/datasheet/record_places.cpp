@@ -58,7 +58,7 @@ bool BlockPlaces::HoldsARun() const {
 }
 
 RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const std::vector<RepeatedRecord>& repeated,
-                           const std::vector<OptionalLine>& optional) {
+                           const std::vector<OptionalLine>& optional, const std::vector<RecordKeyLine>& keys) {
   std::map<std::string, std::set<Sequence>, std::less<>> sequences;
   std::vector<std::pair<std::string, Sequence>> open;
   // The head block (the first the lines open) goes on after its closing
@@ -91,7 +91,7 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const s
     known_.emplace(tag.element);
     const bool afterHead = open.empty() && opening && !head.empty() && tag.element != head;
     if (!open.empty() || afterHead) held_.emplace(tag.element);
-    if (!open.empty() && tag.kind == LineTag::Kind::Value) {
+    if (!open.empty() && (tag.kind == LineTag::Kind::Value || tag.kind == LineTag::Kind::Empty)) {
       std::string written(line);
       const size_t value = written.find("%s");
       if (value != std::string::npos) written.erase(value, 2);
@@ -128,22 +128,35 @@ RecordPlaces::RecordPlaces(const std::vector<std::string>& encodedLines, const s
     }
     const std::vector<std::string> order = OneOrder(kinds, apart);
     for (size_t i = 0; i < order.size(); ++i) places.lines[order[i]].place = static_cast<int>(i);
-    // In a record, the value lines in every form of it, once, in a place.
+    // In a record, the value lines in every form of it, once, in a place;
+    // and the runs of value lines every form holds whole, of one template.
     if (block != head && !block.empty())
       for (auto& [element, place] : places.lines) {
         const auto line = empty.find({block, element});
-        const bool everyForm = std::all_of(kinds.begin(), kinds.end(), [&element](const Sequence& s) {
-          return std::find(s.begin(), s.end(), Entry{element, true}) != s.end();
+        const int most = place.values;
+        const bool everyForm = std::all_of(kinds.begin(), kinds.end(), [&element, most](const Sequence& s) {
+          return std::count(s.begin(), s.end(), Entry{element, true}) == most;
         });
         const bool declared = std::any_of(optional.begin(), optional.end(), [&](const OptionalLine& o) {
           return o.block == block && o.element == element;
         });
-        if (line == empty.end() || line->second.empty() || !everyForm || declared || place.values != 1 ||
+        if (line == empty.end() || line->second.empty() || !everyForm || declared || place.values < 1 ||
             place.blocks != 0 || place.place == LinePlace::kAnywhere)
           continue;
+        if (place.values > 1) {
+          place.wholeRun = line->second;
+          places.runLines += place.values;
+          continue;
+        }
         place.whenEmpty = line->second;
         ++places.always;
       }
+    for (const RecordKeyLine& k : keys)
+      if (k.block == block)
+        if (const auto at = places.lines.find(k.element); at != places.lines.end() && at->second.values > 0) {
+          at->second.key = true;
+          ++places.keys;
+        }
     // Repeated records are a run of their room.
     for (const RepeatedRecord& r : repeated)
       if (const auto at = places.lines.find(r.element); at != places.lines.end() && at->second.blocks > 0)

@@ -32,6 +32,15 @@
 // no place is written only sometimes, or has no one place; so is a line
 // the program declares optional (OptionalLine): one its writer leaves out
 // at times, or whose reader puts a record lacking it in its place itself.
+//
+// A record's key line (RecordKeyLine: the line its program's writer orders
+// the records of a block by) and a run of value lines a record holds in
+// every form of it, each as the same template (three measured diameters),
+// which the writer writes whole, are lines a record that lost one of them
+// cannot keep its place or its values' fields without: that record is
+// told (sheet_record_mend.h). (A run laid out as a value line and its empty
+// element, CollectedTwice of sheet_layout.h, is one the writer writes in
+// part: the sheet may hold its line once or twice.)
 #include <functional>
 #include <limits>
 #include <map>
@@ -51,6 +60,11 @@ struct LinePlace {
   // A line the writer always writes in the block: the line as it writes it
   // empty ("<ma></ma>" and its line end, code page 932); else empty.
   std::string whenEmpty;
+  // A line the program orders the block's records by (RecordKeyLine).
+  bool key = false;
+  // A run of `values` lines the writer always writes whole: its line as
+  // the writer writes it empty; else empty.
+  std::string wholeRun;
 };
 
 // Records of `element` (code page 932) that a program adds without
@@ -67,6 +81,13 @@ struct OptionalLine {
   std::string block, element;
 };
 
+// The value line of `element` that a program's writer orders the records
+// `block` of a block by (code page 932): their key, which a record that
+// lost it would be written without, in another place.
+struct RecordKeyLine {
+  std::string block, element;
+};
+
 struct BlockPlaces {
   // By element (code page 932): value lines, and the blocks it holds.
   std::map<std::string, LinePlace, std::less<>> lines;
@@ -78,15 +99,18 @@ struct BlockPlaces {
   bool HoldsARun() const;
   // How many of its lines the writer always writes (LinePlace::whenEmpty).
   int always = 0;
+  // How many key lines it has, and how many lines its whole runs hold.
+  int keys = 0;
+  int runLines = 0;
 };
 
 class RecordPlaces {
 public:
   RecordPlaces() = default;
-  // The layout's lines, in code page 932, its repeated records and its
-  // optional lines.
+  // The layout's lines, in code page 932, its repeated records, its
+  // optional lines and its records' key lines.
   explicit RecordPlaces(const std::vector<std::string>& encodedLines, const std::vector<RepeatedRecord>& repeated = {},
-                        const std::vector<OptionalLine>& optional = {});
+                        const std::vector<OptionalLine>& optional = {}, const std::vector<RecordKeyLine>& keys = {});
 
   // The places of block `element`; null for a block the layout does not
   // know. Those of "" where the layout lays out a value line outside every

@@ -1,5 +1,6 @@
 #include "framework/datasheet/sheet_closing_mend.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -35,6 +36,8 @@ struct BlockKnowledge {
   std::vector<sheet_lines::StrayClosing> strays;
   // What the program's layout shows, where it declares one.
   const SheetLayout* layout = nullptr;
+  // The root's closing line met first with no block open (none: SIZE_MAX).
+  size_t end = SIZE_MAX;
 };
 
 // A graph section's element, which a block whose holdings are unknown is
@@ -186,7 +189,10 @@ private:
   void Closing(std::string_view line, std::string_view element, size_t index) {
     const size_t depth = Depth(element);
     if (depth == open_.size()) {  // the root, or a block not open
-      if (element.ends_with(RootElementEnd())) EndUnclosedBlocks();
+      if (element.ends_with(RootElementEnd())) {
+        if (open_.empty() && learnt_.end == SIZE_MAX) learnt_.end = index;
+        EndUnclosedBlocks();
+      }
       else if (element != HeadElement() && Trimmed(line).starts_with("</")) {
         // (Not the end of a value of several lines, nor the head block's of
         // a sheet without its first line.)
@@ -257,7 +263,7 @@ BlockNesting LookAtBlocks(SheetStructure& sheet, const std::vector<std::string_v
   for (size_t i = 0; i < lines.size(); ++i) first.Line(lines[i], i);
   first.End();
   return {first.learnt().mends, std::move(first.learnt().strays), !first.learnt().cut.empty(),
-          !first.learnt().mends && check && check->Whole()};
+          !first.learnt().mends && check && check->Whole(), first.learnt().end};
 }
 
 void CloseBlocks(SheetStructure& sheet, std::vector<std::string_view>& lines, const SheetLayout* layout) {

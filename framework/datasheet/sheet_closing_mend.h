@@ -27,6 +27,7 @@
 //   give one) is left out;
 // - an opening line written twice in a row (the first block holding
 //   nothing) is taken once.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -48,11 +49,14 @@ struct BlockNesting {
   // (sheet_whole_check.h): no pass is to mend the lines. False where no
   // layout was given.
   bool whole = false;
+  // The index of the root's closing line met first with no block open,
+  // where the sheet ends (sheet_end_mend.h); SIZE_MAX where none is.
+  size_t end = SIZE_MAX;
 };
 
-// Whether `lines` (from "<試験情報>" on, each ending in CR LF) nest; the
-// damage noted in `sheet`. With the layout's `places` (null: none), also
-// whether the sheet is whole, in the same walk.
+// Whether `lines` (from "<試験情報>" on, each ending in CR LF) nest, and
+// where the sheet ends; the damage noted in `sheet`. With the layout's
+// `places` (null: none), also whether the sheet is whole, in the same walk.
 BlockNesting LookAtBlocks(SheetStructure& sheet, const std::vector<std::string_view>& lines,
                           const RecordPlaces* places = nullptr);
 

@@ -96,10 +96,10 @@ SheetFileLines ReadSheetLines(const std::string& windowsPath) {
   return lines;
 }
 
-bool SheetFileInUtf8(const std::string& windowsPath) {
+bool SheetFileInAnotherEncoding(const std::string& windowsPath) {
   const std::optional<std::string> bytes =
       IsDataSheet(windowsPath) ? DataSheet().bytes : plat::readFileBytes(windowsPath);
-  return bytes && SheetInUtf8(*bytes);
+  return bytes && SheetInAnotherEncoding(*bytes);
 }
 
 const std::optional<std::string>& DataSheetBytes() { return DataSheet().bytes; }

@@ -36,10 +36,11 @@ SheetFileLines ReadSheetLines(const std::string& windowsPath);
 // The same in code page 932.
 SheetFileLines ReadSheetLineBytes(const std::string& windowsPath);
 
-// Whether the file holds text in UTF-8 (the data sheet's bytes as they
-// were read): no sheet of the suite, which the start-up tells as one it
-// cannot read (sheet_recognition.h).
-bool SheetFileInUtf8(const std::string& windowsPath);
+// Whether the file holds text in another encoding than code page 932,
+// UTF-8 or UTF-16 (the data sheet's bytes as they were read): no sheet of
+// the suite, which the start-up tells as one it cannot read
+// (sheet_recognition.h).
+bool SheetFileInAnotherEncoding(const std::string& windowsPath);
 
 // The run's data sheet as it was read: its bytes as the file held them
 // (nullopt when it does not open) and its damage.

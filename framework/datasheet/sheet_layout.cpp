@@ -10,7 +10,7 @@
 namespace vemtra {
 
 SheetLayout::SheetLayout(const std::vector<std::string>& lines, const std::vector<RepeatedRecord>& repeated,
-                         const std::vector<OptionalLine>& optional) {
+                         const std::vector<OptionalLine>& optional, const std::vector<RecordKeyLine>& keys) {
   std::vector<std::string> open, encodedLines;
   std::string head;  // the block the first lines open
   for (const std::string& line : lines) {
@@ -34,7 +34,8 @@ SheetLayout::SheetLayout(const std::vector<std::string>& lines, const std::vecto
     if (tag.kind == LineTag::Kind::Opening) {
       open.push_back(element);
       holds_[element];  // known, though it may hold nothing
-      openings_.try_emplace(element, encoded);
+      if (openings_.try_emplace(element, encoded).second && sheet_lines::CarriesAttributes(encoded))
+        attributed_.push_back(element);
     }
   }
   std::vector<RepeatedRecord> encodedRepeated;
@@ -42,7 +43,9 @@ SheetLayout::SheetLayout(const std::vector<std::string>& lines, const std::vecto
   std::vector<OptionalLine> encodedOptional;
   for (const OptionalLine& o : optional)
     encodedOptional.push_back({plat::encodeCp932(o.block), plat::encodeCp932(o.element)});
-  places_ = RecordPlaces(encodedLines, encodedRepeated, encodedOptional);
+  std::vector<RecordKeyLine> encodedKeys;
+  for (const RecordKeyLine& k : keys) encodedKeys.push_back({plat::encodeCp932(k.block), plat::encodeCp932(k.element)});
+  places_ = RecordPlaces(encodedLines, encodedRepeated, encodedOptional, encodedKeys);
   // A graph section may hold its entries flat (graph_section.h).
   static const std::string graph = plat::encodeCp932("グラフ");
   if (HoldingsOf(graph))
@@ -55,6 +58,7 @@ struct Declared {
   SheetLayoutLines lines = nullptr;
   std::vector<RepeatedRecord> repeated;
   std::vector<OptionalLine> optional;
+  std::vector<RecordKeyLine> keys;
   std::unique_ptr<SheetLayout> layout;
 };
 
@@ -75,11 +79,16 @@ void RegisterOptionalLines(const std::string& id, std::vector<OptionalLine> opti
   Layouts()[id].optional = std::move(optional);
 }
 
+void RegisterRecordKeys(const std::string& id, std::vector<RecordKeyLine> keys) {
+  Layouts()[id].keys = std::move(keys);
+}
+
 const SheetLayout* SheetLayoutOf(const std::string& id) {
   const auto at = Layouts().find(id);
   if (at == Layouts().end() || !at->second.lines) return nullptr;
   if (!at->second.layout)
-    at->second.layout = std::make_unique<SheetLayout>(at->second.lines(), at->second.repeated, at->second.optional);
+    at->second.layout =
+        std::make_unique<SheetLayout>(at->second.lines(), at->second.repeated, at->second.optional, at->second.keys);
   return at->second.layout.get();
 }
 
@@ -134,7 +143,8 @@ std::vector<std::string> CollectedTwice(const DataSheetTemplateTable& table) {
   std::vector<std::string> lines;
   for (const std::string& line : table.templates()) {
     lines.push_back(line);
-    if (LineTagOf(line).kind == LineTag::Kind::Value) lines.push_back(line);
+    if (const LineTag tag = LineTagOf(line); tag.kind == LineTag::Kind::Value)
+      lines.push_back("<" + std::string(tag.element) + "/>");
   }
   return lines;
 }

@@ -1,8 +1,12 @@
 #include "framework/datasheet/sheet_line_mend.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
+#include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_misspelt_value_tags.h"
+#include "framework/datasheet/sheet_opening_attributes.h"
 #include "framework/datasheet/sheet_value_join.h"
 #include "framework/text/text_helpers.h"
 #include "platform/text/cp932.h"
@@ -58,6 +62,8 @@ std::string ValueLine(std::string_view element, std::string_view value) {
 //   ("<h>2.0<", "<h>2.0</", "<h>2.0</h": a value holds no "<"), else it
 //   is written empty ("<h>200", "<h>2</s>", "<h>2<v>3</v>": the value may
 //   have been cut); on a line of its own;
+// - a value line whose opening tag has blanks before its ">" ("<h >2.0</h>")
+//   keeps its value, written as the writer writes it ("<h>2.0</h>");
 // - what stands after a whole tag (of a closing line, an opening line, an
 //   empty element, a value line) is the next line, taken as a line;
 // - a tag cut (a closing line without its ">"), text without a tag, and
@@ -91,7 +97,19 @@ private:
     size_t start = 0, end = 0;
     bool whole = false;  // as the sheet holds it: written as it stands
     std::string made;    // else this (nothing where empty)
+    // A block's opening tag alone: its element, and whether it carries
+    // attributes.
+    std::string_view opens = {};
+    bool attributed = false;
   };
+
+  const SheetLayout* Layout() {
+    if (!layoutAsked_) {
+      layoutAsked_ = true;
+      laid_ = layout_ ? layout_() : nullptr;
+    }
+    return laid_;
+  }
 
   void Damaged() {
     if (!out_.damage) out_.damage = SheetDamage::CutShort;
@@ -114,7 +132,14 @@ private:
     if (WrittenValueLine(text.substr(at))) return Keep(line, text, last);
     Piece piece = Next(text, at, last);
     at = text.find_first_not_of(" \t", piece.end);
-    if (piece.whole && at == std::string_view::npos) return Keep(line, text, last);
+    if (piece.whole && at == std::string_view::npos) {
+      // A block's opening line with other attributes than the program
+      // writes is its own line (sheet_opening_attributes.h): no damage.
+      if (const SheetLayout* laid = piece.opens.empty() ? nullptr : Layout();
+          laid && (piece.attributed || laid->OpensWithAttributes(piece.opens)))
+        if (const auto own = OwnOpeningLine(text, piece.start, *laid)) return Write(*own);
+      return Keep(line, text, last);
+    }
     Damaged();
     // Each piece with the blanks before it (the next line's indent).
     size_t from = 0;
@@ -153,9 +178,26 @@ private:
     const size_t nextTag = text.find('<', at + 1);
     if (tagEnd == std::string_view::npos || nextTag < tagEnd) return {at, std::min(nextTag, text.size()), false, {}};
     const std::string_view name = text.substr(at + 1, tagEnd - at - 1);
-    if (name.empty() || name.starts_with('/') || name.ends_with('/') || name.find(' ') != std::string_view::npos)
-      return {at, tagEnd + 1, true, {}};  // a line of its tag alone
+    if (name.empty() || name.starts_with('/') || name.ends_with('/')) return {at, tagEnd + 1, true, {}};
+    if (name.back() == ' ' || name.back() == '\t')
+      if (auto line = ValueLineOfBlankedTag(text, tagEnd, name))  // "<h >2.0</h>"
+        return {at, text.size(), false, std::move(*line)};
+    if (const size_t blank = name.find(' '); blank != std::string_view::npos)  // a line of its tag alone
+      return {.start = at, .end = tagEnd + 1, .whole = true, .made = {}, .opens = name.substr(0, blank), .attributed = true};
     return ElementPiece(text, at, name, last);
+  }
+
+  // A value line whose opening tag has blanks before its ">" ("<h >2.0</h>"),
+  // as the writer writes it; none where it is no such line (a block's
+  // opening line with attributes).
+  static std::optional<std::string> ValueLineOfBlankedTag(std::string_view text, size_t tagEnd, std::string_view name) {
+    const std::string_view element = name.substr(0, name.find_first_of(" \t"));
+    if (!Blank(name.substr(element.size())) || element.empty()) return std::nullopt;
+    std::string_view after = text.substr(tagEnd + 1);
+    after = after.substr(0, after.find_last_not_of(" \t") + 1);
+    if (!EndsWithClosingTag(after, element) || after.find('<') != after.size() - element.size() - 3)
+      return std::nullopt;
+    return ValueLine(element, after.substr(0, after.size() - element.size() - 3));
   }
 
   // The piece of `text` from `at`, where a tag opens element `name`.
@@ -169,7 +211,7 @@ private:
       if (auto joined = last ? std::nullopt : BrokenValueLine(lines_, line_, at, name);
           joined && !Blank(TextBetween(joined->text, ">", "<")) && HoldsValues(lines_, name, layout_))
         return Joined(at, text, std::move(*joined));
-      return {at, text.size(), true, {}};
+      return {.start = at, .end = text.size(), .whole = true, .made = {}, .opens = name};
     }
     // Its own closing tag ends it: whole, unless a tag of a line stands
     // within (a value written without escaping may hold a "<").
@@ -240,6 +282,8 @@ private:
   size_t line_ = 0;
   const std::function<const SheetLayout*()>& layout_;
   size_t joined_ = 0;  // the lines after line_ joined to it
+  const SheetLayout* laid_ = nullptr;
+  bool layoutAsked_ = false;
   bool sheet_ = false;
 };
 

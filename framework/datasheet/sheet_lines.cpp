@@ -91,7 +91,7 @@ size_t FirstLineIndex(const std::vector<std::string_view>& lines) {
   // Without it, the sheet begins after the launcher's lines.
   size_t i = 0;
   while (i < lines.size() && (Blank(WithoutLineEnd(lines[i])) || LauncherLine(WithoutLineEnd(lines[i])))) ++i;
-  return i == lines.size() ? 0 : i;
+  return i;
 }
 
 std::vector<std::string_view> SplitSheetLines(SheetStructure& sheet, std::string_view bytes) {

@@ -94,7 +94,8 @@ bool LauncherLine(std::string_view text);
 
 // The index of the sheet's first line "<試験情報>"; where it has none, of
 // the first line after the launcher's (the XML declaration and the root's
-// opening tag), and 0 when nothing follows them.
+// opening tag), and lines.size() when nothing follows them (a file cut
+// after them holds no line of the sheet).
 size_t FirstLineIndex(const std::vector<std::string_view>& lines);
 
 // A sheet's bytes (code page 932, as the file holds them) as lines, the

@@ -1,11 +1,13 @@
 #include "framework/datasheet/sheet_mend.h"
 
+#include <optional>
 #include <vector>
 
 #include "framework/datasheet/sheet_block_mend.h"
 #include "framework/datasheet/sheet_body_mend.h"
 #include "framework/datasheet/sheet_closing_mend.h"
 #include "framework/datasheet/sheet_edge_mend.h"
+#include "framework/datasheet/sheet_end_mend.h"
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_line_mend.h"
 #include "framework/datasheet/sheet_lost_block_mend.h"
@@ -28,9 +30,19 @@ SheetStructure ReadSheetStructure(std::string_view bytes, const std::function<co
   // 2. A line cut, glued to the next one, broken by a typed line break, of
   // two tags that disagree, or text of no element is mended.
   sheet_lines::MendCutLines(sheet, lines, [laid] { return laid; });
-  // 3. The first look at the blocks: whether they nest, and whether the
-  // sheet is whole.
-  BlockNesting nesting = LookAtBlocks(sheet, lines, laid ? &laid->Places() : nullptr);
+  // 3. The first look at the blocks: whether they nest, whether the sheet
+  // is whole, and where it ends.
+  const RecordPlaces* places = laid ? &laid->Places() : nullptr;
+  const std::optional<SheetDamage> noted = sheet.damage;
+  BlockNesting nesting = LookAtBlocks(sheet, lines, places);
+  // The lines after the root's closing line that ends the sheet are left
+  // out (what the look noted of them no longer holds), and the blocks
+  // looked at again without them.
+  if (sheet_lines::LinesFollowTheEnd(lines, nesting.end)) {
+    sheet.damage = noted;
+    sheet_lines::EndAtRootClosingLine(sheet, lines, nesting.end);
+    nesting = LookAtBlocks(sheet, lines, places);
+  }
   // 4. Where they do not: two neighbouring lines swapped over a block's
   // edge go back;
   const bool swapped = nesting.mends && laid && sheet_lines::SwapBackBlockLines(lines, *laid);

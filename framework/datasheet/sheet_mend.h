@@ -26,11 +26,15 @@
 // 2. the lines that are not whole lines of the sheet (sheet_line_mend.h):
 //    a value line broken by a line break typed into it is joined back
 //    (sheet_value_join.h), one whose two tags disagree is read as the line
-//    of the element the layout knows (sheet_misspelt_value_tags.h);
+//    of the element the layout knows (sheet_misspelt_value_tags.h), a
+//    block's opening line with other attributes than the program writes
+//    is read as its own line, quietly (sheet_opening_attributes.h);
 // 3. the first look at the blocks (sheet_closing_mend.h): whether they
 //    nest, and in the same walk whether the sheet is whole, every line
 //    where the program's layout (sheet_layout.h) has it
-//    (sheet_whole_check.h);
+//    (sheet_whole_check.h), and where it ends; the lines after the root's
+//    closing line that ends the sheet are left out, and the blocks looked
+//    at again (sheet_end_mend.h);
 // 4. where the blocks do not nest: two neighbouring lines swapped, one of
 //    them a block's opening or closing line (sheet_swap_mend.h); where
 //    that is no swap, a block whose opening line is misspelt

@@ -18,10 +18,14 @@ int RecognisedSheetLines() { return g_recognised; }
 
 bool SheetUnreadable(std::string_view bytes) {
   if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) return false;
-  return g_recognised == 0 || SheetInUtf8(bytes);
+  return g_recognised == 0 || SheetInAnotherEncoding(bytes);
 }
 
 bool SheetInUtf8(std::string_view bytes) { return plat::isUtf8Text(bytes); }
+
+bool SheetInUtf16(std::string_view bytes) { return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"); }
+
+bool SheetInAnotherEncoding(std::string_view bytes) { return SheetInUtf16(bytes) || SheetInUtf8(bytes); }
 
 void NoteSheetDamage(SheetDamage) { g_damaged = true; }
 bool SheetDamaged() { return g_damaged; }

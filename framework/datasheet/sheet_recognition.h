@@ -24,23 +24,38 @@ int RecognisedSheetLines();
 
 // Whether the sheet whose bytes the reload just read must be told as
 // unreadable: it holds more than blanks, and the reader recognised none of
-// its lines or it is text in UTF-8 (never a sheet in code page 932, whose
+// its lines or it is text in another encoding (UTF-8, whose ASCII names
+// the readers take, or UTF-16: never a sheet in code page 932, whose
 // element names are Japanese).
 bool SheetUnreadable(std::string_view bytes);
 // Whether a sheet's bytes are text in UTF-8, beyond ASCII.
 bool SheetInUtf8(std::string_view bytes);
+// Whether they are text in UTF-16 (its byte-order mark in front).
+bool SheetInUtf16(std::string_view bytes);
+// Whether they are text in another encoding than code page 932: in UTF-8
+// beyond ASCII, or in UTF-16.
+bool SheetInAnotherEncoding(std::string_view bytes);
 
 // What keeps a sheet from being read whole, though much of it was: the file
 // ends inside a block, a block opens again before it was closed, the
 // sheet's first section line is missing, a line is longer than the
-// reader's line, a record lacks the line of one of its values, or a
-// record holds a line its layout does not hold there. The start-up notes
+// reader's line, a record lacks the line of one of its values, a
+// record holds a line its layout does not hold there, or lines follow the
+// root's closing line that ends the sheet. The start-up notes
 // what the sheet's structure shows
 // (sheet_mend.h); a reader notes what only it can see, where it meets
 // it (once is enough). The start-up then tells the user once that OK
 // writes only what the form shows and that Cancel leaves the file as it
 // is.
-enum class SheetDamage { CutShort, BlockReopened, FirstLineMissing, LongLine, LineMissing, LineOutOfPlace };
+enum class SheetDamage {
+  CutShort,
+  BlockReopened,
+  FirstLineMissing,
+  LongLine,
+  LineMissing,
+  LineOutOfPlace,
+  AfterTheEnd
+};
 void NoteSheetDamage(SheetDamage damage);
 // Whether anything was noted since the count began.
 bool SheetDamaged();

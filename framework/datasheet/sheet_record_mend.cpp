@@ -90,6 +90,43 @@ private:
   bool unknown_ = false;
 };
 
+// Whether the value lines of `items` that have a place, those left out but
+// `taken` and without `left`, stand in the order of their places.
+bool InOrderWithout(const std::vector<Item>& items, const Item* left, const Item* taken) {
+  int last = -1;
+  for (const Item& item : items) {
+    if (&item == left || (item.beyond && &item != taken) || !item.value || !item.laid ||
+        item.laid->place == LinePlace::kAnywhere)
+      continue;
+    if (item.laid->place < last) return false;
+    last = item.laid->place;
+  }
+  return true;
+}
+
+// Of a line a record holds twice, the one that stands out of the record's
+// order where the other stands in it came there from elsewhere (two lines
+// swapped over the record's edge): it is left out, and the one in its
+// place stands, so that the value of another record goes into none. (Else
+// the first stands.)
+void KeepTheLineInItsPlace(std::vector<Item>& items) {
+  for (size_t k = 0; k < items.size(); ++k) {
+    Item& second = items[k];
+    if (!second.beyond || !second.value || !second.laid || second.laid->values != 1 ||
+        second.laid->place == LinePlace::kAnywhere)
+      continue;
+    const auto first = std::find_if(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(k),
+                                    [&](const Item& item) { return item.laid == second.laid && !item.beyond; });
+    if (first == items.begin() + static_cast<std::ptrdiff_t>(k) || InOrderWithout(items, &second, nullptr) ||
+        !InOrderWithout(items, &*first, &second))
+      continue;
+    first->beyond = true;
+    first->place = LinePlace::kAnywhere;
+    second.beyond = false;
+    second.place = second.laid->place;
+  }
+}
+
 // The one line the writer always writes in a record (LinePlace::whenEmpty)
 // that the record's items lack, where they lack that one only, are not
 // none, and every value line among them is one the record holds; else
@@ -114,20 +151,37 @@ const LinePlace* MissingLine(const BlockPlaces* places, const std::vector<Item>&
   return nullptr;
 }
 
+// Whether a record (holding a line) lacks one of its key lines, or a line
+// of a run the writer writes whole: it is told, for it cannot keep its
+// place, or its values their fields, without it.
+bool LacksALineToTell(const BlockPlaces* places, const std::vector<Item>& items) {
+  if (!places || (places->keys == 0 && places->runLines == 0)) return false;
+  int keys = 0, runLines = 0;
+  bool holds = false;
+  for (const Item& item : items) {
+    if (item.beyond) continue;
+    holds = holds || item.block || item.value;
+    if (!item.value || !item.laid) continue;
+    keys += item.laid->key;
+    runLines += !item.laid->wholeRun.empty();
+  }
+  return holds && (keys < places->keys || runLines < places->runLines);
+}
+
 // The sheet's blocks, each read as its items: where a line is out of
 // place, and the lines mended.
 class Walk {
 public:
   Walk(SheetStructure& sheet, const RecordPlaces& places) : sheet_(sheet), lines_(sheet.lines), places_(places) {}
 
-  // Whether a line is out of place (damaged), or a record lacks one line
-  // the writer always writes (missing).
+  // Whether a line is out of place (damaged), a record lacks one line the
+  // writer always writes (missing), or one it is told without (lacking).
   struct Found {
-    bool damaged = false, missing = false;
+    bool damaged = false, missing = false, lacking = false;
   };
   Found Find() {
     Block({}, places_.Of({}), 0, nullptr);
-    return {damaged_, missing_};
+    return {damaged_, missing_, lacking_};
   }
   // The lines with every item out of place mended, and a record's one
   // line lost written back empty.
@@ -167,8 +221,10 @@ private:
     }
     damaged_ = damaged_ || own.damaged();
     std::vector<Item>& items = own.items();
+    KeepTheLineInItsPlace(items);
     if (!out) {
       missing_ = missing_ || MissingLine(places, items);
+      lacking_ = lacking_ || LacksALineToTell(places, items);
       return i;
     }
     if (own.unknown()) PlaceUnknownLines(*places, items);
@@ -186,6 +242,7 @@ private:
       for (size_t k = 0; k < slots.size(); ++k) items[slots[k]] = std::move(placed[k]);
     }
     if (const LinePlace* missing = MissingLine(places, items)) PutBackEmpty(*missing, items);
+    if (places && places->runLines > 0) PutBackRunLines(*places, items);
     for (const Item& item : items) {
       if (item.beyond) continue;  // left out
       if (!item.mended.empty())
@@ -241,11 +298,36 @@ private:
                           .mended = {sheet_lines::AddedLine(sheet_, missing.whenEmpty)}});
   }
 
+  // The lines a run the writer writes whole lacks, as it writes them empty,
+  // after its last line (nothing tells which was lost: the values after it
+  // take the fields before, and the record is told); a run of which the
+  // record holds no line stays so.
+  void PutBackRunLines(const BlockPlaces& places, std::vector<Item>& items) {
+    for (const auto& entry : places.lines) {
+      const LinePlace& run = entry.second;
+      if (run.wholeRun.empty()) continue;
+      int held = 0;
+      size_t after = items.size();
+      for (size_t k = 0; k < items.size(); ++k)
+        if (items[k].laid == &run && !items[k].beyond) {
+          ++held;
+          after = k + 1;
+        }
+      if (held == 0 || held >= run.values) continue;
+      items.insert(items.begin() + static_cast<std::ptrdiff_t>(after), static_cast<size_t>(run.values - held),
+                   Item{.laid = &run,
+                        .value = true,
+                        .place = run.place,
+                        .mended = {sheet_lines::AddedLine(sheet_, run.wholeRun)}});
+    }
+  }
+
   SheetStructure& sheet_;
   const Lines& lines_;
   const RecordPlaces& places_;
   bool damaged_ = false;
   bool missing_ = false;
+  bool lacking_ = false;
 };
 
 }  // namespace
@@ -253,10 +335,11 @@ private:
 void MendRecordLines(SheetStructure& sheet, const RecordPlaces& places) {
   Walk walk(sheet, places);
   const Walk::Found found = walk.Find();
-  if (!found.damaged && !found.missing) return;
-  // (A line lost is written back empty without a word.)
+  // (A line lost is written back empty without a word, but a key line or a
+  // line of a run written whole.)
   if (found.damaged && !sheet.damage) sheet.damage = SheetDamage::LineOutOfPlace;
-  sheet.lines = walk.Mended();
+  if (found.lacking && !sheet.damage) sheet.damage = SheetDamage::LineMissing;
+  if (found.damaged || found.missing || found.lacking) sheet.lines = walk.Mended();
 }
 
 }  // namespace vemtra

@@ -10,7 +10,9 @@
 // - a value line of an element of which the block already holds as many as
 //   its layout does (a line written twice, with the same value or another)
 //   is left out: the first one stands, as a person reading the sheet top
-//   down takes it;
+//   down takes it, but where it stands out of the record's order and the
+//   other in it (a line swapped in over the record's edge, whose value is
+//   another record's): then the one in its place stands;
 // - value lines out of the layout's order (two lines swapped) are put back
 //   in their places, so that both values stay in their own fields;
 // - a value line of an element the layout knows nowhere (a tag misspelt)
@@ -20,7 +22,12 @@
 // the writer always writes there (record_places.h), and holds no value line
 // of another block, gets it back empty in its place, as the writer writes
 // an empty value: the value is lost in its own record only, and nothing is
-// told. (More lines lost than one stay as they are.)
+// told. (More lines lost than one stay as they are.) But a record that
+// lacks its key line (RecordKeyLine, record_places.h: the writer would
+// write it in another place), or a line of a run the writer writes whole
+// (the values after it take the fields before), is told, whether or not
+// its line comes back; such a run gets the lines it lacks back empty after
+// its last line, so that the record is written whole.
 // Every other line (of an element the layout holds in another block; a
 // block) stays where it is and is no damage; a whole record missing is no
 // damage; a line or block beyond a run the layout holds several of (a

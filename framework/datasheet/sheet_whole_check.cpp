@@ -35,6 +35,8 @@ bool WholeSheetCheck::Value(std::string_view element, size_t index) {
     return block.flat;
   }
   if (!place->whenEmpty.empty()) ++block.always;
+  if (place->key) ++block.keys;
+  if (!place->wholeRun.empty()) ++block.runLines;
   if (place->place != LinePlace::kAnywhere) {
     // Before a line it follows, or (its place the last one taken) twice.
     if (place->place < block.last || (place->place == block.last && place->values == 1)) return false;
@@ -68,8 +70,15 @@ bool WholeSheetCheck::Opening(std::string_view element, size_t index) {
     seen_.push_back({element, places, places && places->HoldsARun(), {}});
   }
   const Seen& kind = seen_[seen];
-  open_.push_back(
-      {element, kind.places, seen, kind.run, -1, 0, counts_.size(), index, twin, {}, kNone, kNone, 0, false, false});
+  open_.push_back({.element = element,
+                   .places = kind.places,
+                   .seen = seen,
+                   .runs = kind.run,
+                   .last = -1,
+                   .next = 0,
+                   .counts = counts_.size(),
+                   .from = index,
+                   .twin = twin});
   return true;
 }
 
@@ -82,8 +91,12 @@ bool WholeSheetCheck::Closing(std::string_view element, size_t index) {
   open_.back().lastFrom = block.from;
   open_.back().lastTo = index + 1;
   // A record without a line the writer always writes (one that holds no
-  // line at all the writer writes so).
-  if (block.places && block.holds && !block.flat && block.always < block.places->always) return false;
+  // line at all the writer writes so), without a key line, or with a run
+  // the writer writes whole short of a line.
+  if (block.places && block.holds && !block.flat &&
+      (block.always < block.places->always || block.keys < block.places->keys ||
+       block.runLines < block.places->runLines))
+    return false;
   // A block held once that repeats the one right before it, holding a value.
   if (block.twin == kNone || index + 1 - block.from != block.from - block.twin) return true;
   const auto at = [this](size_t i) { return lines_.begin() + static_cast<std::ptrdiff_t>(i); };

@@ -17,7 +17,8 @@
 //   sheet_lost_block_mend.h);
 // - a value line repeats an element the block holds once, or comes before
 //   one whose place it follows, or a record closes without a line the
-//   writer always writes there (sheet_record_mend.h);
+//   writer always writes there, without its key line, or with a run the
+//   writer writes whole short of a line (sheet_record_mend.h);
 // - a run holds more items (value lines, or blocks) than its places, or a
 //   block it holds once repeats the block right before it line for line,
 //   holding a value (written twice, sheet_block_mend.h);
@@ -76,11 +77,13 @@ private:
     // of its name right before it (kNone: none).
     size_t twin;
     // The last block of its own level that closed: its lines [lastFrom, lastTo).
-    std::string_view lastElement;
-    size_t lastFrom, lastTo;
-    int always;  // its lines of those the writer always writes (LinePlace::whenEmpty)
-    bool holds;  // it holds a line (not written empty)
-    bool flat;   // it holds a graph entry's lines flat
+    std::string_view lastElement = {};
+    size_t lastFrom = kNone, lastTo = kNone;
+    int always = 0;    // its lines of those the writer always writes (LinePlace::whenEmpty)
+    int keys = 0;      // its key lines (LinePlace::key)
+    int runLines = 0;  // its lines of the runs the writer writes whole (LinePlace::wholeRun)
+    bool holds = false;  // it holds a line (not written empty)
+    bool flat = false;   // it holds a graph entry's lines flat
   };
   // How many value lines (or blocks) of an element a block holds so far.
   struct Count {

@@ -1,7 +1,9 @@
 // A value line deleted from a record: where the record lacks that one line
 // of those the writer always writes there, it is written back empty in its
 // place, without a word, and no other value moves; where it lacks more, or
-// the line is one the record may lack, the record stays as it is.
+// the line is one the record may lack, the record stays as it is. A
+// record's key line, or a line of a run the writer writes whole, lost is
+// told as well.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +74,69 @@ TEST(LostValueLine, AnOptionalLineIsNotWrittenBack) {
   const Lines sheet = Without(kTwo, {8});
   EXPECT_EQ(Read(sheet, layout, damage), sheet);
   EXPECT_FALSE(damage);
+}
+
+// (Line `at`'s value emptied.)
+Lines Emptied(Lines lines, size_t at) {
+  std::string& line = lines[at];
+  line = line.substr(0, line.find('>') + 1) + line.substr(line.find("</"));
+  return lines;
+}
+
+TEST(LostValueLine, AKeyLineOrALineOfARunWrittenWholeIsTold) {
+  const Lines layoutLines = {"<試験情報>",
+                             "<d>%s</d>",
+                             "<r>",
+                             "<a>%s</a>",
+                             "<t>",
+                             "<u>%s</u>",
+                             "<w>%s</w>",
+                             "</t>",
+                             "<v>%s</v>",
+                             "</r>",
+                             "</試験情報>",
+                             "<コメント>%s</コメント>",
+                             "</試験データシート情報>"};
+  // The records ordered by a (their first line), or by v (their last).
+  const SheetLayout byA(LayoutLines({layoutLines}), {}, {}, {{"r", "a"}});
+  const SheetLayout byV(LayoutLines({layoutLines}), {}, {}, {{"r", "v"}});
+  // Records of a value e and a run of three widths f the writer writes whole.
+  const SheetLayout runs(LayoutLines({{"<試験情報>", "<r>", "<e>%s</e>", "<f>%s</f>", "<f>%s</f>", "<f>%s</f>", "</r>",
+                                       "</試験情報>", "<コメント>%s</コメント>", "</試験データシート情報>"}}));
+  const Lines widths = {"<試験情報>",
+                        "<r>",
+                        "<e>1</e>",
+                        "<f>5</f>",
+                        "<f>6</f>",
+                        "<f>7</f>",
+                        "</r>",
+                        "</試験情報>",
+                        "<コメント>c</コメント>",
+                        "</試験データシート情報>"};
+  // (The widths after the one lost take the fields before; the last comes
+  // back empty.)
+  Lines widthLost = Without(widths, {3});
+  widthLost.insert(widthLost.begin() + 5, "<f></f>");
+  const struct {
+    const char* name;
+    const SheetLayout& layout;
+    Lines sheet;
+    Lines read;
+    bool told;
+  } cases[] = {
+      {"a record's key, its first line", byA, Without(kTwo, {11}), Emptied(kTwo, 11), true},
+      {"a record's key, its last line", byV, Without(kTwo, {16}), Emptied(kTwo, 16), true},
+      {"a line no record is ordered by", byA, Without(kTwo, {16}), Emptied(kTwo, 16), false},
+      {"a key and another line", byA, Without(kTwo, {16, 11}), Without(kTwo, {16, 11}), true},
+      {"a line of a run written whole", runs, Without(widths, {3}), widthLost, true},
+      {"a run as the writer writes it", runs, widths, widths, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<SheetDamage> damage;
+    EXPECT_EQ(Read(c.sheet, c.layout, damage), c.read);
+    EXPECT_EQ(damage, c.told ? std::optional(SheetDamage::LineMissing) : std::nullopt);
+  }
 }
 
 }  // namespace

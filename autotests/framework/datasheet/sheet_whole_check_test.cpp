@@ -49,11 +49,13 @@ bool LookFindsWhole(const std::vector<std::string_view>& lines, const SheetLayou
 }
 
 TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
-  // A record s holds k, v, a run of two stages t and one of two diameters
-  // d; the head holds h and a run of two graph entries.
+  // A record s holds k, v, a run of two stages t and one of up to two
+  // diameters d (a value line and its empty element: a run the writer
+  // writes in part); a record r a run of two widths w the writer writes
+  // whole; the head holds h and a run of two graph entries.
   const SheetLayout layout(LayoutLines({
       {"<試験情報>", "<h>%s</h>", "<s>", "<k>%s</k>", "<v>%s</v>", "<t>", "<u>%s</u>", "</t>", "<t>", "<u>%s</u>",
-       "</t>", "<d>%s</d>", "<d>%s</d>", "</s>"},
+       "</t>", "<d>%s</d>", "<d/>", "</s>", "<r>", "<w>%s</w>", "<w>%s</w>", "</r>"},
       {"<グラフ DTD_version=\"04\">", "<n>%s</n>", "</グラフ>", "<グラフ DTD_version=\"04\">", "<n>%s</n>", "</グラフ>",
        "</試験情報>", "<コメント>%s</コメント>", "</試験データシート情報>"},
   }));
@@ -121,6 +123,10 @@ TEST(SheetWholeCheck, WholeWhereEveryLineStandsWhereTheLayoutHasIt) {
        sheet(with({"<s>", "<t>", "<u>1</u>", "</t>", "<t>", "<u>1</u>", "</t>", "<t>", "<u>2</u>", "</t>", "</s>"})),
        false, true},
       {"a diameter beyond its run", sheet(with({"<s>", "<d>5</d>", "<d>5</d>", "<d>6</d>", "</s>"})), false, true},
+      // A run the writer writes whole short of a line: the values after it
+      // took the fields before; told, and the line written back empty.
+      {"a run written whole", sheet(with({"<r>", "<w>1</w>", "<w>2</w>", "</r>"})), true, false},
+      {"a run written whole short of a line", sheet(with({"<r>", "<w>2</w>", "</r>"})), false, true},
       {"graph entries alike beyond their run", sheet(a, 3), false, true},
       // A record (held once) that repeats the one before it, holding a value.
       {"a record written twice", sheet(with(a)), false, true},

@@ -64,6 +64,11 @@ damage $GRDTN grdtn_utf8/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
 iconv -f CP932 -t UTF-8 "$sheet" > "$sheet.new" && mv "$sheet.new" "$sheet"
 damage $SNDRP sndrp_utf8/c Brenhol/Vemtra2017/A2017 Sndrp.tmp
 iconv -f CP932 -t UTF-8 "$sheet" > "$sheet.new" && mv "$sheet.new" "$sheet"
+# The same sheets saved in UTF-16, their byte-order mark in front.
+damage $GRDTN grdtn_utf16/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
+{ printf '\xff\xfe'; iconv -f CP932 -t UTF-16LE "$sheet"; } > "$sheet.new" && mv "$sheet.new" "$sheet"
+damage $SNDRP sndrp_utf16/c Brenhol/Vemtra2017/A2017 Sndrp.tmp
+{ printf '\xff\xfe'; iconv -f CP932 -t UTF-16LE "$sheet"; } > "$sheet.new" && mv "$sheet.new" "$sheet"
 expect grdtn_empty.tmp '<試験情報>' '</試験情報>' '<コメント></コメント>' '</土の粒度試験データシート情報>'
 expect sndrp_empty.tmp '<試験情報>' '</試験情報>' '<コメント></コメント>' '</砂置換法による土の密度試験データシート情報>'
 
@@ -78,3 +83,19 @@ fixture=cbrlb_lost; damage $CBRLB $fixture/d Brenhol/Vemtra2017/A2017 Cbrlb.tmp;
 fixture=tpsnd_lost; damage $TPSND $fixture/c Brenhol/Vemtra2026/A2026 Tpsnd.tmp; lose 34
 fixture=trclg_lost; damage $TRCLG $fixture/d Brenhol/Vemtra2026/A2026 Trclg.tmp; lose 27
 fixture=gwlvl_lost; damage $GWLVL $fixture/d Brenhol/Vemtra2017/A2017 Gwlvl.tmp; lose 68
+
+# The second sample's last value line ("<w>27.9</w>") swapped with the third
+# sample's first ("<容器No>B-1</容器No>"), over the edge between the two.
+damage $WTCNT wtcnt_swapped/c Brenhol/Vemtra2017/A2017 Wtcnt.tmp
+refilter awk '/^<w>27.9<\/w>\r$/ { print "<容器No>B-1</容器No>\r"; next }
+  /^<容器No>B-1<\/容器No>\r$/ { print "<w>27.9</w>\r"; next } { print }'
+iconv -f CP932 -t UTF-8 $WTCNT/Brenhol/Vemtra2017/A2017/Wtcnt.tmp |
+  sed 's|^<w>27.9</w>\r$|<w></w>\r|; s|^<容器No>B-1</容器No>\r$|<容器No></容器No>\r|' |
+  iconv -f UTF-8 -t CP932 > expected/wtcnt_swapped.tmp
+
+# A file cut to its first line, the declaration the launcher writes.
+damage $GRDTN grdtn_declaration/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
+printf '%s\r\n' '<?xml version="1.0" encoding="Shift_JIS"?>' > "$sheet"
+# A value line whose opening tag has a blank before its ">".
+damage $SNDRP sndrp_blank_tag/c Brenhol/Vemtra2017/A2017 Sndrp.tmp
+refilter sed 's|^<容器No>K-2</容器No>\r$|<容器No >K-2</容器No>\r|'

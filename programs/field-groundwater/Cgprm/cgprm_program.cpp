@@ -23,3 +23,6 @@ VEMTRA_REGISTER_SHEET_LAYOUT(Cgprm, [] {
   using namespace vemtra::cgprm;
   return vemtra::LayoutLines({vemtra::LayoutLines({&HeaderTable(), &RecordTable(), &TrailerTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
 });
+
+// The test records are written in the order of their elapsed time.
+VEMTRA_REGISTER_RECORD_KEYS(Cgprm, {{"試験記録", "経過時間"}});

@@ -24,3 +24,6 @@ VEMTRA_REGISTER_SHEET_LAYOUT(Gwlvl, [] {
   using namespace vemtra::gwlvl;
   return vemtra::LayoutLines({vemtra::LayoutLines({&HeaderTable(), &MeasurementTable(), &TrailerTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
 });
+
+// The measurements are written in the order of their date and time.
+VEMTRA_REGISTER_RECORD_KEYS(Gwlvl, {{"測定", "年月日"}, {"測定", "時刻"}});

@@ -23,3 +23,6 @@ VEMTRA_REGISTER_SHEET_LAYOUT(Pzmtr, [] {
   using namespace vemtra::pzmtr;
   return vemtra::LayoutLines({vemtra::LayoutLines({&HeaderTable(), &MeasurementTable(), &TrailerTable()}), vemtra::TemplatesOf(vemtra::GraphEntryLines())});
 });
+
+// The measurements are written in the order of their elapsed time.
+VEMTRA_REGISTER_RECORD_KEYS(Pzmtr, {{"測定", "経過時間"}});

@@ -18,9 +18,10 @@ static const vemtra::ProgramInfo kProgramFacts = {
 VEMTRA_REGISTER_PROGRAM(Shprm, kProgramFacts, vemtra::shprm::Strings(),
                         [] { return std::make_unique<vemtra::CShprmView>(); });
 
-// The sheet the program writes, one record of each group.
+// The sheet the program writes, one record of each group (its graph
+// entries with DTD_version "03").
 VEMTRA_REGISTER_SHEET_LAYOUT(Shprm, [] {
   using namespace vemtra::shprm;
   return vemtra::LayoutLines({KindOf(0).sheet.templates(), KindOf(1).sheet.templates(), KindOf(2).sheet.templates(),
-                              vemtra::TemplatesOf(vemtra::GraphEntryLines())});
+                              vemtra::TemplatesOf(vemtra::GraphEntryLines("03"))});
 });

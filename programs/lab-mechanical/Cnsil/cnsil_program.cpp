@@ -24,3 +24,6 @@ VEMTRA_REGISTER_SHEET_LAYOUT(Cnsil, [] {
                               vemtra::InPlaceOf(StageTable().templates(), "圧密量測定", ReadingTable().templates()),
                               vemtra::TemplatesOf(vemtra::GraphEntryLines()), TrailerTable().templates()});
 });
+
+// The stages are written in the order of their number.
+VEMTRA_REGISTER_RECORD_KEYS(Cnsil, {{"載荷", "載荷段階"}});

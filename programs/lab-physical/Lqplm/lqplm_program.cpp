@@ -27,3 +27,7 @@ VEMTRA_REGISTER_SHEET_LAYOUT(Lqplm, [] {
 // be the writer's.
 VEMTRA_REGISTER_REPEATED_RECORDS(Lqplm, {{"液性限界試験", vemtra::lqplm::kLiquidTrials},
                                          {"塑性限界試験", vemtra::lqplm::kPlasticTrials}});
+
+// The liquid-limit trials are written in the order of their number of
+// drops.
+VEMTRA_REGISTER_RECORD_KEYS(Lqplm, {{"液性限界試験", "落下回数"}});

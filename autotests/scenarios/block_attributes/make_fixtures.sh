@@ -1,0 +1,36 @@
+#!/bin/bash
+# Writes the fixture drives of the block-attribute scenarios: programs' full
+# fixture drives with a block's opening line carrying other attributes than
+# the program writes (one a newer writer adds, or a graph entry's left
+# out). What OK is to write is each program's own fixture sheet, which the
+# scenarios name.
+set -euo pipefail
+cd "$(dirname "$0")"
+. ../../support/fixtures.sh
+
+rm -rf fixtures
+mkdir -p fixtures
+
+DYCON=../../field-sounding/Dycon/fixtures
+SNDRP=../../field-sounding/Sndrp/fixtures/full/c
+VNSHR=../../field-sounding/Vnshr/fixtures
+CBRFD=../../lab-mechanical/Cbrfd/fixtures
+CGPRM=../../field-groundwater/Cgprm/fixtures
+
+damage $DYCON/full/d dycon_head/d Brenhol/Vemtra2026/A2026 Dycon.tmp
+refilter sed 's|^<試験情報>\r$|<試験情報 version="2">\r|'
+cp -r $DYCON/loc/c fixtures/dycon_head/c
+damage $SNDRP sndrp_head/c Brenhol/Vemtra2017/A2017 Sndrp.tmp
+refilter sed 's|^<試験情報>\r$|<試験情報 version="2">\r|'
+damage $DYCON/full/d dycon_record/d Brenhol/Vemtra2026/A2026 Dycon.tmp
+refilter awk '/^<測定>\r$/ && ++n == 2 { print "<測定 no=\"2\">\r"; next } { print }'
+cp -r $DYCON/loc/c fixtures/dycon_record/c
+damage $VNSHR/full/d vnshr_record/d Brenhol/Vemtra2026/A2026 Vnshr.tmp
+refilter awk '/^<測定>\r$/ && ++n == 1 { print "<測定 no=\"2\">\r"; next } { print }'
+cp -r $VNSHR/loc/c fixtures/vnshr_record/c
+damage $CBRFD/full/d cbrfd_graph/d Brenhol/Vemtra2026/A2026 Cbrfd.tmp
+refilter awk '/^<グラフ DTD_version="04">\r$/ && ++n == 1 { print "<グラフ>\r"; next } { print }'
+cp -r $CBRFD/loc/c fixtures/cbrfd_graph/c
+damage $CGPRM/full/d cgprm_graph/d Brenhol/Vemtra2017/A2017 Cgprm.tmp
+refilter sed 's|^<グラフ DTD_version="04">\r$|<グラフ>\r|'
+cp -r $CGPRM/loc/c fixtures/cgprm_graph/c

@@ -1,6 +1,7 @@
 #include "platform/ui/fit_widths.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,58 +20,136 @@ constexpr int kLayoutPointWidth = 3;
 constexpr int kLayoutMargins = 6;
 constexpr int kMostChars = 10;
 
+// A value of at most this many characters (a number, a date, a word, a
+// code) is shown whole; a longer one (a summary, a remark, packed
+// readings) as far as the window has room.
+constexpr size_t kWordChars = 16;
+
 // The code a coded combo's item begins with.
 std::string CodeOf(const std::string& item) { return item.substr(0, item.find(' ')); }
 
+size_t CharCount(const std::string& text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char b) { return (b & 0xC0) != 0x80; }));
+}
+
+// What a control or column needs, gathered from its texts, each measured
+// (by `width(text, fits)`, given the room it has so far) only where it may
+// need more.
+template <class Width>
+class Needs {
+public:
+  Needs(int laidOut, const Width& width) : laidOut_(laidOut), width_(width) {}
+  // A text shown for certain: a caption, an item, a widest text named.
+  void must(const std::string& text) {
+    if (!text.empty()) need_.must = std::max(need_.must, width_(text, std::max(laidOut_, need_.must)));
+  }
+  // The number its laid-out width held.
+  void number(const std::string& text) {
+    if (!text.empty()) need_.number = std::max(need_.number, width_(text, std::max(laidOut_, need_.number)));
+  }
+  // A value it holds.
+  void value(const std::string& text) {
+    if (CharCount(text) <= kWordChars) must(text);
+    else number(text);
+  }
+  // Items, of which at most twice the laid-out width is needed (the open
+  // list shows them whole).
+  void items(const std::vector<std::string>& items, bool codes) {
+    int widest = 0;
+    for (const std::string& item : items) {
+      const std::string& text = codes ? CodeOf(item) : item;
+      if (!text.empty()) widest = std::max(widest, width_(text, std::max({laidOut_, need_.must, widest})));
+    }
+    need_.must = std::max(need_.must, std::min(widest, 2 * laidOut_));
+  }
+  const WidthNeed& need() const { return need_; }
+  // Whether the width shows all it needs.
+  bool fits(int width) const { return std::max(need_.must, need_.number) <= width; }
+
+private:
+  int laidOut_;
+  const Width& width_;
+  WidthNeed need_;
+};
+
+// The measures of a control's texts and of a list's cells and headings.
+auto ControlTexts(const Window& window, const Control& c, const WidthMeasure& m) {
+  return [&](const std::string& text, int fits) { return m.controlWidth(window, c, text, fits); };
+}
+auto CellTexts(const Window& window, const Control& list, const WidthMeasure& m) {
+  return [&](const std::string& text, int fits) { return m.cellWidth(window, list, text, fits); };
+}
+
+// The value an edit or combo holds; nothing of a control that shows none
+// on one line of its own (a multi-line edit, a list's cell editor, as low as
+// a row and placed over its cell, a simple combo).
+bool ShowsAValue(const Control& c) {
+  if (c.kind == ControlKind::Edit) return !c.multiline && c.rect.height() >= 19;
+  return c.kind == ControlKind::Combo && c.comboStyle != ComboStyle::Simple;
+}
+std::string ValueOf(const Control& c) { return c.holdsCode ? CodeOf(c.text) : c.text; }
+
 WidthNeed controlNeed(const Window& window, const Control& c, const WidthMeasure& m) {
-  auto width = [&](const std::string& text) { return text.empty() ? 0 : m.controlWidth(window, c, text); };
+  const auto texts = ControlTexts(window, c, m);
+  Needs needs(c.rect.width(), texts);
   switch (c.kind) {
     case ControlKind::Static:
     case ControlKind::Button:
     case ControlKind::CheckBox:
     case ControlKind::RadioButton:
-    case ControlKind::GroupBox: return {width(c.text), 0};
+    case ControlKind::GroupBox: needs.must(c.text); break;
     case ControlKind::Edit:
-      // (A list's cell editor, as low as a row, is placed over its cell.)
-      if (c.multiline || c.rect.height() < 19) return {};
-      return c.widestText.empty() ? WidthNeed{0, width(LaidOutNumber(c.rect.width()))}
-                                  : WidthNeed{width(c.widestText), 0};
-    case ControlKind::Combo: {
-      if (c.comboStyle == ComboStyle::Simple) return {};
-      int items = 0;
-      for (const std::string& item : c.items) items = std::max(items, width(c.holdsCode ? CodeOf(item) : item));
-      return {std::max(std::min(items, 2 * c.rect.width()), width(c.widestText)), 0};
-    }
+      if (!ShowsAValue(c)) return {};
+      if (c.widestText.empty())
+        needs.number(LaidOutNumber(c.rect.width()));
+      else
+        needs.must(c.widestText);
+      needs.value(c.text);
+      break;
+    case ControlKind::Combo:
+      if (!ShowsAValue(c)) return {};
+      needs.items(c.items, c.holdsCode);
+      needs.must(c.widestText);
+      needs.value(ValueOf(c));
+      break;
     default: return {};
   }
+  return needs.need();
 }
 
-WidthNeed columnNeed(const Window& window, const Control& list, size_t col, const WidthMeasure& m) {
+// The values a list's column holds.
+template <class Width>
+void CellValues(const Control& list, size_t col, Needs<Width>& needs) {
+  for (const auto& row : list.rows)
+    if (col < row.size() && !row[col].empty()) needs.value(row[col]);
+}
+
+WidthNeed columnNeed(const Window& window, const Control& list, size_t col, const WidthMeasure& m,
+                     const std::unordered_map<int, const Control*>& controls) {
   const ListColumn& column = list.columns[col];
-  if (column.width < kNarrowColumn) return {};
-  auto cell = [&](const std::string& text) { return text.empty() ? 0 : m.cellWidth(window, list, text); };
-  WidthNeed need{column.heading.empty() ? 0 : m.headingWidth(window, list, column.heading), 0};
+  if (column.width <= 0) return {};
+  const auto texts = CellTexts(window, list, m);
+  Needs needs(column.width, texts);
   if (!list.scrollBars) {
     // A label list: its own labels.
-    for (int r = 0; r < list.rowCount(); ++r)
-      need.must = std::max(need.must, cell(list.cell(r, static_cast<int>(col))));
-    return need;
+    for (int r = 0; r < list.rowCount(); ++r) needs.must(list.cell(r, static_cast<int>(col)));
+  } else {
+    if (column.widestText.empty())
+      needs.number(LaidOutNumber(column.width));
+    else
+      needs.must(column.widestText);
+    // The values of the fields it shows: their widest texts, a combo's items.
+    for (int id : column.sources) {
+      auto source = controls.find(id);
+      if (source == controls.end()) continue;
+      needs.must(source->second->widestText);
+      if (source->second->kind == ControlKind::Combo) needs.items(source->second->items, source->second->holdsCode);
+    }
+    CellValues(list, col, needs);
   }
-  if (column.widestText.empty())
-    need.number = cell(LaidOutNumber(column.width));
-  else
-    need.must = std::max(need.must, cell(column.widestText));
-  // The values of the fields it shows: their widest texts, a combo's items.
-  int items = 0;
-  for (int id : column.sources) {
-    const Control* source = window.find(id);
-    if (!source) continue;
-    need.must = std::max(need.must, cell(source->widestText));
-    if (source->kind == ControlKind::Combo)
-      for (const std::string& item : source->items)
-        items = std::max(items, cell(source->holdsCode ? CodeOf(item) : item));
-  }
-  need.must = std::max(need.must, std::min(items, 2 * column.width));
+  WidthNeed need = needs.need();
+  if (!column.heading.empty())
+    need.must = std::max(need.must, m.headingWidth(window, list, column.heading, std::max(column.width, need.must)));
   return need;
 }
 
@@ -83,14 +162,36 @@ std::string LaidOutNumber(int width) {
   return std::string(static_cast<size_t>(digits), '0') + ".";
 }
 
+bool ShowsItsValues(const Window& window, const Control& c, const WidthMeasure& m) {
+  if (ShowsAValue(c)) {
+    const auto texts = ControlTexts(window, c, m);
+    Needs needs(c.rect.width(), texts);
+    needs.value(ValueOf(c));
+    return needs.fits(c.rect.width());
+  }
+  if (c.kind != ControlKind::ListView) return true;
+  const auto texts = CellTexts(window, c, m);
+  for (size_t col = 0; col < c.columns.size(); ++col) {
+    const int width = c.columns[col].width;
+    if (width <= 0) continue;
+    Needs needs(width, texts);
+    CellValues(c, col, needs);
+    if (!needs.fits(width)) return false;
+  }
+  return true;
+}
+
 bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight) {
+  std::unordered_map<int, const Control*> controls;
+  for (const auto& c : window.controls()) controls.emplace(c->id, c.get());
   std::vector<WidthNeed> needs;
   std::vector<std::vector<WidthNeed>> columnNeeds;
   for (const auto& c : window.controls()) {
     needs.push_back(controlNeed(window, *c, measure));
     columnNeeds.emplace_back();
     if (c->kind == ControlKind::ListView)
-      for (size_t k = 0; k < c->columns.size(); ++k) columnNeeds.back().push_back(columnNeed(window, *c, k, measure));
+      for (size_t k = 0; k < c->columns.size(); ++k)
+        columnNeeds.back().push_back(columnNeed(window, *c, k, measure, controls));
   }
   WidthLayout fitter(window, needs, std::move(columnNeeds));
   std::vector<double> t(fitter.size(), 1.0);

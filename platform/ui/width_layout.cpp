@@ -98,16 +98,20 @@ WidthLayout::WidthLayout(Window& window, const std::vector<WidthNeed>& needs,
 
   // Controls stacked on one left edge, and of them the fields of one width.
   // (A push button stacks on push buttons only: a row of buttons over a
-  // row of captions shares an edge by chance.)
+  // row of captions shares an edge by chance.) Looked for among the
+  // controls in the order of their left edges.
   widthGroup_.resize(n);
   std::iota(widthGroup_.begin(), widthGroup_.end(), size_t{0});
-  for (size_t a = 0; a < n; ++a)
-    for (size_t b = a + 1; b < n; ++b) {
+  std::vector<size_t> byLeft(n);
+  std::iota(byLeft.begin(), byLeft.end(), size_t{0});
+  std::sort(byLeft.begin(), byLeft.end(), [this](size_t a, size_t b) { return items_[a].r.left < items_[b].r.left; });
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 1; j < n && items_[byLeft[j]].r.left - items_[byLeft[i]].r.left <= 1; ++j) {
+      const size_t a = std::min(byLeft[i], byLeft[j]), b = std::max(byLeft[i], byLeft[j]);
       const Rect &ra = items_[a].r, &rb = items_[b].r;
       const ControlKind ka = items_[a].control->kind, kb = items_[b].control->kind;
       if (holdsOthers(ka) || holdsOthers(kb)) continue;
       if ((ka == ControlKind::Button) != (kb == ControlKind::Button)) continue;
-      if (std::abs(ra.left - rb.left) > 1) continue;
       const int apart = std::max(ra.top, rb.top) - std::min(ra.bottom, rb.bottom);
       if (apart > kStackGap) continue;
       ties_.push_back({a, b, rb.left - ra.left});
@@ -117,17 +121,24 @@ WidthLayout::WidthLayout(Window& window, const std::vector<WidthNeed>& needs,
   for (size_t i = 0; i < n; ++i) widthGroup_[i] = root(widthGroup_, i);
 
   // How controls hold their places: in their frames, after their
-  // neighbours on their rows.
-  for (size_t a = 0; a < n; ++a)
-    for (size_t b = 0; b < n; ++b) {
-      if (a == b) continue;
-      const Rect &ra = items_[a].r, &rb = items_[b].r;
-      if (holdsOthers(items_[a].control->kind) && inside(ra, rb)) {
-        containments_.push_back({a, b, rb.left - ra.left, std::min(ra.right - rb.right, kFrameInset)});
-        continue;
-      }
-      if (inside(rb, ra) || ra.right > rb.left || !rowsMeet(ra, rb)) continue;
-      precedences_.push_back({a, b, std::min(rb.left - ra.right, kRowGap)});
+  // neighbours on their rows. Only controls whose rows meet or touch can
+  // (looked for among them in the order of their tops).
+  std::vector<size_t> byTop(n);
+  std::iota(byTop.begin(), byTop.end(), size_t{0});
+  std::sort(byTop.begin(), byTop.end(), [this](size_t a, size_t b) { return items_[a].r.top < items_[b].r.top; });
+  auto relate = [this](size_t a, size_t b) {
+    const Rect &ra = items_[a].r, &rb = items_[b].r;
+    if (holdsOthers(items_[a].control->kind) && inside(ra, rb)) {
+      containments_.push_back({a, b, rb.left - ra.left, std::min(ra.right - rb.right, kFrameInset)});
+      return;
+    }
+    if (inside(rb, ra) || ra.right > rb.left || !rowsMeet(ra, rb)) return;
+    precedences_.push_back({a, b, std::min(rb.left - ra.right, kRowGap)});
+  };
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 1; j < n && items_[byTop[j]].r.top <= items_[byTop[i]].r.bottom; ++j) {
+      relate(byTop[i], byTop[j]);
+      relate(byTop[j], byTop[i]);
     }
 
   // A field that reaches the window's right edge keeps that edge when it
@@ -137,20 +148,55 @@ WidthLayout::WidthLayout(Window& window, const std::vector<WidthNeed>& needs,
   for (size_t i = 0; i < n; ++i)
     stretches_[i] = items_[i].control->kind == ControlKind::Edit && items_[i].r.right >= edge - kEdgeSlack;
 
-  pushedBy_.resize(n);
-  auto both = [this](size_t a, size_t b) {
-    pushedBy_[a].push_back(b);
-    pushedBy_[b].push_back(a);
-  };
-  for (const Precedence& r : precedences_) pushedBy_[r.b].push_back(r.a);
-  for (const Containment& c : containments_) both(c.frame, c.child);
-  for (const Tie& r : ties_) both(r.a, r.b);
-  for (const ColumnTie& ct : columnTies_) both(ct.list, ct.field);
-  for (size_t i = 0; i < n; ++i)
-    if (widthGroup_[i] != i) both(i, widthGroup_[i]);
+  // Of a row's controls, each holds its place after its nearest neighbour:
+  // a control after two others follows the second, which follows the
+  // first, and needs no place of its own after the first, unless the second
+  // may give up room (it stretches) or is too narrow to keep the gap. Kept
+  // in the order of the left edges of the controls after, a placement
+  // settles in few rounds.
+  std::vector<size_t> first(n + 1, 0);  // the precedences before b: from first[b] in `before`
+  for (const Precedence& r : precedences_) ++first[r.b + 1];
+  for (size_t b = 0; b < n; ++b) first[b + 1] += first[b];
+  std::vector<size_t> before(precedences_.size()), next(first.begin(), first.end() - 1);
+  for (size_t k = 0; k < precedences_.size(); ++k) before[next[precedences_[k].b]++] = k;
+  std::vector<Precedence> kept;
+  for (size_t b : byLeft)
+    for (size_t i = first[b]; i < first[b + 1]; ++i) {
+      const Precedence& ab = precedences_[before[i]];
+      bool implied = false;
+      for (size_t j = first[b]; j < first[b + 1] && !implied; ++j) {
+        const Precedence& cb = precedences_[before[j]];
+        const Rect &ra = items_[ab.a].r, &rc = items_[cb.a].r;
+        // (a before c, as the rows hold them)
+        if (cb.a == ab.a || stretches_[cb.a] || ra.right > rc.left || !rowsMeet(ra, rc) || inside(rc, ra) ||
+            (holdsOthers(items_[ab.a].control->kind) && inside(ra, rc)))
+          continue;
+        implied = std::min(rc.left - ra.right, kRowGap) + rc.width() + cb.gap >= ab.gap;
+      }
+      if (!implied) kept.push_back(ab);
+    }
+  precedences_ = std::move(kept);
 }
 
 std::vector<char> WidthLayout::pushing(const std::vector<char>& ends) const {
+  // Whose width or place moves whose: each link, both ways but a
+  // precedence's, and then the links of each control.
+  std::vector<std::pair<size_t, size_t>> links;  // (i, a control that moves i)
+  for (const Precedence& r : precedences_) links.push_back({r.b, r.a});
+  auto both = [&links](size_t a, size_t b) {
+    links.push_back({a, b});
+    links.push_back({b, a});
+  };
+  for (const Containment& c : containments_) both(c.frame, c.child);
+  for (const Tie& r : ties_) both(r.a, r.b);
+  for (const ColumnTie& ct : columnTies_) both(ct.list, ct.field);
+  for (size_t i = 0; i < widthGroup_.size(); ++i)
+    if (widthGroup_[i] != i) both(i, widthGroup_[i]);
+  std::vector<size_t> first(ends.size() + 1, 0), movers(links.size());  // i's from first[i] in `movers`
+  for (const auto& [i, by] : links) ++first[i + 1];
+  for (size_t i = 0; i < ends.size(); ++i) first[i + 1] += first[i];
+  std::vector<size_t> next(first.begin(), first.end() - 1);
+  for (const auto& [i, by] : links) movers[next[i]++] = by;
   std::vector<char> found = ends;
   std::vector<size_t> todo;
   for (size_t i = 0; i < ends.size(); ++i)
@@ -158,8 +204,8 @@ std::vector<char> WidthLayout::pushing(const std::vector<char>& ends) const {
   while (!todo.empty()) {
     const size_t i = todo.back();
     todo.pop_back();
-    for (size_t j : pushedBy_[i])
-      if (!found[j]) found[j] = 1, todo.push_back(j);
+    for (size_t k = first[i]; k < first[i + 1]; ++k)
+      if (!found[movers[k]]) found[movers[k]] = 1, todo.push_back(movers[k]);
   }
   return found;
 }

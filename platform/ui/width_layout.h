@@ -22,7 +22,8 @@ struct WidthNeed {
   int number = 0;
 };
 
-// Columns narrower than this are hidden ones: left as they are.
+// A column narrower than this has no entry field under it (its field, if
+// any, stands elsewhere).
 constexpr int kNarrowColumn = 12;
 
 // Where the controls stand and how wide they and the columns are.
@@ -88,7 +89,6 @@ private:
   std::vector<size_t> widthGroup_;
   std::vector<Containment> containments_;
   std::vector<Precedence> precedences_;
-  std::vector<std::vector<size_t>> pushedBy_;  // (whose width or place moves i)
   std::vector<char> stretches_;
 };
 

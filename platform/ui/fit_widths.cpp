@@ -205,18 +205,18 @@ bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight) {
     std::vector<char> beyond(fitter.size());
     for (size_t i = 0; i < beyond.size(); ++i) beyond[i] = best.x[i] + best.w[i] > room;
     const std::vector<char> pushing = fitter.pushing(beyond);
-    auto share = [&](double s) {
+    auto share = [&](double s, const WidthPlacement* from) {
       for (size_t i = 0; i < t.size(); ++i) t[i] = pushing[i] ? s : 1.0;
-      return fitter.place(t);
+      return fitter.place(t, from);
     };
-    WidthPlacement least = share(0.0);
+    WidthPlacement least = share(0.0, nullptr);
     if (!least.settled) return false;
     best = std::move(least);
     if (best.right <= room) {
       double fits = 0, fails = 1;
       for (int step = 0; step < 8; ++step) {
         const double s = (fits + fails) / 2;
-        WidthPlacement p = share(s);
+        WidthPlacement p = share(s, &best);
         if (p.settled && p.right <= room)
           fits = s, best = std::move(p);
         else

@@ -146,7 +146,8 @@ WidthLayout::WidthLayout(Window& window, const std::vector<WidthNeed>& needs,
   stretches_.resize(n);
   const int edge = laidOutRight();
   for (size_t i = 0; i < n; ++i)
-    stretches_[i] = items_[i].control->kind == ControlKind::Edit && items_[i].r.right >= edge - kEdgeSlack;
+    if ((stretches_[i] = items_[i].control->kind == ControlKind::Edit && items_[i].r.right >= edge - kEdgeSlack))
+      stretching_.push_back(i);
 
   // Of a row's controls, each holds its place after its nearest neighbour:
   // a control after two others follows the second, which follows the
@@ -216,7 +217,7 @@ int WidthLayout::laidOutRight() const {
   return right;
 }
 
-WidthPlacement WidthLayout::place(const std::vector<double>& t) const {
+WidthPlacement WidthLayout::place(const std::vector<double>& t, const WidthPlacement* from) const {
   const size_t n = items_.size();
   WidthPlacement p;
   p.x.resize(n);
@@ -253,8 +254,12 @@ WidthPlacement WidthLayout::place(const std::vector<double>& t) const {
   }
 
   // Each control as far right as it must stand, nothing further; one that
-  // reaches the right edge gives up room it does not need.
-  for (size_t i = 0; i < n; ++i) p.x[i] = items_[i].r.left;
+  // reaches the right edge gives up room it does not need. (No control
+  // stands further left than in a placement with smaller shares.)
+  if (from)
+    p.x = from->x;
+  else
+    for (size_t i = 0; i < n; ++i) p.x[i] = items_[i].r.left;
   auto push = [](int& v, int atLeast) {
     if (v >= atLeast) return false;
     v = atLeast;
@@ -267,11 +272,10 @@ WidthPlacement WidthLayout::place(const std::vector<double>& t) const {
   };
   for (int round = 0; round < 1000 && !p.settled; ++round) {
     p.settled = true;
-    for (size_t i = 0; i < n; ++i)
-      if (stretches_[i]) {
-        const int w = std::max({items_[i].need.must, items_[i].need.number, items_[i].r.right - p.x[i]});
-        if (w != p.w[i]) p.w[i] = w, p.settled = false;
-      }
+    for (size_t i : stretching_) {
+      const int w = std::max({items_[i].need.must, items_[i].need.number, items_[i].r.right - p.x[i]});
+      if (w != p.w[i]) p.w[i] = w, p.settled = false;
+    }
     for (const Precedence& r : precedences_)
       if (push(p.x[r.b], p.x[r.a] + p.w[r.a] + r.gap)) p.settled = false;
     for (const Containment& c : containments_) {

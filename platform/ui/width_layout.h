@@ -40,8 +40,9 @@ public:
   // each column of its lists needs.
   WidthLayout(Window& window, const std::vector<WidthNeed>& needs, std::vector<std::vector<WidthNeed>> columnNeeds);
   // The controls placed with the share t[i] of each one's number's room
-  // (a list's columns: the list's share).
-  WidthPlacement place(const std::vector<double>& t) const;
+  // (a list's columns: the list's share); from the places of `from`, a
+  // placement with shares no larger (none: as laid out).
+  WidthPlacement place(const std::vector<double>& t, const WidthPlacement* from = nullptr) const;
   // The placement onto the controls and columns; tells the backend of each
   // control changed, then the window's layout listeners. Whether any was.
   bool apply(const WidthPlacement& p);
@@ -90,6 +91,7 @@ private:
   std::vector<Containment> containments_;
   std::vector<Precedence> precedences_;
   std::vector<char> stretches_;
+  std::vector<size_t> stretching_;  // (the controls that stretch)
 };
 
 }  // namespace plat

@@ -117,7 +117,7 @@ struct TextWidths::Kept {
   std::optional<FontTables> tables;
   std::array<Glyph, 128> ascii{};
   std::unordered_map<char32_t, Glyph> glyphs;
-  std::unordered_map<std::string, int> shaped, captions;
+  std::unordered_map<std::string, int> shaped, cells, captions;
 };
 
 namespace {
@@ -170,6 +170,14 @@ int TextWidths::width(const std::string& text, int fits) {
   });
 }
 
+int TextWidths::cellWidth(const std::string& text, int fits) {
+  if (text.empty()) return 0;
+  if (const int b = bound(text); b >= 0 && b <= fits) return b;
+  if (const int a = advances(text); a >= 0) return a;
+  return shaped(kept_.cells, text,
+                [this](const QString& t) { return static_cast<int>(std::ceil(metricsF_.horizontalAdvance(t))); });
+}
+
 int TextWidths::captionWidth(const std::string& text, int fits) {
   if (text.empty()) return 0;
   if (const int b = bound(text); b >= 0 && b <= fits) return b;
@@ -208,6 +216,16 @@ int TextWidths::bound(const std::string& text) {
   }
   const int extent = static_cast<int>(std::ceil(x + kept_.tables->overhang()));
   return oneRun ? extent + 2 : extent + static_cast<int>(std::ceil(first) + std::ceil(before)) + 4;
+}
+
+int TextWidths::advances(const std::string& text) {
+  Fixed pos = 0;
+  for (size_t i = 0; i < text.size();) {
+    const Glyph& g = glyph(nextCodePoint(text, i), true);
+    if (!g.hasMeasure) return -1;
+    pos += g.advance;
+  }
+  return static_cast<int>(Ceil(pos) / 64);
 }
 
 int TextWidths::exact(const std::string& text) {

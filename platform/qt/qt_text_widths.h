@@ -34,6 +34,11 @@ public:
   // The width the text needs. Where it surely needs no more than `fits`
   // pixels, a width at most `fits` that says so.
   int width(const std::string& text, int fits = 0);
+  // The width a text needs in a cell of an item view or a header: its
+  // advances, not rounded (it elides a text whose advances are wider than
+  // the cell's room by any fraction of a pixel; ink reaching past them
+  // stays inside the cell's margins).
+  int cellWidth(const std::string& text, int fits = 0);
   // The same for a caption laid out as a check box or radio button asks
   // its style for it (QFontMetrics::boundingRect of the text with its
   // mnemonic, Qt::TextShowMnemonic).
@@ -45,6 +50,8 @@ public:
   // The width as QFontMetrics works it out, from the characters; -1 where
   // a character has no measure of its own.
   int exact(const std::string& text);
+  // Its advances, rounded up; -1 as exact() gives it.
+  int advances(const std::string& text);
 
   const QFont& font() const { return font_; }
   const QFontMetrics& metrics() const { return metrics_; }

@@ -80,12 +80,15 @@ int QtWidthMeasure::controlWidth(const Window&, const Control& c, const std::str
   }
 }
 
-int QtWidthMeasure::cellWidth(const Window&, const Control&, const std::string& text, int fits) const {
-  return valueWidth(text, fits - cellMargins_) + cellMargins_;
+// A cell's text has the margins of the item view round it, and beside it
+// the grid's line, which the view takes off the column's width.
+int QtWidthMeasure::cellWidth(const Window&, const Control& list, const std::string& text, int fits) const {
+  const int chrome = cellMargins_ + (list.gridLines ? 1 : 0);
+  return widths_.cellWidth(text, fits - chrome) + chrome;
 }
 
 int QtWidthMeasure::headingWidth(const Window&, const Control&, const std::string& text, int fits) const {
-  return widths_.width(text, fits - headingMargins_) + headingMargins_;
+  return widths_.cellWidth(text, fits - headingMargins_) + headingMargins_;
 }
 
 }  // namespace plat

@@ -926,4 +926,50 @@ TEST(LayoutGui, TheLongestValuesCanBeReadWhereTheyStand) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " value(s) cut where they stand:" << listed(faults);
 }
 
+// A value that comes after the window was fitted widens what shows it too,
+// as far as the window has room (a desk's screen): Trxun's graph summary,
+// which the graph dialog's OK writes (the first graph's number,
+// repetition, title, orientation and image file in one), after a person
+// picked a title from the dialog's list, typed a repetition number and
+// added the graph.
+TEST(LayoutGui, AValueWrittenAfterTheStartIsShownWhole) {
+  if (!vemtra::findModule("Trxun")) GTEST_SKIP() << "Trxun is not built";
+  constexpr int kGraphButton = 1018, kGraphSummary = 1076, kTitleList = 1077, kRepetition = 1001, kAdd = 1072;
+  testing_support::TempDrives drives;
+  drives.copyDrive('C', "lab-mechanical/Trxun/fixtures/full/c");
+  vemtra::QtProgram program(*vemtra::findModule("Trxun"), plat::Point{1920, 1080});
+  ASSERT_TRUE(program.start());
+  program.frame().activateWindow();
+  ASSERT_TRUE(gui_test::waitActive(&program.frame()));
+  plat::QtBackend& backend = program.backend();
+  vemtra::CDataSheetView& view = *program.app().view();
+  auto* summary = qobject_cast<QLineEdit*>(backend.controlWidget(view, kGraphSummary));
+  ASSERT_NE(summary, nullptr);
+  const QString before = summary->text();
+  gui_test::later([&] {
+    plat::Window* dlg = backend.top();
+    QDialog* shown = dlg ? backend.dialogWidget(*dlg) : nullptr;
+    ASSERT_TRUE(shown && gui_test::waitActive(shown));
+    auto* titles = qobject_cast<QTableView*>(backend.controlWidget(*dlg, kTitleList));
+    ASSERT_NE(titles, nullptr);
+    gui_test::windowClick(titles->viewport(), titles->visualRect(titles->model()->index(0, 1)).center());
+    QTest::keyClicks(backend.controlWidget(*dlg, kRepetition), "2");
+    QWidget* add = backend.controlWidget(*dlg, kAdd);
+    gui_test::windowClick(add, gui_test::centreOf(add));
+    QWidget* ok = backend.controlWidget(*dlg, plat::IDOK);
+    gui_test::windowClick(ok, gui_test::centreOf(ok));
+  });
+  QWidget* button = backend.controlWidget(view, kGraphButton);
+  gui_test::windowClick(button, gui_test::centreOf(button));
+  QApplication::processEvents();
+  ASSERT_EQ(backend.top(), &view) << "the graph dialog is still open";
+  const QString text = summary->text();
+  ASSERT_NE(text, before) << "the dialog's OK wrote no summary";
+  EXPECT_LE(textWidth(summary->fontMetrics(), text), lineTextRoom(summary))
+      << "\"" << text.toStdString() << "\" in a field of " << summary->width() << " pixels";
+  const std::vector<std::string> faults =
+      layoutFaults("Trxun form", program.frame().findChild<QScrollArea*>()->widget());
+  EXPECT_TRUE(faults.empty()) << listed(faults);
+}
+
 }  // namespace

@@ -162,7 +162,7 @@ void QtBackend::fitWidths(Window& window) {
   constexpr int kFrameBorders = 24, kCanvasMargin = 8;
   const int room = window.isDialog() ? screenSize().x * 95 / 100 : window.rect.width() - kFrameBorders;
   fitting_ = true;
-  const bool changed = FitWidths(window, *wv->measure, room - kCanvasMargin);
+  const bool changed = FitWidths(window, *wv->measure, room - kCanvasMargin, &wv->laidOut);
   fitting_ = false;
   // What the lists hold now was measured.
   for (auto& cv : wv->controls) cv->valuesSeen = cv->control->cellChanges;

@@ -215,9 +215,10 @@ struct WindowView {
   std::vector<std::unique_ptr<ControlView>> controls;
   std::map<const Control*, ControlView*> byControl;
   // Fitted to what its controls hold (QtBackend::fitWidths), in the measure
-  // kept for seeing whether a value that came later still shows whole; to
-  // be fitted again.
+  // kept for seeing whether a value that came later still shows whole, and
+  // from its controls as laid out; to be fitted again.
   std::unique_ptr<QtWidthMeasure> measure;
+  LaidOutWidths laidOut;
   bool refit = false;
 };
 

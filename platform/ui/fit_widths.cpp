@@ -1,6 +1,7 @@
 #include "platform/ui/fit_widths.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -49,8 +50,10 @@ public:
   }
   // A value it holds.
   void value(const std::string& text) {
-    if (CharCount(text) <= kWordChars) must(text);
-    else number(text);
+    if (CharCount(text) <= kWordChars)
+      must(text);
+    else if (!text.empty())
+      need_.value = std::max(need_.value, width_(text, std::max(laidOut_, need_.value)));
   }
   // Items, of which at most twice the laid-out width is needed (the open
   // list shows them whole).
@@ -64,7 +67,7 @@ public:
   }
   const WidthNeed& need() const { return need_; }
   // Whether the width shows all it needs.
-  bool fits(int width) const { return std::max(need_.must, need_.number) <= width; }
+  bool fits(int width) const { return std::max({need_.must, need_.value, need_.number}) <= width; }
 
 private:
   int laidOut_;
@@ -181,7 +184,32 @@ bool ShowsItsValues(const Window& window, const Control& c, const WidthMeasure& 
   return true;
 }
 
-bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight) {
+void LaidOutWidths::restore(Window& window) {
+  const auto& controls = window.controls();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const ControlPlace now = PlaceOf(*controls[i]);
+    if (i >= laidOut_.size()) {
+      laidOut_.push_back(now);
+      fitted_.push_back(now);
+    } else if (now != fitted_[i]) {
+      laidOut_[i] = now;  // (the program moved it)
+    } else {
+      controls[i]->rect = laidOut_[i].rect;
+      for (size_t k = 0; k < laidOut_[i].columns.size() && k < controls[i]->columns.size(); ++k)
+        controls[i]->columns[k].width = laidOut_[i].columns[k];
+    }
+  }
+}
+
+void LaidOutWidths::fitted(const Window& window) {
+  for (size_t i = 0; i < window.controls().size() && i < fitted_.size(); ++i)
+    fitted_[i] = PlaceOf(*window.controls()[i]);
+}
+
+bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight, LaidOutWidths* laidOut) {
+  std::vector<ControlPlace> shown;
+  for (const auto& c : window.controls()) shown.push_back(PlaceOf(*c));
+  if (laidOut) laidOut->restore(window);
   std::unordered_map<int, const Control*> controls;
   for (const auto& c : window.controls()) controls.emplace(c->id, c.get());
   std::vector<WidthNeed> needs;
@@ -194,37 +222,60 @@ bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight) {
         columnNeeds.back().push_back(columnNeed(window, *c, k, measure, controls));
   }
   WidthLayout fitter(window, needs, std::move(columnNeeds));
-  std::vector<double> t(fitter.size(), 1.0);
-  WidthPlacement best = fitter.place(t);
-  if (!best.settled) return false;
-  // Within the room the window has (or had as laid out): the numbers of the
-  // controls that push those ending beyond it get the largest share of
-  // their room that keeps them within it; all others theirs whole.
+  const size_t n = fitter.size();
+  WidthShares shares{std::vector<double>(n, 1.0), std::vector<double>(n, 1.0)};
+  WidthPlacement best = fitter.place(shares);
+  // Within the room the window has (or had as laid out): the controls that
+  // push those ending beyond it get the largest share of the room their
+  // long values need that keeps them within it, then of what their numbers
+  // need; all others theirs whole.
   const int room = maxRight > 0 ? std::max(maxRight, fitter.laidOutRight()) : 0;
-  if (room > 0 && best.right > room) {
-    std::vector<char> beyond(fitter.size());
-    for (size_t i = 0; i < beyond.size(); ++i) beyond[i] = best.x[i] + best.w[i] > room;
+  if (best.settled && room > 0 && best.right > room) {
+    std::vector<char> beyond(n);
+    for (size_t i = 0; i < n; ++i) beyond[i] = best.x[i] + best.w[i] > room;
     const std::vector<char> pushing = fitter.pushing(beyond);
-    auto share = [&](double s, const WidthPlacement* from) {
-      for (size_t i = 0; i < t.size(); ++i) t[i] = pushing[i] ? s : 1.0;
-      return fitter.place(t, from);
+    auto share = [&](double values, double numbers, const WidthPlacement* from) {
+      for (size_t i = 0; i < n; ++i) {
+        shares.values[i] = pushing[i] ? values : 1.0;
+        shares.numbers[i] = pushing[i] ? numbers : 1.0;
+      }
+      return fitter.place(shares, from);
     };
-    WidthPlacement least = share(0.0, nullptr);
-    if (!least.settled) return false;
-    best = std::move(least);
-    if (best.right <= room) {
+    auto within = [room](const WidthPlacement& p) { return p.settled && p.right <= room; };
+    // The largest share s of what one kind needs within the room, the
+    // other's share given.
+    auto largest = [&](WidthPlacement least, const std::function<WidthPlacement(double, const WidthPlacement*)>& at) {
       double fits = 0, fails = 1;
       for (int step = 0; step < 8; ++step) {
         const double s = (fits + fails) / 2;
-        WidthPlacement p = share(s, &best);
-        if (p.settled && p.right <= room)
-          fits = s, best = std::move(p);
+        WidthPlacement p = at(s, &least);
+        if (within(p))
+          fits = s, least = std::move(p);
         else
           fails = s;
       }
+      return least;
+    };
+    WidthPlacement least = share(0, 0, nullptr);
+    if (!within(least)) {
+      best = std::move(least);
+    } else if (WidthPlacement values = share(1, 0, &least); within(values)) {
+      best = largest(std::move(values), [&](double s, const WidthPlacement* from) { return share(1, s, from); });
+    } else {
+      best = largest(std::move(least), [&](double s, const WidthPlacement* from) { return share(s, 0, from); });
     }
   }
-  return fitter.apply(best);
+  if (!best.settled) {
+    // (Left as they stood.)
+    for (size_t i = 0; i < n; ++i) {
+      window.controls()[i]->rect = shown[i].rect;
+      for (size_t k = 0; k < shown[i].columns.size(); ++k) window.controls()[i]->columns[k].width = shown[i].columns[k];
+    }
+    return false;
+  }
+  const bool changed = fitter.apply(best, shown);
+  if (laidOut) laidOut->fitted(window);
+  return changed;
 }
 
 }  // namespace plat

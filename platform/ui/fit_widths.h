@@ -25,6 +25,9 @@
 // width; the entry fields under a list's columns stay under them. Nothing
 // shrinks, and the window grows with its controls.
 #include <string>
+#include <vector>
+
+#include "platform/ui/width_layout.h"
 
 namespace plat {
 
@@ -63,7 +66,24 @@ std::string LaidOutNumber(int width);
 // numbers of the fields that name no widest text get the largest share of
 // their room that keeps them within it; what the controls show for certain
 // (captions, items, named widest texts) they get whole.
-bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight = 0);
+class LaidOutWidths;
+bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight = 0, LaidOutWidths* laidOut = nullptr);
+
+// The places and widths of a window's controls as laid out, kept from its
+// first fit, so that a later fit (a value came that does not show whole)
+// starts from them and shares the room the window has anew with what came.
+// A control the program moved or resized since the last fit is laid out as
+// it then stands.
+class LaidOutWidths {
+public:
+  // Before a fit: the controls put back where they were laid out.
+  void restore(Window& window);
+  // After a fit: where it put them.
+  void fitted(const Window& window);
+
+private:
+  std::vector<ControlPlace> laidOut_, fitted_;
+};
 
 // Whether `control` of a window fitted before still shows the value it
 // holds now (a list, the values of its cells) as wide as it stands: false

@@ -47,12 +47,24 @@ bool rowsMeet(const Rect& a, const Rect& b) { return a.top < b.bottom && b.top <
 
 bool isField(const Control& c) { return c.kind == ControlKind::Edit || c.kind == ControlKind::Combo; }
 
-// The width a control or column is given: what it must have, and of its
-// number's room the share `t`.
-int widthAt(int laidOut, const WidthNeed& need, double t) {
-  int w = std::max(laidOut, need.must);
-  if (need.number > laidOut) w = std::max(w, laidOut + static_cast<int>(t * (need.number - laidOut) + 0.5));
-  return w;
+// The width a control or column is given: what it must have, and of the
+// room its long value needs the share `value`, of what its number needs the
+// share `number`.
+int widthAt(int laidOut, const WidthNeed& need, double value, double number) {
+  auto share = [laidOut](int needs, double s) {
+    return needs > laidOut ? laidOut + static_cast<int>(s * (needs - laidOut) + 0.5) : laidOut;
+  };
+  return std::max({laidOut, need.must, share(need.value, value), share(need.number, number)});
+}
+
+// What a field that keeps the window's right edge needs, with the shares
+// of the room its long value and its number need (it may give up room it
+// was laid out with).
+int stretchedNeed(int laidOut, const WidthNeed& need, double value, double number) {
+  auto share = [laidOut](int needs, double s) {
+    return needs > laidOut ? laidOut + static_cast<int>(s * (needs - laidOut) + 0.5) : needs;
+  };
+  return std::max({need.must, share(need.value, value), share(need.number, number)});
 }
 
 // Parents of a union of controls of one width.
@@ -62,6 +74,13 @@ size_t root(std::vector<size_t>& parent, size_t i) {
 }
 
 }  // namespace
+
+ControlPlace PlaceOf(const Control& c) {
+  ControlPlace place{c.rect, {}};
+  for (const ListColumn& column : c.columns) place.columns.push_back(column.width);
+  return place;
+}
+
 WidthLayout::WidthLayout(Window& window, const std::vector<WidthNeed>& needs,
                          std::vector<std::vector<WidthNeed>> columnNeeds)
     : window_(window), columnNeeds_(std::move(columnNeeds)) {
@@ -217,7 +236,8 @@ int WidthLayout::laidOutRight() const {
   return right;
 }
 
-WidthPlacement WidthLayout::place(const std::vector<double>& t, const WidthPlacement* from) const {
+WidthPlacement WidthLayout::place(const WidthShares& shares, const WidthPlacement* from) const {
+  const std::vector<double>&values = shares.values, &numbers = shares.numbers;
   const size_t n = items_.size();
   WidthPlacement p;
   p.x.resize(n);
@@ -230,8 +250,10 @@ WidthPlacement WidthLayout::place(const std::vector<double>& t, const WidthPlace
   for (size_t l = 0; l < n; ++l)
     for (size_t k = 0; k < columnNeeds_[l].size(); ++k)
       p.columns[l].push_back(
-          widthAt(items_[l].control->columns[k].width, columnNeeds_[l][k], listScrolls_[l] && !tied[l] ? 1.0 : t[l]));
-  for (size_t i = 0; i < n; ++i) p.w[i] = widthAt(items_[i].r.width(), items_[i].need, t[i]);
+          listScrolls_[l] && !tied[l]
+              ? widthAt(items_[l].control->columns[k].width, columnNeeds_[l][k], 1.0, 1.0)
+              : widthAt(items_[l].control->columns[k].width, columnNeeds_[l][k], values[l], numbers[l]));
+  for (size_t i = 0; i < n; ++i) p.w[i] = widthAt(items_[i].r.width(), items_[i].need, values[i], numbers[i]);
   // A field and its column, one width.
   for (const ColumnTie& ct : columnTies_)
     p.columns[ct.list][ct.column] = std::max(p.columns[ct.list][ct.column], p.w[ct.field] - ct.more);
@@ -273,7 +295,8 @@ WidthPlacement WidthLayout::place(const std::vector<double>& t, const WidthPlace
   for (int round = 0; round < 1000 && !p.settled; ++round) {
     p.settled = true;
     for (size_t i : stretching_) {
-      const int w = std::max({items_[i].need.must, items_[i].need.number, items_[i].r.right - p.x[i]});
+      const int w = std::max(stretchedNeed(items_[i].r.width(), items_[i].need, values[i], numbers[i]),
+                             items_[i].r.right - p.x[i]);
       if (w != p.w[i]) p.w[i] = w, p.settled = false;
     }
     for (const Precedence& r : precedences_)
@@ -296,22 +319,14 @@ WidthPlacement WidthLayout::place(const std::vector<double>& t, const WidthPlace
   return p;
 }
 
-bool WidthLayout::apply(const WidthPlacement& p) {
+bool WidthLayout::apply(const WidthPlacement& p, const std::vector<ControlPlace>& shown) {
   bool changed = false;
   for (size_t i = 0; i < items_.size(); ++i) {
     Control& c = *items_[i].control;
-    bool moved = false;
-    if (c.rect.left != p.x[i] || c.rect.width() != p.w[i]) {
-      c.rect.left = p.x[i];
-      c.rect.right = p.x[i] + p.w[i];
-      moved = true;
-    }
-    for (size_t k = 0; k < p.columns[i].size(); ++k)
-      if (c.columns[k].width != p.columns[i][k]) {
-        c.columns[k].width = p.columns[i][k];
-        moved = true;
-      }
-    if (!moved) continue;
+    c.rect.left = p.x[i];
+    c.rect.right = p.x[i] + p.w[i];
+    for (size_t k = 0; k < p.columns[i].size(); ++k) c.columns[k].width = p.columns[i][k];
+    if (i < shown.size() && shown[i] == PlaceOf(c)) continue;
     changed = true;
     window_.backend().controlChanged(window_, c);
   }

@@ -122,9 +122,10 @@ struct TextWidths::Kept {
 
 namespace {
 
+// (Kept for the run: a program that ends spends nothing on taking it apart.)
 TextWidths::Kept& keptFor(const QFont& font) {
-  static std::map<QString, TextWidths::Kept> kept;
-  return kept[font.key()];
+  static auto* kept = new std::map<QString, TextWidths::Kept>;
+  return (*kept)[font.key()];
 }
 
 }  // namespace

@@ -243,10 +243,13 @@ bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight, LaidOu
     };
     auto within = [room](const WidthPlacement& p) { return p.settled && p.right <= room; };
     // The largest share s of what one kind needs within the room, the
-    // other's share given.
-    auto largest = [&](WidthPlacement least, const std::function<WidthPlacement(double, const WidthPlacement*)>& at) {
+    // other's share given: halving the shares' range until the widest room
+    // that kind needs of a pushing control changes by less than a pixel.
+    auto largest = [&](WidthPlacement least, bool values,
+                       const std::function<WidthPlacement(double, const WidthPlacement*)>& at) {
+      const int widest = fitter.widestRoom(pushing, values);
       double fits = 0, fails = 1;
-      for (int step = 0; step < 8; ++step) {
+      for (int step = 0; step < 8 && (fails - fits) * widest >= 0.5; ++step) {
         const double s = (fits + fails) / 2;
         WidthPlacement p = at(s, &least);
         if (within(p))
@@ -256,13 +259,17 @@ bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight, LaidOu
       }
       return least;
     };
+    auto numbers = [&](double s, const WidthPlacement* from) { return share(1, s, from); };
+    auto values = [&](double s, const WidthPlacement* from) { return share(s, 0, from); };
     WidthPlacement least = share(0, 0, nullptr);
     if (!within(least)) {
       best = std::move(least);
-    } else if (WidthPlacement values = share(1, 0, &least); within(values)) {
-      best = largest(std::move(values), [&](double s, const WidthPlacement* from) { return share(1, s, from); });
+    } else if (fitter.widestRoom(pushing, true) == 0) {
+      best = largest(std::move(least), false, numbers);
+    } else if (WidthPlacement whole = share(1, 0, &least); within(whole)) {
+      best = largest(std::move(whole), false, numbers);
     } else {
-      best = largest(std::move(least), [&](double s, const WidthPlacement* from) { return share(s, 0, from); });
+      best = largest(std::move(least), true, values);
     }
   }
   if (!best.settled) {

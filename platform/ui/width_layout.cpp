@@ -230,6 +230,20 @@ std::vector<char> WidthLayout::pushing(const std::vector<char>& ends) const {
   return found;
 }
 
+int WidthLayout::widestRoom(const std::vector<char>& which, bool values) const {
+  int widest = 0;
+  auto room = [values](int laidOut, const WidthNeed& need) {
+    return std::max(0, (values ? need.value : need.number) - laidOut);
+  };
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (!which[i]) continue;
+    widest = std::max(widest, room(items_[i].r.width(), items_[i].need));
+    for (size_t k = 0; k < columnNeeds_[i].size(); ++k)
+      widest = std::max(widest, room(items_[i].control->columns[k].width, columnNeeds_[i][k]));
+  }
+  return widest;
+}
+
 int WidthLayout::laidOutRight() const {
   int right = 0;
   for (const Item& i : items_) right = std::max(right, i.control->rect.right);

@@ -63,6 +63,10 @@ public:
   // before), then the window's layout listeners. Whether any does.
   bool apply(const WidthPlacement& p, const std::vector<ControlPlace>& shown);
   int laidOutRight() const;
+  // The widest room one of the controls (and their columns) `which` needs
+  // beyond its laid-out width for its long value (`values`), else for its
+  // number.
+  int widestRoom(const std::vector<char>& which, bool values) const;
   size_t size() const { return items_.size(); }
   // The controls whose widths or places decide where those of `ends` stand:
   // `ends` and all that push them, on their rows, in their frames, on their

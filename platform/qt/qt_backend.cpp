@@ -164,8 +164,11 @@ void QtBackend::fitWidths(Window& window) {
   fitting_ = true;
   const bool changed = FitWidths(window, *wv->measure, room - kCanvasMargin, &wv->laidOut);
   fitting_ = false;
-  // What the lists hold now was measured.
-  for (auto& cv : wv->controls) cv->valuesSeen = cv->control->cellChanges;
+  // What the controls hold now was measured.
+  for (auto& cv : wv->controls) {
+    cv->valuesSeen = cv->control->cellChanges;
+    cv->valueSeen = cv->control->text;
+  }
   if (changed) layoutCanvas(*wv);
 }
 
@@ -206,14 +209,18 @@ void QtBackend::apply(ControlView& cv) {
 void QtBackend::noteValues(ControlView& cv) {
   if (fitting_) return;
   const Control& c = *cv.control;
+  // (What the last fit measured needs no look again.)
   if (c.kind == ControlKind::ListView) {
     if (cv.valuesSeen == c.cellChanges) return;
   } else if (c.kind != ControlKind::Edit && c.kind != ControlKind::Combo) {
+    return;
+  } else if (cv.valueSeen == c.text) {
     return;
   }
   WindowView* wv = viewOf(*cv.window);
   if (!wv || !wv->measure || wv->refit) return;
   cv.valuesSeen = c.cellChanges;
+  cv.valueSeen = c.text;
   if (!ShowsItsValues(*cv.window, c, *wv->measure)) wv->refit = refitsDue_ = true;
 }
 

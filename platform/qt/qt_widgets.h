@@ -197,9 +197,10 @@ struct ControlView : QObject {
   QGroupBox* group = nullptr;
   std::vector<std::string> shownItems;
   bool stale = false;  // the model changed since the widgets last took its state
-  // A list's cell changes (Control::cellChanges) when its values were last
-  // seen to show whole.
+  // A list's cell changes (Control::cellChanges), a field's value, when
+  // they were last measured (fitted for, or seen to show whole).
   unsigned valuesSeen = 0;
+  std::string valueSeen;
   // The background an edit shows: kUsualLook, kReadOnlyLook (the window's
   // colour) or the control's own colour (0x00BBGGRR).
   int editLook = kUsualLook;

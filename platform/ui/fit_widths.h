@@ -23,7 +23,7 @@
 // controls stacked on one left edge (a caption over its field, the fields
 // of a column) stay on it, and fields of one width stacked so keep one
 // width; the entry fields under a list's columns stay under them. Nothing
-// shrinks, and the window grows with its controls.
+// is made narrower than its layout, and the window grows with its controls.
 #include <string>
 #include <vector>
 
@@ -62,10 +62,14 @@ std::string LaidOutNumber(int width);
 // anything changed.
 //
 // `maxRight` (0: none) is the room the window has: where the controls
-// would end beyond it (and beyond where they ended as laid out), the
-// numbers of the fields that name no widest text get the largest share of
-// their room that keeps them within it; what the controls show for certain
-// (captions, items, named widest texts) they get whole.
+// would end beyond it (and beyond where they ended as laid out), the long
+// values of those that push them get the largest share of the room they
+// need that keeps them within it, then the numbers of the fields that name
+// no widest text; what the controls show for certain (captions, items,
+// named widest texts, short values) they get whole.
+//
+// With `laidOut`, a fit after the first starts from the controls as laid
+// out (below), not as the last fit left them.
 class LaidOutWidths;
 bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight = 0, LaidOutWidths* laidOut = nullptr);
 

@@ -1,8 +1,8 @@
 #pragma once
 // The widths of texts as the Qt backend shows them: in the window's font,
-// with the frames, margins and buttons of the style's widgets. The texts
-// are measured by TextWidths (qt_text_widths.h): each once, and only where
-// they may not fit; the frames are asked of the style, without widgets.
+// with the frames, margins and buttons of the style's widgets. The texts'
+// widths are worked out by TextWidths (qt_text_widths.h) without shaping
+// them; the frames are asked of the style, without widgets.
 #include "platform/qt/qt_text_widths.h"
 #include "platform/ui/fit_widths.h"
 

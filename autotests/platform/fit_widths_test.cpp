@@ -143,4 +143,52 @@ TEST_F(FitWidthsTest, AFieldReachingTheRightEdgeKeepsIt) {
   EXPECT_EQ(at(51), (plat::Rect{118, 0, 300, 21}));
 }
 
+// A field and a column show the values they hold: one of a few characters
+// whole, whatever the room; a longer one as far as the room goes, before
+// the numbers of the laid-out widths get any of it. A column with a heading
+// is one, however narrow it was laid out.
+TEST_F(FitWidthsTest, ValuesShowWholeAndALongOneBeforeTheNumbers) {
+  window.createControls({
+      {ControlKind::Edit, 60, "", 0, 0, 36, 21},   // a short value: 1000.5 needs 48
+      {ControlKind::Edit, 61, "", 40, 0, 36, 21},  // a number, 0000.: needs 41
+      {ControlKind::Edit, 62, "", 80, 0, 36, 21},  // a long value
+      {ControlKind::ListView, 63, "", 0, 40, 60, 100},
+  });
+  window.setText(60, "1000.5");
+  window.setText(62, "1,2,3,4,5,6,7,8,9");  // 17 characters: needs 125
+  plat::Control& list = window.item(63);
+  list.scrollBars = false;  // (a list that shows its columns whole)
+  list.columns = {{"0", 10, "0000/00/00"}};
+  list.scrollBars = true;
+  list.insertRow(0);
+  list.setCell(0, 0, "10.2");
+  EXPECT_TRUE(fit(140));
+  EXPECT_EQ(at(60).width(), 48) << "a short value whatever the room";
+  EXPECT_EQ(at(61).width(), 36) << "the number gets no room the long value needs";
+  EXPECT_EQ(at(62).right, 140) << "the long value as far as the room goes";
+  EXPECT_EQ(list.columns[0].width, 76) << "a column of one character's heading";
+}
+
+// A value that comes after a fit is fitted for again from the layout: the
+// room the numbers took is shared anew, the value first (the backend fits
+// again when a value does not show whole: plat::ShowsItsValues).
+TEST_F(FitWidthsTest, AValueThatComesLaterTakesTheRoomFromTheNumbers) {
+  window.createControls({
+      {ControlKind::Edit, 70, "", 0, 0, 36, 21},   // a number: needs 41
+      {ControlKind::Edit, 71, "", 40, 0, 36, 21},  // its value comes later
+      {ControlKind::Edit, 72, "", 80, 0, 20, 21, 0, "0"},
+  });
+  plat::LaidOutWidths laidOut;
+  EXPECT_TRUE(plat::FitWidths(window, testing_support::FixedWidthMeasure(), 110, &laidOut));
+  EXPECT_EQ(at(70).width(), 41);
+  window.setText(71, "1,2,3,4,5,6,7,8,9");
+  EXPECT_FALSE(plat::ShowsItsValues(window, window.item(71), testing_support::FixedWidthMeasure()));
+  EXPECT_TRUE(plat::FitWidths(window, testing_support::FixedWidthMeasure(), 110, &laidOut));
+  EXPECT_EQ(at(70).width(), 36) << "the number gave its room back";
+  EXPECT_EQ(at(71).left, 40);
+  EXPECT_EQ(at(72).right, 110);
+  EXPECT_FALSE(plat::FitWidths(window, testing_support::FixedWidthMeasure(), 110, &laidOut))
+      << "fitting again for nothing new changes nothing";
+}
+
 }  // namespace

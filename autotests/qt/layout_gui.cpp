@@ -39,12 +39,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
@@ -662,12 +664,15 @@ TEST(LayoutGui, TheNumbersOfTheFixtureSheetsFitTheirFields) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " value(s) wider than their field:" << all;
 }
 
-// A text that is a value: a number, a date, a time, a number with its unit
-// ("25 mm", "50 N·m"): no line break, no comma, at most one blank, and
-// short. (Free texts, a comment or a summary of readings, may run on.)
-bool isValueText(const QString& text) {
-  static const QRegularExpression value("^[-+]?[0-9][^,\\s]*( [^,\\s]+)?$");
-  return text.size() <= 16 && value.match(text).hasMatch();
+// A value of a few characters (a number, a date, a word, a code) shows
+// whole wherever it stands; a longer one (a summary, packed readings, a
+// remark) as far as the window has room.
+bool isShortValue(const QString& text) { return text.size() <= 16; }
+
+// The width a list asks of a cell or heading before it elides its text:
+// the text's advances, not rounded.
+int elidedBelow(const QFont& font, const QString& text) {
+  return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
 // The room a combo gives the text of its edit part.
@@ -679,15 +684,28 @@ int comboTextRoom(QComboBox* combo) {
   return combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width() - 4;
 }
 
+// How much wider a window's controls could stand than they do: a dialog as
+// wide as the screen lets it be, a form as its frame shows it (the canvas
+// holds the controls and a margin).
+int roomLeft(QWidget* top, QWidget* canvas) {
+  if (qobject_cast<QDialog*>(top)) return top->screen()->geometry().width() * 95 / 100 - canvas->width();
+  auto* area = top->findChild<QScrollArea*>();
+  return area ? area->viewport()->width() - canvas->width() : 0;
+}
+
 // Values that cannot be read where they stand: a combo's item (a coded
 // combo's code, all that it keeps) or text wider than its edit part, a
-// value wider than its field, a grid's heading or cell wider than its
-// column (but a cell's summary of readings, "1,0.01,...", which the
-// record's dialog shows whole).
-std::vector<std::string> valueFitFaults(const QString& window, QWidget* canvas, const std::set<QWidget*>& codeCombos) {
+// field's value wider than the field, a grid's heading or cell that its
+// list elides (the list's cell is its column less the grid's line). A long
+// value (a summary, packed readings) may be cut only where the window has
+// not the room left (`roomLeft`) to show it whole, and not in a list that
+// scrolls sideways.
+std::vector<std::string> valueFitFaults(const QString& window, QWidget* canvas, const std::set<QWidget*>& codeCombos,
+                                        int roomLeft) {
   std::vector<std::string> faults;
   auto fault = [&](const QString& what) { faults.push_back((window + ": " + what).toStdString()); };
   const std::vector<QWidget*> controls = controlsOf(canvas);
+  auto mayBeCut = [roomLeft](const QString& text, int missing) { return !isShortValue(text) && missing > roomLeft; };
   for (QWidget* w : controls) {
     const QFontMetrics fm(w->font());
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -704,18 +722,19 @@ std::vector<std::string> valueFitFaults(const QString& window, QWidget* canvas, 
                     .arg(room)
                     .arg(describe(w)));
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-      if (isValueText(e->text()) && textWidth(fm, e->text()) > lineTextRoom(e))
+      const QString text = e->text();
+      if (textWidth(fm, text) > lineTextRoom(e) && !mayBeCut(text, textWidth(fm, text) - lineTextRoom(e)))
         fault(QString("\"%1\" (%2 px) in a field with room for %3 px: %4")
-                  .arg(e->text())
-                  .arg(textWidth(fm, e->text()))
+                  .arg(text)
+                  .arg(textWidth(fm, text))
                   .arg(lineTextRoom(e))
                   .arg(describe(w)));
     } else if (auto* t = qobject_cast<QTableView*>(w); t && t->model()) {
       const int headerMargin = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t);
       const int cellMargin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
-      const QFontMetrics hfm(t->horizontalHeader()->font());
+      const int gridLine = t->showGrid() ? 1 : 0;
       for (int c = 0; c < t->model()->columnCount(); ++c) {
-        if (t->isColumnHidden(c) || t->columnWidth(c) < 12) continue;  // (a column kept narrow on purpose)
+        if (t->isColumnHidden(c)) continue;
         QStringList texts;
         if (t->horizontalHeader()->isVisible()) texts << t->model()->headerData(c, Qt::Horizontal).toString();
         for (int r = 0; r < t->model()->rowCount(); ++r) texts << t->model()->index(r, c).data().toString();
@@ -725,8 +744,10 @@ std::vector<std::string> valueFitFaults(const QString& window, QWidget* canvas, 
         for (int k = 0; k < texts.size(); ++k) {
           const bool heading = k == 0 && t->horizontalHeader()->isVisible();
           const QString& text = texts[k];
-          const int need = textWidth(heading ? hfm : fm, text) + (heading ? headerMargin : cellMargin);
-          if (!text.contains(',') && need > widest) widest = need, cut = (heading ? "heading \"" : "\"") + text + "\"";
+          const int need = heading ? elidedBelow(t->horizontalHeader()->font(), text) + headerMargin
+                                   : elidedBelow(t->font(), text) + cellMargin + gridLine;
+          if (!t->horizontalScrollBar()->isVisible() && mayBeCut(text, need - t->columnWidth(c))) continue;
+          if (need > widest) widest = need, cut = (heading ? "heading \"" : "\"") + text + "\"";
         }
         if (!cut.isEmpty())
           fault(QString("%1 cut (column %2 is %3 wide, needs %4) in the list at %5")
@@ -819,49 +840,136 @@ void typeValues(vemtra::QtProgram& program, plat::Window& window, const std::str
   QApplication::processEvents();
 }
 
-// Every form and dialog a program's tour meets, with the program's fullest
-// fixture sheet loaded, the demo's word lists and the values above typed:
-// each value can be read where it stands: a combo's items and text, a
-// field's value, a grid's headings and cells, and the widest text a field
-// or column is made for.
-TEST(LayoutGui, EveryValueOfTheFixtureSheetsCanBeReadWhereItStands) {
-  std::vector<std::string> ids = vemtra::registeredPrograms();
-  if (ids.empty()) GTEST_SKIP() << "no program is built";
-  gui_test::EveryBoxAnswered answering;
+// The faults of values that cannot be read where they stand, in every form
+// and dialog a program's tour meets on the drive map `drives` holds: a
+// combo's items and text, a field's value, a grid's headings and cells
+// (its first record shown, the values above typed), and the widest text a
+// field or column is made for.
+std::vector<std::string> valueFaultsOfTour(const std::string& id) {
   std::vector<std::string> faults;
   auto note = [&faults](const std::vector<std::string>& more) {
     for (const auto& f : more)
       if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);
   };
+  vemtra::QtProgram program(*vemtra::findModule(id), plat::Point{1024, 768});
+  auto look = [&](plat::Window& window, QWidget& top, const QString& name, int resource) {
+    showFirstRecords(program, window);
+    typeValues(program, window, id, resource);
+    auto* area = top.findChild<QScrollArea*>();
+    if (area && area->widget())
+      note(valueFitFaults(name, area->widget(), codeCombosOf(program, window), roomLeft(&top, area->widget())));
+    note(widestTextFaults(name, program, window));
+  };
+  auto lookAtDialog = [&](plat::Dialog& dlg, QDialog& widget) {
+    look(dlg, widget, QString::fromStdString(id) + " dialog " + QString::number(dlg.resourceId()), dlg.resourceId());
+  };
+  auto lookAtForm = [&] { look(*program.app().view(), program.frame(), QString::fromStdString(id) + " form", 0); };
+  if (!vemtra::tourProgram(program, lookAtDialog, lookAtForm)) faults.push_back(id + ": the tour did not start");
+  return faults;
+}
+
+std::string listed(const std::vector<std::string>& faults) {
+  std::string all;
+  for (const auto& f : faults) all += "\n  " + f;
+  return all;
+}
+
+// Every program with its largest fixture sheet, the demo's word lists and
+// the values above typed.
+TEST(LayoutGui, EveryValueOfTheFixtureSheetsCanBeReadWhereItStands) {
+  std::vector<std::string> ids = vemtra::registeredPrograms();
+  if (ids.empty()) GTEST_SKIP() << "no program is built";
+  gui_test::EveryBoxAnswered answering;
+  std::vector<std::string> faults;
   for (const std::string& id : ids) {
     testing_support::TempDrives drives;
     layOutDemo(drives);
     const std::vector<std::string> sheets = fixtureSheets(id);
     if (!sheets.empty()) putSheet(drives, id, sheets.front());
-    vemtra::QtProgram program(*vemtra::findModule(id), plat::Point{1024, 768});
-    auto lookAtDialog = [&](plat::Dialog& dlg, QDialog& widget) {
-      showFirstRecords(program, dlg);
-      typeValues(program, dlg, id, dlg.resourceId());
-      auto* area = widget.findChild<QScrollArea*>();
-      if (area && area->widget())
-        note(valueFitFaults(QString::fromStdString(id) + " dialog " + QString::number(dlg.resourceId()), area->widget(),
-                            codeCombosOf(program, dlg)));
-      note(widestTextFaults(QString::fromStdString(id) + " dialog " + QString::number(dlg.resourceId()), program, dlg));
-    };
-    auto lookAtForm = [&] {
-      showFirstRecords(program, *program.app().view());
-      typeValues(program, *program.app().view(), id, 0);
-      auto* area = program.frame().findChild<QScrollArea*>();
-      if (area && area->widget())
-        note(valueFitFaults(QString::fromStdString(id) + " form", area->widget(),
-                            codeCombosOf(program, *program.app().view())));
-      note(widestTextFaults(QString::fromStdString(id) + " form", program, *program.app().view()));
-    };
-    ASSERT_TRUE(vemtra::tourProgram(program, lookAtDialog, lookAtForm)) << id;
+    for (const auto& f : valueFaultsOfTour(id))
+      if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);
   }
-  std::string all;
-  for (const auto& f : faults) all += "\n  " + f;
-  EXPECT_TRUE(faults.empty()) << faults.size() << " value(s) cut where they stand:" << all;
+  EXPECT_TRUE(faults.empty()) << faults.size() << " value(s) cut where they stand:" << listed(faults);
+}
+
+// Fixture drive maps whose values are the longest their forms and dialogs
+// show, beside the largest sheets above: readings packed into one column or
+// one summary box, a heading of one character over a column of numbers,
+// words of a dictionary in a grid's column, a graph's title, the values of
+// a record's dialog.
+struct FullSheet {
+  const char* program;
+  const char* fixture;  // below autotests/, the folder of its drive letters
+};
+const FullSheet kFullSheets[] = {
+    {"Cydef", "lab-mechanical/Cydef/fixtures/full"}, {"Trxun", "lab-mechanical/Trxun/fixtures/full"},
+    {"Prsmt", "field-sounding/Prsmt/fixtures/full"}, {"Cbrlb", "lab-mechanical/Cbrlb/fixtures/full"},
+    {"Cnsil", "lab-mechanical/Cnsil/fixtures/full"}, {"Grdtn", "lab-physical/Grdtn/fixtures/full"},
+    {"Trxcp", "lab-mechanical/Trxcp/fixtures/full"},
+};
+
+TEST(LayoutGui, TheLongestValuesCanBeReadWhereTheyStand) {
+  gui_test::EveryBoxAnswered answering;
+  std::vector<std::string> faults;
+  for (const FullSheet& sheet : kFullSheets) {
+    if (!vemtra::findModule(sheet.program)) continue;
+    testing_support::TempDrives drives;
+    const fs::path fixture = fs::path(testing_support::autotestsDir()) / sheet.fixture;
+    for (const auto& e : fs::directory_iterator(fixture)) {
+      const std::string letter = e.path().filename().string();
+      if (e.is_directory() && letter.size() == 1)
+        drives.copyDrive(static_cast<char>(std::toupper(letter[0])), std::string(sheet.fixture) + "/" + letter);
+    }
+    for (const auto& f : valueFaultsOfTour(sheet.program))
+      if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " value(s) cut where they stand:" << listed(faults);
+}
+
+// A value that comes after the window was fitted widens what shows it too,
+// as far as the window has room (a desk's screen): Trxun's graph summary,
+// which the graph dialog's OK writes (the first graph's number,
+// repetition, title, orientation and image file in one), after a person
+// picked a title from the dialog's list, typed a repetition number and
+// added the graph.
+TEST(LayoutGui, AValueWrittenAfterTheStartIsShownWhole) {
+  if (!vemtra::findModule("Trxun")) GTEST_SKIP() << "Trxun is not built";
+  constexpr int kGraphButton = 1018, kGraphSummary = 1076, kTitleList = 1077, kRepetition = 1001, kAdd = 1072;
+  testing_support::TempDrives drives;
+  drives.copyDrive('C', "lab-mechanical/Trxun/fixtures/full/c");
+  vemtra::QtProgram program(*vemtra::findModule("Trxun"), plat::Point{1920, 1080});
+  ASSERT_TRUE(program.start());
+  program.frame().activateWindow();
+  ASSERT_TRUE(gui_test::waitActive(&program.frame()));
+  plat::QtBackend& backend = program.backend();
+  vemtra::CDataSheetView& view = *program.app().view();
+  auto* summary = qobject_cast<QLineEdit*>(backend.controlWidget(view, kGraphSummary));
+  ASSERT_NE(summary, nullptr);
+  const QString before = summary->text();
+  gui_test::later([&] {
+    plat::Window* dlg = backend.top();
+    QDialog* shown = dlg ? backend.dialogWidget(*dlg) : nullptr;
+    ASSERT_TRUE(shown && gui_test::waitActive(shown));
+    auto* titles = qobject_cast<QTableView*>(backend.controlWidget(*dlg, kTitleList));
+    ASSERT_NE(titles, nullptr);
+    gui_test::windowClick(titles->viewport(), titles->visualRect(titles->model()->index(0, 1)).center());
+    QTest::keyClicks(backend.controlWidget(*dlg, kRepetition), "2");
+    QWidget* add = backend.controlWidget(*dlg, kAdd);
+    gui_test::windowClick(add, gui_test::centreOf(add));
+    QWidget* ok = backend.controlWidget(*dlg, plat::IDOK);
+    gui_test::windowClick(ok, gui_test::centreOf(ok));
+  });
+  QWidget* button = backend.controlWidget(view, kGraphButton);
+  gui_test::windowClick(button, gui_test::centreOf(button));
+  QApplication::processEvents();
+  ASSERT_EQ(backend.top(), &view) << "the graph dialog is still open";
+  const QString text = summary->text();
+  ASSERT_NE(text, before) << "the dialog's OK wrote no summary";
+  EXPECT_LE(textWidth(summary->fontMetrics(), text), lineTextRoom(summary))
+      << "\"" << text.toStdString() << "\" in a field of " << summary->width() << " pixels";
+  const std::vector<std::string> faults =
+      layoutFaults("Trxun form", program.frame().findChild<QScrollArea*>()->widget());
+  EXPECT_TRUE(faults.empty()) << listed(faults);
 }
 
 }  // namespace

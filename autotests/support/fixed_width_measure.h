@@ -22,7 +22,7 @@ public:
     }
     return w;
   }
-  int controlWidth(const plat::Window&, const plat::Control& c, const std::string& text) const override {
+  int controlWidth(const plat::Window&, const plat::Control& c, const std::string& text, int) const override {
     using plat::ControlKind;
     const int chrome = c.kind == ControlKind::Edit       ? 6
                        : c.kind == ControlKind::Combo    ? 24
@@ -30,10 +30,10 @@ public:
                                                          : 2;
     return textWidth(text) + chrome;
   }
-  int cellWidth(const plat::Window&, const plat::Control&, const std::string& text) const override {
+  int cellWidth(const plat::Window&, const plat::Control&, const std::string& text, int) const override {
     return textWidth(text) + 6;
   }
-  int headingWidth(const plat::Window&, const plat::Control&, const std::string& text) const override {
+  int headingWidth(const plat::Window&, const plat::Control&, const std::string& text, int) const override {
     return textWidth(text) + 8;
   }
 };

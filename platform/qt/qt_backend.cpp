@@ -153,13 +153,23 @@ void QtBackend::layoutCanvas(WindowView& wv) {
 }
 
 void QtBackend::fitWidths(Window& window) {
+  WindowView* wv = viewOf(window);
+  if (!wv) return;
+  if (!wv->measure) wv->measure = std::make_unique<QtWidthMeasure>(window);
   // The room: a dialog's, the screen's share it may take (layoutCanvas); a
   // form's, its frame's client area, inside its borders. Either less the
   // canvas's margin.
   constexpr int kFrameBorders = 24, kCanvasMargin = 8;
   const int room = window.isDialog() ? screenSize().x * 95 / 100 : window.rect.width() - kFrameBorders;
-  if (!FitWidths(window, QtWidthMeasure(window), room - kCanvasMargin)) return;
-  if (WindowView* wv = viewOf(window)) layoutCanvas(*wv);
+  fitting_ = true;
+  const bool changed = FitWidths(window, *wv->measure, room - kCanvasMargin, &wv->laidOut);
+  fitting_ = false;
+  // What the controls hold now was measured.
+  for (auto& cv : wv->controls) {
+    cv->valuesSeen = cv->control->cellChanges;
+    cv->valueSeen = cv->control->text;
+  }
+  if (changed) layoutCanvas(*wv);
 }
 
 void QtBackend::syncCaption(WindowView& wv) {
@@ -193,6 +203,25 @@ void QtBackend::apply(ControlView& cv) {
   syncing_ = true;
   applyControl(cv);
   syncing_ = was;
+  noteValues(cv);
+}
+
+void QtBackend::noteValues(ControlView& cv) {
+  if (fitting_) return;
+  const Control& c = *cv.control;
+  // (What the last fit measured needs no look again.)
+  if (c.kind == ControlKind::ListView) {
+    if (cv.valuesSeen == c.cellChanges) return;
+  } else if (c.kind != ControlKind::Edit && c.kind != ControlKind::Combo) {
+    return;
+  } else if (cv.valueSeen == c.text) {
+    return;
+  }
+  WindowView* wv = viewOf(*cv.window);
+  if (!wv || !wv->measure || wv->refit) return;
+  cv.valuesSeen = c.cellChanges;
+  cv.valueSeen = c.text;
+  if (!ShowsItsValues(*cv.window, c, *wv->measure)) wv->refit = refitsDue_ = true;
 }
 
 void QtBackend::controlChanged(Window& window, Control& control) {
@@ -222,6 +251,9 @@ void QtBackend::flushStale() {
       apply(*cv);
     }
   }
+  while (std::exchange(refitsDue_, false))
+    for (auto& v : views_)
+      if (std::exchange(v->refit, false)) fitWidths(*v->window);
   flushing_ = false;
 }
 

@@ -51,7 +51,11 @@ public:
   bool openDocument(const std::string& hostPath) override;
   void controlChanged(Window& window, Control& control) override;
   // Widens the window's controls to what they hold, in the window's font
-  // (platform/ui/fit_widths.h), and sizes the window to them.
+  // (platform/ui/fit_widths.h), and sizes the window to them. Once fitted,
+  // a window is fitted again when a value comes that a field, combo or
+  // list column does not show whole at its width (a summary the program
+  // writes, a record added), once the stale views have taken the model's
+  // state.
   void fitWidths(Window& window) override;
   void windowOpened(Window& window) override;
   void windowClosed(Window& window) override;
@@ -126,7 +130,10 @@ private:
   WindowView* windowViewOfWidget(QObject* o) const;
   void createControlView(WindowView& wv, Control& c);
   void apply(ControlView& cv);
-  void flushStale();  // the stale views take the model's state
+  // A control of a fitted window whose value no longer shows whole at its
+  // width has its window fitted again at the end of the flush.
+  void noteValues(ControlView& cv);
+  void flushStale();  // the stale views take the model's state, then the windows due are fitted again
   void layoutCanvas(WindowView& wv);
   void syncFocus(WindowView& wv);
   void syncCaption(WindowView& wv);
@@ -149,6 +156,8 @@ private:
   int holds_ = 0;                    // holdingUpdates calls running
   std::vector<ControlView*> stale_;  // in the order they went stale
   bool flushing_ = false;
+  bool refitsDue_ = false;  // a fitted window's value no longer shows whole
+  bool fitting_ = false;
   KeyRouter router_;
   std::function<void()> afterInput_;
   std::function<void(Dialog&, QDialog&)> modalShown_;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/qt_width_measure.h"
 #include "platform/ui/window.h"
 
 class QComboBox;
@@ -196,6 +197,10 @@ struct ControlView : QObject {
   QGroupBox* group = nullptr;
   std::vector<std::string> shownItems;
   bool stale = false;  // the model changed since the widgets last took its state
+  // A list's cell changes (Control::cellChanges), a field's value, when
+  // they were last measured (fitted for, or seen to show whole).
+  unsigned valuesSeen = 0;
+  std::string valueSeen;
   // The background an edit shows: kUsualLook, kReadOnlyLook (the window's
   // colour) or the control's own colour (0x00BBGGRR).
   int editLook = kUsualLook;
@@ -210,6 +215,12 @@ struct WindowView {
   QPointer<ModelDialog> dialog;  // modal dialogs only
   std::vector<std::unique_ptr<ControlView>> controls;
   std::map<const Control*, ControlView*> byControl;
+  // Fitted to what its controls hold (QtBackend::fitWidths), in the measure
+  // kept for seeing whether a value that came later still shows whole, and
+  // from its controls as laid out; to be fitted again.
+  std::unique_ptr<QtWidthMeasure> measure;
+  LaidOutWidths laidOut;
+  bool refit = false;
 };
 
 }  // namespace plat

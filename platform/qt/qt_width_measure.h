@@ -1,41 +1,34 @@
 #pragma once
 // The widths of texts as the Qt backend shows them: in the window's font,
-// with the frames, margins and buttons of the style's widgets.
-#include <QFont>
-#include <QFontMetrics>
-
-#include <memory>
-
+// with the frames, margins and buttons of the style's widgets. The texts'
+// widths are worked out by TextWidths (qt_text_widths.h) without shaping
+// them; the frames are asked of the style, without widgets.
+#include "platform/qt/qt_text_widths.h"
 #include "platform/ui/fit_widths.h"
-
-class QComboBox;
-class QCheckBox;
-class QRadioButton;
 
 namespace plat {
 
 class QtWidthMeasure : public WidthMeasure {
 public:
   explicit QtWidthMeasure(const Window& window);
-  ~QtWidthMeasure() override;
 
-  int controlWidth(const Window& window, const Control& control, const std::string& text) const override;
-  int cellWidth(const Window& window, const Control& list, const std::string& text) const override;
-  int headingWidth(const Window& window, const Control& list, const std::string& text) const override;
-
-  // A text's width in the font: its advance, or its ink where a glyph
-  // reaches past its advance.
-  int textWidth(const QString& text) const;
+  int controlWidth(const Window& window, const Control& control, const std::string& text, int fits) const override;
+  int cellWidth(const Window& window, const Control& list, const std::string& text, int fits) const override;
+  int headingWidth(const Window& window, const Control& list, const std::string& text, int fits) const override;
 
 private:
-  int valueWidth(const std::string& text) const;
+  // A value stands for others of its kind ("0000." for "12.34"), whose last
+  // glyph's ink may reach a pixel further.
+  int valueWidth(const std::string& text, int fits) const;
   int comboChrome(bool editable) const;
+  int buttonWidth(const Control& c, const std::string& text, int fits) const;
 
-  QFont font_;
-  QFontMetrics metrics_;
-  mutable std::unique_ptr<QComboBox> combo_, editableCombo_;
-  mutable std::unique_ptr<QCheckBox> check_;
-  mutable std::unique_ptr<QRadioButton> radio_;
+  mutable TextWidths widths_;
+  int lineHeight_;
+  // What an edit takes beside its text (its frame and margins), a cell, a
+  // heading.
+  int editChrome_, cellMargins_, headingMargins_;
+  mutable int comboChrome_[2] = {-1, -1};
 };
 
 }  // namespace plat

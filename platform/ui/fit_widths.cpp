@@ -1,6 +1,8 @@
 #include "platform/ui/fit_widths.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,58 +21,138 @@ constexpr int kLayoutPointWidth = 3;
 constexpr int kLayoutMargins = 6;
 constexpr int kMostChars = 10;
 
+// A value of at most this many characters (a number, a date, a word, a
+// code) is shown whole; a longer one (a summary, a remark, packed
+// readings) as far as the window has room.
+constexpr size_t kWordChars = 16;
+
 // The code a coded combo's item begins with.
 std::string CodeOf(const std::string& item) { return item.substr(0, item.find(' ')); }
 
+size_t CharCount(const std::string& text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char b) { return (b & 0xC0) != 0x80; }));
+}
+
+// What a control or column needs, gathered from its texts, each measured
+// (by `width(text, fits)`, given the room it has so far) only where it may
+// need more.
+template <class Width>
+class Needs {
+public:
+  Needs(int laidOut, const Width& width) : laidOut_(laidOut), width_(width) {}
+  // A text shown for certain: a caption, an item, a widest text named.
+  void must(const std::string& text) {
+    if (!text.empty()) need_.must = std::max(need_.must, width_(text, std::max(laidOut_, need_.must)));
+  }
+  // The number its laid-out width held.
+  void number(const std::string& text) {
+    if (!text.empty()) need_.number = std::max(need_.number, width_(text, std::max(laidOut_, need_.number)));
+  }
+  // A value it holds.
+  void value(const std::string& text) {
+    if (CharCount(text) <= kWordChars)
+      must(text);
+    else if (!text.empty())
+      need_.value = std::max(need_.value, width_(text, std::max(laidOut_, need_.value)));
+  }
+  // Items, of which at most twice the laid-out width is needed (the open
+  // list shows them whole).
+  void items(const std::vector<std::string>& items, bool codes) {
+    int widest = 0;
+    for (const std::string& item : items) {
+      const std::string& text = codes ? CodeOf(item) : item;
+      if (!text.empty()) widest = std::max(widest, width_(text, std::max({laidOut_, need_.must, widest})));
+    }
+    need_.must = std::max(need_.must, std::min(widest, 2 * laidOut_));
+  }
+  const WidthNeed& need() const { return need_; }
+  // Whether the width shows all it needs.
+  bool fits(int width) const { return std::max({need_.must, need_.value, need_.number}) <= width; }
+
+private:
+  int laidOut_;
+  const Width& width_;
+  WidthNeed need_;
+};
+
+// The measures of a control's texts and of a list's cells and headings.
+auto ControlTexts(const Window& window, const Control& c, const WidthMeasure& m) {
+  return [&](const std::string& text, int fits) { return m.controlWidth(window, c, text, fits); };
+}
+auto CellTexts(const Window& window, const Control& list, const WidthMeasure& m) {
+  return [&](const std::string& text, int fits) { return m.cellWidth(window, list, text, fits); };
+}
+
+// The value an edit or combo holds; nothing of a control that shows none
+// on one line of its own (a multi-line edit, a list's cell editor, as low as
+// a row and placed over its cell, a simple combo).
+bool ShowsAValue(const Control& c) {
+  if (c.kind == ControlKind::Edit) return !c.multiline && c.rect.height() >= 19;
+  return c.kind == ControlKind::Combo && c.comboStyle != ComboStyle::Simple;
+}
+std::string ValueOf(const Control& c) { return c.holdsCode ? CodeOf(c.text) : c.text; }
+
 WidthNeed controlNeed(const Window& window, const Control& c, const WidthMeasure& m) {
-  auto width = [&](const std::string& text) { return text.empty() ? 0 : m.controlWidth(window, c, text); };
+  const auto texts = ControlTexts(window, c, m);
+  Needs needs(c.rect.width(), texts);
   switch (c.kind) {
     case ControlKind::Static:
     case ControlKind::Button:
     case ControlKind::CheckBox:
     case ControlKind::RadioButton:
-    case ControlKind::GroupBox: return {width(c.text), 0};
+    case ControlKind::GroupBox: needs.must(c.text); break;
     case ControlKind::Edit:
-      // (A list's cell editor, as low as a row, is placed over its cell.)
-      if (c.multiline || c.rect.height() < 19) return {};
-      return c.widestText.empty() ? WidthNeed{0, width(LaidOutNumber(c.rect.width()))}
-                                  : WidthNeed{width(c.widestText), 0};
-    case ControlKind::Combo: {
-      if (c.comboStyle == ComboStyle::Simple) return {};
-      int items = 0;
-      for (const std::string& item : c.items) items = std::max(items, width(c.holdsCode ? CodeOf(item) : item));
-      return {std::max(std::min(items, 2 * c.rect.width()), width(c.widestText)), 0};
-    }
+      if (!ShowsAValue(c)) return {};
+      if (c.widestText.empty())
+        needs.number(LaidOutNumber(c.rect.width()));
+      else
+        needs.must(c.widestText);
+      needs.value(c.text);
+      break;
+    case ControlKind::Combo:
+      if (!ShowsAValue(c)) return {};
+      needs.items(c.items, c.holdsCode);
+      needs.must(c.widestText);
+      needs.value(ValueOf(c));
+      break;
     default: return {};
   }
+  return needs.need();
 }
 
-WidthNeed columnNeed(const Window& window, const Control& list, size_t col, const WidthMeasure& m) {
+// The values a list's column holds.
+template <class Width>
+void CellValues(const Control& list, size_t col, Needs<Width>& needs) {
+  for (const auto& row : list.rows)
+    if (col < row.size() && !row[col].empty()) needs.value(row[col]);
+}
+
+WidthNeed columnNeed(const Window& window, const Control& list, size_t col, const WidthMeasure& m,
+                     const std::unordered_map<int, const Control*>& controls) {
   const ListColumn& column = list.columns[col];
-  if (column.width < kNarrowColumn) return {};
-  auto cell = [&](const std::string& text) { return text.empty() ? 0 : m.cellWidth(window, list, text); };
-  WidthNeed need{column.heading.empty() ? 0 : m.headingWidth(window, list, column.heading), 0};
+  if (column.width <= 0) return {};
+  const auto texts = CellTexts(window, list, m);
+  Needs needs(column.width, texts);
   if (!list.scrollBars) {
     // A label list: its own labels.
-    for (int r = 0; r < list.rowCount(); ++r)
-      need.must = std::max(need.must, cell(list.cell(r, static_cast<int>(col))));
-    return need;
+    for (int r = 0; r < list.rowCount(); ++r) needs.must(list.cell(r, static_cast<int>(col)));
+  } else {
+    if (column.widestText.empty())
+      needs.number(LaidOutNumber(column.width));
+    else
+      needs.must(column.widestText);
+    // The values of the fields it shows: their widest texts, a combo's items.
+    for (int id : column.sources) {
+      auto source = controls.find(id);
+      if (source == controls.end()) continue;
+      needs.must(source->second->widestText);
+      if (source->second->kind == ControlKind::Combo) needs.items(source->second->items, source->second->holdsCode);
+    }
+    CellValues(list, col, needs);
   }
-  if (column.widestText.empty())
-    need.number = cell(LaidOutNumber(column.width));
-  else
-    need.must = std::max(need.must, cell(column.widestText));
-  // The values of the fields it shows: their widest texts, a combo's items.
-  int items = 0;
-  for (int id : column.sources) {
-    const Control* source = window.find(id);
-    if (!source) continue;
-    need.must = std::max(need.must, cell(source->widestText));
-    if (source->kind == ControlKind::Combo)
-      for (const std::string& item : source->items)
-        items = std::max(items, cell(source->holdsCode ? CodeOf(item) : item));
-  }
-  need.must = std::max(need.must, std::min(items, 2 * column.width));
+  WidthNeed need = needs.need();
+  if (!column.heading.empty())
+    need.must = std::max(need.must, m.headingWidth(window, list, column.heading, std::max(column.width, need.must)));
   return need;
 }
 
@@ -83,47 +165,124 @@ std::string LaidOutNumber(int width) {
   return std::string(static_cast<size_t>(digits), '0') + ".";
 }
 
-bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight) {
+bool ShowsItsValues(const Window& window, const Control& c, const WidthMeasure& m) {
+  if (ShowsAValue(c)) {
+    const auto texts = ControlTexts(window, c, m);
+    Needs needs(c.rect.width(), texts);
+    needs.value(ValueOf(c));
+    return needs.fits(c.rect.width());
+  }
+  if (c.kind != ControlKind::ListView) return true;
+  const auto texts = CellTexts(window, c, m);
+  for (size_t col = 0; col < c.columns.size(); ++col) {
+    const int width = c.columns[col].width;
+    if (width <= 0) continue;
+    Needs needs(width, texts);
+    CellValues(c, col, needs);
+    if (!needs.fits(width)) return false;
+  }
+  return true;
+}
+
+void LaidOutWidths::restore(Window& window) {
+  const auto& controls = window.controls();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const ControlPlace now = PlaceOf(*controls[i]);
+    if (i >= laidOut_.size()) {
+      laidOut_.push_back(now);
+      fitted_.push_back(now);
+    } else if (now != fitted_[i]) {
+      laidOut_[i] = now;  // (the program moved it)
+    } else {
+      controls[i]->rect = laidOut_[i].rect;
+      for (size_t k = 0; k < laidOut_[i].columns.size() && k < controls[i]->columns.size(); ++k)
+        controls[i]->columns[k].width = laidOut_[i].columns[k];
+    }
+  }
+}
+
+void LaidOutWidths::fitted(const Window& window) {
+  for (size_t i = 0; i < window.controls().size() && i < fitted_.size(); ++i)
+    fitted_[i] = PlaceOf(*window.controls()[i]);
+}
+
+bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight, LaidOutWidths* laidOut) {
+  std::vector<ControlPlace> shown;
+  for (const auto& c : window.controls()) shown.push_back(PlaceOf(*c));
+  if (laidOut) laidOut->restore(window);
+  std::unordered_map<int, const Control*> controls;
+  for (const auto& c : window.controls()) controls.emplace(c->id, c.get());
   std::vector<WidthNeed> needs;
   std::vector<std::vector<WidthNeed>> columnNeeds;
   for (const auto& c : window.controls()) {
     needs.push_back(controlNeed(window, *c, measure));
     columnNeeds.emplace_back();
     if (c->kind == ControlKind::ListView)
-      for (size_t k = 0; k < c->columns.size(); ++k) columnNeeds.back().push_back(columnNeed(window, *c, k, measure));
+      for (size_t k = 0; k < c->columns.size(); ++k)
+        columnNeeds.back().push_back(columnNeed(window, *c, k, measure, controls));
   }
   WidthLayout fitter(window, needs, std::move(columnNeeds));
-  std::vector<double> t(fitter.size(), 1.0);
-  WidthPlacement best = fitter.place(t);
-  if (!best.settled) return false;
-  // Within the room the window has (or had as laid out): the numbers of the
-  // controls that push those ending beyond it get the largest share of
-  // their room that keeps them within it; all others theirs whole.
+  const size_t n = fitter.size();
+  WidthShares shares{std::vector<double>(n, 1.0), std::vector<double>(n, 1.0)};
+  WidthPlacement best = fitter.place(shares);
+  // Within the room the window has (or had as laid out): the controls that
+  // push those ending beyond it get the largest share of the room their
+  // long values need that keeps them within it, then of what their numbers
+  // need; all others theirs whole.
   const int room = maxRight > 0 ? std::max(maxRight, fitter.laidOutRight()) : 0;
-  if (room > 0 && best.right > room) {
-    std::vector<char> beyond(fitter.size());
-    for (size_t i = 0; i < beyond.size(); ++i) beyond[i] = best.x[i] + best.w[i] > room;
+  if (best.settled && room > 0 && best.right > room) {
+    std::vector<char> beyond(n);
+    for (size_t i = 0; i < n; ++i) beyond[i] = best.x[i] + best.w[i] > room;
     const std::vector<char> pushing = fitter.pushing(beyond);
-    auto share = [&](double s) {
-      for (size_t i = 0; i < t.size(); ++i) t[i] = pushing[i] ? s : 1.0;
-      return fitter.place(t);
+    auto share = [&](double values, double numbers, const WidthPlacement* from) {
+      for (size_t i = 0; i < n; ++i) {
+        shares.values[i] = pushing[i] ? values : 1.0;
+        shares.numbers[i] = pushing[i] ? numbers : 1.0;
+      }
+      return fitter.place(shares, from);
     };
-    WidthPlacement least = share(0.0);
-    if (!least.settled) return false;
-    best = std::move(least);
-    if (best.right <= room) {
+    auto within = [room](const WidthPlacement& p) { return p.settled && p.right <= room; };
+    // The largest share s of what one kind needs within the room, the
+    // other's share given: halving the shares' range until the widest room
+    // that kind needs of a pushing control changes by less than a pixel.
+    auto largest = [&](WidthPlacement least, bool values,
+                       const std::function<WidthPlacement(double, const WidthPlacement*)>& at) {
+      const int widest = fitter.widestRoom(pushing, values);
       double fits = 0, fails = 1;
-      for (int step = 0; step < 8; ++step) {
+      for (int step = 0; step < 8 && (fails - fits) * widest >= 0.5; ++step) {
         const double s = (fits + fails) / 2;
-        WidthPlacement p = share(s);
-        if (p.settled && p.right <= room)
-          fits = s, best = std::move(p);
+        WidthPlacement p = at(s, &least);
+        if (within(p))
+          fits = s, least = std::move(p);
         else
           fails = s;
       }
+      return least;
+    };
+    auto numbers = [&](double s, const WidthPlacement* from) { return share(1, s, from); };
+    auto values = [&](double s, const WidthPlacement* from) { return share(s, 0, from); };
+    WidthPlacement least = share(0, 0, nullptr);
+    if (!within(least)) {
+      best = std::move(least);
+    } else if (fitter.widestRoom(pushing, true) == 0) {
+      best = largest(std::move(least), false, numbers);
+    } else if (WidthPlacement whole = share(1, 0, &least); within(whole)) {
+      best = largest(std::move(whole), false, numbers);
+    } else {
+      best = largest(std::move(least), true, values);
     }
   }
-  return fitter.apply(best);
+  if (!best.settled) {
+    // (Left as they stood.)
+    for (size_t i = 0; i < n; ++i) {
+      window.controls()[i]->rect = shown[i].rect;
+      for (size_t k = 0; k < shown[i].columns.size(); ++k) window.controls()[i]->columns[k].width = shown[i].columns[k];
+    }
+    return false;
+  }
+  const bool changed = fitter.apply(best, shown);
+  if (laidOut) laidOut->fitted(window);
+  return changed;
 }
 
 }  // namespace plat

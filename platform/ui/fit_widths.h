@@ -5,13 +5,17 @@
 // what it holds, measured in the font that shows it:
 //   - a label, button, check box, radio button or frame: its caption;
 //   - an edit: its widest text (Control::widestText), else a number of as
-//     many characters as its laid-out width held (LaidOutNumber);
+//     many characters as its laid-out width held (LaidOutNumber), and the
+//     value it holds;
 //   - a drop-down combo: its longest item (a coded combo's, the longest
-//     code: Control::holdsCode) and its widest text, at most twice its
-//     laid-out width (its open list shows every item whole);
-//   - a list's column: its heading and its widest cell text (the same rule
-//     as an edit's; a label list's own labels), and the list so that its
+//     code: Control::holdsCode) at most twice its laid-out width (its open
+//     list shows every item whole), its widest text and its value;
+//   - a list's column: its heading, its widest cell text (the same rule as
+//     an edit's; its fields' widest texts and items) and the values its
+//     cells hold (a label list's own labels), and the list so that its
 //     columns keep fitting where they fitted.
+// A value of a few characters (a number, a date, a word) is shown whole, a
+// longer one (a summary, packed readings) as far as the window has room.
 // What stands right of a widened control moves right as far as it must,
 // keeping the layout's order and arrangement: a control right of another on
 // its row keeps its distance (its empty room beyond 4 pixels is taken
@@ -19,26 +23,31 @@
 // controls stacked on one left edge (a caption over its field, the fields
 // of a column) stay on it, and fields of one width stacked so keep one
 // width; the entry fields under a list's columns stay under them. Nothing
-// shrinks, and the window grows with its controls.
+// is made narrower than its layout, and the window grows with its controls.
 #include <string>
+#include <vector>
+
+#include "platform/ui/width_layout.h"
 
 namespace plat {
 
 class Window;
 class Control;
 
-// How wide texts are shown by the backend that shows a window.
+// How wide texts are shown by the backend that shows a window. Each answer
+// may stop short where the text surely fits the room `fits` it is given:
+// a width of at most `fits` says only that the text needs no more.
 class WidthMeasure {
 public:
   virtual ~WidthMeasure() = default;
   // The width `control` needs to show `text` whole: its frame, margins and
   // (a combo) its button included; 0 where the control wraps its text onto
   // more lines.
-  virtual int controlWidth(const Window& window, const Control& control, const std::string& text) const = 0;
+  virtual int controlWidth(const Window& window, const Control& control, const std::string& text, int fits) const = 0;
   // The width a column of `list` needs to show a cell's text whole, and to
   // show its heading whole.
-  virtual int cellWidth(const Window& window, const Control& list, const std::string& text) const = 0;
-  virtual int headingWidth(const Window& window, const Control& list, const std::string& text) const = 0;
+  virtual int cellWidth(const Window& window, const Control& list, const std::string& text, int fits) const = 0;
+  virtual int headingWidth(const Window& window, const Control& list, const std::string& text, int fits) const = 0;
 };
 
 // The widest value of a field or column laid out `width` pixels wide whose
@@ -53,10 +62,36 @@ std::string LaidOutNumber(int width);
 // anything changed.
 //
 // `maxRight` (0: none) is the room the window has: where the controls
-// would end beyond it (and beyond where they ended as laid out), the
-// numbers of the fields that name no widest text get the largest share of
-// their room that keeps them within it; what the controls show for certain
-// (captions, items, named widest texts) they get whole.
-bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight = 0);
+// would end beyond it (and beyond where they ended as laid out), the long
+// values of those that push them get the largest share of the room they
+// need that keeps them within it, then the numbers of the fields that name
+// no widest text; what the controls show for certain (captions, items,
+// named widest texts, short values) they get whole.
+//
+// With `laidOut`, a fit after the first starts from the controls as laid
+// out (below), not as the last fit left them.
+class LaidOutWidths;
+bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight = 0, LaidOutWidths* laidOut = nullptr);
+
+// The places and widths of a window's controls as laid out, kept from its
+// first fit, so that a later fit (a value came that does not show whole)
+// starts from them and shares the room the window has anew with what came.
+// A control the program moved or resized since the last fit is laid out as
+// it then stands.
+class LaidOutWidths {
+public:
+  // Before a fit: the controls put back where they were laid out.
+  void restore(Window& window);
+  // After a fit: where it put them.
+  void fitted(const Window& window);
+
+private:
+  std::vector<ControlPlace> laidOut_, fitted_;
+};
+
+// Whether `control` of a window fitted before still shows the value it
+// holds now (a list, the values of its cells) as wide as it stands: false
+// where a value came that FitWidths would widen it for.
+bool ShowsItsValues(const Window& window, const Control& control, const WidthMeasure& measure);
 
 }  // namespace plat

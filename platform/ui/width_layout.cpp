@@ -47,12 +47,24 @@ bool rowsMeet(const Rect& a, const Rect& b) { return a.top < b.bottom && b.top <
 
 bool isField(const Control& c) { return c.kind == ControlKind::Edit || c.kind == ControlKind::Combo; }
 
-// The width a control or column is given: what it must have, and of its
-// number's room the share `t`.
-int widthAt(int laidOut, const WidthNeed& need, double t) {
-  int w = std::max(laidOut, need.must);
-  if (need.number > laidOut) w = std::max(w, laidOut + static_cast<int>(t * (need.number - laidOut) + 0.5));
-  return w;
+// The width a control or column is given: what it must have, and of the
+// room its long value needs the share `value`, of what its number needs the
+// share `number`.
+int widthAt(int laidOut, const WidthNeed& need, double value, double number) {
+  auto share = [laidOut](int needs, double s) {
+    return needs > laidOut ? laidOut + static_cast<int>(s * (needs - laidOut) + 0.5) : laidOut;
+  };
+  return std::max({laidOut, need.must, share(need.value, value), share(need.number, number)});
+}
+
+// What a field that keeps the window's right edge needs, with the shares
+// of the room its long value and its number need (it may give up room it
+// was laid out with).
+int stretchedNeed(int laidOut, const WidthNeed& need, double value, double number) {
+  auto share = [laidOut](int needs, double s) {
+    return needs > laidOut ? laidOut + static_cast<int>(s * (needs - laidOut) + 0.5) : needs;
+  };
+  return std::max({need.must, share(need.value, value), share(need.number, number)});
 }
 
 // Parents of a union of controls of one width.
@@ -62,6 +74,13 @@ size_t root(std::vector<size_t>& parent, size_t i) {
 }
 
 }  // namespace
+
+ControlPlace PlaceOf(const Control& c) {
+  ControlPlace place{c.rect, {}};
+  for (const ListColumn& column : c.columns) place.columns.push_back(column.width);
+  return place;
+}
+
 WidthLayout::WidthLayout(Window& window, const std::vector<WidthNeed>& needs,
                          std::vector<std::vector<WidthNeed>> columnNeeds)
     : window_(window), columnNeeds_(std::move(columnNeeds)) {
@@ -98,16 +117,20 @@ WidthLayout::WidthLayout(Window& window, const std::vector<WidthNeed>& needs,
 
   // Controls stacked on one left edge, and of them the fields of one width.
   // (A push button stacks on push buttons only: a row of buttons over a
-  // row of captions shares an edge by chance.)
+  // row of captions shares an edge by chance.) Looked for among the
+  // controls in the order of their left edges.
   widthGroup_.resize(n);
   std::iota(widthGroup_.begin(), widthGroup_.end(), size_t{0});
-  for (size_t a = 0; a < n; ++a)
-    for (size_t b = a + 1; b < n; ++b) {
+  std::vector<size_t> byLeft(n);
+  std::iota(byLeft.begin(), byLeft.end(), size_t{0});
+  std::sort(byLeft.begin(), byLeft.end(), [this](size_t a, size_t b) { return items_[a].r.left < items_[b].r.left; });
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 1; j < n && items_[byLeft[j]].r.left - items_[byLeft[i]].r.left <= 1; ++j) {
+      const size_t a = std::min(byLeft[i], byLeft[j]), b = std::max(byLeft[i], byLeft[j]);
       const Rect &ra = items_[a].r, &rb = items_[b].r;
       const ControlKind ka = items_[a].control->kind, kb = items_[b].control->kind;
       if (holdsOthers(ka) || holdsOthers(kb)) continue;
       if ((ka == ControlKind::Button) != (kb == ControlKind::Button)) continue;
-      if (std::abs(ra.left - rb.left) > 1) continue;
       const int apart = std::max(ra.top, rb.top) - std::min(ra.bottom, rb.bottom);
       if (apart > kStackGap) continue;
       ties_.push_back({a, b, rb.left - ra.left});
@@ -117,17 +140,24 @@ WidthLayout::WidthLayout(Window& window, const std::vector<WidthNeed>& needs,
   for (size_t i = 0; i < n; ++i) widthGroup_[i] = root(widthGroup_, i);
 
   // How controls hold their places: in their frames, after their
-  // neighbours on their rows.
-  for (size_t a = 0; a < n; ++a)
-    for (size_t b = 0; b < n; ++b) {
-      if (a == b) continue;
-      const Rect &ra = items_[a].r, &rb = items_[b].r;
-      if (holdsOthers(items_[a].control->kind) && inside(ra, rb)) {
-        containments_.push_back({a, b, rb.left - ra.left, std::min(ra.right - rb.right, kFrameInset)});
-        continue;
-      }
-      if (inside(rb, ra) || ra.right > rb.left || !rowsMeet(ra, rb)) continue;
-      precedences_.push_back({a, b, std::min(rb.left - ra.right, kRowGap)});
+  // neighbours on their rows. Only controls whose rows meet or touch can
+  // (looked for among them in the order of their tops).
+  std::vector<size_t> byTop(n);
+  std::iota(byTop.begin(), byTop.end(), size_t{0});
+  std::sort(byTop.begin(), byTop.end(), [this](size_t a, size_t b) { return items_[a].r.top < items_[b].r.top; });
+  auto relate = [this](size_t a, size_t b) {
+    const Rect &ra = items_[a].r, &rb = items_[b].r;
+    if (holdsOthers(items_[a].control->kind) && inside(ra, rb)) {
+      containments_.push_back({a, b, rb.left - ra.left, std::min(ra.right - rb.right, kFrameInset)});
+      return;
+    }
+    if (inside(rb, ra) || ra.right > rb.left || !rowsMeet(ra, rb)) return;
+    precedences_.push_back({a, b, std::min(rb.left - ra.right, kRowGap)});
+  };
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 1; j < n && items_[byTop[j]].r.top <= items_[byTop[i]].r.bottom; ++j) {
+      relate(byTop[i], byTop[j]);
+      relate(byTop[j], byTop[i]);
     }
 
   // A field that reaches the window's right edge keeps that edge when it
@@ -135,22 +165,58 @@ WidthLayout::WidthLayout(Window& window, const std::vector<WidthNeed>& needs,
   stretches_.resize(n);
   const int edge = laidOutRight();
   for (size_t i = 0; i < n; ++i)
-    stretches_[i] = items_[i].control->kind == ControlKind::Edit && items_[i].r.right >= edge - kEdgeSlack;
+    if ((stretches_[i] = items_[i].control->kind == ControlKind::Edit && items_[i].r.right >= edge - kEdgeSlack))
+      stretching_.push_back(i);
 
-  pushedBy_.resize(n);
-  auto both = [this](size_t a, size_t b) {
-    pushedBy_[a].push_back(b);
-    pushedBy_[b].push_back(a);
-  };
-  for (const Precedence& r : precedences_) pushedBy_[r.b].push_back(r.a);
-  for (const Containment& c : containments_) both(c.frame, c.child);
-  for (const Tie& r : ties_) both(r.a, r.b);
-  for (const ColumnTie& ct : columnTies_) both(ct.list, ct.field);
-  for (size_t i = 0; i < n; ++i)
-    if (widthGroup_[i] != i) both(i, widthGroup_[i]);
+  // Of a row's controls, each holds its place after its nearest neighbour:
+  // a control after two others follows the second, which follows the
+  // first, and needs no place of its own after the first, unless the second
+  // may give up room (it stretches) or is too narrow to keep the gap. Kept
+  // in the order of the left edges of the controls after, a placement
+  // settles in few rounds.
+  std::vector<size_t> first(n + 1, 0);  // the precedences before b: from first[b] in `before`
+  for (const Precedence& r : precedences_) ++first[r.b + 1];
+  for (size_t b = 0; b < n; ++b) first[b + 1] += first[b];
+  std::vector<size_t> before(precedences_.size()), next(first.begin(), first.end() - 1);
+  for (size_t k = 0; k < precedences_.size(); ++k) before[next[precedences_[k].b]++] = k;
+  std::vector<Precedence> kept;
+  for (size_t b : byLeft)
+    for (size_t i = first[b]; i < first[b + 1]; ++i) {
+      const Precedence& ab = precedences_[before[i]];
+      bool implied = false;
+      for (size_t j = first[b]; j < first[b + 1] && !implied; ++j) {
+        const Precedence& cb = precedences_[before[j]];
+        const Rect &ra = items_[ab.a].r, &rc = items_[cb.a].r;
+        // (a before c, as the rows hold them)
+        if (cb.a == ab.a || stretches_[cb.a] || ra.right > rc.left || !rowsMeet(ra, rc) || inside(rc, ra) ||
+            (holdsOthers(items_[ab.a].control->kind) && inside(ra, rc)))
+          continue;
+        implied = std::min(rc.left - ra.right, kRowGap) + rc.width() + cb.gap >= ab.gap;
+      }
+      if (!implied) kept.push_back(ab);
+    }
+  precedences_ = std::move(kept);
 }
 
 std::vector<char> WidthLayout::pushing(const std::vector<char>& ends) const {
+  // Whose width or place moves whose: each link, both ways but a
+  // precedence's, and then the links of each control.
+  std::vector<std::pair<size_t, size_t>> links;  // (i, a control that moves i)
+  for (const Precedence& r : precedences_) links.push_back({r.b, r.a});
+  auto both = [&links](size_t a, size_t b) {
+    links.push_back({a, b});
+    links.push_back({b, a});
+  };
+  for (const Containment& c : containments_) both(c.frame, c.child);
+  for (const Tie& r : ties_) both(r.a, r.b);
+  for (const ColumnTie& ct : columnTies_) both(ct.list, ct.field);
+  for (size_t i = 0; i < widthGroup_.size(); ++i)
+    if (widthGroup_[i] != i) both(i, widthGroup_[i]);
+  std::vector<size_t> first(ends.size() + 1, 0), movers(links.size());  // i's from first[i] in `movers`
+  for (const auto& [i, by] : links) ++first[i + 1];
+  for (size_t i = 0; i < ends.size(); ++i) first[i + 1] += first[i];
+  std::vector<size_t> next(first.begin(), first.end() - 1);
+  for (const auto& [i, by] : links) movers[next[i]++] = by;
   std::vector<char> found = ends;
   std::vector<size_t> todo;
   for (size_t i = 0; i < ends.size(); ++i)
@@ -158,10 +224,24 @@ std::vector<char> WidthLayout::pushing(const std::vector<char>& ends) const {
   while (!todo.empty()) {
     const size_t i = todo.back();
     todo.pop_back();
-    for (size_t j : pushedBy_[i])
-      if (!found[j]) found[j] = 1, todo.push_back(j);
+    for (size_t k = first[i]; k < first[i + 1]; ++k)
+      if (!found[movers[k]]) found[movers[k]] = 1, todo.push_back(movers[k]);
   }
   return found;
+}
+
+int WidthLayout::widestRoom(const std::vector<char>& which, bool values) const {
+  int widest = 0;
+  auto room = [values](int laidOut, const WidthNeed& need) {
+    return std::max(0, (values ? need.value : need.number) - laidOut);
+  };
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (!which[i]) continue;
+    widest = std::max(widest, room(items_[i].r.width(), items_[i].need));
+    for (size_t k = 0; k < columnNeeds_[i].size(); ++k)
+      widest = std::max(widest, room(items_[i].control->columns[k].width, columnNeeds_[i][k]));
+  }
+  return widest;
 }
 
 int WidthLayout::laidOutRight() const {
@@ -170,7 +250,8 @@ int WidthLayout::laidOutRight() const {
   return right;
 }
 
-WidthPlacement WidthLayout::place(const std::vector<double>& t) const {
+WidthPlacement WidthLayout::place(const WidthShares& shares, const WidthPlacement* from) const {
+  const std::vector<double>&values = shares.values, &numbers = shares.numbers;
   const size_t n = items_.size();
   WidthPlacement p;
   p.x.resize(n);
@@ -183,8 +264,10 @@ WidthPlacement WidthLayout::place(const std::vector<double>& t) const {
   for (size_t l = 0; l < n; ++l)
     for (size_t k = 0; k < columnNeeds_[l].size(); ++k)
       p.columns[l].push_back(
-          widthAt(items_[l].control->columns[k].width, columnNeeds_[l][k], listScrolls_[l] && !tied[l] ? 1.0 : t[l]));
-  for (size_t i = 0; i < n; ++i) p.w[i] = widthAt(items_[i].r.width(), items_[i].need, t[i]);
+          listScrolls_[l] && !tied[l]
+              ? widthAt(items_[l].control->columns[k].width, columnNeeds_[l][k], 1.0, 1.0)
+              : widthAt(items_[l].control->columns[k].width, columnNeeds_[l][k], values[l], numbers[l]));
+  for (size_t i = 0; i < n; ++i) p.w[i] = widthAt(items_[i].r.width(), items_[i].need, values[i], numbers[i]);
   // A field and its column, one width.
   for (const ColumnTie& ct : columnTies_)
     p.columns[ct.list][ct.column] = std::max(p.columns[ct.list][ct.column], p.w[ct.field] - ct.more);
@@ -207,8 +290,12 @@ WidthPlacement WidthLayout::place(const std::vector<double>& t) const {
   }
 
   // Each control as far right as it must stand, nothing further; one that
-  // reaches the right edge gives up room it does not need.
-  for (size_t i = 0; i < n; ++i) p.x[i] = items_[i].r.left;
+  // reaches the right edge gives up room it does not need. (No control
+  // stands further left than in a placement with smaller shares.)
+  if (from)
+    p.x = from->x;
+  else
+    for (size_t i = 0; i < n; ++i) p.x[i] = items_[i].r.left;
   auto push = [](int& v, int atLeast) {
     if (v >= atLeast) return false;
     v = atLeast;
@@ -221,11 +308,11 @@ WidthPlacement WidthLayout::place(const std::vector<double>& t) const {
   };
   for (int round = 0; round < 1000 && !p.settled; ++round) {
     p.settled = true;
-    for (size_t i = 0; i < n; ++i)
-      if (stretches_[i]) {
-        const int w = std::max({items_[i].need.must, items_[i].need.number, items_[i].r.right - p.x[i]});
-        if (w != p.w[i]) p.w[i] = w, p.settled = false;
-      }
+    for (size_t i : stretching_) {
+      const int w = std::max(stretchedNeed(items_[i].r.width(), items_[i].need, values[i], numbers[i]),
+                             items_[i].r.right - p.x[i]);
+      if (w != p.w[i]) p.w[i] = w, p.settled = false;
+    }
     for (const Precedence& r : precedences_)
       if (push(p.x[r.b], p.x[r.a] + p.w[r.a] + r.gap)) p.settled = false;
     for (const Containment& c : containments_) {
@@ -246,22 +333,14 @@ WidthPlacement WidthLayout::place(const std::vector<double>& t) const {
   return p;
 }
 
-bool WidthLayout::apply(const WidthPlacement& p) {
+bool WidthLayout::apply(const WidthPlacement& p, const std::vector<ControlPlace>& shown) {
   bool changed = false;
   for (size_t i = 0; i < items_.size(); ++i) {
     Control& c = *items_[i].control;
-    bool moved = false;
-    if (c.rect.left != p.x[i] || c.rect.width() != p.w[i]) {
-      c.rect.left = p.x[i];
-      c.rect.right = p.x[i] + p.w[i];
-      moved = true;
-    }
-    for (size_t k = 0; k < p.columns[i].size(); ++k)
-      if (c.columns[k].width != p.columns[i][k]) {
-        c.columns[k].width = p.columns[i][k];
-        moved = true;
-      }
-    if (!moved) continue;
+    c.rect.left = p.x[i];
+    c.rect.right = p.x[i] + p.w[i];
+    for (size_t k = 0; k < p.columns[i].size(); ++k) c.columns[k].width = p.columns[i][k];
+    if (i < shown.size() && shown[i] == PlaceOf(c)) continue;
     changed = true;
     window_.backend().controlChanged(window_, c);
   }

@@ -14,15 +14,32 @@ namespace plat {
 class Window;
 
 // What a control or a list's column needs: `must`, for what it shows for
-// certain (a caption, a combo's items, the widest text its layout names);
-// `number`, for the number its laid-out width held, which it is given as
-// far as the window has room.
+// certain (a caption, a combo's items, the widest text its layout names, a
+// short value it holds); `value`, for a long value it holds (a summary,
+// packed readings), and `number`, for the number its laid-out width held,
+// which it is given as far as the window has room, a value before a number.
 struct WidthNeed {
   int must = 0;
+  int value = 0;
   int number = 0;
 };
 
-// Columns narrower than this are hidden ones: left as they are.
+// The share of its room each control (a list's columns: the list's) is
+// given of what its long value needs, and of what its number needs.
+struct WidthShares {
+  std::vector<double> values, numbers;
+};
+
+// A control's place and its columns' widths.
+struct ControlPlace {
+  Rect rect;
+  std::vector<int> columns;
+  bool operator==(const ControlPlace&) const = default;
+};
+ControlPlace PlaceOf(const Control& c);
+
+// A column narrower than this has no entry field under it (its field, if
+// any, stands elsewhere).
 constexpr int kNarrowColumn = 12;
 
 // Where the controls stand and how wide they and the columns are.
@@ -38,13 +55,18 @@ public:
   // The window's controls (in its order) with what each needs, and what
   // each column of its lists needs.
   WidthLayout(Window& window, const std::vector<WidthNeed>& needs, std::vector<std::vector<WidthNeed>> columnNeeds);
-  // The controls placed with the share t[i] of each one's number's room
-  // (a list's columns: the list's share).
-  WidthPlacement place(const std::vector<double>& t) const;
+  // The controls placed with their shares; from the places of `from`, a
+  // placement with shares no larger (none: as laid out).
+  WidthPlacement place(const WidthShares& shares, const WidthPlacement* from = nullptr) const;
   // The placement onto the controls and columns; tells the backend of each
-  // control changed, then the window's layout listeners. Whether any was.
-  bool apply(const WidthPlacement& p);
+  // control that now stands otherwise than at `shown` (where each stood
+  // before), then the window's layout listeners. Whether any does.
+  bool apply(const WidthPlacement& p, const std::vector<ControlPlace>& shown);
   int laidOutRight() const;
+  // The widest room one of the controls (and their columns) `which` needs
+  // beyond its laid-out width for its long value (`values`), else for its
+  // number.
+  int widestRoom(const std::vector<char>& which, bool values) const;
   size_t size() const { return items_.size(); }
   // The controls whose widths or places decide where those of `ends` stand:
   // `ends` and all that push them, on their rows, in their frames, on their
@@ -88,8 +110,8 @@ private:
   std::vector<size_t> widthGroup_;
   std::vector<Containment> containments_;
   std::vector<Precedence> precedences_;
-  std::vector<std::vector<size_t>> pushedBy_;  // (whose width or place moves i)
   std::vector<char> stretches_;
+  std::vector<size_t> stretching_;  // (the controls that stretch)
 };
 
 }  // namespace plat

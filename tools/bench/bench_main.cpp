@@ -2,6 +2,11 @@
 // built into it (not a test: it checks nothing, it measures).
 //
 //   vemtra-bench --drives TEMPLATE [--bin DIR] [--runs N] [--reps M] [ID ...]
+//   vemtra-bench --drives TEMPLATE --sheets [ID ...]
+//
+// With --sheets it only names, one line a program ("<Id> <edition> <sheet>"),
+// the sheet each program's start to first paint is timed on (for a count of its
+// instructions under callgrind: tools/bench/callgrind-first-paint.sh).
 //
 // For each program (the start-ups in rounds: every program once a round):
 //  - its fixture sheets: the "<Id>.tmp" files below autotests/*/<Id>/fixtures,
@@ -114,6 +119,7 @@ int main(int argc, char** argv) {
   fs::path autotests = VEMTRA_AUTOTESTS_DIR;
   fs::path tmpl;
   int runs = 11, reps = 21;
+  bool sheetsOnly = false;
   std::vector<std::string> ids;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -128,10 +134,13 @@ int main(int argc, char** argv) {
     else if (a == "--bin") bin = value();
     else if (a == "--runs") runs = std::max(1, std::atoi(value().c_str()));
     else if (a == "--reps") reps = std::max(1, std::atoi(value().c_str()));
+    else if (a == "--sheets") sheetsOnly = true;
     else ids.push_back(a);
   }
   if (tmpl.empty() || !fs::is_directory(tmpl)) {
-    std::fprintf(stderr, "usage: vemtra-bench --drives TEMPLATE [--bin DIR] [--runs N] [--reps M] [ID ...]\n");
+    std::fprintf(stderr,
+                 "usage: vemtra-bench --drives TEMPLATE [--bin DIR] [--runs N] [--reps M] [ID ...]\n"
+                 "       vemtra-bench --drives TEMPLATE --sheets [ID ...]\n");
     return 2;
   }
   if (ids.empty()) ids = vemtra::registeredPrograms();
@@ -178,6 +187,12 @@ int main(int argc, char** argv) {
     pickGuiSheet(s, tmpl, sheets);
     if (!s.guiSheet.empty()) s.sheet = s.guiSheet;
     subjects.push_back(std::move(s));
+  }
+  if (sheetsOnly) {
+    for (const Subject& s : subjects) std::printf("%s %d %s\n", s.id.c_str(), s.edition, s.guiSheet.c_str());
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    return 0;
   }
   const size_t programCount = subjects.size();
   for (const ScaleSeries& series : scaleSeries()) {

@@ -2,10 +2,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -73,6 +75,9 @@ public:
 
   void showPopup() override {
     QAbstractItemView* list = view();
+    // Made here, the list of an editable combo scrolls as setEditable's
+    // would have.
+    if (isEditable()) list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
     if (count() > maxVisibleItems()) width += list->verticalScrollBar()->sizeHint().width();
     list->setMinimumWidth(std::max(width, this->width()));
@@ -90,6 +95,14 @@ protected:
     if (isEditable()) setEditText(text);
   }
 };
+
+// A completer of nothing, one for the application (and gone with it): it
+// stands in a combo's new line edit until the combo drops it.
+QCompleter* noCompleter() {
+  static QPointer<QCompleter> none;
+  if (!none) none = new QCompleter(qApp);
+  return none;
+}
 
 }  // namespace
 
@@ -148,10 +161,17 @@ void createCombo(ControlView& cv, QWidget* canvas) {
     return;
   }
   cv.combo = new ModelComboBox(canvas);
-  cv.combo->setEditable(c.comboStyle == ComboStyle::DropDown);
   cv.combo->setInsertPolicy(QComboBox::NoInsert);
-  if (cv.combo->isEditable()) {
-    // A typed text is never completed from the items.
+  if (c.comboStyle == ComboStyle::DropDown) {
+    // Editable through a line edit of our own: setEditable would build
+    // the popup list at once (it is built when first opened), and the
+    // combo gives a line edit without a completer one of its items. A
+    // typed text is never completed from the items: the line edit comes
+    // with a completer of nothing, which the combo then drops.
+    auto* line = new QLineEdit(cv.combo);
+    line->setPalette(cv.combo->palette());
+    line->setCompleter(noCompleter());
+    cv.combo->setLineEdit(line);
     cv.combo->setCompleter(nullptr);
     cv.line = cv.combo->lineEdit();
   }

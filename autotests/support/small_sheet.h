@@ -60,6 +60,14 @@ inline const vemtra::SheetLayout& RecordSheetLayout() {
   return layout;
 }
 
+// The layout of a head value h, records s keyed by k and a comment.
+inline const vemtra::SheetLayout& KeyedSheetLayout() {
+  static const vemtra::SheetLayout layout(
+      vemtra::LayoutLines({{"<試験情報>", "<h>%s</h>", "<s>", "<k>%s</k>", "</s>", "</試験情報>",
+                            "<コメント>%s</コメント>", "</試験データシート情報>"}}));
+  return layout;
+}
+
 // The lines' bytes in code page 932, each ended by `end`, the last `cut`
 // bytes left off.
 inline std::string SheetBytes(const std::vector<std::string>& lines, const std::string& end = "\r\n", size_t cut = 0) {

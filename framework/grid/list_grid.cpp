@@ -323,8 +323,7 @@ void CListGrid::FinishStartUp() {
   state_.downKey = 0;
   state_.fieldsCleared = 0;
   state_.shownRecord = 0;
-  typedRecord_ = 0;
-  fieldsFrom_ = 0;
+  forgetEntryRecords();
   windowFields_.Note(window_, [this](int id) { return IsEntryField(id); });
   SetStageLabels();
   if (rowShape()) {
@@ -465,8 +464,7 @@ int CListGrid::DeleteSelectedRow() {
   }
   state_.currentRow = 0;
   state_.shownRecord = 0;
-  typedRecord_ = 0;
-  fieldsFrom_ = 0;
+  forgetEntryRecords();
   changedControl(l);
   RefreshUsedCount();
   return 1;

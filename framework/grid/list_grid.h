@@ -573,6 +573,13 @@ private:
   // Before any add: the record the typing started, while still the
   // entry's, goes back to empty.
   void takeBackTypedRecord();
+  // The entry holds no record's texts any more (a record shown, the fields
+  // cleared, records moved): neither the record the typing started nor the
+  // record its fields came from.
+  void forgetEntryRecords() {
+    typedRecord_ = 0;
+    fieldsFrom_ = 0;
+  }
   // What showing record `record` puts into field `field`'s control (a
   // row's field kept in its own text comes from that text).
   std::string shownText(int record, int field) const;

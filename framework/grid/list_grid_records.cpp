@@ -82,8 +82,7 @@ void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
     l.selectRow(row - 1, true);
     changedControl(l);
     state_.shownRecord = row;
-    typedRecord_ = 0;
-    fieldsFrom_ = 0;
+    forgetEntryRecords();
   } else {
     // Column-records: `row` is the field row, `column` the record.
     if (column < 1 || column > profile_.records) return;
@@ -94,8 +93,7 @@ void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
       if (profile_.column(f).controlId > 0 && !(one && f != row)) show(f, Field(column, f));
     if (!one) {
       state_.shownRecord = column;
-      typedRecord_ = 0;
-      fieldsFrom_ = 0;
+      forgetEntryRecords();
     }
   }
   if (hooks.afterCopy) hooks.afterCopy(row, column);
@@ -106,8 +104,7 @@ void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
 
 void CListGrid::ClearFields() {
   state_.shownRecord = 0;
-  typedRecord_ = 0;
-  fieldsFrom_ = 0;
+  forgetEntryRecords();
   if (hooks.clearFields) hooks.clearFields();
   else StandardClearFields();
   NoteFieldsShown();
@@ -286,8 +283,7 @@ void CListGrid::writeStagedInto(int record) {
   if (rowShape() && profile_.itemDataField > 0) SetItemData(record - 1, state_.staged[profile_.itemDataField]);
   if (rowShape() && !profile_.itemDataParts.empty()) SetItemData(record - 1, StagedItemData());
   state_.shownRecord = record;  // the fields hold what it now holds
-  typedRecord_ = 0;
-  fieldsFrom_ = 0;
+  forgetEntryRecords();
   RefreshUsedCount();
 }
 
@@ -670,8 +666,7 @@ void CListGrid::OnButtonMovePrev() {
   else if (state_.currentRow == sel) state_.currentRow = sel + 1;
   if (state_.shownRecord == sel + 1) state_.shownRecord = sel;
   else if (state_.shownRecord == sel) state_.shownRecord = sel + 1;
-  typedRecord_ = 0;  // the moved records are stored ones
-  fieldsFrom_ = 0;
+  forgetEntryRecords();  // the moved records are stored ones
   state_.changed = 1;
   changedControl(l);
 }
@@ -698,8 +693,7 @@ void CListGrid::OnButtonMoveNext() {
   else if (state_.currentRow == sel + 2) state_.currentRow = sel + 1;
   if (state_.shownRecord == sel + 1) state_.shownRecord = sel + 2;
   else if (state_.shownRecord == sel + 2) state_.shownRecord = sel + 1;
-  typedRecord_ = 0;  // the moved records are stored ones
-  fieldsFrom_ = 0;
+  forgetEntryRecords();  // the moved records are stored ones
   state_.changed = 1;
   changedControl(l);
 }
@@ -1065,8 +1059,7 @@ void CListGrid::columnMove(int direction) {
   else if (state_.shownRecord == other) state_.shownRecord = col;
   EnsureColumnVisible(other);
   RefreshUsedCount();
-  typedRecord_ = 0;  // the moved records are stored ones
-  fieldsFrom_ = 0;
+  forgetEntryRecords();  // the moved records are stored ones
   state_.changed = 1;
 }
 

@@ -18,11 +18,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const SheetLayout& Layout() {
-  static const SheetLayout layout(LayoutLines({{"<試験情報>", "<h>%s</h>", "<s>", "<k>%s</k>", "</s>", "</試験情報>",
-                                                "<コメント>%s</コメント>", "</試験データシート情報>"}}));
-  return layout;
-}
 // No value line outside the head block.
 const SheetLayout& LayoutWithoutComment() {
   static const SheetLayout layout(
@@ -68,7 +63,7 @@ TEST(SheetBodyMend, EveryCopyOfTheBodyIsLeftOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string bytes = testing_support::SheetBytes(c.sheet, "\r\n", 0);
-    const SheetLayout* layout = c.comment ? &Layout() : &LayoutWithoutComment();
+    const SheetLayout* layout = c.comment ? &testing_support::KeyedSheetLayout() : &LayoutWithoutComment();
     const SheetStructure sheet = ReadSheetStructure(bytes, [layout] { return layout; });
     EXPECT_EQ(testing_support::SheetLinesOf(sheet), c.mended.value_or(c.sheet));
     EXPECT_EQ(sheet.damage, c.damaged ? std::optional(SheetDamage::LineOutOfPlace) : std::nullopt);

@@ -18,12 +18,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const SheetLayout& Layout() {
-  static const SheetLayout layout(LayoutLines({{"<試験情報>", "<h>%s</h>", "<s>", "<k>%s</k>", "</s>", "</試験情報>",
-                                                "<コメント>%s</コメント>", "</試験データシート情報>"}}));
-  return layout;
-}
-
 const Lines kSheet = {"<試験情報>", "<h>1</h>",          "<s>", "<k>A</k>", "</s>", "</試験情報>", "<コメント>c</コメント>",
                       "</試験データシート情報>"};
 
@@ -60,7 +54,7 @@ TEST(SheetEndMend, WhatFollowsTheRootsClosingLineIsLeftOut) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string bytes = testing_support::SheetBytes(c.sheet, "\r\n", 0);
-    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &Layout(); });
+    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &testing_support::KeyedSheetLayout(); });
     EXPECT_EQ(testing_support::SheetLinesOf(sheet), c.mended.value_or(c.sheet));
     EXPECT_EQ(sheet.damage, c.damage);
   }

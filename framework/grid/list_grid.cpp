@@ -486,6 +486,8 @@ CListGrid::DialogText CListGrid::TakeDialogText(int id, const std::string& text,
     leave();
   else
     OnKillFocusField(id);
+  // A dialog's text is the record's own, not the next entry's typing.
+  keepTypedRecordText(fieldOfControl(id));
   if (text.empty()) return DialogText::Taken;
   // Taken where the record shown holds the text.
   const int record = rowShape() ? state_.currentRow : state_.currentColumn;

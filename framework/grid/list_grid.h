@@ -325,7 +325,8 @@ public:
   int OverwriteRecord(int row, int column, int report);
   void UpdateSelectedFromFields();
   // Whether the staged fields hold a text the row (1-based) does not
-  // (recordHoldsStaged, field by field).
+  // (recordHoldsStaged, field by field; a key that names the row, in any
+  // spelling the key rule takes for it, is its key).
   bool StagedDiffersFromRow(int row) const;
   void OnButtonAdd();
   void OnButtonOverwrite();
@@ -437,13 +438,23 @@ public:
   // before anything it works out of the typed key (true: a record was
   // shown, and the key is no entry to work on).
   bool ShowRecordOfTypedKey();
+  // A key field left, after the record it names was shown or the entry
+  // synced: a key that only looked (cleared again, or the shown record's
+  // key in another spelling) is no typing (forgetKeyCleared,
+  // forgetKeyRespelled). A holder's own kill-focus handler of a key field
+  // runs it last.
+  void KeyFieldLeft() {
+    forgetKeyCleared();
+    forgetKeyRespelled();
+  }
   bool StartTypedRecord(int record) { return startTypedRecord(record); }
   // Record `record` is the one the typing started and still the entry's
   // (its key the fields' or nothing beyond its key: a key mistyped and
   // corrected): the field sync writes the entry into it whatever key it
   // holds. The grid's field sync asks first whether the entry left it.
   bool TypedRecordIsEntry(int record) const;
-  void TypedRecordWritten(int record, bool typed);
+  // `cells`: the record's texts before the write.
+  void TypedRecordWritten(int record, bool typed, const std::vector<std::string>& cells);
   // The profile's usedRecordKey: the first record (row or column) that
   // holds text but not its key, 0 when there is none (or the check is off).
   int FirstRecordWithoutKey() const;
@@ -494,7 +505,14 @@ private:
   // The staged key names a record at all: not empty, and a number where
   // the key kind compares numbers (the profile's hasKey for a computed key).
   bool stagedKeyGiven() const;
-  void writeStagedInto(int record);
+  // keepKey: a key that names the record in another spelling leaves the
+  // record's key as it is (the field sync); an add or overwrite writes it
+  // as typed.
+  void writeStagedInto(int record, bool keepKey = false);
+  // Field `field` is a key field of a key that the staged key names
+  // record `record` by, however it is written ("0.4" for "0.40"), and
+  // the record is a stored one, not the one the typing started.
+  bool keyHeldInAnySpelling(int record, int field) const;
   void splitExponentField(int row, int column);
   std::string cellDefault(int row, int column) const;
   bool hasCellDefault(int field) const;
@@ -534,6 +552,10 @@ private:
   // a key typed to look a record up and cleared again is no typing (OK
   // and Cancel ask nothing). The field leave of a key field runs it.
   void forgetKeyCleared();
+  // The key of the stored record the fields show typed in another spelling
+  // the key rule takes for it ("0.4" for "0.40"): looking, no typing. The
+  // record keeps its spelling; an overwrite writes the key as typed.
+  void forgetKeyRespelled();
   // Entry fields (control id, text) that stand as they are while a record
   // is shown in the others.
   using KeptTexts = std::vector<std::pair<int, std::string>>;
@@ -567,6 +589,19 @@ private:
   // The staged entry holds another key than record `record` (both given),
   // compared as the field sync compares them.
   bool entryNamesOtherRecord(int record) const;
+  // After the field sync wrote into the record the typing started, which
+  // held `cells` and row text `data` before: each of its texts that the
+  // write changed (not a key) is noted with what it replaced, unless that
+  // was empty (the record's own first text) or the last write changed that
+  // text alone (one edit, corrected). The entry typed over a record left in
+  // the fields may be the next record's: once the entry holds another
+  // key, the record gets its own texts back (restoreTypedRecordTexts).
+  void noteTypedRecordWrite(int record, const std::vector<std::string>& cells, const std::string& data);
+  void restoreTypedRecordTexts(int record);
+  // Field `field`'s text (with the row's own text, which may pack it) as
+  // the record the typing started holds it now is its own: nothing goes
+  // back under it.
+  void keepTypedRecordText(int field);
   // The record the typing started, while still the entry's, back to its
   // texts before it.
   void dropTypedRecord();
@@ -626,6 +661,11 @@ private:
   int typedRecord_ = 0;
   std::vector<std::string> typedRecordWas_;
   std::string typedRecordDataWas_;
+  // noteTypedRecordWrite: the texts the entry wrote over in the record the
+  // typing started (field, the text before; field 0 the row's own text),
+  // and the fields the last write changed.
+  std::vector<std::pair<int, std::string>> typedRecordUnder_;
+  std::vector<int> typedRecordLastWrite_;
   // The stored record whose texts the entry fields hold where a person has
   // not typed since, while they show no record: the record shown when an
   // overwrite was refused, or the record the typing started once the entry

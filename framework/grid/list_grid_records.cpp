@@ -277,9 +277,10 @@ int CListGrid::findKeyRecord(int last) const {
   return 0;
 }
 
-void CListGrid::writeStagedInto(int record) {
+void CListGrid::writeStagedInto(int record, bool keepKey) {
   for (int f = 1; f <= profile_.fields; ++f)
-    if (profile_.column(f).controlId > 0) SetField(record, f, state_.staged[f]);
+    if (profile_.column(f).controlId > 0 && !(keepKey && keyHeldInAnySpelling(record, f)))
+      SetField(record, f, state_.staged[f]);
   if (rowShape() && profile_.itemDataField > 0) SetItemData(record - 1, state_.staged[profile_.itemDataField]);
   if (rowShape() && !profile_.itemDataParts.empty()) SetItemData(record - 1, StagedItemData());
   state_.shownRecord = record;  // the fields hold what it now holds
@@ -501,8 +502,10 @@ void CListGrid::StandardUpdateSelectedFromFields() {
   const std::vector<std::string> cells = Record(row);
   const std::string data = ItemData(row - 1);
   const bool typed = startTypedRecord(row);
-  writeStagedInto(row);
+  // A key typed in another spelling of the row's looks: the row keeps its own.
+  writeStagedInto(row, true);
   if (typed) typedRecord_ = row;
+  noteTypedRecordWrite(row, cells, data);
   if (Record(row) != cells || ItemData(row - 1) != data) state_.changed = 1;
 }
 
@@ -525,7 +528,7 @@ void CListGrid::OnKillFocusField(int controlId) {
     // typed with no record current is a new entry's.
     ShowRecordOfTypedKey();
   }
-  if (isKeyControl(controlId)) forgetKeyCleared();
+  if (isKeyControl(controlId)) KeyFieldLeft();
   if (controlId == profile_.addToggleField && profile_.addButton > 0) {
     if (profile_.addToggle == AddToggle::EnableAndDisable || !StoredRecordShown(*this)) UpdateAddButton();
     if (profile_.addToggleToTop) {
@@ -871,6 +874,7 @@ void CListGrid::columnUpdateSelected() {
   std::string key = Field(col, profile_.keyField);
   if (!key.empty() && key != state_.staged[profile_.keyField] && !TypedRecordIsEntry(col)) return;
   const bool typed = startTypedRecord(col);
+  const std::vector<std::string> cells = Record(col);
   bool wrote = false;
   for (int f = 1; f <= profile_.fields; ++f)
     if (profile_.column(f).controlId > 0 && Field(col, f) != state_.staged[f]) {
@@ -879,6 +883,7 @@ void CListGrid::columnUpdateSelected() {
     }
   state_.shownRecord = col;
   if (typed) typedRecord_ = col;
+  noteTypedRecordWrite(col, cells, std::string());
   if (wrote) {
     state_.changed = 1;
     RefreshUsedCount();

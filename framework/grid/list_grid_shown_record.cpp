@@ -82,6 +82,17 @@ void CListGrid::forgetKeyCleared() {
   NoteFieldsShown(typed);
 }
 
+void CListGrid::forgetKeyRespelled() {
+  if (!StoredRecordShown(*this)) return;
+  std::vector<int> looked;
+  std::vector<std::string> kept = state_.staged;
+  GetFieldTexts();
+  for (int id : typedFieldIds())
+    if (const int f = fieldOfControl(id); f > 0 && keyHeldInAnySpelling(state_.shownRecord, f)) looked.push_back(id);
+  state_.staged = std::move(kept);
+  if (!looked.empty()) NoteFieldsShown(looked);
+}
+
 bool CListGrid::FieldsTyped() const {
   return EntryTyped() || windowFields_.Typed(window_, [this](int id) { return IsEntryField(id); });
 }
@@ -164,9 +175,17 @@ bool CListGrid::recordHoldsStaged(int record, int field) const {
          cell == text + window_.getText(profile_.exponentComboId);
 }
 
+bool CListGrid::keyHeldInAnySpelling(int record, int field) const {
+  if (profile_.keyKind == KeyKind::None || profile_.keyKind == KeyKind::Computed) return false;
+  const bool pair = profile_.keyKind == KeyKind::IntegerPair;
+  if (field != profile_.keyField && !(pair && field == profile_.keyField2)) return false;
+  // The record the typing started is the entry's: it takes the key as typed.
+  return !TypedRecordIsEntry(record) && keyNamesRecord(record);
+}
+
 bool CListGrid::StagedDiffersFromRow(int row) const {
   for (int f = 1; f <= profile_.fields; ++f)
-    if (profile_.column(f).controlId > 0 && !recordHoldsStaged(row, f)) return true;
+    if (profile_.column(f).controlId > 0 && !recordHoldsStaged(row, f) && !keyHeldInAnySpelling(row, f)) return true;
   return profile_.itemDataField > 0 && ItemData(row - 1) != state_.staged[profile_.itemDataField];
 }
 

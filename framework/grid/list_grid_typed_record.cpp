@@ -24,13 +24,60 @@ bool CListGrid::startTypedRecord(int record) {
   if (IsRecordUsed(record)) return false;
   typedRecordWas_ = Record(record);
   if (rowShape()) typedRecordDataWas_ = ItemData(record - 1);
+  typedRecordUnder_.clear();
+  typedRecordLastWrite_.clear();
   return true;
 }
 
-void CListGrid::TypedRecordWritten(int record, bool typed) {
+void CListGrid::noteTypedRecordWrite(int record, const std::vector<std::string>& cells, const std::string& data) {
+  if (record < 1 || typedRecord_ != record) return;
+  const std::vector<std::string> now = Record(record);
+  std::vector<std::pair<int, std::string>> changed;
+  for (int f = 1; f <= profile_.fields && f < static_cast<int>(now.size()) && f < static_cast<int>(cells.size()); ++f)
+    if (now[f] != cells[f]) changed.emplace_back(f, cells[f]);
+  if (rowShape() && ItemData(record - 1) != data) changed.emplace_back(0, data);
+  for (const auto& [f, before] : changed) {
+    // The last write changed this text alone: the same edit, corrected.
+    const bool sameEdit = typedRecordLastWrite_.size() == 1 && typedRecordLastWrite_.front() == f;
+    if (before.empty() || sameEdit || (f > 0 && entryKeyField(f))) continue;
+    auto under = std::find_if(typedRecordUnder_.begin(), typedRecordUnder_.end(),
+                              [f = f](const auto& u) { return u.first == f; });
+    if (under != typedRecordUnder_.end())
+      under->second = before;
+    else
+      typedRecordUnder_.emplace_back(f, before);
+  }
+  typedRecordLastWrite_.clear();
+  for (const auto& c : changed) typedRecordLastWrite_.push_back(c.first);
+}
+
+void CListGrid::keepTypedRecordText(int field) {
+  const auto own = [field](const auto& u) { return u.first == field || u.first == 0; };
+  typedRecordUnder_.erase(std::remove_if(typedRecordUnder_.begin(), typedRecordUnder_.end(), own),
+                          typedRecordUnder_.end());
+  typedRecordLastWrite_.clear();
+}
+
+void CListGrid::restoreTypedRecordTexts(int record) {
+  // As dropTypedRecord: the cells as they were, not through the cell setter.
+  for (const auto& [f, text] : typedRecordUnder_) {
+    if (f == 0)
+      SetItemData(record - 1, text);
+    else if (!rowShape())
+      SetCellText(f - 1, record - 1, text);
+    else if (const int col = ListColumnOf(f); col >= 0)
+      SetCellText(record - 1, col, text);
+  }
+  typedRecordUnder_.clear();
+  typedRecordLastWrite_.clear();
+  RefreshUsedCount();
+}
+
+void CListGrid::TypedRecordWritten(int record, bool typed, const std::vector<std::string>& cells) {
   state_.shownRecord = record;
   typedRecord_ = typed ? record : 0;
   fieldsFrom_ = 0;
+  noteTypedRecordWrite(record, cells, rowShape() ? ItemData(record - 1) : std::string());
 }
 
 bool CListGrid::entryKeyField(int field) const {
@@ -72,7 +119,9 @@ int CListGrid::typedRecordOfEntry() {
   if (!left) return record;
   // A record of its own now, as if it had been added: the entry is no
   // longer shown in it, and a stored key typed shows its record over the
-  // fields as over a record shown.
+  // fields as over a record shown. What the next record's typing wrote over
+  // its texts goes back.
+  restoreTypedRecordTexts(record);
   typedRecord_ = 0;
   state_.shownRecord = 0;
   fieldsFrom_ = record;

@@ -109,6 +109,14 @@ base fixtures/new/d
   reading "2018-01-01" "0:58" "3599" "120" "5.0" ""
   graph_trailer 1 1 "間隙水圧の経時変化曲線" 0 GR0101.TIF "手入力"
 } | put expected/typed.tmp
+
+# ---- two readings typed one after another, each clock time first ----------------------
+{
+  header "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" "" SH01.TIF
+  reading "2017-12-31" "9:00" "0" "100" "" ""
+  reading "2017-12-31" "9:10" "600" "112" "" ""
+  graph_trailer "" "" "" "" "" ""
+} | put expected/readings_typed_time_first.tmp
 {
   echo "//共通辞書"
   echo "[フィルター]"

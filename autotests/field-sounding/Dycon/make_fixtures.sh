@@ -95,6 +95,11 @@ base fixtures/full100/d
   block 6 100 55 11 締まる
   trailer "" "" "" "" "" ""; } | put expected/typed.tmp
 
+# records_typed_count_first: N 6, 3, 5 over lengths 10, 20, 30, each typed
+# count first
+{ header "" "" ""; block 6 10 "" "" ""; block 3 20 "" "" ""; block 5 30 "" "" ""
+  trailer "" "" "" "" "" ""; } | put expected/records_typed_count_first.tmp
+
 # nd: N 1 over penetrations 200 and 201
 { header "" "" ""; block 1 200 200 1 ""; block 1 401 201 0 ""; trailer "" "" "" "" "" ""; } | put expected/nd.tmp
 

@@ -192,6 +192,7 @@ void CPzmtrView::OnKillFocusElapsed() {
   const bool shownAsStored = RowIsCurrent() && getText(kElapsed) == grid_.Field(grid_.state().currentRow, 3);
   if (!shownAsStored && StartTimePasses() && clockAuto_ == 1) ComputeReadingClockTime();
   if (RowIsCurrent()) grid_.UpdateSelectedFromFields();
+  grid_.KeyFieldLeft();
 }
 
 void CPzmtrView::OnKillFocusReading() {

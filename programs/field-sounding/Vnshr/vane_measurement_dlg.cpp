@@ -243,6 +243,7 @@ void CVaneMeasurementDlg::OnKillFocusAngle() {
   const GridState& s = grid_->state();
   if (s.currentRow >= 1 && s.currentRow <= kRows && s.currentColumn >= 1 && s.currentColumn <= 4)
     grid_->UpdateSelectedFromFields();
+  grid_->KeyFieldLeft();
 }
 
 void CVaneMeasurementDlg::OnKillFocusMeasureType() {

@@ -332,8 +332,9 @@ void CCbrSetDlg::UpdateSelectedRow() {
   if (differs) {
     // A row the typing starts goes again on a No to 132.
     const bool typed = grid_->StartTypedRecord(row);
+    const std::vector<std::string> cells = grid_->Record(row);
     for (int f = 1; f <= kSetColumns; ++f) grid_->SetField(row, f, staged[static_cast<size_t>(f)]);
-    grid_->TypedRecordWritten(row, typed);
+    grid_->TypedRecordWritten(row, typed, cells);
     grid_->state().changed = 1;
   }
   m_nEntriesChanged = 0;

@@ -239,8 +239,12 @@ void CConsolidationStageDlg::OnKillFocusStageNo() {
   const std::string stageNo = getText(kStageNoId);
   if (!IsBlankText(stageNo) && !StartsLikeNumber(stageNo)) plat::messageBox(4011);
   const GridState& s = grid_.state();
-  if (s.currentColumn >= 1 && s.currentColumn <= kStages) grid_.UpdateSelectedFromFields();
-  else grid_.OnKillFocusField(kStageNoId);  // none current: a stored stage's number shows it
+  if (s.currentColumn >= 1 && s.currentColumn <= kStages) {
+    grid_.UpdateSelectedFromFields();
+    grid_.KeyFieldLeft();
+  } else {
+    grid_.OnKillFocusField(kStageNoId);  // none current: a stored stage's number shows it
+  }
   grid_.UpdateAddButton();
   scrollGridBy(-grid_.list().geometry.topIndex);
 }

@@ -304,6 +304,7 @@ void CTrxunView::OnLeaveSpecimenNo() {
   // show a stored specimen.
   const int row = grid_.state().currentRow;
   if (row >= 1 && row <= kSpecimenRows) grid_.UpdateSelectedFromFields();
+  grid_.KeyFieldLeft();
   grid_.UpdateAddButton();
 }
 

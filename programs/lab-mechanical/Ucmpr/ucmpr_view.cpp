@@ -100,6 +100,7 @@ void CUcmprView::OnKillFocusSpecimenNo() {
   // With a row and a column current the row takes the fields; 追加 is off
   // while they show a stored specimen.
   if (RowAndColumnCurrent()) grid_.UpdateSelectedFromFields();
+  grid_.KeyFieldLeft();
   grid_.UpdateAddButton();
 }
 

@@ -1,7 +1,9 @@
 // Every record a person types is kept. Every program, from a new sheet: in
 // each grid with 追加 of the form and of each dialog the form reaches,
 // three records are entered along the paths a person takes:
-//  - the first typed and left, each next one typed and added;
+//  - the first typed and left, each next one typed and added: the second
+//    with its key first, or in the record's order (its fields before the
+//    key written over the first, which gets its own texts back);
 //  - each one typed and added;
 //  - each one typed and left, the next empty record clicked before the
 //    next (each shows in the record clicked);
@@ -211,6 +213,7 @@ std::string CountedUp(const std::string& text, int by) {
 
 enum class Path {
   LeftThenAdded,
+  LeftThenInOrder,
   EachAdded,
   EmptyRecordClicked,
   EnterThroughFields,
@@ -219,13 +222,14 @@ enum class Path {
   OkYesThenAdd,
   OkNoKeepsRows,
 };
-constexpr Path kPaths[] = {Path::LeftThenAdded,      Path::EachAdded,        Path::EmptyRecordClicked,
-                           Path::EnterThroughFields, Path::OverwriteThenAdd, Path::RefusedOverwrite,
-                           Path::OkYesThenAdd,       Path::OkNoKeepsRows};
+constexpr Path kPaths[] = {Path::LeftThenAdded,      Path::LeftThenInOrder,    Path::EachAdded,
+                           Path::EmptyRecordClicked, Path::EnterThroughFields, Path::OverwriteThenAdd,
+                           Path::RefusedOverwrite,   Path::OkYesThenAdd,       Path::OkNoKeepsRows};
 
 const char* NameOf(Path p) {
   switch (p) {
     case Path::LeftThenAdded: return "left, then the next typed and added";
+    case Path::LeftThenInOrder: return "left, then the next typed in the record's order and added";
     case Path::EachAdded: return "each added";
     case Path::EmptyRecordClicked: return "each left, the next empty record clicked";
     case Path::EnterThroughFields: return "Enter through every field";
@@ -397,6 +401,14 @@ private:
         Type(w, 0, Typing::Leave);
         for (int k = 1; k < kRecords; ++k) {
           Type(w, k, Typing::Open, k == 1 ? Order::KeyFirst : Order::Record);
+          Store(w, add, k);
+        }
+        Check(w, {0, 1, 2}, "");
+        break;
+      case Path::LeftThenInOrder:
+        Type(w, 0, Typing::Leave);
+        for (int k = 1; k < kRecords; ++k) {
+          Type(w, k, Typing::Open);
           Store(w, add, k);
         }
         Check(w, {0, 1, 2}, "");

@@ -482,12 +482,13 @@ bool CListGrid::CurrentRowHolds(const std::string& text) const {
 CListGrid::DialogText CListGrid::TakeDialogText(int id, const std::string& text, const std::function<void()>& leave) {
   if (!::vemtra::TakeDialogText(window_, id, text)) return DialogText::Unchanged;
   state_.changed = 1;
+  const bool ownNoted = typedRecordOwnNoted();
   if (leave)
     leave();
   else
     OnKillFocusField(id);
   // A dialog's text is the record's own, not the next entry's typing.
-  keepTypedRecordText(fieldOfControl(id));
+  keepTypedRecordText(fieldOfControl(id), ownNoted);
   if (text.empty()) return DialogText::Taken;
   // Taken where the record shown holds the text.
   const int record = rowShape() ? state_.currentRow : state_.currentColumn;

@@ -590,18 +590,19 @@ private:
   // compared as the field sync compares them.
   bool entryNamesOtherRecord(int record) const;
   // After the field sync wrote into the record the typing started, which
-  // held `cells` and row text `data` before: each of its texts that the
-  // write changed (not a key) is noted with what it replaced, unless that
-  // was empty (the record's own first text) or the last write changed that
-  // text alone (one edit, corrected). The entry typed over a record left in
-  // the fields may be the next record's: once the entry holds another
-  // key, the record gets its own texts back (restoreTypedRecordTexts).
+  // held `cells` and row text `data` before. The entry typed over the
+  // record left in the fields may be the next record's, which begins with
+  // the first write that replaces a text of the record (not a key, nor
+  // the text the last write changed alone: one edit, corrected): the
+  // record's texts before it are noted, and once the entry holds another
+  // key, the record gets them back (restoreTypedRecordTexts).
   void noteTypedRecordWrite(int record, const std::vector<std::string>& cells, const std::string& data);
   void restoreTypedRecordTexts(int record);
-  // Field `field`'s text (with the row's own text, which may pack it) as
-  // the record the typing started holds it now is its own: nothing goes
-  // back under it.
-  void keepTypedRecordText(int field);
+  bool typedRecordOwnNoted() const { return !typedRecordOwn_.empty(); }
+  // A dialog's text written into field `field` is the record's own: it
+  // stays under a next record (ownBefore: its texts were noted before the
+  // write; else the write began no next record).
+  void keepTypedRecordText(int field, bool ownBefore);
   // The record the typing started, while still the entry's, back to its
   // texts before it.
   void dropTypedRecord();
@@ -661,10 +662,12 @@ private:
   int typedRecord_ = 0;
   std::vector<std::string> typedRecordWas_;
   std::string typedRecordDataWas_;
-  // noteTypedRecordWrite: the texts the entry wrote over in the record the
-  // typing started (field, the text before; field 0 the row's own text),
-  // and the fields the last write changed.
-  std::vector<std::pair<int, std::string>> typedRecordUnder_;
+  // noteTypedRecordWrite: the texts of the record the typing started
+  // before a next record's typing wrote over them (empty: none noted), its
+  // row's own text, and the fields the last write changed (0 the row's
+  // own text).
+  std::vector<std::string> typedRecordOwn_;
+  std::string typedRecordOwnData_;
   std::vector<int> typedRecordLastWrite_;
   // The stored record whose texts the entry fields hold where a person has
   // not typed since, while they show no record: the record shown when an

@@ -24,7 +24,7 @@ bool CListGrid::startTypedRecord(int record) {
   if (IsRecordUsed(record)) return false;
   typedRecordWas_ = Record(record);
   if (rowShape()) typedRecordDataWas_ = ItemData(record - 1);
-  typedRecordUnder_.clear();
+  typedRecordOwn_.clear();
   typedRecordLastWrite_.clear();
   return true;
 }
@@ -32,44 +32,53 @@ bool CListGrid::startTypedRecord(int record) {
 void CListGrid::noteTypedRecordWrite(int record, const std::vector<std::string>& cells, const std::string& data) {
   if (record < 1 || typedRecord_ != record) return;
   const std::vector<std::string> now = Record(record);
-  std::vector<std::pair<int, std::string>> changed;
+  std::vector<int> changed;
+  bool overwrote = false;
   for (int f = 1; f <= profile_.fields && f < static_cast<int>(now.size()) && f < static_cast<int>(cells.size()); ++f)
-    if (now[f] != cells[f]) changed.emplace_back(f, cells[f]);
-  if (rowShape() && ItemData(record - 1) != data) changed.emplace_back(0, data);
-  for (const auto& [f, before] : changed) {
-    // The last write changed this text alone: the same edit, corrected.
-    const bool sameEdit = typedRecordLastWrite_.size() == 1 && typedRecordLastWrite_.front() == f;
-    if (before.empty() || sameEdit || (f > 0 && entryKeyField(f))) continue;
-    auto under = std::find_if(typedRecordUnder_.begin(), typedRecordUnder_.end(),
-                              [f = f](const auto& u) { return u.first == f; });
-    if (under != typedRecordUnder_.end())
-      under->second = before;
-    else
-      typedRecordUnder_.emplace_back(f, before);
+    if (now[f] != cells[f]) {
+      changed.push_back(f);
+      overwrote = overwrote || (!cells[f].empty() && !entryKeyField(f));
+    }
+  if (rowShape() && ItemData(record - 1) != data) {
+    changed.push_back(0);
+    overwrote = overwrote || !data.empty();
   }
-  typedRecordLastWrite_.clear();
-  for (const auto& c : changed) typedRecordLastWrite_.push_back(c.first);
+  // The last write changed this one text alone: the same edit, corrected.
+  const bool sameEdit = changed.size() == 1 && typedRecordLastWrite_ == changed;
+  if (overwrote && !sameEdit && typedRecordOwn_.empty()) {
+    typedRecordOwn_ = cells;
+    typedRecordOwnData_ = data;
+  }
+  typedRecordLastWrite_ = std::move(changed);
 }
 
-void CListGrid::keepTypedRecordText(int field) {
-  const auto own = [field](const auto& u) { return u.first == field || u.first == 0; };
-  typedRecordUnder_.erase(std::remove_if(typedRecordUnder_.begin(), typedRecordUnder_.end(), own),
-                          typedRecordUnder_.end());
+void CListGrid::keepTypedRecordText(int field, bool ownBefore) {
   typedRecordLastWrite_.clear();
+  const int record = typedRecord_;
+  if (typedRecordOwn_.empty() || record < 1) return;
+  // The write that took the text began no next record.
+  if (!ownBefore) {
+    typedRecordOwn_.clear();
+    return;
+  }
+  if (field > 0 && field < static_cast<int>(typedRecordOwn_.size())) typedRecordOwn_[field] = Field(record, field);
+  if (rowShape()) typedRecordOwnData_ = ItemData(record - 1);
 }
 
 void CListGrid::restoreTypedRecordTexts(int record) {
-  // As dropTypedRecord: the cells as they were, not through the cell setter.
-  for (const auto& [f, text] : typedRecordUnder_) {
-    if (f == 0)
-      SetItemData(record - 1, text);
-    else if (!rowShape())
-      SetCellText(f - 1, record - 1, text);
-    else if (const int col = ListColumnOf(f); col >= 0)
-      SetCellText(record - 1, col, text);
-  }
-  typedRecordUnder_.clear();
+  const std::vector<std::string> own = std::move(typedRecordOwn_);
+  typedRecordOwn_.clear();
   typedRecordLastWrite_.clear();
+  if (own.empty()) return;
+  // As dropTypedRecord: the cells as they were, not through the cell setter.
+  for (int f = 1; f <= profile_.fields && f < static_cast<int>(own.size()); ++f) {
+    if (entryKeyField(f) || Field(record, f) == own[f]) continue;
+    if (!rowShape())
+      SetCellText(f - 1, record - 1, own[f]);
+    else if (const int col = ListColumnOf(f); col >= 0)
+      SetCellText(record - 1, col, own[f]);
+  }
+  if (rowShape()) SetItemData(record - 1, typedRecordOwnData_);
   RefreshUsedCount();
 }
 

@@ -47,9 +47,10 @@
 //    body (its head block) pasted again after itself (sheet_body_mend.h);
 //    a block that lost both its opening and its closing line, a graph
 //    entry's too where the entry does not hold its values flat
-//    (sheet_flat_graph_entry.h), two records run together
-//    (sheet_lost_block_mend.h); where a line stood bare in a block that
-//    does not hold it, a value line swapped over a block's edge
+//    (sheet_flat_graph_entry.h), two records run together, a value line
+//    alone at a record's edge, swapped there from the record beside, left
+//    out (sheet_lost_block_mend.h); where a line stood bare in a block
+//    that does not hold it, a value line swapped over a block's edge
 //    (sheet_edge_mend.h); a record's lines doubled or swapped, a value line
 //    of an element the layout knows nowhere (a tag misspelt) put in the
 //    place of the one missing there, and a record's one value line lost

@@ -64,6 +64,8 @@ std::string ValueLine(std::string_view element, std::string_view value) {
 //   have been cut); on a line of its own;
 // - a value line whose opening tag has blanks before its ">" ("<h >2.0</h>")
 //   keeps its value, written as the writer writes it ("<h>2.0</h>");
+// - a closing tag with something after its name ("</s x>") is the closing
+//   line of its element, written as the writer writes it ("</s>");
 // - what stands after a whole tag (of a closing line, an opening line, an
 //   empty element, a value line) is the next line, taken as a line;
 // - a tag cut (a closing line without its ">"), text without a tag, and
@@ -178,6 +180,9 @@ private:
     const size_t nextTag = text.find('<', at + 1);
     if (tagEnd == std::string_view::npos || nextTag < tagEnd) return {at, std::min(nextTag, text.size()), false, {}};
     const std::string_view name = text.substr(at + 1, tagEnd - at - 1);
+    if (const size_t blank = name.find_first_of(" \t");
+        name.starts_with('/') && blank != std::string_view::npos && blank > 1 && !Blank(name.substr(blank)))
+      return {at, tagEnd + 1, false, "</" + std::string(name.substr(1, blank - 1)) + ">"};  // "</s x>"
     if (name.empty() || name.starts_with('/') || name.ends_with('/')) return {at, tagEnd + 1, true, {}};
     if (name.back() == ' ' || name.back() == '\t')
       if (auto line = ValueLineOfBlankedTag(text, tagEnd, name))  // "<h >2.0</h>"

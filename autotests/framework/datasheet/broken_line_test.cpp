@@ -2,15 +2,17 @@
 // lost so that the next line goes on on it, text of no element) is damage,
 // and the readers never take it as it stands: a value is kept only where
 // its own closing tag had begun, the line glued on after it is taken as a
-// line of its own, and what is no line of the sheet is left out. The
-// launcher's lines in front of a sheet that lost its first line give
-// nothing, and a sheet cut right after its head is told.
+// line of its own, and what is no line of the sheet is left out, a
+// closing tag's attributes too. The launcher's lines in front of a
+// sheet that lost its first line give nothing, and a sheet cut right after
+// its head is told.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_mend.h"
 #include "platform/text/cp932.h"
 #include "support/small_sheet.h"
@@ -116,6 +118,34 @@ TEST(BrokenLine, IsToldAndNeverTakenAsItStands) {
       bytes.insert(bytes.find(plat::encodeCp932("あ")) + 1, "\r\n");
     }
     const SheetStructure sheet = ReadSheetStructure(bytes);
+    EXPECT_EQ(Mended(sheet), c.mended);
+    EXPECT_EQ(sheet.damage, c.damage);
+  }
+}
+
+// A closing tag carries nothing after its name: something there is
+// damage, told, and the line is its block's closing line all the same
+// (blanks alone are none).
+TEST(BrokenLine, ATagsAttributesAreReadByTheTagsElement) {
+  static const SheetLayout layout(
+      LayoutLines({{"<試験情報>", "<h>%s</h>", "<s>", "<k>%s</k>", "<v>%s</v>", "</s>", "<グラフ DTD_version=\"04\">",
+                    "<n>%s</n>", "</グラフ>", "</試験情報>", "<コメント>%s</コメント>", "</試験データシート情報>"}}));
+  // Lines 0 and 13 are the head's opening and closing lines, 2 and 5 a
+  // record's, 4 "<v>1</v>", 10 the graph entry's line, 14 the comment.
+  struct Case {
+    const char* name;
+    Lines damaged;
+    Lines mended = kSheet;
+    std::optional<SheetDamage> damage = std::nullopt;
+  } cases[] = {
+      {"something after a record's closing tag's name", Spliced(5, 6, {"</s x>"}), kSheet, kCut},
+      {"an attribute on the head's closing tag", Spliced(13, 14, {"</試験情報 x=\"1\">"}), kSheet, kCut},
+      {"a blank after a closing tag's name", Spliced(5, 6, {"</s >"}), Spliced(5, 6, {"</s >"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = Bytes(c.damaged);
+    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &layout; });
     EXPECT_EQ(Mended(sheet), c.mended);
     EXPECT_EQ(sheet.damage, c.damage);
   }

@@ -2,8 +2,8 @@
 # Writes the fixture drives of the block-attribute scenarios: programs' full
 # fixture drives with a block's opening line carrying other attributes than
 # the program writes (one a newer writer adds, or a graph entry's left
-# out). What OK is to write is each program's own fixture sheet, which the
-# scenarios name.
+# out), or a closing line something after its name. What OK is to
+# write is each program's own fixture sheet, which the scenarios name.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ../../support/fixtures.sh
@@ -16,6 +16,8 @@ SNDRP=../../field-sounding/Sndrp/fixtures/full/c
 VNSHR=../../field-sounding/Vnshr/fixtures
 CBRFD=../../lab-mechanical/Cbrfd/fixtures
 CGPRM=../../field-groundwater/Cgprm/fixtures
+GWLVL=../../field-groundwater/Gwlvl/fixtures
+GRDTN=../../lab-physical/Grdtn/fixtures/full/c
 
 damage $DYCON/full/d dycon_head/d Brenhol/Vemtra2026/A2026 Dycon.tmp
 refilter sed 's|^<試験情報>\r$|<試験情報 version="2">\r|'
@@ -34,3 +36,13 @@ cp -r $CBRFD/loc/c fixtures/cbrfd_graph/c
 damage $CGPRM/full/d cgprm_graph/d Brenhol/Vemtra2017/A2017 Cgprm.tmp
 refilter sed 's|^<グラフ DTD_version="04">\r$|<グラフ>\r|'
 cp -r $CGPRM/loc/c fixtures/cgprm_graph/c
+
+# The head's closing line with something after its name (</試験情報 x>):
+# Gwlvl, Grdtn and Sndrp (the two with sections of their own).
+damage $GWLVL/full/d gwlvl_head_closing/d Brenhol/Vemtra2017/A2017 Gwlvl.tmp
+refilter sed 's|^</試験情報>\r$|</試験情報 x>\r|'
+cp -r $GWLVL/loc/c fixtures/gwlvl_head_closing/c
+damage $GRDTN grdtn_head_closing/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
+refilter sed 's|^</試験情報>\r$|</試験情報 x>\r|'
+damage $SNDRP sndrp_head_closing/c Brenhol/Vemtra2017/A2017 Sndrp.tmp
+refilter sed 's|^</試験情報>\r$|</試験情報 x>\r|'

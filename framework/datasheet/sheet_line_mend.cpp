@@ -176,9 +176,8 @@ private:
       return {at, std::min(tag, text.size()), false, {}};
     }
     if (text.substr(at).starts_with("<?") || text.substr(at).starts_with("<!")) return {at, text.size(), true, {}};
-    const size_t tagEnd = text.find('>', at);
-    const size_t nextTag = text.find('<', at + 1);
-    if (tagEnd == std::string_view::npos || nextTag < tagEnd) return {at, std::min(nextTag, text.size()), false, {}};
+    const size_t tagEnd = TagEnd(text, at);
+    if (tagEnd == std::string_view::npos) return {at, std::min(text.find('<', at + 1), text.size()), false, {}};
     const std::string_view name = text.substr(at + 1, tagEnd - at - 1);
     if (const size_t blank = name.find_first_of(" \t");
         name.starts_with('/') && blank != std::string_view::npos && blank > 1 && !Blank(name.substr(blank)))

@@ -16,7 +16,8 @@
 // cut inside a tag, and text of no element, are left out; a last line
 // "<h>" is a value line where h holds values. A block's opening line with
 // other attributes than the program writes is no damage: it is read as the
-// program's own line (sheet_opening_attributes.h). A sheet whose last line
+// program's own line (sheet_opening_attributes.h). A tag's attributes end
+// at the first ">" outside quotes (TagEnd). A sheet whose last line
 // is "</試験情報>" was cut after its head: every sheet ends with the comment
 // and the closing root tag after it.
 #include <functional>

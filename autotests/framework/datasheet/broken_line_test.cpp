@@ -3,7 +3,8 @@
 // and the readers never take it as it stands: a value is kept only where
 // its own closing tag had begun, the line glued on after it is taken as a
 // line of its own, and what is no line of the sheet is left out, a
-// closing tag's attributes too. The launcher's lines in front of a
+// closing tag's attributes too; an opening tag's end at the first ">"
+// outside quotes. The launcher's lines in front of a
 // sheet that lost its first line give nothing, and a sheet cut right after
 // its head is told.
 #include <gtest/gtest.h>
@@ -123,9 +124,11 @@ TEST(BrokenLine, IsToldAndNeverTakenAsItStands) {
   }
 }
 
-// A closing tag carries nothing after its name: something there is
-// damage, told, and the line is its block's closing line all the same
-// (blanks alone are none).
+// A block's opening line's attributes are a newer writer's, read quietly,
+// and the line written as the program writes it; they end at the first ">"
+// outside quotes. A closing tag carries nothing after its name: something
+// there is damage, told, and the line is its block's closing line all the
+// same (blanks alone are none).
 TEST(BrokenLine, ATagsAttributesAreReadByTheTagsElement) {
   static const SheetLayout layout(
       LayoutLines({{"<試験情報>", "<h>%s</h>", "<s>", "<k>%s</k>", "<v>%s</v>", "</s>", "<グラフ DTD_version=\"04\">",
@@ -138,6 +141,9 @@ TEST(BrokenLine, ATagsAttributesAreReadByTheTagsElement) {
     Lines mended = kSheet;
     std::optional<SheetDamage> damage = std::nullopt;
   } cases[] = {
+      {"a \">\" quoted on the head's line", Spliced(0, 1, {"<試験情報 note=\"a>b\">"})},
+      {"a \">\" and a \"<\" quoted on a record's line", Spliced(2, 3, {"<s a=\"x>y\" b='<'>"})},
+      {"a \">\" quoted on a graph entry's line", Spliced(10, 11, {"<グラフ DTD_version=\"0>4\">"})},
       {"something after a record's closing tag's name", Spliced(5, 6, {"</s x>"}), kSheet, kCut},
       {"an attribute on the head's closing tag", Spliced(13, 14, {"</試験情報 x=\"1\">"}), kSheet, kCut},
       {"a blank after a closing tag's name", Spliced(5, 6, {"</s >"}), Spliced(5, 6, {"</s >"})},

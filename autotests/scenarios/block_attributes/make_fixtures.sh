@@ -2,7 +2,8 @@
 # Writes the fixture drives of the block-attribute scenarios: programs' full
 # fixture drives with a block's opening line carrying other attributes than
 # the program writes (one a newer writer adds, or a graph entry's left
-# out), or a closing line something after its name. What OK is to
+# out, one whose quoted value holds a ">"), or a closing line something
+# after its name. What OK is to
 # write is each program's own fixture sheet, which the scenarios name.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -36,6 +37,17 @@ cp -r $CBRFD/loc/c fixtures/cbrfd_graph/c
 damage $CGPRM/full/d cgprm_graph/d Brenhol/Vemtra2017/A2017 Cgprm.tmp
 refilter sed 's|^<グラフ DTD_version="04">\r$|<グラフ>\r|'
 cp -r $CGPRM/loc/c fixtures/cgprm_graph/c
+
+# A ">" in a quoted attribute value: on the head's line (Grdtn, whose
+# sections its own split reads), on a graph entry's line (Gwlvl), and on a
+# record's block inside it, beside a quoted "<" (Sndrp).
+damage $GRDTN grdtn_head_gt/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
+refilter sed 's|^<試験情報>\r$|<試験情報 note="a>b">\r|'
+damage $GWLVL/full/d gwlvl_graph_gt/d Brenhol/Vemtra2017/A2017 Gwlvl.tmp
+refilter awk '/^<グラフ DTD_version="04">\r$/ && ++n == 1 { print "<グラフ DTD_version=\"0>4\">\r"; next } { print }'
+cp -r $GWLVL/loc/c fixtures/gwlvl_graph_gt/c
+damage $SNDRP sndrp_record_gt/c Brenhol/Vemtra2017/A2017 Sndrp.tmp
+refilter awk '/^<含水比>\r$/ && ++n == 1 { print "<含水比 a=\"x>y\" b='"'<'"'>\r"; next } { print }'
 
 # The head's closing line with something after its name (</試験情報 x>):
 # Gwlvl, Grdtn and Sndrp (the two with sections of their own).

@@ -6,9 +6,11 @@
 // had begun ("<h>2.0</h" gives "<h>2.0</h>"), else gets none ("<h>200.0"
 // and "<h>2</s>" give "<h></h>"), on a line of its own; one whose opening
 // tag has blanks before its ">" keeps its value ("<h >2.0</h>" gives
-// "<h>2.0</h>"); a closing line with something after its name ("</s x>")
-// is damage, read as the block's closing line ("</s>"; blanks alone are
-// none); the line glued on after it is taken as a line
+// "<h>2.0</h>"), as does one whose opening tag carries attributes, which
+// is no damage (a newer writer's: "<h unit="%">2.0</h>" gives
+// "<h>2.0</h>", quietly); a closing line with something after its name
+// ("</s x>") is damage, read as the block's closing line ("</s>"; blanks
+// alone are none); the line glued on after it is taken as a line
 // ("<h>41<v>3</v>" gives "<h></h>" and "<v>3</v>"); a value line broken
 // over several lines by a line break typed into it is joined back
 // (sheet_value_join.h); a value line whose two tags disagree is the line

@@ -28,7 +28,9 @@
 //    (sheet_value_join.h), one whose two tags disagree is read as the line
 //    of the element the layout knows (sheet_misspelt_value_tags.h), a
 //    block's opening line with other attributes than the program writes
-//    is read as its own line, quietly (sheet_opening_attributes.h);
+//    is read as its own line, quietly (sheet_opening_attributes.h), as is
+//    a value line whose opening tag carries attributes, and a closing line
+//    with something after its name is its block's closing line;
 // 3. the first look at the blocks (sheet_closing_mend.h): whether they
 //    nest, and in the same walk whether the sheet is whole, every line
 //    where the program's layout (sheet_layout.h) has it

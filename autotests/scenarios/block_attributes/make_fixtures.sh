@@ -2,8 +2,8 @@
 # Writes the fixture drives of the block-attribute scenarios: programs' full
 # fixture drives with a block's opening line carrying other attributes than
 # the program writes (one a newer writer adds, or a graph entry's left
-# out, one whose quoted value holds a ">"), or a closing line something
-# after its name. What OK is to
+# out, one whose quoted value holds a ">"), a value line's opening tag
+# carrying one, or a closing line something after its name. What OK is to
 # write is each program's own fixture sheet, which the scenarios name.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,6 +19,7 @@ CBRFD=../../lab-mechanical/Cbrfd/fixtures
 CGPRM=../../field-groundwater/Cgprm/fixtures
 GWLVL=../../field-groundwater/Gwlvl/fixtures
 GRDTN=../../lab-physical/Grdtn/fixtures/full/c
+TRXCP=../../lab-mechanical/Trxcp/fixtures/full/c
 
 damage $DYCON/full/d dycon_head/d Brenhol/Vemtra2026/A2026 Dycon.tmp
 refilter sed 's|^<試験情報>\r$|<試験情報 version="2">\r|'
@@ -58,3 +59,12 @@ damage $GRDTN grdtn_head_closing/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
 refilter sed 's|^</試験情報>\r$|</試験情報 x>\r|'
 damage $SNDRP sndrp_head_closing/c Brenhol/Vemtra2017/A2017 Sndrp.tmp
 refilter sed 's|^</試験情報>\r$|</試験情報 x>\r|'
+
+# A value line whose opening tag carries an attribute: a record's first
+# line (Trxcp's 供試体No, Sndrp's 試験孔No), and the comment (Grdtn).
+damage $TRXCP trxcp_value/c Brenhol/Vemtra2017/A2017 Trxcp.tmp
+refilter awk '/^<供試体No>1<\/供試体No>\r$/ { print "<供試体No unit=\"%\">1</供試体No>\r"; next } { print }'
+damage $SNDRP sndrp_value/c Brenhol/Vemtra2017/A2017 Sndrp.tmp
+refilter awk '/^<試験孔No>1<\/試験孔No>\r$/ { print "<試験孔No unit=\"%\">1</試験孔No>\r"; next } { print }'
+damage $GRDTN grdtn_comment/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
+refilter sed 's|^<コメント>|<コメント lang="ja">|'

@@ -71,6 +71,11 @@ damage $GRDTN grdtn_utf16/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
 { printf '\xff\xfe'; iconv -f CP932 -t UTF-16LE "$sheet"; } > "$sheet.new" && mv "$sheet.new" "$sheet"
 damage $SNDRP sndrp_utf16/c Brenhol/Vemtra2017/A2017 Sndrp.tmp
 { printf '\xff\xfe'; iconv -f CP932 -t UTF-16LE "$sheet"; } > "$sheet.new" && mv "$sheet.new" "$sheet"
+# Grdtn's in UTF-16 without its byte-order mark, little-endian and big-endian.
+damage $GRDTN grdtn_utf16le/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
+iconv -f CP932 -t UTF-16LE "$sheet" > "$sheet.new" && mv "$sheet.new" "$sheet"
+damage $GRDTN grdtn_utf16be/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
+iconv -f CP932 -t UTF-16BE "$sheet" > "$sheet.new" && mv "$sheet.new" "$sheet"
 expect grdtn_empty.tmp '<試験情報>' '</試験情報>' '<コメント></コメント>' '</土の粒度試験データシート情報>'
 expect sndrp_empty.tmp '<試験情報>' '</試験情報>' '<コメント></コメント>' '</砂置換法による土の密度試験データシート情報>'
 

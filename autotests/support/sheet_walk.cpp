@@ -181,8 +181,9 @@ std::vector<WholeFixture> wholeFixtures(const std::string& parent, bool fullest)
     for (const fs::path& path : paths) {
       WholeFixture f{module, info, baseFolderFiles(path), readHostFile(path.string()), {}, {}};
       f.whole = startOnSheetAndOk(*module, info, f.folder, f.bytes, parent);
-      // A fixture damaged, refused or told on purpose.
-      if (!f.whole.closed || !f.whole.texts.empty()) continue;
+      // A fixture damaged, refused or told on purpose, or one whose lines the
+      // program reads quietly but writes its own way (a tag's attributes).
+      if (!f.whole.closed || !f.whole.texts.empty() || f.whole.sheet != f.bytes) continue;
       f.fresh = startOnSheetAndOk(*module, info, f.folder, "", parent);
       fixtures.push_back(std::move(f));
       break;

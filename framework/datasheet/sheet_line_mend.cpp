@@ -63,7 +63,11 @@ std::string ValueLine(std::string_view element, std::string_view value) {
 //   is written empty ("<h>200", "<h>2</s>", "<h>2<v>3</v>": the value may
 //   have been cut); on a line of its own;
 // - a value line whose opening tag has blanks before its ">" ("<h >2.0</h>")
-//   keeps its value, written as the writer writes it ("<h>2.0</h>");
+//   keeps its value, written as the writer writes it ("<h>2.0</h>"); one
+//   whose opening tag carries attributes ("<h unit="%">2.0</h>") too, and
+//   is no damage (a newer writer may add them, as on a block's line);
+// - a closing tag with something after its name ("</s x>") is the closing
+//   line of its element, written as the writer writes it ("</s>");
 // - what stands after a whole tag (of a closing line, an opening line, an
 //   empty element, a value line) is the next line, taken as a line;
 // - a tag cut (a closing line without its ">"), text without a tag, and
@@ -101,6 +105,9 @@ private:
     // attributes.
     std::string_view opens = {};
     bool attributed = false;
+    // `made` is the line the writer writes for a whole line that is no
+    // damage (a value line whose opening tag carries attributes).
+    bool quiet = false;
   };
 
   const SheetLayout* Layout() {
@@ -132,6 +139,8 @@ private:
     if (WrittenValueLine(text.substr(at))) return Keep(line, text, last);
     Piece piece = Next(text, at, last);
     at = text.find_first_not_of(" \t", piece.end);
+    if (piece.quiet && at == std::string_view::npos)
+      return Write(std::string(text.substr(0, piece.start)) + piece.made);
     if (piece.whole && at == std::string_view::npos) {
       // A block's opening line with other attributes than the program
       // writes is its own line (sheet_opening_attributes.h): no damage.
@@ -174,25 +183,34 @@ private:
       return {at, std::min(tag, text.size()), false, {}};
     }
     if (text.substr(at).starts_with("<?") || text.substr(at).starts_with("<!")) return {at, text.size(), true, {}};
-    const size_t tagEnd = text.find('>', at);
-    const size_t nextTag = text.find('<', at + 1);
-    if (tagEnd == std::string_view::npos || nextTag < tagEnd) return {at, std::min(nextTag, text.size()), false, {}};
+    const size_t tagEnd = TagEnd(text, at);
+    if (tagEnd == std::string_view::npos) return {at, std::min(text.find('<', at + 1), text.size()), false, {}};
     const std::string_view name = text.substr(at + 1, tagEnd - at - 1);
+    const size_t blank = name.find_first_of(" \t");
+    if (name.starts_with('/') && blank != std::string_view::npos && blank > 1 && !Blank(name.substr(blank)))
+      return {at, tagEnd + 1, false, "</" + std::string(name.substr(1, blank - 1)) + ">"};  // "</s x>"
     if (name.empty() || name.starts_with('/') || name.ends_with('/')) return {at, tagEnd + 1, true, {}};
-    if (name.back() == ' ' || name.back() == '\t')
-      if (auto line = ValueLineOfBlankedTag(text, tagEnd, name))  // "<h >2.0</h>"
-        return {at, text.size(), false, std::move(*line)};
-    if (const size_t blank = name.find(' '); blank != std::string_view::npos)  // a line of its tag alone
+    if (blank != std::string_view::npos) {
+      // "<h >2.0</h>" (damage), "<h unit="%">2.0</h>" (attributes: none)
+      if (auto line = ValueLineOfLongerTag(text, tagEnd, name.substr(0, blank)))
+        return {.start = at,
+                .end = text.size(),
+                .whole = false,
+                .made = std::move(*line),
+                .quiet = !Blank(name.substr(blank))};
+      // a line of its tag alone
       return {.start = at, .end = tagEnd + 1, .whole = true, .made = {}, .opens = name.substr(0, blank), .attributed = true};
+    }
     return ElementPiece(text, at, name, last);
   }
 
-  // A value line whose opening tag has blanks before its ">" ("<h >2.0</h>"),
-  // as the writer writes it; none where it is no such line (a block's
-  // opening line with attributes).
-  static std::optional<std::string> ValueLineOfBlankedTag(std::string_view text, size_t tagEnd, std::string_view name) {
-    const std::string_view element = name.substr(0, name.find_first_of(" \t"));
-    if (!Blank(name.substr(element.size())) || element.empty()) return std::nullopt;
+  // A value line of `element` whose opening tag, ending at `tagEnd`, holds
+  // more than the element's name ("<h >2.0</h>", "<h unit="%">2.0</h>"), as
+  // the writer writes it; none where it is no such line (a block's opening
+  // line with attributes).
+  static std::optional<std::string> ValueLineOfLongerTag(std::string_view text, size_t tagEnd,
+                                                         std::string_view element) {
+    if (element.empty()) return std::nullopt;
     std::string_view after = text.substr(tagEnd + 1);
     after = after.substr(0, after.find_last_not_of(" \t") + 1);
     if (!EndsWithClosingTag(after, element) || after.find('<') != after.size() - element.size() - 3)

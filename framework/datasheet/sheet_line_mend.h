@@ -6,7 +6,11 @@
 // had begun ("<h>2.0</h" gives "<h>2.0</h>"), else gets none ("<h>200.0"
 // and "<h>2</s>" give "<h></h>"), on a line of its own; one whose opening
 // tag has blanks before its ">" keeps its value ("<h >2.0</h>" gives
-// "<h>2.0</h>"); the line glued on after it is taken as a line
+// "<h>2.0</h>"), as does one whose opening tag carries attributes, which
+// is no damage (a newer writer's: "<h unit="%">2.0</h>" gives
+// "<h>2.0</h>", quietly); a closing line with something after its name
+// ("</s x>") is damage, read as the block's closing line ("</s>"; blanks
+// alone are none); the line glued on after it is taken as a line
 // ("<h>41<v>3</v>" gives "<h></h>" and "<v>3</v>"); a value line broken
 // over several lines by a line break typed into it is joined back
 // (sheet_value_join.h); a value line whose two tags disagree is the line
@@ -14,7 +18,8 @@
 // cut inside a tag, and text of no element, are left out; a last line
 // "<h>" is a value line where h holds values. A block's opening line with
 // other attributes than the program writes is no damage: it is read as the
-// program's own line (sheet_opening_attributes.h). A sheet whose last line
+// program's own line (sheet_opening_attributes.h). A tag's attributes end
+// at the first ">" outside quotes (TagEnd). A sheet whose last line
 // is "</試験情報>" was cut after its head: every sheet ends with the comment
 // and the closing root tag after it.
 #include <functional>

@@ -46,6 +46,8 @@ public:
     Block(0, nullptr, {});
     if (told_ && !sheet_.damage) sheet_.damage = SheetDamage::LineOutOfPlace;
     if (!added_.empty()) sheet_.lines = sheet_lines::WithLinesAdded(sheet_.lines, std::move(added_));
+    // (A line left out is an empty view: every line ends in its line end.)
+    if (leftOut_) std::erase_if(sheet_.lines, [](std::string_view line) { return line.empty(); });
   }
 
 private:
@@ -70,7 +72,8 @@ private:
       ++i;
     }
     if (holds)
-      for (size_t k = 0; k < items.size();) k = holds->contains(items[k].element) ? k + 1 : MendFrom(*holds, items, k);
+      for (size_t k = 0; k < items.size();)
+        k = holds->contains(items[k].element) ? k + 1 : MendFrom(*holds, items, k, element);
     if (damaged_ && !element.empty()) SplitMergedRecords(element, lines[at - 1], items);
     return i;
   }
@@ -170,10 +173,25 @@ private:
     return false;
   }
 
-  // The bare item `from` of a block that holds `holds`, and the items
-  // after it that one block of its own level holds with it, in their
+  // Whether the writer always writes a line of block `block` other than
+  // one of `element`. A value line alone at a record's edge that such a
+  // block would hold, where the record holds such blocks, is no block that
+  // lost its two lines (its other lines would be lost with them) but a line
+  // swapped over the record's edge from the record beside: put in a block
+  // of its own, it would make up an item of another record's value, and
+  // where it stands, the reader of the record would take it as the start of
+  // such an item.
+  bool WritesOtherLines(std::string_view block, std::string_view element) const {
+    const BlockPlaces* places = layout_.Places().Of(block);
+    return places && std::any_of(places->lines.begin(), places->lines.end(), [&](const auto& line) {
+             return line.first != element && !line.second.whenEmpty.empty();
+           });
+  }
+
+  // The bare item `from` of block `around` that holds `holds`, and the
+  // items after it that one block of its own level holds with it, in their
   // order: put back in that block; the index of the item after them.
-  size_t MendFrom(const Holdings& holds, const std::vector<Item>& items, size_t from) {
+  size_t MendFrom(const Holdings& holds, const std::vector<Item>& items, size_t from, std::string_view around) {
     const auto bare = [&](size_t k) { return k < items.size() && !holds.contains(items[k].element); };
     if (!items[from].block && !bare(from + 1) && SwappedOverAnEdge(items, from)) return from + 1;
     // (An element no block holds, as the comment, a block's reader passes
@@ -204,7 +222,17 @@ private:
       ambiguous = false;
     }
     const size_t bestEnd = std::get<0>(bestScore);
-    // Left where it is, for no block or more than one.
+    // A value line alone at a record's edge, of a block the record holds
+    // and whose writer always writes other lines too, is left out;
+    const bool recordsEdge =
+        !around.empty() && around != sheet_lines::HeadElement() && (from == 0 || from + 1 == items.size());
+    if (bestEnd == from + 1 && !ambiguous && !items[from].block && recordsEdge && !lacked(best) &&
+        WritesOtherLines(best, items[from].element)) {
+      sheet_.lines[items[from].from] = {};
+      leftOut_ = true;
+      return from + 1;
+    }
+    // left where it is, for no block or more than one.
     if (bestEnd == from || ambiguous || layout_.OpeningLineOf(best).empty()) return from + 1;
     const std::string lineEnd(sheet_lines::kLineEnd);
     added_.emplace_back(items[from].from,
@@ -219,6 +247,7 @@ private:
   sheet_lines::LinesToAdd added_;
   const bool damaged_;  // an earlier pass found damage: records run together are looked for
   bool told_ = false;
+  bool leftOut_ = false;  // a line was left out
 };
 
 }  // namespace

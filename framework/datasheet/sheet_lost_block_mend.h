@@ -10,8 +10,12 @@
 // of a group lost in a row) is split where the block's order begins again,
 // or where it would hold one line too many. A single bare value line right
 // beside a block that holds it and lacks it was swapped over that block's
-// edge: it is left to sheet_edge_mend.h. Bare lines that fit no block, or
-// more than one, are damage all the same: told, and left where they are.
+// edge: it is left to sheet_edge_mend.h. One alone at a record's edge, of
+// a block the record holds and whose writer always writes other lines too,
+// is no block that lost its two lines but a line swapped over the record's
+// edge (its value another record's): told, and left out, so that no item
+// is made up of it, nor takes it. Bare lines that fit no block, or more
+// than one, are damage all the same: told, and left where they are.
 // In a graph entry, bare values are its block's that lost its lines, as
 // anywhere, unless the entry holds its values flat, which its reader takes
 // as they stand (sheet_flat_graph_entry.h): those stay, quiet.

@@ -28,7 +28,9 @@
 //    (sheet_value_join.h), one whose two tags disagree is read as the line
 //    of the element the layout knows (sheet_misspelt_value_tags.h), a
 //    block's opening line with other attributes than the program writes
-//    is read as its own line, quietly (sheet_opening_attributes.h);
+//    is read as its own line, quietly (sheet_opening_attributes.h), as is
+//    a value line whose opening tag carries attributes, and a closing line
+//    with something after its name is its block's closing line;
 // 3. the first look at the blocks (sheet_closing_mend.h): whether they
 //    nest, and in the same walk whether the sheet is whole, every line
 //    where the program's layout (sheet_layout.h) has it
@@ -47,9 +49,10 @@
 //    body (its head block) pasted again after itself (sheet_body_mend.h);
 //    a block that lost both its opening and its closing line, a graph
 //    entry's too where the entry does not hold its values flat
-//    (sheet_flat_graph_entry.h), two records run together
-//    (sheet_lost_block_mend.h); where a line stood bare in a block that
-//    does not hold it, a value line swapped over a block's edge
+//    (sheet_flat_graph_entry.h), two records run together, a value line
+//    alone at a record's edge, swapped there from the record beside, left
+//    out (sheet_lost_block_mend.h); where a line stood bare in a block
+//    that does not hold it, a value line swapped over a block's edge
 //    (sheet_edge_mend.h); a record's lines doubled or swapped, a value line
 //    of an element the layout knows nowhere (a tag misspelt) put in the
 //    place of the one missing there, and a record's one value line lost

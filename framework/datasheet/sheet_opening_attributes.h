@@ -6,7 +6,9 @@
 // block's own line all the same: the readers take it as the line the
 // program writes, quietly (no damage: a newer writer may add attributes),
 // so that the block's values are kept, and OK writes the program's own
-// line. A block the layout does not know keeps its line as it stands.
+// line. The attributes end at the first ">" outside quotes (<試験情報
+// note="a>b">). A block the layout does not know keeps its line as it
+// stands.
 // (A pass of the mend's lines, sheet_line_mend.h.)
 #include <optional>
 #include <string>
@@ -17,6 +19,14 @@ class SheetLayout;
 }
 
 namespace vemtra::sheet_lines {
+
+// The index of the ">" that ends the tag at `at` of `text` (a "<"): the
+// first ">" outside a quoted attribute value (<測定 a="x>y">); npos where a
+// "<" outside quotes comes first (the tag was cut, the next line glued on)
+// or no ">" follows. A quote left open up to the line's end quotes
+// nothing: the first ">" ends the tag. (Code page 932 trail bytes are never
+// a quote.)
+size_t TagEnd(std::string_view text, size_t at);
 
 // The opening line the program writes for `text` (a line without its line
 // end, whose first byte that is no blank is at `at`: a block's opening tag

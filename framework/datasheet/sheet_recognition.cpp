@@ -23,7 +23,14 @@ bool SheetUnreadable(std::string_view bytes) {
 
 bool SheetInUtf8(std::string_view bytes) { return plat::isUtf8Text(bytes); }
 
-bool SheetInUtf16(std::string_view bytes) { return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"); }
+bool SheetInUtf16(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+  // Without its byte-order mark: the sheet's first character ("<", a blank)
+  // is ASCII, a NUL byte beside it (no text in code page 932 holds one).
+  if (bytes.size() < 2) return false;
+  const unsigned char first = static_cast<unsigned char>(bytes[0]), second = static_cast<unsigned char>(bytes[1]);
+  return (first == 0) != (second == 0) && first < 0x80 && second < 0x80;
+}
 
 bool SheetInAnotherEncoding(std::string_view bytes) { return SheetInUtf16(bytes) || SheetInUtf8(bytes); }
 

@@ -30,7 +30,8 @@ int RecognisedSheetLines();
 bool SheetUnreadable(std::string_view bytes);
 // Whether a sheet's bytes are text in UTF-8, beyond ASCII.
 bool SheetInUtf8(std::string_view bytes);
-// Whether they are text in UTF-16 (its byte-order mark in front).
+// Whether they are text in UTF-16: its byte-order mark in front, or without
+// it, its first character ASCII, a NUL byte beside it.
 bool SheetInUtf16(std::string_view bytes);
 // Whether they are text in another encoding than code page 932: in UTF-8
 // beyond ASCII, or in UTF-16.

@@ -90,12 +90,13 @@ private:
   bool unknown_ = false;
 };
 
-// Whether the value lines of `items` that have a place, those left out but
-// `taken` and without `left`, stand in the order of their places.
+// Whether the value lines and blocks of `items` that have a place, those
+// left out but `taken` and without `left`, stand in the order of their
+// places.
 bool InOrderWithout(const std::vector<Item>& items, const Item* left, const Item* taken) {
   int last = -1;
   for (const Item& item : items) {
-    if (&item == left || (item.beyond && &item != taken) || !item.value || !item.laid ||
+    if (&item == left || (item.beyond && &item != taken) || !(item.value || item.block) || !item.laid ||
         item.laid->place == LinePlace::kAnywhere)
       continue;
     if (item.laid->place < last) return false;

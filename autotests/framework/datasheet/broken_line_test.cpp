@@ -2,15 +2,17 @@
 // lost so that the next line goes on on it, text of no element) is damage,
 // and the readers never take it as it stands: a value is kept only where
 // its own closing tag had begun, the line glued on after it is taken as a
-// line of its own, and what is no line of the sheet is left out. The
-// launcher's lines in front of a sheet that lost its first line give
-// nothing, and a sheet cut right after its head is told.
+// line of its own, and what is no line of the sheet is left out. A tag's
+// attributes are read by its element. The launcher's lines in front of a
+// sheet that lost its first line give nothing, and a sheet cut right after
+// its head is told.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_mend.h"
 #include "platform/text/cp932.h"
 #include "support/small_sheet.h"
@@ -116,6 +118,43 @@ TEST(BrokenLine, IsToldAndNeverTakenAsItStands) {
       bytes.insert(bytes.find(plat::encodeCp932("あ")) + 1, "\r\n");
     }
     const SheetStructure sheet = ReadSheetStructure(bytes);
+    EXPECT_EQ(Mended(sheet), c.mended);
+    EXPECT_EQ(sheet.damage, c.damage);
+  }
+}
+
+// A tag's attributes: those of an opening tag, of a block's line or of a
+// value line, are a newer writer's, read quietly, the value kept, and the
+// line written as the program writes it; they end at the first ">"
+// outside quotes. A closing tag carries nothing after its name: something
+// there is damage, told, and the line is its block's closing line all the
+// same (blanks alone are none).
+TEST(BrokenLine, ATagsAttributesAreReadByTheTagsElement) {
+  static const SheetLayout layout(
+      LayoutLines({{"<試験情報>", "<h>%s</h>", "<s>", "<k>%s</k>", "<v>%s</v>", "</s>", "<グラフ DTD_version=\"04\">",
+                    "<n>%s</n>", "</グラフ>", "</試験情報>", "<コメント>%s</コメント>", "</試験データシート情報>"}}));
+  // Lines 0 and 13 are the head's opening and closing lines, 2 and 5 a
+  // record's, 4 "<v>1</v>", 10 the graph entry's line, 14 the comment.
+  struct Case {
+    const char* name;
+    Lines damaged;
+    Lines mended = kSheet;
+    std::optional<SheetDamage> damage = std::nullopt;
+  } cases[] = {
+      {"a \">\" quoted on the head's line", Spliced(0, 1, {"<試験情報 note=\"a>b\">"})},
+      {"a \">\" and a \"<\" quoted on a record's line", Spliced(2, 3, {"<s a=\"x>y\" b='<'>"})},
+      {"a \">\" quoted on a graph entry's line", Spliced(10, 11, {"<グラフ DTD_version=\"0>4\">"})},
+      {"an attribute on a value line", Spliced(4, 5, {"<v unit=\"%\">1</v>"})},
+      {"a \">\" quoted on a value line", Spliced(4, 5, {"  <v a=\"1>2\">1</v>"}), Spliced(4, 5, {"  <v>1</v>"})},
+      {"an attribute on the comment", Spliced(14, 15, {"<コメント lang=\"ja\">c</コメント>"})},
+      {"something after a record's closing tag's name", Spliced(5, 6, {"</s x>"}), kSheet, kCut},
+      {"an attribute on the head's closing tag", Spliced(13, 14, {"</試験情報 x=\"1\">"}), kSheet, kCut},
+      {"a blank after a closing tag's name", Spliced(5, 6, {"</s >"}), Spliced(5, 6, {"</s >"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = Bytes(c.damaged);
+    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &layout; });
     EXPECT_EQ(Mended(sheet), c.mended);
     EXPECT_EQ(sheet.damage, c.damage);
   }

@@ -51,6 +51,38 @@ TEST(SheetEdgeMend, AValueLineSwappedWithABlocksEdgeGoesBack) {
   }
 }
 
+// A record's last value line swapped with the next record's first (lines
+// that are no neighbours, over the edge between the two records): each
+// value stands in the other record, which holds a line of its element in
+// its place. Told once; both are written empty, and neither goes into the
+// other record, nor makes a block there: each record keeps its own values.
+TEST(SheetEdgeMend, ValuesSwappedBetweenTwoRecordsGoIntoNeither) {
+  const struct {
+    const char* name;
+    size_t last, first;  // the first record's last value line, the second's first
+  } cases[] = {
+      {"a value of the record", 8, 11},
+      {"a value of a block inside the record", 6, 11},
+  };
+  // "<v>x</v>" written empty.
+  const auto empty = [](const std::string& line) {
+    const std::string element = line.substr(1, line.find('>') - 1);
+    return "<" + element + "></" + element + ">";
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines lines = kTwo;
+    std::swap(lines[c.last], lines[c.first]);
+    Lines read = kTwo;
+    read[c.last] = empty(read[c.last]);
+    read[c.first] = empty(read[c.first]);
+    const std::string bytes = testing_support::SheetBytes(lines);
+    const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &RecordSheetLayout(); });
+    EXPECT_EQ(testing_support::SheetLinesOf(sheet), read);
+    EXPECT_EQ(sheet.damage, SheetDamage::LineOutOfPlace);
+  }
+}
+
 TEST(SheetEdgeMend, ALineNoBlockBesideItHoldsStays) {
   Lines lines = kTwo;
   // Held only by a block inside the record: its reader passes it over, and

@@ -28,6 +28,8 @@ SMPEC=../../field-groundwater/Smpec/fixtures/full/d
 CBRLB=../../lab-mechanical/Cbrlb/fixtures/full/d
 TRCLG=../../field-groundwater/Trclg/fixtures/res/d
 GWLVL=../../field-groundwater/Gwlvl/fixtures/full/d
+VNSHR=../../field-sounding/Vnshr/fixtures
+CMPCT=../../lab-mechanical/Cmpct/fixtures
 
 # lose LINE: `$sheet` without its line LINE (numbered from 1), and
 # expected/NAME (the fixture's name) the sheet as it was, that line's value
@@ -69,6 +71,11 @@ damage $GRDTN grdtn_utf16/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
 { printf '\xff\xfe'; iconv -f CP932 -t UTF-16LE "$sheet"; } > "$sheet.new" && mv "$sheet.new" "$sheet"
 damage $SNDRP sndrp_utf16/c Brenhol/Vemtra2017/A2017 Sndrp.tmp
 { printf '\xff\xfe'; iconv -f CP932 -t UTF-16LE "$sheet"; } > "$sheet.new" && mv "$sheet.new" "$sheet"
+# Grdtn's in UTF-16 without its byte-order mark, little-endian and big-endian.
+damage $GRDTN grdtn_utf16le/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
+iconv -f CP932 -t UTF-16LE "$sheet" > "$sheet.new" && mv "$sheet.new" "$sheet"
+damage $GRDTN grdtn_utf16be/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
+iconv -f CP932 -t UTF-16BE "$sheet" > "$sheet.new" && mv "$sheet.new" "$sheet"
 expect grdtn_empty.tmp '<試験情報>' '</試験情報>' '<コメント></コメント>' '</土の粒度試験データシート情報>'
 expect sndrp_empty.tmp '<試験情報>' '</試験情報>' '<コメント></コメント>' '</砂置換法による土の密度試験データシート情報>'
 
@@ -92,6 +99,26 @@ refilter awk '/^<w>27.9<\/w>\r$/ { print "<容器No>B-1</容器No>\r"; next }
 iconv -f CP932 -t UTF-8 $WTCNT/Brenhol/Vemtra2017/A2017/Wtcnt.tmp |
   sed 's|^<w>27.9</w>\r$|<w></w>\r|; s|^<容器No>B-1</容器No>\r$|<容器No></容器No>\r|' |
   iconv -f UTF-8 -t CP932 > expected/wtcnt_swapped.tmp
+
+# swap_lines A B: `$sheet` with its lines A and B (numbered from 1)
+# swapped, and expected/NAME (the fixture's name) the sheet as it was, the
+# values of both written empty.
+swap_lines() {
+  iconv -f CP932 -t UTF-8 "$sheet" |
+    awk -v a="$1" -v b="$2" 'NR == a || NR == b { sub(/>[^<]*</, "><") } { print }' |
+    iconv -f UTF-8 -t CP932 > "expected/$fixture.tmp"
+  refilter awk -v a="$1" -v b="$2" '{ line[NR] = $0 } END { t = line[a]; line[a] = line[b]; line[b] = t
+    for (i = 1; i <= NR; ++i) print line[i] }'
+}
+
+# A record's last value line swapped with the next record's first, where the
+# record ends with a block of a run: Vnshr's first measurement's last load
+# (<荷重>3.15</荷重>, in its last reading) with the second's kind; Cmpct's
+# first measurement's last water content (<w>6.0</w>) with the second's 測定No.
+fixture=vnshr_swapped; damage $VNSHR/full/d $fixture/d Brenhol/Vemtra2026/A2026 Vnshr.tmp; swap_lines 23 27
+cp -r $VNSHR/loc/c fixtures/$fixture/c
+fixture=cmpct_swapped; damage $CMPCT/full/d $fixture/d Brenhol/Vemtra2017/A2017 Cmpct.tmp; swap_lines 44 48
+cp -r $CMPCT/loc/c fixtures/$fixture/c
 
 # A file cut to its first line, the declaration the launcher writes.
 damage $GRDTN grdtn_declaration/c Brenhol/Vemtra2026/A2026 Grdtn.tmp

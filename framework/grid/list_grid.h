@@ -598,6 +598,9 @@ private:
   // key, the record gets them back (restoreTypedRecordTexts).
   void noteTypedRecordWrite(int record, const std::vector<std::string>& cells, const std::string& data);
   void restoreTypedRecordTexts(int record);
+  // Record `record`'s cells back to `texts` (slot k field k) and its row's
+  // own text to `data`.
+  void putBackRecordTexts(int record, const std::vector<std::string>& texts, const std::string& data);
   bool typedRecordOwnNoted() const { return !typedRecordOwn_.empty(); }
   // A dialog's text written into field `field` is the record's own: it
   // stays under a next record (ownBefore: its texts were noted before the

@@ -69,16 +69,19 @@ void CListGrid::restoreTypedRecordTexts(int record) {
   const std::vector<std::string> own = std::move(typedRecordOwn_);
   typedRecordOwn_.clear();
   typedRecordLastWrite_.clear();
-  if (own.empty()) return;
-  // As dropTypedRecord: the cells as they were, not through the cell setter.
-  for (int f = 1; f <= profile_.fields && f < static_cast<int>(own.size()); ++f) {
-    if (entryKeyField(f) || Field(record, f) == own[f]) continue;
+  // (Its key is the one it held then: a write of another key lets it go first.)
+  if (!own.empty()) putBackRecordTexts(record, own, typedRecordOwnData_);
+}
+
+void CListGrid::putBackRecordTexts(int record, const std::vector<std::string>& texts, const std::string& data) {
+  // The cells as they were, as a move leaves them: not through the cell setter.
+  for (int f = 1; f <= profile_.fields && f < static_cast<int>(texts.size()); ++f) {
     if (!rowShape())
-      SetCellText(f - 1, record - 1, own[f]);
+      SetCellText(f - 1, record - 1, texts[f]);
     else if (const int col = ListColumnOf(f); col >= 0)
-      SetCellText(record - 1, col, own[f]);
+      SetCellText(record - 1, col, texts[f]);
   }
-  if (rowShape()) SetItemData(record - 1, typedRecordOwnData_);
+  if (rowShape()) SetItemData(record - 1, data);
   RefreshUsedCount();
 }
 
@@ -148,16 +151,7 @@ bool CListGrid::TypedRecordIsEntry(int record) const {
 void CListGrid::dropTypedRecord() {
   const int record = typedRecordOfEntry();
   typedRecord_ = 0;
-  if (record < 1) return;
-  // Its cells as they were, as a move leaves them: not through the cell setter.
-  for (int f = 1; f <= profile_.fields && f < static_cast<int>(typedRecordWas_.size()); ++f) {
-    if (!rowShape())
-      SetCellText(f - 1, record - 1, typedRecordWas_[f]);
-    else if (const int col = ListColumnOf(f); col >= 0)
-      SetCellText(record - 1, col, typedRecordWas_[f]);
-  }
-  if (rowShape()) SetItemData(record - 1, typedRecordDataWas_);
-  RefreshUsedCount();
+  if (record >= 1) putBackRecordTexts(record, typedRecordWas_, typedRecordDataWas_);
 }
 
 void CListGrid::takeBackTypedRecord() {

@@ -177,6 +177,7 @@ void ComputedValues::Start() {
   for (RecordsSeen& r : records_) {
     r.seen = snapshotOf(*r.grid);
     r.shown = r.grid->state().shownRecord;
+    r.letGo = r.grid->state().recordsLetGo;
   }
   checks_.clear();
   noteChecks(false);
@@ -405,8 +406,14 @@ void ComputedValues::followRecords(RecordsSeen& records) {
 
 void ComputedValues::followFields() {
   for (RecordsSeen& r : records_) {
-    if (r.grid->state().shownRecord == r.shown) continue;
-    r.shown = r.grid->state().shownRecord;
+    const GridState& s = r.grid->state();
+    if (s.shownRecord == r.shown) continue;
+    // The fields let go of the record they showed keep what was typed: it
+    // is still to be worked from.
+    const bool letGo = s.shownRecord == 0 && s.recordsLetGo != r.letGo;
+    r.shown = s.shownRecord;
+    r.letGo = s.recordsLetGo;
+    if (letGo) continue;
     for (size_t k = 0; k < values_.size(); ++k)
       if (values_[k].grid == r.grid)
         for (int id : fieldInputs(values_[k])) followed_[k][id] = changes(id);

@@ -179,6 +179,7 @@ private:
     CListGrid* grid = nullptr;
     Snapshot seen;
     int shown = 0;  // the record the entry fields showed
+    int letGo = 0;  // GridState::recordsLetGo then
   };
 
   void before(plat::Notify n);

@@ -14,8 +14,12 @@ class CListGrid;
 // blanks (half- and full-width spaces, tabs).
 std::string KeyText(const std::string& typed);
 
+// A grid without a key kind whose entryKeyFields name each record: their
+// texts together are its key (a reading's cycle, load and time).
+bool KeyedByEntryFields(const GridProfile& profile);
+
 // Field `field` (1-based) is a field of the key (of a computed key: one of
-// its parts).
+// its parts; of a key of entry fields: one of them).
 bool IsKeyField(const GridProfile& profile, int field);
 
 // The entry fields show a stored record (a click, a typed key that names

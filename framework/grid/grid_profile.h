@@ -194,6 +194,9 @@ struct GridProfile {
   // (a reading's date, and its depth), 1-based; empty: keyField. A record
   // the typing started is one of its own once the entry holds another text
   // in one of them (both not empty): the next entry is not merged into it.
+  // Where records never share those texts (no duplicateKeyNotice) they are
+  // the record's key, compared as texts (KeyedByEntryFields): a stored
+  // record's texts typed into all of them show it, as a key does.
   std::vector<int> entryKeyFields;
   std::vector<KeyRule> keyRules;   // checked in order after "some field is non-empty"
   int keyRangeMessage = 4012;      // 4012, or 4010 with the key label as %1
@@ -395,6 +398,10 @@ struct GridState {
   // record shows that record, whatever the fields showed. Column-records: only
   // a record the fields show is rewritten from them as they are left.
   int shownRecord = 0;
+  // Counts the records the entry fields let go once they held another key
+  // (shownRecord 0, the fields as typed): unlike a record shown or the
+  // fields cleared, what a person typed stays to be worked from.
+  int recordsLetGo = 0;
   // What the last load could not show (records beyond the capacity).
   int droppedOnLoad = 0;
 };

@@ -324,6 +324,7 @@ void CListGrid::FinishStartUp() {
   state_.fieldsCleared = 0;
   state_.shownRecord = 0;
   forgetEntryRecords();
+  own_ = {};
   windowFields_.Note(window_, [this](int id) { return IsEntryField(id); });
   SetStageLabels();
   if (rowShape()) {
@@ -465,6 +466,7 @@ int CListGrid::DeleteSelectedRow() {
   state_.currentRow = 0;
   state_.shownRecord = 0;
   forgetEntryRecords();
+  own_ = {};
   changedControl(l);
   RefreshUsedCount();
   return 1;
@@ -482,13 +484,13 @@ bool CListGrid::CurrentRowHolds(const std::string& text) const {
 CListGrid::DialogText CListGrid::TakeDialogText(int id, const std::string& text, const std::function<void()>& leave) {
   if (!::vemtra::TakeDialogText(window_, id, text)) return DialogText::Unchanged;
   state_.changed = 1;
-  const bool ownNoted = typedRecordOwnNoted();
+  const bool ownNoted = ownTextsNoted(state_.shownRecord);
   if (leave)
     leave();
   else
     OnKillFocusField(id);
   // A dialog's text is the record's own, not the next entry's typing.
-  keepTypedRecordText(fieldOfControl(id), ownNoted);
+  keepRecordText(fieldOfControl(id), ownNoted);
   if (text.empty()) return DialogText::Taken;
   // Taken where the record shown holds the text.
   const int record = rowShape() ? state_.currentRow : state_.currentColumn;
@@ -751,9 +753,16 @@ std::string KeyText(const std::string& typed) {
   return typed.substr(from, to - from);
 }
 
+bool KeyedByEntryFields(const GridProfile& profile) {
+  return profile.keyKind == KeyKind::None && !profile.entryKeyFields.empty() && profile.duplicateKeyNotice == 0;
+}
+
 bool IsKeyField(const GridProfile& profile, int field) {
   switch (profile.keyKind) {
-    case KeyKind::None: return false;
+    case KeyKind::None:
+      return KeyedByEntryFields(profile) &&
+             std::find(profile.entryKeyFields.begin(), profile.entryKeyFields.end(), field) !=
+                 profile.entryKeyFields.end();
     case KeyKind::Computed:  // its parts, as typed: a date and a time, say
       return std::find(profile.keyParts.begin(), profile.keyParts.end(), field) != profile.keyParts.end();
     case KeyKind::IntegerPair: return field == profile.keyField || field == profile.keyField2;

@@ -334,6 +334,13 @@ public:
   void OnButtonMovePrev();
   void OnButtonMoveNext();
   void OnKillFocusField(int controlId);
+  // A check refused the text entry field `controlId` holds as it was left
+  // (and told why): no record takes it. The field sync passes over the
+  // field while it holds that text, so that neither the record shown nor
+  // one the typing starts gets it; what add and overwrite take is theirs
+  // to check. The holder's leave of the field runs it before the field
+  // sync (OnKillFocusField).
+  void RefuseFieldText(int controlId);
   void OnButtonAddReading();
   // No row is current any more and the one that was is deselected (the end
   // of a holder's own add).
@@ -505,10 +512,14 @@ private:
   // The staged key names a record at all: not empty, and a number where
   // the key kind compares numbers (the profile's hasKey for a computed key).
   bool stagedKeyGiven() const;
-  // keepKey: a key that names the record in another spelling leaves the
-  // record's key as it is (the field sync); an add or overwrite writes it
-  // as typed.
+  // keepKey (the field sync): a key that names the record in another
+  // spelling leaves the record's key as it is, and a field whose text a
+  // check refused leaves the record's text; an add or overwrite writes
+  // them as typed.
   void writeStagedInto(int record, bool keepKey = false);
+  // Field `field`'s entry control holds the text a check refused as it
+  // was left (RefuseFieldText).
+  bool fieldTextRefused(int field) const;
   // Field `field` is a key field of a key that the staged key names
   // record `record` by, however it is written ("0.4" for "0.40"), and
   // the record is a stored one, not the one the typing started.
@@ -574,38 +585,50 @@ private:
   bool programFilled(int field, int controlId, const std::string& text) const;
   // ClearFields, the fields of `kept` then back to their texts.
   void clearFieldsKeeping(const KeptTexts& kept);
-  // The record the typing started (list_grid_typed_record.cpp). Before
-  // the field sync writes into `record`: true when the record is one the
-  // typing starts (empty until now; its texts noted) or started.
+  // The record the entry fields are on (list_grid_entry_record.cpp): the
+  // stored record they show (a row clicked, its key typed), or the record
+  // their typing started. Before the field sync writes into `record`: true
+  // when the record is one the typing starts (empty until now; its texts
+  // noted) or started.
   bool startTypedRecord(int record);
   // The record the typing started while it is still the entry's (0: none):
   // the fields show it, and it holds their key or nothing beyond its key.
-  // One the entry has left (the fields hold another key) is let go here:
-  // a record of its own, no longer current or shown.
+  // A record the entry has left (the fields hold another key), stored or
+  // started, is let go here (letGoOfRecordLeft).
   int typedRecordOfEntry();
+  // Once the fields hold another key than the record they are on, that
+  // record gets its own texts back (a stored one those it held when they
+  // came onto it) and is let go: no longer current or shown, and what the
+  // fields hold is an entry of its own, which 追加 adds.
+  void letGoOfRecordLeft();
+  void letGoOf(int record);
   // Field `field` tells one record from another for that rule: a key
   // field, or in a grid without a key one of its entryKeyFields.
   bool entryKeyField(int field) const;
   // The staged entry holds another key than record `record` (both given),
   // compared as the field sync compares them.
   bool entryNamesOtherRecord(int record) const;
+  // The record's own texts: what record `record` holds as it stands, noted
+  // as the fields come onto it (a stored record shown) or after a change
+  // that is its own (a cell edited in place, records moved).
+  void noteOwnTexts(int record);
+  bool ownTextsNoted(int record) const { return record >= 1 && own_.record == record; }
   // After the field sync wrote into the record the typing started, which
   // held `cells` and row text `data` before. The entry typed over the
   // record left in the fields may be the next record's, which begins with
   // the first write that replaces a text of the record (not a key, nor
   // the text the last write changed alone: one edit, corrected): the
-  // record's texts before it are noted, and once the entry holds another
-  // key, the record gets them back (restoreTypedRecordTexts).
+  // record's texts before it are its own, and once the entry holds another
+  // key, the record gets them back (restoreOwnTexts).
   void noteTypedRecordWrite(int record, const std::vector<std::string>& cells, const std::string& data);
-  void restoreTypedRecordTexts(int record);
+  void restoreOwnTexts(int record);
   // Record `record`'s cells back to `texts` (slot k field k) and its row's
   // own text to `data`.
   void putBackRecordTexts(int record, const std::vector<std::string>& texts, const std::string& data);
-  bool typedRecordOwnNoted() const { return !typedRecordOwn_.empty(); }
   // A dialog's text written into field `field` is the record's own: it
-  // stays under a next record (ownBefore: its texts were noted before the
-  // write; else the write began no next record).
-  void keepTypedRecordText(int field, bool ownBefore);
+  // stays under a next record (ownBefore: its own texts were noted before
+  // the write; else the write began no next record).
+  void keepRecordText(int field, bool ownBefore);
   // The record the typing started, while still the entry's, back to its
   // texts before it.
   void dropTypedRecord();
@@ -665,19 +688,24 @@ private:
   int typedRecord_ = 0;
   std::vector<std::string> typedRecordWas_;
   std::string typedRecordDataWas_;
-  // noteTypedRecordWrite: the texts of the record the typing started
-  // before a next record's typing wrote over them (empty: none noted), its
-  // row's own text, and the fields the last write changed (0 the row's
-  // own text).
-  std::vector<std::string> typedRecordOwn_;
-  std::string typedRecordOwnData_;
+  // The own texts of the record the fields are on (noteOwnTexts,
+  // noteTypedRecordWrite; record 0: none noted), its row's own text, and
+  // the fields the last write of the typing changed (0 the row's own text).
+  struct OwnTexts {
+    int record = 0;
+    std::vector<std::string> texts;
+    std::string data;
+  };
+  OwnTexts own_;
   std::vector<int> typedRecordLastWrite_;
   // The stored record whose texts the entry fields hold where a person has
   // not typed since, while they show no record: the record shown when an
-  // overwrite was refused, or the record the typing started once the entry
+  // overwrite was refused, or the record the fields were on once the entry
   // left it (0: none). A stored key typed then shows its record over them
   // as over the record shown.
   int fieldsFrom_ = 0;
+  // The texts checks refused as their fields were left (control id, text).
+  std::vector<std::pair<int, std::string>> refusedTexts_;
   // The last click kept the entry (KeepEntryOnClick): the double-click that
   // follows it opens no cell either.
   bool clickKeptEntry_ = false;

@@ -149,6 +149,8 @@ void CListGrid::CommitCellEdit() {
     SetField(record, field, text);
     // An editor left with the cell's text as it was changed nothing.
     if (Field(record, field) != before) state_.changed = 1;
+    // A cell of the record the fields are on edited in place is its own.
+    if (ownTextsNoted(record)) noteOwnTexts(record);
     CopyRecordToFields(row, column);
     RefreshUsedCount();
   }

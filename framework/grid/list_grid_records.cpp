@@ -53,6 +53,7 @@ void CListGrid::CopyRecordToFields(int row, int column) {
 }
 
 void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
+  refusedTexts_.clear();
   auto kept = [&keep](int id) {
     return std::find_if(keep.begin(), keep.end(), [id](const auto& k) { return k.first == id; }) != keep.end();
   };
@@ -83,6 +84,7 @@ void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
     changedControl(l);
     state_.shownRecord = row;
     forgetEntryRecords();
+    noteOwnTexts(row);
   } else {
     // Column-records: `row` is the field row, `column` the record.
     if (column < 1 || column > profile_.records) return;
@@ -94,6 +96,7 @@ void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
     if (!one) {
       state_.shownRecord = column;
       forgetEntryRecords();
+      noteOwnTexts(column);
     }
   }
   if (hooks.afterCopy) hooks.afterCopy(row, column);
@@ -105,6 +108,8 @@ void CListGrid::copyRecordToFields(int row, int column, const KeptTexts& keep) {
 void CListGrid::ClearFields() {
   state_.shownRecord = 0;
   forgetEntryRecords();
+  own_ = {};
+  refusedTexts_.clear();
   if (hooks.clearFields) hooks.clearFields();
   else StandardClearFields();
   NoteFieldsShown();
@@ -237,8 +242,15 @@ bool CListGrid::keyMatches(int record, double tolerance) const {
   std::string cell = Field(record, profile_.keyField);
   std::string key = staged(profile_.keyField);
   switch (profile_.keyKind) {
-    case KeyKind::None:
-      return false;
+    case KeyKind::None: {
+      // A key of entry fields: each of them the record's text.
+      if (!KeyedByEntryFields(profile_)) return false;
+      for (int f : profile_.entryKeyFields) {
+        const std::string held = KeyText(Field(record, f));
+        if (held.empty() || held != KeyText(staged(f))) return false;
+      }
+      return true;
+    }
     case KeyKind::Text:
       return !cell.empty() && cell == key;
     case KeyKind::Integer:
@@ -279,12 +291,15 @@ int CListGrid::findKeyRecord(int last) const {
 
 void CListGrid::writeStagedInto(int record, bool keepKey) {
   for (int f = 1; f <= profile_.fields; ++f)
-    if (profile_.column(f).controlId > 0 && !(keepKey && keyHeldInAnySpelling(record, f)))
+    if (profile_.column(f).controlId > 0 && !(keepKey && (keyHeldInAnySpelling(record, f) || fieldTextRefused(f))))
       SetField(record, f, state_.staged[f]);
   if (rowShape() && profile_.itemDataField > 0) SetItemData(record - 1, state_.staged[profile_.itemDataField]);
   if (rowShape() && !profile_.itemDataParts.empty()) SetItemData(record - 1, StagedItemData());
   state_.shownRecord = record;  // the fields hold what it now holds
   forgetEntryRecords();
+  // An add or an overwrite makes the texts the record's own; the field
+  // sync writes into the record the fields are on, whose own they stay.
+  if (!keepKey) noteOwnTexts(record);
   RefreshUsedCount();
 }
 
@@ -509,23 +524,42 @@ void CListGrid::StandardUpdateSelectedFromFields() {
   if (Record(row) != cells || ItemData(row - 1) != data) state_.changed = 1;
 }
 
+void CListGrid::RefuseFieldText(int controlId) {
+  const std::string text = window_.getText(controlId);
+  for (auto& [id, refused] : refusedTexts_)
+    if (id == controlId) {
+      refused = text;
+      return;
+    }
+  refusedTexts_.emplace_back(controlId, text);
+}
+
+bool CListGrid::fieldTextRefused(int field) const {
+  const int id = profile_.column(field).controlId;
+  for (const auto& [refusedId, text] : refusedTexts_)
+    if (refusedId == id) return !text.empty() && window_.getText(id) == text;
+  return false;
+}
+
 void CListGrid::OnKillFocusField(int controlId) {
   if (contains(profile_.codeCharFields, controlId)) {
     std::string text = window_.getText(controlId);
     if (!text.empty()) window_.setTextSilently(controlId, firstCharacter(text));
   }
-  // A record the typing started that the entry left is current no more.
+  // A record the fields were on that the entry left is current no more.
+  const bool storedShown = StoredRecordShown(*this);
   typedRecordOfEntry();
   int rows = listRows(), cols = listColumns();
   bool current = state_.currentRow >= 1 && state_.currentRow <= rows && state_.currentColumn >= 1 &&
                  state_.currentColumn <= cols;
   if (current) {
     UpdateSelectedFromFields();
-  } else if (isKeyControl(controlId) && profile_.duplicateKeyNotice == 0) {
+  } else if (isKeyControl(controlId) && (profile_.duplicateKeyNotice == 0 || storedShown)) {
     // No record current (at start, after an add, an overwrite or a delete):
     // a stored key typed shows its record all the same. Where records may
     // share a key (the rising and falling steps of one pressure), a key
-    // typed with no record current is a new entry's.
+    // typed with no record current is a new entry's; over a stored record
+    // shown, which it let go, it shows the record it names.
     ShowRecordOfTypedKey();
   }
   if (isKeyControl(controlId)) KeyFieldLeft();
@@ -564,10 +598,7 @@ void CListGrid::OnButtonAdd() {
     SetStageLabels();
     if (hooks.afterRecordStored) hooks.afterRecordStored();
   }
-  if (rowShape()) {
-    if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
-    state_.currentRow = 0;
-  }
+  if (rowShape()) ClearCurrentRow();
   if (int id = firstFieldId()) window_.setFocus(id);
 }
 
@@ -578,6 +609,8 @@ void CListGrid::UpdateAddButton() {
 void CListGrid::ClearCurrentRow() {
   if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
   state_.currentRow = 0;
+  // (A record the fields let go may stay selected for the overwrite.)
+  if (const int sel = GetSelectedRow(); rowShape() && sel >= 0) deselectRow(sel);
 }
 
 void CListGrid::OnButtonAddReading() {
@@ -586,10 +619,7 @@ void CListGrid::OnButtonAddReading() {
     ClearFields();
     if (hooks.afterRecordStored) hooks.afterRecordStored();
   }
-  if (state_.currentRow >= 1) {
-    deselectRow(state_.currentRow - 1);
-    state_.currentRow = 0;
-  }
+  ClearCurrentRow();
   int flag = hooks.readingFlag ? hooks.readingFlag() : 0;
   window_.setFocus(flag == 1 ? profile_.readingFocusIfFlag : profile_.readingFocusOtherwise);
 }
@@ -614,8 +644,7 @@ void CListGrid::OnButtonOverwrite() {
     fieldsFrom_ = state_.shownRecord;
     state_.shownRecord = 0;
   }
-  if (state_.currentRow >= 1) deselectRow(state_.currentRow - 1);
-  state_.currentRow = 0;
+  ClearCurrentRow();
   if (!rowShape() && !formViewRules() && (!formViewColumns() || profile_.overwriteLeavesNoColumn))
     state_.currentColumn = 0;
   if (profile_.addButton > 0) window_.enable(profile_.addButton, true);
@@ -670,6 +699,7 @@ void CListGrid::OnButtonMovePrev() {
   if (state_.shownRecord == sel + 1) state_.shownRecord = sel;
   else if (state_.shownRecord == sel) state_.shownRecord = sel + 1;
   forgetEntryRecords();  // the moved records are stored ones
+  noteOwnTexts(state_.shownRecord);
   state_.changed = 1;
   changedControl(l);
 }
@@ -697,6 +727,7 @@ void CListGrid::OnButtonMoveNext() {
   if (state_.shownRecord == sel + 1) state_.shownRecord = sel + 2;
   else if (state_.shownRecord == sel + 2) state_.shownRecord = sel + 1;
   forgetEntryRecords();  // the moved records are stored ones
+  noteOwnTexts(state_.shownRecord);
   state_.changed = 1;
   changedControl(l);
 }
@@ -877,7 +908,7 @@ void CListGrid::columnUpdateSelected() {
   const std::vector<std::string> cells = Record(col);
   bool wrote = false;
   for (int f = 1; f <= profile_.fields; ++f)
-    if (profile_.column(f).controlId > 0 && Field(col, f) != state_.staged[f]) {
+    if (profile_.column(f).controlId > 0 && Field(col, f) != state_.staged[f] && !fieldTextRefused(f)) {
       SetField(col, f, state_.staged[f]);
       wrote = true;
     }
@@ -891,7 +922,12 @@ void CListGrid::columnUpdateSelected() {
 }
 
 bool CListGrid::isKeyControl(int controlId) const {
-  if (profile_.keyKind == KeyKind::None || controlId <= 0) return false;
+  if (controlId <= 0) return false;
+  if (profile_.keyKind == KeyKind::None) {
+    for (int f : profile_.entryKeyFields)
+      if (IsKeyField(profile_, f) && profile_.column(f).controlId == controlId) return true;
+    return false;
+  }
   if (profile_.column(profile_.keyField).controlId == controlId) return true;
   if (profile_.keyKind == KeyKind::Computed)
     for (int f : profile_.keyParts)
@@ -904,7 +940,7 @@ bool CListGrid::keyNamesRecord(int record) const {
     return !state_.staged[profile_.keyField].empty() && !Field(record, profile_.keyField).empty() &&
            columnKeyEquals(record);
   if (!stagedKeyGiven()) return false;
-  if (profile_.keyKind == KeyKind::Text) return keyMatches(record);
+  if (profile_.keyKind == KeyKind::Text || profile_.keyKind == KeyKind::None) return keyMatches(record);
   return keyCellIsNumber(record) && keyMatches(record);
 }
 
@@ -1065,6 +1101,7 @@ void CListGrid::columnMove(int direction) {
   EnsureColumnVisible(other);
   RefreshUsedCount();
   forgetEntryRecords();  // the moved records are stored ones
+  noteOwnTexts(state_.shownRecord);
   state_.changed = 1;
 }
 

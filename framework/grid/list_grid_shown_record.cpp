@@ -185,7 +185,9 @@ bool CListGrid::keyHeldInAnySpelling(int record, int field) const {
 
 bool CListGrid::StagedDiffersFromRow(int row) const {
   for (int f = 1; f <= profile_.fields; ++f)
-    if (profile_.column(f).controlId > 0 && !recordHoldsStaged(row, f) && !keyHeldInAnySpelling(row, f)) return true;
+    if (profile_.column(f).controlId > 0 && !recordHoldsStaged(row, f) && !keyHeldInAnySpelling(row, f) &&
+        !fieldTextRefused(f))
+      return true;
   return profile_.itemDataField > 0 && ItemData(row - 1) != state_.staged[profile_.itemDataField];
 }
 
@@ -239,7 +241,12 @@ bool CListGrid::stagedKeyGiven() const {
   // A number key read from an empty text (or from no number) is 0: it
   // would name the record keyed 0, the usual first one.
   switch (profile_.keyKind) {
-    case KeyKind::None: return false;
+    case KeyKind::None: {
+      if (!KeyedByEntryFields(profile_)) return false;
+      for (int f : profile_.entryKeyFields)
+        if (KeyText(staged(f)).empty()) return false;
+      return true;
+    }
     case KeyKind::Text: return !staged(profile_.keyField).empty();
     case KeyKind::Integer:
     case KeyKind::Real: return StartsLikeNumber(staged(profile_.keyField));

@@ -135,6 +135,15 @@ drive fixtures/new/d
   results "" "" "" ""
   closing ""
 } | put expected/readings_typed.tmp
+# a time refused (10.75) then corrected: the one reading typed
+{
+  general "" "" "" "" "" "" "" "" "" "" ""
+  open_cycle "第1サイクル"
+  reading 20 "" "10:15" "" 0.1 "" "" "" "" ""
+  close_cycle
+  results "" "" "" ""
+  closing ""
+} | put expected/refused_time_kept_nowhere.tmp
 {
   general "" "" "" "" "" "" "" "" "" "" ""
   open_cycle "予備載荷"

@@ -205,3 +205,8 @@ base fixtures/looked/d
   block 1000 20 0.50 25.0 "" ""
   trailer ""
 } | put expected/depths_typed.tmp
+
+# the full sheet and the next depth typed over row 0.50 clicked (its
+# shown L, Nsw and remark go with it), added: row 0.50 as it was
+{ full_sheet | sed '/^<グラフ /,$d'; block 500 30 1.00 25.0 48 "砂音(ガリガリ)"; graphs; trailer "晴れ &amp; 無風"; } \
+  | put expected/shown_depth_left_by_next_depth.tmp

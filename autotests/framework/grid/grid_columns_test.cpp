@@ -268,10 +268,12 @@ TEST_F(GridColumns, LeavingAFieldUpdatesTheCurrentColumn) {
   h.type(1001, "changed");
   h.leave();
   EXPECT_EQ(h.cell(2, 2), "changed");
-  h.type(1000, "8");  // another key: not taken over
+  // Another key: not taken over, and what was typed over the column was the
+  // next record's: the column gets back what it held when it was clicked.
+  h.type(1000, "8");
   h.type(1003, "zz");
   h.leave();
-  EXPECT_EQ(column(h, 2), (std::vector<std::string>{"2", "changed", "e", "f"}));
+  EXPECT_EQ(column(h, 2), (std::vector<std::string>{"2", "d", "e", "f"}));
 }
 
 TEST_F(GridColumns, AFieldWithANegativeKindOpensWithoutTheEditor) {

@@ -94,7 +94,10 @@ TEST_F(GridKeysByFunctionTest, TheFieldSyncHasItsOwnTolerance) {
   h.type(1000, "60.001");
   h.type(1002, "c");
   h.leave();
-  EXPECT_EQ(h.cell(1, 3), "b");  // a changed key is taken only by add or overwrite
+  // A changed key is taken only by add or overwrite; the record gets back
+  // what it held when it was clicked.
+  EXPECT_EQ(h.cell(1, 1), "60");
+  EXPECT_EQ(h.cell(1, 3), "a");
 }
 
 TEST_F(GridKeysByFunctionTest, ASheetLargerThanTheGridLoadsWhole) {

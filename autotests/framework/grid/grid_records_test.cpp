@@ -365,12 +365,15 @@ TEST_F(GridRecordsTest, LeavingAFieldUpdatesTheSelectedRecordWhileItsKeyHolds) {
   h.leave();
   EXPECT_EQ(h.cell(1, 2), "a2");
   EXPECT_EQ(h.grid.state().changed, 1);
-  h.type(1000, "9");  // a new key is not taken over by leaving the field
+  // A new key is not taken over by leaving the field: the typing was the
+  // next record's, the record gets back what it held when it was clicked,
+  // and add adds the fields.
+  h.type(1000, "9");
   h.type(1001, "a3");
   h.leave();
   EXPECT_EQ(h.cell(1, 1), "1");
-  EXPECT_EQ(h.cell(1, 2), "a2");
-  EXPECT_FALSE(h.item(kAdd).enabled);  // the key field left with a record current
+  EXPECT_EQ(h.cell(1, 2), "a");
+  EXPECT_TRUE(h.item(kAdd).enabled);
   // A record whose key cell is empty takes the fields, key included.
   h.clickCell(2, 2);
   h.type(1000, "5");

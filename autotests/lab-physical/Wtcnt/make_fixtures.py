@@ -67,3 +67,6 @@ put("expected/nolastw.tmp", sheet([S1[:4], S2, S3], "27.9", "自然含水比 <�
 # Two samples typed one after another, the second added.
 put("expected/samples_typed.tmp",
     sheet([["001", "50.25", "45.10", "20.05"], ["002", "60.00", "52.00", "22.00"]]))
+# A sample added and clicked, the next typed over it with a key of its own
+# and added: the first as it was typed.
+put("expected/shown_sample_then_next_added.tmp", sheet([S1[:4], ["A-9", "1", "2", "3"]]))

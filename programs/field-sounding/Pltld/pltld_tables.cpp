@@ -92,11 +92,12 @@ const GridProfile& ReadingGrid() {
       p.columns.push_back({k == cycle.fieldCount() ? 2 : 1, id, widths[k - 1], cycle.captionOf(id)});
     }
     p.columns.push_back({0, kCycleNumber, 28, "c"});
-    // The record key (cycle number, load reading, time) is the view's: the
-    // grid's own searches stay off. It tells a reading typed from the one
-    // before it.
+    // The record key (cycle, load reading, time): the view adds and
+    // overwrites by it itself, the grid's own searches stay off. It tells a
+    // reading typed from the one before it, and a stored reading's key
+    // typed shows that reading.
     p.keyKind = KeyKind::None;
-    p.entryKeyFields = {kCycleNumberColumn, kLoadColumn, kTimeColumn};
+    p.entryKeyFields = {kCycleColumn, kLoadColumn, kTimeColumn};
     p.keyLabel = kRecordKeyLabel;
     p.addButton = kAdd;
     p.overwriteButton = kOverwrite;

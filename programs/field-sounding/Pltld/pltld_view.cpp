@@ -324,8 +324,12 @@ void CPltldView::OnClickedAutoTime() {
 }
 
 void CPltldView::OnKillFocusReadingTime() {
-  // Hours are not limited; minutes of 60 or more are told (the text stays).
-  if (IsBadStartTime(getText(kReadingTime), HourRange::Unlimited)) plat::messageBox(4009);
+  // Hours are not limited; minutes of 60 or more are told (the text stays,
+  // and no reading takes it).
+  if (IsBadStartTime(getText(kReadingTime), HourRange::Unlimited)) {
+    plat::messageBox(4009);
+    grid_.RefuseFieldText(kReadingTime);
+  }
   grid_.OnKillFocusField(kReadingTime);
 }
 

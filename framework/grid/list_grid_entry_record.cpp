@@ -1,14 +1,23 @@
-// CListGrid: the record the typing started. Where the current record is
-// empty (the first empty row at start-up, an empty row or column clicked),
-// the field sync writes the entry into it as it is typed, and the record
-// is the entry's: an add takes it back first, so that the entry is added
-// once, and a No to 132 takes it back out of the grid. It stays the
-// entry's while it holds the entry's key, or nothing beyond its key (a key
-// mistyped and corrected). Once the fields hold another key, it is a
-// record of its own, as if it had been added: it is never taken back, no
-// record is current, and the fields are an entry of their own, which 追加
-// appends after the used records (a stored key typed shows its record as
-// it does over that record shown).
+// CListGrid: the record the entry fields are on, and what it holds as its
+// own. The fields come onto a record in two ways:
+// - a stored record shown (a row or column clicked, its key typed): a field
+//   left writes into it while the fields name it, and its own texts are
+//   those it held when the fields came onto it;
+// - the record the typing started: where the current record is empty (the
+//   first empty row at start-up, an empty row or column clicked), the field
+//   sync writes the entry into it as it is typed, and the record is the
+//   entry's: an add takes it back first, so that the entry is added once,
+//   and a No to 132 takes it back out of the grid. It stays the entry's
+//   while it holds the entry's key, or nothing beyond its key (a key
+//   mistyped and corrected). Its own texts are those the typing wrote
+//   before a next record's typing began over them.
+// Once the fields hold another key, the typing was the next record, not an
+// edit of this one: the record gets its own texts back, in the list at
+// once, and is let go. No record is current, and the fields are an entry
+// of their own, which 追加 appends after the used records (and a stored key
+// typed shows its record as it does over that record shown). A record the
+// typing started stays a record of its own, as if it had been added: it is
+// never taken back.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -24,9 +33,17 @@ bool CListGrid::startTypedRecord(int record) {
   if (IsRecordUsed(record)) return false;
   typedRecordWas_ = Record(record);
   if (rowShape()) typedRecordDataWas_ = ItemData(record - 1);
-  typedRecordOwn_.clear();
+  own_ = {};
   typedRecordLastWrite_.clear();
   return true;
+}
+
+void CListGrid::noteOwnTexts(int record) {
+  own_ = {};
+  if (record < 1 || record > RecordCount() || !IsRecordUsed(record) || record == typedRecord_) return;
+  own_.record = record;
+  own_.texts = Record(record);
+  if (rowShape()) own_.data = ItemData(record - 1);
 }
 
 void CListGrid::noteTypedRecordWrite(int record, const std::vector<std::string>& cells, const std::string& data) {
@@ -34,10 +51,13 @@ void CListGrid::noteTypedRecordWrite(int record, const std::vector<std::string>&
   const std::vector<std::string> now = Record(record);
   std::vector<int> changed;
   bool overwrote = false;
+  const std::vector<int>& derived = profile_.derivedFields;
   for (int f = 1; f <= profile_.fields && f < static_cast<int>(now.size()) && f < static_cast<int>(cells.size()); ++f)
     if (now[f] != cells[f]) {
       changed.push_back(f);
-      overwrote = overwrote || (!cells[f].empty() && !entryKeyField(f));
+      // (A text the program works out of the others follows them.)
+      const bool own = entryKeyField(f) || std::find(derived.begin(), derived.end(), f) != derived.end();
+      overwrote = overwrote || (!cells[f].empty() && !own);
     }
   if (rowShape() && ItemData(record - 1) != data) {
     changed.push_back(0);
@@ -45,32 +65,29 @@ void CListGrid::noteTypedRecordWrite(int record, const std::vector<std::string>&
   }
   // The last write changed this one text alone: the same edit, corrected.
   const bool sameEdit = changed.size() == 1 && typedRecordLastWrite_ == changed;
-  if (overwrote && !sameEdit && typedRecordOwn_.empty()) {
-    typedRecordOwn_ = cells;
-    typedRecordOwnData_ = data;
-  }
+  if (overwrote && !sameEdit && !ownTextsNoted(record)) own_ = {record, cells, data};
   typedRecordLastWrite_ = std::move(changed);
 }
 
-void CListGrid::keepTypedRecordText(int field, bool ownBefore) {
+void CListGrid::keepRecordText(int field, bool ownBefore) {
   typedRecordLastWrite_.clear();
-  const int record = typedRecord_;
-  if (typedRecordOwn_.empty() || record < 1) return;
+  const int record = state_.shownRecord;
+  if (!ownTextsNoted(record)) return;
   // The write that took the text began no next record.
   if (!ownBefore) {
-    typedRecordOwn_.clear();
+    own_ = {};
     return;
   }
-  if (field > 0 && field < static_cast<int>(typedRecordOwn_.size())) typedRecordOwn_[field] = Field(record, field);
-  if (rowShape()) typedRecordOwnData_ = ItemData(record - 1);
+  if (field > 0 && field < static_cast<int>(own_.texts.size())) own_.texts[field] = Field(record, field);
+  if (rowShape()) own_.data = ItemData(record - 1);
 }
 
-void CListGrid::restoreTypedRecordTexts(int record) {
-  const std::vector<std::string> own = std::move(typedRecordOwn_);
-  typedRecordOwn_.clear();
+void CListGrid::restoreOwnTexts(int record) {
+  const OwnTexts own = std::move(own_);
+  own_ = {};
   typedRecordLastWrite_.clear();
   // (Its key is the one it held then: a write of another key lets it go first.)
-  if (!own.empty()) putBackRecordTexts(record, own, typedRecordOwnData_);
+  if (own.record == record) putBackRecordTexts(record, own.texts, own.data);
 }
 
 void CListGrid::putBackRecordTexts(int record, const std::vector<std::string>& texts, const std::string& data) {
@@ -117,7 +134,37 @@ bool CListGrid::entryNamesOtherRecord(int record) const {
   return keyCellIsNumber(record) && !keyMatches(record, profile_.fieldSyncTolerance);
 }
 
+void CListGrid::letGoOfRecordLeft() {
+  const int record = state_.shownRecord;
+  // A stored record shown (the record the typing started has its own rule).
+  if (record < 1 || record == typedRecord_ || !ownTextsNoted(record)) return;
+  std::vector<std::string> kept = state_.staged;
+  GetFieldTexts();
+  const bool left = entryNamesOtherRecord(record);
+  state_.staged = std::move(kept);
+  if (!left) return;
+  letGoOf(record);
+  UpdateAddButton();
+}
+
+void CListGrid::letGoOf(int record) {
+  // What was typed over it goes back.
+  restoreOwnTexts(record);
+  typedRecord_ = 0;
+  state_.shownRecord = 0;
+  state_.recordsLetGo++;
+  fieldsFrom_ = record;
+  if (rowShape() && state_.currentRow == record) {
+    // No sync writes the next entry into it. A grid whose overwrite works
+    // on the selected record keeps it selected: 上書き can still take the
+    // fields into it, asking about the changed key.
+    if (!profile_.overwriteCurrentRecord) deselectRow(record - 1);
+    state_.currentRow = 0;
+  }
+}
+
 int CListGrid::typedRecordOfEntry() {
+  letGoOfRecordLeft();
   const int record = typedRecord_;
   if (record == 0 || record != state_.shownRecord) return 0;
   bool holdsMore = false;
@@ -131,16 +178,8 @@ int CListGrid::typedRecordOfEntry() {
   if (!left) return record;
   // A record of its own now, as if it had been added: the entry is no
   // longer shown in it, and a stored key typed shows its record over the
-  // fields as over a record shown. What the next record's typing wrote over
-  // its texts goes back.
-  restoreTypedRecordTexts(record);
-  typedRecord_ = 0;
-  state_.shownRecord = 0;
-  fieldsFrom_ = record;
-  if (rowShape() && state_.currentRow == record) {
-    deselectRow(record - 1);
-    state_.currentRow = 0;
-  }
+  // fields as over a record shown.
+  letGoOf(record);
   return 0;
 }
 

@@ -19,6 +19,7 @@
 #include "framework/datasheet/sheet_layout.h"
 #include "framework/datasheet/sheet_mend.h"
 #include "platform/text/cp932.h"
+#include "platform/text/utf8.h"
 #include "support/sheet_walk.h"
 #include "support/test_support.h"
 #include "tools/scenario/child_program.h"
@@ -53,10 +54,46 @@ std::string FixtureSheet(const std::string& id) {
   return best;
 }
 
+// A text in UTF-16, as an editor saves it: either way round, its
+// byte-order mark in front or not.
+std::string Utf16(const std::string& utf8, bool bigEndian, bool mark) {
+  std::string out;
+  const auto put = [&](char16_t unit) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
+  };
+  if (mark) put(0xFEFF);
+  for (size_t at = 0; at < utf8.size();) {
+    const char32_t c = plat::nextCodePoint(utf8, at);
+    if (c < 0x10000) {
+      put(static_cast<char16_t>(c));
+    } else {
+      put(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      put(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    }
+  }
+  return out;
+}
+
+// What a window shows: each control's text, choice, check and cells.
+std::string Shown(const plat::Window& w) {
+  std::string shown;
+  for (const auto& c : w.controls()) {
+    shown += std::to_string(c->id) + " \"" + c->text + "\" " + std::to_string(c->curSel) + " " +
+             std::to_string(c->check);
+    for (const auto& row : c->rows)
+      for (const std::string& cell : row) shown += " [" + cell + "]";
+    shown += "\n";
+  }
+  return shown;
+}
+
 // One start of a program on the default work folder of drive C.
 struct Start {
   std::vector<plat::MessageRecord> unreadable;  // messages 4046
   std::vector<plat::MessageRecord> damaged;     // messages 4049
+  std::string shown;                            // what the form shows after the start-up
   bool running = false;                         // after the start-up (and OK)
   std::string sheetAfter;                       // the sheet's bytes after the program closed
 };
@@ -91,6 +128,7 @@ protected:
           result.unreadable.push_back(m);
         else if (m.number == 4049)
           result.damaged.push_back(m);
+      if (app.view()) result.shown = Shown(*app.view());
       if (pressOk) testing_support::pressFormOk(app);
       result.running = app.running();
       if (app.running()) app.CloseFrame();
@@ -146,6 +184,44 @@ TEST_F(UnreadableSheet, OkOnASheetInUtf8WritesCodePage932Throughout) {
     ++tried;
   }
   EXPECT_GT(tried, 50);
+}
+
+// Told that the sheet cannot be read, a program keeps no line of it, in
+// whatever encoding it was saved (UTF-8 with or without its byte-order
+// mark, UTF-16 either way round with or without its mark): the form shows
+// what a start without a sheet shows, and OK writes what OK writes there
+// (a section or a grid that took a line would show it, or write it).
+TEST_F(UnreadableSheet, NothingOfASheetInAnotherEncodingIsKept) {
+  int tried = 0;
+  for (const ProgramInfo& info : allPrograms()) {
+    const ProgramModule* module = findModule(info.id);
+    const std::string fixture = FixtureSheet(info.id);
+    if (!module || fixture.empty()) continue;
+    SCOPED_TRACE(info.id);
+    const Start none = Run(*module, info, std::nullopt, true);
+    const std::string utf8 = plat::decodeCp932(fixture);
+    const std::pair<std::string, const char*> saved[] = {
+        {utf8, "UTF-8"},
+        {"\xEF\xBB\xBF" + utf8, "UTF-8, its byte-order mark in front"},
+        {Utf16(utf8, false, true), "UTF-16LE, its byte-order mark in front"},
+        {Utf16(utf8, true, true), "UTF-16BE, its byte-order mark in front"},
+        {Utf16(utf8, false, false), "UTF-16LE"},
+        {Utf16(utf8, true, false), "UTF-16BE"},
+    };
+    for (const auto& [sheet, encoding] : saved) {
+      SCOPED_TRACE(encoding);
+      const Start s = Run(*module, info, sheet, true);
+      EXPECT_EQ(s.unreadable.size(), 1u);
+      EXPECT_TRUE(s.shown == none.shown) << testing_support::firstDifference(none.shown, s.shown, "no sheet", "told");
+      EXPECT_EQ(s.running, none.running);
+      if (!none.running) {
+        EXPECT_TRUE(s.sheetAfter == none.sheetAfter)
+            << testing_support::firstDifference(none.sheetAfter, s.sheetAfter, "no sheet", "told");
+      }
+    }
+    ++tried;
+  }
+  EXPECT_EQ(tried, static_cast<int>(testing_support::programFolderIds().size()));
 }
 
 // A sheet that is there but that the user may not read: the user's own
@@ -217,8 +293,8 @@ bool ReaderDamagedFixture(const fs::path& path) {
 
 TEST_F(UnreadableSheet, EveryFixtureSheetIsToldInUtf8AndNeverInCodePage932) {
   // Wtden, Wtcnt and Lbprm name some elements in ASCII ("ma", "t1"), the
-  // same in UTF-8, and their readers take them: a UTF-8 copy of their sheet
-  // loads in part, and is told all the same.
+  // same in UTF-8: a UTF-8 copy of their sheet is told all the same (and
+  // their readers take none of its lines).
   int sheets = 0;
   for (const ProgramInfo& info : allPrograms()) {
     const ProgramModule* module = findModule(info.id);

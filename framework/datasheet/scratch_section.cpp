@@ -309,14 +309,8 @@ bool SectionFiles::SplitSheet(const std::string& windowsPath, const std::functio
   BeginSplit();
   const auto lines = ReadSheetLines(windowsPath);
   if (!lines) return false;
-  // A sheet in UTF-8 or UTF-16 is one the start-up tells it cannot read,
-  // and that OK replaces: no section takes its lines (the program's readers
-  // recognise none of them either), so that no byte of it goes into a
-  // section file, nor back into the sheet, which is code page 932
-  // throughout.
-  const bool unread = SheetFileInAnotherEncoding(windowsPath);
   for (const std::string& line : *lines)
-    if ((unread || !FeedLine(line)) && other) other(line);
+    if (!FeedLine(line) && other) other(line);
   EndSplit();
   return true;
 }

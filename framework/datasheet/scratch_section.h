@@ -212,8 +212,8 @@ public:
   // BeginSplit, every line of the sheet (sheet_file_lines.h) through FeedLine,
   // the lines outside the sections to `other`, EndSplit. False when the
   // sheet does not open (nothing is stored then). A sheet in UTF-8 or
-  // UTF-16 (told as one that cannot be read) gives no section a line:
-  // every line goes to `other`.
+  // UTF-16 (told as one that cannot be read) gives no line at all
+  // (sheet_file_lines.h).
   bool SplitSheet(const std::string& windowsPath, const std::function<void(const std::string& line)>& other = {});
   // The same with the lines outside the sections read by `reader`, which
   // then meets the sheet's end (ElementNameReader::EndOfSheet).

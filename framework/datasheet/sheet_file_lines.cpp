@@ -39,7 +39,11 @@ DataSheetRead& DataSheet() {
   const std::string& path = CurrentRun().g_strDataSheetPath;
   if (held && held->path == path) return *held;
   held = std::make_shared<DataSheetRead>(DataSheetRead{path, plat::readFileBytes(path), {}, {}, {}});
-  if (held->bytes) {
+  // A sheet in another encoding is one the start-up tells it cannot read,
+  // and that OK replaces: no reader takes a line of it, so that the form,
+  // its grids, sections and dialogs show an empty sheet, as told (a reader
+  // whose element names are partly ASCII, "<ma>", would take those).
+  if (held->bytes && !SheetInAnotherEncoding(*held->bytes)) {
     held->structure = ReadSheetStructure(*held->bytes, RunLayout);
     if (auto& lines = held->structure.lines; !lines.empty()) lines.front() = WithoutByteOrderMark(lines.front());
   }
@@ -94,12 +98,6 @@ SheetFileLines ReadSheetLines(const std::string& windowsPath) {
   auto lines = std::make_shared<std::vector<std::string>>(SheetLineBytes(*bytes));
   for (std::string& line : *lines) line = plat::decodeCp932(line);
   return lines;
-}
-
-bool SheetFileInAnotherEncoding(const std::string& windowsPath) {
-  const std::optional<std::string> bytes =
-      IsDataSheet(windowsPath) ? DataSheet().bytes : plat::readFileBytes(windowsPath);
-  return bytes && SheetInAnotherEncoding(*bytes);
 }
 
 const std::optional<std::string>& DataSheetBytes() { return DataSheet().bytes; }

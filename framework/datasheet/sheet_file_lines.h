@@ -9,7 +9,9 @@
 // sheet_mend.h mends it: from "<試験情報>" on, every block closed, a
 // value line cut partway ended. Every reader, of the start-up and of a
 // dialog after it, takes those lines, so that what it shows is what OK
-// writes. The readers of the start-up share one read of the file, which
+// writes. A sheet in another encoding than code page 932 (UTF-8 beyond
+// ASCII, UTF-16), which the start-up tells it cannot read, gives no line:
+// the form shows a new sheet, and OK writes that. The readers of the start-up share one read of the file, which
 // the start-up then forgets (ForgetDataSheet); a later reader reads the
 // file again, and so does one after the sheet was written
 // (DataSheetWriter::Write).
@@ -35,12 +37,6 @@ using SheetFileLines = std::shared_ptr<const std::vector<std::string>>;
 SheetFileLines ReadSheetLines(const std::string& windowsPath);
 // The same in code page 932.
 SheetFileLines ReadSheetLineBytes(const std::string& windowsPath);
-
-// Whether the file holds text in another encoding than code page 932,
-// UTF-8 or UTF-16 (the data sheet's bytes as they were read): no sheet of
-// the suite, which the start-up tells as one it cannot read
-// (sheet_recognition.h).
-bool SheetFileInAnotherEncoding(const std::string& windowsPath);
 
 // The run's data sheet as it was read: its bytes as the file held them
 // (nullopt when it does not open) and its damage.

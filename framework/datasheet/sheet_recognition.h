@@ -2,9 +2,10 @@
 // Whether the reload recognised anything of the data sheet. A sheet of
 // which not one line matched a template (saved in another encoding, or not
 // a sheet at all) would be replaced by an empty sheet on OK; the start-up
-// tells the user (CDataSheetView). So does a sheet saved in UTF-8: a reader
-// whose element names are partly ASCII ("<ma>", "<t1>") takes those lines,
-// but every line with a Japanese name is lost. The start-up begins a count
+// tells the user (CDataSheetView). So does a sheet saved in UTF-8 or
+// UTF-16, of which the readers are given no line (sheet_file_lines.h): a
+// reader whose element names are partly ASCII ("<ma>", "<t1>") would take
+// those and lose every line with a Japanese name. The start-up begins a count
 // before the program's reader runs. The element-name reader, the section
 // split and the export-file reader count the lines they recognise
 // themselves; a program's hand-written reader counts its own: the section
@@ -24,9 +25,9 @@ int RecognisedSheetLines();
 
 // Whether the sheet whose bytes the reload just read must be told as
 // unreadable: it holds more than blanks, and the reader recognised none of
-// its lines or it is text in another encoding (UTF-8, whose ASCII names
-// the readers take, or UTF-16: never a sheet in code page 932, whose
-// element names are Japanese).
+// its lines or it is text in another encoding (UTF-8 or UTF-16, of which
+// the readers take no line: never a sheet in code page 932, whose element
+// names are Japanese).
 bool SheetUnreadable(std::string_view bytes);
 // Whether a sheet's bytes are text in UTF-8, beyond ASCII.
 bool SheetInUtf8(std::string_view bytes);

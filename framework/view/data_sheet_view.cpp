@@ -217,10 +217,11 @@ void CDataSheetView::WriteRunMarker() {
 }
 
 void CDataSheetView::ReportUnreadableSheet() {
-  // A sheet the reader recognised nothing of (or only its ASCII names, in a
-  // UTF-8 copy), or one that is there but may not be read (its mode, another
-  // user's file in a shared work folder), would be replaced on OK: the user
-  // hears of it before typing anything.
+  // A sheet the reader recognised nothing of, one in another encoding (of
+  // which no reader took a line: the form shows a new sheet), or one that
+  // is there but may not be read (its mode, another user's file in a shared
+  // work folder), would be replaced on OK: the user hears of it before
+  // typing anything.
   const std::string& path = CurrentRun().g_strDataSheetPath;
   const auto& bytes = DataSheetBytes();
   const bool unreadable = bytes ? SheetUnreadable(*bytes) : plat::fileExists(path);

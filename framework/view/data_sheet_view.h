@@ -17,8 +17,9 @@
 // (work_folder_lock.h): after step 4 a message, and the program closes
 // without touching a file. Files of steps 5 to 9 that cannot be written: one
 // message at the end of step 9. A sheet of which the reader recognised
-// nothing, or a sheet in UTF-8 (sheet_recognition.h): after step 9 a
-// message naming it.
+// nothing, or a sheet in UTF-8 or UTF-16 (sheet_recognition.h; the
+// readers take no line of it, and the form is a new sheet's): after step 9
+// a message naming it.
 // OK (OnButtonOk) in one of the forms of OkForm, the writer being
 // [WriteDataSheet]; Cancel (OnButtonCancel), whose question the close box,
 // the menu's exit item, Ctrl+N and Ctrl+O ask too [QueryCancel, with the

@@ -369,22 +369,19 @@ mkdir -p fixtures/blocked/d/$W/A0001.tmp
 echo "a folder where the set file should be" > fixtures/blocked/d/$W/A0001.tmp/README
 
 # ---- typed from empty: the form and one set with one specimen ---------------------------------------
-{
-  echo "<CBR試験>"
-  echo "<突固め回数>10</突固め回数>"
-  echo "<突固め層数>3</突固め層数>"
-  echo "<荷重計>"
-  echo "<荷重計No>A-1</荷重計No>"
-  echo "<荷重板質量>5.2</荷重板質量>"
-  echo "<荷重計容量>50</荷重計容量>"
-  echo "</荷重計>"
+# typed_specimen NO W SWELLING STEPS: a specimen typed, its number and its
+# first w, SWELLING rows of the swelling table with their soaking hours
+# copied and STEPS penetration steps of empty
+# readings (0: its bare "<貫入試験>" pair, as its table only looked at
+# leaves it).
+typed_specimen() {
   echo "<供試体>"
-  echo "<供試体No>1</供試体No>"
+  echo "<供試体No>$1</供試体No>"
   echo "<初期状態>"
   for g in 1 2; do
     echo "<初期状態_含水比>"
     for e in 初期状態_含水比_容器No 初期状態_ma 初期状態_mb 初期状態_mc; do echo "<$e></$e>"; done
-    if [ $g = 1 ]; then echo "<初期状態_w>12.3</初期状態_w>"; else echo "<初期状態_w></初期状態_w>"; fi
+    if [ $g = 1 ]; then echo "<初期状態_w>$2</初期状態_w>"; else echo "<初期状態_w></初期状態_w>"; fi
     echo "</初期状態_含水比>"
   done
   echo "<初期状態_平均含水比></初期状態_平均含水比>"
@@ -393,7 +390,7 @@ echo "a folder where the set file should be" > fixtures/blocked/d/$W/A0001.tmp/R
   echo "</初期状態_密度>"
   echo "</初期状態>"
   echo "<吸水膨張試験>"
-  for i in $(seq 0 $((${3:-9} - 1))); do
+  for i in $(seq 0 $(($3 - 1))); do
     echo "<測定>"
     echo "<水浸時間>${hours[$i]}</水浸時間>"
     echo "<年月日></年月日>"
@@ -408,7 +405,11 @@ echo "a folder where the set file should be" > fixtures/blocked/d/$W/A0001.tmp/R
   done
   echo "</吸水膨張後>"
   echo "</吸水膨張試験>"
-  for i in $(seq 0 $((${2:-12} - 1))); do
+  if [ "$4" = 0 ]; then
+    echo "<貫入試験>"
+    echo "</貫入試験>"
+  fi
+  for i in $(seq 0 $(($4 - 1))); do
     echo "<貫入試験>"
     echo "<貫入量_読み1>${steps[$i]}</貫入量_読み1>"
     for e in 貫入量_読み2 貫入量_平均 貫入試験_荷重計の読み 貫入試験_荷重強さ 貫入試験_荷重; do echo "<$e></$e>"; done
@@ -426,15 +427,32 @@ echo "a folder where the set file should be" > fixtures/blocked/d/$W/A0001.tmp/R
   for e in 貫入量2.5mmにおけるCBR 貫入量5.0mmにおけるCBR CBR_CBR; do echo "<$e></$e>"; done
   echo "</CBR>"
   echo "</供試体>"
+}
+# typed_set SPECIMEN...: the set typed (10, 3, A-1, 5.2, 50; the 2.5 mm
+# average 8.1), each specimen the arguments of typed_specimen in one word.
+typed_set() {
+  echo "<CBR試験>"
+  echo "<突固め回数>10</突固め回数>"
+  echo "<突固め層数>3</突固め層数>"
+  echo "<荷重計>"
+  echo "<荷重計No>A-1</荷重計No>"
+  echo "<荷重板質量>5.2</荷重板質量>"
+  echo "<荷重計容量>50</荷重計容量>"
+  echo "</荷重計>"
+  for specimen in "$@"; do
+    # shellcheck disable=SC2086
+    typed_specimen $specimen
+  done
   echo "<平均値>"
   echo "<貫入量2.5mmCBR平均値>8.1</貫入量2.5mmCBR平均値>"
   echo "<貫入量5.0mmCBR平均値></貫入量5.0mmCBR平均値>"
   echo "<平均CBR></平均CBR>"
   echo "</平均値>"
   echo "</CBR試験>"
-} > /tmp/cbrlb_typed_set.txt
-put expected/typed_set1.tmp < /tmp/cbrlb_typed_set.txt
-{
+}
+typed_set "1 12.3 9 0" | put expected/typed_set1.tmp
+# typed_sheet SPECIMEN...: the form typed, with that set.
+typed_sheet() {
   echo "<試験情報>"
   echo "<試験条件>"
   echo "<試験方法>2</試験方法>"
@@ -457,15 +475,20 @@ put expected/typed_set1.tmp < /tmp/cbrlb_typed_set.txt
   echo "<貫入条件>"
   for e in 貫入速さ 貫入ピストン断面積 較正係数_荷重強さ 較正係数_荷重; do echo "<$e></$e>"; done
   echo "</貫入条件>"
-  cat /tmp/cbrlb_typed_set.txt
+  typed_set "$@"
   modified 95 "" "" ""
   form_tail "メモ"
-} | put expected/typed.tmp
-rm -f /tmp/cbrlb_typed_set.txt
+}
+typed_sheet "1 12.3 9 0" | put expected/typed.tmp
+# Two specimens, the second typed after the first was added, no row
+# current, its penetration table only looked at.
+typed_set "1 12.3 9 0" "2 12.4 9 0" | put expected/looked_added_set1.tmp
+typed_sheet "1 12.3 9 0" "2 12.4 9 0" | put expected/looked_added.tmp
 
-# ---- a sheet this program wrote (the one typed above) -------------------------------------------
+# ---- a sheet this program wrote (the one typed above, as an earlier version wrote it: the steps
+# ---- its penetration table proposed written as the specimen's readings) -----------------------
 mkdir -p fixtures/written/d/$W
-cp expected/typed.tmp fixtures/written/d/$W/Cbrlb.tmp
+typed_sheet "1 12.3 9 12" | put fixtures/written/d/$W/Cbrlb.tmp
 site fixtures/written/d
 
 # ---- the full sheet as an earlier version wrote it: each swelling date followed by a blank ---

@@ -76,8 +76,15 @@ damage $GRDTN grdtn_utf16le/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
 iconv -f CP932 -t UTF-16LE "$sheet" > "$sheet.new" && mv "$sheet.new" "$sheet"
 damage $GRDTN grdtn_utf16be/c Brenhol/Vemtra2026/A2026 Grdtn.tmp
 iconv -f CP932 -t UTF-16BE "$sheet" > "$sheet.new" && mv "$sheet.new" "$sheet"
+# Wtcnt's full sheet in UTF-8, with and without its byte-order mark: its
+# reader names some elements in ASCII ("<ma>"), the same in UTF-8.
+damage $WTCNT wtcnt_utf8/c Brenhol/Vemtra2017/A2017 Wtcnt.tmp
+iconv -f CP932 -t UTF-8 "$sheet" > "$sheet.new" && mv "$sheet.new" "$sheet"
+damage $WTCNT wtcnt_utf8_bom/c Brenhol/Vemtra2017/A2017 Wtcnt.tmp
+{ printf '\xef\xbb\xbf'; iconv -f CP932 -t UTF-8 "$sheet"; } > "$sheet.new" && mv "$sheet.new" "$sheet"
 expect grdtn_empty.tmp '<試験情報>' '</試験情報>' '<コメント></コメント>' '</土の粒度試験データシート情報>'
 expect sndrp_empty.tmp '<試験情報>' '</試験情報>' '<コメント></コメント>' '</砂置換法による土の密度試験データシート情報>'
+expect wtcnt_empty.tmp '<試験情報>' '<平均値w></平均値w>' '</試験情報>' '<コメント></コメント>' '</土の含水比試験データシート情報>'
 
 # ---- A value line deleted by hand from a record: Dbshr's "<ma>" of its first
 # water content, Smpec's soil name of its second soil layer, Cbrlb's second

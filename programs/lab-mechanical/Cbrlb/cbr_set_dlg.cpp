@@ -352,14 +352,9 @@ void CCbrSetDlg::OnButtonPenetration() {
   CPenetrationDlg dlg;
   const std::string given = getText(kPenetrationText);
   dlg.m_strReadings = given;
-  if (dlg.doModal() != plat::IDOK) return;
-  if (dlg.m_strReadings == given) return;  // OKed as they were: nothing changed
-  // Only looked at, the readings of a stored specimen shown as stored stay
-  // as they are (empty, say): the steps the table shows are a new entry's.
-  const GridState& s = grid_->state();
-  if (dlg.m_bLookedOnly && !grid_->FieldsTyped() && s.currentRow >= 1 && s.currentRow == s.shownRecord &&
-      grid_->IsRecordUsed(s.currentRow) && grid_->Field(s.currentRow, kPenetrationField) == given)
-    return;
+  // The table only looked at hands its text back as it came, a stored
+  // specimen's or a new one's (empty): nothing changed.
+  if (dlg.doModal() != plat::IDOK || dlg.m_strReadings == given) return;
   setText(kPenetrationText, dlg.m_strReadings);
   // Entries that hold nothing (no reading, the steps alone) are no
   // specimen: no row takes them, nothing changed and nothing is pending.

@@ -106,8 +106,7 @@ bool CPenetrationDlg::onInitDialog() {
 }
 
 void CPenetrationDlg::onOK() {
-  m_strReadings = Table().Pack(*this, CommaPacking::EachFollowed);
-  m_bLookedOnly = given_.Unchanged(m_strReadings);
+  m_strReadings = given_.HandBack(Table().Pack(*this, CommaPacking::EachFollowed));
   endDialog(plat::IDOK);
 }
 

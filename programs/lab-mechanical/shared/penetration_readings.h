@@ -51,11 +51,9 @@ public:
   CPenetrationDlg() : CTypedFieldsDialog(kResourceId) {}
 
   // In: the specimen's readings text; out (after OK): the table's 72 values,
-  // each followed by ",".
+  // each followed by ","; the text as it came where the table was OKed as
+  // it opened (the steps it proposes are no readings).
   std::string m_strReadings;
-  // Out (after OK): the table was OKed as it opened (nothing typed, no
-  // button changed it).
-  bool m_bLookedOnly = false;
 
   void OnButtonCopyReadings();
   void OnButtonComputeMeans();
@@ -67,7 +65,7 @@ protected:
   bool preTranslateKey(const plat::KeyEvent& key) override;
 
 private:
-  GivenText given_;  // what the table showed at its start
+  GivenText given_;  // the readings as given, handed back unchanged
 };
 
 }  // namespace vemtra

@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QWheelEvent>
 
+#include "framework/keys/enter_key.h"
 #include "gui_support.h"
 #include "platform/qt/qt_fonts.h"
 
@@ -142,6 +143,44 @@ TEST_F(BackendGui, TabAndThePreTranslateHookGoThroughTheModel) {
   EXPECT_EQ(seen, (std::vector<int>{'y', 'x', 'y', plat::vk::Tab, plat::vk::Tab, plat::vk::Tab}));
   EXPECT_EQ(window.take(), (Log{"1001 Change", "1001 Change", "1001 KillFocus", "1002 SetFocus", "1002 KillFocus",
                                 "1003 SetFocus", "1003 KillFocus", "1002 SetFocus"}));
+}
+
+// In the real window too, Tab stops once at a radio group, at its checked
+// button, and Enter's move to the next field (次に移動) passes the group
+// and a check box: the next value typed lands in the next field.
+TEST_F(BackendGui, TabStopsOnceAtARadioGroupAndEnterGoesOnToTheNextField) {
+  open({edit(1001, 10),
+        {ControlKind::RadioButton, 1012, "甲", 10, 40, 60, 20, plat::style::Group},
+        {ControlKind::RadioButton, 1013, "乙", 80, 40, 60, 20},
+        {ControlKind::RadioButton, 1014, "丙", 150, 40, 60, 20},
+        {ControlKind::CheckBox, 1015, "自動", 10, 65, 90, 20},
+        edit(1002, 90)},
+       [&] { window.setCheck(1013, 1); });
+  window.preTranslate = [&](const plat::KeyEvent& k) {
+    return vemtra::HandleFormEnterKey(window, k, vemtra::kEnterNextField);
+  };
+  click(1001);
+  std::vector<int> stops;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    stops.push_back(window.focusId());
+    EXPECT_EQ(QApplication::focusWidget(), w(window.focusId()));
+  }
+  for (int i = 0; i < 2; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    stops.push_back(window.focusId());
+  }
+  EXPECT_EQ(stops, (std::vector<int>{1013, 1015, 1002, 1015, 1013}));
+  EXPECT_EQ(window.getCheck(1013), 1);
+
+  click(1001);
+  QTest::keyClicks(QApplication::focusWidget(), "1");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(window.focusId(), 1002);
+  EXPECT_EQ(QApplication::focusWidget(), w(1002));
+  QTest::keyClicks(QApplication::focusWidget(), "2");
+  EXPECT_EQ(window.getText(1001), "1");
+  EXPECT_EQ(window.getText(1002), "2");
 }
 
 TEST_F(BackendGui, EnterPressesTheDefaultButtonAsAClickDoesTheEntryEndedFirst) {

@@ -126,7 +126,7 @@ void CGraphOneDlg::onOK() {
 bool CGraphOneDlg::preTranslateKey(const plat::KeyEvent& key) {
   if (key.key != plat::vk::Return || key.ctrl || key.alt) return false;
   if (CurrentRun().g_nEnterKeyAction == 1) {
-    setFocus(nextTabStop(focusId()));
+    setFocus(nextEntryField(focusId()));
     return true;
   }
   return CurrentRun().g_nEnterKeyAction == 2;

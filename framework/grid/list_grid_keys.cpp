@@ -62,7 +62,7 @@ bool CListGrid::PreTranslateKey(const plat::KeyEvent& key) {
       // A multi-line entry field takes Enter as a new line.
       const plat::Control* f = window_.find(focus);
       if (f && f->kind == plat::ControlKind::Edit && f->multiline) return false;
-      if (CurrentRun().g_nEnterKeyAction == 1) window_.setFocus(window_.nextTabStop(focus));
+      if (CurrentRun().g_nEnterKeyAction == 1) window_.setFocus(window_.nextEntryField(focus));
       return true;
     }
     if (key.key == vk::Down) state_.downKey = 1;

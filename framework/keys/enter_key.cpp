@@ -10,7 +10,7 @@ bool HandleFormEnterKey(plat::Window& form, const plat::KeyEvent& key, int enter
   // A multi-line entry field takes Enter as a new line.
   const plat::Control* focused = form.find(form.focusId());
   if (focused && focused->kind == plat::ControlKind::Edit && focused->multiline) return false;
-  if (enterKeyAction == kEnterNextField) form.setFocus(form.nextTabStop(form.focusId()));
+  if (enterKeyAction == kEnterNextField) form.setFocus(form.nextEntryField(form.focusId()));
   return true;
 }
 

@@ -153,6 +153,11 @@ public:
   // column's cells; unset: the window colour.
   std::function<unsigned(int col)> columnColour;
 
+  // An entry field: an edit that is not read-only, or a combo box, what a
+  // person types or chooses a value in (not a button, check box, radio
+  // button or list).
+  bool isEntryField() const { return (kind == ControlKind::Edit && !readOnly) || kind == ControlKind::Combo; }
+
   // ---- report list helpers -------------------------------------------
   int rowCount() const { return static_cast<int>(rows.size()); }
   int columnCount() const { return static_cast<int>(columns.size()); }

@@ -126,18 +126,27 @@ void Window::setCheck(int id, int state) {
   }
 }
 
-std::vector<Control*> Window::radioGroup(int id) {
-  const Control* c = find(id);
-  size_t at = 0;
-  while (at < controls_.size() && controls_[at].get() != c) at++;
-  if (at == controls_.size()) return {};
+int Window::indexOf(int id) const {
+  for (size_t i = 0; i < controls_.size(); ++i)
+    if (controls_[i]->id == id) return static_cast<int>(i);
+  return -1;
+}
+
+std::pair<size_t, size_t> Window::radioGroupAt(size_t at) const {
   size_t first = at;
   while (first > 0 && !controls_[first]->group && controls_[first - 1]->kind == ControlKind::RadioButton) first--;
+  size_t last = first + 1;
+  while (last < controls_.size() && controls_[last]->kind == ControlKind::RadioButton && !controls_[last]->group)
+    last++;
+  return {first, last};
+}
+
+std::vector<Control*> Window::radioGroup(int id) {
+  const int at = indexOf(id);
+  if (at < 0 || controls_[static_cast<size_t>(at)]->kind != ControlKind::RadioButton) return {};
+  const auto [first, last] = radioGroupAt(static_cast<size_t>(at));
   std::vector<Control*> group;
-  for (size_t i = first; i < controls_.size() && controls_[i]->kind == ControlKind::RadioButton; ++i) {
-    if (i > first && controls_[i]->group) break;
-    group.push_back(controls_[i].get());
-  }
+  for (size_t i = first; i < last; ++i) group.push_back(controls_[i].get());
   return group;
 }
 
@@ -304,17 +313,47 @@ void Window::noteKey(KeyEvent& key) const {
   key.messagesShown = messageBoxesShown();
 }
 
+namespace {
+
+bool canTakeFocus(const Control& c) { return c.tabStop && c.enabled && c.visible && c.id > 0; }
+
+}  // namespace
+
 int Window::nextTabStop(int from, bool backwards) const {
-  int n = static_cast<int>(controls_.size());
+  const int n = static_cast<int>(controls_.size());
   if (n == 0) return 0;
-  int start = -1;
-  for (int i = 0; i < n; ++i)
-    if (controls_[i]->id == from) start = i;
+  const int start = indexOf(from);
+  // The group of the button the move starts from is left as a whole.
+  std::pair<size_t, size_t> fromGroup{0, 0};
+  if (start >= 0 && controls_[static_cast<size_t>(start)]->kind == ControlKind::RadioButton)
+    fromGroup = radioGroupAt(static_cast<size_t>(start));
   for (int step = 1; step <= n; ++step) {
-    int i = start < 0 ? (backwards ? n - step : step - 1)
-                      : ((start + (backwards ? -step : step)) % n + n) % n;
-    const Control& c = *controls_[i];
-    if (c.tabStop && c.enabled && c.visible && c.id > 0) return c.id;
+    const int i = start < 0 ? (backwards ? n - step : step - 1) : ((start + (backwards ? -step : step)) % n + n) % n;
+    const Control& c = *controls_[static_cast<size_t>(i)];
+    if (!canTakeFocus(c)) continue;
+    if (c.kind == ControlKind::RadioButton) {
+      // A radio group's stop: its checked button, else its first one.
+      const auto group = radioGroupAt(static_cast<size_t>(i));
+      if (group == fromGroup) continue;
+      size_t stop = group.second;
+      for (size_t k = group.first; k < group.second; ++k) {
+        if (!canTakeFocus(*controls_[k])) continue;
+        if (stop == group.second || controls_[k]->check) stop = k;
+        if (controls_[k]->check) break;
+      }
+      if (stop != static_cast<size_t>(i)) continue;
+    }
+    return c.id;
+  }
+  return from;
+}
+
+int Window::nextEntryField(int from) const {
+  const int n = static_cast<int>(controls_.size());
+  const int start = indexOf(from);
+  for (int step = 1; step <= n; ++step) {
+    const Control& c = *controls_[static_cast<size_t>(start < 0 ? step - 1 : (start + step) % n)];
+    if (canTakeFocus(c) && c.isEntryField()) return c.id;
   }
   return from;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/control.h"
@@ -142,8 +143,16 @@ public:
   // Notes on a key what the window is when it comes (the target, the
   // focus moves, the message boxes shown), before any hook sees it.
   void noteKey(KeyEvent& key) const;
-  // The next / previous enabled, visible tab stop after `from`.
+  // The next / previous enabled, visible tab stop after `from` (Tab's
+  // move). A group of radio buttons is one stop: its checked button, else
+  // its first one that can take the focus; from a button of the group the
+  // move leaves the group.
   int nextTabStop(int from, bool backwards = false) const;
+  // The next enabled, visible tab stop after `from` that is an entry field
+  // (Control::isEntryField), passing buttons, check boxes, radio buttons,
+  // lists and read-only edits, round to the first: where Enter's move to
+  // the next field goes. `from` when there is no other.
+  int nextEntryField(int from) const;
   // The hook that sees every key before the focused control does; return
   // true to swallow the key.
   virtual bool preTranslateKey(const KeyEvent& key) { return false; }
@@ -200,6 +209,9 @@ protected:
 
 private:
   bool runHandler(int id, Notify n, const NotifyInfo& info);
+  int indexOf(int id) const;  // -1: no such control
+  // The controls [first, last) of the radio group of radio button `at`.
+  std::pair<size_t, size_t> radioGroupAt(size_t at) const;
 
   int resourceId_;
   std::vector<std::unique_ptr<Control>> controls_;

@@ -171,6 +171,9 @@ T3_STAGES = [stage(["1", "0.1"], [["1", "10.1"], ["5", "", "", "", "", "", "", "
 put("expected/levels_specimens.tmp", specimen(T3, T3_STAGES))
 put("expected/levels.tmp", sheet([], specimen(T3, T3_STAGES), [], ""))
 
+# ---- a loading stage typed with Enter ---------------------------------------------
+put("expected/enter_row.tmp", sheet([], specimen(["1"], [stage(["1", "0.1", "0.2", "10.0"])]), [], ""))
+
 # ---- twenty stages: the stage dialog's capacity, all written back ----------------
 S20 = specimen(["1"], [stage([str(n), "0.%d" % n], [[str(n)]]) for n in range(1, 21)])
 drive("twenty", SITE5, sheet([], S20, [], ""))

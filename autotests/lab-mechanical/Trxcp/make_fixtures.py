@@ -191,6 +191,11 @@ T3_AX = [["", "13:05", "", "", "", "0.1", "", "", "", "", "", "", "", "", ""],
 put("expected/typed.tmp", sheet(["締固めた試料", "", "", "2.70"], specimen(T3, T3_CONS, T3_AX), ["", "", "", "9.5"], [], [],
                                 "手入力"))
 
+# ---- a row of the axial-compression dialog typed with Enter -----------------------------
+ROW_AX = [["2026/12/01", "10:05", "5", "", "0.50", "0.51", "12.3", "0.123", "62.5", "", "", "", "", "", ""],
+          ["2026/12/01", "10:10", "10", "1.20", "", "1.02", "20.5", "", "", "", "", "", "", "", ""]]
+put("expected/enter_row.tmp", sheet([], specimen(["1", "1"], (), ROW_AX), [], [], [], ""))
+
 # ---- hand-written blocks: one without reading blocks, one with empty pairs ------------
 BARE = ["<供試体>", el("供試体No", "7"), el("圧力室No", "3"), "</供試体>"]
 EDGE = sheet([], BARE + specimen(["8", "4"]), [], [], [], "")

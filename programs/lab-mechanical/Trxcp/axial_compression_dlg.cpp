@@ -100,11 +100,14 @@ void CAxialCompressionDlg::create() {
   const int top = 356;
   for (int k = 0; k < kFields; ++k) {
     const int x = 12 + (k % 6) * 118, y = top + (k / 6) * 46;
+    if (kFieldTable[k].control == kReading) {
+      // The radio buttons beside 読み and ΔH are one group, one stop in the
+      // tab order, before the two fields they choose between.
+      out.push_back({ControlKind::RadioButton, kReadingRadio, "", x, y + 20, 16, 17, st::Group});
+      out.push_back({ControlKind::RadioButton, kDisplacementRadio, "", x + 118, y + 20, 16, 17});
+    }
     out.push_back({ControlKind::Static, -1, kFieldTable[k].label, x, y, 112, 17});
     out.push_back({ControlKind::Edit, kFieldTable[k].control, "", x + 16, y + 18, 84, 21});
-    if (kFieldTable[k].control == kReading)
-      out.push_back({ControlKind::RadioButton, kReadingRadio, "", x, y + 20, 16, 17, st::Group});
-    if (kFieldTable[k].control == kDisplacement) out.push_back({ControlKind::RadioButton, kDisplacementRadio, "", x, y + 20, 16, 17});
   }
   out.push_back({ControlKind::Static, -1, "軸ひずみεa", 300, 14, 100, 17});
   const int by = top + 3 * 46 + 6;

@@ -169,9 +169,9 @@ TEST_F(FitWidthsTest, ValuesShowWholeAndALongOneBeforeTheNumbers) {
   EXPECT_EQ(list.columns[0].width, 76) << "a column of one character's heading";
 }
 
-// A value that comes after a fit is fitted for again from the layout: the
-// room the numbers took is shared anew, the value first (the backend fits
-// again when a value does not show whole: plat::ShowsItsValues).
+// A fit run again (the form's start-up run again) starts from the layout:
+// the room the numbers took is shared anew with the values now held, the
+// values first.
 TEST_F(FitWidthsTest, AValueThatComesLaterTakesTheRoomFromTheNumbers) {
   window.createControls({
       {ControlKind::Edit, 70, "", 0, 0, 36, 21},   // a number: needs 41
@@ -189,6 +189,105 @@ TEST_F(FitWidthsTest, AValueThatComesLaterTakesTheRoomFromTheNumbers) {
   EXPECT_EQ(at(72).right, 110);
   EXPECT_FALSE(plat::FitWidths(window, testing_support::FixedWidthMeasure(), 110, &laidOut))
       << "fitting again for nothing new changes nothing";
+}
+
+// A preview (packed readings, a summary its dialog shows whole) keeps the
+// width its layout gives it, whatever it holds and whatever the room: it
+// shows its values as far as that goes, and nothing is fitted for it.
+TEST_F(FitWidthsTest, APreviewKeepsItsLaidOutWidth) {
+  window.createControls({
+      {ControlKind::Edit, 80, "", 0, 0, 60, 21, plat::style::ReadOnly | plat::style::Preview},
+      {ControlKind::Button, 81, "データ", 64, 0, 50, 23},
+      {ControlKind::Edit, 82, "", 0, 30, 60, 21, plat::style::ReadOnly, "0"},  // a summary that is no preview
+  });
+  for (int id : {80, 82}) window.setText(id, "2024-03-04,9:30,0,5.000;2024-03-04,9:30,0.1,4.950");
+  EXPECT_TRUE(window.item(80).preview);
+  EXPECT_TRUE(plat::ShowsItsValues(window, window.item(80), testing_support::FixedWidthMeasure()));
+  EXPECT_TRUE(fit(400));
+  EXPECT_EQ(at(80), (plat::Rect{0, 0, 60, 21}));
+  EXPECT_EQ(at(81), (plat::Rect{64, 0, 114, 23}));
+  EXPECT_EQ(at(82).width(), 349) << "a long value that is no preview shown whole where the room lets it";
+}
+
+// What the controls show for certain would take some beyond the room: none
+// of those and of what pushes them moves, each widens into the room beside
+// it, as far as its neighbour on its row (4 pixels before it); a row that
+// keeps within the room is fitted as ever.
+TEST_F(FitWidthsTest, BeyondTheRoomNoControlMoves) {
+  window.createControls({
+      {ControlKind::Static, 90, "とても長い見出し", 0, 3, 40, 17},  // needs 106
+      {ControlKind::Edit, 91, "", 44, 0, 36, 21, 0, "25 mm"},       // needs 41
+      {ControlKind::Button, 92, "OK", 110, 0, 40, 23},
+      {ControlKind::Static, 93, "とても長い見出し", 0, 43, 40, 17},
+      {ControlKind::Edit, 94, "", 44, 40, 36, 21, 0, "0"},
+  });
+  EXPECT_TRUE(fit(160));
+  EXPECT_EQ(at(90), (plat::Rect{0, 3, 40, 20}));
+  EXPECT_EQ(at(91), (plat::Rect{44, 0, 85, 21}));
+  EXPECT_EQ(at(92), (plat::Rect{110, 0, 150, 23}));
+  EXPECT_EQ(at(93), (plat::Rect{0, 43, 106, 60}));
+  EXPECT_EQ(at(94), (plat::Rect{110, 40, 146, 61}));
+}
+
+// Once the window is shown, a value that comes (a record clicked) widens
+// what holds it where it stands, into the room beside it: up to its
+// neighbour on its row, the inside of its frame, the window's right edge;
+// nothing moves or narrows, a preview keeps its width, and a second widening
+// for nothing new changes nothing.
+TEST_F(FitWidthsTest, AValueThatComesLaterWidensOnlyIntoTheRoomBesideIt) {
+  namespace st = plat::style;
+  window.createControls({
+      {ControlKind::Edit, 100, "", 0, 0, 40, 21, 0, "0"},
+      {ControlKind::Edit, 101, "", 100, 0, 40, 21, 0, "0"},
+      {ControlKind::GroupBox, -1, "枠", 0, 30, 120, 50},
+      {ControlKind::Edit, 102, "", 8, 50, 40, 21, 0, "0"},
+      {ControlKind::Edit, 103, "", 0, 90, 40, 21, st::ReadOnly | st::Preview},
+      {ControlKind::Edit, 104, "", 0, 120, 40, 21, 0, "0"},
+      {ControlKind::Edit, 105, "", 60, 120, 40, 21, st::Hidden},  // (shown elsewhere at times)
+  });
+  EXPECT_FALSE(fit(200));
+  for (int id : {100, 101, 102, 103, 104}) window.setText(id, "1,2,3,4,5,6,7,8,9");  // needs 125
+  EXPECT_FALSE(plat::ShowsItsValues(window, window.item(100), testing_support::FixedWidthMeasure()));
+  EXPECT_TRUE(plat::WidenInPlace(window, testing_support::FixedWidthMeasure(), 200));
+  EXPECT_EQ(at(100), (plat::Rect{0, 0, 96, 21})) << "up to its neighbour, 4 pixels before it";
+  EXPECT_EQ(at(101), (plat::Rect{100, 0, 200, 21})) << "up to the window's edge";
+  EXPECT_EQ(window.controls()[2]->rect, (plat::Rect{0, 30, 120, 80}));
+  EXPECT_EQ(at(102), (plat::Rect{8, 50, 114, 71})) << "up to the inside of its frame";
+  EXPECT_EQ(at(103), (plat::Rect{0, 90, 40, 111}));
+  EXPECT_EQ(at(104), (plat::Rect{0, 120, 125, 141})) << "over a hidden control";
+  EXPECT_EQ(at(105), (plat::Rect{60, 120, 100, 141}));
+  EXPECT_FALSE(plat::WidenInPlace(window, testing_support::FixedWidthMeasure(), 200));
+}
+
+// A list whose columns it shows whole widens for a value of a column as far
+// as the room beside it goes, the column taking what the list shows of it;
+// a list that scrolls sideways gives a column what it needs and keeps its
+// width.
+TEST_F(FitWidthsTest, AListWidensInPlaceForItsColumns) {
+  window.createControls({
+      {ControlKind::ListView, 110, "", 0, 0, 100, 100},
+      {ControlKind::Button, 111, "OK", 150, 0, 40, 23},
+      {ControlKind::ListView, 112, "", 0, 120, 60, 100},
+  });
+  plat::Control& shown = window.item(110);
+  plat::Control& scrolled = window.item(112);
+  shown.columns = {{"a", 40, "0"}, {"b", 40, "0"}};
+  scrolled.columns = {{"a", 40, "0"}, {"b", 40, "0"}};
+  EXPECT_FALSE(fit(300));
+  for (plat::Control* list : {&shown, &scrolled}) {
+    list->insertRow(0);
+    list->setCell(0, 1, "12345678901");  // needs 83
+  }
+  EXPECT_TRUE(plat::WidenInPlace(window, testing_support::FixedWidthMeasure(), 300));
+  EXPECT_EQ(shown.columns[1].width, 83);
+  EXPECT_EQ(shown.rect, (plat::Rect{0, 0, 143, 100}));
+  EXPECT_EQ(scrolled.columns[1].width, 83);
+  EXPECT_EQ(scrolled.rect, (plat::Rect{0, 120, 60, 220}));
+  shown.setCell(0, 0, "1234567890123");  // needs 97: 3 pixels of room are left
+  EXPECT_TRUE(plat::WidenInPlace(window, testing_support::FixedWidthMeasure(), 300));
+  EXPECT_EQ(shown.columns[0].width, 43);
+  EXPECT_EQ(shown.rect.right, 146);
+  EXPECT_EQ(at(111), (plat::Rect{150, 0, 190, 23}));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 // side runs down each block; the tour meets every dialog of the program table;
 // and the numbers of the program's fixture sheets fit their fields. With a
 // fixture sheet loaded and values typed, every value can be read where it
-// stands: a combo's items, a field's value, a grid's headings and cells.
+// stands, or as far as the room beside its control goes (a form stays where
+// it is drawn): a combo's items, a field's value, a grid's headings and
+// cells.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -48,6 +50,7 @@
 #include <set>
 #include <sstream>
 
+#include "fixture_drives.h"
 #include "framework/app/data_sheet_app.h"
 #include "framework/app/program_registry.h"
 #include "framework/app/program_table.h"
@@ -505,27 +508,9 @@ std::vector<std::string> tabOrderFaults(const std::string& program, plat::Dialog
   return faults;
 }
 
-// The drive map the demo runs on: location files naming D:\Brenhol\Vemtra20xx,
-// the demo base folder (word lists, soil names, help texts) and the site file.
-void layOutDemo(const testing_support::TempDrives& drives) {
-  const fs::path base = fs::path(testing_support::autotestsDir()) / ".." / "demo" / "base";
-  for (const char* edition : {"2017", "2026"}) {
-    const std::string folder = std::string("Brenhol/Vemtra") + edition;
-    drives.writeBytes('C', std::string("Brenhol/Kesta") + edition + ".whr",
-                      plat::encodeCp932(std::string("D:\\Brenhol\\Vemtra") + edition + "\r\n"));
-    for (const auto& e : fs::recursive_directory_iterator(base)) {
-      if (!e.is_regular_file()) continue;
-      std::string rel = fs::relative(e.path(), base).string();
-      if (rel[0] == 'A' && rel.rfind(std::string("A") + edition + "/", 0) != 0) continue;  // other edition
-      std::ifstream in(e.path(), std::ios::binary);
-      std::ostringstream bytes;
-      bytes << in.rdbuf();
-      drives.writeBytes('D', folder + "/" + rel, bytes.str());
-    }
-    drives.writeBytes('D', folder + "/A" + edition + "/VeskSiti.tmp",
-                      plat::encodeCp932("デモ現場\r\nT-1\r\n1.00\r\n1.50\r\n"));
-  }
-}
+using gui_test::fixtureSheets;
+using gui_test::layOutDemo;
+using gui_test::putSheet;
 
 TEST(LayoutGui, EveryFormAndDialogShowsItsTextsWholeAndNothingOverlaps) {
   std::vector<std::string> ids = vemtra::registeredPrograms();
@@ -566,54 +551,62 @@ TEST(LayoutGui, EveryFormAndDialogShowsItsTextsWholeAndNothingOverlaps) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " layout fault(s):" << all;
 }
 
-// The program's fixture sheets ("<Id>.tmp").
-std::vector<std::string> fixtureSheets(const std::string& id) {
-  std::vector<std::pair<uintmax_t, std::string>> found;
-  for (const auto& group : fs::directory_iterator(testing_support::autotestsDir())) {
-    const fs::path fixtures = group.path() / id / "fixtures";
-    if (!fs::is_directory(fixtures)) continue;
-    for (const auto& e : fs::recursive_directory_iterator(fixtures))
-      if (e.is_regular_file() && e.path().filename() == id + ".tmp") found.push_back({e.file_size(), e.path().string()});
-  }
-  std::sort(found.rbegin(), found.rend());
-  std::vector<std::string> sheets;
-  for (auto& f : found) sheets.push_back(f.second);
-  return sheets;
-}
-
 // The room a line edit gives its text: inside its frame and its own margin
 // of 2 on each side.
 int lineTextRoom(QLineEdit* e) {
   return e->width() - (e->hasFrame() ? 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0) - 4;
 }
 
+// The right edge of what a window shows of its canvas, less the canvas's
+// margin: no control widens beyond it.
+int shownRight(QWidget* top) {
+  auto* area = top->findChild<QScrollArea*>();
+  return area ? area->viewport()->width() - 8 : 0;
+}
+
+// Whether a control has room beside it to stand wider where it is: up to
+// the next control on its row (keeping 4 pixels before it, or the room
+// between them where less), the inside of the frame that holds it (6
+// pixels) and `windowRight`. Once a window is shown nothing moves, and a
+// control widens only into that room: a value that comes later is cut
+// where its control has none.
+bool hasRoomBeside(QWidget* w, int windowRight) {
+  const QRect r = w->geometry();
+  int right = std::max(windowRight, r.right() + 1);
+  for (QObject* o : w->parentWidget()->children()) {
+    auto* other = qobject_cast<QWidget*>(o);
+    if (!other || other == w || other->isHidden()) continue;
+    const QRect g = other->geometry();
+    if (g.top() > r.bottom() || r.top() > g.bottom() || g.right() < r.left() || r.contains(g)) continue;
+    if (isFrame(other) && g.contains(r))
+      right = std::min(right, g.right() - std::min(g.right() - r.right(), 6) + 1);
+    else if (g.left() > r.right())
+      right = std::min(right, g.left() - std::min(g.left() - r.right() - 1, 4));
+    else
+      right = r.right() + 1;
+  }
+  return right > r.right() + 1;
+}
+
 // Numbers wider than the field that shows them (a person would see only
-// their first digits). Free texts (a comment, a summary of readings) may run
-// on.
+// their first digits), where it has room beside it to show them whole.
+// Free texts (a comment, a summary of readings) may run on.
 std::vector<std::string> valueFaults(const std::string& name, vemtra::QtProgram& program) {
   static const QRegularExpression number("^[-+]?[0-9]*\\.?[0-9]+$");
   std::vector<std::string> faults;
   vemtra::CDataSheetView& view = *program.app().view();
+  const int windowRight = shownRight(&program.frame());
   for (const auto& c : view.controls()) {
     auto* e = qobject_cast<QLineEdit*>(program.backend().controlWidget(view, c->id));
     if (c->kind != plat::ControlKind::Edit || c->id <= 0 || !e || e->isHidden()) continue;
     if (!number.match(e->text()).hasMatch()) continue;
     const int room = lineTextRoom(e);
     const int need = e->fontMetrics().horizontalAdvance(e->text());
-    if (need > room)
+    if (need > room && hasRoomBeside(e, windowRight))
       faults.push_back(name + ": " + std::to_string(c->id) + " \"" + e->text().toStdString() + "\" (" +
                        std::to_string(need) + " px) in a field with room for " + std::to_string(room) + " px");
   }
   return faults;
-}
-
-// The fixture sheet `sheet` as program `id`'s sheet on the demo drive.
-void putSheet(testing_support::TempDrives& drives, const std::string& id, const std::string& sheet) {
-  const std::string edition = std::to_string(vemtra::findProgram(id)->edition);
-  std::ifstream in(sheet, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  drives.writeBytes('D', "Brenhol/Vemtra" + edition + "/A" + edition + "/" + id + ".tmp", bytes.str());
 }
 
 // The first record of each grid of a window shown in its entry fields, as
@@ -696,16 +689,20 @@ int roomLeft(QWidget* top, QWidget* canvas) {
 // Values that cannot be read where they stand: a combo's item (a coded
 // combo's code, all that it keeps) or text wider than its edit part, a
 // field's value wider than the field, a grid's heading or cell that its
-// list elides (the list's cell is its column less the grid's line). A long
-// value (a summary, packed readings) may be cut only where the window has
-// not the room left (`roomLeft`) to show it whole, and not in a list that
+// list elides (the list's cell is its column less the grid's line). A value
+// may be cut where its control has no room beside it (`hasRoomBeside`: the
+// window's edge at `windowRight`), a preview of packed readings (it keeps
+// its width) always, a long value (a summary, a remark) where the window
+// has not the room left (`roomLeft`) to show it whole; none in a list that
 // scrolls sideways.
 std::vector<std::string> valueFitFaults(const QString& window, QWidget* canvas, const std::set<QWidget*>& codeCombos,
-                                        int roomLeft) {
+                                        const std::set<QWidget*>& previews, int roomLeft, int windowRight) {
   std::vector<std::string> faults;
   auto fault = [&](const QString& what) { faults.push_back((window + ": " + what).toStdString()); };
   const std::vector<QWidget*> controls = controlsOf(canvas);
-  auto mayBeCut = [roomLeft](const QString& text, int missing) { return !isShortValue(text) && missing > roomLeft; };
+  auto mayBeCut = [&](QWidget* w, const QString& text, int missing) {
+    return previews.count(w) || !hasRoomBeside(w, windowRight) || (!isShortValue(text) && missing > roomLeft);
+  };
   for (QWidget* w : controls) {
     const QFontMetrics fm(w->font());
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -715,7 +712,7 @@ std::vector<std::string> valueFitFaults(const QString& window, QWidget* canvas, 
         texts << (codeCombos.count(w) ? combo->itemText(i).section(' ', 0, 0) : combo->itemText(i));
       if (combo->isEditable()) texts << combo->currentText();
       for (const QString& t : texts)
-        if (textWidth(fm, t) > room)
+        if (textWidth(fm, t) > room && hasRoomBeside(w, windowRight))
           fault(QString("\"%1\" (%2 px) in a combo with room for %3 px: %4")
                     .arg(t)
                     .arg(textWidth(fm, t))
@@ -723,7 +720,7 @@ std::vector<std::string> valueFitFaults(const QString& window, QWidget* canvas, 
                     .arg(describe(w)));
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
       const QString text = e->text();
-      if (textWidth(fm, text) > lineTextRoom(e) && !mayBeCut(text, textWidth(fm, text) - lineTextRoom(e)))
+      if (textWidth(fm, text) > lineTextRoom(e) && !mayBeCut(w, text, textWidth(fm, text) - lineTextRoom(e)))
         fault(QString("\"%1\" (%2 px) in a field with room for %3 px: %4")
                   .arg(text)
                   .arg(textWidth(fm, text))
@@ -746,7 +743,7 @@ std::vector<std::string> valueFitFaults(const QString& window, QWidget* canvas, 
           const QString& text = texts[k];
           const int need = heading ? elidedBelow(t->horizontalHeader()->font(), text) + headerMargin
                                    : elidedBelow(t->font(), text) + cellMargin + gridLine;
-          if (!t->horizontalScrollBar()->isVisible() && mayBeCut(text, need - t->columnWidth(c))) continue;
+          if (!t->horizontalScrollBar()->isVisible() && mayBeCut(t, text, need - t->columnWidth(c))) continue;
           if (need > widest) widest = need, cut = (heading ? "heading \"" : "\"") + text + "\"";
         }
         if (!cut.isEmpty())
@@ -768,6 +765,14 @@ std::set<QWidget*> codeCombosOf(vemtra::QtProgram& program, const plat::Window& 
   for (const auto& c : window.controls())
     if (c->holdsCode) combos.insert(program.backend().controlWidget(window, c->id));
   return combos;
+}
+
+// The previews of packed readings of a window.
+std::set<QWidget*> previewsOf(vemtra::QtProgram& program, const plat::Window& window) {
+  std::set<QWidget*> previews;
+  for (const auto& c : window.controls())
+    if (c->preview) previews.insert(program.backend().controlWidget(window, c->id));
+  return previews;
 }
 
 // The widest texts a window's fields and grid columns name (a value with
@@ -857,7 +862,8 @@ std::vector<std::string> valueFaultsOfTour(const std::string& id) {
     typeValues(program, window, id, resource);
     auto* area = top.findChild<QScrollArea*>();
     if (area && area->widget())
-      note(valueFitFaults(name, area->widget(), codeCombosOf(program, window), roomLeft(&top, area->widget())));
+      note(valueFitFaults(name, area->widget(), codeCombosOf(program, window), previewsOf(program, window),
+                          roomLeft(&top, area->widget()), shownRight(&top)));
     note(widestTextFaults(name, program, window));
   };
   auto lookAtDialog = [&](plat::Dialog& dlg, QDialog& widget) {
@@ -926,13 +932,14 @@ TEST(LayoutGui, TheLongestValuesCanBeReadWhereTheyStand) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " value(s) cut where they stand:" << listed(faults);
 }
 
-// A value that comes after the window was fitted widens what shows it too,
-// as far as the window has room (a desk's screen): Trxun's graph summary,
-// which the graph dialog's OK writes (the first graph's number,
+// A value that comes after the window was shown widens what shows it too,
+// as far as the room beside it goes, and moves nothing: Trxun's graph
+// summary, which the graph dialog's OK writes (the first graph's number,
 // repetition, title, orientation and image file in one), after a person
 // picked a title from the dialog's list, typed a repetition number and
-// added the graph.
-TEST(LayoutGui, AValueWrittenAfterTheStartIsShownWhole) {
+// added the graph, on a desk's screen; the comment after it on its row
+// stays where it is.
+TEST(LayoutGui, AValueWrittenAfterTheStartIsShownAsFarAsTheRoomBesideIt) {
   if (!vemtra::findModule("Trxun")) GTEST_SKIP() << "Trxun is not built";
   constexpr int kGraphButton = 1018, kGraphSummary = 1076, kTitleList = 1077, kRepetition = 1001, kAdd = 1072;
   testing_support::TempDrives drives;
@@ -946,6 +953,9 @@ TEST(LayoutGui, AValueWrittenAfterTheStartIsShownWhole) {
   auto* summary = qobject_cast<QLineEdit*>(backend.controlWidget(view, kGraphSummary));
   ASSERT_NE(summary, nullptr);
   const QString before = summary->text();
+  QWidget* canvas = program.frame().findChild<QScrollArea*>()->widget();
+  std::map<QWidget*, QRect> places;
+  for (QWidget* w : controlsOf(canvas)) places[w] = w->geometry();
   gui_test::later([&] {
     plat::Window* dlg = backend.top();
     QDialog* shown = dlg ? backend.dialogWidget(*dlg) : nullptr;
@@ -965,10 +975,15 @@ TEST(LayoutGui, AValueWrittenAfterTheStartIsShownWhole) {
   ASSERT_EQ(backend.top(), &view) << "the graph dialog is still open";
   const QString text = summary->text();
   ASSERT_NE(text, before) << "the dialog's OK wrote no summary";
-  EXPECT_LE(textWidth(summary->fontMetrics(), text), lineTextRoom(summary))
+  EXPECT_TRUE(textWidth(summary->fontMetrics(), text) <= lineTextRoom(summary) ||
+              !hasRoomBeside(summary, shownRight(&program.frame())))
       << "\"" << text.toStdString() << "\" in a field of " << summary->width() << " pixels";
-  const std::vector<std::string> faults =
-      layoutFaults("Trxun form", program.frame().findChild<QScrollArea*>()->widget());
+  std::vector<std::string> faults = layoutFaults("Trxun form", canvas);
+  for (const auto& [w, was] : places) {
+    const QRect now = w->geometry();
+    if (now.topLeft() != was.topLeft() || now.height() != was.height() || now.width() < was.width())
+      faults.push_back((describe(w) + " stood at " + describe(was)).toStdString());
+  }
   EXPECT_TRUE(faults.empty()) << listed(faults);
 }
 

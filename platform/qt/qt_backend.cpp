@@ -152,6 +152,12 @@ void QtBackend::layoutCanvas(WindowView& wv) {
   }
 }
 
+namespace {
+// A form's frame outside its client area, and the margin the canvas keeps
+// right of and below its controls (layoutCanvas).
+constexpr int kFrameBorders = 24, kCanvasMargin = 8;
+}  // namespace
+
 void QtBackend::fitWidths(Window& window) {
   WindowView* wv = viewOf(window);
   if (!wv) return;
@@ -159,17 +165,33 @@ void QtBackend::fitWidths(Window& window) {
   // The room: a dialog's, the screen's share it may take (layoutCanvas); a
   // form's, its frame's client area, inside its borders. Either less the
   // canvas's margin.
-  constexpr int kFrameBorders = 24, kCanvasMargin = 8;
   const int room = window.isDialog() ? screenSize().x * 95 / 100 : window.rect.width() - kFrameBorders;
   fitting_ = true;
   const bool changed = FitWidths(window, *wv->measure, room - kCanvasMargin, &wv->laidOut);
   fitting_ = false;
-  // What the controls hold now was measured.
-  for (auto& cv : wv->controls) {
+  measured(*wv, changed);
+}
+
+void QtBackend::widenInPlace(WindowView& wv) {
+  // The room: what the window shows of its client area now (a dialog as it
+  // was sized for its controls, a form as its frame shows it).
+  int room = wv.dialog ? wv.dialog->width() : wv.window->rect.width() - kFrameBorders;
+  if (wv.scroll->isVisible()) room = wv.scroll->viewport()->width();
+  fitting_ = true;
+  const bool changed = WidenInPlace(*wv.window, *wv.measure, room - kCanvasMargin, &wv.laidOut);
+  fitting_ = false;
+  measured(wv, changed);
+}
+
+void QtBackend::measured(WindowView& wv, bool changed) {
+  // What the controls shown hold now was measured (a hidden field's value
+  // is, once it is shown).
+  for (auto& cv : wv.controls) {
+    if (!cv->control->visible) continue;
     cv->valuesSeen = cv->control->cellChanges;
     cv->valueSeen = cv->control->text;
   }
-  if (changed) layoutCanvas(*wv);
+  if (changed) layoutCanvas(wv);
 }
 
 void QtBackend::syncCaption(WindowView& wv) {
@@ -207,7 +229,7 @@ void QtBackend::apply(ControlView& cv) {
 }
 
 void QtBackend::noteValues(ControlView& cv) {
-  if (fitting_) return;
+  if (fitting_ || !cv.control->visible) return;
   const Control& c = *cv.control;
   // (What the last fit measured needs no look again.)
   if (c.kind == ControlKind::ListView) {
@@ -253,7 +275,7 @@ void QtBackend::flushStale() {
   }
   while (std::exchange(refitsDue_, false))
     for (auto& v : views_)
-      if (std::exchange(v->refit, false)) fitWidths(*v->window);
+      if (std::exchange(v->refit, false)) widenInPlace(*v);
   flushing_ = false;
 }
 

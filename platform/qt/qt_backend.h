@@ -52,10 +52,11 @@ public:
   void controlChanged(Window& window, Control& control) override;
   // Widens the window's controls to what they hold, in the window's font
   // (platform/ui/fit_widths.h), and sizes the window to them. Once fitted,
-  // a window is fitted again when a value comes that a field, combo or
-  // list column does not show whole at its width (a summary the program
-  // writes, a record added), once the stale views have taken the model's
-  // state.
+  // a window's controls are widened again where they stand when a value
+  // comes that a field, combo or list column does not show whole at its
+  // width (a record clicked, a summary the program writes, a record
+  // added), once the stale views have taken the model's state: none moves,
+  // each widens only into the room beside it that the window shows.
   void fitWidths(Window& window) override;
   void windowOpened(Window& window) override;
   void windowClosed(Window& window) override;
@@ -131,9 +132,12 @@ private:
   void createControlView(WindowView& wv, Control& c);
   void apply(ControlView& cv);
   // A control of a fitted window whose value no longer shows whole at its
-  // width has its window fitted again at the end of the flush.
+  // width has its window's controls widened in place at the end of the
+  // flush.
   void noteValues(ControlView& cv);
-  void flushStale();  // the stale views take the model's state, then the windows due are fitted again
+  void flushStale();  // the stale views take the model's state, then the windows due are widened
+  void widenInPlace(WindowView& wv);
+  void measured(WindowView& wv, bool changed);  // after a fit: what the controls hold was measured
   void layoutCanvas(WindowView& wv);
   void syncFocus(WindowView& wv);
   void syncCaption(WindowView& wv);

@@ -217,7 +217,7 @@ struct WindowView {
   std::map<const Control*, ControlView*> byControl;
   // Fitted to what its controls hold (QtBackend::fitWidths), in the measure
   // kept for seeing whether a value that came later still shows whole, and
-  // from its controls as laid out; to be fitted again.
+  // from its controls as laid out; to be widened in place.
   std::unique_ptr<QtWidthMeasure> measure;
   LaidOutWidths laidOut;
   bool refit = false;

@@ -94,6 +94,10 @@ public:
   // before the first blank: "1" of "1  排水"), all that leaving it keeps;
   // its open list shows the items whole.
   bool holdsCode = false;
+  // edit: a preview of a text that a dialog shows whole (a summary of
+  // packed readings): it keeps the width its layout gives it, whatever it
+  // holds (platform/ui/fit_widths.h).
+  bool preview = false;
   // How often a person changed this control's text or choice (typing, a
   // combo item chosen: Window::typeText, Window::chooseItem); what the
   // program sets itself never counts.

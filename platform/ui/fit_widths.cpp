@@ -85,16 +85,27 @@ auto CellTexts(const Window& window, const Control& list, const WidthMeasure& m)
 
 // The value an edit or combo holds; nothing of a control that shows none
 // on one line of its own (a multi-line edit, a list's cell editor, as low as
-// a row and placed over its cell, a simple combo).
+// a row and placed over its cell, a simple combo), that keeps its width (a
+// preview) or that is hidden (a carrier of a dialog's text; once shown, a
+// value it holds is widened for in place).
 bool ShowsAValue(const Control& c) {
-  if (c.kind == ControlKind::Edit) return !c.multiline && c.rect.height() >= 19;
+  if (!c.visible) return false;
+  if (c.kind == ControlKind::Edit) return !c.multiline && !c.preview && c.rect.height() >= 19;
   return c.kind == ControlKind::Combo && c.comboStyle != ComboStyle::Simple;
 }
 std::string ValueOf(const Control& c) { return c.holdsCode ? CodeOf(c.text) : c.text; }
 
-WidthNeed controlNeed(const Window& window, const Control& c, const WidthMeasure& m) {
+// What a control's or column's need is measured from: `AsLaidOut`, all
+// of it (its widths are the layout's); `Shown`, what its width does not
+// say (its width was fitted): its captions, the widest text it names and
+// the values it holds, not the number or the share of its items its width
+// gave it.
+enum class Widths { AsLaidOut, Shown };
+
+WidthNeed controlNeed(const Window& window, const Control& c, const WidthMeasure& m, Widths widths) {
   const auto texts = ControlTexts(window, c, m);
   Needs needs(c.rect.width(), texts);
+  const bool laidOut = widths == Widths::AsLaidOut;
   switch (c.kind) {
     case ControlKind::Static:
     case ControlKind::Button:
@@ -103,15 +114,15 @@ WidthNeed controlNeed(const Window& window, const Control& c, const WidthMeasure
     case ControlKind::GroupBox: needs.must(c.text); break;
     case ControlKind::Edit:
       if (!ShowsAValue(c)) return {};
-      if (c.widestText.empty())
-        needs.number(LaidOutNumber(c.rect.width()));
-      else
+      if (!c.widestText.empty())
         needs.must(c.widestText);
+      else if (laidOut)
+        needs.number(LaidOutNumber(c.rect.width()));
       needs.value(c.text);
       break;
     case ControlKind::Combo:
       if (!ShowsAValue(c)) return {};
-      needs.items(c.items, c.holdsCode);
+      if (laidOut) needs.items(c.items, c.holdsCode);
       needs.must(c.widestText);
       needs.value(ValueOf(c));
       break;
@@ -128,25 +139,27 @@ void CellValues(const Control& list, size_t col, Needs<Width>& needs) {
 }
 
 WidthNeed columnNeed(const Window& window, const Control& list, size_t col, const WidthMeasure& m,
-                     const std::unordered_map<int, const Control*>& controls) {
+                     const std::unordered_map<int, const Control*>& controls, Widths widths) {
   const ListColumn& column = list.columns[col];
   if (column.width <= 0) return {};
   const auto texts = CellTexts(window, list, m);
   Needs needs(column.width, texts);
+  const bool laidOut = widths == Widths::AsLaidOut;
   if (!list.scrollBars) {
     // A label list: its own labels.
     for (int r = 0; r < list.rowCount(); ++r) needs.must(list.cell(r, static_cast<int>(col)));
   } else {
-    if (column.widestText.empty())
-      needs.number(LaidOutNumber(column.width));
-    else
+    if (!column.widestText.empty())
       needs.must(column.widestText);
+    else if (laidOut)
+      needs.number(LaidOutNumber(column.width));
     // The values of the fields it shows: their widest texts, a combo's items.
     for (int id : column.sources) {
       auto source = controls.find(id);
       if (source == controls.end()) continue;
       needs.must(source->second->widestText);
-      if (source->second->kind == ControlKind::Combo) needs.items(source->second->items, source->second->holdsCode);
+      if (laidOut && source->second->kind == ControlKind::Combo)
+        needs.items(source->second->items, source->second->holdsCode);
     }
     CellValues(list, col, needs);
   }
@@ -206,22 +219,41 @@ void LaidOutWidths::fitted(const Window& window) {
     fitted_[i] = PlaceOf(*window.controls()[i]);
 }
 
-bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight, LaidOutWidths* laidOut) {
-  std::vector<ControlPlace> shown;
-  for (const auto& c : window.controls()) shown.push_back(PlaceOf(*c));
-  if (laidOut) laidOut->restore(window);
+namespace {
+
+// The needs of the window's controls and of its lists' columns, measured
+// as `widths` says.
+struct WindowNeeds {
+  std::vector<WidthNeed> controls;
+  std::vector<std::vector<WidthNeed>> columns;
+};
+WindowNeeds NeedsOf(const Window& window, const WidthMeasure& measure, Widths widths) {
   std::unordered_map<int, const Control*> controls;
   for (const auto& c : window.controls()) controls.emplace(c->id, c.get());
-  std::vector<WidthNeed> needs;
-  std::vector<std::vector<WidthNeed>> columnNeeds;
+  WindowNeeds needs;
   for (const auto& c : window.controls()) {
-    needs.push_back(controlNeed(window, *c, measure));
-    columnNeeds.emplace_back();
+    needs.controls.push_back(controlNeed(window, *c, measure, widths));
+    needs.columns.emplace_back();
     if (c->kind == ControlKind::ListView)
       for (size_t k = 0; k < c->columns.size(); ++k)
-        columnNeeds.back().push_back(columnNeed(window, *c, k, measure, controls));
+        needs.columns.back().push_back(columnNeed(window, *c, k, measure, controls, widths));
   }
-  WidthLayout fitter(window, needs, std::move(columnNeeds));
+  return needs;
+}
+
+std::vector<ControlPlace> PlacesOf(const Window& window) {
+  std::vector<ControlPlace> places;
+  for (const auto& c : window.controls()) places.push_back(PlaceOf(*c));
+  return places;
+}
+
+}  // namespace
+
+bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight, LaidOutWidths* laidOut) {
+  const std::vector<ControlPlace> shown = PlacesOf(window);
+  if (laidOut) laidOut->restore(window);
+  WindowNeeds needs = NeedsOf(window, measure, Widths::AsLaidOut);
+  WidthLayout fitter(window, needs.controls, std::move(needs.columns));
   const size_t n = fitter.size();
   WidthShares shares{std::vector<double>(n, 1.0), std::vector<double>(n, 1.0)};
   WidthPlacement best = fitter.place(shares);
@@ -272,15 +304,26 @@ bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight, LaidOu
       best = largest(std::move(least), true, values);
     }
   }
+  // What the controls show for certain would take some beyond the room:
+  // those and all that decide where they stand keep their places, each
+  // widened as far as the room beside it goes; the others stand as fitted.
   if (!best.settled) {
-    // (Left as they stood.)
-    for (size_t i = 0; i < n; ++i) {
-      window.controls()[i]->rect = shown[i].rect;
-      for (size_t k = 0; k < shown[i].columns.size(); ++k) window.controls()[i]->columns[k].width = shown[i].columns[k];
-    }
-    return false;
+    best = fitter.inPlace(maxRight);
+  } else if (room > 0 && best.right > room) {
+    std::vector<char> beyond(n);
+    for (size_t i = 0; i < n; ++i) beyond[i] = best.x[i] + best.w[i] > room;
+    best = fitter.inPlace(maxRight, fitter.pushing(beyond), best);
   }
   const bool changed = fitter.apply(best, shown);
+  if (laidOut) laidOut->fitted(window);
+  return changed;
+}
+
+bool WidenInPlace(Window& window, const WidthMeasure& measure, int maxRight, LaidOutWidths* laidOut) {
+  const std::vector<ControlPlace> shown = PlacesOf(window);
+  WindowNeeds needs = NeedsOf(window, measure, Widths::Shown);
+  WidthLayout fitter(window, needs.controls, std::move(needs.columns));
+  const bool changed = fitter.apply(fitter.inPlace(maxRight), shown);
   if (laidOut) laidOut->fitted(window);
   return changed;
 }

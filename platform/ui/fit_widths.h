@@ -15,7 +15,9 @@
 //     cells hold (a label list's own labels), and the list so that its
 //     columns keep fitting where they fitted.
 // A value of a few characters (a number, a date, a word) is shown whole, a
-// longer one (a summary, packed readings) as far as the window has room.
+// longer one (a summary, a remark) as far as the window has room. A preview
+// (Control::preview: packed readings, whose whole text their dialog shows)
+// keeps the width its layout gives it, whatever it holds.
 // What stands right of a widened control moves right as far as it must,
 // keeping the layout's order and arrangement: a control right of another on
 // its row keeps its distance (its empty room beyond 4 pixels is taken
@@ -23,7 +25,11 @@
 // controls stacked on one left edge (a caption over its field, the fields
 // of a column) stay on it, and fields of one width stacked so keep one
 // width; the entry fields under a list's columns stay under them. Nothing
-// is made narrower than its layout, and the window grows with its controls.
+// is made narrower than its layout, and the window grows with its controls,
+// within the room it has: where what the controls show for certain would
+// take them beyond it, those do not move and widen only into the room beside
+// them. Once the window is shown, nothing moves: a value that comes later
+// widens what holds it only into the room beside it (WidenInPlace).
 #include <string>
 #include <vector>
 
@@ -68,14 +74,35 @@ std::string LaidOutNumber(int width);
 // no widest text; what the controls show for certain (captions, items,
 // named widest texts, short values) they get whole.
 //
+// Where even what they show for certain would take some beyond it, those
+// and all that decide where they stand (on their rows, in their frames, on
+// their left edges) keep their places as laid out, each widened only as far
+// as the room beside it goes (as WidenInPlace widens); the others stand as
+// fitted. Where the fit does not settle, every control stays so.
+//
 // With `laidOut`, a fit after the first starts from the controls as laid
 // out (below), not as the last fit left them.
 class LaidOutWidths;
 bool FitWidths(Window& window, const WidthMeasure& measure, int maxRight = 0, LaidOutWidths* laidOut = nullptr);
 
+// Widens the window's controls where they stand, once it is shown and a
+// value came that does not show whole (a record clicked, a summary a
+// dialog's OK writes, a record added): none moves or narrows; each widens
+// to what it shows (its caption, the widest text it names, its value; a
+// list's columns their values) as far as the room beside it goes: up to
+// the next control on its row (keeping the gap, at most 4 pixels, between
+// them), its frame's inside edge and `maxRight`, the window's right edge
+// (0: none). A frame keeps its width; a list widens for its columns as far
+// as its room goes and they take what it shows of them (a list that scrolls
+// sideways gives them what they need), but the columns with entry fields
+// under them keep their widths, and so do their fields. A hidden control
+// neither widens nor stands in another's way. Returns whether anything
+// changed; `laidOut` takes the widths as fitted.
+bool WidenInPlace(Window& window, const WidthMeasure& measure, int maxRight, LaidOutWidths* laidOut = nullptr);
+
 // The places and widths of a window's controls as laid out, kept from its
-// first fit, so that a later fit (a value came that does not show whole)
-// starts from them and shares the room the window has anew with what came.
+// first fit, so that a later fit (the form's start-up run again) starts
+// from them.
 // A control the program moved or resized since the last fit is laid out as
 // it then stands.
 class LaidOutWidths {
@@ -91,7 +118,8 @@ private:
 
 // Whether `control` of a window fitted before still shows the value it
 // holds now (a list, the values of its cells) as wide as it stands: false
-// where a value came that FitWidths would widen it for.
+// where a value came that it would be widened for (a preview, whose width
+// stays, always does).
 bool ShowsItsValues(const Window& window, const Control& control, const WidthMeasure& measure);
 
 }  // namespace plat

@@ -24,6 +24,7 @@ constexpr unsigned Disabled = 1u << 9;
 constexpr unsigned NoTabStop = 1u << 10;
 constexpr unsigned Sorted = 1u << 11;      // combo or list box that keeps its items sorted
 constexpr unsigned Centered = 1u << 12;    // static whose text is centred in its rectangle
+constexpr unsigned Preview = 1u << 13;     // edit that previews a dialog's text (Control::preview)
 }  // namespace style
 
 struct ControlSpec {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -46,6 +47,11 @@ bool inside(const Rect& outer, const Rect& inner) {
 bool rowsMeet(const Rect& a, const Rect& b) { return a.top < b.bottom && b.top < a.bottom; }
 
 bool isField(const Control& c) { return c.kind == ControlKind::Edit || c.kind == ControlKind::Combo; }
+
+// A field that keeps one width with the fields of its width stacked with
+// it, or with the list column it stands under: not a preview, which keeps
+// its own.
+bool sharesItsWidth(const Control& c) { return isField(c) && !c.preview; }
 
 // The width a control or column is given: what it must have, and of the
 // room its long value needs the share `value`, of what its number needs the
@@ -101,7 +107,7 @@ WidthLayout::WidthLayout(Window& window, const std::vector<WidthNeed>& needs,
     if (columnNeeds_[l].empty()) continue;
     for (size_t f = 0; f < n; ++f) {
       const Rect& field = items_[f].r;
-      if (!isField(*items_[f].control) || inside(list, field)) continue;
+      if (!sharesItsWidth(*items_[f].control) || inside(list, field)) continue;
       const int apart = std::max(field.top - list.bottom, list.top - field.bottom);
       if (apart < 0 || apart > kEntryRowReach) continue;
       int left = 0;
@@ -134,7 +140,8 @@ WidthLayout::WidthLayout(Window& window, const std::vector<WidthNeed>& needs,
       const int apart = std::max(ra.top, rb.top) - std::min(ra.bottom, rb.bottom);
       if (apart > kStackGap) continue;
       ties_.push_back({a, b, rb.left - ra.left});
-      if (isField(*items_[a].control) && isField(*items_[b].control) && std::abs(ra.width() - rb.width()) <= 1)
+      if (sharesItsWidth(*items_[a].control) && sharesItsWidth(*items_[b].control) &&
+          std::abs(ra.width() - rb.width()) <= 1)
         widthGroup_[root(widthGroup_, a)] = root(widthGroup_, b);
     }
   for (size_t i = 0; i < n; ++i) widthGroup_[i] = root(widthGroup_, i);
@@ -330,6 +337,79 @@ WidthPlacement WidthLayout::place(const WidthShares& shares, const WidthPlacemen
     }
   }
   for (size_t i = 0; i < n; ++i) p.right = std::max(p.right, p.x[i] + p.w[i]);
+  return p;
+}
+
+int WidthLayout::roomBeside(size_t i, int maxRight) const {
+  const Rect& r = items_[i].r;
+  int right = maxRight > 0 ? std::max(maxRight, r.right) : std::numeric_limits<int>::max();
+  for (size_t j = 0; j < items_.size(); ++j) {
+    const Rect& o = items_[j].r;
+    if (j == i || !items_[j].control->visible || !rowsMeet(r, o) || o.right <= r.left || inside(r, o)) continue;
+    if (holdsOthers(items_[j].control->kind) && inside(o, r))
+      right = std::min(right, o.right - std::min(o.right - r.right, kFrameInset));
+    else if (o.left >= r.right)
+      right = std::min(right, o.left - std::min(o.left - r.right, kRowGap));
+    else
+      right = r.right;  // (it stands over this one already)
+  }
+  return right;
+}
+
+WidthPlacement WidthLayout::inPlace(int maxRight) const {
+  const size_t n = items_.size();
+  WidthPlacement p;
+  p.x.resize(n);
+  p.w.resize(n);
+  p.columns.resize(n);
+  std::vector<char> tied(n);
+  for (const ColumnTie& ct : columnTies_) tied[ct.list] = tied[ct.field] = 1;
+  for (size_t i = 0; i < n; ++i) {
+    const Control& c = *items_[i].control;
+    const Rect& r = items_[i].r;
+    p.x[i] = r.left;
+    p.w[i] = r.width();
+    for (const ListColumn& column : c.columns) p.columns[i].push_back(column.width);
+    if (!c.visible || c.kind == ControlKind::GroupBox || c.kind == ControlKind::Picture || tied[i]) continue;
+    const int room = std::max(r.width(), roomBeside(i, maxRight) - r.left);
+    int want = widthAt(r.width(), items_[i].need, 1.0, 1.0);
+    if (!columnNeeds_[i].empty()) {
+      // The list widens for its columns as far as its room goes; they take
+      // what it shows of them in their order.
+      std::vector<int>& columns = p.columns[i];
+      int more = 0;
+      for (size_t k = 0; k < columns.size(); ++k)
+        more += widthAt(columns[k], columnNeeds_[i][k], 1.0, 1.0) - columns[k];
+      if (!listScrolls_[i]) more = std::min(more, room - r.width()), want = std::max(want, r.width() + more);
+      for (size_t k = 0; k < columns.size(); ++k) {
+        const int grows = widthAt(columns[k], columnNeeds_[i][k], 1.0, 1.0) - columns[k];
+        const int given = listScrolls_[i] ? grows : std::min(grows, more);
+        columns[k] += given;
+        if (!listScrolls_[i]) more -= given;
+      }
+    }
+    p.w[i] = std::min(want, room);
+  }
+  // A hidden frame still holds what it held.
+  for (const Containment& c : containments_)
+    if (!items_[c.frame].control->visible)
+      p.w[c.frame] = std::max(p.w[c.frame], p.x[c.child] + p.w[c.child] + c.right - p.x[c.frame]);
+  for (size_t i = 0; i < n; ++i) p.right = std::max(p.right, p.x[i] + p.w[i]);
+  p.settled = true;
+  return p;
+}
+
+WidthPlacement WidthLayout::inPlace(int maxRight, const std::vector<char>& which, const WidthPlacement& others) const {
+  WidthPlacement p = inPlace(maxRight);
+  p.right = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (!which[i]) {
+      p.x[i] = others.x[i];
+      p.w[i] = others.w[i];
+      p.columns[i] = others.columns[i];
+    }
+    p.right = std::max(p.right, p.x[i] + p.w[i]);
+  }
   return p;
 }
 

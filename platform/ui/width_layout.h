@@ -58,6 +58,16 @@ public:
   // The controls placed with their shares; from the places of `from`, a
   // placement with shares no larger (none: as laid out).
   WidthPlacement place(const WidthShares& shares, const WidthPlacement* from = nullptr) const;
+  // The controls where they stand, each as wide as it needs as far as the
+  // room beside it goes: up to the next control shown on its row, keeping
+  // the gap between them (at most 4 pixels), to its frame's inside edge and
+  // to `maxRight` (0: no edge). None moves or narrows; a frame keeps its
+  // width (a hidden one grows round what it holds); a list's columns grow
+  // as far as the list shows them (a list that scrolls sideways: wholly),
+  // but those with entry fields under them, which keep their widths.
+  WidthPlacement inPlace(int maxRight) const;
+  // The controls of `which` so, the others as `others` places them.
+  WidthPlacement inPlace(int maxRight, const std::vector<char>& which, const WidthPlacement& others) const;
   // The placement onto the controls and columns; tells the backend of each
   // control that now stands otherwise than at `shown` (where each stood
   // before), then the window's layout listeners. Whether any does.
@@ -74,6 +84,9 @@ public:
   std::vector<char> pushing(const std::vector<char>& ends) const;
 
 private:
+  // The right edge control i may widen to where it stands (inPlace).
+  int roomBeside(size_t i, int maxRight) const;
+
   struct Item {
     Control* control;
     Rect r;  // as laid out, on its row

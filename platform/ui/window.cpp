@@ -36,6 +36,7 @@ void Window::createControls(const Layout& layout) {
     if (spec.flags & style::Simple) c.comboStyle = ComboStyle::Simple;
     c.sorted = spec.flags & style::Sorted;
     c.centered = spec.flags & style::Centered;
+    c.preview = spec.flags & style::Preview;
     bool focusable = spec.kind != ControlKind::Static && spec.kind != ControlKind::GroupBox &&
                      spec.kind != ControlKind::Picture;
     c.tabStop = focusable && !(spec.flags & style::NoTabStop);

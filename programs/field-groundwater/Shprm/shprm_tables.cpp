@@ -232,7 +232,7 @@ plat::Layout FormLayout() {
   // Readings, graphs, comment.
   y = 424;
   out.push_back({ControlKind::Button, kRecordButton, "試験記録", 8, y, 100, 24});
-  out.push_back({ControlKind::Edit, kRecords, "", 114, y + 2, 620, 21, ro});
+  out.push_back({ControlKind::Edit, kRecords, "", 114, y + 2, 620, 21, ro | st::Preview});
   y += 28;
   out.push_back({ControlKind::Button, kGraphButton, "グラフ情報", 8, y, 100, 24});
   out.push_back({ControlKind::Edit, kGraphSummary, "", 114, y + 2, 620, 21, ro});

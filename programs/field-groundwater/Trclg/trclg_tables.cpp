@@ -111,11 +111,11 @@ plat::Layout FormLayout() {
   y += 24;
   out.push_back({ControlKind::Static, kTemperatureMark, "", 8, y + 3, 20, 18});
   out.push_back({ControlKind::Button, kTemperatureButton, "温度", 30, y, 90, 24});
-  out.push_back({ControlKind::Edit, kTemperatureSummary, "", 126, y + 2, 650, 21, ro});
+  out.push_back({ControlKind::Edit, kTemperatureSummary, "", 126, y + 2, 650, 21, ro | st::Preview});
   y += 30;
   out.push_back({ControlKind::Static, kResistivityMark, "", 8, y + 3, 20, 18});
   out.push_back({ControlKind::Button, kResistivityButton, "電気抵抗", 30, y, 90, 24});
-  out.push_back({ControlKind::Edit, kResistivitySummary, "", 126, y + 2, 650, 21, ro});
+  out.push_back({ControlKind::Edit, kResistivitySummary, "", 126, y + 2, 650, 21, ro | st::Preview});
   y += 36;
   edit(kComment, "コメント", 8, y, 60, 704);
   y += 36;

@@ -202,7 +202,7 @@ plat::Layout FormLayout() {
     out.push_back({ControlKind::Static, -1, label, m, y + 4, 32, 17});
     out.push_back({ControlKind::Button, button, "データ", m + 36, y, 72, 25});
     out.push_back({ControlKind::Edit, summary, "", m + 116, y + 2, width - m - 116 - m, 21,
-                   st::ReadOnly | st::NoTabStop});
+                   st::ReadOnly | st::NoTabStop | st::Preview});
     y += 34;
   }
   out.push_back({ControlKind::Static, -1, "コメント", m, y + 3, 56, 17});

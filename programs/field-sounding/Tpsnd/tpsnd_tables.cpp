@@ -135,7 +135,7 @@ plat::Layout formLayout() {
        {"測定器No", "土質名称", "", ""},
        {},
        {{FormCell(1021), FormCell(1077, ControlKind::Combo), FormCell(1033, ControlKind::Button, "測定データ"),
-         FormCell(1026, ControlKind::Edit, "", st::ReadOnly | st::NoTabStop)}},
+         FormCell(1026, ControlKind::Edit, "", st::ReadOnly | st::NoTabStop | st::Preview)}},
        200},
       {"平均値", {"含水比", "湿潤密度", "乾燥密度"}, {}, {{FormCell(1023), FormCell(1024), FormCell(1025)}}, 90},
   };

@@ -145,7 +145,7 @@ plat::Layout FormLayout() {
     label(out, "測定の種類", 96, ry, 70);
     out.push_back({ControlKind::Edit, kTypeNames[m], "", 170, ry, 102, kEditHeight, st::ReadOnly | st::NoTabStop});
     out.push_back({ControlKind::Edit, kSummaries[m], "", 282, ry, width - 292, kEditHeight,
-                   st::ReadOnly | st::NoTabStop});
+                   st::ReadOnly | st::NoTabStop | st::Preview});
   }
   y += 22 + 3 * 28 + 8;
 

@@ -152,7 +152,7 @@ plat::Layout formLayout() {
        {"測定", ""},
        {},
        {{FormCell(1033, ControlKind::Button, "測定データ"),
-         FormCell(1010, ControlKind::Edit, "", st::ReadOnly | st::NoTabStop)}},
+         FormCell(1010, ControlKind::Edit, "", st::ReadOnly | st::NoTabStop | st::Preview)}},
        180},
       {"",
        {"含水比　 w", "湿潤密度 ρt", "乾燥密度 ρd"},

@@ -127,7 +127,7 @@ plat::Layout FormLayout() {
   for (int p = 0; p < 2; ++p) {
     const int py = y + 20 + p * 27;
     out.push_back({ControlKind::Button, kPointButtons[p], buttons[p], 16, py, 80, 24});
-    edit(out, kPointSummaries[p], 104, py + 1, width - 112, st::ReadOnly | st::NoTabStop);
+    edit(out, kPointSummaries[p], 104, py + 1, width - 112, st::ReadOnly | st::NoTabStop | st::Preview);
   }
   y += 20 + 2 * 27 + 4 + 6;
 

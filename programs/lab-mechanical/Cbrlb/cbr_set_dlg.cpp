@@ -229,7 +229,7 @@ void CCbrSetDlg::create() {
   ay += 158;
   out.push_back({ControlKind::GroupBox, -1, "貫入試験", ax, ay, 296, 50});
   out.push_back({ControlKind::Button, kPenetrationButton, "データ", ax + 8, ay + 18, 64, 24});
-  edit(kPenetrationText, ax + 80, ay + 19, 206, st::ReadOnly | st::NoTabStop);
+  edit(kPenetrationText, ax + 80, ay + 19, 206, st::ReadOnly | st::NoTabStop | st::Preview);
   ay += 58;
   out.push_back({ControlKind::GroupBox, -1, "貫入試験後の含水比", ax, ay, 296, 176});
   const int after2[2][5] = {{1073, 1074, 1075, 1079, 1076}, {1077, 1080, 1081, 1082, 1083}};

@@ -176,7 +176,7 @@ plat::Layout FormLayout() {
   for (int s = 0; s < 3; ++s) {
     const int sy = y + 20 + s * 26;
     out.push_back({ControlKind::Button, kSetButtons[s], buttons[s], setsX + 6, sy, 90, 24});
-    edit(out, kSetSummaries[s], setsX + 102, sy + 1, width - setsX - 108, st::ReadOnly | st::NoTabStop);
+    edit(out, kSetSummaries[s], setsX + 102, sy + 1, width - setsX - 108, st::ReadOnly | st::NoTabStop | st::Preview);
   }
   y += std::max(modifiedHeight, 20 + 3 * 26 + 4) + 6;
 

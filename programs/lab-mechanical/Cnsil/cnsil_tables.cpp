@@ -277,7 +277,7 @@ plat::Layout FormLayout() {
   auto cell = [&](int field, int w, int row0) {
     const int id = kStageRows[field - 1].control;
     label(out, kStageRows[field - 1].heading, x, row0, w);
-    edit(out, id, x, row0 + 20, w, field == kReadingsField ? st::ReadOnly : 0);
+    edit(out, id, x, row0 + 20, w, field == kReadingsField ? st::ReadOnly | st::Preview : 0);
     x += w + 3;
   };
   cell(1, 44, y);

@@ -125,7 +125,7 @@ plat::Layout FormLayout() {
   // The specimens and the graphs.
   frame(out, "", 8, 204, 660, 50);
   button(out, kSpecimenButton, "データ (供試体)", 18, 224, 110);
-  edit(out, kSpecimenSummary, 136, 224, 300, st::ReadOnly | st::NoTabStop);
+  edit(out, kSpecimenSummary, 136, 224, 300, st::ReadOnly | st::NoTabStop | st::Preview);
   button(out, kGraphButton, "グラフ情報", 18, 264, 110);
   edit(out, kGraphSummary, 136, 264, 300, st::ReadOnly | st::NoTabStop);
 

@@ -173,7 +173,8 @@ void CLoadingStageDlg::create() {
     out.push_back({ControlKind::Edit, kItemTable[k - 1].control, "", x + 42, y, 80, 21});
   }
   out.push_back({ControlKind::Button, kCycleButton, "繰返し載荷", 300, y - 1, 90, 25});
-  out.push_back({ControlKind::Edit, kCycleSummary, "", 396, y, width - 412, 21, st::ReadOnly | st::NoTabStop});
+  out.push_back(
+      {ControlKind::Edit, kCycleSummary, "", 396, y, width - 412, 21, st::ReadOnly | st::NoTabStop | st::Preview});
   const int by = y + 40;
   out.push_back({ControlKind::Button, 1064, "追加", 12, by, 64, 25});
   out.push_back({ControlKind::Button, 1065, "上書き", 84, by, 64, 25});

@@ -135,7 +135,7 @@ std::vector<SpecimenEntryGroup> groups() {
       {"", {{"追加上書き時に 種類材質クリア", kClearTypesCheck, 210, ControlKind::CheckBox}}},
       {"載 荷",
        {{"データ (載 荷)", kLoadingButton, 100, ControlKind::Button},
-        {"", kLoadingText, 600, ControlKind::Edit, st::ReadOnly | st::NoTabStop}},
+        {"", kLoadingText, 600, ControlKind::Edit, st::ReadOnly | st::NoTabStop | st::Preview}},
        true},
   };
 }

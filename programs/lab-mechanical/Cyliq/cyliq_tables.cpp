@@ -305,7 +305,7 @@ plat::Layout FormLayout() {
     int ey = y + 22 + 4 * kStep + 6;
     out.push_back({ControlKind::Button, kWaveformButton, "軸ひずみデータ", gx, ey, 110, 25});
     ey += 28;
-    edit(out, kWaveformText, gx, ey, right - gx, st::ReadOnly);
+    edit(out, kWaveformText, gx, ey, right - gx, st::ReadOnly | st::Preview);
     ey += 30;
     label(out, "供試体スケッチ", gx, ey, 100);
     ey += 22;

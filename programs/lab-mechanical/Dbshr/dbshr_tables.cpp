@@ -151,7 +151,7 @@ plat::Layout FormLayout() {
   // The specimens.
   frame(out, "", 8, 256, 660, 50);
   button(out, kSpecimenButton, "データ", 18, 276, 72);
-  edit(out, kSpecimenSummary, 98, 276, 300, st::ReadOnly | st::NoTabStop);
+  edit(out, kSpecimenSummary, 98, 276, 300, st::ReadOnly | st::NoTabStop | st::Preview);
 
   // The strength constants.
   frame(out, "", 8, 312, 660, 100);

@@ -129,7 +129,7 @@ plat::Layout FormLayout() {
   // The specimens.
   frame(out, "供試体", 8, 148, 640, 50);
   button(out, kSpecimenButton, "データ", 18, 168, 72);
-  edit(out, kSpecimenSummary, 98, 168, 300, st::ReadOnly | st::NoTabStop);
+  edit(out, kSpecimenSummary, 98, 168, 300, st::ReadOnly | st::NoTabStop | st::Preview);
 
   // The strength constants.
   frame(out, "", 8, 206, 640, 132);

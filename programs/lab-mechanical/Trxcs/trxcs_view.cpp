@@ -191,7 +191,7 @@ const SpecimenPrepSpec& Spec() {
          {1013, ControlKind::Edit, "ρtmin", 60},
          {1018, ControlKind::Edit, "指定乾燥密度", 60}},
         {{kGradingButton, ControlKind::Button, "粒度階データ", 96},
-         {kGradingList, ControlKind::Edit, "分級した試料", 360, st::ReadOnly},
+         {kGradingList, ControlKind::Edit, "分級した試料", 360, st::ReadOnly | st::Preview},
          {kSortCheck, ControlKind::CheckBox, "保存時に供試体Noでソート", 190},
          {kNumberButton, ControlKind::Button, "j", 28}},
     };

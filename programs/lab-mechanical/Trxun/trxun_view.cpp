@@ -153,7 +153,7 @@ plat::Layout formLayout() {
       .edit("uwf", 1067, 36);
   Row(out, m, stageRow)
       .button(kStageButton, "圧密過程", 72)
-      .control(ControlKind::Edit, kStageText, 330, st::ReadOnly)
+      .control(ControlKind::Edit, kStageText, 330, st::ReadOnly | st::Preview)
       .gap(8)
       .edit("供試体スケッチ", kSketchProposal, 70, st::ReadOnly)
       .button(kSketchDown, "↓", 28)

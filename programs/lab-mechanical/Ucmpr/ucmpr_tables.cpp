@@ -252,7 +252,7 @@ plat::Layout FormLayout() {
   y += 50;
   out.push_back({ControlKind::Static, -1, "【 軸圧縮過程 】", 8, y + 3, 110, 17});
   out.push_back({ControlKind::Button, kDataButton, "データ", 120, y, 64, 25});
-  edit(out, kReadings, 190, y + 2, 330, st::ReadOnly);
+  edit(out, kReadings, 190, y + 2, 330, st::ReadOnly | st::Preview);
   out.push_back({ControlKind::Static, -1, "【 試験結果 】", 530, y + 3, 100, 17});
   y += 28;
   cell(out, "qu", 1037, 530, y, 60);

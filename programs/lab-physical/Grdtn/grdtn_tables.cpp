@@ -39,7 +39,8 @@ plat::Layout FormLayout() {
   for (const Row& r : rows) {
     out.push_back({ControlKind::Static, -1, r.label, 20, y + 4, 150, 17});
     out.push_back({ControlKind::Button, r.button, "データ", 174, y, 64, 25});
-    out.push_back({ControlKind::Edit, r.summary, "", 246, y + 2, width - 246 - 20, 21, st::ReadOnly | st::NoTabStop});
+    out.push_back({ControlKind::Edit, r.summary, "", 246, y + 2, width - 246 - 20, 21,
+                   st::ReadOnly | st::NoTabStop | st::Preview});
     y += 30;
   }
   y = 176;

@@ -213,7 +213,7 @@ void CPassingFractionDlg::create() {
   const plat::Layout sieve = {
       {ControlKind::GroupBox, -1, "ふるい分析 沈降分析を行う場合", bx, y, bw, 82},
       {ControlKind::Button, kDataInput, "データ入力", bx + 12, y + 22, 90, 25},
-      {ControlKind::Edit, kRowsText, "", bx + 12, y + 52, bw - 24, 21, st::ReadOnly | st::NoTabStop},
+      {ControlKind::Edit, kRowsText, "", bx + 12, y + 52, bw - 24, 21, st::ReadOnly | st::NoTabStop | st::Preview},
   };
   out.insert(out.end(), sieve.begin(), sieve.end());
   bottom = std::max(bottom, y + 82);

@@ -206,7 +206,7 @@ void CSieveAnalysisDlg::create() {
   const plat::Layout rest = {
       {ControlKind::GroupBox, -1, "2mmふるい通過分m1sのふるい分析 (沈降分析を行わない場合)　", rx, y, rw, 60},
       {ControlKind::Button, kDataInput, "データ入力", gx, y + 22, 90, 25},
-      {ControlKind::Edit, kRowsText, "", gx + 100, y + 24, rw - 124, 21, st::ReadOnly | st::NoTabStop},
+      {ControlKind::Edit, kRowsText, "", gx + 100, y + 24, rw - 124, 21, st::ReadOnly | st::NoTabStop | st::Preview},
       {ControlKind::Button, plat::IDOK, "OK", width - 8 - 2 * 88 - 8, 684, 88, 26, st::DefaultButton},
       {ControlKind::Button, plat::IDCANCEL, "ｷｬﾝｾﾙ", width - 8 - 88, 684, 88, 26},
   };

@@ -100,7 +100,8 @@ void CSpecimenDlg::create() {
   y += 70;
   out.push_back({ControlKind::GroupBox, -1, "【測定段階毎】", 8, y, width - 16, 52});
   out.push_back({ControlKind::Button, kMeasurementButton, "測定データ", 18, y + 18, 88, 25});
-  out.push_back({ControlKind::Edit, kMeasurementList, "", 112, y + 20, width - 112 - 18, 21, st::ReadOnly});
+  out.push_back(
+      {ControlKind::Edit, kMeasurementList, "", 112, y + 20, width - 112 - 18, 21, st::ReadOnly | st::Preview});
   y += 62;
   out.push_back({ControlKind::Button, kAddId, "追加↑", 12, y, 64, 25});
   out.push_back({ControlKind::Button, kOverwriteId, "上書き↑", 84, y, 72, 25});

@@ -130,9 +130,10 @@ plat::Layout FormLayout() {
 
       {ControlKind::GroupBox, -1, "", 8, 184, inner, 104},
       {ControlKind::Button, kSuctionButton, "吸引法加圧法", 20, 202, 110, 25},
-      {ControlKind::Edit, kSuctionSummary, "", 138, 204, inner - 138, 21, st::ReadOnly | st::NoTabStop},
+      {ControlKind::Edit, kSuctionSummary, "", 138, 204, inner - 138, 21, st::ReadOnly | st::NoTabStop | st::Preview},
       {ControlKind::Button, kCentrifugeButton, "遠心法", 20, 230, 110, 25},
-      {ControlKind::Edit, kCentrifugeSummary, "", 138, 232, inner - 138, 21, st::ReadOnly | st::NoTabStop},
+      {ControlKind::Edit, kCentrifugeSummary, "", 138, 232, inner - 138, 21,
+       st::ReadOnly | st::NoTabStop | st::Preview},
       {ControlKind::Button, kGraphButton, "グラフ情報", 20, 258, 110, 25},
       {ControlKind::Edit, kGraphSummary, "", 138, 260, inner - 138, 21, st::ReadOnly | st::NoTabStop},
 

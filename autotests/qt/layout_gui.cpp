@@ -589,20 +589,19 @@ bool hasRoomBeside(QWidget* w, int windowRight) {
 }
 
 // Numbers wider than the field that shows them (a person would see only
-// their first digits), where it has room beside it to show them whole.
-// Free texts (a comment, a summary of readings) may run on.
+// their first digits). Free texts (a comment, a summary of readings) may
+// run on.
 std::vector<std::string> valueFaults(const std::string& name, vemtra::QtProgram& program) {
   static const QRegularExpression number("^[-+]?[0-9]*\\.?[0-9]+$");
   std::vector<std::string> faults;
   vemtra::CDataSheetView& view = *program.app().view();
-  const int windowRight = shownRight(&program.frame());
   for (const auto& c : view.controls()) {
     auto* e = qobject_cast<QLineEdit*>(program.backend().controlWidget(view, c->id));
     if (c->kind != plat::ControlKind::Edit || c->id <= 0 || !e || e->isHidden()) continue;
     if (!number.match(e->text()).hasMatch()) continue;
     const int room = lineTextRoom(e);
     const int need = e->fontMetrics().horizontalAdvance(e->text());
-    if (need > room && hasRoomBeside(e, windowRight))
+    if (need > room)
       faults.push_back(name + ": " + std::to_string(c->id) + " \"" + e->text().toStdString() + "\" (" +
                        std::to_string(need) + " px) in a field with room for " + std::to_string(room) + " px");
   }
@@ -690,18 +689,19 @@ int roomLeft(QWidget* top, QWidget* canvas) {
 // combo's code, all that it keeps) or text wider than its edit part, a
 // field's value wider than the field, a grid's heading or cell that its
 // list elides (the list's cell is its column less the grid's line). A value
-// may be cut where its control has no room beside it (`hasRoomBeside`: the
-// window's edge at `windowRight`), a preview of packed readings (it keeps
-// its width) always, a long value (a summary, a remark) where the window
-// has not the room left (`roomLeft`) to show it whole; none in a list that
-// scrolls sideways.
+// may be cut where it is a preview of packed readings (it keeps its
+// width), or a long value (a summary, a remark) where the window has not
+// the room left (`roomLeft`) to show it whole, or its control no room
+// beside it (`hasRoomBeside`: the window's edge at `windowRight`); none in
+// a list that scrolls sideways. A short value (a number) always shows
+// whole: the layout gives it the room.
 std::vector<std::string> valueFitFaults(const QString& window, QWidget* canvas, const std::set<QWidget*>& codeCombos,
                                         const std::set<QWidget*>& previews, int roomLeft, int windowRight) {
   std::vector<std::string> faults;
   auto fault = [&](const QString& what) { faults.push_back((window + ": " + what).toStdString()); };
   const std::vector<QWidget*> controls = controlsOf(canvas);
   auto mayBeCut = [&](QWidget* w, const QString& text, int missing) {
-    return previews.count(w) || !hasRoomBeside(w, windowRight) || (!isShortValue(text) && missing > roomLeft);
+    return previews.count(w) || (!isShortValue(text) && (missing > roomLeft || !hasRoomBeside(w, windowRight)));
   };
   for (QWidget* w : controls) {
     const QFontMetrics fm(w->font());
@@ -712,7 +712,7 @@ std::vector<std::string> valueFitFaults(const QString& window, QWidget* canvas, 
         texts << (codeCombos.count(w) ? combo->itemText(i).section(' ', 0, 0) : combo->itemText(i));
       if (combo->isEditable()) texts << combo->currentText();
       for (const QString& t : texts)
-        if (textWidth(fm, t) > room && hasRoomBeside(w, windowRight))
+        if (textWidth(fm, t) > room)
           fault(QString("\"%1\" (%2 px) in a combo with room for %3 px: %4")
                     .arg(t)
                     .arg(textWidth(fm, t))
@@ -905,13 +905,16 @@ TEST(LayoutGui, EveryValueOfTheFixtureSheetsCanBeReadWhereItStands) {
 // a record's dialog.
 struct FullSheet {
   const char* program;
-  const char* fixture;  // below autotests/, the folder of its drive letters
+  const char* fixture;             // below autotests/, the folder of its drive letters
+  const char* location = nullptr;  // the same of the drive of the location file, where apart
 };
 const FullSheet kFullSheets[] = {
     {"Cydef", "lab-mechanical/Cydef/fixtures/full"}, {"Trxun", "lab-mechanical/Trxun/fixtures/full"},
     {"Prsmt", "field-sounding/Prsmt/fixtures/full"}, {"Cbrlb", "lab-mechanical/Cbrlb/fixtures/full"},
     {"Cnsil", "lab-mechanical/Cnsil/fixtures/full"}, {"Grdtn", "lab-physical/Grdtn/fixtures/full"},
     {"Trxcp", "lab-mechanical/Trxcp/fixtures/full"},
+    // A grid of fifteen columns of numbers across the form.
+    {"Cmpct", "lab-mechanical/Cmpct/fixtures/full", "lab-mechanical/Cmpct/fixtures/loc"},
 };
 
 TEST(LayoutGui, TheLongestValuesCanBeReadWhereTheyStand) {
@@ -920,11 +923,13 @@ TEST(LayoutGui, TheLongestValuesCanBeReadWhereTheyStand) {
   for (const FullSheet& sheet : kFullSheets) {
     if (!vemtra::findModule(sheet.program)) continue;
     testing_support::TempDrives drives;
-    const fs::path fixture = fs::path(testing_support::autotestsDir()) / sheet.fixture;
-    for (const auto& e : fs::directory_iterator(fixture)) {
-      const std::string letter = e.path().filename().string();
-      if (e.is_directory() && letter.size() == 1)
-        drives.copyDrive(static_cast<char>(std::toupper(letter[0])), std::string(sheet.fixture) + "/" + letter);
+    for (const char* folder : {sheet.location, sheet.fixture}) {
+      if (!folder) continue;
+      for (const auto& e : fs::directory_iterator(fs::path(testing_support::autotestsDir()) / folder)) {
+        const std::string letter = e.path().filename().string();
+        if (e.is_directory() && letter.size() == 1)
+          drives.copyDrive(static_cast<char>(std::toupper(letter[0])), std::string(folder) + "/" + letter);
+      }
     }
     for (const auto& f : valueFaultsOfTour(sheet.program))
       if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);

@@ -102,12 +102,14 @@ const GridProfile& MeasurementGrid() {
     p.fields = kColumns;
     // The reader adds a row per measurement block, however many there are.
     p.keepExtraRecords = true;
-    // (The mould with its sample weighs some kilograms: "6012.5" g.)
+    // (The mould with its sample weighs some kilograms: "6012.5" g; the
+    // densities and the masses of the water contents take five figures,
+    // "1.762", "52.10", a water content and a dry mass four, "10.2".)
     p.columns = {
-        {1, 1016, 36, "No"},     {1, 1017, 44, "m2", "0000.0"}, {1, 1018, 40, "ρt"}, {1, 1019, 40, "ｗ"},
-        {1, 1020, 40, "ρd"},    {1, 1021, 50, "容器No"}, {1, 1022, 40, "ma"}, {1, 1023, 40, "mb"},
-        {1, 1024, 40, "mc"},     {1, 1025, 40, "ｗ"}, {1, 1026, 50, "容器No"}, {1, 1027, 40, "ma"},
-        {1, 1028, 40, "mb"},     {1, 1029, 40, "mc"}, {2, 1030, 40, "ｗ"},
+        {1, 1016, 30, "No"},     {1, 1017, 50, "m2", "0000.0"}, {1, 1018, 43, "ρt"}, {1, 1019, 36, "ｗ"},
+        {1, 1020, 43, "ρd"},    {1, 1021, 48, "容器No"}, {1, 1022, 43, "ma"}, {1, 1023, 43, "mb"},
+        {1, 1024, 36, "mc"},     {1, 1025, 36, "ｗ"}, {1, 1026, 48, "容器No"}, {1, 1027, 43, "ma"},
+        {1, 1028, 43, "mb"},     {1, 1029, 36, "mc"}, {2, 1030, 36, "ｗ"},
     };
     p.keyKind = KeyKind::Integer;
     p.keyField = 1;
@@ -182,7 +184,9 @@ int group(plat::Layout& out, const std::string& caption, int x, int y, int w, in
 
 plat::Layout FormLayout() {
   plat::Layout out;
-  const int width = 872;
+  // (What the frame shows of the form, its margins aside: nothing lies
+  // beyond it.)
+  const int width = 868;
 
   // The launcher's sample number and depths.
   int x = 8, y = 8;
@@ -207,7 +211,7 @@ plat::Layout FormLayout() {
                       {"含水比 乾燥処理後", 1012}});
   bottom = std::max(bottom, group(out, "ランマー", 592, y, 136, 72,
                                   {{"質量", 1013}, {"落下高さ", 1014}, {"突固め回数", 1015}, {"突固め層数", 1000}}));
-  bottom = std::max(bottom, group(out, "モールド", 732, y, 140, 64,
+  bottom = std::max(bottom, group(out, "モールド", 732, y, width - 732, 64,
                                   {{"内径", 1001}, {"高さ", 1004}, {"容量 V", 1008}, {"質量 m1", 1009}}));
   y = std::max(bottom, y + 186) + 8;
 

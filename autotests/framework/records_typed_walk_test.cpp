@@ -30,186 +30,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <functional>
-#include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "framework/grid/computed_values.h"
 #include "framework/grid/grid_key_rules.h"
 #include "framework/grid/list_grid.h"
 #include "platform/text/cp932.h"
-#include "platform/ui/keys.h"
 #include "support/program_walk.h"
+#include "support/record_sites.h"
 
 using namespace vemtra;
 using namespace testing_support;
 
 namespace {
 
-constexpr int kDeepest = 3;  // dialogs opened from dialogs
 constexpr int kRecords = 3;
-
-// A grid with 追加, where it is and what is typed into it.
-struct Site {
-  std::vector<int> route;  // the buttons that open its window, from the form
-  int window = 0;          // the window's resource
-  std::string caption;
-  int list = 0;
-  // The fields typed (control ids), the `keys` fields of the key first;
-  // the key field whose first number each record counts up.
-  std::vector<int> fields;
-  size_t keys = 0;
-  int varied = 0;
-  // Whether each field's leave writes it into the current record (the
-  // others go in only with 追加 or 上書き).
-  std::vector<bool> synced;
-  // The fields (indexes into `fields`) in the order of the record's fields.
-  std::vector<size_t> inRecordOrder;
-  // A stored key typed shows its record, and an overwrite names a record
-  // by its key (not the current one).
-  bool keyed = false;
-  // The notice of an add whose key a record has (records may share one).
-  int notice = 0;
-  // The texts of records the fixture shows, field by field (as `fields`).
-  std::vector<std::vector<std::string>> samples;
-};
-
-// The control of field `field` (1-based) where a person types it: an
-// entry field shown that takes typing, and not a value the program works
-// out from the others.
-int TypedControl(CListGrid& g, int field) {
-  const int id = g.profile().column(field).controlId;
-  const plat::Control* c = id > 0 ? g.holder().find(id) : nullptr;
-  if (!c || !TakesTyping(*c)) return 0;
-  if (const ComputedValues* computed = ComputedValues::Of(g.holder()))
-    for (const ComputedValue& v : computed->values())
-      if ((v.grid == &g && v.field == field) || v.control == id) return 0;
-  return id;
-}
-
-// The fields that tell one record from another: the key's, or in a grid
-// without a key those the grid names (else its key field).
-std::vector<int> NamingFields(const GridProfile& p) {
-  if (p.keyKind != KeyKind::None) return KeyFields(p);
-  return p.entryKeyFields.empty() ? std::vector<int>{p.keyField} : p.entryKeyFields;
-}
-
-std::optional<Site> SiteOf(CListGrid& g, const std::vector<int>& route) {
-  const GridProfile& p = g.profile();
-  plat::Window& w = g.holder();
-  const plat::Control* list = w.find(p.listId);
-  const plat::Control* add = p.addButton > 0 ? w.find(p.addButton) : nullptr;
-  if (!list || !IsGrid(*list) || !add || !add->visible) return std::nullopt;
-  Site site{route, w.resourceId(), w.caption, p.listId, {}, 0, 0, {}, {}, false, p.duplicateKeyNotice, {}};
-  site.keyed = p.keyKind != KeyKind::None && p.duplicateKeyNotice == 0 && !p.overwriteCurrentRecord;
-  std::vector<int> fieldNumbers;
-  for (int f : NamingFields(p))
-    if (const int id = TypedControl(g, f)) {
-      site.fields.push_back(id);
-      fieldNumbers.push_back(f);
-      site.varied = id;
-    }
-  if (site.varied == 0) return std::nullopt;  // no key typed: no records told apart
-  site.keys = site.fields.size();
-  for (int f = 1; f <= p.fields; ++f)
-    if (const int id = TypedControl(g, f);
-        id && std::find(site.fields.begin(), site.fields.end(), id) == site.fields.end()) {
-      site.fields.push_back(id);
-      fieldNumbers.push_back(f);
-    }
-  for (size_t i = 0; i < fieldNumbers.size(); ++i) site.inRecordOrder.push_back(i);
-  std::sort(site.inRecordOrder.begin(), site.inRecordOrder.end(),
-            [&](size_t a, size_t b) { return fieldNumbers[a] < fieldNumbers[b]; });
-  for (int id : site.fields)
-    site.synced.push_back(p.syncFields.empty() ||
-                          std::find(p.syncFields.begin(), p.syncFields.end(), id) != p.syncFields.end());
-  for (int r = 1, last = std::min(g.LastUsedRecord(), p.records); r <= last && site.samples.size() < kRecords; ++r) {
-    if (!g.IsRecordUsed(r)) continue;
-    std::vector<std::string> texts;
-    for (int f : fieldNumbers) texts.push_back(g.Field(r, f));
-    // A record whose key holds a number in each field (a reading without
-    // its date, or with a date mended to letters, is none a person types).
-    if (std::all_of(texts.begin(), texts.begin() + static_cast<long>(site.keys),
-                    [](const std::string& t) { return t.find_first_of("0123456789") != std::string::npos; }))
-      site.samples.push_back(std::move(texts));
-  }
-  if (site.samples.empty()) return std::nullopt;
-  return site;
-}
-
-// The first used record of each grid of a window clicked (a nested dialog
-// then shows that record's own rows).
-void ClickFirstRecords(ProgramRun& run, plat::Window& w) {
-  for (CListGrid* g : CListGrid::GridsOf(w)) {
-    if (w.ended()) return;
-    const plat::Control* list = w.find(g->profile().listId);
-    if (!list || !IsGrid(*list)) continue;
-    for (int r = 1, last = std::min(g->LastUsedRecord(), g->profile().records); r <= last; ++r)
-      if (g->IsRecordUsed(r)) {
-        if (g->rowShape())
-          run.ClickCell(w, g->profile().listId, r - 1, 0);
-        else
-          run.ClickCell(w, g->profile().listId, 0, r - 1);
-        break;
-      }
-  }
-}
-
-// The grids with 追加 of the form and of each dialog it reaches, on the
-// program's quiet fixture.
-std::vector<Site> FindSites(const WalkFixture& walk) {
-  std::vector<Site> sites;
-  ProgramRun run(*walk.module, *walk.info, walk.fixture);
-  if (!run.Start()) return sites;
-  std::vector<int> route;
-  std::set<int> seen;
-  const auto take = [&](plat::Window& w) {
-    if (!seen.insert(w.resourceId()).second) return false;
-    for (CListGrid* g : CListGrid::GridsOf(w))
-      if (std::optional<Site> site = SiteOf(*g, route)) sites.push_back(std::move(*site));
-    return true;
-  };
-  const auto openEach = [&](plat::Window& w, const std::function<bool()>& done) {
-    const auto at = walk.dialogs.openers.find(w.resourceId());
-    if (at == walk.dialogs.openers.end()) return;
-    for (int id : at->second) {
-      if (done()) return;
-      ClickFirstRecords(run, w);
-      route.push_back(id);
-      if (!done()) run.Click(w, id);
-      route.pop_back();
-    }
-  };
-  int depth = 0;
-  run.backend().setPump([&](const std::function<bool()>& done) {
-    plat::Window& dlg = *run.backend().top();
-    if (++depth <= kDeepest && take(dlg)) openEach(dlg, done);
-    if (!done()) dlg.notify(plat::IDCANCEL, plat::Notify::Click);
-    --depth;
-  });
-  plat::Window& form = *run.app().view();
-  take(form);
-  openEach(form, [&run] { return !run.app().running(); });
-  return sites;
-}
-
-// The text with its first number counted up by `by` ("2017/05/01" gives
-// "2018/05/01", "0.25" gives "1.25"); a text without a digit gets `by`
-// after it.
-std::string CountedUp(const std::string& text, int by) {
-  const size_t from = text.find_first_of("0123456789");
-  if (from == std::string::npos) return text + std::to_string(by);
-  size_t to = from;
-  while (to < text.size() && std::isdigit(static_cast<unsigned char>(text[to]))) ++to;
-  const std::string digits = text.substr(from, to - from);
-  std::string number = std::to_string(std::stoll(digits.substr(0, std::min<size_t>(digits.size(), 15))) + by);
-  if (number.size() < digits.size()) number.insert(0, digits.size() - number.size(), '0');
-  return text.substr(0, from) + number + text.substr(to);
-}
 
 enum class Path {
   LeftThenAdded,
@@ -244,152 +80,29 @@ const char* NameOf(Path p) {
 // The paths only a keyed grid takes (Site::keyed).
 bool KeyedPath(Path p) { return p == Path::OverwriteThenAdd || p == Path::RefusedOverwrite; }
 
+// The records typed: the site's samples in turn, each with a key of its
+// own, the first sample's counted up.
+std::vector<std::vector<std::string>> NewRecords(const Site& site) {
+  std::vector<std::vector<std::string>> records;
+  for (int k = 0; k < kRecords; ++k) {
+    std::vector<std::string> texts = site.samples[static_cast<size_t>(k) % site.samples.size()];
+    const size_t varied = std::find(site.fields.begin(), site.fields.end(), site.varied) - site.fields.begin();
+    texts[varied] = CountedUp(KeyText(site.samples.front()[varied]), k + 1);
+    records.push_back(std::move(texts));
+  }
+  return records;
+}
+
 // One path in one grid, on a new sheet.
-class PathRun {
+class PathRun : public SiteRun {
 public:
   PathRun(const WalkFixture& walk, const Site& site, Path path)
-      : walk_(walk), site_(site), path_(path), run_(*walk.module, *walk.info, walk.fixture, &kNewSheet) {
-    for (int k = 0; k < kRecords; ++k) {
-      std::vector<std::string> texts = site.samples[static_cast<size_t>(k) % site.samples.size()];
-      const size_t varied = std::find(site.fields.begin(), site.fields.end(), site.varied) - site.fields.begin();
-      texts[varied] = CountedUp(KeyText(site.samples.front()[varied]), k + 1);
-      records_.push_back(std::move(texts));
-    }
-  }
-
-  // What went wrong, where no message said why.
-  std::vector<std::string> Walk() {
-    if (!run_.Start()) return {"the program did not start on a new sheet"};
-    started_ = run_.backend().messages.size();
-    int depth = 0;
-    bool reached = false, ending = false;
-    run_.backend().setPump([&](const std::function<bool()>& done) {
-      plat::Window& dlg = *run_.backend().top();
-      ++depth;
-      if (depth < static_cast<int>(site_.route.size())) {
-        Open(dlg, site_.route[static_cast<size_t>(depth)], done);
-      } else if (depth == static_cast<int>(site_.route.size()) && dlg.resourceId() == site_.window) {
-        if (!reopened_) {
-          reached = true;
-          InWindow(dlg);
-        } else {
-          Check(dlg, {0}, "the window opened again", true);
-        }
-        ending = true;
-      }
-      // What the ways out say once the path is walked excuses nothing.
-      const size_t before = run_.backend().messages.size();
-      // The windows around it OKed, so that the form's sheet holds what
-      // they hold.
-      if (!done()) dlg.pressButton(plat::IDOK);
-      if (!done()) dlg.notify(plat::IDCANCEL, plat::Notify::Click);
-      if (ending) Expect(before);
-      --depth;
-    });
-    plat::Window& form = *run_.app().view();
-    if (site_.route.empty()) {
-      reached = ending = true;
-      InWindow(form);
-    } else {
-      Open(form, site_.route.front(), [this] { return !run_.app().running(); });
-    }
-    if (!reached) return {"the grid's window was not reached"};
-    // The form's OK writes the sheet; a record kept is in it.
-    const size_t before = run_.backend().messages.size();
-    if (run_.app().running()) run_.Click(form, ButtonCaptioned(form, {"OK"}));
-    if (ending) Expect(before);
-    if (!run_.app().running() && sheetChecked_) CheckSheet();
-    for (size_t i = started_; i < run_.backend().messages.size(); ++i)
-      if (!expected_.count(i) && run_.backend().messages[i].number != site_.notice) return {};
-    return failures_;
-  }
+      : SiteRun(walk, site, NewRecords(site), &kNewSheet), path_(path) {}
 
 private:
   static const std::string kNewSheet;
 
-  // Opens the next window of the route from `parent`; where the grid's
-  // window closed with its OK (132 answered No), opens it once more to
-  // look at what it keeps.
-  void Open(plat::Window& parent, int button, const std::function<bool()>& done) {
-    if (done()) return;
-    run_.Click(parent, button);
-    if (!windowClosed_ || reopened_ || done()) return;
-    reopened_ = true;
-    run_.Click(parent, button);
-  }
-
-  CListGrid* GridIn(plat::Window& w) const {
-    for (CListGrid* g : CListGrid::GridsOf(w))
-      if (g->profile().listId == site_.list) return g;
-    return nullptr;
-  }
-
-  // Types record k: each field, then (Leave) the focus away, or Enter after
-  // each field, or nothing after the last one. The fields go in the order
-  // of the record's fields, or (`order`) the key first: where they still
-  // show the record before, which takes what is typed under its key, or
-  // the key alone.
-  enum class Typing { Leave, Enter, Open };
-  enum class Order { Record, KeyFirst, KeyOnly };
-  void Type(plat::Window& w, int k, Typing how, Order order = Order::Record) {
-    const std::vector<std::string>& texts = records_[static_cast<size_t>(k)];
-    for (size_t n = 0; n < site_.fields.size(); ++n) {
-      const size_t i = order == Order::Record ? site_.inRecordOrder[n] : n;
-      const int id = site_.fields[i];
-      if (order == Order::KeyOnly && i >= site_.keys) break;
-      if (w.ended()) return;
-      w.setFocus(id);
-      if (w.focusId() != id) continue;  // not open to typing now (a mode of the window)
-      w.typeText(id, texts[i]);
-      typed_[static_cast<size_t>(k)].insert(i);
-      // (Enter in a field of several lines is a new line: the focus moves on by the mouse.)
-      const plat::Control* c = w.find(id);
-      if (how == Typing::Enter && !w.ended() && c && !c->multiline) {
-        plat::KeyEvent enter;
-        enter.key = plat::vk::Return;
-        run_.app().PressKey(enter);
-      }
-    }
-    if (how == Typing::Leave && !w.ended()) w.setFocus(0);
-  }
-
-  void Click(plat::Window& w, int id) {
-    if (!w.ended()) run_.Click(w, id);
-  }
-
-  // 追加 (or 上書き) of record k: it holds every field typed.
-  void Store(plat::Window& w, int id, int k) {
-    Click(w, id);
-    stored_.insert(k);
-  }
-
-  // A click on record `record` (1-based) of the grid.
-  void ClickRecord(plat::Window& w, const CListGrid& g, int record) {
-    if (w.ended()) return;
-    if (g.rowShape())
-      run_.ClickCell(w, site_.list, record - 1, 0);
-    else
-      run_.ClickCell(w, site_.list, 0, record - 1);
-  }
-
-  // The window's OK, as a person clicks it; the messages it shows are due.
-  void Ok(plat::Window& w, int answer) {
-    run_.backend().answers.push_back(answer);
-    const size_t before = run_.backend().messages.size();
-    if (site_.route.empty())
-      Click(w, ButtonCaptioned(w, {"OK"}));
-    else
-      w.pressButton(plat::IDOK);
-    Expect(before);
-    run_.backend().answers.clear();
-  }
-
-  // The messages from `from` on were asked for.
-  void Expect(size_t from) {
-    for (size_t i = from; i < run_.backend().messages.size(); ++i) expected_.insert(i);
-  }
-
-  void InWindow(plat::Window& w) {
+  void InWindow(plat::Window& w) override {
     CListGrid* g = GridIn(w);
     if (!g) {
       failures_.push_back("no grid " + std::to_string(site_.list));
@@ -487,49 +200,10 @@ private:
     }
   }
 
-  // The record of the grid whose varied key is record k's, 0 none.
-  int Find(const CListGrid& g, int k) const {
-    const size_t at = std::find(site_.fields.begin(), site_.fields.end(), site_.varied) - site_.fields.begin();
-    const std::string key = KeyText(records_[static_cast<size_t>(k)][at]);
-    const GridProfile& p = g.profile();
-    int field = 0;
-    for (int f = 1; f <= p.fields; ++f)
-      if (p.column(f).controlId == site_.varied) field = f;
-    for (int r = 1, last = g.LastUsedRecord(); r <= last; ++r)
-      if (KeyText(g.Field(r, field)) == key) return r;
-    return 0;
-  }
+  void Reopened(plat::Window& w) override { Check(w, {0}, "the window opened again", true); }
 
-  // Records ks are in the grid, each holding every field typed into it
-  // (only its key: `keyOnly`, as a window that wrote and read them again
-  // shows them, by its own rules).
-  void Check(plat::Window& w, const std::vector<int>& ks, const std::string& when, bool keyOnly = false) {
-    if (w.ended()) return;
-    const CListGrid* g = GridIn(w);
-    if (!g) return;
-    const GridProfile& p = g->profile();
-    for (int k : ks) {
-      const std::string which = "record " + std::to_string(k + 1) + (when.empty() ? "" : " (" + when + ")");
-      const int r = Find(*g, k);
-      if (r == 0) {
-        failures_.push_back(which + " is not in the grid");
-        continue;
-      }
-      if (keyOnly) continue;
-      const std::vector<std::string>& texts = records_[static_cast<size_t>(k)];
-      // A record only left holds the fields whose leave writes them.
-      const bool stored = stored_.count(k) != 0;
-      const std::set<size_t>& typed = typed_[static_cast<size_t>(k)];
-      for (size_t i = 0; i < site_.fields.size(); ++i)
-        for (int f = 1; f <= p.fields; ++f) {
-          if (p.column(f).controlId != site_.fields[i] || !(stored || site_.synced[i]) || !typed.count(i)) continue;
-          const std::string cell = g->Field(r, f);
-          const bool same = cell == texts[i] || (IsKeyField(p, f) && KeyText(cell) == KeyText(texts[i]));
-          if (!same)
-            failures_.push_back(which + ": field " + std::to_string(site_.fields[i]) + " holds \"" + cell +
-                                "\", typed \"" + texts[i] + "\"");
-        }
-    }
+  void Written() override {
+    if (sheetChecked_) CheckSheet();
   }
 
   // The fields show record k as typed (a flow with the power of ten its
@@ -571,19 +245,8 @@ private:
     }
   }
 
-  const WalkFixture& walk_;
-  const Site& site_;
   Path path_;
-  ProgramRun run_;
-  std::vector<std::vector<std::string>> records_;
-  std::vector<std::string> failures_;
-  std::set<size_t> expected_;                                                      // the messages asked for
-  std::set<int> stored_;                                                           // the records added or overwritten
-  std::vector<std::set<size_t>> typed_ = std::vector<std::set<size_t>>(kRecords);  // the fields typed of each
-  size_t started_ = 0;
   bool sheetChecked_ = false;
-  bool windowClosed_ = false;
-  bool reopened_ = false;
 };
 
 const std::string PathRun::kNewSheet;

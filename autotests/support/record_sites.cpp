@@ -227,8 +227,14 @@ CListGrid* SiteRun::GridIn(plat::Window& w) const {
 
 void SiteRun::Type(plat::Window& w, int k, Typing how, Order order) {
   const std::vector<std::string>& texts = records_[static_cast<size_t>(k)];
+  std::vector<size_t> sequence;
+  if (order == Order::KeyLast) {
+    for (size_t i : site_.inRecordOrder)
+      if (i >= site_.keys) sequence.push_back(i);
+    for (size_t i = 0; i < site_.keys; ++i) sequence.push_back(i);
+  }
   for (size_t n = 0; n < site_.fields.size(); ++n) {
-    const size_t i = order == Order::Record ? site_.inRecordOrder[n] : n;
+    const size_t i = order == Order::Record ? site_.inRecordOrder[n] : order == Order::KeyLast ? sequence[n] : n;
     if (order == Order::KeyOnly && i >= site_.keys) break;
     if (w.ended()) return;
     if (!TypeText(w, k, i, texts[i])) continue;  // not open to typing now (a mode of the window)

@@ -83,6 +83,15 @@ public:
           const std::string* sheet = nullptr, bool firstClicked = false);
   virtual ~SiteRun() = default;
 
+  // How a record is typed (Type): each field, then (Leave) the focus away,
+  // or Enter after each field, or nothing after the last one; the fields
+  // in the order of the record's fields, or the key first: where they still
+  // show the record before, which takes what is typed under its key, or the
+  // key alone, or the key last (the other fields in the record's order):
+  // what is typed before it goes into a stored record shown.
+  enum class Typing { Leave, Enter, Open };
+  enum class Order { Record, KeyFirst, KeyOnly, KeyLast };
+
   // What went wrong, where no message said why.
   std::vector<std::string> Walk();
 
@@ -96,13 +105,7 @@ protected:
 
   vemtra::CListGrid* GridIn(plat::Window& w) const;
 
-  // Types record k: each field, then (Leave) the focus away, or Enter after
-  // each field, or nothing after the last one. The fields go in the order
-  // of the record's fields, or (`order`) the key first: where they still
-  // show the record before, which takes what is typed under its key, or
-  // the key alone.
-  enum class Typing { Leave, Enter, Open };
-  enum class Order { Record, KeyFirst, KeyOnly };
+  // Types record k (Typing, Order).
   void Type(plat::Window& w, int k, Typing how, Order order = Order::Record);
   // Text `text` typed into field i (an index into the site's fields) as
   // part of record k, the focus moved there first (which leaves the field

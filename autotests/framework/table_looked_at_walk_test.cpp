@@ -141,7 +141,7 @@ TEST_P(TableLookedAt, AddsNoReading) {
   const WalkFixture walk = QuietFixture(GetParam());
   ASSERT_TRUE(walk.module && walk.info) << GetParam() << " is not registered";
   if (walk.fixture.sheet.empty()) GTEST_SKIP() << "no fixture sheet";
-  for (const Site& site : FindSites(walk, 2)) {
+  for (const Site& site : FindSites(walk)) {
     const auto openers = walk.dialogs.openers.find(site.window);
     if (openers == walk.dialogs.openers.end()) continue;
     for (const bool added : {false, true}) {

@@ -17,8 +17,10 @@ std::string SketchFileName(std::string_view numberText, std::string_view prefix)
   return std::string(prefix) + digits;
 }
 
+bool IsBadSketchNumber(std::string_view numberText) { return !IsBlankText(numberText) && !IsSketchNumber(numberText); }
+
 std::string ProposeSketchFileName(std::string_view numberText, std::string_view prefix) {
-  if (!IsBlankText(numberText) && !IsSketchNumber(numberText)) plat::messageBox(4011);
+  if (IsBadSketchNumber(numberText)) plat::messageBox(4011);
   return SketchFileName(numberText, prefix);
 }
 

@@ -16,8 +16,11 @@ bool IsSketchNumber(std::string_view numberText);
 // sketch number (IsSketchNumber). No message.
 std::string SketchFileName(std::string_view numberText, std::string_view prefix = {});
 
-// As SketchFileName, and a text that is not blank but gives no sketch
-// number is told with message 4011.
+// A text that is not blank but gives no sketch number.
+bool IsBadSketchNumber(std::string_view numberText);
+
+// As SketchFileName, and a bad sketch number (IsBadSketchNumber) is told
+// with message 4011.
 std::string ProposeSketchFileName(std::string_view numberText, std::string_view prefix = {});
 
 }  // namespace vemtra

@@ -86,6 +86,22 @@ drive fixtures/full/d
   tail_ "RI &amp; 計器"
 } | put fixtures/full/d/$W/Rigau.tmp
 
+# The full sheet with a third point typed, its No. first refused (letters,
+# 4011) and then corrected: its place alone.
+{
+  head_
+  point 2
+  point 1
+  echo "<測定>"
+  echo "<測定No>3</測定No>"
+  echo "<測定地点>P3</測定地点>"
+  for name in ガンマ線現場計数率 中性子現場計数率 ガンマ線計数率比 中性子計数率比 含水量 湿潤密度 乾燥密度 含水比; do
+    echo "<$name></$name>"
+  done
+  echo "</測定>"
+  tail_ "RI &amp; 計器"
+} | put expected/refused_number_kept_nowhere.tmp
+
 # The full sheet without a measurement's first line, its No.: start-up
 # is quiet, OK names the measurement it cannot write.
 drive fixtures/number_lost/d

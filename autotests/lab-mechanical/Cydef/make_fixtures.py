@@ -189,6 +189,8 @@ drive("graphs20", SITE5, sheet([], [], GRAPHS20, ""))
 # ---- a folder stands where the specimen scratch file goes --------------------------
 drive("blocked", SITE4, None, {"B0000.tmp/README": ["A folder in place of the scratch file."]})
 put("expected/empty.tmp", sheet([], [], [], ""))
+# a specimen number refused (letters, 4011), then corrected: the one specimen typed
+put("expected/refused_number_kept_nowhere.tmp", sheet([], specimen(["1", "100"]), [], ""))
 
 # ---- more than the dialogs hold: 21 stages, a stage of 11 cycles -------------------
 STAGES21 = [stage([str(n), "0.%02d" % n]) for n in range(1, 22)]

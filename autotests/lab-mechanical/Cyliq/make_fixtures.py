@@ -125,6 +125,8 @@ put("expected/typed.tmp", sheet(["", "", "二重負圧法", "シルト", "2.70"]
                                 ["", "1  セルの中", "", "", "ラテックス"],
                                 graph("1", "1", "繰返し軸差応力,軸荷重-時間", "0", "GR0101.TIF"), "新規"))
 put("expected/empty.tmp", sheet([], [], [], [], ""))
+# a specimen number refused (letters, 4011) then corrected: the one specimen typed
+put("expected/refused_number_kept_nowhere.tmp", sheet([], [specimen(["2", "10.00"], [])], [], [], ""))
 
 # ---- the order of the specimens ----------------------------------------------------------
 drive("ten", sheet([], [numbered(n) for n in ("10", "2", "7")], [], [], ""))

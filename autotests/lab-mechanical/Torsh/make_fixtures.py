@@ -113,6 +113,8 @@ put("expected/one_comment.tmp", sheet("1", specimens=[["1"]], apparatus=["360"],
 GAP = sheet(specimens=[["1", "10.1"], ["3", "10.3"]])
 put("expected/gap.tmp", GAP)
 drive("gap", GAP)
+# A specimen number refused (letters, 4011) then corrected: the one specimen typed.
+put("expected/refused_number_kept_nowhere.tmp", sheet(specimens=[["3", "10.0"]]))
 # A specimen number blanked in the grid: its block is still written.
 put("expected/blanked.tmp", sheet(specimens=[["", "10.1"]]))
 drive("blanked", sheet(specimens=[["1", "10.1"]]))

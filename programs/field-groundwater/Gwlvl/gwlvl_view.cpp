@@ -210,6 +210,8 @@ void CGwlvlView::OnKillFocusTime() {
   const std::string time = KeyText(ReplaceAll(getText(kTime), ".", ":"));
   setTextSilently(kTime, time);
   groundwater::GetTimeFieldValue(time, 2, 1);
+  // A time told (4010) goes into no reading.
+  if (groundwater::IsBadTimeText(time, 2)) grid_.RefuseFieldText(kTime);
   grid_.OnKillFocusField(kTime);
 }
 

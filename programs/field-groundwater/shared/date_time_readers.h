@@ -31,6 +31,9 @@ bool IsValidDateText(std::string_view text);
 // negative minute gives 0 quietly.
 int GetTimeFieldValue(std::string_view text, int part, int report);
 
+// A time that is not empty but whose part GetTimeFieldValue tells with 4010.
+bool IsBadTimeText(std::string_view text, int part);
+
 // The label of the time reader's message 4010.
 inline constexpr const char* kTimeLabel = "時刻 hh:mm";
 

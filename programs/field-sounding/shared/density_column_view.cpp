@@ -134,7 +134,11 @@ void CDensityColumnView::CreateForm() {
 
 void CDensityColumnView::OnKillFocusNumber() {
   const std::string key = getText(keyEntry());
-  if (!IsBlankText(key) && !StartsLikeNumber(key)) plat::messageBox(kBadNumberMessage);
+  // A number told goes into no record.
+  if (!IsBlankText(key) && !StartsLikeNumber(key)) {
+    plat::messageBox(kBadNumberMessage);
+    grid_.RefuseFieldText(keyEntry());
+  }
   grid_.OnKillFocusField(keyEntry());
 }
 

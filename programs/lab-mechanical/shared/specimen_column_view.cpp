@@ -56,7 +56,10 @@ void CSpecimenColumnView::FinishLoad(const GridRecords& specimens) {
 bool CSpecimenColumnView::SaveProgramLists() { return SaveComboLists(*this, spec_.comboLists); }
 
 void CSpecimenColumnView::OnKillFocusSpecimenNo() {
-  ProposeSketchFileName(getText(spec_.specimenNo));  // the name itself is the preview's
+  const std::string number = getText(spec_.specimenNo);
+  ProposeSketchFileName(number);  // the name itself is the preview's
+  // A number told (4011) goes into no specimen.
+  if (IsBadSketchNumber(number)) grid_.RefuseFieldText(spec_.specimenNo);
   grid_.OnKillFocusField(spec_.specimenNo);
 }
 

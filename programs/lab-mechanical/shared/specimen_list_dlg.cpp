@@ -620,6 +620,8 @@ void CSpecimenListDlg::ProposeSketchName(bool report) {
   if (profile_.sketchSuffixId <= 0) return;
   const std::string number = getText(profile_.specimenNoId);
   setText(profile_.sketchSuffixId, report ? ProposeSketchFileName(number) : SketchFileName(number));
+  // A number told (4011) goes into no specimen.
+  if (report && IsBadSketchNumber(number)) grid_->RefuseFieldText(profile_.specimenNoId);
 }
 
 void CSpecimenListDlg::OnKillFocusSpecimenNo() { OnKillFocusField(profile_.specimenNoId); }

@@ -606,8 +606,11 @@ private:
   // field, or in a grid without a key one of its entryKeyFields.
   bool entryKeyField(int field) const;
   // The staged entry holds another key than record `record` (both given),
-  // compared as the field sync compares them.
-  bool entryNamesOtherRecord(int record) const;
+  // compared as the field sync compares them. A text a check refused is no
+  // part of the entry's key, and a part of a key of several (keyParts) that
+  // the record or the entry lacks is no other key: the entry completes it.
+  bool entryNamesOtherRecord(int record);
+  bool stagedNamesOtherRecord(int record) const;
   // The record's own texts: what record `record` holds as it stands, noted
   // as the fields come onto it (a stored record shown) or after a change
   // that is its own (a cell edited in place, records moved).

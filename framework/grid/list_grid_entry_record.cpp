@@ -115,7 +115,24 @@ bool CListGrid::entryKeyField(int field) const {
   return fields.empty() ? field == profile_.keyField : std::find(fields.begin(), fields.end(), field) != fields.end();
 }
 
-bool CListGrid::entryNamesOtherRecord(int record) const {
+bool CListGrid::entryNamesOtherRecord(int record) {
+  std::vector<std::string> staged = state_.staged;
+  for (int f = 1; f <= profile_.fields && f < static_cast<int>(state_.staged.size()); ++f) {
+    if (fieldTextRefused(f)) state_.staged[f].clear();
+    const bool part = std::find(profile_.keyParts.begin(), profile_.keyParts.end(), f) != profile_.keyParts.end();
+    if (profile_.keyKind != KeyKind::Computed || !part) continue;
+    const std::string held = Field(record, f);
+    if (KeyText(held).empty())
+      state_.staged[f].clear();
+    else if (KeyText(state_.staged[f]).empty())
+      state_.staged[f] = held;
+  }
+  const bool other = stagedNamesOtherRecord(record);
+  state_.staged = std::move(staged);
+  return other;
+}
+
+bool CListGrid::stagedNamesOtherRecord(int record) const {
   auto staged = [this](int f) { return f < static_cast<int>(state_.staged.size()) ? state_.staged[f] : std::string(); };
   if (profile_.keyKind == KeyKind::None) {
     // No key: the texts that tell one record from another (a date).

@@ -169,3 +169,10 @@ base fixtures/overflow/d
   reading "2017/05/02" "9:00" "2.8" "" ""
   closing ""
 } | put expected/readings_typed.tmp
+
+# ---- a time refused, a level typed again, then the time corrected: one reading -------
+{
+  header "" "" "" "" "" "" "" "" ""
+  reading "2017/05/01" "9:30" "3.3" "" "note"
+  closing ""
+} | put expected/refused_time_kept_nowhere.tmp

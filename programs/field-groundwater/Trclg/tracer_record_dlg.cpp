@@ -345,6 +345,7 @@ void CTracerRecordDlg::CopyBlockToFields(int row) {
   shownFields_.NoteOnly(*this, fieldIds_);
   shownBlock_ = start;
   typedBlock_ = 0;
+  shownBlockWas_ = BlockHasData(start) ? BlockCells(start) : std::vector<std::string>{};
 }
 
 void CTracerRecordDlg::ClearBlockFields() {
@@ -354,6 +355,7 @@ void CTracerRecordDlg::ClearBlockFields() {
   shownFields_.NoteOnly(*this, fieldIds_);
   shownBlock_ = 0;
   typedBlock_ = 0;
+  shownBlockWas_.clear();
 }
 
 void CTracerRecordDlg::SetPresetTimes() {
@@ -396,16 +398,43 @@ int CTracerRecordDlg::TypedBlockOfEntry() {
   return 0;
 }
 
+std::vector<std::string> CTracerRecordDlg::BlockCells(int start) const {
+  std::vector<std::string> cells;
+  for (int r = start; r < start + kBlockRows; ++r)
+    for (int c = 0; c <= spec_.dataColumns(); ++c) cells.push_back(grid_->CellText(r - 1, c));
+  return cells;
+}
+
+void CTracerRecordDlg::PutBlockCells(int start, const std::vector<std::string>& cells) {
+  size_t i = 0;
+  for (int r = start; r < start + kBlockRows; ++r)
+    for (int c = 0; c <= spec_.dataColumns() && i < cells.size(); ++c) grid_->SetCellText(r - 1, c, cells[i++]);
+  grid_->RefreshUsedCount();
+}
+
 void CTracerRecordDlg::TakeBackTypedBlock() {
   if (TypedBlockOfEntry() != 0) {
-    size_t i = 0;
-    for (int r = typedBlock_; r < typedBlock_ + kBlockRows; ++r)
-      for (int c = 0; c <= spec_.dataColumns() && i < typedBlockWas_.size(); ++c)
-        grid_->SetCellText(r - 1, c, typedBlockWas_[i++]);
-    grid_->RefreshUsedCount();
+    PutBlockCells(typedBlock_, typedBlockWas_);
     shownBlock_ = 0;
   }
   typedBlock_ = 0;
+}
+
+void CTracerRecordDlg::LetGoOfShownBlockLeft() {
+  const int start = shownBlock_;
+  if (start < 1 || start == typedBlock_ || shownBlockWas_.empty()) return;
+  const std::string cell = grid_->Field(start, 1);
+  const bool other = StartsLikeNumber(cell) && StartsLikeNumber(staged_[0]) &&
+                     std::fabs(number(cell) - number(staged_[0])) >= kSyncTolerance;
+  if (!other) return;
+  PutBlockCells(start, shownBlockWas_);
+  shownBlockWas_.clear();
+  shownBlock_ = 0;
+  GridState& s = grid_->state();
+  if (GetBlockStartRow(s.currentRow) == start) grid_->ClearCurrentRow();
+  s.shownRecord = 0;
+  enable(kAdd, true);
+  backend().controlChanged(*this, grid_->list());
 }
 
 int CTracerRecordDlg::AddBlock(int warn) {
@@ -469,6 +498,7 @@ int CTracerRecordDlg::DeleteBlock() {
 void CTracerRecordDlg::UpdateBlockFromFields() {
   StageBlock();
   TypedBlockOfEntry();  // a started block the entry left is no longer current
+  LetGoOfShownBlockLeft();
   if (ShowBlockOfStagedKey()) return;
   GridState& s = grid_->state();
   const int start = GetBlockStartRow(s.currentRow);
@@ -485,11 +515,7 @@ void CTracerRecordDlg::UpdateBlockFromFields() {
   // An empty block the typing writes into holds the typed record: it is
   // emptied again when the number typed turns out to name a stored one.
   const bool starts = !BlockHasData(start);
-  if (starts && typedBlock_ != start) {
-    typedBlockWas_.clear();
-    for (int r = start; r < start + kBlockRows; ++r)
-      for (int c = 0; c <= spec_.dataColumns(); ++c) typedBlockWas_.push_back(grid_->CellText(r - 1, c));
-  }
+  if (starts && typedBlock_ != start) typedBlockWas_ = BlockCells(start);
   WriteBlock(start, staged_);
   shownBlock_ = start;
   if (starts) typedBlock_ = start;
@@ -537,6 +563,7 @@ bool CTracerRecordDlg::ShowBlockOfStagedKey() {
   }
   StageBlock();
   shownBlock_ = found;
+  shownBlockWas_ = BlockCells(found);
   GridState& s = grid_->state();
   s.currentRow = found;
   s.shownRecord = found;  // the fields show a stored record: add stays off

@@ -127,6 +127,14 @@ private:
   // The block the typing started, while still the entry's, back to its
   // cells before (empty): the add makes the entry's record once.
   void TakeBackTypedBlock();
+  // A stored block the fields show (clicked, its number typed) takes what
+  // is typed while they name it; once another number is typed, the typing
+  // was the next record's: the block gets back its cells as they were
+  // when it was shown, and is let go (no longer current or shown, 追加 on).
+  void LetGoOfShownBlockLeft();
+  // The cells of a block's rows (units included), and the same put back.
+  std::vector<std::string> BlockCells(int start) const;
+  void PutBlockCells(int start, const std::vector<std::string>& cells);
   void ReadSection(GridRecords& rows);
   // The records of the blocks that hold data, field 1 first.
   std::vector<Reading> Blocks() const;
@@ -146,6 +154,9 @@ private:
   int shownBlock_ = 0;
   int typedBlock_ = 0;
   std::vector<std::string> typedBlockWas_;
+  // The cells of the stored block shown as they were when it was shown
+  // (empty: none shown).
+  std::vector<std::string> shownBlockWas_;
   // The fields as they were last shown or emptied: what was typed since.
   TypedFields shownFields_;
   ShownSection shown_;

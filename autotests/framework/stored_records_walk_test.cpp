@@ -66,20 +66,6 @@ bool IsNotice(const plat::MessageRecord& m) {
   return m.number == 4018 || (m.number == 4010 && (says("測定日(年月日)") || says("荷重Ｗsw(kN)")));
 }
 
-// Faults this walk finds whose mend lies elsewhere, passed over until it
-// is made (each with a scenario in the report of the walk's change):
-//  - Trclg's measurement dialog: a stored number typed shows its record
-//    (the dialog's own block logic), and the texts typed before the next
-//    number stay in it once that number is typed;
-//  - Gwlvl: a time refused leaves the reading the typing started without
-//    a time, and the time corrected makes it a reading of its own (a key
-//    worked out of a date and a time, the time empty, taken for another
-//    key): the sheet holds it beside the reading added.
-bool ShownKeyKeepsTexts(const std::string& program, bool keyTyped, bool keyLast) {
-  return program == "Trclg" && keyTyped && keyLast;
-}
-bool RefusedTimeLeavesReading(const std::string& program, int field) { return program == "Gwlvl" && field == 1013; }
-
 bool SameNumber(const std::string& a, const std::string& b) {
   char* endA = nullptr;
   char* endB = nullptr;
@@ -437,7 +423,6 @@ TEST_P(RecordsTypedOverStored, StoredRecordsStayAsTheyWere) {
       for (SiteRun::Order order : {SiteRun::Order::Record, SiteRun::Order::KeyLast})
         for (Then then : {Then::OkNo, Then::OverwriteAdd}) {
           if (show == Show::Key && !site.keyed) continue;
-          if (ShownKeyKeepsTexts(GetParam(), show == Show::Key, order == SiteRun::Order::KeyLast)) continue;
           SCOPED_TRACE(Where(site) + ": " + NameOf(show, order, then));
           ShownRun run(walk, site, show, order, then, plain);
           for (const std::string& f : run.Walk()) ADD_FAILURE() << f;
@@ -465,9 +450,7 @@ TEST_P(RecordsTypedOverStored, RefusedTextIsKeptNowhere) {
       for (Over over : {Over::NextRecord, Over::EmptyRecordClicked, Over::ShownRecord}) {
         SCOPED_TRACE(Where(site) + ": \"" + refusal.text + "\" refused in field " +
                      std::to_string(site.fields[refusal.field]) + NameOf(over));
-        const bool compared =
-            over == Over::ShownRecord || !RefusedTimeLeavesReading(GetParam(), site.fields[refusal.field]);
-        RefusalRun run(walk, site, over, &refusal, !compared ? nullptr : over == Over::ShownRecord ? &plain : &right);
+        RefusalRun run(walk, site, over, &refusal, over == Over::ShownRecord ? &plain : &right);
         const std::vector<std::string> failures = run.Walk();
         if (run.notRefused()) continue;
         for (const std::string& f : failures) ADD_FAILURE() << f;

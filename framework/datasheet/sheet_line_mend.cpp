@@ -8,6 +8,7 @@
 #include "framework/datasheet/sheet_misspelt_value_tags.h"
 #include "framework/datasheet/sheet_opening_attributes.h"
 #include "framework/datasheet/sheet_value_join.h"
+#include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/text/cp932.h"
 
@@ -17,20 +18,25 @@ namespace {
 
 // Whether `text`, a value and the closing tag of `element` after it, holds
 // the beginning of another line of the sheet before that tag: a closing
-// tag, or the opening tag of the same element (a line glued to the one
-// before it, which it repeats).
+// tag ("</s>"), or the opening tag of the same element (a line glued to the
+// one before it, which it repeats). Any other "<" is the value's, as a
+// writer that does not escape left it ("1<2", "a</b").
 bool HoldsALine(std::string_view text, std::string_view element) {
   const std::string_view value = text.substr(0, text.size() - element.size() - 3);
   for (size_t at = value.find('<'); at != std::string_view::npos; at = value.find('<', at + 1)) {
     const std::string_view tag = value.substr(at + 1);
-    if (tag.starts_with('/') || (tag.starts_with(element) && tag.substr(element.size()).starts_with('>'))) return true;
+    if (tag.starts_with(element) && tag.substr(element.size()).starts_with('>')) return true;
+    if (!tag.starts_with('/')) continue;
+    const size_t end = tag.find_first_of("<>");
+    if (end != std::string_view::npos && end > 1 && tag[end] == '>') return true;
   }
   return false;
 }
 
 // Whether `text` is a value line as the writer writes it, "<h>2.0</h>":
 // the name holds no "/", blank or "<", the value no "<". (What Next() finds
-// whole in fewer steps, for the lines of a large sheet.)
+// whole in fewer steps, for the lines of a large sheet; a value with a "<"
+// goes the longer way.)
 bool WrittenValueLine(std::string_view text) {
   const size_t nameEnd = text.find('>');
   if (!text.starts_with('<') || nameEnd == std::string_view::npos || nameEnd < 2) return false;
@@ -59,7 +65,7 @@ std::string ValueLine(std::string_view element, std::string_view value) {
 // - a value line broken over several lines ("<c>first", lines without a
 //   tag, "last</c>") is joined back (sheet_value_join.h);
 // - a value line keeps its value where its own closing tag had begun
-//   ("<h>2.0<", "<h>2.0</", "<h>2.0</h": a value holds no "<"), else it
+//   ("<h>2.0<", "<h>2.0</", "<h>2.0</h": the line was cut in it), else it
 //   is written empty ("<h>200", "<h>2</s>", "<h>2<v>3</v>": the value may
 //   have been cut); on a line of its own;
 // - a value line whose opening tag has blanks before its ">" ("<h >2.0</h>")
@@ -213,8 +219,7 @@ private:
     if (element.empty()) return std::nullopt;
     std::string_view after = text.substr(tagEnd + 1);
     after = after.substr(0, after.find_last_not_of(" \t") + 1);
-    if (!EndsWithClosingTag(after, element) || after.find('<') != after.size() - element.size() - 3)
-      return std::nullopt;
+    if (!EndsWithClosingTag(after, element) || HoldsALine(after, element)) return std::nullopt;
     return ValueLine(element, after.substr(0, after.size() - element.size() - 3));
   }
 
@@ -227,7 +232,7 @@ private:
       // Text up to its closing tag on the lines after it: a value broken
       // right after its opening tag, where the element holds values.
       if (auto joined = last ? std::nullopt : BrokenValueLine(lines_, line_, at, name);
-          joined && !Blank(TextBetween(joined->text, ">", "<")) && HoldsValues(lines_, name, layout_))
+          joined && !Blank(LineValueText(joined->text)) && HoldsValues(lines_, name, layout_))
         return Joined(at, text, std::move(*joined));
       return {.start = at, .end = text.size(), .whole = true, .made = {}, .opens = name};
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
@@ -39,8 +40,9 @@ bool CarriesAttributes(std::string_view line) {
 bool LineHoldsValue(std::string_view line) {
   const std::string_view text = WithoutLineEnd(line);
   const size_t open = text.find('>');
-  return open != std::string_view::npos && open + 1 < text.size() && text[open + 1] != '<' &&
-         text.find("</", open) != std::string_view::npos;
+  // (A value may begin with a "<": "<a><2</a>".)
+  return open != std::string_view::npos && open + 1 < text.size() &&
+         (text[open + 1] != '<' || !LineValueText(text).empty()) && text.find("</", open) != std::string_view::npos;
 }
 
 bool LinesHoldValue(const std::vector<std::string_view>& lines, size_t from, size_t to) {

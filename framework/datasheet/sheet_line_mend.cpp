@@ -16,13 +16,12 @@ namespace vemtra::sheet_lines {
 
 namespace {
 
-// Whether `text`, a value and the closing tag of `element` after it, holds
-// the beginning of another line of the sheet before that tag: a closing
-// tag ("</s>"), or the opening tag of the same element (a line glued to the
-// one before it, which it repeats). Any other "<" is the value's, as a
-// writer that does not escape left it ("1<2", "a</b").
-bool HoldsALine(std::string_view text, std::string_view element) {
-  const std::string_view value = text.substr(0, text.size() - element.size() - 3);
+// Whether the value of a line of `element` holds the beginning of another
+// line of the sheet: a closing tag ("</s>"), or the opening tag of the same
+// element (a line glued to the one before it, which it repeats). Any other
+// "<" is the value's, as a writer that does not escape left it ("1<2",
+// "a</b").
+bool ValueHoldsALine(std::string_view value, std::string_view element) {
   for (size_t at = value.find('<'); at != std::string_view::npos; at = value.find('<', at + 1)) {
     const std::string_view tag = value.substr(at + 1);
     if (tag.starts_with(element) && tag.substr(element.size()).starts_with('>')) return true;
@@ -31,6 +30,24 @@ bool HoldsALine(std::string_view text, std::string_view element) {
     if (end != std::string_view::npos && end > 1 && tag[end] == '>') return true;
   }
   return false;
+}
+
+// The same of `text`, a value and the closing tag of `element` after it.
+bool HoldsALine(std::string_view text, std::string_view element) {
+  return ValueHoldsALine(text.substr(0, text.size() - element.size() - 3), element);
+}
+
+// How much of the closing tag of `element` ("</element>") `text`, what
+// follows a "<", begins with: 0 for none, element.size() + 2 for all of it.
+size_t ClosingTagBegun(std::string_view text, std::string_view element) {
+  const size_t tagLength = element.size() + 2;  // "/element>"
+  size_t had = 0;
+  while (had < tagLength && had < text.size() &&
+         text[had] == (had == 0                ? '/'
+                       : had <= element.size() ? element[had - 1]
+                                               : '>'))
+    ++had;
+  return had;
 }
 
 // Whether `text` is a value line as the writer writes it, "<h>2.0</h>":
@@ -246,19 +263,18 @@ private:
         return Joined(at, text, std::move(*joined));
       return {at, text.size(), false, ValueLine(name, "")};
     }
-    // How much of its own closing tag ("</name>") stands from the value's
-    // end; the next line, glued on, begins with "<".
-    const std::string_view tagFrom = text.substr(valueEnd + 1);
-    const size_t tagLength = name.size() + 2;  // "/name>"
-    size_t had = 0;
-    while (had < tagLength && had < tagFrom.size() &&
-           tagFrom[had] == (had == 0             ? '/'
-                            : had <= name.size() ? name[had - 1]
-                                                 : '>'))
-      ++had;
-    const std::string_view next = tagFrom.substr(had);
-    if (had == tagLength || Blank(next) || next.starts_with('<'))
-      return {at, valueEnd + 1 + had, false, ValueLine(name, text.substr(valueAt, valueEnd - valueAt))};
+    // The value ends where its own closing tag ("</name>") had begun, all
+    // of it or a part that the line's end or the next line, glued on
+    // (beginning with "<"), cut; a "<" before it is the value's, unless it
+    // begins a tag of a line.
+    for (size_t lt = valueEnd; lt != std::string_view::npos; lt = text.find('<', lt + 1)) {
+      const std::string_view value = text.substr(valueAt, lt - valueAt);
+      if (ValueHoldsALine(value, name)) break;
+      const size_t had = ClosingTagBegun(text.substr(lt + 1), name);
+      const std::string_view next = text.substr(lt + 1 + had);
+      if (had == name.size() + 2 || Blank(next) || next.starts_with('<'))
+        return {at, lt + 1 + had, false, ValueLine(name, value)};
+    }
     // The closing tag of another element ends it: a tag misspelt, where the
     // layout tells which of the two it is (sheet_misspelt_value_tags.h).
     if (const auto element = ElementOfMisspeltTag(text.substr(valueEnd), name))

@@ -164,7 +164,8 @@ TEST(BrokenLine, ATagsAttributesAreReadByTheTagsElement) {
 // that does not escape, a hand edit): the line is whole, no damage, also
 // where the value begins or ends with it or the opening tag carries
 // attributes. A tag of another line within it is still two lines glued,
-// and a line without its closing tag is still damage.
+// and a line without its closing tag is still damage: its value is kept
+// where that tag had begun, a "<" before it included.
 TEST(BrokenLine, ABareLtInAValueIsTheValues) {
   struct Case {
     const char* name;
@@ -183,6 +184,12 @@ TEST(BrokenLine, ABareLtInAValueIsTheValues) {
       {"a closing line glued on", Spliced(4, 6, {"<v>1</s></v>"}), Spliced(4, 6, {"<v></v>", "</s>"}),
        SheetDamage::CutShort},
       {"no closing tag", Spliced(4, 5, {"<v>1<2"}), Spliced(4, 5, {"<v></v>"}), SheetDamage::CutShort},
+      {"closing tag cut, line end kept", Spliced(4, 5, {"<v>1<2</v"}), Spliced(4, 5, {"<v>1<2</v>"}),
+       SheetDamage::CutShort},
+      {"closing tag lost its name, the next line glued on", Spliced(3, 5, {"<k>A<B</<v>1</v>"}),
+       Spliced(3, 4, {"<k>A<B</k>"}), SheetDamage::CutShort},
+      {"cut and the same element's line glued on", Spliced(4, 5, {"<v>1<v>2</v"}),
+       Spliced(4, 5, {"<v></v>", "<v>2</v>"}), SheetDamage::CutShort},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -16,23 +16,7 @@ namespace vemtra::sheet_lines {
 
 namespace {
 
-// Whether the value of a line of `element` holds the beginning of another
-// line of the sheet: a closing tag ("</s>"), or the opening tag of the same
-// element (a line glued to the one before it, which it repeats). Any other
-// "<" is the value's, as a writer that does not escape left it ("1<2",
-// "a</b").
-bool ValueHoldsALine(std::string_view value, std::string_view element) {
-  for (size_t at = value.find('<'); at != std::string_view::npos; at = value.find('<', at + 1)) {
-    const std::string_view tag = value.substr(at + 1);
-    if (tag.starts_with(element) && tag.substr(element.size()).starts_with('>')) return true;
-    if (!tag.starts_with('/')) continue;
-    const size_t end = tag.find_first_of("<>");
-    if (end != std::string_view::npos && end > 1 && tag[end] == '>') return true;
-  }
-  return false;
-}
-
-// The same of `text`, a value and the closing tag of `element` after it.
+// ValueHoldsALine of `text`, a value and the closing tag of `element` after it.
 bool HoldsALine(std::string_view text, std::string_view element) {
   return ValueHoldsALine(text.substr(0, text.size() - element.size() - 3), element);
 }
@@ -257,12 +241,11 @@ private:
     // within (a value written without escaping may hold a "<").
     if (const std::string_view t = Trimmed(after); EndsWithClosingTag(t, name) && !HoldsALine(t, name))
       return {at, text.size(), true, {}};
+    // A value broken over lines by a line break typed into it.
+    if (auto joined = last ? std::nullopt : BrokenValueLine(lines_, line_, at, name))
+      return Joined(at, text, std::move(*joined));
     const size_t valueEnd = text.find('<', valueAt);
-    if (valueEnd == std::string_view::npos) {
-      if (auto joined = last ? std::nullopt : BrokenValueLine(lines_, line_, at, name))
-        return Joined(at, text, std::move(*joined));
-      return {at, text.size(), false, ValueLine(name, "")};
-    }
+    if (valueEnd == std::string_view::npos) return {at, text.size(), false, ValueLine(name, "")};
     // The value ends where its own closing tag ("</name>") had begun, all
     // of it or a part that the line's end or the next line, glued on
     // (beginning with "<"), cut; a "<" before it is the value's, unless it

@@ -33,6 +33,17 @@ LineTag LineTagOf(std::string_view line) {
 
 namespace vemtra::sheet_lines {
 
+bool ValueHoldsALine(std::string_view value, std::string_view element) {
+  for (size_t at = value.find('<'); at != std::string_view::npos; at = value.find('<', at + 1)) {
+    const std::string_view tag = value.substr(at + 1);
+    if (tag.starts_with(element) && tag.substr(element.size()).starts_with('>')) return true;
+    if (!tag.starts_with('/')) continue;
+    const size_t end = tag.find_first_of("<>");
+    if (end != std::string_view::npos && end > 1 && tag[end] == '>') return true;
+  }
+  return false;
+}
+
 bool CarriesAttributes(std::string_view line) {
   return TextBetween(line, "<", ">").find(' ') != std::string_view::npos;
 }

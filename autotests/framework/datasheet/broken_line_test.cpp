@@ -165,7 +165,8 @@ TEST(BrokenLine, ATagsAttributesAreReadByTheTagsElement) {
 // where the value begins or ends with it or the opening tag carries
 // attributes. A tag of another line within it is still two lines glued,
 // and a line without its closing tag is still damage: its value is kept
-// where that tag had begun, a "<" before it included.
+// where that tag had begun, a "<" before it included, and a value broken
+// by a line break typed into it is joined back.
 TEST(BrokenLine, ABareLtInAValueIsTheValues) {
   struct Case {
     const char* name;
@@ -188,6 +189,8 @@ TEST(BrokenLine, ABareLtInAValueIsTheValues) {
        SheetDamage::CutShort},
       {"closing tag lost its name, the next line glued on", Spliced(3, 5, {"<k>A<B</<v>1</v>"}),
        Spliced(3, 4, {"<k>A<B</k>"}), SheetDamage::CutShort},
+      {"broken after it", Spliced(4, 5, {"<v>1<", "2</v>"}), Spliced(4, 5, {"<v>1<2</v>"}), SheetDamage::CutShort},
+      {"broken before it", Spliced(4, 5, {"<v>1", "<2</v>"}), Spliced(4, 5, {"<v>1<2</v>"}), SheetDamage::CutShort},
       {"cut and the same element's line glued on", Spliced(4, 5, {"<v>1<v>2</v"}),
        Spliced(4, 5, {"<v></v>", "<v>2</v>"}), SheetDamage::CutShort},
   };

@@ -52,8 +52,8 @@ std::vector<Variant> VariantsOf(const WholeFixture& f) {
     const char* names[] = {"after its first character", "in front", "at its end"};
     for (size_t k = 0; k < 3; ++k, ++turn) {
       if (!testing_support::walkAll() && turn % 3 != k) continue;
-      Variant variant{"line " + std::to_string(v.at + 1) + " " + plat::decodeCp932(v.element) + ", \"<\" " + names[k],
-                      {}, {}, {}, {}};
+      Variant variant;
+      variant.what = "line " + std::to_string(v.at + 1) + " " + plat::decodeCp932(v.element) + ", \"<\" " + names[k];
       for (const bool bare : {true, false}) {
         std::vector<std::string> changed = lines;
         changed[v.at] = line.substr(0, v.valueAt) + value.substr(0, places[k]) + (bare ? "<" : "&lt;") +

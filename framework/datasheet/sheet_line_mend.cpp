@@ -259,9 +259,16 @@ private:
         return {at, lt + 1 + had, false, ValueLine(name, value)};
     }
     // The closing tag of another element ends it: a tag misspelt, where the
-    // layout tells which of the two it is (sheet_misspelt_value_tags.h).
-    if (const auto element = ElementOfMisspeltTag(text.substr(valueEnd), name))
-      return {at, text.size(), false, ValueLine(*element, text.substr(valueAt, valueEnd - valueAt))};
+    // layout tells which of the two it is (sheet_misspelt_value_tags.h); a
+    // "<" before it is the value's, unless it begins a tag of a line of
+    // either element.
+    if (const size_t closing = text.rfind("</"); closing != std::string_view::npos && closing >= valueEnd) {
+      const std::string_view value = text.substr(valueAt, closing - valueAt), rest = Trimmed(text.substr(closing));
+      const std::string_view other = rest.size() > 3 ? rest.substr(2, rest.size() - 3) : std::string_view();
+      if (!ValueHoldsALine(value, name) && !ValueHoldsALine(value, other))
+        if (const auto element = ElementOfMisspeltTag(rest, name))
+          return {at, text.size(), false, ValueLine(*element, value)};
+    }
     // A line glued on right after the tag: a block's opening line, unless
     // the element holds values on their lines elsewhere.
     if (valueEnd == valueAt && !HoldsValues(lines_, name, layout_)) return {at, valueAt, true, {}};

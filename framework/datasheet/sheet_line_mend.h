@@ -5,8 +5,9 @@
 // it stands. A value line that its own closing tag ends is whole, a "<" in
 // its value too ("<h>1<2</h>", as a writer that does not escape writes
 // it), unless a tag of another line stands within: a closing tag, or its
-// own opening tag again (two lines glued). A value line keeps its value only where its own closing tag
-// had begun ("<h>2.0</h" gives "<h>2.0</h>"), else gets none ("<h>200.0"
+// own opening tag again (two lines glued). A value line keeps its value
+// only where its own closing tag had begun ("<h>2.0</h" gives
+// "<h>2.0</h>", "<h>1<2</h" "<h>1<2</h>"), else gets none ("<h>200.0"
 // and "<h>2</s>" give "<h></h>"), on a line of its own; one whose opening
 // tag has blanks before its ">" keeps its value ("<h >2.0</h>" gives
 // "<h>2.0</h>"), as does one whose opening tag carries attributes, which

@@ -214,8 +214,7 @@ std::vector<GraphEntry> ParseGraphSection(const std::vector<std::string>& lines,
         endEntry();
         flat = true;
       }
-      if (flat && k > 0)
-        staged.setField(k, emptyElement ? std::string() : LineValue(line));
+      if (flat && k > 0) staged.setField(k, emptyElement ? std::string() : LineValue(line));
       continue;
     }
     for (int i = cursor + 1; i <= templates.lastIndex(); ++i) {

@@ -64,7 +64,7 @@ TEST(XmlValue, AValueIsWrittenAsTheReaderGivesItBack) {
   for (const auto& c : cases) {
     const std::string line = DataSheetTemplateTable::Fill("<v>%s</v>", c.typed);
     EXPECT_EQ(line, c.written) << c.typed;
-    const std::string read = DecodeXmlValue(GetTextBetween(line, ">", "<"));
+    const std::string read = LineValue(line);
     EXPECT_EQ(DataSheetTemplateTable::Fill("<v>%s</v>", read), line) << c.typed;
     EXPECT_EQ(LineAsReadBack(line), line) << c.typed;
   }
@@ -74,6 +74,41 @@ TEST(XmlValue, AValueIsWrittenAsTheReaderGivesItBack) {
   EXPECT_EQ(LineAsReadBack("<a> \t</a>"), "<a></a>");
   EXPECT_EQ(LineAsReadBack("<グラフ DTD_version=\"04\">\r\n"), "<グラフ DTD_version=\"04\">\r\n");
   EXPECT_EQ(LineAsReadBack("<a/> "), "<a/> ");
+}
+
+// A line's value runs to its own element's closing tag on the line, a "<"
+// within included (a writer that does not escape, a hand edit); a line
+// without that tag (damage) gives what stands before its next "<".
+TEST(XmlValue, ALinesValueRunsToItsOwnClosingTag) {
+  struct Case {
+    const char* line;
+    const char* value;  // LineValue
+  } cases[] = {
+      {"<ma>1<2</ma>", "1<2"},
+      {"<コメント>x>y 1<2</コメント>\r\n", "x>y 1<2"},
+      {"<a><2</a>", "<2"},
+      {"<a>2<</a>", "2<"},
+      {"<a>1</ab>2</a>", "1</ab>2"},
+      {"<a>a</b</a>", "a</b"},
+      {"<供試体No unit=\"%\">1<2</供試体No>", "1<2"},
+      {"<h >1<2</h>", "1<2"},
+      {"  <a>1&lt;2 <3 \t</a>\r\n", "1<2 <3"},
+      {"<a>x</a><b>y</b>", "x"},
+      {"<a>1<2", "1"},
+      {"<a>1<2</b>", "1"},
+      {"<a></a>", ""},
+      {"<a/>", ""},
+      {"<a>\r\n", ""},
+      {"</a>\r\n", ""},
+      {"<グラフ DTD_version=\"04\">\r\n", ""},
+      {"text", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LineValue(c.line), c.value) << c.line;
+  EXPECT_EQ(LineValueText("<a>1&lt;2<3 </a>"), "1&lt;2<3");
+  EXPECT_EQ(LineAsReadBack("<a>1<2 \t</a>\r\n"), "<a>1<2</a>\r\n");
+  EXPECT_EQ(LineAsReadBack("<a><2 </a>"), "<a><2</a>");
+  // Written escaped, it reads back as it was read.
+  EXPECT_EQ(DataSheetTemplateTable::Fill("<ma>%s</ma>", LineValue("<ma>1<2</ma>")), "<ma>1&lt;2</ma>");
 }
 
 TEST(TemplateTable, NumbersValueTemplatesInOrder) {

@@ -22,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/datasheet/sheet_lines.h"
 #include "platform/text/cp932.h"
 #include "support/sheet_walk.h"
 #include "support/test_support.h"
@@ -34,6 +33,9 @@ namespace {
 using testing_support::firstDifference;
 using testing_support::linesOf;
 using testing_support::SheetRun;
+using testing_support::someValueLines;
+using testing_support::ValueLine;
+using testing_support::valueLinesIn;
 using testing_support::WholeFixture;
 
 constexpr size_t kValueLinesAProgram = 6;  // of each kind of damage, where the walk samples
@@ -42,34 +44,6 @@ constexpr size_t kBlocksAProgram = 4;
 std::string WithoutLineEnd(std::string line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
   return line;
-}
-
-// A value line of the sheet ("<mb>75.10</mb>", its value not empty): its
-// index, where its value starts and ends (bytes of the line).
-struct ValueLine {
-  size_t at = 0;
-  size_t valueAt = 0, valueEnd = 0;
-  std::string element;
-};
-
-std::vector<ValueLine> ValueLines(const std::vector<std::string>& lines) {
-  std::vector<ValueLine> found;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string text = WithoutLineEnd(lines[i]);
-    const LineTag tag = LineTagOf(text);
-    if (tag.kind != LineTag::Kind::Value) continue;
-    const size_t valueAt = text.find('>') + 1, valueEnd = text.rfind("</");
-    if (valueEnd > valueAt && text.substr(valueEnd) == "</" + std::string(tag.element) + ">")
-      found.push_back({i, valueAt, valueEnd, std::string(tag.element)});
-  }
-  return found;
-}
-
-// One line of each element (every line where the walk takes all), at most
-// `count` spread over the sheet.
-std::vector<ValueLine> SomeValueLines(const std::vector<ValueLine>& all, size_t count) {
-  const auto element = [](const ValueLine& v) { return v.element; };
-  return testing_support::sampleOf(testing_support::sampleOfEachKind(all, element, testing_support::firstOne), count);
 }
 
 // The bytes of a value where a line break is typed: its start, its end,
@@ -112,7 +86,7 @@ std::string Joined(std::vector<std::string> lines, size_t at, const std::vector<
 std::vector<Variant> BrokenValues(const WholeFixture& f) {
   const std::vector<std::string> lines = linesOf(f.bytes);
   std::vector<Variant> variants;
-  for (const ValueLine& v : SomeValueLines(ValueLines(lines), kValueLinesAProgram)) {
+  for (const ValueLine& v : someValueLines(valueLinesIn(lines), kValueLinesAProgram)) {
     const std::string text = WithoutLineEnd(lines[v.at]);
     for (size_t k : BreakPoints(text.substr(v.valueAt, v.valueEnd - v.valueAt))) {
       const size_t cut = v.valueAt + k;
@@ -131,7 +105,7 @@ std::vector<Variant> MisspeltTags(const WholeFixture& f) {
   // Value lines: both tags, the opening one, the closing one in turn (each
   // of the three where the walk takes all).
   size_t turn = 0;
-  for (const ValueLine& v : SomeValueLines(ValueLines(lines), kValueLinesAProgram)) {
+  for (const ValueLine& v : someValueLines(valueLinesIn(lines), kValueLinesAProgram)) {
     const std::string text = WithoutLineEnd(lines[v.at]);
     const std::string value = text.substr(v.valueAt, v.valueEnd - v.valueAt), wrong = Misspelt(v.element);
     const std::string without = Joined(lines, v.at, {});

@@ -219,6 +219,25 @@ std::set<std::string> valueLinesOf(const std::string& bytes) {
   return values;
 }
 
+std::vector<ValueLine> valueLinesIn(const std::vector<std::string>& lines) {
+  std::vector<ValueLine> found;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string_view text = lines[i];
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    const vemtra::LineTag tag = vemtra::LineTagOf(text);
+    if (tag.kind != vemtra::LineTag::Kind::Value) continue;
+    const size_t valueAt = text.find('>') + 1, valueEnd = text.rfind("</");
+    if (valueEnd > valueAt && text.substr(valueEnd) == "</" + std::string(tag.element) + ">")
+      found.push_back({i, valueAt, valueEnd, std::string(tag.element)});
+  }
+  return found;
+}
+
+std::vector<ValueLine> someValueLines(const std::vector<ValueLine>& all, size_t count) {
+  const auto element = [](const ValueLine& v) { return v.element; };
+  return sampleOf(sampleOfEachKind(all, element, firstOne), count);
+}
+
 std::multiset<std::string> recordContentsOf(const std::vector<std::string>& lines) {
   const std::vector<std::string> contents = recordContentsInOrderOf(lines);
   return {contents.begin(), contents.end()};

@@ -144,6 +144,19 @@ std::string kindOf(const SheetBlock& block);
 // decoded, without their line ends.
 std::set<std::string> valueLinesOf(const std::string& bytes);
 
+// A value line of a sheet's lines ("<mb>75.10</mb>", its value not empty):
+// its index, where its value starts and ends (bytes of the line), its
+// element (code page 932).
+struct ValueLine {
+  size_t at = 0;
+  size_t valueAt = 0, valueEnd = 0;
+  std::string element;
+};
+std::vector<ValueLine> valueLinesIn(const std::vector<std::string>& lines);
+// One line of each element (every line where the walk takes all), at most
+// `count` spread over the sheet.
+std::vector<ValueLine> someValueLines(const std::vector<ValueLine>& all, size_t count);
+
 // What each block of a sheet (code page 932 lines, from "<試験情報>" on)
 // holds: the elements of the blocks around it and its own, then the value
 // lines of its own level that hold a value, in their order (code page 932,

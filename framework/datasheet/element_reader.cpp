@@ -324,7 +324,7 @@ void ElementNameReader::readLine(const std::string& line, std::string_view name)
     const std::string& templName = st.names.at(i);
     if (templName.empty()) continue;
     if (templName == name) {
-      const std::string value = DecodeXmlValue(TextBetween(line, ">", "<"));
+      const std::string value = LineValue(line);
       // An accumulating state stays on this template for the next line.
       match_ = st.accumulating ? i - 1 : i;
       take(k, value);

@@ -9,8 +9,9 @@
 // matched in template order and a name that occurs several times ("<容器No>"
 // in three blocks) is matched each time by its next template. A line whose
 // name is not found after the last match changes nothing. An empty-element
-// line ("<w/>") gives the empty value. Values are decoded (xml_text.h) after
-// their trailing white space is removed.
+// line ("<w/>") gives the empty value. A value runs to its element's
+// closing tag on the line, a "<" within kept, and is decoded after its
+// trailing white space is removed (LineValue, xml_text.h).
 //
 // Every line recognised (a section line, a template's line, and each
 // SetState a program calls for a line it recognised) counts towards the

@@ -193,7 +193,7 @@ void SectionFiles::Take(size_t i, const std::string& line) {
   Part& p = parts_[i];
   p.text += line;
   const SectionSummaryRule& rule = specs_[i].summary;
-  const std::string value = DecodeXmlValue(TextBetween(line, ">", "<"));
+  const std::string value = LineValue(line);
   if (value.empty() && !rule.emptyValues) return;
   if (rule.maxValues > 0 && p.values >= rule.maxValues) return;
   if (rule.maxBytes >= 0) {

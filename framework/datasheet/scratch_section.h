@@ -138,8 +138,8 @@ struct SectionBounds {
 };
 
 // The summary of a section built while it is split: the non-empty values
-// (or every value, see emptyValues) of its lines (the text between ">" and
-// "<", decoded), each followed by the separator, in order.
+// (or every value, see emptyValues) of its lines (LineValue, xml_text.h),
+// each followed by the separator, in order.
 struct SectionSummaryRule {
   int maxValues = 4;  // at most this many values (0: no such limit)
   int maxBytes = -1;  // a value only while the summary is at most this many

@@ -8,6 +8,7 @@
 #include "framework/datasheet/sheet_misspelt_value_tags.h"
 #include "framework/datasheet/sheet_opening_attributes.h"
 #include "framework/datasheet/sheet_value_join.h"
+#include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/text/cp932.h"
 
@@ -15,22 +16,28 @@ namespace vemtra::sheet_lines {
 
 namespace {
 
-// Whether `text`, a value and the closing tag of `element` after it, holds
-// the beginning of another line of the sheet before that tag: a closing
-// tag, or the opening tag of the same element (a line glued to the one
-// before it, which it repeats).
+// ValueHoldsALine of `text`, a value and the closing tag of `element` after it.
 bool HoldsALine(std::string_view text, std::string_view element) {
-  const std::string_view value = text.substr(0, text.size() - element.size() - 3);
-  for (size_t at = value.find('<'); at != std::string_view::npos; at = value.find('<', at + 1)) {
-    const std::string_view tag = value.substr(at + 1);
-    if (tag.starts_with('/') || (tag.starts_with(element) && tag.substr(element.size()).starts_with('>'))) return true;
-  }
-  return false;
+  return ValueHoldsALine(text.substr(0, text.size() - element.size() - 3), element);
+}
+
+// How much of the closing tag of `element` ("</element>") `text`, what
+// follows a "<", begins with: 0 for none, element.size() + 2 for all of it.
+size_t ClosingTagBegun(std::string_view text, std::string_view element) {
+  const size_t tagLength = element.size() + 2;  // "/element>"
+  size_t had = 0;
+  while (had < tagLength && had < text.size() &&
+         text[had] == (had == 0                ? '/'
+                       : had <= element.size() ? element[had - 1]
+                                               : '>'))
+    ++had;
+  return had;
 }
 
 // Whether `text` is a value line as the writer writes it, "<h>2.0</h>":
 // the name holds no "/", blank or "<", the value no "<". (What Next() finds
-// whole in fewer steps, for the lines of a large sheet.)
+// whole in fewer steps, for the lines of a large sheet; a value with a "<"
+// goes the longer way.)
 bool WrittenValueLine(std::string_view text) {
   const size_t nameEnd = text.find('>');
   if (!text.starts_with('<') || nameEnd == std::string_view::npos || nameEnd < 2) return false;
@@ -59,7 +66,7 @@ std::string ValueLine(std::string_view element, std::string_view value) {
 // - a value line broken over several lines ("<c>first", lines without a
 //   tag, "last</c>") is joined back (sheet_value_join.h);
 // - a value line keeps its value where its own closing tag had begun
-//   ("<h>2.0<", "<h>2.0</", "<h>2.0</h": a value holds no "<"), else it
+//   ("<h>2.0<", "<h>2.0</", "<h>2.0</h": the line was cut in it), else it
 //   is written empty ("<h>200", "<h>2</s>", "<h>2<v>3</v>": the value may
 //   have been cut); on a line of its own;
 // - a value line whose opening tag has blanks before its ">" ("<h >2.0</h>")
@@ -213,8 +220,7 @@ private:
     if (element.empty()) return std::nullopt;
     std::string_view after = text.substr(tagEnd + 1);
     after = after.substr(0, after.find_last_not_of(" \t") + 1);
-    if (!EndsWithClosingTag(after, element) || after.find('<') != after.size() - element.size() - 3)
-      return std::nullopt;
+    if (!EndsWithClosingTag(after, element) || HoldsALine(after, element)) return std::nullopt;
     return ValueLine(element, after.substr(0, after.size() - element.size() - 3));
   }
 
@@ -227,7 +233,7 @@ private:
       // Text up to its closing tag on the lines after it: a value broken
       // right after its opening tag, where the element holds values.
       if (auto joined = last ? std::nullopt : BrokenValueLine(lines_, line_, at, name);
-          joined && !Blank(TextBetween(joined->text, ">", "<")) && HoldsValues(lines_, name, layout_))
+          joined && !Blank(LineValueText(joined->text)) && HoldsValues(lines_, name, layout_))
         return Joined(at, text, std::move(*joined));
       return {.start = at, .end = text.size(), .whole = true, .made = {}, .opens = name};
     }
@@ -235,29 +241,34 @@ private:
     // within (a value written without escaping may hold a "<").
     if (const std::string_view t = Trimmed(after); EndsWithClosingTag(t, name) && !HoldsALine(t, name))
       return {at, text.size(), true, {}};
+    // A value broken over lines by a line break typed into it.
+    if (auto joined = last ? std::nullopt : BrokenValueLine(lines_, line_, at, name))
+      return Joined(at, text, std::move(*joined));
     const size_t valueEnd = text.find('<', valueAt);
-    if (valueEnd == std::string_view::npos) {
-      if (auto joined = last ? std::nullopt : BrokenValueLine(lines_, line_, at, name))
-        return Joined(at, text, std::move(*joined));
-      return {at, text.size(), false, ValueLine(name, "")};
+    if (valueEnd == std::string_view::npos) return {at, text.size(), false, ValueLine(name, "")};
+    // The value ends where its own closing tag ("</name>") had begun, all
+    // of it or a part that the line's end or the next line, glued on
+    // (beginning with "<"), cut; a "<" before it is the value's, unless it
+    // begins a tag of a line.
+    for (size_t lt = valueEnd; lt != std::string_view::npos; lt = text.find('<', lt + 1)) {
+      const std::string_view value = text.substr(valueAt, lt - valueAt);
+      if (ValueHoldsALine(value, name)) break;
+      const size_t had = ClosingTagBegun(text.substr(lt + 1), name);
+      const std::string_view next = text.substr(lt + 1 + had);
+      if (had == name.size() + 2 || Blank(next) || next.starts_with('<'))
+        return {at, lt + 1 + had, false, ValueLine(name, value)};
     }
-    // How much of its own closing tag ("</name>") stands from the value's
-    // end; the next line, glued on, begins with "<".
-    const std::string_view tagFrom = text.substr(valueEnd + 1);
-    const size_t tagLength = name.size() + 2;  // "/name>"
-    size_t had = 0;
-    while (had < tagLength && had < tagFrom.size() &&
-           tagFrom[had] == (had == 0             ? '/'
-                            : had <= name.size() ? name[had - 1]
-                                                 : '>'))
-      ++had;
-    const std::string_view next = tagFrom.substr(had);
-    if (had == tagLength || Blank(next) || next.starts_with('<'))
-      return {at, valueEnd + 1 + had, false, ValueLine(name, text.substr(valueAt, valueEnd - valueAt))};
     // The closing tag of another element ends it: a tag misspelt, where the
-    // layout tells which of the two it is (sheet_misspelt_value_tags.h).
-    if (const auto element = ElementOfMisspeltTag(text.substr(valueEnd), name))
-      return {at, text.size(), false, ValueLine(*element, text.substr(valueAt, valueEnd - valueAt))};
+    // layout tells which of the two it is (sheet_misspelt_value_tags.h); a
+    // "<" before it is the value's, unless it begins a tag of a line of
+    // either element.
+    if (const size_t closing = text.rfind("</"); closing != std::string_view::npos && closing >= valueEnd) {
+      const std::string_view value = text.substr(valueAt, closing - valueAt), rest = Trimmed(text.substr(closing));
+      const std::string_view other = rest.size() > 3 ? rest.substr(2, rest.size() - 3) : std::string_view();
+      if (!ValueHoldsALine(value, name) && !ValueHoldsALine(value, other))
+        if (const auto element = ElementOfMisspeltTag(rest, name))
+          return {at, text.size(), false, ValueLine(*element, value)};
+    }
     // A line glued on right after the tag: a block's opening line, unless
     // the element holds values on their lines elsewhere.
     if (valueEnd == valueAt && !HoldsValues(lines_, name, layout_)) return {at, valueAt, true, {}};

@@ -2,8 +2,12 @@
 // The first pass of the mend (sheet_mend.h), before the sheet's blocks are
 // looked at: every line that is not a whole line of the sheet (cut, its
 // line end lost, text of no element) is damage, noted, and never taken as
-// it stands. A value line keeps its value only where its own closing tag
-// had begun ("<h>2.0</h" gives "<h>2.0</h>"), else gets none ("<h>200.0"
+// it stands. A value line that its own closing tag ends is whole, a "<" in
+// its value too ("<h>1<2</h>", as a writer that does not escape writes
+// it), unless a tag of another line stands within: a closing tag, or its
+// own opening tag again (two lines glued). A value line keeps its value
+// only where its own closing tag had begun ("<h>2.0</h" gives
+// "<h>2.0</h>", "<h>1<2</h" "<h>1<2</h>"), else gets none ("<h>200.0"
 // and "<h>2</s>" give "<h></h>"), on a line of its own; one whose opening
 // tag has blanks before its ">" keeps its value ("<h >2.0</h>" gives
 // "<h>2.0</h>"), as does one whose opening tag carries attributes, which

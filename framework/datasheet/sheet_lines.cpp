@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/datasheet/xml_text.h"
 #include "framework/text/text_helpers.h"
 #include "platform/files/file_io.h"
 #include "platform/text/cp932.h"
@@ -32,6 +33,17 @@ LineTag LineTagOf(std::string_view line) {
 
 namespace vemtra::sheet_lines {
 
+bool ValueHoldsALine(std::string_view value, std::string_view element) {
+  for (size_t at = value.find('<'); at != std::string_view::npos; at = value.find('<', at + 1)) {
+    const std::string_view tag = value.substr(at + 1);
+    if (tag.starts_with(element) && tag.substr(element.size()).starts_with('>')) return true;
+    if (!tag.starts_with('/')) continue;
+    const size_t end = tag.find_first_of("<>");
+    if (end != std::string_view::npos && end > 1 && tag[end] == '>') return true;
+  }
+  return false;
+}
+
 bool CarriesAttributes(std::string_view line) {
   return TextBetween(line, "<", ">").find(' ') != std::string_view::npos;
 }
@@ -39,8 +51,9 @@ bool CarriesAttributes(std::string_view line) {
 bool LineHoldsValue(std::string_view line) {
   const std::string_view text = WithoutLineEnd(line);
   const size_t open = text.find('>');
-  return open != std::string_view::npos && open + 1 < text.size() && text[open + 1] != '<' &&
-         text.find("</", open) != std::string_view::npos;
+  // (A value may begin with a "<": "<a><2</a>".)
+  return open != std::string_view::npos && open + 1 < text.size() &&
+         (text[open + 1] != '<' || !LineValueText(text).empty()) && text.find("</", open) != std::string_view::npos;
 }
 
 bool LinesHoldValue(const std::vector<std::string_view>& lines, size_t from, size_t to) {

@@ -65,6 +65,13 @@ inline bool EndsWithClosingTag(std::string_view text, std::string_view element) 
          text.substr(text.size() - element.size() - 3, 2) == "</";
 }
 
+// Whether the value of a line of `element` holds the beginning of another
+// line of the sheet: a closing tag ("</s>"), or the opening tag of the same
+// element (a line glued to the one before it, which it repeats). Any other
+// "<" is the value's, as a writer that does not escape left it ("1<2",
+// "a</b").
+bool ValueHoldsALine(std::string_view value, std::string_view element);
+
 // The head block's element ("試験情報") and the end of the root's
 // ("...データシート情報"), in code page 932.
 const std::string& HeadElement();

@@ -9,11 +9,14 @@ std::optional<JoinedValue> BrokenValueLine(const std::vector<std::string_view>& 
                                            std::string_view element) {
   for (size_t j = at + 1; j < lines.size(); ++j) {
     std::string_view text = WithoutLineEnd(lines[j]);
-    const size_t tag = text.find('<');
-    if (tag == std::string_view::npos) continue;
-    // The closing tag ends it, blanks after it aside.
+    if (text.find('<') == std::string_view::npos) continue;
+    // The closing tag ends it, blanks after it aside; a "<" before it is
+    // the value's, unless it begins a tag of a line.
     text = text.substr(0, text.find_last_not_of(" \t") + 1);
-    if (tag + element.size() + 3 != text.size() || !EndsWithClosingTag(text, element)) return std::nullopt;
+    if (!EndsWithClosingTag(text, element) ||
+        ValueHoldsALine(WithoutLineEnd(lines[at]).substr(tagAt + element.size() + 2), element) ||
+        ValueHoldsALine(text.substr(0, text.size() - element.size() - 3), element))
+      return std::nullopt;
     JoinedValue joined{std::string(WithoutLineEnd(lines[at]).substr(tagAt)), j - at};
     for (size_t k = at + 1; k < j; ++k) joined.text.append(WithoutLineEnd(lines[k]));
     joined.text.append(text);

@@ -28,8 +28,10 @@ struct JoinedValue {
 // The value line that line `at` of `lines` begins with the opening tag of
 // `element` at `tagAt` of its text, where the lines after it, without a
 // tag, run up to one that its closing tag ends ("</mb>", blanks after it
-// aside); none where they do not. (Where no text follows the tag, "<mb>"
-// may be a block's opening line: ask HoldsValues first.)
+// aside); none where they do not. A "<" in the value is the value's
+// ("<mb>7<5", "0</mb>") unless it begins a tag of a line. (Where no text
+// follows the tag, "<mb>" may be a block's opening line: ask HoldsValues
+// first.)
 std::optional<JoinedValue> BrokenValueLine(const std::vector<std::string_view>& lines, size_t at, size_t tagAt,
                                            std::string_view element);
 

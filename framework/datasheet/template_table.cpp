@@ -8,14 +8,8 @@ namespace vemtra {
 
 namespace {
 
-// Whether the text between the first ">" and the next "<" holds "%s".
-bool holdsValue(std::string_view templ) {
-  const size_t gt = templ.find('>');
-  if (gt == std::string_view::npos) return false;
-  const size_t lt = templ.find('<', gt + 1);
-  if (lt == std::string_view::npos) return false;
-  return templ.substr(gt + 1, lt - gt - 1).find("%s") != std::string_view::npos;
-}
+// Whether the template's value (as a line's is read) holds "%s".
+bool holdsValue(std::string_view templ) { return LineValueText(templ).find("%s") != std::string_view::npos; }
 
 }  // namespace
 

@@ -54,8 +54,8 @@ public:
   std::string captionOf(int controlId) const;
 
   // The template index map: walking the templates in order, the k-th
-  // template whose text between its first ">" and the next "<" contains
-  // "%s" gets field index k, every other one 0. Run at start-up; running it
+  // template whose value (LineValueText, xml_text.h) contains "%s" gets
+  // field index k, every other one 0. Run at start-up; running it
   // again gives the same map.
   void BuildIndexMap();
 

@@ -44,6 +44,41 @@ bool isPlainAscii(char c) {
   return b < 0x80 && c != '&' && c != '<' && c != '>' && c != '\r' && c != '\n';
 }
 
+// Where a line's value lies: from just after its first ">" to the closing
+// tag of its own element (or, where the line lacks it, the next "<");
+// none where there is neither.
+struct ValueSpan {
+  size_t from = 0, to = 0;
+  bool found = false;
+};
+
+ValueSpan ValueSpanOf(std::string_view line) {
+  const size_t gt = line.find('>');
+  if (gt == std::string_view::npos) return {};
+  // The line's element: its opening tag's name, without attributes.
+  const size_t open = line.find('<');
+  std::string_view element;
+  if (open < gt) {
+    element = line.substr(open + 1, gt - open - 1);
+    element = element.substr(0, element.find_first_of(" \t\r\n"));
+  }
+  if (!element.empty() && !element.starts_with('/'))
+    for (size_t at = line.find("</", gt + 1); at != std::string_view::npos; at = line.find("</", at + 2)) {
+      const std::string_view tag = line.substr(at + 2);
+      if (tag.starts_with(element) && tag.substr(element.size()).starts_with('>')) return {gt + 1, at, true};
+    }
+  const size_t lt = line.find('<', gt + 1);
+  if (lt == std::string_view::npos) return {};
+  return {gt + 1, lt, true};
+}
+
+// Without the blanks, tabs and line ends at its end.
+std::string_view WithoutTrailingSpace(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+    text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace
 
 std::string EscapeXmlValue(std::string_view text) {
@@ -88,14 +123,20 @@ std::string SheetValueText(std::string_view text) {
   return out;
 }
 
+std::string_view LineValueText(std::string_view line) {
+  const ValueSpan span = ValueSpanOf(line);
+  if (!span.found) return {};
+  return WithoutTrailingSpace(line.substr(span.from, span.to - span.from));
+}
+
+std::string LineValue(std::string_view line) { return DecodeXmlValue(LineValueText(line)); }
+
 std::string LineAsReadBack(std::string_view line) {
-  const size_t gt = line.find('>');
-  if (gt == std::string_view::npos) return std::string(line);
-  const size_t lt = line.find('<', gt + 1);
-  if (lt == std::string_view::npos) return std::string(line);
-  const size_t end = gt + 1 + WithoutTrailingBlanks(line.substr(gt + 1, lt - gt - 1)).size();
+  const ValueSpan span = ValueSpanOf(line);
+  if (!span.found) return std::string(line);
+  const size_t end = span.from + WithoutTrailingBlanks(line.substr(span.from, span.to - span.from)).size();
   std::string out(line.substr(0, end));
-  out.append(line.substr(lt));
+  out.append(line.substr(span.to));
   return out;
 }
 

@@ -159,7 +159,7 @@ std::string GraphSummary(const std::vector<GraphEntry>& sorted) {
 
 void AddToLoadedGraphSummary(std::string& summary, const std::string& line, size_t maxBytes) {
   if (plat::cp932Length(summary) > maxBytes) return;
-  const std::string value = DecodeXmlValue(TextBetween(line, ">", "<"));
+  const std::string value = LineValue(line);
   if (!value.empty()) summary += value + " ";
 }
 
@@ -214,8 +214,7 @@ std::vector<GraphEntry> ParseGraphSection(const std::vector<std::string>& lines,
         endEntry();
         flat = true;
       }
-      if (flat && k > 0)
-        staged.setField(k, emptyElement ? std::string() : DecodeXmlValue(TextBetween(line, ">", "<")));
+      if (flat && k > 0) staged.setField(k, emptyElement ? std::string() : LineValue(line));
       continue;
     }
     for (int i = cursor + 1; i <= templates.lastIndex(); ++i) {
@@ -224,7 +223,7 @@ std::vector<GraphEntry> ParseGraphSection(const std::vector<std::string>& lines,
       const std::string element = DataSheetTemplateTable::ElementName(templates.templateAt(i));
       if (element.empty()) continue;
       if (element == name) {
-        staged.setField(k, DecodeXmlValue(TextBetween(line, ">", "<")));
+        staged.setField(k, LineValue(line));
         cursor = i;
         break;
       }

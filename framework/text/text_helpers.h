@@ -33,7 +33,7 @@ bool StartsLikeNumber(std::string_view text);
 bool IsBlankText(std::string_view text);
 
 // The text without the blanks and tabs at its end, which the reader of a
-// sheet's value drops (GetTextBetween): a value as it reads back.
+// sheet's value drops (LineValue): a value as it reads back.
 std::string_view WithoutTrailingBlanks(std::string_view text);
 
 // Rough pixel width of a text in the form's proportional font.
@@ -74,7 +74,8 @@ std::string WithoutLineEnd(std::string line);
 // The text after the first opening delimiter and before the next closing
 // delimiter, trailing blanks, tabs and line ends removed; empty when either
 // delimiter is missing. ("<", ">") gives an XML line's element name,
-// (">", "<") its value, ("<", "/>") the name of an empty element.
+// ("<", "/>") the name of an empty element; a line's value, which may hold
+// a "<", is LineValue's (framework/datasheet/xml_text.h).
 std::string GetTextBetween(std::string_view text, std::string_view open, std::string_view close);
 // The same, as a view into `text`.
 std::string_view TextBetween(std::string_view text, std::string_view open, std::string_view close);

@@ -64,7 +64,7 @@ TEST(BrokenLine, IsToldAndNeverTakenAsItStands) {
       {"value glued to a value line", Spliced(3, 5, {"<k><v>1</v>"}), Spliced(3, 4, {"<k></k>"})},
       {"value glued to an opening line", Spliced(1, 3, {"<h>上<s>"}), Spliced(1, 2, {"<h></h>"})},
       // The line end lost inside the closing tag: the value ends where its
-      // closing tag began (a value holds no "<"), and is kept.
+      // closing tag began (the line was cut in it), and is kept.
       {"closing tag lost its name", Spliced(3, 5, {"<k>A</<v>1</v>"}), kSheet},
       {"closing tag lost its >", Spliced(3, 5, {"<k>A</k<v>1</v>"}), kSheet},
       {"closing tag kept its < alone", Spliced(3, 5, {"<k>A<<v>1</v>"}), kSheet},
@@ -155,6 +155,49 @@ TEST(BrokenLine, ATagsAttributesAreReadByTheTagsElement) {
     SCOPED_TRACE(c.name);
     const std::string bytes = Bytes(c.damaged);
     const SheetStructure sheet = ReadSheetStructure(bytes, [] { return &layout; });
+    EXPECT_EQ(Mended(sheet), c.mended);
+    EXPECT_EQ(sheet.damage, c.damage);
+  }
+}
+
+// A "<" in a value that its own closing tag ends is the value's (a writer
+// that does not escape, a hand edit): the line is whole, no damage, also
+// where the value begins or ends with it or the opening tag carries
+// attributes. A tag of another line within it is still two lines glued,
+// and a line without its closing tag is still damage: its value is kept
+// where that tag had begun, a "<" before it included, and a value broken
+// by a line break typed into it is joined back.
+TEST(BrokenLine, ABareLtInAValueIsTheValues) {
+  struct Case {
+    const char* name;
+    Lines damaged;
+    Lines mended;
+    std::optional<SheetDamage> damage = std::nullopt;
+  } cases[] = {
+      {"inside", Spliced(4, 5, {"<v>1<2</v>"}), Spliced(4, 5, {"<v>1<2</v>"})},
+      {"first", Spliced(4, 5, {"<v><2</v>"}), Spliced(4, 5, {"<v><2</v>"})},
+      {"last", Spliced(8, 9, {"<v>あい<</v>"}), Spliced(8, 9, {"<v>あい<</v>"})},
+      {"with a \">\"", Spliced(14, 15, {"<コメント>x>y 1<2</コメント>"}), Spliced(14, 15, {"<コメント>x>y 1<2</コメント>"})},
+      {"before a \"/\"", Spliced(3, 4, {"<k>a</b</k>"}), Spliced(3, 4, {"<k>a</b</k>"})},
+      {"after an attribute", Spliced(4, 5, {"<v unit=\"%\">1<2</v>"}), Spliced(4, 5, {"<v>1<2</v>"})},
+      {"the same element's line glued on", Spliced(4, 5, {"<v>1</v><v>2</v>"}),
+       Spliced(4, 5, {"<v>1</v>", "<v>2</v>"}), SheetDamage::CutShort},
+      {"a closing line glued on", Spliced(4, 6, {"<v>1</s></v>"}), Spliced(4, 6, {"<v></v>", "</s>"}),
+       SheetDamage::CutShort},
+      {"no closing tag", Spliced(4, 5, {"<v>1<2"}), Spliced(4, 5, {"<v></v>"}), SheetDamage::CutShort},
+      {"closing tag cut, line end kept", Spliced(4, 5, {"<v>1<2</v"}), Spliced(4, 5, {"<v>1<2</v>"}),
+       SheetDamage::CutShort},
+      {"closing tag lost its name, the next line glued on", Spliced(3, 5, {"<k>A<B</<v>1</v>"}),
+       Spliced(3, 4, {"<k>A<B</k>"}), SheetDamage::CutShort},
+      {"broken after it", Spliced(4, 5, {"<v>1<", "2</v>"}), Spliced(4, 5, {"<v>1<2</v>"}), SheetDamage::CutShort},
+      {"broken before it", Spliced(4, 5, {"<v>1", "<2</v>"}), Spliced(4, 5, {"<v>1<2</v>"}), SheetDamage::CutShort},
+      {"cut and the same element's line glued on", Spliced(4, 5, {"<v>1<v>2</v"}),
+       Spliced(4, 5, {"<v></v>", "<v>2</v>"}), SheetDamage::CutShort},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = Bytes(c.damaged);
+    const SheetStructure sheet = ReadSheetStructure(bytes);
     EXPECT_EQ(Mended(sheet), c.mended);
     EXPECT_EQ(sheet.damage, c.damage);
   }

@@ -53,6 +53,10 @@ TEST(MisspeltTag, IsReadAsTheLayoutsTagAndToldOnce) {
       {"an empty element", Replaced(16, {"<vX/>"}), Replaced(16, {"<v/>"}), kPlace},
       {"its opening tag", Replaced(8, {"<vX>x</v>"}), kTwo, kLine},
       {"its closing tag", Replaced(8, {"<v>x</vX>"}), kTwo, kLine},
+      // A "<" in the value is the value's.
+      {"both tags, a \"<\" in the value", Replaced(3, {"<aX>1<2</aX>"}), Replaced(3, {"<a>1<2</a>"}), kPlace},
+      {"its opening tag, a \"<\" in the value", Replaced(8, {"<vX>x<y</v>"}), Replaced(8, {"<v>x<y</v>"}), kLine},
+      {"its closing tag, a \"<\" in the value", Replaced(8, {"<v>x<y</vX>"}), Replaced(8, {"<v>x<y</v>"}), kLine},
       // No one element missing at its place: left out.
       {"a line no record lacks", Replaced(3, {"<a>1</a>", "<z>1</z>"}), kTwo, kPlace},
       {"a line where two are missing", Without(8, Replaced(3, {"<z>1</z>"})), Without(3, Without(8, kTwo)), kPlace},
@@ -64,6 +68,7 @@ TEST(MisspeltTag, IsReadAsTheLayoutsTagAndToldOnce) {
       // A value line broken in two.
       {"a value broken after its opening tag", Replaced(1, {"<d>", "H</d>"}), kTwo, kLine},
       {"a value broken in the comment", Replaced(19, {"<コメント>", "c</コメント>"}), kTwo, kLine},
+      {"a value with a \"<\" broken", Replaced(1, {"<d>H<", "I</d>"}), Replaced(1, {"<d>H<I</d>"}), kLine},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -33,12 +33,6 @@ const ComboLists& WordLists() {
   return lists;
 }
 
-// The value of a sheet line (decoded).
-std::string LineValue(const std::string& line) {
-  std::string v = GetTextBetween(WithoutLineEnd(line), ">", "<");
-  return DecodeXmlValue(v);
-}
-
 }  // namespace
 
 CShprmView::CShprmView() : graphs_(kGraphScratchFile) { DeclareComputedValues(); }

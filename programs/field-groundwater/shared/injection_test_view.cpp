@@ -70,7 +70,7 @@ void CInjectionTestView::OnLoadDataSheet() {
         if (program_.summary == LoadedGraphSummary::BlankWhileFiveBytes) {
           AddToLoadedGraphSummary(summary, line, kSummaryBytes);
         } else if (summaryValues < kSummaryValues) {
-          const std::string value = DecodeXmlValue(TextBetween(line, ">", "<"));
+          const std::string value = LineValue(line);
           if (!value.empty()) {
             summary += value + ",";
             summaryValues++;

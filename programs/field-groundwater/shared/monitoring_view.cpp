@@ -8,6 +8,7 @@
 #include "framework/datasheet/element_reader.h"
 #include "framework/datasheet/sheet_writer.h"
 #include "framework/datasheet/template_places.h"
+#include "framework/datasheet/xml_text.h"
 #include "framework/dictionary/combo_lists.h"
 #include "framework/folders/folders.h"
 #include "framework/graph/graph_info_dlg.h"
@@ -232,7 +233,7 @@ void CMonitoringView::OnLoadDataSheet() {
   GraphPassage graph;
   reader.AddLineCapture(GraphSectionCapture({"/試験情報", "試験情報", "測定", "/測定結果"}, true, graph,
                                             [&summary, &summaryValues](const std::string& line) {
-                                              const std::string value = GetTextBetween(line, ">", "<");
+                                              const std::string value = LineValue(line);
                                               if (!value.empty() && summaryValues < kSummaryValues) {
                                                 summary += value + ",";
                                                 ++summaryValues;

@@ -168,7 +168,7 @@ void CVnshrView::OnLoadDataSheet() {
     const std::string& text = measurements_.Text(m);
     if (size_t at = text.find("測定の種類"); at != std::string::npos) {
       const size_t lineStart = text.rfind('\n', at);
-      type = DecodeXmlValue(TextBetween(text.substr(lineStart == std::string::npos ? 0 : lineStart + 1), ">", "<"));
+      type = LineValue(text.substr(lineStart == std::string::npos ? 0 : lineStart + 1));
     }
     setText(kTypeNames[m], type);
     ShowMeasureTypeName(kTypeNames[m]);

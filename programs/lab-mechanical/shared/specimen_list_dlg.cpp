@@ -22,14 +22,6 @@ namespace vemtra {
 
 namespace {
 
-bool holdsValue(const std::string& templ) {
-  const size_t gt = templ.find('>');
-  if (gt == std::string::npos) return false;
-  const size_t lt = templ.find('<', gt);
-  return templ.substr(gt + 1, lt == std::string::npos ? std::string::npos : lt - gt - 1).find("%s") !=
-         std::string::npos;
-}
-
 // Rough pixel width of a label in the dialog's proportional font.
 int labelWidth(const std::string& s) {
   int w = 0;
@@ -101,13 +93,10 @@ int CSpecimenListDlg::partOfTemplate(int index) const {
 void CSpecimenListDlg::numberTemplates() {
   // No value line has a control of its own: the grid columns fill them.
   std::vector<SheetLine> lines;
-  int values = 0;
-  for (const std::string& t : profile_.templates) {
-    lines.push_back({t, 0, {}});
-    if (holdsValue(t)) values++;
-  }
+  for (const std::string& t : profile_.templates) lines.push_back({t, 0, {}});
   table_ = DataSheetTemplateTable(lines);
   table_.BuildIndexMap();
+  const int values = table_.valueTemplateCount();
   columnOfField_.assign(values + 1, 0);
   readingFieldOf_.assign(values + 1, 0);
   nestedFieldOf_.assign(values + 1, 0);

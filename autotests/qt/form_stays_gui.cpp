@@ -180,11 +180,7 @@ void clickEachRecord(vemtra::QtProgram& program, plat::Window& window, QWidget& 
   }
 }
 
-std::string listed(const std::set<std::string>& faults) {
-  std::string all;
-  for (const auto& f : faults) all += "\n  " + f;
-  return all;
-}
+using gui_test::listed;
 
 TEST(FormStays, AClickOnEachRecordOfTheFullestFixturesMovesNoControl) {
   std::vector<std::string> ids = vemtra::registeredPrograms();

@@ -143,4 +143,12 @@ inline void windowDoubleClick(QWidget* w, QPoint at) {
   QTest::mouseDClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), at));
 }
 
+// Faults one a line, for a test's failure message.
+template <class Faults>
+std::string listed(const Faults& faults) {
+  std::string all;
+  for (const auto& f : faults) all += "\n  " + f;
+  return all;
+}
+
 }  // namespace gui_test

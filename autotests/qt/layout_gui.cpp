@@ -874,11 +874,7 @@ std::vector<std::string> valueFaultsOfTour(const std::string& id) {
   return faults;
 }
 
-std::string listed(const std::vector<std::string>& faults) {
-  std::string all;
-  for (const auto& f : faults) all += "\n  " + f;
-  return all;
-}
+using gui_test::listed;
 
 // Every program with its largest fixture sheet, the demo's word lists and
 // the values above typed.

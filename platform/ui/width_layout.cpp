@@ -79,6 +79,15 @@ size_t root(std::vector<size_t>& parent, size_t i) {
   return i;
 }
 
+// A placement of `n` controls, every place still to be given.
+WidthPlacement placementFor(size_t n) {
+  WidthPlacement p;
+  p.x.resize(n);
+  p.w.resize(n);
+  p.columns.resize(n);
+  return p;
+}
+
 }  // namespace
 
 ControlPlace PlaceOf(const Control& c) {
@@ -260,10 +269,7 @@ int WidthLayout::laidOutRight() const {
 WidthPlacement WidthLayout::place(const WidthShares& shares, const WidthPlacement* from) const {
   const std::vector<double>&values = shares.values, &numbers = shares.numbers;
   const size_t n = items_.size();
-  WidthPlacement p;
-  p.x.resize(n);
-  p.w.resize(n);
-  p.columns.resize(n);
+  WidthPlacement p = placementFor(n);
   // The columns: a list that scrolls sideways gives its columns their room
   // at no cost to the window, unless a field stands under them.
   std::vector<char> tied(n);
@@ -358,10 +364,7 @@ int WidthLayout::roomBeside(size_t i, int maxRight) const {
 
 WidthPlacement WidthLayout::inPlace(int maxRight) const {
   const size_t n = items_.size();
-  WidthPlacement p;
-  p.x.resize(n);
-  p.w.resize(n);
-  p.columns.resize(n);
+  WidthPlacement p = placementFor(n);
   std::vector<char> tied(n);
   for (const ColumnTie& ct : columnTies_) tied[ct.list] = tied[ct.field] = 1;
   for (size_t i = 0; i < n; ++i) {

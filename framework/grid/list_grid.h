@@ -605,8 +605,9 @@ private:
   // Field `field` tells one record from another for that rule: a key
   // field, or in a grid without a key one of its entryKeyFields.
   bool entryKeyField(int field) const;
-  // The staged entry holds another key than record `record` (both given),
-  // compared as the field sync compares them. A text a check refused is no
+  // The entry fields, as they stand now, hold another key than record
+  // `record` (both given), compared as the field sync compares them (the
+  // staged entry is left as it was). A text a check refused is no
   // part of the entry's key, and a part of a key of several (keyParts) that
   // the record or the entry lacks is no other key: the entry completes it.
   bool entryNamesOtherRecord(int record);

@@ -116,7 +116,9 @@ bool CListGrid::entryKeyField(int field) const {
 }
 
 bool CListGrid::entryNamesOtherRecord(int record) {
+  // The fields as they stand now, compared; the staged entry stays as it was.
   std::vector<std::string> staged = state_.staged;
+  GetFieldTexts();
   for (int f = 1; f <= profile_.fields && f < static_cast<int>(state_.staged.size()); ++f) {
     if (fieldTextRefused(f)) state_.staged[f].clear();
     const bool part = std::find(profile_.keyParts.begin(), profile_.keyParts.end(), f) != profile_.keyParts.end();
@@ -155,11 +157,7 @@ void CListGrid::letGoOfRecordLeft() {
   const int record = state_.shownRecord;
   // A stored record shown (the record the typing started has its own rule).
   if (record < 1 || record == typedRecord_ || !ownTextsNoted(record)) return;
-  std::vector<std::string> kept = state_.staged;
-  GetFieldTexts();
-  const bool left = entryNamesOtherRecord(record);
-  state_.staged = std::move(kept);
-  if (!left) return;
+  if (!entryNamesOtherRecord(record)) return;
   letGoOf(record);
   UpdateAddButton();
 }
@@ -188,11 +186,7 @@ int CListGrid::typedRecordOfEntry() {
   for (int f = 1; f <= profile_.fields && !holdsMore; ++f)
     holdsMore = !entryKeyField(f) && IsEntry(f, Field(record, f));
   if (!holdsMore) return record;
-  std::vector<std::string> kept = state_.staged;
-  GetFieldTexts();
-  const bool left = entryNamesOtherRecord(record);
-  state_.staged = std::move(kept);
-  if (!left) return record;
+  if (!entryNamesOtherRecord(record)) return record;
   // A record of its own now, as if it had been added: the entry is no
   // longer shown in it, and a stored key typed shows its record over the
   // fields as over a record shown.

@@ -380,13 +380,13 @@ WidthPlacement WidthLayout::inPlace(int maxRight) const {
       // The list widens for its columns as far as its room goes; they take
       // what it shows of them in their order.
       std::vector<int>& columns = p.columns[i];
+      std::vector<int> grows(columns.size());
       int more = 0;
       for (size_t k = 0; k < columns.size(); ++k)
-        more += widthAt(columns[k], columnNeeds_[i][k], 1.0, 1.0) - columns[k];
+        more += grows[k] = widthAt(columns[k], columnNeeds_[i][k], 1.0, 1.0) - columns[k];
       if (!listScrolls_[i]) more = std::min(more, room - r.width()), want = std::max(want, r.width() + more);
       for (size_t k = 0; k < columns.size(); ++k) {
-        const int grows = widthAt(columns[k], columnNeeds_[i][k], 1.0, 1.0) - columns[k];
-        const int given = listScrolls_[i] ? grows : std::min(grows, more);
+        const int given = listScrolls_[i] ? grows[k] : std::min(grows[k], more);
         columns[k] += given;
         if (!listScrolls_[i]) more -= given;
       }
